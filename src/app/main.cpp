@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "shell/mdiMainForm.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    mdiMainForm window;
+    window.show();
+    return app.exec();
+}
