@@ -1,0 +1,261 @@
+#include "engine/NumericHelpers.h"
+
+#include "engine/Variante.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr double kPiComplex = 3.14159265358979;
+constexpr double kDegToRadComplex = kPiComplex / 180.0;
+const double kDegToRadAngles = static_cast<double>(0.017453292f);
+const double kPiArcSine = static_cast<double>(3.1415927f);
+const double kLn10 = static_cast<double>(2.3025851f);
+constexpr double kLevelFloor = 0.000001;
+constexpr float kLevelCeiling = 140.0f;
+constexpr double kDivisionGuard = 0.000001;
+
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Reads the number at the start of the text like the classic BASIC Val: tabs and line feeds are
+// skipped anywhere; sign, digits, one decimal point, exponent E or D; &H and &O integers.
+double ReadLeadingNumber(const QString& source)
+{
+    QString t;
+    t.reserve(source.size());
+    for (QChar c : source)
+        if (c != u'\t' && c != u'\n')
+            t.append(c);
+
+    int i = 0;
+    const int n = t.size();
+    if (n >= 2 && t[0] == u'&') {
+        const QChar radixLetter = t[1].toUpper();
+        const int radix = radixLetter == u'H' ? 16 : (radixLetter == u'O' ? 8 : 0);
+        if (radix != 0) {
+            double v = 0;
+            for (i = 2; i < n; ++i) {
+                const char16_t c = t[i].toLower().unicode();
+                const int digit = (c >= u'0' && c <= u'9') ? c - u'0' : (c >= u'a' && c <= u'f') ? c - u'a' + 10 : 99;
+                if (digit >= radix)
+                    break;
+                v = v * radix + digit;
+            }
+            return v;
+        }
+    }
+
+    std::string text;
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        text += static_cast<char>(t[i++].unicode());
+    bool anyDigit = false;
+    while (i < n && IsDigit(t[i])) {
+        text += static_cast<char>(t[i++].unicode());
+        anyDigit = true;
+    }
+    if (i < n && t[i] == u'.') {
+        text += '.';
+        ++i;
+        while (i < n && IsDigit(t[i])) {
+            text += static_cast<char>(t[i++].unicode());
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return 0.0;
+    if (i < n && (t[i].toUpper() == u'E' || t[i].toUpper() == u'D')) {
+        std::string exponent = "e";
+        int j = i + 1;
+        if (j < n && (t[j] == u'+' || t[j] == u'-'))
+            exponent += static_cast<char>(t[j++].unicode());
+        bool expDigit = false;
+        while (j < n && IsDigit(t[j])) {
+            exponent += static_cast<char>(t[j++].unicode());
+            expDigit = true;
+        }
+        if (expDigit)
+            text += exponent;
+    }
+    return std::strtod(text.c_str(), nullptr);
+}
+
+// Rounds the decimal form of value (given with `significant` digits) to `decimals` places,
+// halves away from zero, exactly as written in decimal rather than as held in binary.
+std::string RoundDecimalText(double value, int significant, int decimals)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(value));
+    // buffer: d.ddddddde[+-]xx
+    std::string digits;
+    const char* p = buffer;
+    for (; *p && *p != 'e'; ++p)
+        if (*p != '.')
+            digits += *p;
+    const int exponent = std::atoi(p + 1);
+    // digits[k] has weight 10^(exponent - k). Keep those with weight >= 10^-decimals.
+    const int keep = exponent + decimals + 1;
+    std::string kept;
+    bool roundUp = false;
+    if (keep <= 0) {
+        roundUp = keep == 0 && digits[0] >= '5';
+        kept = "";
+    } else {
+        kept = digits.substr(0, std::min<size_t>(keep, digits.size()));
+        kept.append(static_cast<size_t>(std::max<int>(0, keep - static_cast<int>(digits.size()))), '0');
+        roundUp = static_cast<size_t>(keep) < digits.size() && digits[keep] >= '5';
+    }
+    // kept is an integer count of units of 10^-decimals.
+    if (kept.empty())
+        kept = "0";
+    if (roundUp) {
+        int k = static_cast<int>(kept.size()) - 1;
+        while (k >= 0 && kept[k] == '9')
+            kept[k--] = '0';
+        if (k < 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[k];
+    }
+    if (static_cast<int>(kept.size()) <= decimals)
+        kept.insert(kept.begin(), decimals + 1 - kept.size(), '0');
+    std::string result = kept.substr(0, kept.size() - decimals);
+    if (decimals > 0)
+        result += "." + kept.substr(kept.size() - decimals);
+    const bool isZero = result.find_first_not_of("0.") == std::string::npos;
+    if (value < 0 && !isZero)
+        result.insert(result.begin(), '-');
+    return result;
+}
+
+} // namespace
+
+double ReadNumberText(const QString& input)
+{
+    QString text = input;
+    while (text.startsWith(u' '))
+        text.remove(0, 1);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    if (text.isEmpty())
+        return 0.0;
+    bool hasDigit = false;
+    for (QChar c : text)
+        hasDigit = hasDigit || IsDigit(c);
+    if (!hasDigit)
+        return 0.0;
+    const int blank = text.indexOf(u' ');
+    if (blank >= 0)
+        text.truncate(blank);
+    const int comma = text.indexOf(u',');
+    if (comma >= 0)
+        text[comma] = u'.';
+    return ReadLeadingNumber(text);
+}
+
+float TextToNumber(const QString& text)
+{
+    return static_cast<float>(ReadNumberText(text));
+}
+
+QString FormatDecimals(double value, int decimals)
+{
+    return FormatDecimals(Variante::Double(value), decimals);
+}
+
+QString FormatDecimals(const Variante& value, int decimals)
+{
+    if (value.IsNull())
+        throw std::invalid_argument("Invalid use of Null");
+    const float number = TextToNumber(value.ToText());
+    const int places = std::clamp(decimals, 0, 4);
+    QString text = QString::fromStdString(RoundDecimalText(number, 7, places));
+    const QString separator = QLocale().decimalPoint();
+    if (places > 0)
+        text.replace(u'.', separator);
+    return text;
+}
+
+double LinearToDB(double amplitude)
+{
+    return 20.0 * std::log(amplitude + kLevelFloor) / kLn10;
+}
+
+float DBToLinear(float level)
+{
+    if (level > kLevelCeiling)
+        level = kLevelCeiling;
+    const float exponent = level / 20.0f;
+    return static_cast<float>(std::pow(10.0, static_cast<double>(exponent)));
+}
+
+double CModulo(Complesso a)
+{
+    return std::sqrt(a.Re * a.Re + a.Im * a.Im);
+}
+
+double CFase(Complesso a)
+{
+    if (a.Re > 0)
+        return std::atan(a.Im / a.Re) / kDegToRadComplex;
+    if (a.Re < 0)
+        return (std::atan(a.Im / a.Re) + kPiComplex) / kDegToRadComplex;
+    return 0.0;
+}
+
+Complesso CPolare(double modulus, double degrees)
+{
+    const double t = degrees * kDegToRadComplex;
+    return {modulus * std::cos(t), modulus * std::sin(t)};
+}
+
+Complesso CSomma(Complesso a, Complesso b)
+{
+    return {a.Re + b.Re, a.Im + b.Im};
+}
+
+Complesso CSerie(Complesso a, Complesso b)
+{
+    return CSomma(a, b);
+}
+
+Complesso CProdotto(Complesso a, Complesso b)
+{
+    return {a.Re * b.Re - a.Im * b.Im, a.Im * b.Re + a.Re * b.Im};
+}
+
+Complesso CDivisione(Complesso a, Complesso b)
+{
+    const double d = b.Re * b.Re + b.Im * b.Im + kDivisionGuard;
+    return {(a.Re * b.Re + a.Im * b.Im) / d, (a.Im * b.Re - a.Re * b.Im) / d};
+}
+
+Complesso CParallelo(Complesso a, Complesso b)
+{
+    return CDivisione(CProdotto(a, b), CSomma(a, b));
+}
+
+double ArcoSeno(double x)
+{
+    const double b = std::nearbyint(x * 100.0) / 100.0;
+    if (b <= -1.0 || std::isnan(b))
+        return std::isnan(b) ? 0.0 : -kPiArcSine / 2.0;
+    if (b >= 1.0)
+        return kPiArcSine / 2.0;
+    return std::atan(b / std::sqrt(1.0 - b * b));
+}
+
+double GradiRadianti(double degrees)
+{
+    if (degrees < 0)
+        degrees += 360.0;
+    return degrees * kDegToRadAngles;
+}
+
+double RadiantiGradi(double radians)
+{
+    return radians / kDegToRadAngles;
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+
+class Variante;
+
+// Number text, levels, complex impedance arithmetic and angles, shared by the whole program.
+// All functions are pure. The constants are deliberately the program's own rounded values:
+// results are defined with them.
+
+// A complex value; the transfer table reuses it as (level dB, phase degrees).
+struct Complesso
+{
+    double Re = 0.0;
+    double Im = 0.0;
+    bool operator==(const Complesso&) const = default;
+};
+
+// Reads a number typed in any text field, whatever the locale's decimal separator: blanks trimmed,
+// cut at the first blank, the first comma read as a point, read as far as it goes; unreadable gives 0.
+float TextToNumber(const QString& text);
+// The same reading without the reduction to single precision.
+double ReadNumberText(const QString& text);
+
+// The value with 0 to 4 decimals (halves away from zero) and the user's locale decimal separator,
+// after passing it through its text and TextToNumber. A null value is refused with std::invalid_argument.
+QString FormatDecimals(const Variante& value, int decimals);
+QString FormatDecimals(double value, int decimals);
+
+double LinearToDB(double amplitude);
+float DBToLinear(float level);
+
+double CModulo(Complesso a);
+// Degrees; Re < 0 adds a half turn, so results lie in (-90, 270]; Re = 0 gives 0 whatever Im is.
+double CFase(Complesso a);
+Complesso CPolare(double modulus, double degrees);
+Complesso CSomma(Complesso a, Complesso b);
+Complesso CSerie(Complesso a, Complesso b);
+Complesso CProdotto(Complesso a, Complesso b);
+// a / b with 0.000001 added to |b|^2, so that dividing by zero gives zero.
+Complesso CDivisione(Complesso a, Complesso b);
+// Two impedances in parallel, with the division guard.
+Complesso CParallelo(Complesso a, Complesso b);
+
+// Arcsine of the value rounded to two decimals; beyond +-1 gives +-pi/2.
+double ArcoSeno(double x);
+double GradiRadianti(double degrees);
+double RadiantiGradi(double radians);

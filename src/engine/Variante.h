@@ -1,0 +1,64 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <variant>
+
+// A value that keeps the kind it was stored with, as the project record and the settings hold them:
+// empty (never set), null, 16- or 32-bit integer, single or double, Boolean, text or date.
+// An empty value reads as 0, False or "" depending on how it is used.
+class Variante
+{
+public:
+    enum class Tipo { Empty, Null, Integer16, Integer32, Single, Double, Boolean, Text, Date };
+    struct NullTag { bool operator==(const NullTag&) const = default; };
+
+    Variante() = default;
+    static Variante Null() { return Variante(NullTag{}); }
+    static Variante Integer16(int16_t v) { return Variante(v); }
+    static Variante Integer32(int32_t v) { return Variante(v); }
+    static Variante Single(float v) { return Variante(v); }
+    static Variante Double(double v) { return Variante(v); }
+    static Variante Boolean(bool v) { return Variante(v); }
+    static Variante Text(const QString& v) { return Variante(v); }
+    static Variante Date(const QDateTime& v) { return Variante(v); }
+
+    Tipo tipo() const { return static_cast<Tipo>(value_.index()); }
+    bool IsEmpty() const { return tipo() == Tipo::Empty; }
+    bool IsNull() const { return tipo() == Tipo::Null; }
+    bool IsNumeric() const;
+
+    // Number of the value: empty and null give 0, True gives -1, a text is read as a number
+    // ("." or "," as decimal separator; unreadable text gives 0), a date gives its day count
+    // from 30 December 1899 with the time as fraction.
+    double ToDouble() const;
+    float ToSingle() const { return static_cast<float>(ToDouble()); }
+    // Rounded to the nearest integer, halves to the even neighbour.
+    int32_t ToInteger() const;
+    // Switch: empty, null, 0 and "" are False; any other number is True; "True"/"False" texts as named.
+    bool ToBoolean() const;
+    // Text for showing: empty and null give "", numbers use the user's locale decimal separator
+    // (7 significant digits for a single, 15 for a double), Booleans "True"/"False",
+    // dates in the locale's short form.
+    QString ToText() const;
+
+    // The stored value itself (only meaningful for the matching kind).
+    int16_t AsInteger16() const { return std::get<int16_t>(value_); }
+    int32_t AsInteger32() const { return std::get<int32_t>(value_); }
+    float AsSingle() const { return std::get<float>(value_); }
+    double AsDouble() const { return std::get<double>(value_); }
+    bool AsBoolean() const { return std::get<bool>(value_); }
+    const QString& AsText() const { return std::get<QString>(value_); }
+    const QDateTime& AsDate() const { return std::get<QDateTime>(value_); }
+
+    // Same kind and same value.
+    bool operator==(const Variante& other) const = default;
+
+private:
+    template <class T>
+    explicit Variante(T v) : value_(std::move(v)) {}
+
+    // The order of the alternatives is the order of Tipo.
+    std::variant<std::monostate, NullTag, int16_t, int32_t, float, double, bool, QString, QDateTime> value_;
+};
