@@ -1,0 +1,154 @@
+#include "files/FileIO.h"
+
+#include "engine/StatoApplicazione.h"
+#include "files/MessageBoxService.h"
+#include "files/PathPieces.h"
+#include "files/PointerControl.h"
+#include "shell/language/LanguageTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int kTitoloApri = 251;
+constexpr int kTitoloSalva = 252;
+constexpr int kFileEsistente = 255;
+constexpr int kSostituire = 256;
+
+bool HasWildcard(const QString& name)
+{
+    return name.contains(u'*') || name.contains(u'?');
+}
+
+} // namespace
+
+void ShowFileError(FileServices& s, const QString& description, const QString& path)
+{
+    s.puntatore.SetDefault();
+    QString message = description;
+    if (!path.isEmpty())
+        message += QStringLiteral("\rFile: ") + path;
+    s.messaggi.Beep();
+    s.messaggi.Show(message, MessageBoxService::Icon::Critical, MessageBoxService::Buttons::Ok);
+}
+
+bool FileExists(const QString& path, bool isFolder)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    const QString p = WithForwardSlashes(path);
+    const qsizetype slash = p.lastIndexOf(u'/');
+    const QString name = p.mid(slash + 1);
+    if (HasWildcard(name)) {
+        QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
+        if (isFolder)
+            filters |= QDir::Dirs;
+        const QString folder = slash < 0 ? QStringLiteral(".") : p.left(slash + 1);
+        // "*.*" matches every name, as on the system the pattern comes from.
+        const QString pattern = name == QStringLiteral("*.*") ? QStringLiteral("*") : name;
+        return !QDir(folder).entryList({pattern}, filters).isEmpty();
+    }
+    const QFileInfo info(p);
+    if (!info.exists() || info.isHidden())
+        return false;
+    return info.isFile() || (isFolder && info.isDir());
+}
+
+bool OpenFile(FileServices& s, const QString& path, QFile& file, int16_t mode)
+{
+    file.close();
+    file.setFileName(WithForwardSlashes(path));
+    QIODevice::OpenMode openMode = QIODevice::ReadOnly;
+    if (mode == FileScritturaTesto)
+        openMode = QIODevice::WriteOnly | QIODevice::Truncate;
+    else if (mode == FileBinario)
+        openMode = QIODevice::ReadWrite;
+    // A folder opens on some systems; it is never a file to read or write.
+    if (!QFileInfo(file.fileName()).isDir() && file.open(openMode))
+        return true;
+    const QString description = QFileInfo(file.fileName()).isDir() ? QStringLiteral("Is a folder") : file.errorString();
+    file.close();
+    ShowFileError(s, description, path);
+    return false;
+}
+
+bool OpenFile(FileServices& s, const QString& path, QSaveFile& file)
+{
+    file.setFileName(WithForwardSlashes(path));
+    if (file.open(QIODevice::WriteOnly))
+        return true;
+    ShowFileError(s, file.errorString(), path);
+    return false;
+}
+
+std::optional<QByteArray> ReadWholeFile(FileServices& s, const QString& path, qint64 limit)
+{
+    QFile file;
+    if (!OpenFile(s, path, file, FileLetturaTesto))
+        return std::nullopt;
+    QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError) {
+        ShowFileError(s, file.errorString(), path);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool WriteWholeFile(FileServices& s, const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file;
+    if (!OpenFile(s, path, file))
+        return false;
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString description = file.errorString();
+        file.cancelWriting();
+        ShowFileError(s, description, path);
+        return false;
+    }
+    return true;
+}
+
+QString FileDialog(FileServices& s, FileChooser& chooser, const QString& initialFolder, QString& fileName,
+                   int16_t mode, const QString& filter, const QString& defaultExtension)
+{
+    s.stato.DialogCancelled = false;
+    const bool save = mode == 1;
+    const QString chosen =
+        chooser.Choose(save ? FileChooser::Mode::Save : FileChooser::Mode::Open,
+                       s.lingua.LanguageString(save ? kTitoloSalva : kTitoloApri), initialFolder, fileName, filter,
+                       defaultExtension);
+    if (chosen.isEmpty()) {
+        s.stato.DialogCancelled = true;
+        return QString();
+    }
+    fileName = chosen;
+    if (save && FileExists(chosen, false)) {
+        const QString question = chosen + u'\n' + s.lingua.LanguageString(kFileEsistente) + u'\n' +
+                                 s.lingua.LanguageString(kSostituire);
+        if (s.messaggi.Show(question, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::YesNo) !=
+            MessageBoxService::Answer::Yes) {
+            s.stato.DialogCancelled = true;
+            return QString();
+        }
+    }
+    return chosen;
+}
+
+bool CopyFolderFiles(const QString& sourceFolder, const QString& targetFolder)
+{
+    const QDir source(WithForwardSlashes(sourceFolder));
+    const QDir target(WithForwardSlashes(targetFolder));
+    if (!source.exists())
+        return false;
+    for (const QFileInfo& info : source.entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+        const QString destination = target.filePath(info.fileName());
+        if (QFileInfo::exists(destination) && !QFile::remove(destination))
+            return false;
+        if (!QFile::copy(info.filePath(), destination))
+            return false;
+    }
+    return true;
+}

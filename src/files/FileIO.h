@@ -1,0 +1,56 @@
+#pragma once
+#include "files/FileChooser.h"
+#include "files/FileServices.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QFile;
+class QSaveFile;
+class Variante;
+
+// How OpenFile opens a file.
+enum ModoFile : int16_t {
+    FileLetturaTesto = 0,   // read text; the file must exist
+    FileScritturaTesto = 1, // write text; created, or emptied when it exists
+    FileBinario = 2,        // read and write bytes; created when missing, never emptied
+};
+
+// The file-error box: the normal pointer again, a beep, and a critical box with the description,
+// then (when a path is given) a carriage return, "File: " and the path.
+void ShowFileError(FileServices& s, const QString& description, const QString& path);
+
+// A file that is neither hidden nor a system file (with isFolder also a folder) answers to the
+// path; "*" and "?" in the last piece ask whether anything matches. Blank paths are False.
+bool FileExists(const QString& path, bool isFolder);
+
+// Opens `file` on path; on failure shows the file-error box with the system's description and
+// returns false, the file closed.
+bool OpenFile(FileServices& s, const QString& path, QFile& file, int16_t mode);
+// Writing text through a file beside the target that replaces it only when committed, so a
+// failed write leaves the previous file as it was.
+bool OpenFile(FileServices& s, const QString& path, QSaveFile& file);
+
+// The whole file through OpenFile, at most `limit` + 1 bytes (so that the caller can tell a file
+// that is too large); nothing after the file-error box.
+std::optional<QByteArray> ReadWholeFile(FileServices& s, const QString& path, qint64 limit);
+// Replaces the file by `bytes`, all or nothing; the file-error box and false on any failure.
+bool WriteWholeFile(FileServices& s, const QString& path, const QByteArray& bytes);
+
+// The open (mode 0) or save (mode 1) dialog with the program's titles. Clears DialogCancelled,
+// writes the chosen path back into fileName and returns it. Saving over an existing file asks
+// first. Cancel, an empty choice or a No set DialogCancelled and return empty text.
+QString FileDialog(FileServices& s, FileChooser& chooser, const QString& initialFolder, QString& fileName,
+                   int16_t mode, const QString& filter, const QString& defaultExtension);
+
+// Copies every file of source that is neither hidden nor a system file into target, replacing
+// files of the same name; sub-folders are left. False at the first failure.
+bool CopyFolderFiles(const QString& sourceFolder, const QString& targetFolder);
+
+// Reads a value as a date and time by the regional settings (the default QLocale); a text is
+// trimmed in the caller's value first. A value that is not a date gives the current date and time.
+QDateTime ParseDate(Variante& value);

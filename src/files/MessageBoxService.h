@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+// The program's message boxes. The real one is a Qt message box titled with the program's name;
+// tests script the answers and record the messages.
+class MessageBoxService
+{
+public:
+    enum class Icon { Critical, Exclamation, Information };
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    virtual ~MessageBoxService() = default;
+    // Line breaks in the message may be written as CR, LF or CR LF.
+    virtual Answer Show(const QString& message, Icon icon, Buttons buttons) = 0;
+    virtual void Beep() = 0;
+};

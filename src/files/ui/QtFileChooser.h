@@ -1,0 +1,19 @@
+#pragma once
+#include "files/FileChooser.h"
+
+class QWidget;
+
+// The common open and save dialogs as QFileDialog, over the owner window.
+class QtFileChooser : public FileChooser
+{
+public:
+    explicit QtFileChooser(QWidget* owner) : owner_(owner) {}
+    QString Choose(Mode mode, const QString& title, const QString& folder, const QString& fileName,
+                   const QString& filter, const QString& defaultExtension) override;
+
+    // "QMT|*.qmt|All|*.*" as Qt writes filters: "QMT (*.qmt);;All (*.*)".
+    static QString QtFilter(const QString& filter);
+
+private:
+    QWidget* owner_;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "files/MessageBoxService.h"
+
+class QWidget;
+
+// Message boxes as QMessageBox, titled with the program's name, over the owner window.
+class QtMessageBoxService : public MessageBoxService
+{
+public:
+    explicit QtMessageBoxService(QWidget* owner) : owner_(owner) {}
+    Answer Show(const QString& message, Icon icon, Buttons buttons) override;
+    void Beep() override;
+
+private:
+    QWidget* owner_;
+};

@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/StatoApplicazione.h"
+#include "files/FileChooser.h"
+#include "files/FileServices.h"
+#include "files/MessageBoxService.h"
+#include "files/PointerControl.h"
+#include "support/FakeLanguageTexts.h"
+
+#include <QStringList>
+#include <vector>
+
+class FakeMessageBoxes : public MessageBoxService
+{
+public:
+    Answer Show(const QString& message, Icon icon, Buttons buttons) override
+    {
+        messages.append(message);
+        icons.push_back(icon);
+        return buttons == Buttons::YesNo ? answer : Answer::Ok;
+    }
+    void Beep() override { ++beeps; }
+    QStringList messages;
+    std::vector<Icon> icons;
+    Answer answer = Answer::Yes;
+    int beeps = 0;
+};
+
+class FakePointer : public PointerControl
+{
+public:
+    void SetWait() override { waiting = true; }
+    void SetDefault() override { waiting = false; }
+    bool waiting = false;
+};
+
+class FakeFileChooser : public FileChooser
+{
+public:
+    QString Choose(Mode mode, const QString& title, const QString&, const QString&, const QString&,
+                   const QString&) override
+    {
+        lastMode = mode;
+        lastTitle = title;
+        return answer;
+    }
+    QString answer;
+    Mode lastMode = Mode::Open;
+    QString lastTitle;
+};
+
+// The application state and the fakes that file routines talk to.
+struct FileServicesFixture
+{
+    StatoApplicazione stato;
+    FakeLanguageTexts lingua;
+    FakeMessageBoxes messaggi;
+    FakePointer puntatore;
+    FileServices services{stato, lingua, messaggi, puntatore};
+};

@@ -1,0 +1,234 @@
+#include "FileFakes.h"
+
+#include "engine/Variante.h"
+#include "files/FileIO.h"
+#include "files/PathPieces.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Makes writing beyond `bytes` fail, as a full disk does, for its lifetime.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
+
+private:
+    rlimit previous_{};
+};
+
+TEST(PathPieces, AnswerTheTableWithEitherSeparator)
+{
+    struct Row { const char* path; const char* folder; const char* name; const char* base; const char* extension; };
+    const Row rows[] = {
+        {"C:\\Projects\\Box.qmt", "C:/Projects/", "Box.qmt", "Box", ".qmt"},
+        {"Box.qmt", "/", "Box.qmt", "Box", ".qmt"},
+        {"", "/", "", "", ""},
+        {"Projects\\Box", "/Projects/", "Box", "Box", ""},
+        {"C:Box.qmt", "C:", "Box.qmt", "C:Box", ".qmt"},
+        {"C:\\My.Projects\\Box", "C:/My.Projects/", "Box", "My", ".Projects/Box"},
+        {"Box.tar.gz", "/", "Box.tar.gz", "Box.tar", ".gz"},
+        {"/home/u/", "/home/u/", "", "", ""},
+    };
+    for (const Row& row : rows) {
+        for (const QString& path : {QString(row.path), QString(row.path).replace('\\', '/')}) {
+            SCOPED_TRACE(path.toStdString());
+            EXPECT_EQ(GetFolder(path), QString(row.folder));
+            EXPECT_EQ(GetFileName(path), QString(row.name));
+            EXPECT_EQ(GetBaseName(path), QString(row.base));
+            EXPECT_EQ(GetExtension(path), QString(row.extension));
+        }
+    }
+}
+
+TEST(FileExists, FindsVisibleFilesFoldersAndWildcards)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("Box.qmt"), "x");
+    WriteFile(dir.filePath(".hidden"), "x");
+    QDir(dir.path()).mkdir("Sub");
+    const QString windowsStyle = QString(dir.path()).replace('/', '\\');
+
+    EXPECT_FALSE(FileExists("", false));
+    EXPECT_FALSE(FileExists("   ", true));
+    EXPECT_TRUE(FileExists(dir.filePath("Box.qmt"), false));
+    EXPECT_TRUE(FileExists(windowsStyle + "\\Box.qmt", false));
+    EXPECT_FALSE(FileExists(dir.filePath("Missing.qmt"), false));
+    EXPECT_FALSE(FileExists(dir.filePath(".hidden"), false));
+    EXPECT_FALSE(FileExists(dir.filePath("Sub"), false));
+    EXPECT_TRUE(FileExists(dir.filePath("Sub"), true));
+    EXPECT_TRUE(FileExists(windowsStyle + "\\*.*", false));
+    EXPECT_TRUE(FileExists(dir.filePath("B?x.*"), false));
+    EXPECT_FALSE(FileExists(dir.filePath("Sub/*.*"), false));
+}
+
+TEST(OpenFile, MissingFileShowsTheErrorBoxWithThePath)
+{
+    FileServicesFixture f;
+    f.puntatore.waiting = true;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Missing.tarvo");
+    QFile file;
+    EXPECT_FALSE(OpenFile(f.services, path, file, FileLetturaTesto));
+    EXPECT_FALSE(file.isOpen());
+    ASSERT_EQ(f.messaggi.messages.size(), 1);
+    EXPECT_TRUE(f.messaggi.messages[0].endsWith("\rFile: " + path));
+    EXPECT_TRUE(f.messaggi.messages[0].startsWith("No such file"));
+    EXPECT_EQ(f.messaggi.icons[0], MessageBoxService::Icon::Critical);
+    EXPECT_EQ(f.messaggi.beeps, 1);
+    EXPECT_FALSE(f.puntatore.waiting);
+
+    EXPECT_FALSE(OpenFile(f.services, dir.path(), file, FileLetturaTesto)); // a folder
+    EXPECT_EQ(f.messaggi.messages.size(), 2);
+}
+
+TEST(OpenFile, ModesCreateEmptyOrKeepTheFile)
+{
+    FileServicesFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("data.bin");
+    QFile file;
+    ASSERT_TRUE(OpenFile(f.services, path, file, FileBinario)); // created when missing
+    file.write("abc");
+    file.close();
+    ASSERT_TRUE(OpenFile(f.services, path, file, FileBinario)); // never emptied
+    EXPECT_EQ(file.readAll(), QByteArray("abc"));
+    file.close();
+    ASSERT_TRUE(OpenFile(f.services, path, file, FileScritturaTesto)); // emptied
+    file.close();
+    EXPECT_EQ(ReadFile(path), QByteArray());
+    EXPECT_TRUE(f.messaggi.messages.isEmpty());
+}
+
+TEST(WriteWholeFile, FailureLeavesThePreviousFileAndIsReported)
+{
+    FileServicesFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Box.tarvo");
+    ASSERT_TRUE(WriteWholeFile(f.services, path, "first"));
+    EXPECT_EQ(ReadFile(path), QByteArray("first"));
+    ASSERT_TRUE(WriteWholeFile(f.services, path, "second"));
+    EXPECT_EQ(ReadFile(path), QByteArray("second"));
+
+    // A disk that fills up while writing: the size limit makes the write fail part way.
+    const QByteArray big(64 * 1024, 'x');
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(WriteWholeFile(f.services, path, big));
+    }
+    EXPECT_EQ(ReadFile(path), QByteArray("second"));
+    ASSERT_EQ(f.messaggi.messages.size(), 1);
+    EXPECT_TRUE(f.messaggi.messages[0].endsWith("File: " + path));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Box.tarvo"});
+}
+
+TEST(FileDialog, TitlesCancelAndTheOverwriteQuestion)
+{
+    FileServicesFixture f;
+    FakeFileChooser chooser;
+    QTemporaryDir dir;
+    const QString existing = dir.filePath("Box.qmt");
+    WriteFile(existing, "x");
+    QString name = "start.qmt";
+
+    chooser.answer = "";
+    EXPECT_EQ(FileDialog(f.services, chooser, dir.path(), name, 0, "QMT|*.qmt", "qmt"), QString());
+    EXPECT_TRUE(f.stato.DialogCancelled);
+    EXPECT_EQ(chooser.lastTitle, QString("LS251"));
+    EXPECT_EQ(name, QString("start.qmt"));
+
+    chooser.answer = existing;
+    EXPECT_EQ(FileDialog(f.services, chooser, dir.path(), name, 0, "QMT|*.qmt", "qmt"), existing);
+    EXPECT_FALSE(f.stato.DialogCancelled);
+    EXPECT_TRUE(f.messaggi.messages.isEmpty()); // opening never asks
+
+    f.messaggi.answer = MessageBoxService::Answer::No;
+    EXPECT_EQ(FileDialog(f.services, chooser, dir.path(), name, 1, "QMT|*.qmt", "qmt"), QString());
+    EXPECT_TRUE(f.stato.DialogCancelled);
+    EXPECT_EQ(name, existing);
+    EXPECT_EQ(chooser.lastTitle, QString("LS252"));
+    ASSERT_EQ(f.messaggi.messages.size(), 1);
+    EXPECT_EQ(f.messaggi.messages[0], existing + "\nLS255\nLS256");
+    EXPECT_EQ(f.messaggi.icons[0], MessageBoxService::Icon::Exclamation);
+
+    f.messaggi.answer = MessageBoxService::Answer::Yes;
+    EXPECT_EQ(FileDialog(f.services, chooser, dir.path(), name, 1, "QMT|*.qmt", "qmt"), existing);
+    EXPECT_FALSE(f.stato.DialogCancelled);
+
+    chooser.answer = dir.filePath("New.qmt");
+    EXPECT_EQ(FileDialog(f.services, chooser, dir.path(), name, 1, "QMT|*.qmt", "qmt"), chooser.answer);
+    EXPECT_EQ(f.messaggi.messages.size(), 2); // no question for a new file
+}
+
+TEST(CopyFolderFiles, CopiesVisibleFilesAndReplaces)
+{
+    QTemporaryDir source, target;
+    WriteFile(source.filePath("a.env"), "new");
+    WriteFile(source.filePath(".hidden"), "h");
+    QDir(source.path()).mkdir("Sub");
+    WriteFile(source.filePath("Sub/b.env"), "b");
+    WriteFile(target.filePath("a.env"), "old");
+    EXPECT_TRUE(CopyFolderFiles(source.path(), target.path()));
+    EXPECT_EQ(ReadFile(target.filePath("a.env")), QByteArray("new"));
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"a.env"});
+    EXPECT_FALSE(CopyFolderFiles(source.filePath("Missing"), target.path()));
+}
+
+TEST(ParseDate, ReadsByTheLocaleAndTrimsTheCallersValue)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    Variante value = Variante::Text(" 12/03/2020 ");
+    EXPECT_EQ(ParseDate(value), QDateTime(QDate(2020, 3, 12), QTime(0, 0)));
+    EXPECT_EQ(value, Variante::Text("12/03/2020"));
+    Variante withTime = Variante::Text("1/2/99 10:30");
+    EXPECT_EQ(ParseDate(withTime), QDateTime(QDate(1999, 2, 1), QTime(10, 30)));
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Variante american = Variante::Text("12/03/2020");
+    EXPECT_EQ(ParseDate(american).date(), QDate(2020, 12, 3));
+    Variante iso = Variante::Text("2020-03-12");
+    EXPECT_EQ(ParseDate(iso).date(), QDate(2020, 3, 12));
+
+    for (const char* notADate : {"tomorrow", "31/02/2020", ""}) {
+        Variante text = Variante::Text(notADate);
+        const QDateTime before = QDateTime::currentDateTime();
+        const QDateTime parsed = ParseDate(text);
+        EXPECT_GE(parsed, before.addSecs(-1)) << notADate;
+        EXPECT_LE(parsed, QDateTime::currentDateTime()) << notADate;
+    }
+    QLocale::setDefault(previous);
+}
+
+} // namespace
