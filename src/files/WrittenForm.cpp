@@ -168,6 +168,9 @@ QString WrittenNull()
 
 QString WrittenNumber(double value, int significantDigits)
 {
+    // The sign of a not-a-number has no meaning, and "-NAN" would not read back as a number.
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*G", significantDigits, value);
     QString text = QString::fromLatin1(buffer);

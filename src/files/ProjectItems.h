@@ -1,0 +1,37 @@
+#pragma once
+#include "files/FileServices.h"
+#include "files/WrittenForm.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Reading a project file item by item, and refusing one that is damaged. A project file is far
+// smaller than this; anything larger is not one.
+constexpr qint64 kMassimaDimensioneProgetto = 64 * 1024 * 1024;
+
+// Why a file was refused; `item` counts the file's items from 1.
+struct FileProgettoDanneggiato
+{
+    enum class Motivo { TroppoGrande, FinePrematura, FormaErrata };
+    Motivo motivo;
+    int item = 0;
+};
+
+// The next item of the file; a file that ends before it, or whose last quoted text is not
+// closed, is damaged.
+class ProjectItemReader
+{
+public:
+    explicit ProjectItemReader(const QByteArray& bytes) : reader_(WrittenFormReader::FromBytes(bytes)) {}
+    WrittenField Next();
+    int Count() const { return count_; }
+    // Throws FileProgettoDanneggiato for the item just read.
+    [[noreturn]] void Refuse() const;
+
+private:
+    WrittenFormReader reader_;
+    int count_ = 0;
+};
+
+// The file-error box for a damaged file: what is wrong, then the file.
+void ShowDamagedFile(FileServices& s, const FileProgettoDanneggiato& danno, const QString& path);

@@ -1,0 +1,226 @@
+#include "files/TarvoProjectFile.h"
+
+#include "engine/NumericHelpers.h"
+#include "engine/StatoApplicazione.h"
+#include "files/FileIO.h"
+#include "files/MessageBoxService.h"
+#include "files/PointerControl.h"
+#include "files/ProjectItems.h"
+#include "files/WrittenForm.h"
+#include "shell/language/LanguageTexts.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kVersione = QStringLiteral("2.0");
+constexpr double kVersioneLetta = 2.0;
+constexpr int kVersionePiuRecente = 138;
+
+// The ladder cells of a way in file order: positions 1 to 6 with R, Z, Za, Zb each, then R(7).
+template <class Via, class Visit>
+void ForEachCell(Via& via, Visit visit)
+{
+    for (int p = 1; p <= 6; ++p) {
+        visit(via.R(p));
+        visit(via.Z(p));
+        visit(via.Za(p));
+        visit(via.Zb(p));
+    }
+    visit(via.R(7));
+}
+
+// ---- Writing -------------------------------------------------------------------------------
+
+void WriteCell(WrittenFormWriter& w, const CellaFiltro& cell)
+{
+    w.Line(WrittenInteger(cell.Tipo));
+    w.Line(WrittenSingle(cell.Valore));
+}
+
+void WriteValues(WrittenFormWriter& w, const ValoriVarianti& values)
+{
+    for (const Variante& v : values)
+        w.Line(WrittenValue(v));
+}
+
+QByteArray ProjectBytes(const Progetto& project, const CurveAltoparlantiStore& curves)
+{
+    WrittenFormWriter w;
+    w.Line(WrittenText(kVersione));
+    w.Line(WrittenInteger(project.Aperto));
+    WriteValues(w, project.Generale);
+    WriteValues(w, project.Sistema.Valore);
+    for (const DatiVia& via : project.Via) {
+        w.Line(WrittenInteger(via.Attiva));
+        w.Line(WrittenInteger(via.FiltroUsato));
+        WriteValues(w, via.Parametro);
+        ForEachCell(via, [&](const CellaFiltro& cell) { WriteCell(w, cell); });
+    }
+    for (int d = 0; d <= 2; ++d) {
+        const DatiAltoparlante& driver = project.Altoparlante(d);
+        w.Line(WrittenInteger(driver.Definito));
+        w.Line(WrittenInteger(driver.RispostaPresente));
+        w.Line(WrittenInteger(driver.ImpedenzaPresente));
+        w.Line(WrittenInteger(driver.CurveDisponibili));
+        w.Line(WrittenText(driver.Polarita));
+        WriteValues(w, driver.Parametro);
+        for (float g : driver.Geometria)
+            w.Line(WrittenSingle(g));
+        for (int i = 0; i < PuntiFrequenza; ++i)
+            for (int c = 0; c <= 3; ++c)
+                w.Line(WrittenSingle(curves(d).Valore(c)(i)));
+    }
+    return w.ToBytes();
+}
+
+// ---- Reading -------------------------------------------------------------------------------
+
+class TarvoReader
+{
+public:
+    explicit TarvoReader(const QByteArray& bytes) : items_(bytes) {}
+
+    // The number at the start of the first line, 0 when it starts with none.
+    double Version()
+    {
+        const WrittenField f = items_.Next();
+        return f.kind == WrittenField::Kind::Number ? f.number : ReadNumberText(f.text);
+    }
+
+    // True only for -1.
+    int16_t Flag()
+    {
+        const WrittenField f = items_.Next();
+        if (f.kind == WrittenField::Kind::Boolean)
+            return Booleano(f.boolean);
+        return Booleano(WholeNumber(f, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()) == -1);
+    }
+
+    int32_t Kind()
+    {
+        return static_cast<int32_t>(
+            WholeNumber(items_.Next(), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    }
+
+    float Single()
+    {
+        const WrittenField f = items_.Next();
+        if (f.kind != WrittenField::Kind::Number)
+            items_.Refuse();
+        return static_cast<float>(f.number);
+    }
+
+    QString Text()
+    {
+        const WrittenField f = items_.Next();
+        if (f.kind != WrittenField::Kind::Text)
+            items_.Refuse();
+        return f.text;
+    }
+
+    // Any kind the written form has a notation for; a bare word is none of them.
+    Variante Value()
+    {
+        const WrittenField f = items_.Next();
+        if (f.kind == WrittenField::Kind::Other)
+            items_.Refuse();
+        return f.ToVariante();
+    }
+
+    void Values(ValoriVarianti& values)
+    {
+        for (Variante& v : values)
+            v = Value();
+    }
+
+    void Cell(CellaFiltro& cell)
+    {
+        cell.Tipo = Kind();
+        cell.Valore = Single();
+    }
+
+private:
+    double WholeNumber(const WrittenField& f, double lowest, double highest)
+    {
+        if (f.kind != WrittenField::Kind::Number || f.number != std::floor(f.number) || f.number < lowest ||
+            f.number > highest)
+            items_.Refuse();
+        return f.number;
+    }
+
+    ProjectItemReader items_;
+};
+
+void ReadProject(TarvoReader& r, Progetto& project, CurveAltoparlantiStore& curves)
+{
+    project.Aperto = r.Flag();
+    r.Values(project.Generale);
+    r.Values(project.Sistema.Valore);
+    for (DatiVia& via : project.Via) {
+        via.Attiva = r.Flag();
+        via.FiltroUsato = r.Flag();
+        r.Values(via.Parametro);
+        ForEachCell(via, [&](CellaFiltro& cell) { r.Cell(cell); });
+    }
+    for (int d = 0; d <= 2; ++d) {
+        DatiAltoparlante& driver = project.Altoparlante(d);
+        driver.Definito = r.Flag();
+        driver.RispostaPresente = r.Flag();
+        driver.ImpedenzaPresente = r.Flag();
+        driver.CurveDisponibili = r.Flag();
+        driver.Polarita = r.Text();
+        r.Values(driver.Parametro);
+        for (float& g : driver.Geometria)
+            g = r.Single();
+        for (int i = 0; i < PuntiFrequenza; ++i)
+            for (int c = 0; c <= 3; ++c)
+                curves(d).Valore(c)(i) = r.Single();
+    }
+}
+
+} // namespace
+
+bool SalvaTARVO(FileServices& s, const QString& path, const Progetto& project, const CurveAltoparlantiStore& curves)
+{
+    HourglassPointer hourglass(s.puntatore);
+    s.stato.RoutineCorrente = QStringLiteral("SalvaTARVO");
+    s.stato.FileCorrente = path;
+    return WriteWholeFile(s, path, ProjectBytes(project, curves));
+}
+
+bool CaricaTARVO(FileServices& s, const QString& path, Progetto& project, CurveAltoparlantiStore& curves)
+{
+    HourglassPointer hourglass(s.puntatore);
+    s.stato.RoutineCorrente = QStringLiteral("CaricaTARVO");
+    s.stato.FileCorrente = path;
+    const std::optional<QByteArray> bytes = ReadWholeFile(s, path, kMassimaDimensioneProgetto);
+    if (!bytes) {
+        s.stato.DialogCancelled = true;
+        return false;
+    }
+    // Read into copies, so that a refused file leaves the caller's record and curves alone.
+    Progetto read = project;
+    CurveAltoparlantiStore readCurves = curves;
+    try {
+        if (bytes->size() > kMassimaDimensioneProgetto)
+            throw FileProgettoDanneggiato{FileProgettoDanneggiato::Motivo::TroppoGrande, 0};
+        TarvoReader reader(*bytes);
+        if (reader.Version() > kVersioneLetta) {
+            s.puntatore.SetDefault();
+            s.messaggi.Show(s.lingua.LanguageString(kVersionePiuRecente), MessageBoxService::Icon::Critical,
+                            MessageBoxService::Buttons::Ok);
+            s.stato.DialogCancelled = true;
+            return false;
+        }
+        ReadProject(reader, read, readCurves);
+    } catch (const FileProgettoDanneggiato& danno) {
+        ShowDamagedFile(s, danno, path);
+        s.stato.DialogCancelled = true;
+        return false;
+    }
+    project = std::move(read);
+    curves = std::move(readCurves);
+    return true;
+}
