@@ -89,7 +89,7 @@ std::optional<QByteArray> ReadWholeFile(FileServices& s, const QString& path, qi
     QFile file;
     if (!OpenFile(s, path, file, FileLetturaTesto))
         return std::nullopt;
-    QByteArray bytes = file.read(limit + 1);
+    QByteArray bytes = file.read(std::min(file.size(), limit) + 1);
     if (file.error() != QFileDevice::NoError) {
         ShowFileError(s, file.errorString(), path);
         return std::nullopt;
