@@ -123,8 +123,10 @@ TEST(ListeningGeometry, DialogShowsPathsDelaysAndReflectionPoints)
     EXPECT_FALSE(dialog.texts.contains({C::lblDistanzaPavimento, 0}));
 }
 
-TEST(ListeningGeometry, TypedDistanceIsRewrittenAndReadAgain)
+TEST(ListeningGeometry, TypedDistanceIsRewrittenInTheUsersLocale)
 {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     Progetto p = WorkedExample();
     FakeGeometryDialog dialog;
     FillDialog(dialog);
@@ -133,8 +135,12 @@ TEST(ListeningGeometry, TypedDistanceIsRewrittenAndReadAgain)
     FakeLanguageTexts texts;
     const DialogoGeometria da{dialog, texts};
     CalcolaGeometria(p, &da);
-    EXPECT_EQ(dialog(C::txtDistanza_tw_mic), L("150.0"));
-    EXPECT_EQ(dialog(C::lblRitardo_mic, 2), L("0.00 msec"));
+    QLocale::setDefault(previous);
+    // The later passes read the rewritten text back, comma and all.
+    EXPECT_EQ(dialog(C::txtDistanza_tw_mic), QString("150,0"));
+    EXPECT_EQ(dialog(C::lblRitardo_mic, 0), QString("4,36 msec"));
+    EXPECT_EQ(dialog(C::lblRitardo_mic, 2), QString("0,00 msec"));
+    EXPECT_EQ(dialog(C::lblDistanza_mic, 1), QString("151,3 LS299"));
 }
 
 TEST(ListeningGeometry, ShortDistanceTakesTheAbsoluteDifference)
