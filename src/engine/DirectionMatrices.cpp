@@ -59,11 +59,6 @@ private:
     bool entered_;
 };
 
-int16_t Nearest(float degrees)
-{
-    return static_cast<int16_t>(std::nearbyint(degrees));
-}
-
 } // namespace
 
 std::size_t MatriciDirezioni::IndicePolare(int w, int angolo)
@@ -161,7 +156,7 @@ void CalcolaMatriceDirezioni(StatoApplicazione& stato, ErrorReporter& reporter, 
             const Direction& direction = kDirections[k];
             CalcolaDistanzaEAngolo(progetto, w, kDirectionDistance, direction.vertical, direction.horizontal, d, psi,
                                    theta, errori);
-            paths[k] = {d, -DecibelLimitato(d) + direction.weightDB, angleSlot(Nearest(psi)), angleSlot(Nearest(theta))};
+            paths[k] = {d, -DecibelLimitato(d) + direction.weightDB, angleSlot(AngoloIntero(psi)), angleSlot(AngoloIntero(theta))};
         }
         std::vector<Complesso> piston(angles.size());
         for (int j = 0; j <= P; ++j) {

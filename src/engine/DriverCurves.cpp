@@ -20,39 +20,45 @@ float Sign(float x)
     return static_cast<float>((x > 0) - (x < 0));
 }
 
-// Phase of the second-order sections: +180 far below the corner of the high-pass, 0 far above.
-float SectionPhase(float h, float v)
+// What the second-order high-pass and low-pass share at f against the corner fc: the squared
+// frequency ratio g, the magnitude M of their common denominator and their phase, which goes from
+// +180 far below the corner to 0 far above it.
+struct Section
 {
+    float g;
+    float M;
+    float phase;
+};
+
+Section SecondOrder(float fc, float Q, float f)
+{
+    const float u = f / fc;
+    const float g = u * u;
+    const float h = g - 1.0f;
+    const float v = -u / Q;
+    const float M = std::sqrt(v * v + h * h);
     float phi = h != 0.0f ? static_cast<float>(std::atan(static_cast<double>(-v / h)) * 180.0 / kPi) : Sign(-v) * 90.0f;
     if (h < 0.0f)
         phi += Sign(h) * 180.0f;
     if (std::fabs(phi) >= 180.0f)
         phi -= Sign(phi) * 360.0f;
-    return phi;
+    return {g, M, phi};
 }
 
 } // namespace
 
 void FiltroPA2(float fc, float Q, float f, float& level, float& phase)
 {
-    const float u = f / fc;
-    const float g = u * u;
-    const float h = g - 1.0f;
-    const float v = -u / Q;
-    const float M = std::sqrt(v * v + h * h);
-    level = static_cast<float>(kNepersToDecibels * std::log(static_cast<double>(g / M)));
-    phase = SectionPhase(h, v);
+    const Section s = SecondOrder(fc, Q, f);
+    level = static_cast<float>(kNepersToDecibels * std::log(static_cast<double>(s.g / s.M)));
+    phase = s.phase;
 }
 
 void FiltroPB2(float fc, float Q, float f, float& level, float& phase)
 {
-    const float u = f / fc;
-    const float g = u * u;
-    const float h = g - 1.0f;
-    const float v = -u / Q;
-    const float M = std::sqrt(v * v + h * h);
-    level = static_cast<float>(kNepersToDecibels * std::log(1.0 / static_cast<double>(M)));
-    phase = SectionPhase(h, v) - 180.0f;
+    const Section s = SecondOrder(fc, Q, f);
+    level = static_cast<float>(kNepersToDecibels * std::log(1.0 / static_cast<double>(s.M)));
+    phase = s.phase - 180.0f;
 }
 
 void CurvaRispostaAltoparlante(float D, float Fs, float Qts, float Spl, float Fa, float Qa, float slope,

@@ -15,11 +15,6 @@ constexpr int kWays = 3;
 constexpr double kFloorLossBase = 125.6637061435916;
 constexpr double kTwoPi = 6.283185307179586;
 
-int16_t Nearest(float degrees)
-{
-    return static_cast<int16_t>(std::nearbyint(degrees));
-}
-
 } // namespace
 
 std::size_t AttenuazioniESfasamenti::Indice(int w, int j) const
@@ -42,7 +37,7 @@ void CalcolaAttenuazioniESfasamenti(const Progetto& progetto, const BodeCurveSto
 
     const float a = progetto.Sistema.Valore(SisAssorbimentoPavimento).ToSingle();
     const float K = static_cast<float>(std::pow(kFloorLossBase, static_cast<double>(a)));
-    const int16_t alpha = Nearest(progetto.Sistema.Valore(SisAngoloOrizzontale).ToSingle());
+    const int16_t alpha = AngoloIntero(progetto.Sistema.Valore(SisAngoloOrizzontale).ToSingle());
     const float D0 = progetto.Altoparlante(0).Geometria(GeoDistanza) / 100.0f;
 
     for (int w = 0; w < kWays; ++w) {
@@ -50,8 +45,8 @@ void CalcolaAttenuazioniESfasamenti(const Progetto& progetto, const BodeCurveSto
         const float Dw = progetto.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f;
         const float d = geometria(GeoDistanza) / 100.0f;
         const float r = geometria(GeoDistanzaRiflessione) / 100.0f;
-        const int16_t phiD = Nearest(geometria(GeoAngoloVerticale));
-        const int16_t phiR = Nearest(geometria(GeoAngoloRiflessione));
+        const int16_t phiD = AngoloIntero(geometria(GeoAngoloVerticale));
+        const int16_t phiR = AngoloIntero(geometria(GeoAngoloRiflessione));
         const float Ld = -DecibelLimitato(d);
         const float Lr = -DecibelLimitato(r);
         const float directDifference = d - D0;

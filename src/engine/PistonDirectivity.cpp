@@ -74,6 +74,11 @@ Complesso DirettivitaPistone(float D, float f, int16_t angle)
     return {level, phase};
 }
 
+int16_t AngoloIntero(float degrees)
+{
+    return static_cast<int16_t>(std::nearbyint(degrees));
+}
+
 Complesso DirettivitaCombinata(float D, float f, int16_t angle1, int16_t angle2)
 {
     const Complesso r1 = DirettivitaPistone(D, f, angle1);

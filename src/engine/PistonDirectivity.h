@@ -19,6 +19,8 @@ const TabellaValoriBessel& ValoriBessel();
 // off the axis (any sign; beyond 90 taken as 90). A frequency of 0 or less is read as the on-axis
 // value: the wavelength is infinite and the piston radiates equally in all directions.
 Complesso DirettivitaPistone(float D, float f, int16_t angle);
+// An angle as the directivity takes it: the nearest whole degree, halves to the even neighbour.
+int16_t AngoloIntero(float degrees);
 // Product of a vertical and a horizontal factor: levels and phases added.
 Complesso DirettivitaCombinata(float D, float f, int16_t angle1, int16_t angle2);
 
