@@ -82,7 +82,7 @@ TEST(FilterSynthesis, SecondOrderDampingFollowsTheAlignment)
     EXPECT_DOUBLE_EQ(SmorzamentoSecondoOrdine(Variante::Double(-1)), 0.0);
 }
 
-class ProgettaFiltroTest : public testing::Test
+class FilterDesign : public testing::Test
 {
 protected:
     // A two-way project whose driver on way `w` has Re = 6.
@@ -106,7 +106,7 @@ protected:
     RecordingErrorReporter reporter{state};
 };
 
-TEST_F(ProgettaFiltroTest, WritesEachDesignIntoItsCells)
+TEST_F(FilterDesign, WritesEachDesignIntoItsCells)
 {
     struct Case
     {
@@ -153,7 +153,7 @@ TEST_F(ProgettaFiltroTest, WritesEachDesignIntoItsCells)
     EXPECT_TRUE(reporter.errors.empty());
 }
 
-TEST_F(ProgettaFiltroTest, ChoosesTheAlignmentByItsTextThePeakAndTheNumberOfWays)
+TEST_F(FilterDesign, ChoosesTheAlignmentByItsTextThePeakAndTheNumberOfWays)
 {
     // A text other than apc/cpc selects the peak amplitude; an empty peak reads as 0 dB.
     Way(0, FiltroPassaAlto, 2, 3500, 350, Testo("  Compromesso"));
@@ -176,7 +176,7 @@ TEST_F(ProgettaFiltroTest, ChoosesTheAlignmentByItsTextThePeakAndTheNumberOfWays
     EXPECT_NEAR(Via(2).Z(1).Valore, 4.176f, 0.003);
 }
 
-TEST_F(ProgettaFiltroTest, WayWithoutFilterOrWithoutDesignEndsAsAWire)
+TEST_F(FilterDesign, WayWithoutFilterOrWithoutDesignEndsAsAWire)
 {
     for (const auto& [used, kind, order] : std::vector<std::tuple<int16_t, int, int>>{
              {Falso, FiltroPassaBasso, 2}, {Vero, FiltroPassaBanda, 3}, {Vero, FiltroPassaBasso, 5}, {Vero, 7, 2}}) {
@@ -195,7 +195,7 @@ TEST_F(ProgettaFiltroTest, WayWithoutFilterOrWithoutDesignEndsAsAWire)
     EXPECT_TRUE(reporter.errors.empty());
 }
 
-TEST_F(ProgettaFiltroTest, RefusesInputsWithoutADesignReportsOnceAndKeepsTheWay)
+TEST_F(FilterDesign, RefusesInputsWithoutADesignReportsOnceAndKeepsTheWay)
 {
     struct Case
     {
