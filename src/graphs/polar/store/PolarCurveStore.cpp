@@ -202,6 +202,17 @@ const PolarCurve& PolarCurveStore::HistorySlot(int slot) const
 
 // ---- Appearance ---------------------------------------------------------------------------
 
+template <class T>
+void PolarCurveStore::Change(T& field, const T& value, const char* name, After after)
+{
+    field = value;
+    if (after == After::RepaintThenAnnounce)
+        GraphPaint();
+    Announce(name);
+    if (after == After::AnnounceThenRepaint)
+        GraphPaint();
+}
+
 void PolarCurveStore::SetGridStyle(int style)
 {
     if (style >= 0 && style <= 3 && style != m_settings.GridStyle) {
@@ -213,38 +224,28 @@ void PolarCurveStore::SetGridStyle(int style)
 
 void PolarCurveStore::SetGridColor(PolarColour color)
 {
-    m_settings.GridColor = color;
-    Announce("GridColor");
-    GraphPaint();
+    Change(m_settings.GridColor, color, "GridColor", After::AnnounceThenRepaint);
 }
 
 void PolarCurveStore::SetBackColor(PolarColour color)
 {
     // The widget gives its toolbox the same background when it paints.
-    m_settings.BackColor = color;
-    Announce("BackColor");
-    GraphPaint();
+    Change(m_settings.BackColor, color, "BackColor", After::AnnounceThenRepaint);
 }
 
 void PolarCurveStore::SetGraphBackColor(PolarColour color)
 {
-    m_settings.GraphBackColor = color;
-    Announce("GraphBackColor");
-    GraphPaint();
+    Change(m_settings.GraphBackColor, color, "GraphBackColor", After::AnnounceThenRepaint);
 }
 
 void PolarCurveStore::SetGradientBackground(bool gradient)
 {
-    m_settings.GradientBackground = gradient;
-    Announce("GradientBackground");
-    GraphPaint();
+    Change(m_settings.GradientBackground, gradient, "GradientBackground", After::AnnounceThenRepaint);
 }
 
 void PolarCurveStore::SetTitleColor(PolarColour color)
 {
-    m_settings.TitleColor = color;
-    Announce("TitleColor");
-    GraphPaint();
+    Change(m_settings.TitleColor, color, "TitleColor", After::AnnounceThenRepaint);
 }
 
 void PolarCurveStore::LimitAngleMax()
@@ -286,30 +287,22 @@ void PolarCurveStore::SetAngleRange(std::int32_t range)
 
 void PolarCurveStore::SetRRange(float range)
 {
-    m_settings.RRange = range;
-    GraphPaint();
-    Announce("RRange");
+    Change(m_settings.RRange, range, "RRange", After::RepaintThenAnnounce);
 }
 
 void PolarCurveStore::SetScaleVisible(bool visible)
 {
-    m_settings.ScaleVisible = visible;
-    GraphPaint();
-    Announce("ScaleVisible");
+    Change(m_settings.ScaleVisible, visible, "ScaleVisible", After::RepaintThenAnnounce);
 }
 
 void PolarCurveStore::SetGridFineColor(PolarColour color)
 {
-    m_settings.GridFineColor = color;
-    GraphPaint();
-    Announce("GridFineColor");
+    Change(m_settings.GridFineColor, color, "GridFineColor", After::RepaintThenAnnounce);
 }
 
 void PolarCurveStore::SetTitleVisible(bool visible)
 {
-    m_settings.TitleVisible = visible;
-    GraphPaint();
-    Announce("TitleVisible");
+    Change(m_settings.TitleVisible, visible, "TitleVisible", After::RepaintThenAnnounce);
 }
 
 std::int32_t PolarCurveStore::CenterX() const
@@ -324,41 +317,33 @@ std::int32_t PolarCurveStore::CenterY() const
 
 void PolarCurveStore::SetTitle(const QString& title)
 {
-    m_settings.Title = title;
-    GraphPaint();
-    Announce("Title");
+    Change(m_settings.Title, title, "Title", After::RepaintThenAnnounce);
 }
 
 void PolarCurveStore::SetUDM(const QString& udm)
 {
-    m_settings.UDM = udm;
-    Announce("UDM");
+    Change(m_settings.UDM, udm, "UDM", After::AnnounceOnly);
 }
 
 void PolarCurveStore::SetCursorColor(PolarColour color)
 {
     // The cursor line always shows this colour; the widget reads it from here.
-    m_settings.CursorColor = color;
-    Announce("CursorColor");
+    Change(m_settings.CursorColor, color, "CursorColor", After::AnnounceOnly);
 }
 
 void PolarCurveStore::SetRMin(float level)
 {
-    m_settings.RMin = level;
-    GraphPaint();
-    Announce("RMin");
+    Change(m_settings.RMin, level, "RMin", After::RepaintThenAnnounce);
 }
 
 void PolarCurveStore::SetAngleVariable(bool variable)
 {
-    m_settings.AngleVariable = variable;
-    Announce("AngleVariable");
+    Change(m_settings.AngleVariable, variable, "AngleVariable", After::AnnounceOnly);
 }
 
 void PolarCurveStore::SetPropertiesFile(const QString& path)
 {
-    m_settings.PropertiesFile = path;
-    Announce("PropertiesFile");
+    Change(m_settings.PropertiesFile, path, "PropertiesFile", After::AnnounceOnly);
 }
 
 void PolarCurveStore::SetTransparent(bool transparent)
@@ -383,8 +368,7 @@ std::int32_t PolarCurveStore::CursorAngle() const
 
 void PolarCurveStore::SetEnableCursor(bool enable)
 {
-    m_settings.EnableCursor = enable;
-    Announce("EnableCursor");
+    Change(m_settings.EnableCursor, enable, "EnableCursor", After::AnnounceOnly);
 }
 
 void PolarCurveStore::SetEnableCurvesCopy(const Variante& enable)

@@ -207,6 +207,10 @@ private:
     static std::size_t CheckedElement(int tAngle);
     void InitDefaults();
     void Announce(const char* name) { emit PropertyAnnounced(QString::fromLatin1(name)); }
+    // Stores a setting and tells the host its name, repainting before or after as the property does.
+    enum class After { AnnounceOnly, AnnounceThenRepaint, RepaintThenAnnounce };
+    template <class T>
+    void Change(T& field, const T& value, const char* name, After after);
     void StepFade();
     void FindAutoReference();
     void CaptureHistory();
