@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/Variante.h"
 #include "graphs/polar/store/PolarCurve.h"
+#include "graphs/polar/store/PolarGraphPainter.h"
 #include "graphs/polar/store/PolarGraphSettings.h"
+#include "graphs/polar/store/PolarStoredPropertyReader.h"
 
 #include <QObject>
 #include <QString>
@@ -9,30 +11,6 @@
 #include <cstdint>
 
 class LanguageTexts;
-class PolarCurveStore;
-
-// The drawing half of a repaint. The store runs every repaint itself (GraphPaint) and calls the
-// painter at the two points where drawing happens, so that the data side - the automatic
-// reference and the history capture - is done in the same order whether or not a widget draws.
-class PolarGraphPainter
-{
-public:
-    virtual ~PolarGraphPainter() = default;
-    // Layout (writes PlotRadius, PlotCenterX and PlotCenterY), background, title, spokes, rings,
-    // labels and the history traces, with the reference as it stands before this repaint.
-    virtual void PaintBeneathCurves(PolarCurveStore& store) = 0;
-    // The current curves with the reference found by this repaint, then toolbox and cursor.
-    virtual void PaintCurves(PolarCurveStore& store) = 0;
-};
-
-// The keyed values a host keeps for one graph instance. Keys are matched without regard to
-// letter case; an absent key reads as the default handed in.
-class PolarStoredPropertyReader
-{
-public:
-    virtual ~PolarStoredPropertyReader() = default;
-    virtual Variante ReadProperty(const QString& key, const Variante& defaultValue) const = 0;
-};
 
 // The data side of a polar graph: four curves of one value per whole degree, the ring of
 // earlier curve states, the settings and every member the engine and the host call. The engine
