@@ -1,0 +1,383 @@
+#include "files/QmtProjectFile.h"
+
+#include "engine/NumericHelpers.h"
+#include "engine/SintesiFiltro.h"
+#include "engine/StatoApplicazione.h"
+#include "files/FileIO.h"
+#include "files/PointerControl.h"
+#include "files/ProjectItems.h"
+#include "files/WrittenForm.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The ways in the order of their blocks: woofer, tweeter, midrange.
+constexpr std::array<int, 3> kOrdineVie = {2, 0, 1};
+// The driver parameters stored as plain numbers, in file order.
+constexpr std::array<int, 7> kParametriNumerici = {ParRe, ParLe, ParFs, ParQts, ParQms, ParFa, ParQa};
+constexpr int kPosizioniReattive = 4;
+constexpr int kPezziNote = 5;
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The kind letters a way starts from, positions 1 to 4; the file replaces them only by valid ones.
+constexpr std::array<std::array<char, kPosizioniReattive>, 3> kLettereIniziali = {{
+    {'C', 'L', 'C', 'L'}, // tweeter, high-pass
+    {'C', 'L', 'L', 'C'}, // midrange, band-pass
+    {'L', 'C', 'L', 'C'}, // woofer, low-pass
+}};
+
+// Values at or below this count as no element.
+constexpr float kSoglia = 1e-6f;
+
+// ---- Writing -------------------------------------------------------------------------------
+
+// A number as the file's texts hold it: a blank before a non-negative one.
+QString NumberText(const QString& digits)
+{
+    return digits.startsWith(u'-') ? digits : u' ' + digits;
+}
+
+QString NumberText(float value)
+{
+    return NumberText(WrittenSingle(value));
+}
+
+QString NumberText(const Variante& value)
+{
+    switch (value.tipo()) {
+    case Variante::Tipo::Integer16:
+    case Variante::Tipo::Integer32:
+    case Variante::Tipo::Single:
+    case Variante::Tipo::Double:
+        return NumberText(WrittenValue(value));
+    default: // empty, null and what is not a number are written as the number they read as
+        return NumberText(WrittenDouble(value.ToDouble()));
+    }
+}
+
+QString Switch(const Variante& value)
+{
+    return WrittenText(value.ToBoolean() ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
+// The notes in five pieces at their line breaks, the fifth holding the rest.
+QStringList NotePieces(const QString& notes)
+{
+    QStringList pieces = notes.split(kCrLf);
+    if (pieces.size() > kPezziNote) {
+        const QString rest = pieces.mid(kPezziNote - 1).join(kCrLf);
+        pieces = pieces.mid(0, kPezziNote - 1);
+        pieces.append(rest);
+    }
+    while (pieces.size() < kPezziNote)
+        pieces.append(QString());
+    return pieces;
+}
+
+void Pads(WrittenFormWriter& w, int count, const QString& pad)
+{
+    for (int i = 0; i < count; ++i)
+        w.Line(pad);
+}
+
+void WriteFilterBlock(WrittenFormWriter& w, const DatiVia& via)
+{
+    for (int pos = 1; pos <= kPosizioniReattive; ++pos) {
+        w.Line(WrittenSingle(via.Z(pos).Valore));
+        w.Line(WrittenSingle(via.R(pos).Valore));
+    }
+    w.Line(WrittenSingle(via.R(5).Valore));
+    w.Line(QStringLiteral("0"));
+    for (int pos = 1; pos <= kPosizioniReattive; ++pos)
+        w.Line(WrittenText(via.Z(pos).Tipo == CellaInduttore ? QStringLiteral("L") : QStringLiteral("C")));
+    Pads(w, 6, WrittenText(QString()));
+}
+
+void WriteDriverBlock(WrittenFormWriter& w, const DatiVia& via, const DatiAltoparlante& driver)
+{
+    const ValoriVarianti& par = driver.Parametro;
+    for (int index : kParametriNumerici)
+        w.Line(WrittenSingle(par(index).ToSingle()));
+    Pads(w, 9, QStringLiteral("0"));
+    w.Line(via.Attiva != Falso ? QStringLiteral("-1") : QStringLiteral("0"));
+    w.Item(WrittenText(NumberText(par(ParSpl))));
+    w.Item(WrittenText(NumberText(par(ParPendenza))));
+    w.Item(WrittenText(NumberText(par(ParD))));
+    w.Item(WrittenText(par(ParNome).ToText()));
+    w.EndLine();
+    Pads(w, 10, WrittenText(QString()));
+}
+
+QByteArray QmtBytes(const Progetto& p)
+{
+    WrittenFormWriter w;
+    for (int way : kOrdineVie) {
+        WriteFilterBlock(w, p.Via(way));
+        WriteDriverBlock(w, p.Via(way), p.Altoparlante(way));
+    }
+    const ValoriVarianti& sis = p.Sistema.Valore;
+    const auto& geo = [&](int driver) -> const VettoreIndicizzato<float, 0, 10>& { return p.Altoparlante(driver).Geometria; };
+    w.Line(WrittenText(NumberText(geo(0)(GeoDistanza))));
+    w.Line(WrittenText(NumberText(p.Generale(GenFrequenzaRiferimento))));
+    w.Line(WrittenText(NumberText(sis(SisAngoloOrizzontale))));
+    w.Line(WrittenText(NumberText(geo(2)(GeoOffsetVerticale))));
+    w.Line(WrittenText(NumberText(geo(1)(GeoOffsetVerticale))));
+    w.Line(WrittenText(NumberText(geo(2)(GeoOffsetProfondita))));
+    w.Line(WrittenText(NumberText(geo(1)(GeoOffsetProfondita))));
+    w.Line(WrittenText(p.Altoparlante(0).Polarita));
+    w.Line(WrittenText(p.Altoparlante(1).Polarita));
+
+    const QString pad = WrittenText(QString());
+    w.Line(WrittenText(NumberText(sis(SisAngoloVerticale))));
+    w.Line(pad);
+    for (int index : {SisAltezzaTweeter, SisAltezzaAscolto, SisVolumeAmbiente, SisAssorbimentoAmbiente,
+                      SisAssorbimentoPavimento})
+        w.Line(WrittenText(NumberText(sis(index))));
+    w.Line(Switch(sis(SisRiflessionePavimento)));
+    Pads(w, 4, pad);
+    w.Line(Switch(sis(SisUsaRisposta)));
+    w.Line(Switch(sis(SisUsaImpedenza)));
+    w.Line(Switch(p.Generale(GenScalaFine)));
+    w.Line(Switch(sis(SisFiltriAttivi)));
+    Pads(w, 9, pad);
+    for (const QString& piece : NotePieces(p.Generale(GenNote).ToText()))
+        w.Line(WrittenText(piece));
+    Pads(w, 5, pad);
+    return w.ToBytes();
+}
+
+// ---- Reading -------------------------------------------------------------------------------
+
+class QmtReader
+{
+public:
+    explicit QmtReader(const QByteArray& bytes) : items_(bytes) {}
+
+    // A plain number, quoted or not.
+    double Number()
+    {
+        const WrittenField f = items_.Next();
+        if (f.kind == WrittenField::Kind::Number)
+            return f.number;
+        bool ok = false;
+        const double value = QLocale::c().toDouble(f.text.trimmed(), &ok);
+        if (f.kind != WrittenField::Kind::Text || !ok)
+            items_.Refuse();
+        return value;
+    }
+    // The number at the start of a text; 0 when there is none.
+    double NumberText() { return ReadNumberText(items_.Next().text); }
+    QString Text() { return items_.Next().text; }
+    void Pads(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            items_.Next();
+    }
+
+private:
+    ProjectItemReader items_;
+};
+
+void ApplyThreshold(CellaFiltro& cell, TipoCella below)
+{
+    if (cell.Valore <= kSoglia)
+        cell.Tipo = below;
+}
+
+void ReadFilterBlock(QmtReader& r, int way, DatiVia& via)
+{
+    std::array<double, 10> numbers{};
+    for (double& n : numbers)
+        n = r.Number();
+    std::array<char, kPosizioniReattive> letters = kLettereIniziali[static_cast<size_t>(way)];
+    for (char& letter : letters) {
+        const QString text = r.Text().toUpper();
+        if (text == QStringLiteral("L") || text == QStringLiteral("C"))
+            letter = static_cast<char>(text[0].unicode());
+    }
+    r.Pads(6);
+    for (int pos = 1; pos <= kPosizioniReattive; ++pos) {
+        via.Z(pos).Valore = static_cast<float>(numbers[static_cast<size_t>(2 * pos - 2)]);
+        via.R(pos).Valore = static_cast<float>(numbers[static_cast<size_t>(2 * pos - 1)]);
+        via.Z(pos).Tipo = letters[static_cast<size_t>(pos - 1)] == 'L' ? CellaInduttore : CellaCondensatore;
+    }
+    via.R(5).Valore = static_cast<float>(numbers[8]);
+    for (int pos = 1; pos <= kPosizioniReattive; ++pos) {
+        const TipoCella below = pos % 2 == 1 ? CellaCorto : CellaAperta;
+        ApplyThreshold(via.Z(pos), below);
+        ApplyThreshold(via.R(pos), below);
+    }
+    ApplyThreshold(via.R(5), CellaCorto);
+}
+
+void ReadDriverBlock(QmtReader& r, int way, DatiAltoparlante& driver)
+{
+    ValoriVarianti& par = driver.Parametro;
+    for (int index : kParametriNumerici)
+        par(index) = Variante::Single(static_cast<float>(r.Number()));
+    r.Pads(9);
+    r.Pads(1); // the way-active flag: the driver's Re decides
+    par(ParSpl) = Variante::Double(r.NumberText());
+    par(ParPendenza) = Variante::Double(r.NumberText());
+    par(ParD) = Variante::Double(r.NumberText());
+    par(ParNome) = Variante::Text(r.Text());
+    par(ParTipo) = Variante::Integer16(static_cast<int16_t>(2 - way));
+    driver.CurveDisponibili = Falso;
+    r.Pads(10);
+}
+
+QString Polarity(const QString& text)
+{
+    return text == QStringLiteral("+") ? QStringLiteral("+") : QStringLiteral("-");
+}
+
+void ReadGeometryBlock(QmtReader& r, Progetto& p)
+{
+    std::array<double, 7> numbers{};
+    for (double& n : numbers)
+        n = r.NumberText();
+    const QString polarity0 = r.Text();
+    const QString polarity1 = r.Text();
+
+    int16_t named = 0;
+    for (const DatiAltoparlante& driver : p.Altoparlante)
+        if (!driver.Parametro(ParNome).ToText().isEmpty())
+            ++named;
+    p.Generale(GenNumeroVie) = Variante::Integer16(named);
+    for (int way = 0; way <= 2; ++way)
+        p.Via(way).Parametro(ViaTipoFiltro) = Variante::Integer32(2 - way);
+
+    auto& geo0 = p.Altoparlante(0).Geometria;
+    auto& geo1 = p.Altoparlante(1).Geometria;
+    auto& geo2 = p.Altoparlante(2).Geometria;
+    geo0(GeoOffsetVerticale) = 0.0f;
+    geo0(GeoOffsetProfondita) = 0.0f;
+    p.Altoparlante(0).Polarita = Polarity(polarity0);
+    geo1(GeoOffsetVerticale) = static_cast<float>(numbers[4]);
+    geo1(GeoOffsetProfondita) = static_cast<float>(numbers[6]);
+    p.Altoparlante(1).Polarita = Polarity(polarity1);
+    geo2(GeoOffsetVerticale) = static_cast<float>(numbers[3]);
+    geo2(GeoOffsetProfondita) = static_cast<float>(numbers[5]);
+    p.Altoparlante(2).Polarita = QStringLiteral("+");
+    p.Sistema.Valore(SisAngoloOrizzontale) = Variante::Double(numbers[2]);
+    p.Generale(GenFrequenzaRiferimento) = Variante::Double(numbers[1]);
+    geo0(GeoDistanza) = static_cast<float>(numbers[0]);
+    p.Sistema.Valore(SisDistanzaAscoltoGrafico) = Variante::Double(numbers[0]);
+}
+
+// The five pieces joined by line breaks. Notes never end with a line break (they are stored
+// trimmed), so the trailing ones that the pieces add are dropped: a note comes back as it went.
+QString JoinNotePieces(const QStringList& pieces)
+{
+    QString notes = pieces.join(kCrLf);
+    while (notes.endsWith(u'\n') || notes.endsWith(u'\r'))
+        notes.chop(1);
+    return notes;
+}
+
+void ReadSystemBlock(QmtReader& r, Progetto& p)
+{
+    ValoriVarianti& sis = p.Sistema.Valore;
+    sis(SisAngoloVerticale) = Variante::Double(r.NumberText());
+    r.Pads(1);
+    for (int index : {SisAltezzaTweeter, SisAltezzaAscolto, SisVolumeAmbiente, SisAssorbimentoAmbiente,
+                      SisAssorbimentoPavimento})
+        sis(index) = Variante::Double(r.NumberText());
+    sis(SisRiflessionePavimento) = Variante::Boolean(r.Text() == QStringLiteral("S"));
+    r.Pads(4);
+    sis(SisUsaRisposta) = Variante::Boolean(r.Text().toUpper() == QStringLiteral("S"));
+    sis(SisUsaImpedenza) = Variante::Boolean(r.Text().toUpper() == QStringLiteral("S"));
+    p.Generale(GenScalaFine) = Variante::Boolean(r.Text().toUpper() == QStringLiteral("S"));
+    sis(SisFiltriAttivi) = Variante::Boolean(r.Text().toUpper() != QStringLiteral("N"));
+    r.Pads(9);
+    QStringList pieces;
+    for (int i = 0; i < kPezziNote; ++i)
+        pieces.append(r.Text());
+    p.Generale(GenNote) = Variante::Text(JoinNotePieces(pieces));
+    r.Pads(5);
+}
+
+void DeriveValues(Progetto& p)
+{
+    ValoriVarianti& sis = p.Sistema.Valore;
+    DatiAltoparlante& tweeter = p.Altoparlante(0);
+    const double angle = sis(SisAngoloVerticale).ToDouble();
+    sis(SisDistanzaAscolto) =
+        Variante::Double(static_cast<double>(tweeter.Geometria(GeoDistanza)) * std::fabs(std::cos(GradiRadianti(angle))));
+    tweeter.Geometria(GeoAngoloVerticale) = static_cast<float>(angle);
+    for (int way = 0; way <= 2; ++way) {
+        DatiAltoparlante& driver = p.Altoparlante(way);
+        driver.RispostaPresente = Booleano(sis(SisUsaRisposta).ToBoolean());
+        driver.ImpedenzaPresente = Booleano(sis(SisUsaImpedenza).ToBoolean());
+        const int16_t defined = Booleano(driver.Parametro(ParRe).ToDouble() > 0.0);
+        p.Via(way).FiltroUsato = defined;
+        p.Via(way).Attiva = defined;
+    }
+}
+
+// Every way, not only the named ones: a way whose cells were left as read would keep resistor
+// values as open cells.
+void NormaliseCells(Progetto& p)
+{
+    for (int16_t way = 0; way <= 2; ++way) {
+        NormalizzaCelle(p, way);
+        for (int16_t position : {2, 4, 6})
+            RegolePosizione(p, way, position);
+    }
+}
+
+void ReadProject(QmtReader& r, Progetto& p)
+{
+    for (int way : kOrdineVie) {
+        ReadFilterBlock(r, way, p.Via(way));
+        ReadDriverBlock(r, way, p.Altoparlante(way));
+    }
+    ReadGeometryBlock(r, p);
+    ReadSystemBlock(r, p);
+    DeriveValues(p);
+    NormaliseCells(p);
+}
+
+} // namespace
+
+bool SalvaQMT(FileServices& s, const QString& path, const Progetto& project)
+{
+    s.stato.RoutineCorrente = QStringLiteral("SalvaQMT");
+    s.stato.FileCorrente = path;
+    HourglassPointer hourglass(s.puntatore);
+    if (!WriteWholeFile(s, path, QmtBytes(project)))
+        return false;
+    s.stato.FormatoQMT = true;
+    return true;
+}
+
+bool CaricaQMT(FileServices& s, const QString& path, Progetto& project)
+{
+    s.stato.RoutineCorrente = QStringLiteral("CaricaQMT");
+    s.stato.FileCorrente = path;
+    HourglassPointer hourglass(s.puntatore);
+    const std::optional<QByteArray> bytes = ReadWholeFile(s, path, kMassimaDimensioneProgetto);
+    if (!bytes) {
+        s.stato.DialogCancelled = true;
+        return false;
+    }
+    Progetto read = project;
+    try {
+        if (bytes->size() > kMassimaDimensioneProgetto)
+            throw FileProgettoDanneggiato{FileProgettoDanneggiato::Motivo::TroppoGrande, 0};
+        QmtReader reader(*bytes);
+        ReadProject(reader, read);
+    } catch (const FileProgettoDanneggiato& danno) {
+        ShowDamagedFile(s, danno, path);
+        s.stato.DialogCancelled = true;
+        return false;
+    }
+    project = std::move(read);
+    s.stato.FormatoQMT = true;
+    return true;
+}

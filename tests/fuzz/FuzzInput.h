@@ -1,0 +1,40 @@
+#pragma once
+#include "FileFakes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+// The fuzzer's bytes as a file that the readers open by path.
+inline QString FuzzInputFile(const uint8_t* data, size_t size, const char* name)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    return path;
+}
+
+// A record the reader must leave alone when it refuses the file.
+inline Progetto RecordBeforeReading()
+{
+    Progetto p;
+    p.Generale(GenTitolo) = Variante::Text("open project");
+    p.Via(1).R(3) = {CellaResistore, 4.7f};
+    p.Altoparlante(2).Parametro(ParRe) = Variante::Double(6.2);
+    return p;
+}
+
+// A refusal tells the user exactly once and leaves the record as it was.
+inline void CheckRefusal(bool read, const FileServicesFixture& f, const Progetto& after)
+{
+    if (read)
+        return;
+    if (!(after == RecordBeforeReading()) || f.messaggi.messages.size() != 1 || !f.stato.DialogCancelled ||
+        f.stato.FormatoQMT || f.puntatore.waiting)
+        std::abort();
+}
