@@ -1,4 +1,5 @@
 #include "FileFakes.h"
+#include "TestFiles.h"
 #include "NewProjectDefaults.h"
 
 #include "files/ProjectItems.h"
@@ -13,12 +14,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Replaces line `line` (from 1) of a file.
 QByteArray WithLine(const QByteArray& bytes, int line, const QByteArray& text)

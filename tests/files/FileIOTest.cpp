@@ -1,4 +1,5 @@
 #include "FileFakes.h"
+#include "TestFiles.h"
 
 #include "engine/Variante.h"
 #include "files/FileIO.h"
@@ -15,19 +16,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // Makes writing beyond `bytes` fail, as a full disk does, for its lifetime.
 class FileSizeLimit

@@ -1,4 +1,5 @@
 #include "FileFakes.h"
+#include "TestFiles.h"
 #include "NewProjectDefaults.h"
 
 #include "files/QmtProjectFile.h"
@@ -18,12 +19,6 @@ constexpr int kDriverVia0 = 69;
 constexpr int kDriverVia1 = 117;
 constexpr int kGeometria = 145;
 constexpr int kSistema = 154;
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 int CountFields(const QByteArray& bytes)
 {

@@ -1,4 +1,5 @@
 #include "FileFakes.h"
+#include "TestFiles.h"
 #include "NewProjectDefaults.h"
 
 #include "files/TarvoProjectFile.h"
@@ -10,19 +11,6 @@
 #include <cmath>
 
 namespace {
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 TEST(TarvoProjectFile, GoldenFileOfTheNewProjectDefaults)
 {
