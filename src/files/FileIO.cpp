@@ -66,12 +66,9 @@ bool OpenFile(FileServices& s, const QString& path, QFile& file, int16_t mode)
         openMode = QIODevice::WriteOnly | QIODevice::Truncate;
     else if (mode == FileBinario)
         openMode = QIODevice::ReadWrite;
-    // A folder opens on some systems; it is never a file to read or write.
-    if (!QFileInfo(file.fileName()).isDir() && file.open(openMode))
+    if (file.open(openMode))
         return true;
-    const QString description = QFileInfo(file.fileName()).isDir() ? QStringLiteral("Is a folder") : file.errorString();
-    file.close();
-    ShowFileError(s, description, path);
+    ShowFileError(s, file.errorString(), path);
     return false;
 }
 
