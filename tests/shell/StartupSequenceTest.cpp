@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -21,6 +22,12 @@ struct Log
     QStringList entries;
     void operator()(const QString& entry) { entries << entry; }
 };
+
+// One entry a line, so that a failure shows where the order differs.
+std::string Lines(const QStringList& entries)
+{
+    return entries.join('\n').toStdString();
+}
 
 struct FakeSplash : SplashWindow
 {
@@ -88,7 +95,7 @@ struct FakeProject : ProjectActions
     void FileOpenCommand() override { Open("FileOpenCommand"); }
     void RicalcolaTutto(bool clear) override { log(QString("Project.RicalcolaTutto %1 avvio=%2").arg(clear).arg(state.AvvioInCorso)); }
     void AggiornaFinestre(bool r, bool c) override { log(QString("Project.AggiornaFinestre %1 %2").arg(r).arg(c)); }
-    void DisponiFinestre(int, bool) override {}
+    void DisponiFinestre(int mode, bool force) override { log(QString("Project.DisponiFinestre %1 %2").arg(mode).arg(force)); }
     void SalvaUltimoProgetto() override { log("Project.SalvaUltimoProgetto"); }
     void SalvaCrossover() override { log("Project.SalvaCrossover"); }
     Log& log;
@@ -178,7 +185,8 @@ QStringList ExpectedStartup(bool splash, const QString& startAction)
         e << "Project." + startAction + " avvio=1";
     e << "#FineAvvio" << "Splash.RequestClose" << "#MostraFinestre";
     if (!startAction.isEmpty())
-        e << "Project.RicalcolaTutto 1 avvio=0" << "Project.AggiornaFinestre 1 1";
+        e << "Project.RicalcolaTutto 1 avvio=0" << "Project.AggiornaFinestre 1 1"
+          << "Project.DisponiFinestre 3 0"; // showing the window resizes it
     e << "#Notizie" << "Online.ShowNews";
     return e;
 }
@@ -202,7 +210,7 @@ TEST_F(StartupSequence, RunsItsStepsInOrderWithAndWithoutSplashAndStartFile)
         StatoApplicazione state;
         auto window = Make(state, c.arguments);
         window->Form_Load();
-        EXPECT_EQ(log_.entries, ExpectedStartup(c.splash, c.action)) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(Lines(log_.entries), Lines(ExpectedStartup(c.splash, c.action))) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(splash_.polls, c.polls) << c.arguments.join(' ').toStdString();
         EXPECT_FALSE(state.AvvioInCorso);
         EXPECT_FALSE(state.ModalitaInformazioni);
@@ -244,7 +252,7 @@ TEST_F(StartupSequence, StartActionFollowsSettingsAndLanguageFollowsSettingsThen
         auto window = Make(state, {"/s"}, c.system);
         window->Form_Load();
         const QStringList opened = log_.entries.filter(QRegularExpression("^Project\\.(New|File|Carica|Apri)"));
-        EXPECT_EQ(opened, c.action.isEmpty() ? QStringList() : QStringList{"Project." + c.action + " avvio=1"}) << c.name;
+        EXPECT_EQ(Lines(opened), c.action.isEmpty() ? "" : "Project." + c.action.toStdString() + " avvio=1") << c.name;
         EXPECT_EQ(state.Environment(EnvLingua), Variante::Text(c.language)) << c.name;
         EXPECT_EQ(window->Lingua().CurrentLanguage(), c.language) << c.name;
         EXPECT_EQ(window->Help().HelpAvailable, c.language == "english.lng") << c.name;
@@ -271,10 +279,25 @@ TEST_F(StartupSequence, ShutDownSavesProjectThenPlacementThenSettings)
         window->close();
         const QStringList expected = QStringList{"Results.Unload", "#SalvaProgetto"} + c.projectSave +
                                      QStringList{"#ConservaPosizione", "#SalvaINIFile", "#SalvaEnvironment", "#Fine"};
-        EXPECT_EQ(log_.entries, expected) << c.name;
+        EXPECT_EQ(Lines(log_.entries), Lines(expected)) << c.name;
         EXPECT_EQ(QFileInfo(PlacementPath()).size(), 40) << c.name;
         EXPECT_TRUE(QFileInfo(SettingsPath()).isFile()) << c.name;
     }
+}
+
+TEST_F(StartupSequence, ResizeLaysTheWindowsOutOnlyWhileAProjectIsOpen)
+{
+    StatoApplicazione state;
+    auto window = Make(state, {"/s"});
+    window->Form_Load();
+    log_.entries.clear();
+    window->resize(1000, 700);
+    EXPECT_EQ(Lines(log_.entries), "Project.DisponiFinestre 3 0");
+
+    state.ProgettoCorrente.Aperto = Falso;
+    log_.entries.clear();
+    window->resize(900, 650);
+    EXPECT_TRUE(log_.entries.isEmpty());
 }
 
 TEST_F(StartupSequence, SecondStartRestoresThePlacementOfTheFirst)
