@@ -1,11 +1,11 @@
 #include "files/EnvironmentFile.h"
 
 #include "engine/StatoApplicazione.h"
+#include "files/ReplaceFile.h"
 #include "files/WrittenForm.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 ValoriVarianti EnvironmentDefaults()
 {
@@ -73,11 +73,5 @@ bool EnvironmentFile::SalvaEnvironment()
     WrittenFormWriter writer;
     for (const Variante& value : state_.Environment)
         writer.Line(WrittenValue(value));
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(writer.ToBytes()) < 0 || !file.commit()) {
-        if (onFileError_)
-            onFileError_(file.errorString(), path_);
-        return false;
-    }
-    return true;
+    return ReplaceFileContents(path_, writer.ToBytes(), onFileError_);
 }

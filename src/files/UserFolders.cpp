@@ -1,12 +1,12 @@
 #include "files/UserFolders.h"
 
 #include "engine/StatoApplicazione.h"
+#include "files/ReplaceFile.h"
 #include "files/WrittenForm.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -148,11 +148,5 @@ bool UserFolders::SalvaPercorsi()
                                        voce.CartellaDocumenti, voce.CartellaDocs})
             writer.Line(WrittenText(colonna));
     }
-    QSaveFile file(filePercorsi_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(writer.ToBytes()) < 0 || !file.commit()) {
-        if (onFileError_)
-            onFileError_(file.errorString(), filePercorsi_);
-        return false;
-    }
-    return true;
+    return ReplaceFileContents(filePercorsi_, writer.ToBytes(), onFileError_);
 }

@@ -1,10 +1,10 @@
 #include "files/WindowPlacementFile.h"
 
 #include "engine/StatoApplicazione.h"
+#include "files/ReplaceFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -131,11 +131,5 @@ bool WindowPlacementFile::SalvaINIFile()
     if (bytes.size() < RecordBytes)
         bytes.resize(RecordBytes);
     bytes.replace(0, RecordBytes, records);
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
-        if (onFileError_)
-            onFileError_(file.errorString(), path_);
-        return false;
-    }
-    return true;
+    return ReplaceFileContents(path_, bytes, onFileError_);
 }

@@ -5,25 +5,14 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include "support/FileBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // 51 lines, slot k on line k+1, with some lines given.
 QByteArray SettingsLines(std::initializer_list<std::pair<int, const char*>> given, int lines = 51)
@@ -47,9 +36,9 @@ TEST_F(SettingsFile, DefaultsAreWrittenAsTheGoldenFileAndReadBackUnchanged)
     EnvironmentFile env(state_, Path());
     ASSERT_TRUE(env.CaricaEnvironment());
     ASSERT_TRUE(env.SalvaEnvironment());
-    const QByteArray golden = ReadAll(TARVO_SOURCE_DIR "/tests/fixtures/startup/defaults.env");
+    const QByteArray golden = ReadFileBytes(TARVO_SOURCE_DIR "/tests/fixtures/startup/defaults.env");
     ASSERT_FALSE(golden.isEmpty());
-    EXPECT_EQ(ReadAll(Path()), golden);
+    EXPECT_EQ(ReadFileBytes(Path()), golden);
     EXPECT_EQ(state_.RoutineCorrente, QString("SalvaEnvironment"));
     EXPECT_EQ(state_.FileCorrente, Path());
 
@@ -62,13 +51,13 @@ TEST_F(SettingsFile, DefaultsAreWrittenAsTheGoldenFileAndReadBackUnchanged)
     }
     EXPECT_EQ(again.Environment(EnvLingua), Variante::Text(""));
     ASSERT_TRUE(reread.SalvaEnvironment());
-    EXPECT_EQ(ReadAll(Path()), golden);
+    EXPECT_EQ(ReadFileBytes(Path()), golden);
 }
 
 TEST_F(SettingsFile, LoadForcesTheUpdateCheckOnAndAutomaticInstallOffAndKeepsUnusedSlots)
 {
-    WriteAll(Path(), SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {14, "\"english.lng\""}, {40, "12.5"},
-                                    {41, "\"a, b\""}}));
+    ASSERT_TRUE(WriteFileBytes(Path(), SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {14, "\"english.lng\""}, {40, "12.5"},
+                                    {41, "\"a, b\""}})));
     EnvironmentFile env(state_, Path());
     ASSERT_TRUE(env.CaricaEnvironment());
     EXPECT_EQ(state_.Environment(EnvAggiornamento), Variante::Boolean(true));
@@ -85,7 +74,7 @@ TEST_F(SettingsFile, ShortOrMalformedFileKeepsWhatWasReadUnforcedAndIsNeverWritt
     for (const QByteArray& bad : {SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {2, "#TRUE#"}}, 10),
                                   SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {2, "#TRUE#"}, {12, "nonsense"}})}) {
         StatoApplicazione state;
-        WriteAll(Path(), bad);
+        ASSERT_TRUE(WriteFileBytes(Path(), bad));
         EnvironmentFile env(state, Path());
         EXPECT_FALSE(env.CaricaEnvironment());
         EXPECT_EQ(state.Environment(EnvCaricaUltimo), Variante::Boolean(true));
@@ -94,7 +83,7 @@ TEST_F(SettingsFile, ShortOrMalformedFileKeepsWhatWasReadUnforcedAndIsNeverWritt
         EXPECT_TRUE(state.Environment(10).IsEmpty());
         EXPECT_TRUE(state.Environment(EnvVolumeAmbiente).IsEmpty());
         EXPECT_FALSE(env.SalvaEnvironment());
-        EXPECT_EQ(ReadAll(Path()), bad);
+        EXPECT_EQ(ReadFileBytes(Path()), bad);
     }
 }
 
@@ -112,7 +101,7 @@ TEST_F(SettingsFile, CommaDecimalLocaleStillWritesAndReadsPoint)
     EnvironmentFile env(state_, Path());
     env.ArrayFilled();
     ASSERT_TRUE(env.SalvaEnvironment());
-    const QList<QByteArray> lines = ReadAll(Path()).split('\n');
+    const QList<QByteArray> lines = ReadFileBytes(Path()).split('\n');
     EXPECT_EQ(lines[EnvVolumeAmbiente], QByteArray("62.5\r"));
     EXPECT_EQ(lines[EnvAssorbimentoAmbiente], QByteArray("0.45\r"));
     EXPECT_EQ(lines[EnvAssorbimentoPavimento], QByteArray("0.3\r"));

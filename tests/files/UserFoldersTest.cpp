@@ -5,23 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "support/FileBytes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A home with its own application-data and documents folders; the lookup answers with a
 // trailing separator, as a root folder would.
@@ -57,7 +45,7 @@ TEST_F(TemporaryHome, FirstStartCreatesTheFoldersAndWritesASevenLineTable)
     const QString expected = "\"3.1.0\"\r\n1,0,0\r\n\"Tarvo\"\r\n\"/opt/tarvo/bin/tarvo\"\r\n\"" + AppData() +
                              "/Velto/Tarvo\"\r\n\"" + Documents() + "/Velto/Crossovers\"\r\n\"" + Documents() +
                              "/Velto/Docs/Tarvo\"\r\n";
-    EXPECT_EQ(ReadAll(TablePath()), expected.toLatin1());
+    EXPECT_EQ(ReadFileBytes(TablePath()), expected.toLatin1());
     EXPECT_EQ(state_.RoutineCorrente, QString("SalvaPercorsi"));
     EXPECT_EQ(state_.FileCorrente, TablePath());
 }
@@ -68,7 +56,7 @@ TEST_F(TemporaryHome, OwnEntryFoundByTrimmedNameAndOtherProgramsKeptInOrder)
                              "\"Altro\"\r\n\"/a/altro\"\r\n\"/a/set\"\r\n\"/a/doc\"\r\n\"/a/docs\"\r\n"
                              "\"  TARVO \"\r\n\"/old/tarvo\"\r\n\"/old/set\"\r\n\"/old/doc\"\r\n\"/old/docs\"\r\n"
                              "\"Terzo\"\r\n\"/t\"\r\n\"/t/set\"\r\n\"/t/doc\"\r\n\"/t/docs\"\r\n";
-    WriteAll(TablePath(), table);
+    ASSERT_TRUE(WriteFileBytes(TablePath(), table));
     UserFolders folders = Make();
     ASSERT_TRUE(folders.CaricaPercorsi("Crossovers"));
     EXPECT_EQ(folders.Tabella.NumeroProgrammi(), 3);
@@ -78,7 +66,7 @@ TEST_F(TemporaryHome, OwnEntryFoundByTrimmedNameAndOtherProgramsKeptInOrder)
     EXPECT_EQ(folders.Tabella.Voce(0), VoceProgramma{});
     EXPECT_EQ(TabellaPercorsi{}.IndiceProgramma("Tarvo"), 0);
     ASSERT_TRUE(folders.SalvaPercorsi());
-    EXPECT_EQ(ReadAll(TablePath()), table);
+    EXPECT_EQ(ReadFileBytes(TablePath()), table);
 }
 
 // The table belongs to the other programs too: a table this program cannot read whole is left
@@ -91,7 +79,7 @@ TEST_F(TemporaryHome, UnknownOrBrokenTableIsNeverWrittenOver)
         {"fewer entries than counted", "\"3.1.0\"\r\n2,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n", false},
     };
     for (const Case& c : cases) {
-        WriteAll(TablePath(), c.table);
+        ASSERT_TRUE(WriteFileBytes(TablePath(), c.table));
         UserFolders folders = Make();
         EXPECT_EQ(folders.CaricaPercorsi("Crossovers"), c.readable) << c.name;
         if (c.readable) {
@@ -99,7 +87,7 @@ TEST_F(TemporaryHome, UnknownOrBrokenTableIsNeverWrittenOver)
             EXPECT_EQ(folders.QuestoProgramma().CartellaDocumenti, Documents() + "/Velto/Crossovers") << c.name;
         }
         folders.SalvaPercorsi();
-        EXPECT_EQ(ReadAll(TablePath()), c.table) << c.name;
+        EXPECT_EQ(ReadFileBytes(TablePath()), c.table) << c.name;
     }
 }
 

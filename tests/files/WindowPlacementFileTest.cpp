@@ -2,22 +2,11 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/FileBytes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 ScreenTwips Screen(int widthPixels, int heightPixels, double twipsPerPixel = 15)
 {
@@ -28,7 +17,7 @@ TEST(WindowPlacementFile, FortyLittleEndianBytesWithReservedZerosAndLaterBytesKe
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Tarvo.ini");
-    WriteAll(path, QByteArray(40, '\x7f') + "tail");
+    ASSERT_TRUE(WriteFileBytes(path, QByteArray(40, '\x7f') + "tail"));
     WindowPlacementFile ini(path);
     ini.CaricaINIFile(Screen(1920, 1080));
     ini.PosizioneFinestraPrincipale = {0x01020304, -2, 0x0A0B0C0D, 300, 2};
@@ -37,7 +26,7 @@ TEST(WindowPlacementFile, FortyLittleEndianBytesWithReservedZerosAndLaterBytesKe
     const QByteArray expected = QByteArray::fromHex("04030201" "feffffff" "0d0c0b0a" "2c010000" "0200" "0000"
                                                     "01000000" "02000000" "03000000" "04000000" "ffff" "0000") +
                                 "tail";
-    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(ReadFileBytes(path), expected);
 
     WindowPlacementFile reread(path);
     reread.PosizioneFinestraAltoparlante = {9, 9, 9, 9, 9};
@@ -54,7 +43,7 @@ TEST(WindowPlacementFile, MissingFileGivesCentredDefaultAndShortFileKeepsFieldsB
     EXPECT_EQ(missing.PosizioneFinestraAltoparlante, PosizioneFinestra{});
 
     const QString shortPath = dir.filePath("short.ini");
-    WriteAll(shortPath, QByteArray::fromHex("2c010000" "c8000000" "1027"));
+    ASSERT_TRUE(WriteFileBytes(shortPath, QByteArray::fromHex("2c010000" "c8000000" "1027")));
     WindowPlacementFile shortFile(shortPath);
     shortFile.PosizioneFinestraPrincipale.Height = 6000;
     shortFile.PosizioneFinestraPrincipale.Width = 9000;
