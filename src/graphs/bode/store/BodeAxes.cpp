@@ -1,0 +1,271 @@
+#include "graphs/bode/store/BodeAxes.h"
+
+#include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/common/TextMeasure.h"
+
+#include <cmath>
+
+namespace BodeAxes
+{
+namespace
+{
+std::int32_t RoundEven(double value)
+{
+    return static_cast<std::int32_t>(std::nearbyint(value));
+}
+
+std::int16_t ScaledWidth(std::int16_t width, float factor)
+{
+    return static_cast<std::int16_t>(std::nearbyint(width * static_cast<double>(factor)));
+}
+
+bool IsDecadeLine(float hz)
+{
+    return hz == 2 || hz == 20 || hz == 200 || hz == 2000 || hz == 20000 || hz == 200000;
+}
+
+bool IsMajorFineLine(float hz)
+{
+    return hz == 5 || hz == 10 || hz == 50 || hz == 100 || hz == 500 || hz == 1000 || hz == 5000 ||
+           hz == 10000 || hz == 50000;
+}
+
+void AppendLabel(std::vector<ScaleLabel>& labels, ScaleLabel label)
+{
+    if (static_cast<int>(labels.size()) < LabelCapacity)
+        labels.push_back(std::move(label));
+}
+
+// The scale of a curve maps its span onto the plot height; a span that is not positive keeps
+// the previous mapping.
+void FitScale(BodeCurve& curve, const BodeGraphSettings& settings)
+{
+    if (!(curve.YMin < curve.YMin + curve.YRange))
+        return;
+    curve.ScaleFactor = static_cast<float>(static_cast<double>(settings.GraphY2 - settings.GraphY1) /
+                                           static_cast<double>((curve.YMin + curve.YRange) - curve.YMin));
+    curve.ScaleOrigin = static_cast<float>(settings.GraphY1);
+}
+
+TickList FrequencyTicks(const BodeGraphSettings& s)
+{
+    return ComputeTicks(static_cast<float>(s.GraphX1), static_cast<float>(s.GraphX2), s.xMin, s.xRange, 0, true,
+                        GridTickCapacity);
+}
+}
+
+TickList ComputeTicks(float tFrom, float tTo, float tMin, float tRange, float tStep, bool logMode, int capacity)
+{
+    if (tRange == 0)
+        tRange = 50;
+    if (tStep == 0)
+        tStep = 1;
+    const double length = static_cast<double>(tTo) - tFrom;
+    TickList list;
+    const auto add = [&](float tick, double position) {
+        list.Ticks.push_back(tick);
+        list.Positions.push_back(RoundEven(position));
+    };
+    if (logMode) {
+        const double upper = tMin > 0 ? tMin * std::pow(10.0, static_cast<double>(tRange))
+                                      : std::pow(10.0, static_cast<double>(tRange));
+        const double logMin = tMin > 0 ? std::log(static_cast<double>(tMin)) : 0.0;
+        const double logSpan = std::log(upper) - logMin;
+        for (int m = 1; m <= 9; ++m)
+            for (int e = 0; e <= 5; ++e) {
+                const float t = static_cast<float>(m) * static_cast<float>(std::pow(10.0, e));
+                if (t < tMin || t > upper || static_cast<int>(list.Ticks.size()) >= capacity)
+                    continue;
+                add(t, tFrom + length * (std::log(static_cast<double>(t)) - logMin) / logSpan);
+            }
+        return list;
+    }
+    const float top = tMin + tRange;
+    const double span = static_cast<double>(top) - tMin;
+    for (float v = tMin; v <= top && static_cast<int>(list.Ticks.size()) < capacity; v += tStep)
+        add(v, tFrom + (static_cast<double>(v) - tMin) * length / span);
+    return list;
+}
+
+void AppendGridLines(std::vector<GridLine>& lines, const BodeCurveStore& store, int orientation, int kind,
+                     const TickList& ticks)
+{
+    const BodeGraphSettings& s = store.Settings();
+    const GraphColour colour = kind == 2 ? s.GridFineColor : s.GridColor;
+    const std::int16_t width = ScaledWidth(kind == 2 ? s.FineGridWidth : s.GridWidth, store.LineWidthFactor());
+    for (std::int32_t position : ticks.Positions) {
+        if (static_cast<int>(lines.size()) >= GridLineCapacity)
+            return;
+        const auto p = static_cast<float>(position);
+        if (orientation == 0)
+            lines.push_back({p, static_cast<float>(s.GraphY1), p, static_cast<float>(s.GraphY2), colour, false, width});
+        else
+            lines.push_back({static_cast<float>(s.GraphX1), p, static_cast<float>(s.GraphX2), p, colour, false, width});
+    }
+}
+
+std::vector<GridLine> BuildGridLines(const BodeCurveStore& store)
+{
+    const BodeGraphSettings& s = store.Settings();
+    std::vector<GridLine> lines;
+    lines.reserve(GridLineCapacity);
+    int reference = 0;
+    for (int c = BodeCurveStore::CurveCount - 1; c >= 0; --c)
+        if (store.Curve(c).Visible)
+            reference = c;
+    const float factor = store.LineWidthFactor();
+
+    if (s.BorderVisible)
+        lines.push_back({static_cast<float>(s.GraphX1), static_cast<float>(s.GraphY1), static_cast<float>(s.GraphX2),
+                         static_cast<float>(s.GraphY2), s.GridColor, true, ScaledWidth(s.GridWidth, factor)});
+    if (s.GridStyle == 0)
+        return lines;
+
+    const TickList frequencies = FrequencyTicks(s);
+    for (std::size_t k = 0; k < frequencies.Ticks.size() && lines.size() < GridLineCapacity; ++k) {
+        const float hz = frequencies.Ticks[k];
+        GridLine line;
+        if (IsDecadeLine(hz))
+            line = {0, 0, 0, 0, s.GridColor, false, ScaledWidth(s.GridWidth, factor)};
+        else if (IsMajorFineLine(hz))
+            line = {0, 0, 0, 0, s.GridColor, false, ScaledWidth(s.FineGridWidth, factor)};
+        else if (s.GridStyle == 2)
+            line = {0, 0, 0, 0, s.GridFineColor, false, ScaledWidth(s.FineGridWidth, factor)};
+        else
+            continue;
+        line.X1 = line.X2 = static_cast<float>(frequencies.Positions[k]);
+        line.Y1 = static_cast<float>(s.GraphY1);
+        line.Y2 = static_cast<float>(s.GraphY2);
+        lines.push_back(line);
+    }
+
+    const BodeCurve& curve = store.Curve(reference);
+    const auto y2 = static_cast<float>(s.GraphY2);
+    const auto y1 = static_cast<float>(s.GraphY1);
+    if (s.GridStyle == 2)
+        AppendGridLines(lines, store, 1, 2,
+                        ComputeTicks(y2, y1, curve.YMin, curve.YRange, curve.YMinStep, false, GridTickCapacity));
+    AppendGridLines(lines, store, 1, 1,
+                    ComputeTicks(y2, y1, curve.YMin, curve.YRange, curve.YMaxStep, false, GridTickCapacity));
+    return lines;
+}
+
+std::vector<ScaleLabel> BuildTitleLabel(const BodeCurveStore& store, const TextMeasure& measure,
+                                        double surfaceWidth, bool forPrinter)
+{
+    const BodeGraphSettings& s = store.Settings();
+    std::vector<ScaleLabel> labels;
+    labels.reserve(LabelCapacity);
+    if (!s.TitleVisible)
+        return labels;
+    const QString text = (forPrinter ? s.PrintTitle : s.Title).trimmed();
+    ScaleLabel title;
+    title.X = RoundEven((surfaceWidth - RoundEven(measure.TextWidth(text))) / 2.0);
+    title.Y = RoundEven(s.GraphY1 - measure.TextHeight(text) - 30);
+    title.Text = text;
+    title.Color = s.TitleColor;
+    labels.push_back(title);
+    return labels;
+}
+
+void AutoscaleCurve(BodeCurveStore& store, int curve)
+{
+    const BodeGraphSettings& s = store.Settings();
+    BodeCurve& record = store.Curve(curve);
+    double sum = 0;
+    for (int i = s.PenDownIndex; i <= s.PenUpIndex; ++i)
+        sum += record.Values.at(static_cast<std::size_t>(i));
+    const double mean = sum / (s.PenUpIndex - s.PenDownIndex + 1);
+    record.YMin = static_cast<float>(RoundEven(mean - record.YRange / 2.0));
+}
+
+std::array<std::int32_t, 4> BuildScales(BodeCurveStore& store, const TextMeasure& measure, double controlWidth,
+                                        bool forPrinter, std::vector<ScaleLabel>& labels)
+{
+    const BodeGraphSettings& s = store.Settings();
+    const double h = measure.TextHeight(QStringLiteral("0")) / 2.0;
+    const double w = measure.TextWidth(QStringLiteral("00000"));
+    std::array<std::int32_t, 4> columns{};
+    std::int32_t frequencyRow = 0;
+    if (forPrinter) {
+        columns = {RoundEven(s.GraphX1 - w - 30), RoundEven(s.GraphX2 + 30.0), RoundEven(s.GraphX1 - 2 * (w + 30)),
+                   RoundEven(s.GraphX2 + w + 30)};
+        frequencyRow = RoundEven(s.GraphY2 + 2 * h);
+    } else {
+        columns = {RoundEven(s.GraphX1 - 30 - w), RoundEven(s.GraphX2 + 30.0), 30, RoundEven(controlWidth - w - 30)};
+        frequencyRow = RoundEven(s.GraphY2 + 2.0);
+    }
+
+    for (int c = 0; c < BodeCurveStore::CurveCount; ++c) {
+        BodeCurve& curve = store.Curve(c);
+        if (!curve.Enabled)
+            continue;
+        if (curve.Autoscale && store.AutoscalePending())
+            AutoscaleCurve(store, c);
+        FitScale(curve, s);
+    }
+    for (int k = 0; k <= store.HistoryPosition(); ++k) {
+        BodeCurve& trace = store.HistoryEntry(k);
+        const BodeCurve& source = store.Curve(store.HistorySource(k));
+        trace.YRange = source.YRange;
+        trace.YMin = source.YMin;
+        FitScale(trace, s);
+    }
+    if (!s.ScaleVisible)
+        return columns;
+
+    int column = 0;
+    for (int slot = 0; slot < BodeCurveStore::ScaleSlotCount; ++slot) {
+        const int c = s.ScaleCurve[static_cast<std::size_t>(slot)];
+        if (c < 0 || c >= BodeCurveStore::CurveCount)
+            continue;
+        const BodeCurve& curve = store.Curve(c);
+        const TickList ticks = ComputeTicks(static_cast<float>(s.GraphY2), static_cast<float>(s.GraphY1), curve.YMin,
+                                            curve.YRange, curve.YMaxStep, false, ScaleTickCapacity);
+        const std::int32_t x = columns[static_cast<std::size_t>(column)];
+        for (int k = 0; k <= ticks.LastTick(); ++k) {
+            const QString& custom = store.CurveScaleCaption(slot, k);
+            AppendLabel(labels, {x, RoundEven(ticks.Positions[static_cast<std::size_t>(k)] - h),
+                                 custom.isEmpty() ? ScaleTickText(ticks.Ticks[static_cast<std::size_t>(k)]) : custom,
+                                 curve.Color, false});
+        }
+        // The unit stands two text heights above the top tick; a scale without ticks has no place for it.
+        if (ticks.LastTick() >= 0)
+            AppendLabel(labels, {x, RoundEven(ticks.Positions.back() - 4 * h), curve.UDM, curve.Color, false});
+        ++column;
+    }
+
+    const TickList frequencies = FrequencyTicks(s);
+    for (std::size_t k = 0; k < frequencies.Ticks.size(); ++k) {
+        const QString text = FrequencyTickText(frequencies.Ticks[k]);
+        if (text.isEmpty())
+            continue;
+        AppendLabel(labels, {RoundEven(frequencies.Positions[k] - measure.TextWidth(text) / 2.0), frequencyRow, text,
+                             s.GridColor, false});
+    }
+    return columns;
+}
+
+QString ScaleTickText(float value)
+{
+    QString text = QString::number(static_cast<double>(value), 'g', 7).replace(QLatin1Char('e'), QLatin1Char('E'));
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0.")))
+        text.remove(1, 1);
+    return text;
+}
+
+QString FrequencyTickText(float value)
+{
+    static const float units[] = {2, 5, 10, 20, 50, 100, 200, 500};
+    static const float thousands[] = {1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000};
+    for (float u : units)
+        if (value == u)
+            return QString::number(static_cast<int>(u));
+    for (float t : thousands)
+        if (value == t)
+            return QString::number(static_cast<int>(t / 1000)) + QLatin1Char('k');
+    return QString();
+}
+}

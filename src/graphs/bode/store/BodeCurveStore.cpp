@@ -1,0 +1,513 @@
+#include "graphs/bode/store/BodeCurveStore.h"
+
+#include "shell/language/LanguageTexts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace
+{
+// Rounding to a whole number with halves to the even neighbour, as every rounding of the graph.
+std::int32_t RoundEven(double value)
+{
+    return static_cast<std::int32_t>(std::nearbyint(value));
+}
+
+// Creation colours of the curves: curve i takes entry i mod 13.
+constexpr std::array<GraphColour, 13> CurvePalette{
+    RgbColour(0, 0, 128),     RgbColour(0, 128, 0),   RgbColour(0, 128, 128), RgbColour(128, 0, 0),
+    RgbColour(128, 0, 128),   RgbColour(128, 128, 0), RgbColour(192, 192, 192),
+    RgbColour(128, 128, 128), RgbColour(0, 0, 255),   RgbColour(0, 255, 0),   RgbColour(0, 255, 255),
+    RgbColour(255, 0, 0),     RgbColour(255, 0, 255)};
+
+// Creation scales of the four curves of each group: level, phase, impedance, impedance phase.
+struct DefaultScale
+{
+    const char* Unit;
+    float YMin, YRange, YMinStep, YMaxStep;
+};
+constexpr std::array<DefaultScale, 4> GroupScales{{{"dB", 50, 50, 1, 5},
+                                                   {"deg", -180, 360, 5, 45},
+                                                   {"ohm", 0, 100, 10, 5},
+                                                   {"deg", -180, 360, 5, 45}}};
+
+constexpr float NoTValue = -10000000.0f;
+}
+
+BodeCurveStore::BodeCurveStore(const LanguageTexts& texts, ControlExtent extent, QObject* parent)
+    : QObject(parent), m_texts(texts), m_extent(extent)
+{
+    Graph_Init();
+}
+
+std::size_t BodeCurveStore::CheckedCurve(int curveIndex)
+{
+    if (!ValidCurve(curveIndex))
+        throw std::out_of_range("curve index outside 0..19");
+    return static_cast<std::size_t>(curveIndex);
+}
+
+std::size_t BodeCurveStore::CheckedPoint(int xIndex)
+{
+    if (xIndex < 0 || xIndex > FrequencyGrid::LastPoint)
+        throw std::out_of_range("point index outside 0..500");
+    return static_cast<std::size_t>(xIndex);
+}
+
+// ---- Frequency grid -----------------------------------------------------------------------
+
+float BodeCurveStore::Frequency(int index) const
+{
+    if (index < 0)
+        index = 0;
+    if (index > FrequencyGrid::LastPoint)
+        index = FrequencyGrid::LastPoint;
+    return FrequencyTable()[static_cast<std::size_t>(index)];
+}
+
+int BodeCurveStore::FrequencyIndex(std::int32_t tFrequency) const
+{
+    switch (tFrequency) {
+    case 2: return 0;
+    case 20: return 100;
+    case 200: return 200;
+    case 2000: return 300;
+    case 20000: return 400;
+    case 200000: return 500;
+    default: break;
+    }
+    const auto& table = FrequencyTable();
+    for (int i = 0; i < FrequencyGrid::PointCount; ++i)
+        if (static_cast<double>(table[static_cast<std::size_t>(i)]) >= tFrequency)
+            return i;
+    return -1;
+}
+
+int BodeCurveStore::SearchCursorFrequency(float freq) const
+{
+    const auto& table = FrequencyTable();
+    int i = 0;
+    while (i < FrequencyGrid::PointCount && table[static_cast<std::size_t>(i)] < freq)
+        ++i;
+    return i;
+}
+
+int BodeCurveStore::SearchCursorCurve(int index, float tCurve) const
+{
+    const auto& values = Curve(index).Values;
+    const int cursor = RoundEven(m_settings.CursorX);
+    int candidate = cursor - 1;
+    for (int i = cursor; i <= m_settings.PenUpIndex; ++i) {
+        candidate = i;
+        // The test looks at the point after i: past point 500 there is none.
+        const float here = values.at(CheckedPoint(i));
+        const float next = values.at(CheckedPoint(i + 1));
+        if (here <= tCurve && tCurve < next)
+            break;
+    }
+    return candidate;
+}
+
+// ---- Curve values and fields --------------------------------------------------------------
+
+float BodeCurveStore::Curves(int curveIndex, int xIndex) const
+{
+    return Curve(curveIndex).Values[CheckedPoint(xIndex)];
+}
+
+void BodeCurveStore::SetCurves(int curveIndex, int xIndex, float value)
+{
+    Curve(curveIndex).Values[CheckedPoint(xIndex)] = value;
+}
+
+void BodeCurveStore::SetCurvesChanged(bool changed)
+{
+    if (!changed)
+        return;
+    m_settings.CaptureHistory = true;
+    m_curvesReported = true;
+    m_curvesChangedPending = true;
+    emit RedrawRequested();
+}
+
+bool BodeCurveStore::CurveEnabled(int c) const { return Curve(c).Enabled; }
+void BodeCurveStore::SetCurveEnabled(int c, bool enabled) { Curve(c).Enabled = enabled; }
+bool BodeCurveStore::CurveVisible(int c) const { return Curve(c).Visible; }
+void BodeCurveStore::SetCurveVisible(int c, bool visible) { Curve(c).Visible = visible; }
+bool BodeCurveStore::CurvePermanent(int c) const { return Curve(c).Permanent; }
+void BodeCurveStore::SetCurvePermanent(int c, bool permanent) { Curve(c).Permanent = permanent; }
+bool BodeCurveStore::CurveAutoscale(int c) const { return Curve(c).Autoscale; }
+std::int16_t BodeCurveStore::CurveWidth(int c) const { return Curve(c).Width; }
+void BodeCurveStore::SetCurveWidth(int c, std::int16_t width) { Curve(c).Width = width; }
+QString BodeCurveStore::CurveCaption(int c) const { return Curve(c).Caption; }
+void BodeCurveStore::SetCurveCaption(int c, const QString& caption) { Curve(c).Caption = caption; }
+std::int32_t BodeCurveStore::CurveStyle(int c) const { return Curve(c).Style; }
+GraphColour BodeCurveStore::CurveColor(int c) const { return Curve(c).Color; }
+void BodeCurveStore::SetCurveColor(int c, GraphColour color) { Curve(c).Color = color; }
+QString BodeCurveStore::CurveUDM(int c) const { return Curve(c).UDM; }
+void BodeCurveStore::SetCurveUDM(int c, const QString& udm) { Curve(c).UDM = udm; }
+float BodeCurveStore::CurveYMin(int c) const { return Curve(c).YMin; }
+void BodeCurveStore::SetCurveYMin(int c, float yMin) { Curve(c).YMin = yMin; }
+float BodeCurveStore::CurveYRange(int c) const { return Curve(c).YRange; }
+void BodeCurveStore::SetCurveYRange(int c, float yRange) { Curve(c).YRange = yRange; }
+bool BodeCurveStore::CurveSmoothing(int c) const { return Curve(c).Smoothed; }
+void BodeCurveStore::SetCurveSmoothing(int c, bool smoothed) { Curve(c).Smoothed = smoothed; }
+
+void BodeCurveStore::SetCurveAutoscale(int c, bool autoscale)
+{
+    Curve(c).Autoscale = autoscale;
+    if (!autoscale)
+        return;
+    m_historyPosition = -1;
+    m_settings.CaptureHistory = true;
+    emit RedrawRequested();
+}
+
+void BodeCurveStore::SetCurveStyle(int c, std::int32_t style)
+{
+    BodeCurve& curve = Curve(c);
+    if (style < std::numeric_limits<std::int16_t>::min() || style > std::numeric_limits<std::int16_t>::max())
+        throw std::overflow_error("curve style does not fit 16 bits");
+    curve.Style = static_cast<std::int16_t>(style);
+}
+
+int BodeCurveStore::ScaleCurve(int scaleIndex) const
+{
+    if (scaleIndex < 0 || scaleIndex >= ScaleSlotCount)
+        throw std::out_of_range("scale slot outside 0..3");
+    return m_settings.ScaleCurve[static_cast<std::size_t>(scaleIndex)];
+}
+
+void BodeCurveStore::SetScaleCurve(int scaleIndex, int curveIndex)
+{
+    if (scaleIndex < 0 || scaleIndex >= ScaleSlotCount || curveIndex < -1 || curveIndex >= CurveCount)
+        return;
+    m_settings.ScaleCurve[static_cast<std::size_t>(scaleIndex)] = static_cast<std::int16_t>(curveIndex);
+}
+
+// ---- Whole-store operations ---------------------------------------------------------------
+
+void BodeCurveStore::Clear()
+{
+    for (BodeCurve& curve : m_curves) {
+        curve.Values.fill(0.0f);
+        curve.Enabled = false;
+    }
+    emit RedrawRequested();
+}
+
+void BodeCurveStore::Graph_Init()
+{
+    m_historyPosition = -1;
+    m_settings.BorderVisible = true;
+    m_settings.ScaleVisible = true;
+    m_settings.TitleVisible = true;
+    m_settings.GridStyle = 2;
+    m_settings.xMin = 20;
+    m_settings.xRange = 3;
+    m_settings.ScaleCurve = {-1, -1, -1, -1};
+    m_settings.TitleColor = RgbColour(170, 170, 170);
+
+    // A provisional plot rectangle; every redraw lays out its own.
+    m_settings.GraphX1 = 2 * m_extent.DigitsWidth + 240;
+    m_settings.GraphX2 = m_extent.Width - 2 * m_extent.DigitsWidth - 240;
+    m_settings.GraphY1 = 2 * m_extent.TextHeight + 30;
+    m_settings.GraphY2 = m_extent.Height - m_extent.TextHeight - 30;
+
+    m_settings.BackColor = RgbColour(255, 255, 255);
+    m_settings.GraphBackColor = RgbColour(255, 255, 255);
+    m_settings.FineGridWidth = 1;
+    m_settings.GridWidth = 1;
+    m_settings.GridFineColor = RgbColour(170, 170, 170);
+    m_settings.GridColor = RgbColour(0, 0, 0);
+
+    for (int i = 0; i < CurveCount; ++i) {
+        BodeCurve& curve = m_curves[static_cast<std::size_t>(i)];
+        curve.Enabled = false;
+        curve.Visible = false;
+        curve.Width = 1;
+        curve.Color = CurvePalette[static_cast<std::size_t>(i % 13)];
+    }
+    const QString curveWord = m_texts.LanguageString(200);
+    for (int i = 0; i < CurveCount; ++i) {
+        const DefaultScale& scale = GroupScales[static_cast<std::size_t>(i % 4)];
+        CurveSet(i, QString::fromLatin1(scale.Unit), 0, false, scale.YMin, scale.YRange, scale.YMinStep,
+                 scale.YMaxStep, curveWord + QLatin1Char(' ') + QString::number(i), -1, 0);
+    }
+    m_autoscalePending = true;
+    SetPenRange(RoundEven(m_settings.xMin), RoundEven(m_settings.xMin * std::pow(10.0, m_settings.xRange)));
+    m_settings.CursorX = 250;
+}
+
+void BodeCurveStore::Graph_SetCaption(int count, const QString& caption)
+{
+    Curve(count).Caption = caption;
+}
+
+void BodeCurveStore::CurveSet(int curva, const QString& udm, double yAxis, bool autoscale, float yMin,
+                              float yRange, float yMinStep, float yMaxStep, const QString& tCaption,
+                              GraphColour tColor, std::int16_t tStyle)
+{
+    BodeCurve& curve = Curve(curva);
+    const double scaleMode = std::nearbyint(yAxis);
+    if (!(scaleMode >= std::numeric_limits<std::int16_t>::min() && scaleMode <= std::numeric_limits<std::int16_t>::max()))
+        throw std::overflow_error("scale mode does not fit 16 bits");
+    curve.UDM = udm;
+    curve.ScaleMode = static_cast<std::int16_t>(scaleMode);
+    curve.Autoscale = autoscale;
+    curve.YMin = yMin;
+    curve.YRange = yRange;
+    curve.YMinStep = yMinStep;
+    curve.YMaxStep = yMaxStep;
+    curve.Style = tStyle;
+    if (!tCaption.isEmpty())
+        curve.Caption = tCaption;
+    if (tColor >= 0)
+        curve.Color = tColor;
+    const float span = (curve.YMin + curve.YRange) - curve.YMin;
+    if (span != 0.0f) {
+        curve.ScaleFactor = static_cast<float>(m_settings.GraphY2 - m_settings.GraphY1) / span;
+        curve.ScaleOrigin = static_cast<float>(m_settings.GraphY1);
+    }
+}
+
+// ---- Reference values ---------------------------------------------------------------------
+
+void BodeCurveStore::ChangeReference(int curveIndex, float newValue, bool asDelay)
+{
+    if (!ValidCurve(curveIndex))
+        return;
+    float& reference = m_referenceValue[static_cast<std::size_t>(curveIndex)];
+    const float delta = newValue - reference;
+    reference = newValue;
+    auto& values = m_curves[static_cast<std::size_t>(curveIndex)].Values;
+    const auto& frequencies = FrequencyTable();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (asDelay)
+            values[i] += (-360.0f * delta) * frequencies[i]; // phase in degrees of a delay change
+        else
+            values[i] += delta;
+    }
+}
+
+void BodeCurveStore::ChangeValue(int curveIndex, float tValue) { ChangeReference(curveIndex, tValue, false); }
+void BodeCurveStore::ChangeDelay(int curveIndex, float tDelay) { ChangeReference(curveIndex, tDelay, true); }
+
+void BodeCurveStore::ResetReference(int curveIndex)
+{
+    if (ValidCurve(curveIndex))
+        m_referenceValue[static_cast<std::size_t>(curveIndex)] = 0;
+}
+
+float BodeCurveStore::ReferenceValue(int curveIndex) const
+{
+    return m_referenceValue.at(CheckedCurve(curveIndex));
+}
+
+void BodeCurveStore::CopyCurve(int sourceCurveIndex, int destCurveIndex)
+{
+    if (!ValidCurve(sourceCurveIndex) || !ValidCurve(destCurveIndex))
+        return;
+    BodeCurve& dest = m_curves[static_cast<std::size_t>(destCurveIndex)];
+    dest.Values = m_curves[static_cast<std::size_t>(sourceCurveIndex)].Values;
+    dest.Enabled = true;
+}
+
+void BodeCurveStore::SearchMaxMin(int curveIndex, std::span<std::int16_t> tMin, std::span<std::int16_t> tMax) const
+{
+    const auto& values = Curve(curveIndex).Values;
+    constexpr float Low = -100000000.0f;
+    constexpr float High = 100000000.0f;
+    float runningMax = Low;
+    float runningMin = High;
+    bool climbing = false;
+    bool falling = false;
+    std::size_t maxCount = 0;
+    std::size_t minCount = 0;
+    const auto store = [](std::span<std::int16_t> target, std::size_t& count, int point) {
+        if (count >= target.size())
+            throw std::out_of_range("extreme array too small");
+        target[count++] = static_cast<std::int16_t>(point);
+    };
+    for (int i = 0; i < FrequencyGrid::PointCount; ++i) {
+        const float v = values[static_cast<std::size_t>(i)];
+        if (!falling) {
+            if (v >= runningMax) {
+                runningMax = v;
+                climbing = true;
+            } else if (climbing) {
+                store(tMax, maxCount, i - 1);
+                runningMax = Low;
+                climbing = false;
+            }
+        }
+        if (!climbing) {
+            if (v <= runningMin) {
+                runningMin = v;
+                falling = true;
+            } else if (falling) {
+                store(tMin, minCount, i - 1);
+                runningMin = High;
+                falling = false;
+            }
+        }
+    }
+}
+
+// ---- History ------------------------------------------------------------------------------
+
+void BodeCurveStore::ForceAutoscale()
+{
+    m_historyPosition = -1;
+    m_settings.CaptureHistory = true;
+    m_autoscalePending = true;
+    emit RedrawRequested();
+    emit HistoryCleared();
+}
+
+void BodeCurveStore::ClearHistory()
+{
+    m_historyFade = 21;
+    m_historyPosition = -1;
+    m_settings.CaptureHistory = true;
+    m_autoscalePending = false;
+    emit RedrawRequested();
+    emit HistoryCleared();
+}
+
+void BodeCurveStore::CaptureCurve(int curveIndex)
+{
+    const BodeCurve& curve = Curve(curveIndex);
+    int position = m_historyPosition + 1;
+    if (position >= HistoryCapacity)
+        position = 0;
+    const auto slot = static_cast<std::size_t>(position);
+    if (slot == m_historyRing.size()) {
+        m_historyRing.push_back(curve);
+        m_historySource.push_back(static_cast<std::int16_t>(curveIndex));
+    } else {
+        m_historyRing[slot] = curve;
+        m_historySource[slot] = static_cast<std::int16_t>(curveIndex);
+    }
+    m_historyRing[slot].Color = AdjustBrightness(curve.Color, 5 * m_historyFade);
+    m_historyPosition = position;
+}
+
+void BodeCurveStore::AdvanceHistoryFade()
+{
+    if (m_historyFade > 0)
+        --m_historyFade;
+}
+
+// ---- Frequency axis -----------------------------------------------------------------------
+
+std::int32_t BodeCurveStore::xMin() const { return RoundEven(m_settings.xMin); }
+std::int32_t BodeCurveStore::xRange() const { return RoundEven(m_settings.xRange); }
+
+void BodeCurveStore::SetxMin(std::int32_t value)
+{
+    if (value != 2 && value != 20 && value != 200)
+        return;
+    m_settings.xMin = static_cast<float>(value);
+    SetPenRange(RoundEven(m_settings.PenDown), RoundEven(m_settings.PenUp));
+    emit PropertyAnnounced(QStringLiteral("xMin"));
+    emit RedrawRequested();
+}
+
+void BodeCurveStore::SetxRange(std::int32_t value)
+{
+    if (value < 1 || value > 3)
+        return;
+    m_settings.xRange = static_cast<float>(value);
+    SetPenRange(RoundEven(m_settings.PenDown), RoundEven(m_settings.PenUp));
+    emit PropertyAnnounced(QStringLiteral("xRange"));
+    emit RedrawRequested();
+}
+
+void BodeCurveStore::SetPenRange(std::int32_t a, std::int32_t b)
+{
+    const double axisStart = m_settings.xMin;
+    const double axisEnd = axisStart * std::pow(10.0, static_cast<double>(m_settings.xRange));
+    if (axisStart > a)
+        a = RoundEven(axisStart);
+    if (a > axisEnd)
+        a = RoundEven(axisEnd);
+    if (a >= b)
+        a = RoundEven(b / 10.0);
+    if (b <= axisStart)
+        b = RoundEven(axisStart * 10.0);
+    if (b > axisEnd)
+        b = RoundEven(axisEnd);
+    if (b <= a)
+        b = a * 10;
+    m_settings.PenDown = static_cast<float>(a);
+    m_settings.PenUp = static_cast<float>(b);
+    const auto& table = FrequencyTable();
+    for (int i = 0; i < FrequencyGrid::PointCount; ++i) {
+        const float f = table[static_cast<std::size_t>(i)];
+        if (f <= a)
+            m_settings.PenDownIndex = i;
+        else if (f <= b)
+            m_settings.PenUpIndex = i;
+    }
+    ComputePointX();
+}
+
+void BodeCurveStore::ComputePointX()
+{
+    // Axis ends on the grid; an axis reaching past the grid (possible only from stored settings)
+    // ends at its last point.
+    auto axisPoint = [this](double frequency) {
+        const int index = FrequencyIndex(RoundEven(frequency));
+        return index < 0 ? FrequencyGrid::LastPoint : index;
+    };
+    const int i0 = axisPoint(m_settings.xMin);
+    const int i1 = axisPoint(m_settings.xMin * std::pow(10.0, static_cast<double>(m_settings.xRange)));
+    const double step = i1 != i0 ? static_cast<double>(m_settings.GraphX2 - m_settings.GraphX1) / (i1 - i0) : 0.0;
+    for (int i = std::max(0, m_settings.PenDownIndex); i <= std::min(FrequencyGrid::LastPoint, m_settings.PenUpIndex); ++i)
+        m_pointX[static_cast<std::size_t>(i)] =
+            RoundEven(static_cast<float>(m_settings.GraphX1 + (i - i0) * step));
+}
+
+std::int32_t BodeCurveStore::XCoord(int curveIndex, int xIndex, float /*tValue*/) const
+{
+    if (!ValidCurve(curveIndex) || xIndex < 0 || xIndex > FrequencyGrid::LastPoint)
+        return 0;
+    return m_pointX[static_cast<std::size_t>(xIndex)];
+}
+
+std::int32_t BodeCurveStore::YCoord(int curveIndex, int xIndex, float tValue) const
+{
+    if (!ValidCurve(curveIndex) || xIndex < 0 || xIndex > FrequencyGrid::LastPoint)
+        return 0;
+    const BodeCurve& curve = m_curves[static_cast<std::size_t>(curveIndex)];
+    float v = tValue == NoTValue ? curve.Values[static_cast<std::size_t>(xIndex)] : tValue;
+    const float top = curve.Top();
+    if (v < curve.YMin)
+        v = curve.YMin;
+    if (v > top)
+        v = top;
+    return RoundEven(curve.ScaleOrigin + curve.ScaleFactor * (top - v));
+}
+
+// ---- Stored switches ----------------------------------------------------------------------
+
+void BodeCurveStore::SetSmoothing(std::int32_t value)
+{
+    if (value == 1 || value == 3 || value == 6)
+        m_settings.Smoothing = value;
+}
+
+void BodeCurveStore::SetEnableCursor(bool enable)
+{
+    m_settings.EnableCursor = enable;
+    emit PropertyAnnounced(QStringLiteral("EnableCursor"));
+}
+
+void BodeCurveStore::SetCursorColor(GraphColour color)
+{
+    m_settings.CursorColor = color;
+    emit PropertyAnnounced(QStringLiteral("CursorColor"));
+}

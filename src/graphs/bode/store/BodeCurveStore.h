@@ -1,0 +1,197 @@
+#pragma once
+#include "graphs/bode/store/BodeCurve.h"
+#include "graphs/bode/store/BodeGraphSettings.h"
+#include "graphs/bode/store/FrequencyGrid.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class LanguageTexts;
+
+// The size and font of the control a store belongs to, in twips; Graph_Init lays a provisional
+// plot rectangle out of it. A store without a control uses an 800 x 480 pixel control.
+struct ControlExtent
+{
+    std::int32_t Width = 12000;
+    std::int32_t Height = 7200;
+    std::int32_t DigitsWidth = 360; // text width of "0000"
+    std::int32_t TextHeight = 195;
+};
+
+// The data side of a Bode graph: 20 curves of 501 points on the fixed frequency grid, their
+// scales, per-curve reference values, the history ring of earlier curve states and the instance
+// settings. The engine writes and reads curves here without any widget; the BodeGraph widget owns
+// one store and draws it.
+//
+// Members that take a curve, point or scale-slot index refuse a bad one by throwing
+// std::out_of_range (nothing is changed), except where noted that they clamp or ignore it.
+// Notifications are Qt signals: RedrawRequested wherever the graph must be drawn again (the widget
+// connects it to its redraw; a store without a widget simply has nobody listening),
+// HistoryCleared after ClearHistory and ForceAutoscale, PropertyAnnounced with the name of a
+// property the host should persist.
+class BodeCurveStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int CurveCount = 20;
+    static constexpr int ScaleSlotCount = 4;
+    static constexpr int HistoryCapacity = 1001;
+    static constexpr int ScaleCaptionCount = 101;
+
+    explicit BodeCurveStore(const LanguageTexts& texts, ControlExtent extent = {}, QObject* parent = nullptr);
+
+    // Frequency grid.
+    float Frequency(int index) const; // index clamped to 0..500
+    int Points() const { return FrequencyGrid::LastPoint; }
+    const FrequencyGrid::Table& FrequencyTable() const { return FrequencyGrid::Frequencies(); }
+    int FrequencyIndex(std::int32_t tFrequency) const; // first point at or above; -1 above 200 kHz
+    int SearchCursorFrequency(float freq) const;        // first point at or above; 501 above 200 kHz
+    int SearchCursorCurve(int index, float tCurve) const;
+
+    // Curve values: storing never redraws; the host sets CurvesChanged once it has written a set.
+    float Curves(int curveIndex, int xIndex) const;
+    void SetCurves(int curveIndex, int xIndex, float value);
+    void SetCurvesChanged(bool changed);
+
+    // Curve fields.
+    bool CurveEnabled(int curveIndex) const;
+    void SetCurveEnabled(int curveIndex, bool enabled);
+    bool CurveVisible(int curveIndex) const;
+    void SetCurveVisible(int curveIndex, bool visible);
+    bool CurvePermanent(int curveIndex) const;
+    void SetCurvePermanent(int curveIndex, bool permanent);
+    bool CurveAutoscale(int curveIndex) const;
+    void SetCurveAutoscale(int curveIndex, bool autoscale); // True also empties the history and redraws
+    std::int16_t CurveWidth(int curveIndex) const;
+    void SetCurveWidth(int curveIndex, std::int16_t width);
+    QString CurveCaption(int curveIndex) const;
+    void SetCurveCaption(int curveIndex, const QString& caption);
+    std::int32_t CurveStyle(int curveIndex) const;
+    void SetCurveStyle(int curveIndex, std::int32_t style); // std::overflow_error beyond 16 bits
+    GraphColour CurveColor(int curveIndex) const;
+    void SetCurveColor(int curveIndex, GraphColour color);
+    QString CurveUDM(int curveIndex) const;
+    void SetCurveUDM(int curveIndex, const QString& udm);
+    float CurveYMin(int curveIndex) const;
+    void SetCurveYMin(int curveIndex, float yMin);
+    float CurveYRange(int curveIndex) const;
+    void SetCurveYRange(int curveIndex, float yRange);
+    bool CurveSmoothing(int curveIndex) const;
+    void SetCurveSmoothing(int curveIndex, bool smoothed);
+
+    // Scale slots 0..3 hold a curve index or -1. The setter ignores a bad slot and a curve index
+    // outside -1..19, so a redraw never meets a slot naming a missing curve.
+    int ScaleCurve(int scaleIndex) const;
+    void SetScaleCurve(int scaleIndex, int curveIndex);
+
+    void Clear();
+    void Graph_Init();
+    void Graph_SetCaption(int count, const QString& caption);
+    void CurveSet(int curva, const QString& udm, double yAxis, bool autoscale, float yMin, float yRange,
+                  float yMinStep, float yMaxStep, const QString& tCaption = QString(), GraphColour tColor = -1,
+                  std::int16_t tStyle = 0);
+
+    // Reference values: a curve index outside 0..19 is ignored.
+    void ChangeValue(int curveIndex, float tValue);
+    void ChangeDelay(int curveIndex, float tDelay);
+    void ResetReference(int curveIndex);
+    float ReferenceValue(int curveIndex) const;
+    void CopyCurve(int sourceCurveIndex, int destCurveIndex);
+    // Local minima and maxima as point indexes, written from element 0 up; elements after the
+    // last one found keep their content. A result that does not fit throws std::out_of_range.
+    void SearchMaxMin(int curveIndex, std::span<std::int16_t> tMin, std::span<std::int16_t> tMax) const;
+
+    void ForceAutoscale();
+    void ClearHistory();
+
+    // Frequency axis.
+    std::int32_t xMin() const;
+    void SetxMin(std::int32_t value);   // only 2, 20, 200
+    std::int32_t xRange() const;
+    void SetxRange(std::int32_t value); // only 1, 2, 3
+    void SetPenRange(std::int32_t penDown, std::int32_t penUp);
+    void ComputePointX();
+    std::int32_t PointX(int index) const { return m_pointX.at(static_cast<std::size_t>(index)); }
+
+    // Plot coordinates (twips) of a point or value; 0 for a bad curve or point index.
+    std::int32_t XCoord(int curveIndex, int xIndex = 0, float tValue = 0) const;
+    std::int32_t YCoord(int curveIndex, int xIndex = 0, float tValue = -10000000.0f) const;
+    std::int32_t GraphX1() const { return m_settings.GraphX1; }
+    std::int32_t GraphX2() const { return m_settings.GraphX2; }
+    std::int32_t GraphY1() const { return m_settings.GraphY1; }
+    std::int32_t GraphY2() const { return m_settings.GraphY2; }
+
+    // Smoothing width: only 1, 3 and 6 are taken.
+    std::int32_t Smoothing() const { return m_settings.Smoothing; }
+    void SetSmoothing(std::int32_t value);
+    bool EnableCursor() const { return m_settings.EnableCursor; }
+    void SetEnableCursor(bool enable);
+    GraphColour CursorColor() const { return m_settings.CursorColor; }
+    void SetCursorColor(GraphColour color);
+    // The next redraw request draws nothing and clears the flag.
+    void SetNoPaint(bool noPaint) { m_noPaint = noPaint; }
+    bool NoPaint() const { return m_noPaint; }
+
+    // State shared with the axis builder and the redraw.
+    BodeGraphSettings& Settings() { return m_settings; }
+    const BodeGraphSettings& Settings() const { return m_settings; }
+    BodeCurve& Curve(int curveIndex) { return m_curves.at(CheckedCurve(curveIndex)); }
+    const BodeCurve& Curve(int curveIndex) const { return m_curves.at(CheckedCurve(curveIndex)); }
+    QString& CurveScaleCaption(int slot, int tick) { return m_scaleCaptions.at(slot).at(tick); }
+    const QString& CurveScaleCaption(int slot, int tick) const { return m_scaleCaptions.at(slot).at(tick); }
+    bool AutoscalePending() const { return m_autoscalePending; }
+    void SetAutoscalePending(bool pending) { m_autoscalePending = pending; }
+    bool CurvesReported() const { return m_curvesReported; }
+    float LineWidthFactor() const { return m_lineWidthFactor; }
+    void SetLineWidthFactor(float factor) { m_lineWidthFactor = factor; }
+    const ControlExtent& Extent() const { return m_extent; }
+    void SetExtent(const ControlExtent& extent) { m_extent = extent; }
+
+    // History ring: entries 0..HistoryPosition are drawn, oldest index first.
+    int HistoryPosition() const { return m_historyPosition; }
+    int HistoryFade() const { return m_historyFade; }
+    BodeCurve& HistoryEntry(int index) { return m_historyRing.at(static_cast<std::size_t>(index)); }
+    const BodeCurve& HistoryEntry(int index) const { return m_historyRing.at(static_cast<std::size_t>(index)); }
+    int HistorySource(int index) const { return m_historySource.at(static_cast<std::size_t>(index)); }
+    // Copies a curve into the next ring entry (wrapping after entry 1000), faded by the counter.
+    void CaptureCurve(int curveIndex);
+    // The fade counter falls by one at every redraw, down to 0.
+    void AdvanceHistoryFade();
+    // A CurvesChanged that arrived since the flag was last cleared; the redraw uses it to run once
+    // more when the report came while it was drawing.
+    bool CurvesChangedPending() const { return m_curvesChangedPending; }
+    void SetCurvesChangedPending(bool pending) { m_curvesChangedPending = pending; }
+
+signals:
+    void RedrawRequested();
+    void HistoryCleared();
+    void PropertyAnnounced(const QString& name);
+
+private:
+    static std::size_t CheckedCurve(int curveIndex);
+    static std::size_t CheckedPoint(int xIndex);
+    static bool ValidCurve(int curveIndex) { return curveIndex >= 0 && curveIndex < CurveCount; }
+    void ChangeReference(int curveIndex, float newValue, bool asDelay);
+
+    const LanguageTexts& m_texts;
+    ControlExtent m_extent;
+    BodeGraphSettings m_settings;
+    std::array<BodeCurve, CurveCount> m_curves;
+    std::array<float, CurveCount> m_referenceValue{};
+    std::array<std::int32_t, FrequencyGrid::PointCount> m_pointX{};
+    std::vector<BodeCurve> m_historyRing; // grows to HistoryCapacity as traces are captured
+    std::vector<std::int16_t> m_historySource;
+    int m_historyPosition = -1;
+    int m_historyFade = 0;
+    bool m_autoscalePending = true;
+    bool m_curvesReported = false;
+    bool m_curvesChangedPending = false;
+    bool m_noPaint = false;
+    float m_lineWidthFactor = 1;
+    std::array<std::array<QString, ScaleCaptionCount>, ScaleSlotCount> m_scaleCaptions;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <cmath>
+
+// Graph geometry is kept in twips (1/1440 inch); the screen maps them to pixels with its twips
+// per pixel, separately in x and y (15 at 96 dots per inch). Every conversion goes through here.
+struct TwipsScale
+{
+    double TwipsPerPixelX = 15.0;
+    double TwipsPerPixelY = 15.0;
+
+    static TwipsScale FromDpi(double dpiX, double dpiY) { return {1440.0 / dpiX, 1440.0 / dpiY}; }
+
+    double ToPixelsX(double twips) const { return twips / TwipsPerPixelX; }
+    double ToPixelsY(double twips) const { return twips / TwipsPerPixelY; }
+    double ToTwipsX(double pixels) const { return pixels * TwipsPerPixelX; }
+    double ToTwipsY(double pixels) const { return pixels * TwipsPerPixelY; }
+    int RoundToPixelsX(double twips) const { return static_cast<int>(std::nearbyint(ToPixelsX(twips))); }
+    int RoundToPixelsY(double twips) const { return static_cast<int>(std::nearbyint(ToPixelsY(twips))); }
+};

@@ -1,0 +1,268 @@
+#include "graphs/bode/FakeTexts.h"
+#include "graphs/bode/FixedTextMeasure.h"
+#include "graphs/bode/store/BodeAxes.h"
+#include "graphs/bode/store/BodeCurveStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+using namespace BodeAxes;
+
+namespace
+{
+class Axes : public ::testing::Test
+{
+protected:
+    FakeTexts texts;
+    BodeCurveStore store{texts};
+    FixedTextMeasure measure;
+    static constexpr double ControlWidth = 12000;
+
+    std::vector<ScaleLabel> Labels()
+    {
+        std::vector<ScaleLabel> labels = BuildTitleLabel(store, measure, ControlWidth, false);
+        BuildScales(store, measure, ControlWidth, false, labels);
+        return labels;
+    }
+
+    // Frequency labels (those on the frequency row) left to right.
+    std::vector<QString> FrequencyLabels()
+    {
+        std::vector<ScaleLabel> labels = Labels();
+        std::vector<ScaleLabel> row;
+        for (const ScaleLabel& l : labels)
+            if (l.Y == store.GraphY2() + 2)
+                row.push_back(l);
+        std::sort(row.begin(), row.end(), [](const ScaleLabel& a, const ScaleLabel& b) { return a.X < b.X; });
+        std::vector<QString> texts;
+        for (const ScaleLabel& l : row)
+            texts.push_back(l.Text);
+        return texts;
+    }
+};
+}
+
+TEST_F(Axes, DefaultGridHoldsFrameTwentyEightVerticalAndTheLevelScaleLines)
+{
+    const std::vector<GridLine> lines = BuildGridLines(store);
+    ASSERT_EQ(lines.size(), 1u + 28u + 51u + 11u);
+    EXPECT_TRUE(lines[0].IsFrame);
+    EXPECT_EQ(lines[0].X1, store.GraphX1());
+    EXPECT_EQ(lines[0].Y2, store.GraphY2());
+    const auto vertical = [&](float x) {
+        return std::find_if(lines.begin() + 1, lines.begin() + 29, [x](const GridLine& l) { return l.X1 == x; });
+    };
+    const BodeGraphSettings& s = store.Settings();
+    EXPECT_EQ(vertical(static_cast<float>(store.GraphX1()))->Color, s.GridColor);           // 20 Hz
+    EXPECT_EQ(vertical(static_cast<float>(store.GraphX2()))->Color, s.GridColor);           // 20 kHz
+    const float x30 = static_cast<float>(store.PointX(100 + 18));                           // 30 Hz is point 117.6
+    const auto fine = std::min_element(lines.begin() + 1, lines.begin() + 29, [&](const GridLine& a, const GridLine& b) {
+        return std::abs(a.X1 - x30) < std::abs(b.X1 - x30);
+    });
+    EXPECT_EQ(fine->Color, s.GridFineColor);
+    // Horizontal: 51 fine lines every dB, then 11 major ones every 5 dB, bottom to top.
+    EXPECT_EQ(lines[29].Y1, store.GraphY2());
+    EXPECT_EQ(lines[29].Color, s.GridFineColor);
+    EXPECT_EQ(lines[80].Y1, store.GraphY2());
+    EXPECT_EQ(lines[90].Y1, store.GraphY1());
+    EXPECT_EQ(lines[90].Color, s.GridColor);
+}
+
+TEST_F(Axes, GridStyleAndBorderChooseTheLines)
+{
+    store.Settings().GridStyle = 1;
+    std::vector<GridLine> lines = BuildGridLines(store);
+    // Frame, the decade and 5/10 lines of 20 Hz..20 kHz (20, 50, 100, 200, 500, 1k, 2k, 5k, 10k, 20k), 11 major.
+    EXPECT_EQ(lines.size(), 1u + 10u + 11u);
+    for (const GridLine& l : lines)
+        EXPECT_EQ(l.Color, store.Settings().GridColor);
+
+    store.Settings().GridStyle = 0;
+    lines = BuildGridLines(store);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].IsFrame);
+    store.Settings().BorderVisible = false;
+    EXPECT_TRUE(BuildGridLines(store).empty());
+
+    // The first visible curve sets the horizontal lines: the phase scale has 9 major lines.
+    store.Settings().GridStyle = 1;
+    store.SetCurveVisible(5, true);
+    EXPECT_EQ(BuildGridLines(store).size(), 10u + 9u);
+}
+
+TEST_F(Axes, FrequencyTicksKeepTheirVisitingOrder)
+{
+    const TickList ticks = ComputeTicks(1000, 10000, 20, 3, 0, true, GridTickCapacity);
+    ASSERT_EQ(ticks.LastTick(), 27);
+    const std::vector<float> head(ticks.Ticks.begin(), ticks.Ticks.begin() + 10);
+    EXPECT_EQ(head, (std::vector<float>{100, 1000, 10000, 20, 200, 2000, 20000, 30, 300, 3000}));
+    EXPECT_EQ(ticks.Positions[3], 1000);
+    EXPECT_EQ(ticks.Positions[6], 10000);
+    EXPECT_EQ(ticks.Positions[4], 1000 + 3000); // 200 Hz, a third of the way
+}
+
+TEST_F(Axes, FrequencyLabelsFollowTheAxisStartAndWidth)
+{
+    struct Case { int xMin; int xRange; std::vector<QString> labels; };
+    const std::vector<Case> cases{
+        {20, 3, {"20", "50", "100", "200", "500", "1k", "2k", "5k", "10k", "20k"}},
+        {20, 1, {"20", "50", "100", "200"}},
+        {2, 1, {"2", "5", "10", "20"}},
+        {2, 3, {"2", "5", "10", "20", "50", "100", "200", "500", "1k", "2k"}},
+        {200, 2, {"200", "500", "1k", "2k", "5k", "10k", "20k"}},
+        {200, 3, {"200", "500", "1k", "2k", "5k", "10k", "20k", "50k", "100k", "200k"}},
+    };
+    for (const Case& c : cases) {
+        store.SetxMin(c.xMin);
+        store.SetxRange(c.xRange);
+        EXPECT_EQ(FrequencyLabels(), c.labels) << c.xMin << " Hz, " << c.xRange << " decades";
+    }
+    // xMin 20, one decade: ticks 20, 30, ..., 90, 100, 200.
+    store.SetxMin(20);
+    store.SetxRange(1);
+    const TickList ticks = ComputeTicks(0, 1000, 20, 1, 0, true, GridTickCapacity);
+    std::vector<float> sorted = ticks.Ticks;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<float>{20, 30, 40, 50, 60, 70, 80, 90, 100, 200}));
+}
+
+TEST_F(Axes, ScaleLabelsStandInTheColumnsOfTheShownSlots)
+{
+    store.SetCurveEnabled(1, true);
+    store.SetScaleCurve(0, 1);
+    std::vector<ScaleLabel> labels = Labels();
+    // Title, nine phase ticks from -180 at the bottom edge to 180 at the top, then the unit.
+    ASSERT_GE(labels.size(), 11u);
+    const std::int32_t innerLeft = store.GraphX1() - 30 - 500;
+    EXPECT_EQ(labels[1].Text, "-180");
+    EXPECT_EQ(labels[1].Y, store.GraphY2() - 100);
+    EXPECT_EQ(labels[1].X, innerLeft);
+    EXPECT_EQ(labels[5].Text, "0");
+    EXPECT_EQ(labels[9].Text, "180");
+    EXPECT_EQ(labels[9].Y, store.GraphY1() - 100);
+    EXPECT_EQ(labels[10].Text, "deg");
+    EXPECT_EQ(labels[10].Y, store.GraphY1() - 400);
+    EXPECT_EQ(labels[10].Color, store.CurveColor(1));
+
+    // Slots -1, 2, -1, 0: curve 2 in the inner left column, curve 0 in the inner right one.
+    store.SetScaleCurve(0, -1);
+    store.SetScaleCurve(1, 2);
+    store.SetScaleCurve(3, 0);
+    store.CurveScaleCaption(1, 0) = "low";
+    labels = Labels();
+    std::map<QString, std::int32_t> columnOf;
+    for (const ScaleLabel& l : labels)
+        columnOf[l.Text] = l.X;
+    EXPECT_EQ(columnOf["ohm"], innerLeft);
+    EXPECT_EQ(columnOf["dB"], store.GraphX2() + 30);
+    EXPECT_EQ(columnOf["low"], innerLeft);          // a custom caption replaces the 0 of the ohm scale
+    EXPECT_EQ(labels[1].Text, "low");
+}
+
+TEST_F(Axes, HiddenTitleAndScalesLeaveNoLabels)
+{
+    store.SetScaleCurve(0, 0);
+    store.Settings().TitleVisible = false;
+    store.Settings().ScaleVisible = false;
+    EXPECT_TRUE(Labels().empty());
+    store.Settings().TitleVisible = true;
+    store.Settings().Title = "  Response ";
+    const std::vector<ScaleLabel> labels = BuildTitleLabel(store, measure, ControlWidth, false);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].Text, "Response");
+    EXPECT_EQ(labels[0].X, (12000 - 800) / 2);
+    EXPECT_EQ(labels[0].Y, store.GraphY1() - 230);
+}
+
+TEST_F(Axes, AutoscaleCentresThePendingCurvesOnTheirDrawnMean)
+{
+    for (int i = 0; i <= 500; ++i)
+        store.SetCurves(0, i, (i >= 100 && i <= 400) ? 87.4f : 1000.0f); // only the drawn range counts
+    store.SetCurveEnabled(0, true);
+    store.SetCurveAutoscale(0, true);
+    std::vector<ScaleLabel> labels;
+    BuildScales(store, measure, ControlWidth, false, labels);
+    EXPECT_EQ(store.CurveYMin(0), 62.0f);
+    EXPECT_EQ(store.CurveYRange(0), 50.0f);
+
+    store.SetAutoscalePending(false);
+    store.SetCurveYMin(0, 10);
+    BuildScales(store, measure, ControlWidth, false, labels);
+    EXPECT_EQ(store.CurveYMin(0), 10.0f);
+}
+
+TEST_F(Axes, ScalesFitThePlotAndHistoryTracesFollowTheirCurve)
+{
+    store.SetCurveEnabled(0, true);
+    store.SetCurves(0, 10, 120.0f);
+    store.SetCurves(0, 11, 20.0f);
+    store.SetCurves(0, 12, 75.0f);
+    store.CaptureCurve(0);
+    store.CurveSet(0, "dB", 0, false, 40, 80, 1, 10, "", -1, 0);
+    std::vector<ScaleLabel> labels;
+    BuildScales(store, measure, ControlWidth, false, labels);
+    EXPECT_EQ(store.HistoryEntry(0).YMin, 40.0f);
+    EXPECT_EQ(store.HistoryEntry(0).YRange, 80.0f);
+    EXPECT_EQ(store.HistoryEntry(0).ScaleFactor, store.Curve(0).ScaleFactor);
+
+    EXPECT_EQ(store.YCoord(0, 10), store.GraphY1());
+    EXPECT_EQ(store.YCoord(0, 11), store.GraphY2());
+    EXPECT_NEAR(store.YCoord(0, 12, 80.0f), (store.GraphY1() + store.GraphY2()) / 2.0, 0.5);
+    EXPECT_EQ(store.YCoord(20, 12), 0);
+    EXPECT_EQ(store.XCoord(0, 600), 0);
+    EXPECT_EQ(store.XCoord(0, 250), store.PointX(250));
+}
+
+TEST_F(Axes, PenRangeIsClampedToTheAxis)
+{
+    struct Case { int xMin; std::int32_t down, up; float penDown, penUp; int downIndex, upIndex; };
+    const std::vector<Case> cases{
+        {20, 20, 20, 2, 200, 0, 200},
+        {20, 1, 500000, 20, 20000, 100, 400},
+        {20, 1000, 5000, 1000, 5000, 269, 339},
+        {200, 20, 20000, 200, 20000, 200, 400},
+    };
+    for (const Case& c : cases) {
+        store.SetxMin(c.xMin);
+        store.SetPenRange(c.down, c.up);
+        const BodeGraphSettings& s = store.Settings();
+        EXPECT_EQ(s.PenDown, c.penDown) << c.down << ".." << c.up;
+        EXPECT_EQ(s.PenUp, c.penUp) << c.down << ".." << c.up;
+        EXPECT_EQ(s.PenDownIndex, c.downIndex) << c.down << ".." << c.up;
+        EXPECT_EQ(s.PenUpIndex, c.upIndex) << c.down << ".." << c.up;
+    }
+    // An axis start outside 2, 20, 200 is ignored; 200 Hz and 3 decades put 200 Hz on the left edge.
+    store.SetxMin(10);
+    EXPECT_EQ(store.xMin(), 200);
+    EXPECT_EQ(store.PointX(200), store.GraphX1());
+    store.SetxRange(0);
+    store.SetxRange(4);
+    EXPECT_EQ(store.xRange(), 3);
+}
+
+TEST_F(Axes, OversizedScalesAreCutAtTheListCapacities)
+{
+    store.CurveSet(0, "dB", 0, false, 0, 1000, 0.1f, 1, "", -1, 0);
+    store.SetCurveEnabled(0, true);
+    store.SetCurveVisible(0, true);
+    for (int slot = 0; slot < 4; ++slot)
+        store.SetScaleCurve(slot, 0);
+    EXPECT_EQ(BuildGridLines(store).size(), static_cast<std::size_t>(GridLineCapacity));
+    EXPECT_EQ(Labels().size(), static_cast<std::size_t>(LabelCapacity));
+    EXPECT_EQ(ComputeTicks(0, 100, 0, 1000, 1, false, ScaleTickCapacity).Ticks.size(), 101u);
+    EXPECT_TRUE(ComputeTicks(0, 100, 0, -10, 1, false, ScaleTickCapacity).Ticks.empty());
+}
+
+TEST(BodeScaleText, TickValuesUseAPointAndNoLeadingZero)
+{
+    EXPECT_EQ(ScaleTickText(50), "50");
+    EXPECT_EQ(ScaleTickText(-180), "-180");
+    EXPECT_EQ(ScaleTickText(2.5f), "2.5");
+    EXPECT_EQ(ScaleTickText(0.5f), ".5");
+    EXPECT_EQ(ScaleTickText(-0.5f), "-.5");
+    EXPECT_EQ(ScaleTickText(0.1f + 0.1f + 0.1f), ".3");
+    EXPECT_EQ(FrequencyTickText(30), "");
+    EXPECT_EQ(FrequencyTickText(100000), "100k");
+}
