@@ -2,11 +2,19 @@
 #include "shell/language/LanguageTexts.h"
 
 #include <QMap>
+#include <functional>
 
-// A language with only the entries a test puts in.
+// A language with only the entries a test puts in; OnLookup, when set, runs at every lookup.
 class FakeTexts : public LanguageTexts
 {
 public:
     QMap<int, QString> Entries{{200, QStringLiteral("Curve")}};
-    QString LanguageString(int index) const override { return Entries.value(index); }
+    std::function<void(int)> OnLookup;
+
+    QString LanguageString(int index) const override
+    {
+        if (OnLookup)
+            OnLookup(index);
+        return Entries.value(index);
+    }
 };

@@ -117,6 +117,7 @@ public:
     void SetPenRange(std::int32_t penDown, std::int32_t penUp);
     void ComputePointX();
     std::int32_t PointX(int index) const { return m_pointX.at(static_cast<std::size_t>(index)); }
+    const std::array<std::int32_t, FrequencyGrid::PointCount>& PointXTable() const { return m_pointX; }
 
     // Plot coordinates (twips) of a point or value; 0 for a bad curve or point index.
     std::int32_t XCoord(int curveIndex, int xIndex = 0, float tValue = 0) const;
@@ -162,8 +163,8 @@ public:
     void CaptureCurve(int curveIndex);
     // The fade counter falls by one at every redraw, down to 0.
     void AdvanceHistoryFade();
-    // A CurvesChanged that arrived since the flag was last cleared; the redraw uses it to run once
-    // more when the report came while it was drawing.
+    // A CurvesChanged report not yet served by a redraw: the redraw clears it where it traces and
+    // captures the curves, and runs once more when a report came in after that point.
     bool CurvesChangedPending() const { return m_curvesChangedPending; }
     void SetCurvesChangedPending(bool pending) { m_curvesChangedPending = pending; }
 
