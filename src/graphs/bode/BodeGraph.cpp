@@ -2,6 +2,7 @@
 
 #include "graphs/bode/BodePainter.h"
 #include "graphs/bode/store/BodeRedraw.h"
+#include "graphs/common/RoundEven.h"
 #include "graphs/common/painting/FontTextMeasure.h"
 #include "shell/language/LanguageTexts.h"
 
@@ -14,9 +15,8 @@ ControlExtent ExtentOf(const QWidget& widget, const TwipsScale& twips)
 {
     const FontTextMeasure measure(widget.font(), twips);
     const QSize size = widget.size().isValid() && !widget.size().isEmpty() ? widget.size() : widget.sizeHint();
-    const auto round = [](double v) { return static_cast<std::int32_t>(std::nearbyint(v)); };
-    return {round(twips.ToTwipsX(size.width())), round(twips.ToTwipsY(size.height())),
-            round(measure.TextWidth(QStringLiteral("0000"))), round(measure.TextHeight(QStringLiteral("0000")))};
+    return {RoundEven(twips.ToTwipsX(size.width())), RoundEven(twips.ToTwipsY(size.height())),
+            RoundEven(measure.TextWidth(QStringLiteral("0000"))), RoundEven(measure.TextHeight(QStringLiteral("0000")))};
 }
 }
 
@@ -52,8 +52,8 @@ void BodeGraph::RedrawOnce()
 {
     m_redrawInProgress = true;
     const TwipsScale twips = Twips();
-    const auto widthTwips = static_cast<std::int32_t>(std::nearbyint(twips.ToTwipsX(width())));
-    const auto heightTwips = static_cast<std::int32_t>(std::nearbyint(twips.ToTwipsY(height())));
+    const std::int32_t widthTwips = RoundEven(twips.ToTwipsX(width()));
+    const std::int32_t heightTwips = RoundEven(twips.ToTwipsY(height()));
 
     QFont font = this->font();
     font.setBold(false);

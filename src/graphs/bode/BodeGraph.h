@@ -11,9 +11,10 @@ class LanguageTexts;
 // The frequency-response graph on screen. It owns one curve store, which hosts and the engine
 // reach through Store(), and paints it into a picture that window repaints only copy.
 //
-// A redraw runs to its end once begun. A redraw asked for while one is running is dropped (it
-// only consumes a pending NoPaint), except that a CurvesChanged report arriving then is kept: one
-// more redraw runs after the current one, so the report's history capture is not lost.
+// A redraw runs to its end once begun and never yields to the event loop. A redraw asked for
+// while one is running is dropped (it only consumes a pending NoPaint), but a CurvesChanged
+// report is not lost: one that arrives after the running redraw has drawn and captured its curves
+// gets one more redraw, with its history capture, as soon as the running one ends.
 class BodeGraph : public QWidget
 {
     Q_OBJECT

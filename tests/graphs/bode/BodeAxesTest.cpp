@@ -1,4 +1,4 @@
-#include "graphs/bode/FakeTexts.h"
+#include "support/FakeLanguageTexts.h"
 #include "graphs/bode/FixedTextMeasure.h"
 #include "graphs/bode/store/BodeAxes.h"
 #include "graphs/bode/store/BodeCurveStore.h"
@@ -15,7 +15,7 @@ namespace
 class BodeAxesGeometry : public ::testing::Test
 {
 protected:
-    FakeTexts texts;
+    FakeLanguageTexts texts;
     BodeCurveStore store{texts};
     FixedTextMeasure measure;
     static constexpr double ControlWidth = 12000;

@@ -1,4 +1,4 @@
-#include "graphs/bode/FakeTexts.h"
+#include "support/FakeLanguageTexts.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <QSignalSpy>
@@ -13,7 +13,7 @@ namespace
 class BodeStore : public ::testing::Test
 {
 protected:
-    FakeTexts texts;
+    FakeLanguageTexts texts;
     BodeCurveStore store{texts};
 
     void FillCurve(int curve, float (*valueAt)(int))
@@ -127,7 +127,7 @@ TEST_F(BodeStore, CurveSetKeepsCaptionColourAndSwitchesWhenAskedTo)
     store.SetCurveVisible(1, true);
     const GraphColour colour = store.CurveColor(1);
     store.CurveSet(1, "deg", 2.5, true, -90, 180, 10, 30, "", -1, 2);
-    EXPECT_EQ(store.CurveCaption(1), "Curve 1");
+    EXPECT_EQ(store.CurveCaption(1), "LS200 1");
     EXPECT_EQ(store.CurveColor(1), colour);
     EXPECT_TRUE(store.CurveEnabled(1));
     EXPECT_TRUE(store.CurveVisible(1));
@@ -284,7 +284,7 @@ TEST_F(BodeStore, CreationDefaultsGiveFiveGroupsOfLevelPhaseAndImpedanceCurves)
         EXPECT_EQ(store.Curve(i).Style, 0);
         EXPECT_FALSE(store.Curve(i).Autoscale);
     }
-    EXPECT_EQ(store.CurveCaption(7), "Curve 7");
+    EXPECT_EQ(store.CurveCaption(7), "LS200 7");
     EXPECT_EQ(store.CurveColor(0), RgbColour(0, 0, 128));
     EXPECT_EQ(store.CurveColor(12), RgbColour(255, 0, 255));
     EXPECT_EQ(store.CurveColor(13), RgbColour(0, 0, 128));

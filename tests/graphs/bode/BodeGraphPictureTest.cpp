@@ -1,5 +1,5 @@
 #include "graphs/bode/BodeGraph.h"
-#include "graphs/bode/FakeTexts.h"
+#include "support/FakeLanguageTexts.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ void WriteCurves(BodeCurveStore& store, double shift)
 
 TEST(BodeGraphPicture, LevelPhaseAndImpedanceWithFadingHistory)
 {
-    FakeTexts texts;
+    FakeLanguageTexts texts;
     BodeGraph graph(texts);
     graph.resize(800, 480);
     BodeCurveStore& store = graph.Store();

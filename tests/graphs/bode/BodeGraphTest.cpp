@@ -1,11 +1,25 @@
 #include "graphs/bode/BodeGraph.h"
-#include "graphs/bode/FakeTexts.h"
+#include "support/FakeLanguageTexts.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
 {
+// Language texts that run host code at every lookup, as a host's handler may during a redraw.
+class HookedTexts : public FakeLanguageTexts
+{
+public:
+    std::function<void()> OnLookup;
+    QString LanguageString(int index) const override
+    {
+        if (OnLookup)
+            OnLookup();
+        return FakeLanguageTexts::LanguageString(index);
+    }
+};
+
 bool IsRed(QRgb pixel)
 {
     return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
@@ -14,7 +28,7 @@ bool IsRed(QRgb pixel)
 class BodeGraphScreen : public ::testing::Test
 {
 protected:
-    FakeTexts texts;
+    HookedTexts texts;
     BodeGraph graph{texts};
     BodeCurveStore& store = graph.Store();
 
@@ -109,9 +123,9 @@ TEST_F(BodeGraphScreen, CurvesReportedLateInARedrawAreDrawnAndCapturedByOneMore)
 {
     ShowCurve(0, 60, RgbColour(255, 0, 0));
     store.SetCurvePermanent(0, true);
-    texts.Entries[205] = QStringLiteral("Properties");
+    texts.texts[205] = QStringLiteral("Properties");
     bool reported = false;
-    texts.OnLookup = [&](int) {
+    texts.OnLookup = [&] {
         if (reported)
             return;
         reported = true;

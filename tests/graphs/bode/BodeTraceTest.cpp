@@ -1,4 +1,4 @@
-#include "graphs/bode/FakeTexts.h"
+#include "support/FakeLanguageTexts.h"
 #include "graphs/bode/FixedTextMeasure.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/bode/store/BodeRedraw.h"
@@ -101,7 +101,7 @@ TEST_F(BodeTracePath, CurvesAreClippedAtThePlotEdges)
 
 TEST(BodeRedraw, PermanentCurvesLeaveFadingTracesDrawnFromTheNextRedraw)
 {
-    FakeTexts texts;
+    FakeLanguageTexts texts;
     BodeCurveStore store(texts);
     const FixedTextMeasure measure;
     for (int c : {0, 2}) {
@@ -140,7 +140,7 @@ TEST(BodeRedraw, PermanentCurvesLeaveFadingTracesDrawnFromTheNextRedraw)
 
 TEST(BodeRedraw, TheRingWrapsAfterItsLastEntry)
 {
-    FakeTexts texts;
+    FakeLanguageTexts texts;
     BodeCurveStore store(texts);
     store.SetCurves(0, 0, 1.0f);
     for (int k = 0; k < BodeCurveStore::HistoryCapacity; ++k)
@@ -155,7 +155,7 @@ TEST(BodeRedraw, TheRingWrapsAfterItsLastEntry)
 
 TEST(BodeRedraw, AutoscaleStaysPendingUntilCurvesAreReported)
 {
-    FakeTexts texts;
+    FakeLanguageTexts texts;
     BodeCurveStore store(texts);
     const FixedTextMeasure measure;
     ComposeRedraw(store, measure, 12000, 7200);
@@ -171,7 +171,7 @@ TEST(BodeRedraw, AutoscaleStaysPendingUntilCurvesAreReported)
 
 TEST(BodeRedraw, PlotRectangleComesFromTheTextExtents)
 {
-    FakeTexts texts;
+    FakeLanguageTexts texts;
     BodeCurveStore store(texts);
     const FixedTextMeasure measure; // "00000" is 500 x 200 twips
     const BodePicture picture = ComposeRedraw(store, measure, 12000, 7200);

@@ -126,6 +126,16 @@ public:
     std::int32_t GraphX2() const { return m_settings.GraphX2; }
     std::int32_t GraphY1() const { return m_settings.GraphY1; }
     std::int32_t GraphY2() const { return m_settings.GraphY2; }
+    std::int32_t XMinCoord() const { return m_settings.GraphX1; }
+    std::int32_t XMaxCoord() const { return m_settings.GraphX2; }
+    std::int32_t YMinCoord() const { return m_settings.GraphY1; }
+    std::int32_t YMaxCoord() const { return m_settings.GraphY2; }
+
+    // Stored switches the hosts set; nothing in the graph reads them.
+    bool RangeEnabled() const { return m_settings.RangeEnabled; }
+    void SetRangeEnabled(bool enabled) { m_settings.RangeEnabled = enabled; }
+    GraphColour RangeColor() const { return m_settings.RangeColor; }
+    void SetRangeColor(GraphColour color) { m_settings.RangeColor = color; }
 
     // Smoothing width: only 1, 3 and 6 are taken.
     std::int32_t Smoothing() const { return m_settings.Smoothing; }

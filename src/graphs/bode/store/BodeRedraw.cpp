@@ -1,17 +1,13 @@
 #include "graphs/bode/store/BodeRedraw.h"
 
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/common/RoundEven.h"
 #include "graphs/common/TextMeasure.h"
 
 #include <cmath>
 
 namespace
 {
-std::int32_t RoundEven(double value)
-{
-    return static_cast<std::int32_t>(std::nearbyint(value));
-}
-
 BodeStroke Stroke(const BodeCurve& curve, const TraceGeometry& geometry)
 {
     return {curve.Color, curve.Width, curve.Style, TracePath(curve, geometry)};

@@ -1,5 +1,7 @@
 #include "graphs/bode/store/BodeTrace.h"
 
+#include "graphs/common/RoundEven.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,7 +58,7 @@ public:
             v = m_curve.YMin;
         if (v > top)
             v = top;
-        return static_cast<std::int32_t>(std::nearbyint((top - v) * m_curve.ScaleFactor + m_curve.ScaleOrigin));
+        return RoundEven((top - v) * m_curve.ScaleFactor + m_curve.ScaleOrigin);
     }
 
     void Start(int index)
@@ -107,7 +109,7 @@ int SmoothingWindow(std::int32_t smoothing)
 {
     if (smoothing <= 0)
         return 0;
-    return std::max(1, static_cast<int>(std::nearbyint(500.0 / 17.0 / smoothing)));
+    return std::max(1, RoundEven(500.0 / 17.0 / smoothing));
 }
 
 std::vector<TraceRun> TracePath(const BodeCurve& curve, const TraceGeometry& g)
