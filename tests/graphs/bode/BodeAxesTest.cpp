@@ -181,7 +181,10 @@ TEST_F(BodeAxesGeometry, AutoscaleCentresThePendingCurvesOnTheirDrawnMean)
     for (int i = 0; i <= 500; ++i)
         store.SetCurves(0, i, (i >= 100 && i <= 400) ? 87.4f : 1000.0f); // only the drawn range counts
     store.SetCurveEnabled(0, true);
-    store.SetCurveAutoscale(0, true);
+    store.CaptureCurve(0);
+    store.SetCurveAutoscale(0, true); // also empties the history and asks for a capture
+    EXPECT_EQ(store.HistoryPosition(), -1);
+    EXPECT_TRUE(store.Settings().CaptureHistory);
     std::vector<ScaleLabel> labels;
     BuildScales(store, measure, ControlWidth, false, labels);
     EXPECT_EQ(store.CurveYMin(0), 62.0f);
