@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Progetto.h"
+#include "engine/TrasferimentoFiltro.h"
 
 #include <QString>
 
@@ -13,6 +14,8 @@ struct StatoApplicazione
     Progetto CopiaProgetto;
     // Each driver's curves; not part of Progetto, so copies and restores leave them alone.
     CurveAltoparlantiStore CurveAltoparlanti;
+    // Each way's filter transfer on the grid; sized once at start-up by DimensionaTrasferimento.
+    TabellaTrasferimento TrasferimentoFiltro;
 
     // The settings array (51 tagged values).
     ValoriVarianti Environment;
