@@ -18,8 +18,8 @@ TEST_F(PolarStore, NewStoreHoldsTheCreationState)
     EXPECT_EQ(store.RMax(), 100.0f);
     EXPECT_EQ(store.GridStyle(), 2);
     EXPECT_EQ(store.UDM(), "dB");
-    EXPECT_EQ(store.TitleColor(), PolarRgb(170, 170, 170));
-    EXPECT_EQ(store.GridFineColor(), PolarRgb(170, 170, 170));
+    EXPECT_EQ(store.TitleColor(), RgbColour(170, 170, 170));
+    EXPECT_EQ(store.GridFineColor(), RgbColour(170, 170, 170));
     EXPECT_TRUE(store.ScaleVisible());
     EXPECT_TRUE(store.TitleVisible());
     EXPECT_EQ(store.HistoryPosition(), -1);
@@ -27,7 +27,7 @@ TEST_F(PolarStore, NewStoreHoldsTheCreationState)
     EXPECT_EQ(store.Reference(), 0.0f);
     EXPECT_EQ(store.ReferenceCurve(), 0);
 
-    const PolarColour colours[] = {PolarRgb(0, 0, 128), PolarRgb(0, 128, 0), PolarRgb(0, 128, 128), PolarRgb(128, 0, 0)};
+    const GraphColour colours[] = {RgbColour(0, 0, 128), RgbColour(0, 128, 0), RgbColour(0, 128, 128), RgbColour(128, 0, 0)};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(store.CurveColor(i), colours[i]);
@@ -176,19 +176,19 @@ TEST_F(PolarStore, OutOfRangeStartAngleFromTheHostStaysInsideTheValues)
 TEST_F(PolarStore, ClearingTheHistoryStoresTheFirstTraceLightenedByHalfAChannel)
 {
     ShowVerticalSpan();
-    store.SetCurveColor(0, PolarRgb(204, 0, 0));
+    store.SetCurveColor(0, RgbColour(204, 0, 0));
     WriteVertical([](int a) { return static_cast<float>(a); });
     store.ClearHistory();
     ASSERT_EQ(store.HistoryPosition(), 0);
     EXPECT_EQ(painter.stages.front().historyPosition, -1) << "a new trace is painted from the next repaint on";
     const PolarCurve& slot = store.HistorySlot(0);
-    EXPECT_EQ(slot.Color, PolarRgb(255, 128, 128));
+    EXPECT_EQ(slot.Color, RgbColour(255, 128, 128));
     EXPECT_EQ(slot.Values, store.Curve(0).Values);
     EXPECT_EQ(slot.Caption, store.CurveCaption(0));
     EXPECT_EQ(store.FadeStep(), 20);
 
     store.SetCurvesChanged(true); // fade step 19: 95 % of 128 = 121.6 -> 122
-    EXPECT_EQ(store.HistorySlot(1).Color, PolarRgb(255, 122, 122));
+    EXPECT_EQ(store.HistorySlot(1).Color, RgbColour(255, 122, 122));
 }
 
 TEST_F(PolarStore, HistoryFillsTwentySlotsThenStartsAgainAtSlotZero)
@@ -230,7 +230,7 @@ TEST_F(PolarStore, OnlyEnabledVisiblePermanentCurvesAfterNewDataLeaveTraces)
     }
     store.SetCurvesChanged(true);
     EXPECT_EQ(store.HistoryPosition(), 2) << "curves 0, 1 and 3";
-    EXPECT_EQ(store.HistorySlot(2).Color, PolarAdjustBrightness(store.CurveColor(3), store.FadeStep() * 5));
+    EXPECT_EQ(store.HistorySlot(2).Color, AdjustBrightness(store.CurveColor(3), store.FadeStep() * 5));
 
     store.GraphPaint(); // a repaint without new data
     store.SetTitle(QStringLiteral("t"));

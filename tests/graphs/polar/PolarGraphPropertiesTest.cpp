@@ -144,18 +144,18 @@ TEST_F(PolarProperties, AbsentStoredPropertiesTakeTheirOwnDefaults)
     store.ReadStoredProperties(MapPropertyReader{}, QStringLiteral("PolarGraph1"));
     const PolarGraphSettings& s = store.Settings();
     EXPECT_EQ(s.GridStyle, 0);
-    EXPECT_EQ(s.GraphBackColor, PolarRgb(136, 136, 136));
-    EXPECT_EQ(s.TitleColor, PolarRgb(0, 0, 221));
+    EXPECT_EQ(s.GraphBackColor, RgbColour(136, 136, 136));
+    EXPECT_EQ(s.TitleColor, RgbColour(0, 0, 221));
     EXPECT_EQ(s.RMin, 0.0f);
     EXPECT_EQ(s.RMax, 50.0f);
     EXPECT_TRUE(s.AngleVariable);
     EXPECT_TRUE(s.TitleVisible);
     EXPECT_EQ(s.Title, "PolarGraph1");
     EXPECT_EQ(s.PrintTitle, "PolarGraph1");
-    EXPECT_EQ(s.CursorColor, PolarRgb(204, 0, 0));
+    EXPECT_EQ(s.CursorColor, RgbColour(204, 0, 0));
     EXPECT_EQ(s.AngleMax, 360.0f);
     EXPECT_EQ(store.CurveCaption(2), "Curva-2");
-    EXPECT_EQ(store.CurveColor(3), PolarRgb(128, 0, 0));
+    EXPECT_EQ(store.CurveColor(3), RgbColour(128, 0, 0));
     EXPECT_EQ(store.CurveWidth(1), 1);
     EXPECT_EQ(painter.Repaints(), 0);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "graphs/polar/store/PolarColour.h"
+#include "graphs/common/GraphColour.h"
 
 #include <QString>
 #include <array>
@@ -12,7 +12,7 @@ struct PolarCurve
 {
     static constexpr int LastAngle = 360;
 
-    PolarColour Color = 0;
+    GraphColour Color = 0;
     std::int16_t Style = 0;   // kept and persisted; the drawing does not use it
     bool Enabled = false;     // holds data
     bool Visible = false;     // shown; a curve is drawn only when enabled and visible

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::array<PolarColour, PolarCurveStore::NumberOfCurves> kCreationColours{
-    PolarRgb(0, 0, 128), PolarRgb(0, 128, 0), PolarRgb(0, 128, 128), PolarRgb(128, 0, 0)};
+constexpr std::array<GraphColour, PolarCurveStore::NumberOfCurves> kCreationColours{
+    RgbColour(0, 0, 128), RgbColour(0, 128, 0), RgbColour(0, 128, 128), RgbColour(128, 0, 0)};
 
 std::int32_t RoundHalfEven(float value)
 {
@@ -179,7 +179,7 @@ void PolarCurveStore::CaptureHistory()
             m_historyPosition = 0;
         PolarCurve& slot = m_historyRing[static_cast<std::size_t>(m_historyPosition)];
         slot = curve;
-        slot.Color = PolarAdjustBrightness(curve.Color, m_fadeStep * 5);
+        slot.Color = AdjustBrightness(curve.Color, m_fadeStep * 5);
     }
 }
 
@@ -222,18 +222,18 @@ void PolarCurveStore::SetGridStyle(int style)
     Announce("GridStyle");
 }
 
-void PolarCurveStore::SetGridColor(PolarColour color)
+void PolarCurveStore::SetGridColor(GraphColour color)
 {
     Change(m_settings.GridColor, color, "GridColor", After::AnnounceThenRepaint);
 }
 
-void PolarCurveStore::SetBackColor(PolarColour color)
+void PolarCurveStore::SetBackColor(GraphColour color)
 {
     // The widget gives its toolbox the same background when it paints.
     Change(m_settings.BackColor, color, "BackColor", After::AnnounceThenRepaint);
 }
 
-void PolarCurveStore::SetGraphBackColor(PolarColour color)
+void PolarCurveStore::SetGraphBackColor(GraphColour color)
 {
     Change(m_settings.GraphBackColor, color, "GraphBackColor", After::AnnounceThenRepaint);
 }
@@ -243,7 +243,7 @@ void PolarCurveStore::SetGradientBackground(bool gradient)
     Change(m_settings.GradientBackground, gradient, "GradientBackground", After::AnnounceThenRepaint);
 }
 
-void PolarCurveStore::SetTitleColor(PolarColour color)
+void PolarCurveStore::SetTitleColor(GraphColour color)
 {
     Change(m_settings.TitleColor, color, "TitleColor", After::AnnounceThenRepaint);
 }
@@ -295,7 +295,7 @@ void PolarCurveStore::SetScaleVisible(bool visible)
     Change(m_settings.ScaleVisible, visible, "ScaleVisible", After::RepaintThenAnnounce);
 }
 
-void PolarCurveStore::SetGridFineColor(PolarColour color)
+void PolarCurveStore::SetGridFineColor(GraphColour color)
 {
     Change(m_settings.GridFineColor, color, "GridFineColor", After::RepaintThenAnnounce);
 }
@@ -325,7 +325,7 @@ void PolarCurveStore::SetUDM(const QString& udm)
     Change(m_settings.UDM, udm, "UDM", After::AnnounceOnly);
 }
 
-void PolarCurveStore::SetCursorColor(PolarColour color)
+void PolarCurveStore::SetCursorColor(GraphColour color)
 {
     // The cursor line always shows this colour; the widget reads it from here.
     Change(m_settings.CursorColor, color, "CursorColor", After::AnnounceOnly);
@@ -385,19 +385,19 @@ void PolarCurveStore::ReadStoredProperties(const PolarStoredPropertyReader& stor
     auto read = [&stored](const char* key, const Variante& defaultValue) {
         return stored.ReadProperty(QString::fromLatin1(key), defaultValue);
     };
-    auto colour = [](PolarColour c) { return Variante::Integer32(c); };
+    auto colour = [](GraphColour c) { return Variante::Integer32(c); };
     PolarGraphSettings& s = m_settings;
 
     s.GradientBackground = read("GradientBackGround", Variante::Boolean(false)).ToBoolean();
-    s.BackColor = read("BackColor", colour(PolarRgb(255, 255, 255))).ToInteger();
-    s.GraphBackColor = read("GraphBackColor", colour(PolarRgb(136, 136, 136))).ToInteger();
+    s.BackColor = read("BackColor", colour(RgbColour(255, 255, 255))).ToInteger();
+    s.GraphBackColor = read("GraphBackColor", colour(RgbColour(136, 136, 136))).ToInteger();
     s.GridStyle = ToInteger16(read("GridStyle", Variante()));
-    s.GridColor = read("GridColor", colour(PolarRgb(0, 0, 0))).ToInteger();
-    s.GridFineColor = read("GridFineColor", colour(PolarRgb(170, 170, 170))).ToInteger();
+    s.GridColor = read("GridColor", colour(RgbColour(0, 0, 0))).ToInteger();
+    s.GridFineColor = read("GridFineColor", colour(RgbColour(170, 170, 170))).ToInteger();
     s.ScaleVisible = read("ScaleVisible", Variante::Boolean(true)).ToBoolean();
     s.Title = read("Title", Variante::Text(instanceName)).ToText();
     s.PrintTitle = read("PrintTitle", Variante::Text(instanceName)).ToText();
-    s.TitleColor = read("TitleColor", colour(PolarRgb(0, 0, 221))).ToInteger();
+    s.TitleColor = read("TitleColor", colour(RgbColour(0, 0, 221))).ToInteger();
     s.TitleVisible = ToInteger16(read("TitleVisible", Variante::Boolean(true))) != 0;
     s.AngleRange = read("AngleRange", Variante::Integer32(360)).ToInteger();
     s.AngleMin = read("AngleMin", Variante::Integer32(0)).ToInteger();

@@ -50,8 +50,8 @@ public:
     void SetCurveVisible(int curveIndex, bool visible) { Curve(curveIndex).Visible = visible; }
     bool CurvePermanent(int curveIndex) const { return Curve(curveIndex).Permanent; }
     void SetCurvePermanent(int curveIndex, bool permanent) { Curve(curveIndex).Permanent = permanent; }
-    PolarColour CurveColor(int curveIndex) const { return Curve(curveIndex).Color; }
-    void SetCurveColor(int curveIndex, PolarColour color) { Curve(curveIndex).Color = color; }
+    GraphColour CurveColor(int curveIndex) const { return Curve(curveIndex).Color; }
+    void SetCurveColor(int curveIndex, GraphColour color) { Curve(curveIndex).Color = color; }
     std::int16_t CurveStyle(int curveIndex) const { return Curve(curveIndex).Style; }
     void SetCurveStyle(int curveIndex, std::int16_t style) { Curve(curveIndex).Style = style; }
     std::int16_t CurveWidth(int curveIndex) const { return Curve(curveIndex).Width; }
@@ -82,16 +82,16 @@ public:
     // ---- Appearance ----
     std::int16_t GridStyle() const { return m_settings.GridStyle; }
     void SetGridStyle(int style); // 0..3 only
-    PolarColour GridColor() const { return m_settings.GridColor; }
-    void SetGridColor(PolarColour color);
-    PolarColour BackColor() const { return m_settings.BackColor; }
-    void SetBackColor(PolarColour color);
-    PolarColour GraphBackColor() const { return m_settings.GraphBackColor; }
-    void SetGraphBackColor(PolarColour color);
+    GraphColour GridColor() const { return m_settings.GridColor; }
+    void SetGridColor(GraphColour color);
+    GraphColour BackColor() const { return m_settings.BackColor; }
+    void SetBackColor(GraphColour color);
+    GraphColour GraphBackColor() const { return m_settings.GraphBackColor; }
+    void SetGraphBackColor(GraphColour color);
     bool GradientBackground() const { return m_settings.GradientBackground; }
     void SetGradientBackground(bool gradient);
-    PolarColour TitleColor() const { return m_settings.TitleColor; }
-    void SetTitleColor(PolarColour color);
+    GraphColour TitleColor() const { return m_settings.TitleColor; }
+    void SetTitleColor(GraphColour color);
     std::int32_t AngleMin() const { return m_settings.AngleMin; }
     void SetAngleMin(std::int32_t angle); // -90, 0, 90, 180, 270, below AngleMax
     std::int32_t AngleMax() const;        // rounded, halves to even
@@ -101,8 +101,8 @@ public:
     void SetRRange(float range);
     bool ScaleVisible() const { return m_settings.ScaleVisible; }
     void SetScaleVisible(bool visible);
-    PolarColour GridFineColor() const { return m_settings.GridFineColor; }
-    void SetGridFineColor(PolarColour color);
+    GraphColour GridFineColor() const { return m_settings.GridFineColor; }
+    void SetGridFineColor(GraphColour color);
     bool TitleVisible() const { return m_settings.TitleVisible; }
     void SetTitleVisible(bool visible);
     std::int32_t CenterX() const; // plot centre of the last repaint, rounded
@@ -114,8 +114,8 @@ public:
     void SetPrintTitle(const QString& title) { m_settings.PrintTitle = title; }
     QString UDM() const { return m_settings.UDM; }
     void SetUDM(const QString& udm);
-    PolarColour CursorColor() const { return m_settings.CursorColor; }
-    void SetCursorColor(PolarColour color);
+    GraphColour CursorColor() const { return m_settings.CursorColor; }
+    void SetCursorColor(GraphColour color);
     float RMin() const { return m_settings.RMin; }
     void SetRMin(float level);
     float RMax() const { return m_settings.RMax; }
@@ -156,8 +156,8 @@ public:
     // A value with no Boolean reading throws std::invalid_argument and changes nothing.
     void SetEnableCurvesCopy(const Variante& enable);
 
-    PolarColour RangeColor() const { return m_rangeColor; }
-    void SetRangeColor(PolarColour color) { m_rangeColor = color; }
+    GraphColour RangeColor() const { return m_rangeColor; }
+    void SetRangeColor(GraphColour color) { m_rangeColor = color; }
     bool RangeEnabled() const { return m_rangeEnabled; }
     void SetRangeEnabled(bool enabled) { m_rangeEnabled = enabled; }
 
@@ -201,6 +201,6 @@ private:
     std::array<PolarCurve, HistorySize> m_historyRing;
     std::int16_t m_historyPosition = -1;
     std::int16_t m_fadeStep = 0;
-    PolarColour m_rangeColor = 0;
+    GraphColour m_rangeColor = 0;
     bool m_rangeEnabled = false;
 };

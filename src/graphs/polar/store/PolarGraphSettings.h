@@ -1,5 +1,5 @@
 #pragma once
-#include "graphs/polar/store/PolarColour.h"
+#include "graphs/common/GraphColour.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,8 +10,8 @@
 struct PolarGraphSettings
 {
     bool NewData = false; // the curves changed since the last repaint
-    PolarColour GraphBackColor = PolarRgb(255, 255, 255);
-    PolarColour BackColor = PolarRgb(255, 255, 255);
+    GraphColour GraphBackColor = RgbColour(255, 255, 255);
+    GraphColour BackColor = RgbColour(255, 255, 255);
     std::int16_t GridStyle = 2; // 0 none, 1 spokes and 6-unit rings, 2 also 1-unit rings, 3 spokes only
     float RMin = 50;            // level at the centre
     float RMax = 100;           // level at the rim: RMin + RRange, derived again at every repaint
@@ -24,17 +24,17 @@ struct PolarGraphSettings
     float PlotCenterX = 0;
     float PlotCenterY = 0;
     bool ScaleVisible = true;
-    PolarColour GridFineColor = PolarRgb(170, 170, 170);
-    PolarColour GridColor = PolarRgb(0, 0, 0);
+    GraphColour GridFineColor = RgbColour(170, 170, 170);
+    GraphColour GridColor = RgbColour(0, 0, 0);
     bool GradientBackground = false;
     QString UDM = QStringLiteral("dB");
     float CursorAngle = 0;
     float CursorRadius = 0;     // the cursor goes by angle only
-    PolarColour CursorColor = PolarRgb(0, 0, 0);
+    GraphColour CursorColor = RgbColour(0, 0, 0);
     std::int32_t MouseX = 0;    // last mouse press on the graph
     std::int32_t MouseY = 0;
     QString Title;
-    PolarColour TitleColor = PolarRgb(170, 170, 170);
+    GraphColour TitleColor = RgbColour(170, 170, 170);
     bool TitleVisible = true;
     bool TitleChanged = false;  // set by the properties dialog
     QString PrintTitle;
