@@ -1,0 +1,47 @@
+#include "engine/DirectionMatrices.h"
+#include "engine/SegnalaErrore.h"
+#include "engine/StatoApplicazione.h"
+#include "graphs/bode/store/BodeCurveStore.h"
+#include "shell/language/LanguageTexts.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NoTexts : public LanguageTexts
+{
+public:
+    QString LanguageString(int) const override { return {}; }
+};
+
+class NoReports : public ErrorReporter
+{
+public:
+    void SegnalaErrore(const ErroreCalcolo&) override {}
+};
+
+// One run fills the level and phase tables of all three ways: 3 ways x 501 points x 36 directions.
+void CalcolaMatriceDirezioniThreeWays(benchmark::State& run)
+{
+    StatoApplicazione state;
+    Progetto& project = state.ProgettoCorrente;
+    const int diameters[] = {25, 100, 210};
+    const float below[] = {0, 14, 32};
+    const float behind[] = {0, 1.5f, 3};
+    for (int w = 0; w <= 2; ++w) {
+        project.Altoparlante(w).Parametro(ParD) = Variante::Integer16(static_cast<int16_t>(diameters[w]));
+        project.Altoparlante(w).Geometria(GeoOffsetVerticale) = below[w];
+        project.Altoparlante(w).Geometria(GeoOffsetProfondita) = behind[w];
+    }
+    NoTexts texts;
+    NoReports reporter;
+    BodeCurveStore responseGraph(texts);
+    MatriciDirezioni matrici;
+    for (auto _ : run) {
+        CalcolaMatriceDirezioni(state, reporter, responseGraph, matrici);
+        benchmark::DoNotOptimize(matrici.livelloDirezioni.data());
+    }
+}
+BENCHMARK(CalcolaMatriceDirezioniThreeWays)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/ListeningGeometryDialogView.h"
+#include "engine/ResultsListeningFieldsView.h"
+
+#include <QString>
+
+struct Progetto;
+class LanguageTexts;
+
+// How the sound of each driver reaches the listening point: length, vertical angle and delay of
+// the direct path and of the path reflected once by the floor. Lengths in cm, angles in degrees,
+// delays in ms; speed of sound 344 m/s.
+//
+// Two clients share the formulas: the project model (results go into each driver's Geometria)
+// and the listening-geometry dialog while the user types (results go into its labels and boxes;
+// of the model only the two repaired heights may change).
+
+// The dialog's controls and the language texts of its length unit.
+struct DialogoGeometria
+{
+    VistaDialogoGeometria& controlli;
+    const LanguageTexts& lingua;
+};
+
+// Direct paths of ways 0, 1, 2, then their reflected paths. DaDialogo null: from and into the
+// model; otherwise from and into the dialog.
+void CalcolaGeometria(Progetto& progetto, const DialogoGeometria* DaDialogo = nullptr);
+// One way's direct (Riflessa false) or floor-reflected path.
+void CalcolaGeometriaVia(Progetto& progetto, const DialogoGeometria* DaDialogo, bool Riflessa, int IndiceVia);
+
+// Listening height from the listening distance and the vertical listening angle. Origine
+// "Sistema": from the dialog into its height box (marked invalid when negative); "Grafico": from
+// the results window into the model. Any other text (letter case counts) does nothing, as does a
+// missing view.
+void CalcolaAltezzaAscolto(const QString& Origine, Progetto& progetto, VistaDialogoGeometria* sistema,
+                           const VistaCampiAscoltoGrafici* grafico);

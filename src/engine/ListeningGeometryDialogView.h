@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+
+// The controls of the listening-geometry dialog that the geometry computation reads and fills.
+// The indexed ones (txtDistanza_tw, txtOffset_tw and every label) take a way 0..2 as index; the
+// others ignore the index.
+enum class ControlloGeometria {
+    // Boxes the user types into (lengths in cm, the angle in degrees).
+    txtDistanza_tw_mic,             // tweeter to listening point
+    txtAltezza_tw,                  // tweeter height above the floor
+    txtAltezza_mic,                 // listening-point height
+    txtAngolo_Verticale_mic,        // vertical listening angle
+    txtDistanzaPareteAnteriore_tw,  // tweeter distance from the front wall
+    txtDistanza_tw,                 // (w) vertical distance of driver w below the tweeter
+    txtOffset_tw,                   // (w) depth offset of driver w behind the tweeter
+    // Read-outs.
+    lblDistanza_mic,
+    lblRitardo_mic,
+    lblAngolo_Verticale_mic,
+    lblDistanzaRiflessione_mic,
+    lblRitardoRiflessione_mic,
+    lblPosizioneRiflessione,
+    lblDistanzaPavimento,
+    lblDistanzaPareteAnteriore,
+};
+
+// Implemented by the dialog; tests fake it. Writing a box's text must not start a new computation
+// unless that box has the focus and the dialog is not loading.
+class VistaDialogoGeometria
+{
+public:
+    virtual ~VistaDialogoGeometria() = default;
+    virtual QString Testo(ControlloGeometria controllo, int indice = 0) const = 0;
+    virtual void ImpostaTesto(ControlloGeometria controllo, int indice, const QString& testo) = 0;
+    // Red background and white text when invalid, the normal colours otherwise.
+    virtual void EvidenziaCampo(ControlloGeometria controllo, bool invalido) = 0;
+};

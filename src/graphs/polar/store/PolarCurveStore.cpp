@@ -1,0 +1,439 @@
+#include "graphs/polar/store/PolarCurveStore.h"
+
+#include "shell/language/LanguageTexts.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::array<GraphColour, PolarCurveStore::NumberOfCurves> kCreationColours{
+    RgbColour(0, 0, 128), RgbColour(0, 128, 0), RgbColour(0, 128, 128), RgbColour(128, 0, 0)};
+
+std::int32_t RoundHalfEven(float value)
+{
+    return static_cast<std::int32_t>(std::nearbyint(value));
+}
+
+bool IsOneOf(std::int32_t value, std::initializer_list<std::int32_t> allowed)
+{
+    return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
+}
+
+// Whether the value can be read as a switch: numbers, Booleans, dates, the empty value and the
+// texts "True", "False" or a number. Null and any other text cannot.
+bool HasBooleanReading(const Variante& value)
+{
+    if (value.IsNull())
+        return false;
+    if (value.tipo() != Variante::Tipo::Text)
+        return true;
+    const QString text = value.AsText().trimmed();
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
+        || text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool number = false;
+    text.toDouble(&number);
+    if (!number)
+        QLocale().toDouble(text, &number);
+    return number;
+}
+
+std::int16_t ToInteger16(const Variante& value)
+{
+    const std::int32_t v = value.ToInteger();
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, std::numeric_limits<std::int16_t>::min(),
+                                                              std::numeric_limits<std::int16_t>::max()));
+}
+
+} // namespace
+
+PolarCurveStore::PolarCurveStore(const LanguageTexts& texts, QObject* parent)
+    : QObject(parent), m_texts(texts)
+{
+    InitDefaults();
+}
+
+void PolarCurveStore::InitDefaults()
+{
+    m_settings = PolarGraphSettings{};
+    m_historyRing = {};
+    m_historyPosition = -1;
+    m_fadeStep = 0;
+    const QString word = m_texts.LanguageString(200);
+    for (int i = 0; i < NumberOfCurves; ++i) {
+        PolarCurve& curve = m_curves[static_cast<std::size_t>(i)];
+        curve = PolarCurve{};
+        curve.Color = kCreationColours[static_cast<std::size_t>(i)];
+        curve.Caption = word + QLatin1Char(' ') + QString::number(i) + QLatin1Char(':');
+    }
+}
+
+std::size_t PolarCurveStore::CheckedCurve(int curveIndex)
+{
+    if (curveIndex < 0 || curveIndex >= NumberOfCurves)
+        throw std::out_of_range("curve index outside 0..3");
+    return static_cast<std::size_t>(curveIndex);
+}
+
+std::size_t PolarCurveStore::CheckedElement(int tAngle)
+{
+    if (tAngle < 0)
+        tAngle += 360;
+    if (tAngle < 0 || tAngle > PolarCurve::LastAngle)
+        throw std::out_of_range("angle outside -360..360");
+    return static_cast<std::size_t>(tAngle);
+}
+
+float PolarCurveStore::ValueAt(const PolarCurve& curve, int tAngle)
+{
+    return curve.Values[CheckedElement(tAngle)];
+}
+
+// ---- Curves -------------------------------------------------------------------------------
+
+float PolarCurveStore::Curves(int curveIndex, int tAngle) const
+{
+    return ValueAt(Curve(curveIndex), tAngle);
+}
+
+void PolarCurveStore::SetCurves(int curveIndex, int tAngle, float value)
+{
+    PolarCurve& curve = Curve(curveIndex);
+    curve.Values[CheckedElement(tAngle)] = value;
+}
+
+void PolarCurveStore::SetCurvesChanged(bool changed)
+{
+    if (!changed)
+        return;
+    m_settings.NewData = true;
+    GraphPaint();
+}
+
+// ---- Reference ----------------------------------------------------------------------------
+
+void PolarCurveStore::SetReference(float level)
+{
+    if (level < m_settings.RMin)
+        level = m_settings.RMin;
+    if (level > m_settings.RMax)
+        level = m_settings.RMax;
+    m_settings.ReferenceLevel = level;
+}
+
+void PolarCurveStore::SetReferenceCurve(int curveIndex)
+{
+    m_settings.ReferenceCurve = static_cast<std::int16_t>(std::clamp(curveIndex, 0, NumberOfCurves - 1));
+}
+
+// ---- Repaint and history ------------------------------------------------------------------
+
+void PolarCurveStore::GraphPaint()
+{
+    m_settings.RMax = m_settings.RRange + m_settings.RMin;
+    if (m_painter)
+        m_painter->PaintBeneathCurves(*this);
+    StepFade();
+    FindAutoReference();
+    // Capturing before the curves are painted changes nothing they show: a new slot is painted
+    // from the next repaint on, beneath its curve.
+    if (m_settings.NewData)
+        CaptureHistory();
+    if (m_painter)
+        m_painter->PaintCurves(*this);
+    m_settings.NewData = false;
+}
+
+void PolarCurveStore::StepFade()
+{
+    --m_fadeStep;
+    if (m_fadeStep < 0)
+        m_fadeStep = 20;
+}
+
+void PolarCurveStore::FindAutoReference()
+{
+    // The settings file may hand in any reference curve and start angle; stay inside the arrays.
+    const PolarCurve& reference = m_curves[static_cast<std::size_t>(std::clamp<int>(m_settings.ReferenceCurve, 0, 3))];
+    float maximum = 0;
+    if (reference.Enabled && reference.Visible) {
+        const int first = std::max(m_settings.AngleMin, -360);
+        for (int angle = first; angle <= m_settings.AngleMax && angle <= PolarCurve::LastAngle; ++angle)
+            maximum = std::max(maximum, ValueAt(reference, angle));
+    }
+    if (m_settings.AutoReference == 0)
+        m_settings.AutoReference = maximum;
+}
+
+void PolarCurveStore::CaptureHistory()
+{
+    for (const PolarCurve& curve : m_curves) {
+        if (!(curve.Enabled && curve.Visible && curve.Permanent))
+            continue;
+        ++m_historyPosition;
+        if (m_historyPosition >= HistorySize)
+            m_historyPosition = 0;
+        PolarCurve& slot = m_historyRing[static_cast<std::size_t>(m_historyPosition)];
+        slot = curve;
+        slot.Color = AdjustBrightness(curve.Color, m_fadeStep * 5);
+    }
+}
+
+void PolarCurveStore::ClearHistory()
+{
+    m_fadeStep = 21;
+    m_historyPosition = -1;
+    m_settings.AutoReference = 0;
+    m_settings.NewData = true;
+    GraphPaint();
+    emit HistoryCleared();
+}
+
+const PolarCurve& PolarCurveStore::HistorySlot(int slot) const
+{
+    if (slot < 0 || slot >= HistorySize)
+        throw std::out_of_range("history slot outside 0..19");
+    return m_historyRing[static_cast<std::size_t>(slot)];
+}
+
+// ---- Appearance ---------------------------------------------------------------------------
+
+template <class T>
+void PolarCurveStore::Change(T& field, const T& value, const char* name, After after)
+{
+    field = value;
+    if (after == After::RepaintThenAnnounce)
+        GraphPaint();
+    Announce(name);
+    if (after == After::AnnounceThenRepaint)
+        GraphPaint();
+}
+
+void PolarCurveStore::SetGridStyle(int style)
+{
+    if (style >= 0 && style <= 3 && style != m_settings.GridStyle) {
+        m_settings.GridStyle = static_cast<std::int16_t>(style);
+        GraphPaint();
+    }
+    Announce("GridStyle");
+}
+
+void PolarCurveStore::SetGridColor(GraphColour color)
+{
+    Change(m_settings.GridColor, color, "GridColor", After::AnnounceThenRepaint);
+}
+
+void PolarCurveStore::SetBackColor(GraphColour color)
+{
+    // The widget gives its toolbox the same background when it paints.
+    Change(m_settings.BackColor, color, "BackColor", After::AnnounceThenRepaint);
+}
+
+void PolarCurveStore::SetGraphBackColor(GraphColour color)
+{
+    Change(m_settings.GraphBackColor, color, "GraphBackColor", After::AnnounceThenRepaint);
+}
+
+void PolarCurveStore::SetGradientBackground(bool gradient)
+{
+    Change(m_settings.GradientBackground, gradient, "GradientBackground", After::AnnounceThenRepaint);
+}
+
+void PolarCurveStore::SetTitleColor(GraphColour color)
+{
+    Change(m_settings.TitleColor, color, "TitleColor", After::AnnounceThenRepaint);
+}
+
+void PolarCurveStore::LimitAngleMax()
+{
+    const std::int64_t end = std::int64_t{m_settings.AngleMin} + m_settings.AngleRange;
+    m_settings.AngleMax = static_cast<float>(std::min<std::int64_t>(end, 360));
+}
+
+void PolarCurveStore::SetAngleMin(std::int32_t angle)
+{
+    if (!(m_settings.AngleMax > static_cast<float>(angle)))
+        return;
+    if (!IsOneOf(angle, {-90, 0, 90, 180, 270}))
+        return;
+    if (m_settings.AngleRange == 360)
+        angle = 0;
+    m_settings.AngleMin = angle;
+    LimitAngleMax();
+    GraphPaint();
+    Announce("AngleMin");
+}
+
+std::int32_t PolarCurveStore::AngleMax() const
+{
+    return RoundHalfEven(m_settings.AngleMax);
+}
+
+void PolarCurveStore::SetAngleRange(std::int32_t range)
+{
+    if (!IsOneOf(range, {90, 180, 270, 360}))
+        return;
+    if (range == 360)
+        m_settings.AngleMin = 0;
+    m_settings.AngleRange = range;
+    LimitAngleMax();
+    GraphPaint();
+    Announce("AngleRange");
+}
+
+void PolarCurveStore::SetRRange(float range)
+{
+    Change(m_settings.RRange, range, "RRange", After::RepaintThenAnnounce);
+}
+
+void PolarCurveStore::SetScaleVisible(bool visible)
+{
+    Change(m_settings.ScaleVisible, visible, "ScaleVisible", After::RepaintThenAnnounce);
+}
+
+void PolarCurveStore::SetGridFineColor(GraphColour color)
+{
+    Change(m_settings.GridFineColor, color, "GridFineColor", After::RepaintThenAnnounce);
+}
+
+void PolarCurveStore::SetTitleVisible(bool visible)
+{
+    Change(m_settings.TitleVisible, visible, "TitleVisible", After::RepaintThenAnnounce);
+}
+
+std::int32_t PolarCurveStore::CenterX() const
+{
+    return RoundHalfEven(m_settings.PlotCenterX);
+}
+
+std::int32_t PolarCurveStore::CenterY() const
+{
+    return RoundHalfEven(m_settings.PlotCenterY);
+}
+
+void PolarCurveStore::SetTitle(const QString& title)
+{
+    Change(m_settings.Title, title, "Title", After::RepaintThenAnnounce);
+}
+
+void PolarCurveStore::SetUDM(const QString& udm)
+{
+    Change(m_settings.UDM, udm, "UDM", After::AnnounceOnly);
+}
+
+void PolarCurveStore::SetCursorColor(GraphColour color)
+{
+    // The cursor line always shows this colour; the widget reads it from here.
+    Change(m_settings.CursorColor, color, "CursorColor", After::AnnounceOnly);
+}
+
+void PolarCurveStore::SetRMin(float level)
+{
+    Change(m_settings.RMin, level, "RMin", After::RepaintThenAnnounce);
+}
+
+void PolarCurveStore::SetAngleVariable(bool variable)
+{
+    Change(m_settings.AngleVariable, variable, "AngleVariable", After::AnnounceOnly);
+}
+
+void PolarCurveStore::SetPropertiesFile(const QString& path)
+{
+    Change(m_settings.PropertiesFile, path, "PropertiesFile", After::AnnounceOnly);
+}
+
+void PolarCurveStore::SetTransparent(bool transparent)
+{
+    m_settings.Transparent = transparent;
+    Announce("Transparent");
+    emit BackgroundPictureRemoved();
+    Announce("Picture");
+}
+
+void PolarCurveStore::BackgroundPictureSet()
+{
+    Announce("Picture");
+    m_settings.Transparent = false;
+    Announce("Transparent");
+}
+
+std::int32_t PolarCurveStore::CursorAngle() const
+{
+    return RoundHalfEven(m_settings.CursorAngle);
+}
+
+void PolarCurveStore::SetEnableCursor(bool enable)
+{
+    Change(m_settings.EnableCursor, enable, "EnableCursor", After::AnnounceOnly);
+}
+
+void PolarCurveStore::SetEnableCurvesCopy(const Variante& enable)
+{
+    if (!HasBooleanReading(enable))
+        throw std::invalid_argument("type mismatch: no Boolean reading");
+    m_settings.EnableCurvesCopy = enable.ToBoolean();
+}
+
+// ---- Host load ----------------------------------------------------------------------------
+
+void PolarCurveStore::ReadStoredProperties(const PolarStoredPropertyReader& stored, const QString& instanceName)
+{
+    auto read = [&stored](const char* key, const Variante& defaultValue) {
+        return stored.ReadProperty(QString::fromLatin1(key), defaultValue);
+    };
+    auto colour = [](GraphColour c) { return Variante::Integer32(c); };
+    PolarGraphSettings& s = m_settings;
+
+    s.GradientBackground = read("GradientBackGround", Variante::Boolean(false)).ToBoolean();
+    s.BackColor = read("BackColor", colour(RgbColour(255, 255, 255))).ToInteger();
+    s.GraphBackColor = read("GraphBackColor", colour(RgbColour(136, 136, 136))).ToInteger();
+    s.GridStyle = ToInteger16(read("GridStyle", Variante()));
+    s.GridColor = read("GridColor", colour(RgbColour(0, 0, 0))).ToInteger();
+    s.GridFineColor = read("GridFineColor", colour(RgbColour(170, 170, 170))).ToInteger();
+    s.ScaleVisible = read("ScaleVisible", Variante::Boolean(true)).ToBoolean();
+    s.Title = read("Title", Variante::Text(instanceName)).ToText();
+    s.PrintTitle = read("PrintTitle", Variante::Text(instanceName)).ToText();
+    s.TitleColor = read("TitleColor", colour(RgbColour(0, 0, 221))).ToInteger();
+    s.TitleVisible = ToInteger16(read("TitleVisible", Variante::Boolean(true))) != 0;
+    s.AngleRange = read("AngleRange", Variante::Integer32(360)).ToInteger();
+    s.AngleMin = read("AngleMin", Variante::Integer32(0)).ToInteger();
+    LimitAngleMax();
+    s.AngleVariable = read("AngleVariable", Variante::Boolean(true)).ToBoolean();
+    s.RMin = read("RMin", Variante::Single(0)).ToSingle();
+    s.RRange = read("RRange", Variante::Single(50)).ToSingle();
+    s.RMax = s.RRange + s.RMin;
+
+    s.UDM = read("UDM", Variante::Text(QStringLiteral("dB"))).ToText();
+    // One colour for the property and the line, so that what is read back is what shows.
+    s.CursorColor = read("CursorColor", colour(204)).ToInteger();
+    s.PropertiesFile = read("PropertiesFile", Variante::Text(QString())).ToText();
+    s.Transparent = read("Transparent", Variante::Boolean(false)).ToBoolean();
+    s.EnableGradient = read("EnableGradient", Variante::Boolean(false)).ToBoolean();
+    s.EnableCursor = read("EnableCursor", Variante::Boolean(false)).ToBoolean();
+    s.EnableCurvesPermanent = read("EnableCurvesPermanent", Variante::Boolean(false)).ToBoolean();
+    s.EnableCurvesCaptionChange = read("EnableCurvesCaptionChange", Variante::Boolean(false)).ToBoolean();
+    s.EnableCurvesColorChange = read("EnableCurvesColorChange", Variante::Boolean(false)).ToBoolean();
+    s.EnableScaleChange = read("EnableScaleChange", Variante::Boolean(false)).ToBoolean();
+    s.EnableColorsChange = read("EnableColorsChange", Variante::Boolean(false)).ToBoolean();
+    s.EnableTitleChange = read("EnableTitleChange", Variante::Boolean(false)).ToBoolean();
+
+    for (int i = 0; i < NumberOfCurves; ++i) {
+        PolarCurve& curve = m_curves[static_cast<std::size_t>(i)];
+        const QString digit = QString::number(i);
+        auto key = [&digit](const char* prefix) { return QString::fromLatin1(prefix) + digit + QLatin1Char(')'); };
+        auto readCurve = [&](const char* prefix, const Variante& defaultValue) {
+            return stored.ReadProperty(key(prefix), defaultValue);
+        };
+        curve.Color = readCurve("CurveColor(", colour(kCreationColours[static_cast<std::size_t>(i)])).ToInteger();
+        curve.Style = ToInteger16(readCurve("CurveStyle(", Variante::Integer16(0)));
+        curve.Enabled = readCurve("CurveEnabled(", Variante::Boolean(false)).ToBoolean();
+        curve.Visible = readCurve("CurveVisible(", Variante::Boolean(false)).ToBoolean();
+        curve.Caption = readCurve("CurveCaption(", Variante::Text(QStringLiteral("Curva-") + digit)).ToText();
+        curve.Width = ToInteger16(readCurve("CurveWidth(", Variante::Integer16(1)));
+        curve.EnableScale = readCurve("EnableScale(", Variante::Boolean(false)).ToBoolean();
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/Variante.h"
+
+#include <QString>
+
+// The keyed values a host keeps for one graph instance. Keys are matched without regard to
+// letter case; an absent key reads as the default handed in.
+class PolarStoredPropertyReader
+{
+public:
+    virtual ~PolarStoredPropertyReader() = default;
+    virtual Variante ReadProperty(const QString& key, const Variante& defaultValue) const = 0;
+};
