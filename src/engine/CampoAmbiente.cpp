@@ -26,6 +26,71 @@ constexpr double kCorrezioneCampo = 1.72; // dB
 constexpr double kEsponenteFrequenza = 0.2;
 const float kNormaAssorbimento = static_cast<float>(std::pow(125.6637061435916, kEsponenteFrequenza));
 
+// Cosine and sine of whole-degree angles. The directions' phases are whole degrees, and so is a
+// way's phase when it comes from its curve: their sums are whole degrees, read from the table
+// exactly as they would be computed.
+class AngoliInteri
+{
+public:
+    static constexpr int Limite = 2048;
+
+    AngoliInteri()
+    {
+        for (int n = -Limite; n < Limite; ++n) {
+            const double angolo = n * kGradiRadianti;
+            coseni_[n + Limite] = std::cos(angolo);
+            seni_[n + Limite] = std::sin(angolo);
+        }
+    }
+
+    void CosSin(float gradi, double& c, double& s) const
+    {
+        if (std::fabs(gradi) < Limite) {
+            const int n = static_cast<int>(gradi);
+            if (static_cast<float>(n) == gradi) {
+                c = coseni_[n + Limite];
+                s = seni_[n + Limite];
+                return;
+            }
+        }
+        const double angolo = gradi * kGradiRadianti;
+        c = std::cos(angolo);
+        s = std::sin(angolo);
+    }
+
+private:
+    std::array<double, 2 * Limite> coseni_;
+    std::array<double, 2 * Limite> seni_;
+};
+
+const AngoliInteri& Angoli()
+{
+    static const AngoliInteri angoli;
+    return angoli;
+}
+
+} // namespace
+
+float AmpiezzaDirezione(float level)
+{
+    // exp gives the double that pow gives to within a few units of its last place, so unless that
+    // double lies within a hair of the midpoint between two floats it rounds to the same float.
+    // Near a midpoint, and for levels near the helper's ceiling, the helper itself answers.
+    constexpr float kLivelloDiretto = 100.0f; // below the helper's ceiling
+    constexpr double kLn10 = 2.302585092994045684;
+    constexpr double kMargine = 1e-12; // far above the few units of the last place of a double
+    if (!(level <= kLivelloDiretto))
+        return DBToLinear(level);
+    const float exponent = level / 20.0f;
+    const double y = std::exp(static_cast<double>(exponent) * kLn10);
+    const auto basso = static_cast<float>(y * (1.0 - kMargine));
+    if (basso != static_cast<float>(y * (1.0 + kMargine)))
+        return DBToLinear(level);
+    return basso;
+}
+
+namespace {
+
 void Ripara(ValoriVarianti& sistema, int indice, const Variante& predefinito)
 {
     if (sistema(indice).ToDouble() <= 0)
@@ -55,6 +120,7 @@ void CalcolaRispostaAmbiente(MotoreAcustico& motore)
     for (int w = 0; w < kWays; ++w)
         inSomma[w] = ViaNelleSomme(risposta, 4 * w, progetto.Via(w));
 
+    const AngoliInteri& angoli = Angoli();
     std::array<float, kWays> L{}, phi{};
     for (int i = 0; i <= risposta.Points(); ++i) {
         const float f = risposta.Frequency(i);
@@ -62,17 +128,32 @@ void CalcolaRispostaAmbiente(MotoreAcustico& motore)
             if (inSomma[w])
                 LivelloEFaseVia(motore, w, i, L[w], phi[w]);
 
+        // Each way's row of directions at this point; the index check of the last direction
+        // covers the whole row.
+        const int ultima = direzioni.UltimaDirezione;
+        std::array<const float*, kWays> livelli{}, fasi{};
+        for (int w = 0; w < kWays; ++w) {
+            if (!inSomma[w] || ultima < 0)
+                continue;
+            const std::size_t fine = direzioni.IndiceDirezione(w, i, ultima);
+            (void)direzioni.livelloDirezioni.at(fine);
+            (void)direzioni.faseDirezioni.at(fine);
+            livelli[w] = &direzioni.livelloDirezioni.at(direzioni.IndiceDirezione(w, i, 0));
+            fasi[w] = &direzioni.faseDirezioni.at(direzioni.IndiceDirezione(w, i, 0));
+        }
+
         // Power radiated over the directions: the squared magnitude of the ways' sum in each.
         float P = 0;
-        for (int k = 0; k <= direzioni.UltimaDirezione; ++k) {
+        for (int k = 0; k <= ultima; ++k) {
             float sRe = 0, sIm = 0;
             for (int w = kWays - 1; w >= 0; --w) {
                 if (!inSomma[w])
                     continue;
-                const double ampiezza = DBToLinear(L[w] + direzioni.LivelloDirezioni(w, i, k));
-                const double angolo = (phi[w] + direzioni.FaseDirezioni(w, i, k)) * kGradiRadianti;
-                sRe = static_cast<float>(sRe + ampiezza * std::cos(angolo));
-                sIm = static_cast<float>(sIm + ampiezza * std::sin(angolo));
+                const double ampiezza = AmpiezzaDirezione(L[w] + livelli[w][k]);
+                double c = 0, s = 0;
+                angoli.CosSin(phi[w] + fasi[w][k], c, s);
+                sRe = static_cast<float>(sRe + ampiezza * c);
+                sIm = static_cast<float>(sIm + ampiezza * s);
             }
             const auto modulo = static_cast<float>(std::sqrt(static_cast<double>(sRe) * sRe + static_cast<double>(sIm) * sIm));
             P += modulo * modulo;

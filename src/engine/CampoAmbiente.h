@@ -11,3 +11,7 @@ struct MotoreAcustico;
 // It has no error handling of its own: a failure (for example a room without absorption) ends it
 // with an exception that the caller reports; curves not yet written keep their content.
 void CalcolaRispostaAmbiente(MotoreAcustico& motore);
+
+// DBToLinear(level), the very same float, at a fraction of its cost: the room field converts
+// tens of thousands of direction levels per recomputation.
+float AmpiezzaDirezione(float level);

@@ -286,3 +286,13 @@ TEST(VerticalPolar, RedrawsTheGraphOnlyOutsideAGlobalRecomputationAndAlwaysShows
     EXPECT_EQ(m.risultati.riferimenti[0], FormatDecimals(0.0, 2));
     EXPECT_EQ(m.risultati.riferimenti[1], FormatDecimals(90.0, 2));
 }
+
+TEST(RoomField, DirectionAmplitudeIsExactlyTheSharedLevelConversion)
+{
+    int mismatches = 0;
+    for (float level = -300; level <= 160; level += 0.0013f)
+        if (AmpiezzaDirezione(level) != DBToLinear(level) && ++mismatches < 5)
+            ADD_FAILURE() << level;
+    for (float level : {-1e7f, 1e7f, 0.0f, 139.99f, 140.0f, 100.0f, 100.01f})
+        EXPECT_EQ(AmpiezzaDirezione(level), DBToLinear(level)) << level;
+}
