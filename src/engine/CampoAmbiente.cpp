@@ -91,6 +91,13 @@ float AmpiezzaDirezione(float level)
 
 namespace {
 
+// Directions 0 to `ultima` of way w at point i in one of the direction tables, checked at both ends.
+const float* Riga(const MatriciDirezioni& direzioni, const std::vector<float>& tabella, int w, int i, int ultima)
+{
+    (void)tabella.at(direzioni.IndiceDirezione(w, i, ultima));
+    return &tabella.at(direzioni.IndiceDirezione(w, i, 0));
+}
+
 void Ripara(ValoriVarianti& sistema, int indice, const Variante& predefinito)
 {
     if (sistema(indice).ToDouble() <= 0)
@@ -128,18 +135,13 @@ void CalcolaRispostaAmbiente(MotoreAcustico& motore)
             if (inSomma[w])
                 LivelloEFaseVia(motore, w, i, L[w], phi[w]);
 
-        // Each way's row of directions at this point; the index check of the last direction
-        // covers the whole row.
         const int ultima = direzioni.UltimaDirezione;
         std::array<const float*, kWays> livelli{}, fasi{};
         for (int w = 0; w < kWays; ++w) {
             if (!inSomma[w] || ultima < 0)
                 continue;
-            const std::size_t fine = direzioni.IndiceDirezione(w, i, ultima);
-            (void)direzioni.livelloDirezioni.at(fine);
-            (void)direzioni.faseDirezioni.at(fine);
-            livelli[w] = &direzioni.livelloDirezioni.at(direzioni.IndiceDirezione(w, i, 0));
-            fasi[w] = &direzioni.faseDirezioni.at(direzioni.IndiceDirezione(w, i, 0));
+            livelli[w] = Riga(direzioni, direzioni.livelloDirezioni, w, i, ultima);
+            fasi[w] = Riga(direzioni, direzioni.faseDirezioni, w, i, ultima);
         }
 
         // Power radiated over the directions: the squared magnitude of the ways' sum in each.

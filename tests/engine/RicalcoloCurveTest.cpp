@@ -250,3 +250,16 @@ TEST(Recompute, RecomputeAllReindexesTheFilterWindowsUnderTheGlobalFlagsFirst)
     EXPECT_EQ(m.turni, 1); // only the final recomputation refreshed and yielded
     EXPECT_TRUE(m.stato.ProgettoModificato);
 }
+
+TEST(Recompute, AFailingRoomFieldIsReportedAsTheRecomputationWhichGoesOn)
+{
+    MotoreDiProva m;
+    TreVieProgettate(m);
+    m.risposta.SetCurveVisible(16, true);
+    m.P().Sistema.Valore(SisAssorbimentoAmbiente) = Variante::Integer16(0);
+    m.stato.Environment(34) = Variante::Integer16(0); // no default either: a room without absorption
+    CalcolaCurve(m.motore, -1, false);
+    EXPECT_EQ(m.reporter.routines, QStringList{"CalcolaCurve"});
+    EXPECT_EQ(m.risultati.riferimenti.size(), 1); // the polar diagram came after it
+    EXPECT_TRUE(m.stato.ProgettoModificato);
+}
