@@ -4,6 +4,7 @@
 #include "engine/NumericHelpers.h"
 #include "engine/RisposteSistema.h"
 #include "engine/StatoApplicazione.h"
+#include "files/EnvironmentFile.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <array>
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr int kWays = 3;
-// Settings slots of the room defaults.
-constexpr int kEnvVolumeAmbiente = 33;
-constexpr int kEnvAssorbimentoAmbiente = 34;
-constexpr int kEnvAssorbimentoPavimento = 35;
 
 constexpr double kGradiRadianti = 0.01745329238474369; // pi / 180 in single precision
 constexpr double kNeperDecibel = 8.68588924407959;
@@ -110,9 +107,9 @@ void CalcolaRispostaAmbiente(MotoreAcustico& motore)
 {
     StatoApplicazione& stato = motore.Stato;
     ValoriVarianti& sistema = stato.ProgettoCorrente.Sistema.Valore;
-    Ripara(sistema, SisVolumeAmbiente, stato.Environment(kEnvVolumeAmbiente));
-    Ripara(sistema, SisAssorbimentoAmbiente, stato.Environment(kEnvAssorbimentoAmbiente));
-    Ripara(sistema, SisAssorbimentoPavimento, stato.Environment(kEnvAssorbimentoPavimento));
+    Ripara(sistema, SisVolumeAmbiente, stato.Environment(EnvVolumeAmbiente));
+    Ripara(sistema, SisAssorbimentoAmbiente, stato.Environment(EnvAssorbimentoAmbiente));
+    Ripara(sistema, SisAssorbimentoPavimento, stato.Environment(EnvAssorbimentoPavimento));
 
     // Absorption area: the surface of a cube of the room's volume times the mean absorption, m^2.
     const double volume = sistema(SisVolumeAmbiente).ToDouble();

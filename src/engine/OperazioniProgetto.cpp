@@ -6,6 +6,7 @@
 #include "engine/MotoreAcustico.h"
 #include "engine/SintesiFiltro.h"
 #include "engine/StatoApplicazione.h"
+#include "files/EnvironmentFile.h"
 #include "shell/language/LanguageTexts.h"
 
 #include <QDate>
@@ -15,12 +16,8 @@ namespace {
 
 constexpr int kWays = 3;
 
-// Settings slots that new projects take their defaults from.
-constexpr int kEnvAutore = 13;
-constexpr int kEnvDistanzaAscolto = 31;
-constexpr int kEnvVolumeAmbiente = 33;
-constexpr int kEnvAssorbimentoAmbiente = 34;
-constexpr int kEnvAssorbimentoPavimento = 35;
+// The settings slot after the listening distance, given its default together with it.
+constexpr int kEnvDopoDistanzaAscolto = EnvDistanzaAscolto + 1;
 
 // Language texts: the default project title and the driver type names (woofer + type).
 constexpr int kTestoTitolo = 4;
@@ -38,16 +35,16 @@ void NuovoProgetto(MotoreAcustico& motore)
 {
     StatoApplicazione& stato = motore.Stato;
     ValoriVarianti& env = stato.Environment;
-    RiparaSeZero(env, kEnvDistanzaAscolto, Variante::Integer16(100));
-    RiparaSeZero(env, kEnvDistanzaAscolto + 1, Variante::Integer16(0));
-    RiparaSeZero(env, kEnvVolumeAmbiente, Variante::Integer16(50));
-    RiparaSeZero(env, kEnvAssorbimentoAmbiente, Variante::Double(0.7));
-    RiparaSeZero(env, kEnvAssorbimentoPavimento, Variante::Double(0.3));
+    RiparaSeZero(env, EnvDistanzaAscolto, Variante::Integer16(100));
+    RiparaSeZero(env, kEnvDopoDistanzaAscolto, Variante::Integer16(0));
+    RiparaSeZero(env, EnvVolumeAmbiente, Variante::Integer16(50));
+    RiparaSeZero(env, EnvAssorbimentoAmbiente, Variante::Double(0.7));
+    RiparaSeZero(env, EnvAssorbimentoPavimento, Variante::Double(0.3));
 
     Progetto& p = stato.ProgettoCorrente;
     p.Generale(GenTitolo) = Variante::Text(motore.Lingua.LanguageString(kTestoTitolo));
     p.Generale(GenData) = Variante::Text(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    p.Generale(GenAutore) = env(kEnvAutore);
+    p.Generale(GenAutore) = env(EnvAutore);
     p.Generale(GenNote) = Variante::Text(QString());
     p.Generale(GenNumeroVie) = Variante::Integer16(3);
     p.Generale(GenFrequenzaRiferimento) = Variante::Integer16(0);
@@ -57,7 +54,7 @@ void NuovoProgetto(MotoreAcustico& motore)
     sistema(SisAltezzaAscolto) = Variante::Integer16(110);
     sistema(SisDistanzaAscolto) = Variante::Integer16(100);
 
-    p.Altoparlante(0).Geometria(GeoDistanza) = env(kEnvDistanzaAscolto).ToSingle();
+    p.Altoparlante(0).Geometria(GeoDistanza) = env(EnvDistanzaAscolto).ToSingle();
     for (int w = 0; w < kWays; ++w) {
         DatiAltoparlante& driver = p.Altoparlante(w);
         driver.Geometria(GeoOffsetVerticale) = 0;
@@ -73,9 +70,9 @@ void NuovoProgetto(MotoreAcustico& motore)
     p.Via(1).Parametro(ViaFtPA) = Variante::Integer16(350);
     p.Via(2).Parametro(ViaFtPB) = Variante::Integer16(350);
 
-    sistema(SisVolumeAmbiente) = env(kEnvVolumeAmbiente);
-    sistema(SisAssorbimentoAmbiente) = env(kEnvAssorbimentoAmbiente);
-    sistema(SisAssorbimentoPavimento) = env(kEnvAssorbimentoPavimento);
+    sistema(SisVolumeAmbiente) = env(EnvVolumeAmbiente);
+    sistema(SisAssorbimentoAmbiente) = env(EnvAssorbimentoAmbiente);
+    sistema(SisAssorbimentoPavimento) = env(EnvAssorbimentoPavimento);
     sistema(SisRiflessionePavimento) = Variante::Boolean(false);
     sistema(SisFiltriAttivi) = Variante::Boolean(true);
     sistema(SisUsaRisposta) = Variante::Boolean(true);
