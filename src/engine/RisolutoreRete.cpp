@@ -29,11 +29,7 @@ Complesso ImpedenzaCella(const CellaFiltro& cell, float omega)
 
 Complesso ImpedenzaPosizione(const DatiVia& via, int position, float omega)
 {
-    Complesso P = CParallelo(ImpedenzaCella(via.Za(position), omega), {via.R(position).Valore, 0.0});
-    P = CSerie(P, ImpedenzaCella(via.Z(position), omega));
-    if (position % 2 == 0)
-        P = CSerie(P, ImpedenzaCella(via.Zb(position), omega));
-    return P;
+    return ScalaPreparata(via).Posizione(position, omega);
 }
 
 void RiduciRete(Complesso Z1, Complesso Z2, Complesso Z3, Complesso Z4, Complesso Z5, Complesso Z6, Complesso Z7,
@@ -50,14 +46,42 @@ void RiduciRete(Complesso Z1, Complesso Z2, Complesso Z3, Complesso Z4, Compless
 void RisolviRete(const DatiVia& via, float loadModulus, float loadPhase, float frequency, float& level,
                  float& phase, float& inputModulus, float& inputPhase)
 {
+    ScalaPreparata(via).Risolvi(loadModulus, loadPhase, frequency, level, phase, inputModulus, inputPhase);
+}
+
+ScalaPreparata::ScalaPreparata(const DatiVia& via) : z7_{via.R(7).Valore, 0.0}
+{
+    for (int p = 1; p <= 6; ++p) {
+        Ramo& ramo = rami_[static_cast<size_t>(p - 1)];
+        ramo.za = via.Za(p);
+        ramo.z = via.Z(p);
+        ramo.zb = via.Zb(p); // counted at the shunt positions only
+        ramo.r = via.R(p).Valore;
+        ramo.paralleloFisso = ramo.za.Tipo != CellaInduttore && ramo.za.Tipo != CellaCondensatore;
+        if (ramo.paralleloFisso)
+            ramo.parallelo = CParallelo(ImpedenzaCella(ramo.za, 0.0f), {ramo.r, 0.0});
+    }
+}
+
+Complesso ScalaPreparata::Posizione(int position, float omega) const
+{
+    const Ramo& ramo = rami_.at(static_cast<size_t>(position - 1));
+    Complesso P = ramo.paralleloFisso ? ramo.parallelo : CParallelo(ImpedenzaCella(ramo.za, omega), {ramo.r, 0.0});
+    P = CSerie(P, ImpedenzaCella(ramo.z, omega));
+    if (position % 2 == 0)
+        P = CSerie(P, ImpedenzaCella(ramo.zb, omega));
+    return P;
+}
+
+void ScalaPreparata::Risolvi(float loadModulus, float loadPhase, float frequency, float& level, float& phase,
+                             float& inputModulus, float& inputPhase) const
+{
     const float omega = static_cast<float>(frequency * kDuePi);
-    const Complesso Z7{via.R(7).Valore, 0.0};
     const Complesso ZL = CPolare(loadModulus, loadPhase);
     Complesso H;
     Complesso Zin;
-    RiduciRete(ImpedenzaPosizione(via, 1, omega), ImpedenzaPosizione(via, 2, omega), ImpedenzaPosizione(via, 3, omega),
-               ImpedenzaPosizione(via, 4, omega), ImpedenzaPosizione(via, 5, omega), ImpedenzaPosizione(via, 6, omega),
-               Z7, ZL, H, Zin);
+    RiduciRete(Posizione(1, omega), Posizione(2, omega), Posizione(3, omega), Posizione(4, omega), Posizione(5, omega),
+               Posizione(6, omega), z7_, ZL, H, Zin);
     level = static_cast<float>(std::log(CModulo(H) + kPavimentoLivello) * kVentiSuLn10);
     phase = static_cast<float>(CFase(H));
     inputModulus = static_cast<float>(CModulo(Zin));

@@ -2,6 +2,8 @@
 #include "engine/NumericHelpers.h"
 #include "engine/Progetto.h"
 
+#include <array>
+
 // The ladder network of a way between an ideal voltage source and the driver:
 //   source - [1] -+- [3] -+- [5] -+- R(7) -+- load
 //                [2]     [4]     [6]       |
@@ -27,3 +29,26 @@ void RiduciRete(Complesso Z1, Complesso Z2, Complesso Z3, Complesso Z4, Compless
 // (degrees). Phases follow CFase, between -90 and +270 degrees.
 void RisolviRete(const DatiVia& via, float loadModulus, float loadPhase, float frequency, float& level,
                  float& phase, float& inputModulus, float& inputPhase);
+
+// A way's ladder made ready for a sweep over many frequencies: the part of each position that does
+// not depend on frequency (Za || R, when Za is not reactive) is combined once. Every result equals
+// that of RisolviRete and ImpedenzaPosizione on the same way.
+class ScalaPreparata
+{
+public:
+    explicit ScalaPreparata(const DatiVia& via);
+    Complesso Posizione(int position, float omega) const;
+    void Risolvi(float loadModulus, float loadPhase, float frequency, float& level, float& phase,
+                 float& inputModulus, float& inputPhase) const;
+
+private:
+    struct Ramo
+    {
+        CellaFiltro za, z, zb;
+        float r = 0;
+        bool paralleloFisso = false;
+        Complesso parallelo;
+    };
+    std::array<Ramo, 6> rami_;
+    Complesso z7_;
+};

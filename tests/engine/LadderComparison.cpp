@@ -2,6 +2,7 @@
 
 #include "engine/RisolutoreRete.h"
 #include "engine/SintesiFiltro.h"
+#include "graphs/bode/store/FrequencyGrid.h"
 #include "support/NgspiceRunner.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,7 @@ constexpr double kPi = 3.14159265358979;
 
 float GridFrequency(int point)
 {
-    double f = 2.0;
-    const double ratio = std::pow(10.0, (std::log(100000.0) / 2.302585093) / 500.0);
-    for (int i = 0; i < point; ++i)
-        f *= ratio;
-    return static_cast<float>(f);
+    return FrequencyGrid::Frequencies().at(static_cast<size_t>(point));
 }
 
 DatiVia Wire()

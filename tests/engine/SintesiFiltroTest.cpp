@@ -166,7 +166,13 @@ TEST_F(FilterDesign, ChoosesTheAlignmentByItsTextThePeakAndTheNumberOfWays)
     ProgettaFiltro(state, reporter, 0);
     EXPECT_NEAR(Via(0).Z(1).Valore, 4.504f, 0.003);
 
+    // At fourth order an empty peak is k = 1, the coefficients of "apc".
+    Way(0, FiltroPassaAlto, 4, 3500, 350, Testo("x"));
+    ProgettaFiltro(state, reporter, 0);
+    EXPECT_NEAR(Via(0).Z(1).Valore, 4.019f, 0.003);
+
     // Three ways force "apc" at second order only.
+    Way(0, FiltroPassaAlto, 2, 3500, 350, Testo("x"), Variante::Double(1.5));
     state.ProgettoCorrente.Generale(GenNumeroVie) = Variante::Integer16(3);
     ProgettaFiltro(state, reporter, 0);
     EXPECT_NEAR(Via(0).Z(1).Valore, 3.789f, 0.002);

@@ -1,0 +1,89 @@
+#include "engine/RispostaFiltro.h"
+
+#include "engine/RisolutoreRete.h"
+#include "engine/SegnalaErrore.h"
+#include "engine/StatoApplicazione.h"
+#include "graphs/bode/store/BodeCurveStore.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// Runs one step of a sweep; a failure is reported (once per run) and the sweep goes on.
+template <class Step>
+void Passo(RoutineErrors& errori, Step&& step)
+{
+    try {
+        step();
+    } catch (const std::out_of_range&) {
+        errori.Fail({9, QStringLiteral("Subscript out of range")});
+    } catch (const std::exception& e) {
+        errori.Fail({5, QString::fromLocal8Bit(e.what())});
+    }
+}
+
+} // namespace
+
+void DimensionaTrasferimento(StatoApplicazione& stato, const BodeCurveStore& risposta)
+{
+    stato.TrasferimentoFiltro.Dimensiona(risposta.Points());
+}
+
+void CalcolaRispostaEImpedenzaFiltro(StatoApplicazione& stato, const BodeCurveStore& risposta,
+                                     BodeCurveStore& impedenza, ErrorReporter& reporter, int16_t way)
+{
+    const Progetto& progetto = stato.ProgettoCorrente;
+    const DatiAltoparlante& altoparlante = progetto.Altoparlante(way);
+    const DatiVia& via = progetto.Via(way);
+    if (altoparlante.CurveDisponibili == Falso || altoparlante.Definito == Falso || via.Attiva == Falso)
+        return;
+
+    RoutineErrors errori(stato, reporter, QStringLiteral("CalcolaRispostaEImpedenzaFiltro"));
+    const ValoriVarianti& sistema = progetto.Sistema.Valore;
+    const float re = altoparlante.Parametro(ParRe).ToSingle();
+    const bool risolvi = re > 0 && sistema(SisFiltriAttivi).ToBoolean() && via.FiltroUsato != Falso;
+    const bool usaCurva = sistema(SisUsaImpedenza).ToBoolean() && altoparlante.ImpedenzaPresente != Falso;
+    const CurveVia& curve = stato.CurveAltoparlanti(way);
+    const ScalaPreparata scala(via);
+    const int curvaModulo = 4 * way + 2;
+    const int curvaFase = 4 * way + 3;
+
+    float f = 0, moduloCarico = 0, faseCarico = 0;
+    float livello = 0, fase = 0, moduloIngresso = 0, faseIngresso = 0;
+    const int ultimo = risposta.Points();
+    for (int i = 0; i <= ultimo; ++i) {
+        Passo(errori, [&] { f = risposta.Frequency(i); });
+        Passo(errori, [&] {
+            if (usaCurva) {
+                moduloCarico = curve.Valore(2)(i);
+                faseCarico = curve.Valore(3)(i);
+            } else {
+                moduloCarico = re;
+                faseCarico = 0;
+            }
+        });
+        Passo(errori, [&] {
+            if (!risolvi) {
+                livello = 0;
+                fase = 0;
+                moduloIngresso = moduloCarico;
+                faseIngresso = faseCarico;
+                return;
+            }
+            float l, p, m, q;
+            scala.Risolvi(moduloCarico, faseCarico, f, l, p, m, q);
+            if (!std::isfinite(l) || !std::isfinite(p) || !std::isfinite(m) || !std::isfinite(q))
+                throw std::overflow_error("Overflow");
+            livello = l;
+            fase = p;
+            moduloIngresso = m;
+            faseIngresso = q;
+        });
+        Passo(errori, [&] { stato.TrasferimentoFiltro(way, i) = {livello, fase}; });
+        Passo(errori, [&] { impedenza.SetCurves(curvaModulo, i, moduloIngresso); });
+        Passo(errori, [&] { impedenza.SetCurves(curvaFase, i, faseIngresso); });
+    }
+    Passo(errori, [&] { impedenza.SetCurveEnabled(curvaModulo, true); });
+    Passo(errori, [&] { impedenza.SetCurveEnabled(curvaFase, false); });
+}
