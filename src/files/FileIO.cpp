@@ -4,12 +4,12 @@
 #include "files/MessageBoxService.h"
 #include "files/PathPieces.h"
 #include "files/PointerControl.h"
+#include "files/ReplaceFile.h"
 #include "shell/language/LanguageTexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -72,15 +72,6 @@ bool OpenFile(FileServices& s, const QString& path, QFile& file, int16_t mode)
     return false;
 }
 
-bool OpenFile(FileServices& s, const QString& path, QSaveFile& file)
-{
-    file.setFileName(WithForwardSlashes(path));
-    if (file.open(QIODevice::WriteOnly))
-        return true;
-    ShowFileError(s, file.errorString(), path);
-    return false;
-}
-
 std::optional<QByteArray> ReadWholeFile(FileServices& s, const QString& path, qint64 limit)
 {
     QFile file;
@@ -96,16 +87,8 @@ std::optional<QByteArray> ReadWholeFile(FileServices& s, const QString& path, qi
 
 bool WriteWholeFile(FileServices& s, const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file;
-    if (!OpenFile(s, path, file))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString description = file.errorString();
-        file.cancelWriting();
-        ShowFileError(s, description, path);
-        return false;
-    }
-    return true;
+    return ReplaceFileContents(WithForwardSlashes(path), bytes,
+                               [&](const QString& errorText, const QString&) { ShowFileError(s, errorText, path); });
 }
 
 QString FileDialog(FileServices& s, FileChooser& chooser, const QString& initialFolder, QString& fileName,

@@ -10,7 +10,6 @@
 #include <optional>
 
 class QFile;
-class QSaveFile;
 class Variante;
 
 // How OpenFile opens a file.
@@ -31,14 +30,12 @@ bool FileExists(const QString& path, bool isFolder);
 // Opens `file` on path; on failure shows the file-error box with the system's description and
 // returns false, the file closed.
 bool OpenFile(FileServices& s, const QString& path, QFile& file, int16_t mode);
-// Writing text through a file beside the target that replaces it only when committed, so a
-// failed write leaves the previous file as it was.
-bool OpenFile(FileServices& s, const QString& path, QSaveFile& file);
 
 // The whole file through OpenFile, at most `limit` + 1 bytes (so that the caller can tell a file
 // that is too large); nothing after the file-error box.
 std::optional<QByteArray> ReadWholeFile(FileServices& s, const QString& path, qint64 limit);
-// Replaces the file by `bytes`, all or nothing; the file-error box and false on any failure.
+// Replaces the file by `bytes` through a file beside it, all or nothing, so a failed write leaves
+// the previous file as it was; the file-error box and false on any failure.
 bool WriteWholeFile(FileServices& s, const QString& path, const QByteArray& bytes);
 
 // The open (mode 0) or save (mode 1) dialog with the program's titles. Clears DialogCancelled,

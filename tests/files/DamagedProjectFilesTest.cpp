@@ -1,5 +1,5 @@
 #include "FileFakes.h"
-#include "TestFiles.h"
+#include "support/FileBytes.h"
 #include "NewProjectDefaults.h"
 
 #include "files/ProjectItems.h"
@@ -83,7 +83,7 @@ TEST(DamagedProjectFiles, TarvoFilesAreRefusedAndTheRecordKept)
     FileServicesFixture f;
     ASSERT_TRUE(SalvaTARVO(f.services, dir.filePath("good.tarvo"), NewProjectDefaults(), NewProjectCurves()));
     const Progetto before = NewProjectDefaults();
-    ExpectEveryDamageRefused(ReadFile(dir.filePath("good.tarvo")), 3000, [&](FileServicesFixture& g, const QString& path) {
+    ExpectEveryDamageRefused(ReadFileBytes(dir.filePath("good.tarvo")), 3000, [&](FileServicesFixture& g, const QString& path) {
         Progetto p = before;
         CurveAltoparlantiStore curves = NewProjectCurves();
         const bool read = CaricaTARVO(g.services, path, p, curves);
@@ -99,7 +99,7 @@ TEST(DamagedProjectFiles, QmtFilesAreRefusedAndTheRecordKept)
     FileServicesFixture f;
     ASSERT_TRUE(SalvaQMT(f.services, dir.filePath("good.qmt"), NewProjectDefaults()));
     const Progetto before = NewProjectDefaults();
-    ExpectEveryDamageRefused(ReadFile(dir.filePath("good.qmt")), 70, [&](FileServicesFixture& g, const QString& path) {
+    ExpectEveryDamageRefused(ReadFileBytes(dir.filePath("good.qmt")), 70, [&](FileServicesFixture& g, const QString& path) {
         Progetto p = before;
         const bool read = CaricaQMT(g.services, path, p);
         EXPECT_TRUE(p == before);

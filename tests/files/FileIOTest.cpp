@@ -1,5 +1,5 @@
 #include "FileFakes.h"
-#include "TestFiles.h"
+#include "support/FileBytes.h"
 
 #include "engine/Variante.h"
 #include "files/FileIO.h"
@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,8 +61,8 @@ TEST(PathPieces, AnswerTheTableWithEitherSeparator)
 TEST(FileExists, FindsVisibleFilesFoldersAndWildcards)
 {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("Box.qmt"), "x");
-    WriteFile(dir.filePath(".hidden"), "x");
+    ASSERT_TRUE(WriteFileBytes(dir.filePath("Box.qmt"), "x"));
+    ASSERT_TRUE(WriteFileBytes(dir.filePath(".hidden"), "x"));
     QDir(dir.path()).mkdir("Sub");
     const QString windowsStyle = QString(dir.path()).replace('/', '\\');
 
@@ -114,7 +113,7 @@ TEST(OpenFile, ModesCreateEmptyOrKeepTheFile)
     file.close();
     ASSERT_TRUE(OpenFile(f.services, path, file, FileScritturaTesto)); // emptied
     file.close();
-    EXPECT_EQ(ReadFile(path), QByteArray());
+    EXPECT_EQ(ReadFileBytes(path), QByteArray());
     EXPECT_TRUE(f.messaggi.messages.isEmpty());
 }
 
@@ -124,9 +123,9 @@ TEST(WriteWholeFile, FailureLeavesThePreviousFileAndIsReported)
     QTemporaryDir dir;
     const QString path = dir.filePath("Box.tarvo");
     ASSERT_TRUE(WriteWholeFile(f.services, path, "first"));
-    EXPECT_EQ(ReadFile(path), QByteArray("first"));
+    EXPECT_EQ(ReadFileBytes(path), QByteArray("first"));
     ASSERT_TRUE(WriteWholeFile(f.services, path, "second"));
-    EXPECT_EQ(ReadFile(path), QByteArray("second"));
+    EXPECT_EQ(ReadFileBytes(path), QByteArray("second"));
 
     // A disk that fills up while writing: the size limit makes the write fail part way.
     const QByteArray big(64 * 1024, 'x');
@@ -134,7 +133,7 @@ TEST(WriteWholeFile, FailureLeavesThePreviousFileAndIsReported)
         FileSizeLimit limit(4096);
         EXPECT_FALSE(WriteWholeFile(f.services, path, big));
     }
-    EXPECT_EQ(ReadFile(path), QByteArray("second"));
+    EXPECT_EQ(ReadFileBytes(path), QByteArray("second"));
     ASSERT_EQ(f.messaggi.messages.size(), 1);
     EXPECT_TRUE(f.messaggi.messages[0].endsWith("File: " + path));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Box.tarvo"});
@@ -146,7 +145,7 @@ TEST(FileDialog, TitlesCancelAndTheOverwriteQuestion)
     FakeFileChooser chooser;
     QTemporaryDir dir;
     const QString existing = dir.filePath("Box.qmt");
-    WriteFile(existing, "x");
+    ASSERT_TRUE(WriteFileBytes(existing, "x"));
     QString name = "start.qmt";
 
     chooser.answer = "";
@@ -181,13 +180,13 @@ TEST(FileDialog, TitlesCancelAndTheOverwriteQuestion)
 TEST(CopyFolderFiles, CopiesVisibleFilesAndReplaces)
 {
     QTemporaryDir source, target;
-    WriteFile(source.filePath("a.env"), "new");
-    WriteFile(source.filePath(".hidden"), "h");
+    ASSERT_TRUE(WriteFileBytes(source.filePath("a.env"), "new"));
+    ASSERT_TRUE(WriteFileBytes(source.filePath(".hidden"), "h"));
     QDir(source.path()).mkdir("Sub");
-    WriteFile(source.filePath("Sub/b.env"), "b");
-    WriteFile(target.filePath("a.env"), "old");
+    ASSERT_TRUE(WriteFileBytes(source.filePath("Sub/b.env"), "b"));
+    ASSERT_TRUE(WriteFileBytes(target.filePath("a.env"), "old"));
     EXPECT_TRUE(CopyFolderFiles(source.path(), target.path()));
-    EXPECT_EQ(ReadFile(target.filePath("a.env")), QByteArray("new"));
+    EXPECT_EQ(ReadFileBytes(target.filePath("a.env")), QByteArray("new"));
     EXPECT_EQ(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"a.env"});
     EXPECT_FALSE(CopyFolderFiles(source.filePath("Missing"), target.path()));

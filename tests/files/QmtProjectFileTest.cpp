@@ -1,5 +1,5 @@
 #include "FileFakes.h"
-#include "TestFiles.h"
+#include "support/FileBytes.h"
 #include "NewProjectDefaults.h"
 
 #include "files/QmtProjectFile.h"
@@ -39,7 +39,7 @@ public:
     {
         FileServicesFixture f;
         EXPECT_TRUE(SalvaQMT(f.services, dir_.filePath("source.qmt"), p));
-        lines_ = QString::fromLatin1(ReadFile(dir_.filePath("source.qmt"))).split("\r\n");
+        lines_ = QString::fromLatin1(ReadFileBytes(dir_.filePath("source.qmt"))).split("\r\n");
         lines_.removeLast();
     }
     QString& operator[](int line) { return lines_[line - 1]; }
@@ -124,7 +124,7 @@ TEST(QmtProjectFile, GoldenFileOfTheNewProjectDefaults)
     ASSERT_TRUE(SalvaQMT(f.services, path, NewProjectDefaults()));
     EXPECT_TRUE(f.stato.FormatoQMT);
     EXPECT_EQ(f.stato.RoutineCorrente, QString("SalvaQMT"));
-    const QByteArray made = ReadFile(path);
+    const QByteArray made = ReadFileBytes(path);
     EXPECT_EQ(made.count("\r\n"), kRigheFileQmt);
     EXPECT_EQ(made.count('\n'), kRigheFileQmt);
     EXPECT_EQ(CountFields(made), kCampiFileQmt);
@@ -192,7 +192,7 @@ TEST(QmtProjectFile, RoundTripKeepsWhatTheFileCarries)
         QTemporaryDir dir;
         const QString path = dir.filePath("Box.qmt");
         ASSERT_TRUE(SalvaQMT(f.services, path, p));
-        const QByteArray bytes = ReadFile(path);
+        const QByteArray bytes = ReadFileBytes(path);
         EXPECT_EQ(CountFields(bytes), kCampiFileQmt);
         EXPECT_EQ(bytes.count("\r\n"), kRigheFileQmt + std::max<qsizetype>(0, notes.count("\r\n") - 4));
 

@@ -1,5 +1,5 @@
 #include "FileFakes.h"
-#include "TestFiles.h"
+#include "support/FileBytes.h"
 #include "NewProjectDefaults.h"
 
 #include "files/TarvoProjectFile.h"
@@ -20,7 +20,7 @@ TEST(TarvoProjectFile, GoldenFileOfTheNewProjectDefaults)
     const Progetto defaults = NewProjectDefaults();
     const CurveAltoparlantiStore curves = NewProjectCurves();
     ASSERT_TRUE(SalvaTARVO(f.services, path, defaults, curves));
-    const QByteArray made = ReadFile(path);
+    const QByteArray made = ReadFileBytes(path);
     EXPECT_EQ(made.count("\r\n"), kRigheFileTarvo);
     EXPECT_EQ(made.count('\n'), kRigheFileTarvo);
     EXPECT_TRUE(made.startsWith("\"2.0\"\r\n0\r\n\"New project\"\r\n\"14/12/2026\"\r\n\"\"\r\n3\r\n"));
@@ -95,7 +95,7 @@ TEST(TarvoProjectFile, VersionLineAndFlags)
         FileServicesFixture f;
         QTemporaryDir d;
         SalvaTARVO(f.services, d.filePath("x.tarvo"), NewProjectDefaults(), NewProjectCurves());
-        return ReadFile(d.filePath("x.tarvo"));
+        return ReadFileBytes(d.filePath("x.tarvo"));
     }();
     ASSERT_TRUE(good.startsWith("\"2.0\"\r\n0\r\n"));
     const QByteArray rest = good.mid(good.indexOf("\r\n") + 2);
@@ -106,7 +106,7 @@ TEST(TarvoProjectFile, VersionLineAndFlags)
         SCOPED_TRACE(c.first);
         FileServicesFixture f;
         const QString path = dir.filePath("v.tarvo");
-        WriteFile(path, QByteArray(c.first) + "\r\n" + rest);
+        ASSERT_TRUE(WriteFileBytes(path, QByteArray(c.first) + "\r\n" + rest));
         Progetto read;
         read.Generale(GenTitolo) = Variante::Text("open project");
         CurveAltoparlantiStore curves;
@@ -127,14 +127,14 @@ TEST(TarvoProjectFile, VersionLineAndFlags)
     const QString path = dir.filePath("flags.tarvo");
     QByteArray flags = good;
     flags.replace(7, 1, "1");
-    WriteFile(path, flags + "garbage,\"\r\n");
+    ASSERT_TRUE(WriteFileBytes(path, flags + "garbage,\"\r\n"));
     Progetto read;
     read.Aperto = Vero;
     CurveAltoparlantiStore curves;
     ASSERT_TRUE(CaricaTARVO(f.services, path, read, curves));
     EXPECT_EQ(read.Aperto, Falso);
     flags.replace(7, 1, "-1");
-    WriteFile(path, flags);
+    ASSERT_TRUE(WriteFileBytes(path, flags));
     ASSERT_TRUE(CaricaTARVO(f.services, path, read, curves));
     EXPECT_EQ(read.Aperto, Vero);
 }
