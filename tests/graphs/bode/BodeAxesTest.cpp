@@ -1,4 +1,4 @@
-#include "graphs/bode/FakeTexts.h"
+#include "support/FakeLanguageTexts.h"
 #include "graphs/bode/FixedTextMeasure.h"
 #include "graphs/bode/store/BodeAxes.h"
 #include "graphs/bode/store/BodeCurveStore.h"
@@ -12,10 +12,10 @@ using namespace BodeAxes;
 
 namespace
 {
-class Axes : public ::testing::Test
+class BodeAxesGeometry : public ::testing::Test
 {
 protected:
-    FakeTexts texts;
+    FakeLanguageTexts texts;
     BodeCurveStore store{texts};
     FixedTextMeasure measure;
     static constexpr double ControlWidth = 12000;
@@ -44,7 +44,7 @@ protected:
 };
 }
 
-TEST_F(Axes, DefaultGridHoldsFrameTwentyEightVerticalAndTheLevelScaleLines)
+TEST_F(BodeAxesGeometry, DefaultGridHoldsFrameTwentyEightVerticalAndTheLevelScaleLines)
 {
     const std::vector<GridLine> lines = BuildGridLines(store);
     ASSERT_EQ(lines.size(), 1u + 28u + 51u + 11u);
@@ -70,7 +70,7 @@ TEST_F(Axes, DefaultGridHoldsFrameTwentyEightVerticalAndTheLevelScaleLines)
     EXPECT_EQ(lines[90].Color, s.GridColor);
 }
 
-TEST_F(Axes, GridStyleAndBorderChooseTheLines)
+TEST_F(BodeAxesGeometry, GridStyleAndBorderChooseTheLines)
 {
     store.Settings().GridStyle = 1;
     std::vector<GridLine> lines = BuildGridLines(store);
@@ -92,7 +92,7 @@ TEST_F(Axes, GridStyleAndBorderChooseTheLines)
     EXPECT_EQ(BuildGridLines(store).size(), 10u + 9u);
 }
 
-TEST_F(Axes, FrequencyTicksKeepTheirVisitingOrder)
+TEST_F(BodeAxesGeometry, FrequencyTicksKeepTheirVisitingOrder)
 {
     const TickList ticks = ComputeTicks(1000, 10000, 20, 3, 0, true, GridTickCapacity);
     ASSERT_EQ(ticks.LastTick(), 27);
@@ -103,7 +103,7 @@ TEST_F(Axes, FrequencyTicksKeepTheirVisitingOrder)
     EXPECT_EQ(ticks.Positions[4], 1000 + 3000); // 200 Hz, a third of the way
 }
 
-TEST_F(Axes, FrequencyLabelsFollowTheAxisStartAndWidth)
+TEST_F(BodeAxesGeometry, FrequencyLabelsFollowTheAxisStartAndWidth)
 {
     struct Case { int xMin; int xRange; std::vector<QString> labels; };
     const std::vector<Case> cases{
@@ -128,7 +128,7 @@ TEST_F(Axes, FrequencyLabelsFollowTheAxisStartAndWidth)
     EXPECT_EQ(sorted, (std::vector<float>{20, 30, 40, 50, 60, 70, 80, 90, 100, 200}));
 }
 
-TEST_F(Axes, ScaleLabelsStandInTheColumnsOfTheShownSlots)
+TEST_F(BodeAxesGeometry, ScaleLabelsStandInTheColumnsOfTheShownSlots)
 {
     store.SetCurveEnabled(1, true);
     store.SetScaleCurve(0, 1);
@@ -161,7 +161,7 @@ TEST_F(Axes, ScaleLabelsStandInTheColumnsOfTheShownSlots)
     EXPECT_EQ(labels[1].Text, "low");
 }
 
-TEST_F(Axes, HiddenTitleAndScalesLeaveNoLabels)
+TEST_F(BodeAxesGeometry, HiddenTitleAndScalesLeaveNoLabels)
 {
     store.SetScaleCurve(0, 0);
     store.Settings().TitleVisible = false;
@@ -176,12 +176,15 @@ TEST_F(Axes, HiddenTitleAndScalesLeaveNoLabels)
     EXPECT_EQ(labels[0].Y, store.GraphY1() - 230);
 }
 
-TEST_F(Axes, AutoscaleCentresThePendingCurvesOnTheirDrawnMean)
+TEST_F(BodeAxesGeometry, AutoscaleCentresThePendingCurvesOnTheirDrawnMean)
 {
     for (int i = 0; i <= 500; ++i)
         store.SetCurves(0, i, (i >= 100 && i <= 400) ? 87.4f : 1000.0f); // only the drawn range counts
     store.SetCurveEnabled(0, true);
-    store.SetCurveAutoscale(0, true);
+    store.CaptureCurve(0);
+    store.SetCurveAutoscale(0, true); // also empties the history and asks for a capture
+    EXPECT_EQ(store.HistoryPosition(), -1);
+    EXPECT_TRUE(store.Settings().CaptureHistory);
     std::vector<ScaleLabel> labels;
     BuildScales(store, measure, ControlWidth, false, labels);
     EXPECT_EQ(store.CurveYMin(0), 62.0f);
@@ -193,7 +196,7 @@ TEST_F(Axes, AutoscaleCentresThePendingCurvesOnTheirDrawnMean)
     EXPECT_EQ(store.CurveYMin(0), 10.0f);
 }
 
-TEST_F(Axes, ScalesFitThePlotAndHistoryTracesFollowTheirCurve)
+TEST_F(BodeAxesGeometry, ScalesFitThePlotAndHistoryTracesFollowTheirCurve)
 {
     store.SetCurveEnabled(0, true);
     store.SetCurves(0, 10, 120.0f);
@@ -215,7 +218,7 @@ TEST_F(Axes, ScalesFitThePlotAndHistoryTracesFollowTheirCurve)
     EXPECT_EQ(store.XCoord(0, 250), store.PointX(250));
 }
 
-TEST_F(Axes, PenRangeIsClampedToTheAxis)
+TEST_F(BodeAxesGeometry, PenRangeIsClampedToTheAxis)
 {
     struct Case { int xMin; std::int32_t down, up; float penDown, penUp; int downIndex, upIndex; };
     const std::vector<Case> cases{
@@ -242,7 +245,7 @@ TEST_F(Axes, PenRangeIsClampedToTheAxis)
     EXPECT_EQ(store.xRange(), 3);
 }
 
-TEST_F(Axes, OversizedScalesAreCutAtTheListCapacities)
+TEST_F(BodeAxesGeometry, OversizedScalesAreCutAtTheListCapacities)
 {
     store.CurveSet(0, "dB", 0, false, 0, 1000, 0.1f, 1, "", -1, 0);
     store.SetCurveEnabled(0, true);

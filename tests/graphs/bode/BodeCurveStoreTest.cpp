@@ -1,4 +1,4 @@
-#include "graphs/bode/FakeTexts.h"
+#include "support/FakeLanguageTexts.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <QSignalSpy>
@@ -10,10 +10,10 @@
 
 namespace
 {
-class CurveStore : public ::testing::Test
+class BodeStore : public ::testing::Test
 {
 protected:
-    FakeTexts texts;
+    FakeLanguageTexts texts;
     BodeCurveStore store{texts};
 
     void FillCurve(int curve, float (*valueAt)(int))
@@ -39,7 +39,7 @@ TEST(FrequencyGrid, DecadePointsAreExactAndEveryPointFollowsTheDecadeLaw)
     }
 }
 
-TEST_F(CurveStore, FrequencyReadsClampTheIndex)
+TEST_F(BodeStore, FrequencyReadsClampTheIndex)
 {
     EXPECT_EQ(store.Points(), 500);
     EXPECT_EQ(store.Frequency(-5), 2.0f);
@@ -47,7 +47,7 @@ TEST_F(CurveStore, FrequencyReadsClampTheIndex)
     EXPECT_EQ(store.Frequency(270), store.FrequencyTable()[270]);
 }
 
-TEST_F(CurveStore, FrequencyIndexAndSearchCursorFrequencyFindTheFirstPointAtOrAbove)
+TEST_F(BodeStore, FrequencyIndexAndSearchCursorFrequencyFindTheFirstPointAtOrAbove)
 {
     struct Case { std::int32_t hz; int frequencyIndex; int cursorIndex; };
     const std::vector<Case> cases{
@@ -63,7 +63,7 @@ TEST_F(CurveStore, FrequencyIndexAndSearchCursorFrequencyFindTheFirstPointAtOrAb
     EXPECT_LT(store.Frequency(269), 1000.0f);
 }
 
-TEST_F(CurveStore, BadIndexesAreRefusedAndChangeNothing)
+TEST_F(BodeStore, BadIndexesAreRefusedAndChangeNothing)
 {
     EXPECT_THROW(store.Curves(20, 0), std::out_of_range);
     EXPECT_THROW(store.Curves(0, 501), std::out_of_range);
@@ -97,7 +97,7 @@ TEST_F(CurveStore, BadIndexesAreRefusedAndChangeNothing)
     EXPECT_FALSE(store.CurveEnabled(3));
 }
 
-TEST_F(CurveStore, WrittenValuesReadBackUnchangedWithoutARedraw)
+TEST_F(BodeStore, WrittenValuesReadBackUnchangedWithoutARedraw)
 {
     QSignalSpy redraws(&store, &BodeCurveStore::RedrawRequested);
     FillCurve(5, [](int i) { return 0.1f * static_cast<float>(i) - 17.3f; });
@@ -109,7 +109,7 @@ TEST_F(CurveStore, WrittenValuesReadBackUnchangedWithoutARedraw)
     EXPECT_FALSE(store.Settings().CaptureHistory);
 }
 
-TEST_F(CurveStore, CurvesChangedTrueAsksForACapturingRedrawAndFalseDoesNothing)
+TEST_F(BodeStore, CurvesChangedTrueAsksForACapturingRedrawAndFalseDoesNothing)
 {
     QSignalSpy redraws(&store, &BodeCurveStore::RedrawRequested);
     store.SetCurvesChanged(false);
@@ -121,13 +121,13 @@ TEST_F(CurveStore, CurvesChangedTrueAsksForACapturingRedrawAndFalseDoesNothing)
     EXPECT_TRUE(store.CurvesReported());
 }
 
-TEST_F(CurveStore, CurveSetKeepsCaptionColourAndSwitchesWhenAskedTo)
+TEST_F(BodeStore, CurveSetKeepsCaptionColourAndSwitchesWhenAskedTo)
 {
     store.SetCurveEnabled(1, true);
     store.SetCurveVisible(1, true);
     const GraphColour colour = store.CurveColor(1);
     store.CurveSet(1, "deg", 2.5, true, -90, 180, 10, 30, "", -1, 2);
-    EXPECT_EQ(store.CurveCaption(1), "Curve 1");
+    EXPECT_EQ(store.CurveCaption(1), "LS200 1");
     EXPECT_EQ(store.CurveColor(1), colour);
     EXPECT_TRUE(store.CurveEnabled(1));
     EXPECT_TRUE(store.CurveVisible(1));
@@ -145,7 +145,7 @@ TEST_F(CurveStore, CurveSetKeepsCaptionColourAndSwitchesWhenAskedTo)
     EXPECT_FLOAT_EQ(curve.ScaleFactor, static_cast<float>(store.GraphY2() - store.GraphY1()) / 180.0f);
 }
 
-TEST_F(CurveStore, ClearZeroesAndDisablesEveryCurveAndKeepsTheRest)
+TEST_F(BodeStore, ClearZeroesAndDisablesEveryCurveAndKeepsTheRest)
 {
     FillCurve(4, [](int i) { return static_cast<float>(i); });
     store.SetCurveEnabled(4, true);
@@ -172,7 +172,7 @@ TEST_F(CurveStore, ClearZeroesAndDisablesEveryCurveAndKeepsTheRest)
     EXPECT_EQ(store.ReferenceValue(4), 3.0f);
 }
 
-TEST_F(CurveStore, ChangeValueShiftsByTheChangeOfItsReference)
+TEST_F(BodeStore, ChangeValueShiftsByTheChangeOfItsReference)
 {
     FillCurve(3, [](int i) { return static_cast<float>(i % 7); });
     store.ChangeValue(3, 10.0f);
@@ -187,7 +187,7 @@ TEST_F(CurveStore, ChangeValueShiftsByTheChangeOfItsReference)
     EXPECT_EQ(store.Curves(3, 1), 25.0f);
 }
 
-TEST_F(CurveStore, ChangeDelayAddsThePhaseOfTheDelayChange)
+TEST_F(BodeStore, ChangeDelayAddsThePhaseOfTheDelayChange)
 {
     store.ChangeDelay(1, 0.001f);
     EXPECT_NEAR(store.Curves(1, 200), -72.0f, 1e-4);
@@ -198,7 +198,7 @@ TEST_F(CurveStore, ChangeDelayAddsThePhaseOfTheDelayChange)
     EXPECT_NEAR(store.Curves(1, 500), -0.36 * 3 * 200000.0, 0.5);
 }
 
-TEST_F(CurveStore, CopyCurveCopiesValuesAndEnablesTheDestinationOnly)
+TEST_F(BodeStore, CopyCurveCopiesValuesAndEnablesTheDestinationOnly)
 {
     FillCurve(2, [](int i) { return 1.5f * static_cast<float>(i); });
     store.CopyCurve(2, 2);
@@ -215,7 +215,7 @@ TEST_F(CurveStore, CopyCurveCopiesValuesAndEnablesTheDestinationOnly)
     EXPECT_FALSE(store.CurveVisible(7));
 }
 
-TEST_F(CurveStore, SearchMaxMinReportsClosedRunsOnly)
+TEST_F(BodeStore, SearchMaxMinReportsClosedRunsOnly)
 {
     std::vector<std::int16_t> minima(8, -7);
     std::vector<std::int16_t> maxima(8, -7);
@@ -246,7 +246,7 @@ TEST_F(CurveStore, SearchMaxMinReportsClosedRunsOnly)
     EXPECT_EQ(manyMaxima[1], 7);
 }
 
-TEST_F(CurveStore, SearchCursorCurveFindsWhereTheCurveRisesThroughAValue)
+TEST_F(BodeStore, SearchCursorCurveFindsWhereTheCurveRisesThroughAValue)
 {
     FillCurve(0, [](int i) { return static_cast<float>(i); });
     store.Settings().CursorX = 250;
@@ -261,7 +261,7 @@ TEST_F(CurveStore, SearchCursorCurveFindsWhereTheCurveRisesThroughAValue)
     EXPECT_THROW(store.SearchCursorCurve(20, 1.0f), std::out_of_range);
 }
 
-TEST_F(CurveStore, CreationDefaultsGiveFiveGroupsOfLevelPhaseAndImpedanceCurves)
+TEST_F(BodeStore, CreationDefaultsGiveFiveGroupsOfLevelPhaseAndImpedanceCurves)
 {
     for (int k = 0; k < 5; ++k) {
         const BodeCurve& level = store.Curve(4 * k);
@@ -284,7 +284,7 @@ TEST_F(CurveStore, CreationDefaultsGiveFiveGroupsOfLevelPhaseAndImpedanceCurves)
         EXPECT_EQ(store.Curve(i).Style, 0);
         EXPECT_FALSE(store.Curve(i).Autoscale);
     }
-    EXPECT_EQ(store.CurveCaption(7), "Curve 7");
+    EXPECT_EQ(store.CurveCaption(7), "LS200 7");
     EXPECT_EQ(store.CurveColor(0), RgbColour(0, 0, 128));
     EXPECT_EQ(store.CurveColor(12), RgbColour(255, 0, 255));
     EXPECT_EQ(store.CurveColor(13), RgbColour(0, 0, 128));

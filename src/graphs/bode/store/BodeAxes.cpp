@@ -1,6 +1,7 @@
 #include "graphs/bode/store/BodeAxes.h"
 
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/common/RoundEven.h"
 #include "graphs/common/TextMeasure.h"
 
 #include <cmath>
@@ -9,11 +10,6 @@ namespace BodeAxes
 {
 namespace
 {
-std::int32_t RoundEven(double value)
-{
-    return static_cast<std::int32_t>(std::nearbyint(value));
-}
-
 std::int16_t ScaledWidth(std::int16_t width, float factor)
 {
     return static_cast<std::int16_t>(std::nearbyint(width * static_cast<double>(factor)));

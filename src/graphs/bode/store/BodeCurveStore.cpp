@@ -1,4 +1,5 @@
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/common/RoundEven.h"
 
 #include "shell/language/LanguageTexts.h"
 
@@ -9,12 +10,6 @@
 
 namespace
 {
-// Rounding to a whole number with halves to the even neighbour, as every rounding of the graph.
-std::int32_t RoundEven(double value)
-{
-    return static_cast<std::int32_t>(std::nearbyint(value));
-}
-
 // Creation colours of the curves: curve i takes entry i mod 13.
 constexpr std::array<GraphColour, 13> CurvePalette{
     RgbColour(0, 0, 128),     RgbColour(0, 128, 0),   RgbColour(0, 128, 128), RgbColour(128, 0, 0),

@@ -117,6 +117,7 @@ public:
     void SetPenRange(std::int32_t penDown, std::int32_t penUp);
     void ComputePointX();
     std::int32_t PointX(int index) const { return m_pointX.at(static_cast<std::size_t>(index)); }
+    const std::array<std::int32_t, FrequencyGrid::PointCount>& PointXTable() const { return m_pointX; }
 
     // Plot coordinates (twips) of a point or value; 0 for a bad curve or point index.
     std::int32_t XCoord(int curveIndex, int xIndex = 0, float tValue = 0) const;
@@ -125,6 +126,16 @@ public:
     std::int32_t GraphX2() const { return m_settings.GraphX2; }
     std::int32_t GraphY1() const { return m_settings.GraphY1; }
     std::int32_t GraphY2() const { return m_settings.GraphY2; }
+    std::int32_t XMinCoord() const { return m_settings.GraphX1; }
+    std::int32_t XMaxCoord() const { return m_settings.GraphX2; }
+    std::int32_t YMinCoord() const { return m_settings.GraphY1; }
+    std::int32_t YMaxCoord() const { return m_settings.GraphY2; }
+
+    // Stored switches the hosts set; nothing in the graph reads them.
+    bool RangeEnabled() const { return m_settings.RangeEnabled; }
+    void SetRangeEnabled(bool enabled) { m_settings.RangeEnabled = enabled; }
+    GraphColour RangeColor() const { return m_settings.RangeColor; }
+    void SetRangeColor(GraphColour color) { m_settings.RangeColor = color; }
 
     // Smoothing width: only 1, 3 and 6 are taken.
     std::int32_t Smoothing() const { return m_settings.Smoothing; }
@@ -162,8 +173,8 @@ public:
     void CaptureCurve(int curveIndex);
     // The fade counter falls by one at every redraw, down to 0.
     void AdvanceHistoryFade();
-    // A CurvesChanged that arrived since the flag was last cleared; the redraw uses it to run once
-    // more when the report came while it was drawing.
+    // A CurvesChanged report not yet served by a redraw: the redraw clears it where it traces and
+    // captures the curves, and runs once more when a report came in after that point.
     bool CurvesChangedPending() const { return m_curvesChangedPending; }
     void SetCurvesChangedPending(bool pending) { m_curvesChangedPending = pending; }
 

@@ -1,0 +1,54 @@
+// One full redraw of a Bode graph at its default size (800 x 480 pixels) with all 20 curves
+// enabled and shown: layout, scales, grid, curves, labels, painted into the graph's picture.
+#include "graphs/bode/BodeGraph.h"
+#include "shell/language/LanguageTexts.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace
+{
+class NoTexts : public LanguageTexts
+{
+public:
+    QString LanguageString(int) const override { return QString(); }
+};
+
+QApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "bench_bode_redraw";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(argc, argv);
+    return application;
+}
+
+void BodeGraphFullRedraw(benchmark::State& state)
+{
+    Application();
+    NoTexts texts;
+    BodeGraph graph(texts);
+    graph.resize(graph.sizeHint());
+    BodeCurveStore& store = graph.Store();
+    for (int c = 0; c < BodeCurveStore::CurveCount; ++c) {
+        const BodeCurve& curve = store.Curve(c);
+        for (int i = 0; i <= 500; ++i)
+            store.SetCurves(c, i, curve.YMin + curve.YRange * static_cast<float>(0.5 + 0.45 * std::sin(i / 40.0 + c)));
+        store.SetCurveEnabled(c, true);
+        store.SetCurveVisible(c, true);
+    }
+    store.SetScaleCurve(0, 0);
+    store.SetScaleCurve(1, 1);
+    store.SetScaleCurve(2, 2);
+    graph.Redraw();
+    for (auto _ : state) {
+        graph.Redraw();
+        benchmark::DoNotOptimize(graph.Picture().constBits());
+    }
+}
+BENCHMARK(BodeGraphFullRedraw)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/common/TwipsScale.h"
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+class LanguageTexts;
+
+// The frequency-response graph on screen. It owns one curve store, which hosts and the engine
+// reach through Store(), and paints it into a picture that window repaints only copy.
+//
+// A redraw runs to its end once begun and never yields to the event loop. A redraw asked for
+// while one is running is dropped (it only consumes a pending NoPaint), but a CurvesChanged
+// report is not lost: one that arrives after the running redraw has drawn and captured its curves
+// gets one more redraw, with its history capture, as soon as the running one ends.
+class BodeGraph : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BodeGraph(const LanguageTexts& texts, QWidget* parent = nullptr);
+
+    BodeCurveStore& Store() { return m_store; }
+    const BodeCurveStore& Store() const { return m_store; }
+
+    // The full redraw: lays out the plot, rebuilds the scales and paints everything anew.
+    void Redraw();
+    bool RedrawDone() const { return m_redrawDone; }
+    // The picture of the last redraw (device pixels of the screen).
+    const QImage& Picture() const { return m_picture; }
+    TwipsScale Twips() const;
+
+    // Tooltips of the toolbox buttons (cursor, properties, clear history, menu) in the current
+    // language, refreshed at every redraw.
+    enum ToolboxButton { CursorButton, PropertiesButton, RefreshButton, MenuButton };
+    QString ToolboxTooltip(ToolboxButton button) const { return m_toolboxTooltips[button]; }
+
+    QSize sizeHint() const override { return {800, 480}; }
+
+signals:
+    void HistoryCleared();
+    void Resize();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void RedrawOnce();
+
+    const LanguageTexts& m_texts;
+    BodeCurveStore m_store;
+    QImage m_picture;
+    std::array<QString, 4> m_toolboxTooltips;
+    bool m_redrawInProgress = false;
+    bool m_redrawDone = false;
+};

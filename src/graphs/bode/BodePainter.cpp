@@ -1,0 +1,147 @@
+#include "graphs/bode/BodePainter.h"
+
+#include "graphs/common/painting/QtColour.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace
+{
+Qt::PenStyle PenStyleOf(int style)
+{
+    switch (style) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+// Whole-pixel positions keep the grid crisp; curves are drawn through pixel centres so that a flat
+// stretch covers exactly one row.
+class PixelMap
+{
+public:
+    explicit PixelMap(const TwipsScale& twips) : m_twips(twips) {}
+    QPoint Pixel(double x, double y) const { return {m_twips.RoundToPixelsX(x), m_twips.RoundToPixelsY(y)}; }
+    QPointF Centre(QPoint twips) const { return QPointF(Pixel(twips.x(), twips.y())) + QPointF(0.5, 0.5); }
+
+private:
+    TwipsScale m_twips;
+};
+
+// The plot shaded from the plot colour at its centre to the control colour on the ellipse
+// inscribed in it; the corners keep the control colour.
+void DrawRadialGradient(QPainter& painter, QRect plot, GraphColour inner, GraphColour outer)
+{
+    if (plot.width() <= 0 || plot.height() <= 0)
+        return;
+    const double radius = plot.width() / 2.0;
+    const double aspect = static_cast<double>(plot.height()) / plot.width();
+    QRadialGradient gradient(QPointF(0, 0), radius);
+    gradient.setColorAt(0, ToQColor(inner));
+    gradient.setColorAt(1, ToQColor(outer));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(QRectF(plot).center());
+    painter.scale(1.0, aspect);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawEllipse(QPointF(0, 0), radius, radius);
+    painter.restore();
+}
+
+// Grid lines are always vertical or horizontal: each is filled as a rectangle of its pen width
+// centred on the line, which is what a square-ended pen would ink and far quicker to paint.
+void FillLine(QPainter& painter, QPoint a, QPoint b, int width, const QColor& colour)
+{
+    width = std::max(1, width);
+    const int before = (width - 1) / 2;
+    if (a.x() == b.x()) {
+        const int top = std::min(a.y(), b.y());
+        painter.fillRect(QRect(a.x() - before, top, width, std::abs(b.y() - a.y()) + 1), colour);
+    } else if (a.y() == b.y()) {
+        const int left = std::min(a.x(), b.x());
+        painter.fillRect(QRect(left, a.y() - before, std::abs(b.x() - a.x()) + 1, width), colour);
+    } else {
+        painter.setPen(QPen(colour, width));
+        painter.drawLine(a, b);
+    }
+}
+
+void DrawGrid(QPainter& painter, const BodePicture& picture, const PixelMap& map)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const BodeAxes::GridLine& line : picture.GridLines) {
+        const QColor colour = ToQColor(line.Color);
+        const QPoint a = map.Pixel(line.X1, line.Y1);
+        const QPoint b = map.Pixel(line.X2, line.Y2);
+        if (!line.IsFrame) {
+            FillLine(painter, a, b, line.Width, colour);
+            continue;
+        }
+        if (picture.GradientBackground) {
+            DrawRadialGradient(painter, QRect(a, b), picture.GraphBackColor, picture.BackColor);
+            continue;
+        }
+        painter.fillRect(QRect(a, b), ToQColor(picture.GraphBackColor));
+        FillLine(painter, a, QPoint(b.x(), a.y()), line.Width, colour);
+        FillLine(painter, QPoint(a.x(), b.y()), b, line.Width, colour);
+        FillLine(painter, a, QPoint(a.x(), b.y()), line.Width, colour);
+        FillLine(painter, QPoint(b.x(), a.y()), b, line.Width, colour);
+    }
+}
+
+void DrawStrokes(QPainter& painter, const std::vector<BodeStroke>& strokes, const PixelMap& map)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const BodeStroke& stroke : strokes) {
+        QPen pen(ToQColor(stroke.Color), std::max<int>(1, stroke.Width), PenStyleOf(stroke.Style), Qt::RoundCap,
+                 Qt::RoundJoin);
+        pen.setCosmetic(true); // widths in screen pixels, and the fast stroker for thin lines
+        painter.setPen(pen);
+        for (const TraceRun& run : stroke.Runs) {
+            QPolygonF polyline;
+            polyline.reserve(static_cast<qsizetype>(run.size()));
+            for (QPoint p : run)
+                polyline << map.Centre(p);
+            if (polyline.size() == 1)
+                painter.drawPoint(polyline.front());
+            else
+                painter.drawPolyline(polyline);
+        }
+    }
+}
+
+void DrawLabels(QPainter& painter, const BodePicture& picture, const PixelMap& map)
+{
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QFont regular = painter.font();
+    QFont bold = regular;
+    bold.setBold(true);
+    for (const BodeAxes::ScaleLabel& label : picture.Labels) {
+        QString text = label.Text;
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        painter.setFont(label.Bold ? bold : regular);
+        painter.setPen(ToQColor(label.Color));
+        const QPoint topLeft = map.Pixel(label.X, label.Y);
+        painter.drawText(QPointF(topLeft.x(), topLeft.y() + painter.fontMetrics().ascent()), text);
+    }
+    painter.setFont(regular);
+}
+}
+
+void PaintBodePicture(QPainter& painter, const BodePicture& picture, const TwipsScale& twips)
+{
+    const PixelMap map(twips);
+    const QPoint size = map.Pixel(picture.Width, picture.Height);
+    painter.fillRect(QRect(QPoint(0, 0), QSize(size.x(), size.y())), ToQColor(picture.BackColor));
+    DrawGrid(painter, picture, map);
+    DrawStrokes(painter, picture.History, map);
+    DrawStrokes(painter, picture.Curves, map);
+    DrawLabels(painter, picture, map);
+}

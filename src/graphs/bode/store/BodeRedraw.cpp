@@ -1,0 +1,79 @@
+#include "graphs/bode/store/BodeRedraw.h"
+
+#include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/common/RoundEven.h"
+#include "graphs/common/TextMeasure.h"
+
+#include <cmath>
+
+namespace
+{
+BodeStroke Stroke(const BodeCurve& curve, const TraceGeometry& geometry)
+{
+    return {curve.Color, curve.Width, curve.Style, TracePath(curve, geometry)};
+}
+
+void LayOutPlot(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height)
+{
+    const QString digits = QStringLiteral("00000");
+    const double textHeight = measure.TextHeight(digits);
+    const double textWidth = measure.TextWidth(digits);
+    const std::int32_t x1 = RoundEven(2 * (textWidth + 30));
+    const std::int32_t x2 = RoundEven(width - 2 * (textWidth + 30));
+    const std::int32_t y1 = RoundEven(2 * textHeight + 30);
+    const std::int32_t y2 = RoundEven(height - textHeight - 30);
+    BodeGraphSettings& s = store.Settings();
+    if (x1 == s.GraphX1 && x2 == s.GraphX2 && y1 == s.GraphY1 && y2 == s.GraphY2)
+        return;
+    s.GraphX1 = x1;
+    s.GraphX2 = x2;
+    s.GraphY1 = y1;
+    s.GraphY2 = y2;
+    store.ComputePointX();
+}
+}
+
+BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height)
+{
+    store.SetLineWidthFactor(1);
+    LayOutPlot(store, measure, width, height);
+
+    BodePicture picture;
+    picture.Labels = BodeAxes::BuildTitleLabel(store, measure, width, false);
+    picture.GridLines = BodeAxes::BuildGridLines(store);
+    BodeAxes::BuildScales(store, measure, width, false, picture.Labels);
+
+    BodeGraphSettings& s = store.Settings();
+    picture.Width = width;
+    picture.Height = height;
+    picture.GraphX1 = s.GraphX1;
+    picture.GraphX2 = s.GraphX2;
+    picture.GraphY1 = s.GraphY1;
+    picture.GraphY2 = s.GraphY2;
+    picture.BackColor = s.BackColor;
+    picture.GraphBackColor = s.GraphBackColor;
+    picture.GradientBackground = s.GradientBackground;
+
+    TraceGeometry geometry{&store.PointXTable(), s.PenDownIndex, s.PenUpIndex, s.GraphY1, s.GraphY2,
+                           SmoothingWindow(s.Smoothing)};
+    for (int k = 0; k <= store.HistoryPosition(); ++k)
+        picture.History.push_back(Stroke(store.HistoryEntry(k), geometry));
+
+    // Traces captured now are drawn from the next redraw on, under their curves. Curves reported
+    // until here are drawn and captured by this redraw.
+    store.AdvanceHistoryFade();
+    store.SetCurvesChangedPending(false);
+    for (int c = 0; c < BodeCurveStore::CurveCount; ++c) {
+        const BodeCurve& curve = store.Curve(c);
+        if (!curve.Enabled || !curve.Visible)
+            continue;
+        picture.Curves.push_back(Stroke(curve, geometry));
+        if (curve.Permanent && s.CaptureHistory)
+            store.CaptureCurve(c);
+    }
+
+    s.CaptureHistory = false;
+    if (store.CurvesReported())
+        store.SetAutoscalePending(false);
+    return picture;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include "graphs/bode/store/BodeAxes.h"
+#include "graphs/bode/store/BodeTrace.h"
+
+#include <cstdint>
+#include <vector>
+
+class BodeCurveStore;
+class TextMeasure;
+
+// Everything one redraw paints, in twips and painting order: the grid (with the plot fill in the
+// frame entry), the history traces, the current curves, the labels.
+struct BodeStroke
+{
+    GraphColour Color = 0;
+    std::int16_t Width = 1; // pixels
+    std::int16_t Style = 0;
+    std::vector<TraceRun> Runs;
+};
+
+struct BodePicture
+{
+    std::int32_t Width = 0; // the control, twips
+    std::int32_t Height = 0;
+    std::int32_t GraphX1 = 0, GraphX2 = 0, GraphY1 = 0, GraphY2 = 0;
+    GraphColour BackColor = 0;
+    GraphColour GraphBackColor = 0;
+    bool GradientBackground = false;
+    std::vector<BodeAxes::GridLine> GridLines;
+    std::vector<BodeAxes::ScaleLabel> Labels;
+    std::vector<BodeStroke> History;
+    std::vector<BodeStroke> Curves;
+};
+
+// The state side of a redraw of a control width x height twips: lays out the plot rectangle from
+// the text extents, rebuilds the title, grid and scales, traces the history and the enabled
+// visible curves, copies the permanent curves into the history ring when a capture is due, lets
+// the fade counter fall, and ends the capture and the pending autoscale as a finished redraw does.
+// A CurvesChanged report that arrives after the curves were traced stays pending for the caller.
+BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height);

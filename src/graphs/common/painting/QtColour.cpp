@@ -1,0 +1,7 @@
+#include "graphs/common/painting/QtColour.h"
+
+QColor ToQColor(GraphColour colour)
+{
+    const auto bytes = ColorToBytes(colour);
+    return QColor(bytes[0], bytes[1], bytes[2]);
+}

@@ -1,0 +1,151 @@
+#include "graphs/bode/BodeGraph.h"
+#include "support/FakeLanguageTexts.h"
+
+#include <QSignalSpy>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+// Language texts that run host code at every lookup, as a host's handler may during a redraw.
+class HookedTexts : public FakeLanguageTexts
+{
+public:
+    std::function<void()> OnLookup;
+    QString LanguageString(int index) const override
+    {
+        if (OnLookup)
+            OnLookup();
+        return FakeLanguageTexts::LanguageString(index);
+    }
+};
+
+bool IsRed(QRgb pixel)
+{
+    return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+}
+
+class BodeGraphScreen : public ::testing::Test
+{
+protected:
+    HookedTexts texts;
+    BodeGraph graph{texts};
+    BodeCurveStore& store = graph.Store();
+
+    BodeGraphScreen() { graph.resize(400, 300); }
+
+    void ShowCurve(int c, float value, GraphColour colour)
+    {
+        for (int i = 0; i <= 500; ++i)
+            store.SetCurves(c, i, value);
+        store.SetCurveEnabled(c, true);
+        store.SetCurveVisible(c, true);
+        store.SetCurveColor(c, colour);
+    }
+    QPoint Pixel(std::int32_t x, std::int32_t y) const
+    {
+        return {graph.Twips().RoundToPixelsX(x), graph.Twips().RoundToPixelsY(y)};
+    }
+    QRgb At(QPoint p) const { return graph.Picture().pixel(p); }
+};
+}
+
+TEST_F(BodeGraphScreen, CurvesAreClippedAtThePlotEdges)
+{
+    store.Settings().GridStyle = 0;
+    ShowCurve(0, 75, RgbColour(255, 0, 0));
+    for (int i = 200; i <= 300; ++i)
+        store.SetCurves(0, i, 120); // above the top of the 50..100 dB scale
+    for (int i = 330; i <= 350; ++i)
+        store.SetCurves(0, i, 20);  // below the bottom
+    store.SetCurvesChanged(true);
+
+    const QImage& picture = graph.Picture();
+    const QPoint topLeft = Pixel(store.GraphX1(), store.GraphY1());
+    const QPoint bottomRight = Pixel(store.GraphX2(), store.GraphY2());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool outside = y < topLeft.y() || y > bottomRight.y() || x < topLeft.x() - 1 || x > bottomRight.x() + 1;
+            if (outside) {
+                ASSERT_FALSE(IsRed(picture.pixel(x, y))) << x << "," << y;
+            }
+        }
+    // While above the top, nothing is drawn inside nor along the edge; the frame shows there.
+    const int x250 = Pixel(store.PointX(250), 0).x();
+    for (int y = topLeft.y(); y < bottomRight.y(); ++y)
+        ASSERT_FALSE(IsRed(picture.pixel(x250, y))) << y;
+    EXPECT_EQ(At({x250, topLeft.y()}), qRgb(0, 0, 0));
+    const int x340 = Pixel(store.PointX(340), 0).x();
+    EXPECT_EQ(At({x340, bottomRight.y()}), qRgb(0, 0, 0));
+    // Inside the curve is drawn at its level, and the climb reaches the top edge.
+    EXPECT_TRUE(IsRed(At(Pixel(store.PointX(150), store.YCoord(0, 150)))));
+    bool reachesTop = false;
+    for (int x = Pixel(store.PointX(199), 0).x(); x <= Pixel(store.PointX(200), 0).x(); ++x)
+        reachesTop = reachesTop || IsRed(picture.pixel(x, topLeft.y() + 1));
+    EXPECT_TRUE(reachesTop);
+}
+
+TEST_F(BodeGraphScreen, GradientShadesThePlotOnlyInsideTheFrame)
+{
+    store.Settings().BackColor = RgbColour(100, 100, 100);
+    store.Settings().GraphBackColor = RgbColour(255, 255, 255);
+    store.Settings().GradientBackground = true;
+    store.Settings().GridStyle = 0;
+    graph.Redraw();
+    const QPoint topLeft = Pixel(store.GraphX1(), store.GraphY1());
+    const QPoint bottomRight = Pixel(store.GraphX2(), store.GraphY2());
+    const QPoint centre = (topLeft + bottomRight) / 2;
+    EXPECT_GT(qRed(At(centre)), 245);
+    EXPECT_EQ(At(topLeft + QPoint(3, 3)), qRgb(100, 100, 100)); // corners keep the control colour
+    const int halfway = qRed(At({(centre.x() + bottomRight.x()) / 2, centre.y()}));
+    EXPECT_GT(halfway, 150);
+    EXPECT_LT(halfway, 220);
+
+    store.Settings().BorderVisible = false;
+    graph.Redraw();
+    EXPECT_EQ(At(centre), qRgb(100, 100, 100));
+}
+
+TEST_F(BodeGraphScreen, NoPaintDropsOneRedraw)
+{
+    graph.Redraw();
+    const QPoint corner(2, 2);
+    store.Settings().BackColor = RgbColour(0, 0, 255);
+    store.SetNoPaint(true);
+    graph.Redraw();
+    EXPECT_EQ(At(corner), qRgb(255, 255, 255));
+    EXPECT_FALSE(store.NoPaint());
+    graph.Redraw();
+    EXPECT_EQ(At(corner), qRgb(0, 0, 255));
+}
+
+TEST_F(BodeGraphScreen, CurvesReportedLateInARedrawAreDrawnAndCapturedByOneMore)
+{
+    ShowCurve(0, 60, RgbColour(255, 0, 0));
+    store.SetCurvePermanent(0, true);
+    texts.texts[205] = QStringLiteral("Properties");
+    bool reported = false;
+    texts.OnLookup = [&] {
+        if (reported)
+            return;
+        reported = true;
+        for (int i = 0; i <= 500; ++i)
+            store.SetCurves(0, i, 90);
+        store.SetCurvesChanged(true);
+    };
+    graph.Redraw();
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(store.HistoryPosition(), 0);
+    EXPECT_EQ(store.HistoryEntry(0).Values[0], 90.0f);
+    EXPECT_TRUE(IsRed(At(Pixel(store.PointX(250), store.YCoord(0, 250)))));
+    EXPECT_EQ(graph.ToolboxTooltip(BodeGraph::PropertiesButton), "Properties...");
+}
+
+TEST_F(BodeGraphScreen, ClearHistoryRedrawsAndThenTellsTheHost)
+{
+    QSignalSpy cleared(&graph, &BodeGraph::HistoryCleared);
+    store.ClearHistory();
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_TRUE(graph.RedrawDone());
+    EXPECT_EQ(store.HistoryFade(), 20);
+}
