@@ -1,5 +1,7 @@
 #include "engine/StatoApplicazione.h"
-#include "shell/language/clsLanguageSupport.h"
+#include "shell/DocumentOpener.h"
+#include "shell/MessageBoxQuestion.h"
+#include "shell/PlaceholderCollaborators.h"
 #include "shell/mdiMainForm.h"
 
 #include <QApplication>
@@ -9,14 +11,20 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tarvo");
     QApplication::setOrganizationName("Velto");
+    QApplication::setQuitOnLastWindowClosed(false); // the main window's shut-down ends the program
 
     StatoApplicazione state;
-    state.VersioneProgramma = FormatVersioneProgramma(TARVO_VERSION_MAJOR, TARVO_VERSION_MINOR, TARVO_VERSION_PATCH);
+    PlaceholderCollaborators notYetBuilt;
+    MessageBoxQuestion questions;
+    DesktopDocumentOpener opener;
 
-    clsLanguageSupport lingua(QApplication::applicationDirPath(), {}, &state);
-    lingua.Initialize();
+    MainWindowSetup setup;
+    setup.programFolder = QApplication::applicationDirPath();
+    setup.executablePath = QApplication::applicationFilePath();
+    setup.arguments = QApplication::arguments().mid(1);
+    setup.endProgram = [] { QCoreApplication::quit(); };
 
-    mdiMainForm window;
-    window.show();
+    mdiMainForm window(state, setup, notYetBuilt.All(&questions), opener);
+    window.Form_Load();
     return app.exec();
 }

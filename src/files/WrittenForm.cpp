@@ -3,6 +3,7 @@
 #include "files/Windows1252.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -166,11 +167,14 @@ QString WrittenNull()
     return QStringLiteral("#NULL#");
 }
 
+// std::to_chars and std::from_chars ignore the C locale, which QCoreApplication sets from the
+// environment: snprintf and strtod would write and read "0,7" under a comma-decimal locale.
 QString WrittenNumber(double value, int significantDigits)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*G", significantDigits, value);
-    QString text = QString::fromLatin1(buffer);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                   significantDigits).ptr;
+    QString text = QString::fromLatin1(buffer, end - buffer).toUpper();
     if (text == "-0")
         text = "0";
     return text;
@@ -188,7 +192,10 @@ QString WrittenRoundTrip(T value, int usualDigits, int maximumDigits)
 {
     for (int digits = usualDigits; digits < maximumDigits; ++digits) {
         const QString text = WrittenNumber(value, digits);
-        if (static_cast<T>(std::strtod(text.toLatin1().constData(), nullptr)) == value)
+        const QByteArray latin = text.toLatin1();
+        double back = 0;
+        std::from_chars(latin.constData(), latin.constData() + latin.size(), back);
+        if (static_cast<T>(back) == value)
             return text;
     }
     return WrittenNumber(value, maximumDigits);

@@ -1,0 +1,83 @@
+#pragma once
+#include "files/FileErrorHandler.h"
+#include "files/SpecialFolders.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+struct StatoApplicazione;
+
+// One program of the maker installed for the user.
+struct VoceProgramma
+{
+    QString NomeProgramma;
+    QString EseguibileProgramma;
+    QString CartellaImpostazioni; // settings file, last-project file, graph preset files
+    QString CartellaDocumenti;    // where its project dialogs start
+    QString CartellaDocs;         // its manuals
+    bool operator==(const VoceProgramma&) const = default;
+};
+
+// The maker's programs installed for the user, in the order of the shared file "paths.set".
+struct TabellaPercorsi
+{
+    std::vector<VoceProgramma> Voci;
+
+    int16_t NumeroProgrammi() const { return static_cast<int16_t>(Voci.size()); }
+    // 1-based position of the first entry whose name, trimmed and lower-cased, equals the
+    // argument treated the same way; 0 when there is none.
+    int16_t IndiceProgramma(const QString& nome) const;
+    // The entry at a 1-based position; position 0 (or any position outside) gives empty texts.
+    const VoceProgramma& Voce(int indice) const;
+};
+
+// The per-user folders of the program and the shared table of the maker's installed programs.
+// Every per-user file lives under a "Velto" folder in the user's application-data folder
+// (settings) and documents folder (projects and manuals).
+class UserFolders
+{
+public:
+    static constexpr const char* VersioneTabella = "3.1.0";
+
+    // productName names the program's own folders and files; executablePath is entered in the
+    // table for the other programs; lookup gives the special folders (tests hand in a temporary
+    // home); state, when given, receives the routine and the folder or file being worked on.
+    UserFolders(QString productName, QString executablePath, SpecialFolderLookup lookup = GetSpecialFolder,
+                StatoApplicazione* state = nullptr, FileErrorHandler onFileError = {});
+
+    // Builds and creates the folders, reads the table and appends this program when it is
+    // missing. False when a folder could not be created or the table could not be read; the
+    // paths and entries set until then stay.
+    bool CaricaPercorsi(const QString& documentsWord);
+    // Writes the table, through a temporary file renamed over "paths.set". The table belongs to
+    // the other programs as well, so it is left alone when it could not be read whole or its
+    // version line was not one this program knows; this program's entry then lives in memory only.
+    // False when the file could not be written.
+    bool SalvaPercorsi();
+
+    const QString& FilePercorsi() const { return filePercorsi_; }
+    const QString& FileINI() const { return fileINI_; }
+    const QString& FileEnvironment() const { return fileEnvironment_; }
+    const QString& ProductName() const { return productName_; }
+
+    TabellaPercorsi Tabella;
+    // This program's entry (empty texts when it is not in the table).
+    const VoceProgramma& QuestoProgramma() const { return Tabella.Voce(Tabella.IndiceProgramma(productName_)); }
+
+private:
+    bool CreaCartella(const QString& path);
+    bool LeggiTabella();
+    void Registra(const QString& routine, const QString& file);
+
+    QString productName_;
+    QString executablePath_;
+    SpecialFolderLookup lookup_;
+    StatoApplicazione* state_;
+    FileErrorHandler onFileError_;
+    QString filePercorsi_;
+    QString fileINI_;
+    QString fileEnvironment_;
+    bool tabellaScrivibile_ = false;
+};

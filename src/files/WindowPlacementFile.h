@@ -1,0 +1,70 @@
+#pragma once
+#include "files/FileErrorHandler.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+struct StatoApplicazione;
+
+// Where a window was, in twips.
+struct PosizioneFinestra
+{
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Height = 0;
+    int32_t Width = 0;
+    int16_t WindowState = 0; // 0 normal, 1 minimised, 2 maximised
+    bool operator==(const PosizioneFinestra&) const = default;
+};
+
+// The screen's size in twips and its twips per pixel in each direction.
+struct ScreenTwips
+{
+    double Width = 0;
+    double Height = 0;
+    double TwipsPerPixelX = 15;
+    double TwipsPerPixelY = 15;
+};
+
+// Fits a saved main-window placement to the screen: a screen at most 1024 pixels wide gets a
+// maximised window with a 3-pixel inset; otherwise a missing size becomes 1024 x 768 pixels, a
+// size larger than the screen is cut to it, and a window without a positive Left and Top is
+// centred.
+void AdattaPosizioneAlloSchermo(PosizioneFinestra& posizione, const ScreenTwips& screen);
+
+// The two placements as their 40-byte record: little-endian, main window first, each 18 bytes of
+// fields and 2 zero bytes.
+QByteArray PlacementBytes(const PosizioneFinestra& principale, const PosizioneFinestra& altoparlante);
+
+// The window-placement file of the main window and the driver editor.
+class WindowPlacementFile
+{
+public:
+    static constexpr int RecordBytes = 40;
+
+    WindowPlacementFile(QString path, StatoApplicazione* state = nullptr, FileErrorHandler onFileError = {});
+
+    // Reads both records when the file exists (a shorter file leaves the fields beyond its end as
+    // they were), then fits the main record to the screen. False when the file could not be read.
+    bool CaricaINIFile(const ScreenTwips& screen);
+    // Writes both records over the first 40 bytes, keeping any bytes beyond them, through a
+    // temporary file renamed over the old one. Skipped (false) after a failed read, so a file
+    // that could not be read is never written over.
+    bool SalvaINIFile();
+    // The records were filled from elsewhere (the previous version's settings): they may be written.
+    void RecordsFilled() { scrivibile_ = true; }
+
+    PosizioneFinestra PosizioneFinestraPrincipale;
+    PosizioneFinestra PosizioneFinestraAltoparlante;
+    const QString& Path() const { return path_; }
+
+private:
+    void Registra(const QString& routine);
+
+    QString path_;
+    StatoApplicazione* state_;
+    FileErrorHandler onFileError_;
+    bool scrivibile_ = false;
+};

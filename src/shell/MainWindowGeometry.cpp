@@ -1,0 +1,41 @@
+#include "shell/MainWindowGeometry.h"
+
+#include "shell/ProductInfo.h"
+
+#include <cmath>
+
+namespace {
+
+int32_t Twips(double value)
+{
+    return static_cast<int32_t>(std::nearbyint(value));
+}
+
+} // namespace
+
+QString TitoloFinestraPrincipale(const QString& versioneProgramma)
+{
+    return ProductInfo::NomeProdotto() + "-Qs " + versioneProgramma + " - " + ProductInfo::NoteLegali();
+}
+
+GeometriaIniziale AdattaGeometriaIniziale(PosizioneFinestra& p, const ScreenTwips& s)
+{
+    if (s.Width <= 1024 * s.TwipsPerPixelX) {
+        p.Left = Twips(3 * s.TwipsPerPixelX);
+        p.Top = Twips(3 * s.TwipsPerPixelY);
+        p.Width = Twips(s.Width - 6 * s.TwipsPerPixelX);
+        p.Height = Twips(s.Height - 6 * s.TwipsPerPixelY);
+        return {true, 2};
+    }
+    if (p.Width <= 3000) {
+        p.Width = Twips(1200 * s.TwipsPerPixelX);
+        p.Left = 0;
+    }
+    if (p.Height <= 1000)
+        p.Height = Twips(900 * s.TwipsPerPixelY);
+    if (p.Left <= 0 || p.Top <= 0) {
+        p.Left = Twips((s.Width - p.Width) / 2);
+        p.Top = Twips((s.Height - p.Height) / 2);
+    }
+    return {p.WindowState == 0, p.WindowState};
+}

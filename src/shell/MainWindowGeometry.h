@@ -1,0 +1,21 @@
+#pragma once
+#include "files/WindowPlacementFile.h"
+
+#include <QString>
+
+// "Tarvo-Qs v1.0.0 - <legal notice>".
+QString TitoloFinestraPrincipale(const QString& versioneProgramma);
+
+// How the main window is first placed.
+struct GeometriaIniziale
+{
+    bool ApplicaPosizione = false; // move and size the window to the placement record
+    int WindowState = 0;           // 0 normal, 1 minimised, 2 maximised
+};
+
+// Adjusts the saved main-window placement for the first showing. On a screen wider than 1024
+// pixels the saved state is kept; an implausibly narrow window (3000 twips or less) becomes 1200
+// pixels wide at Left 0, an implausibly low one (1000 twips or less) 900 pixels high, and a window
+// without a positive Left and Top is centred; only a normal window is moved. On a narrower screen
+// the window gets a 3-pixel inset as its normal place and is maximised.
+GeometriaIniziale AdattaGeometriaIniziale(PosizioneFinestra& posizione, const ScreenTwips& screen);

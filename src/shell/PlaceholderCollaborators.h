@@ -1,0 +1,46 @@
+#pragma once
+#include "shell/StartupCollaborators.h"
+
+// Stands in for the windows and services that the start-up calls but that do not exist yet:
+// every call does nothing, no splash is ever visible, nothing is migrated.
+class PlaceholderCollaborators : public SplashWindow,
+                                 public OnlineServices,
+                                 public SettingsMigration,
+                                 public MenuStrip,
+                                 public ResultsWindowHost,
+                                 public ProjectActions
+{
+public:
+    void Show() override {}
+    bool IsVisible() const override { return false; }
+    void RequestClose() override {}
+    void Update(const QString&, const QString&) override {}
+    void ShowNews() override {}
+    bool ConvertePreferenze() override { return false; }
+    void SetViewMenuEnabled(bool) override {}
+    void InizializzaCaptions() override {}
+    void InitializeMenuBar() override {}
+    void SetMenuBarBackGround(int) override {}
+    void SetHelpEnabled(bool) override {}
+    void PlaceNamePlateAndFlags() override {}
+    void Unload() override {}
+    void NuovoProgetto() override {}
+    void AggiornaMenu() override {}
+    void DimensionaTrasferimento() override {}
+    void ApriProgetto(const QString&) override {}
+    void NewProjectCommand() override {}
+    void CaricaUltimoProgetto() override {}
+    void FileOpenCommand() override {}
+    void RicalcolaTutto(bool) override {}
+    void AggiornaFinestre(bool, bool) override {}
+    void DisponiFinestre(int, bool) override {}
+    void SalvaUltimoProgetto() override {}
+    void SalvaCrossover() override {}
+
+    // All pieces pointing at this one object, with the given question box.
+    MainWindowCollaborators All(QuestionBox* questions)
+    {
+        return {this, this, this, this, this, this, questions};
+    }
+};
+

@@ -1,0 +1,119 @@
+#include "engine/StatoApplicazione.h"
+#include "files/EnvironmentFile.h"
+#include "files/WrittenForm.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include "support/FileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+// 51 lines, slot k on line k+1, with some lines given.
+QByteArray SettingsLines(std::initializer_list<std::pair<int, const char*>> given, int lines = 51)
+{
+    QList<QByteArray> all(lines);
+    for (const auto& [slot, text] : given)
+        all[slot] = text;
+    return all.join("\r\n") + "\r\n";
+}
+
+class SettingsFile : public testing::Test
+{
+protected:
+    QString Path() const { return dir_.filePath("Tarvo.env"); }
+    QTemporaryDir dir_;
+    StatoApplicazione state_;
+};
+
+TEST_F(SettingsFile, DefaultsAreWrittenAsTheGoldenFileAndReadBackUnchanged)
+{
+    EnvironmentFile env(state_, Path());
+    ASSERT_TRUE(env.CaricaEnvironment());
+    ASSERT_TRUE(env.SalvaEnvironment());
+    const QByteArray golden = ReadFileBytes(TARVO_SOURCE_DIR "/tests/fixtures/startup/defaults.env");
+    ASSERT_FALSE(golden.isEmpty());
+    EXPECT_EQ(ReadFileBytes(Path()), golden);
+    EXPECT_EQ(state_.RoutineCorrente, QString("SalvaEnvironment"));
+    EXPECT_EQ(state_.FileCorrente, Path());
+
+    StatoApplicazione again;
+    EnvironmentFile reread(again, Path());
+    ASSERT_TRUE(reread.CaricaEnvironment());
+    for (int k = 0; k <= 50; ++k) {
+        EXPECT_EQ(again.Environment(k).IsEmpty(), state_.Environment(k).IsEmpty()) << k;
+        EXPECT_DOUBLE_EQ(again.Environment(k).ToDouble(), state_.Environment(k).ToDouble()) << k;
+    }
+    EXPECT_EQ(again.Environment(EnvLingua), Variante::Text(""));
+    ASSERT_TRUE(reread.SalvaEnvironment());
+    EXPECT_EQ(ReadFileBytes(Path()), golden);
+}
+
+TEST_F(SettingsFile, LoadForcesTheUpdateCheckOnAndAutomaticInstallOffAndKeepsUnusedSlots)
+{
+    ASSERT_TRUE(WriteFileBytes(Path(), SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {14, "\"english.lng\""}, {40, "12.5"},
+                                    {41, "\"a, b\""}})));
+    EnvironmentFile env(state_, Path());
+    ASSERT_TRUE(env.CaricaEnvironment());
+    EXPECT_EQ(state_.Environment(EnvAggiornamento), Variante::Boolean(true));
+    EXPECT_EQ(state_.Environment(EnvAggiornamentoAutomatico), Variante::Boolean(false));
+    EXPECT_EQ(state_.Environment(EnvLingua), Variante::Text("english.lng"));
+    EXPECT_EQ(state_.Environment(40), Variante::Double(12.5));
+    EXPECT_EQ(state_.Environment(41), Variante::Text("a, b"));
+    EXPECT_TRUE(state_.Environment(EnvCaricaUltimo).IsEmpty());
+    EXPECT_EQ(state_.RoutineCorrente, QString("CaricaEnvironment"));
+}
+
+TEST_F(SettingsFile, ShortOrMalformedFileKeepsWhatWasReadUnforcedAndIsNeverWrittenOver)
+{
+    for (const QByteArray& bad : {SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {2, "#TRUE#"}}, 10),
+                                  SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {2, "#TRUE#"}, {12, "nonsense"}})}) {
+        StatoApplicazione state;
+        ASSERT_TRUE(WriteFileBytes(Path(), bad));
+        EnvironmentFile env(state, Path());
+        EXPECT_FALSE(env.CaricaEnvironment());
+        EXPECT_EQ(state.Environment(EnvCaricaUltimo), Variante::Boolean(true));
+        EXPECT_EQ(state.Environment(EnvAggiornamento), Variante::Boolean(false));
+        EXPECT_EQ(state.Environment(EnvAggiornamentoAutomatico), Variante::Boolean(true));
+        EXPECT_TRUE(state.Environment(10).IsEmpty());
+        EXPECT_TRUE(state.Environment(EnvVolumeAmbiente).IsEmpty());
+        EXPECT_FALSE(env.SalvaEnvironment());
+        EXPECT_EQ(ReadFileBytes(Path()), bad);
+    }
+}
+
+// Numbers go out with "." and come back unchanged whatever the user's locale.
+TEST_F(SettingsFile, CommaDecimalLocaleStillWritesAndReadsPoint)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string previousC = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8"); // where the system has it
+
+    state_.Environment = EnvironmentDefaults();
+    state_.Environment(EnvVolumeAmbiente) = Variante::Single(62.5f);
+    state_.Environment(EnvAssorbimentoAmbiente) = Variante::Double(0.45);
+    EnvironmentFile env(state_, Path());
+    env.ArrayFilled();
+    ASSERT_TRUE(env.SalvaEnvironment());
+    const QList<QByteArray> lines = ReadFileBytes(Path()).split('\n');
+    EXPECT_EQ(lines[EnvVolumeAmbiente], QByteArray("62.5\r"));
+    EXPECT_EQ(lines[EnvAssorbimentoAmbiente], QByteArray("0.45\r"));
+    EXPECT_EQ(lines[EnvAssorbimentoPavimento], QByteArray("0.3\r"));
+
+    StatoApplicazione reread;
+    EnvironmentFile load(reread, Path());
+    EXPECT_TRUE(load.CaricaEnvironment());
+    EXPECT_DOUBLE_EQ(reread.Environment(EnvVolumeAmbiente).ToDouble(), 62.5);
+    EXPECT_DOUBLE_EQ(reread.Environment(EnvAssorbimentoAmbiente).ToDouble(), 0.45);
+
+    std::setlocale(LC_NUMERIC, previousC.c_str());
+    QLocale::setDefault(previous);
+}
+
+} // namespace
