@@ -1,0 +1,92 @@
+// A full recomputation of a designed three-way loudspeaker: the three ways' filters and acoustic
+// responses, the totals, the total impedance, the room field over its 36 directions and the
+// vertical polar diagram, after the geometry chain has built its tables.
+#include "engine/DirectionMatrices.h"
+#include "engine/FinestreMotore.h"
+#include "engine/ListeningGeometry.h"
+#include "engine/MotoreAcustico.h"
+#include "engine/OperazioniProgetto.h"
+#include "engine/PathLevelsAndPhases.h"
+#include "engine/RicalcoloCurve.h"
+#include "engine/RispostaFiltro.h"
+#include "engine/SegnalaErrore.h"
+#include "engine/SintesiFiltro.h"
+#include "engine/StatoApplicazione.h"
+#include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/polar/store/PolarCurveStore.h"
+#include "shell/language/LanguageTexts.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NoTexts : public LanguageTexts
+{
+public:
+    QString LanguageString(int) const override { return {}; }
+};
+
+class NoReports : public ErrorReporter
+{
+public:
+    void SegnalaErrore(const ErroreCalcolo&) override {}
+};
+
+class NoFilterWindows : public FinestreFiltro
+{
+public:
+    bool Esiste(int) const override { return false; }
+    void ImpostaIndice(int, const QString&) override {}
+    void ImpostaTipo(int, const QString&) override {}
+};
+
+class NoResultsWindow : public FinestraRisultati
+{
+public:
+    void MostraRiferimentoPolare(const QString&) override {}
+    void AggiornaFinestre(bool, bool) override {}
+};
+
+void CalcolaCurveAllWaysWithRoomAndPolar(benchmark::State& run)
+{
+    NoTexts texts;
+    NoReports reporter;
+    NoFilterWindows filters;
+    NoResultsWindow results;
+    StatoApplicazione state;
+    BodeCurveStore hidden(texts), response(texts), impedance(texts), fine(texts);
+    PolarCurveStore polar(texts);
+    MotoreAcustico engine(state, reporter, texts, hidden, {response, impedance, fine, polar}, filters, results);
+    engine.Cedi = [] {}; // no event loop here: the turn at the end costs nothing
+
+    NuovoProgetto(engine);
+    Progetto& p = state.ProgettoCorrente;
+    const int diameters[] = {25, 100, 210};
+    const float below[] = {0, 14, 32};
+    const float behind[] = {0, 1.5f, 3};
+    const int kinds[] = {FiltroPassaAlto, FiltroPassaBanda, FiltroPassaBasso};
+    for (int16_t w = 0; w < 3; ++w) {
+        p.Altoparlante(w).Parametro(ParD) = Variante::Integer16(static_cast<int16_t>(diameters[w]));
+        p.Altoparlante(w).Geometria(GeoOffsetVerticale) = below[w];
+        p.Altoparlante(w).Geometria(GeoOffsetProfondita) = behind[w];
+        p.Via(w).Parametro(ViaTipoFiltro) = Variante::Integer16(static_cast<int16_t>(kinds[w]));
+        p.Via(w).Parametro(ViaAllineamento) = Variante::Text("cpc");
+        ProgettaFiltro(state, reporter, w);
+    }
+    p.Sistema.Valore(SisRiflessionePavimento) = Variante::Boolean(true);
+    p.Generale(GenFrequenzaRiferimento) = Variante::Integer16(3500);
+    DimensionaTrasferimento(state, response);
+    CalcolaGeometria(p);
+    CalcolaAttenuazioniESfasamenti(p, response, engine.Percorsi);
+    CalcolaMatricePolareVerticale(state, reporter, engine.Direzioni);
+    CalcolaMatriceDirezioni(state, reporter, response, engine.Direzioni);
+    response.SetCurveVisible(17, true);
+
+    for (auto _ : run) {
+        CalcolaCurve(engine, -1, false);
+        benchmark::DoNotOptimize(response.Curves(16, 250));
+    }
+}
+BENCHMARK(CalcolaCurveAllWaysWithRoomAndPolar)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+// The windows the engine addresses while it recomputes or changes the model. The real windows
+// implement these; tests fake them.
+
+// The three filter windows, one per way (0 to 2).
+class FinestreFiltro
+{
+public:
+    virtual ~FinestreFiltro() = default;
+    // Whether the window of the way exists; a missing window is skipped.
+    virtual bool Esiste(int way) const = 0;
+    // Assigns the window's hidden index field (txtIndex): the window shows that way again,
+    // loading its schematic and values from the model. Assigning the text it holds changes nothing.
+    virtual void ImpostaIndice(int way, const QString& testo) = 0;
+    // The caption of the label naming the type of the way's driver (lblTipo).
+    virtual void ImpostaTipo(int way, const QString& testo) = 0;
+};
+
+// The results window.
+class FinestraRisultati
+{
+public:
+    virtual ~FinestraRisultati() = default;
+    // The caption of the polar graph's reference-level label (lblFRef).
+    virtual void MostraRiferimentoPolare(const QString& testo) = 0;
+    // Reloads the filter windows and the results window from the model and, with recompute,
+    // recomputes every curve with RicalcolaTutto(clearHistory).
+    virtual void AggiornaFinestre(bool recompute, bool clearHistory) = 0;
+};
