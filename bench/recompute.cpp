@@ -9,28 +9,16 @@
 #include "engine/PathLevelsAndPhases.h"
 #include "engine/RicalcoloCurve.h"
 #include "engine/RispostaFiltro.h"
-#include "engine/SegnalaErrore.h"
 #include "engine/SintesiFiltro.h"
 #include "engine/StatoApplicazione.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/polar/store/PolarCurveStore.h"
-#include "shell/language/LanguageTexts.h"
+
+#include "SilentServices.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class NoTexts : public LanguageTexts
-{
-public:
-    QString LanguageString(int) const override { return {}; }
-};
-
-class NoReports : public ErrorReporter
-{
-public:
-    void SegnalaErrore(const ErroreCalcolo&) override {}
-};
 
 class NoFilterWindows : public FinestreFiltro
 {
