@@ -1,12 +1,10 @@
 // A full recomputation of a designed three-way loudspeaker: the three ways' filters and acoustic
 // responses, the totals, the total impedance, the room field over its 36 directions and the
 // vertical polar diagram, after the geometry chain has built its tables.
-#include "engine/DirectionMatrices.h"
+#include "engine/CatenaGeometria.h"
 #include "engine/FinestreMotore.h"
-#include "engine/ListeningGeometry.h"
 #include "engine/MotoreAcustico.h"
 #include "engine/OperazioniProgetto.h"
-#include "engine/PathLevelsAndPhases.h"
 #include "engine/RicalcoloCurve.h"
 #include "engine/RispostaFiltro.h"
 #include "engine/SintesiFiltro.h"
@@ -64,10 +62,7 @@ void CalcolaCurveAllWaysWithRoomAndPolar(benchmark::State& run)
     p.Sistema.Valore(SisRiflessionePavimento) = Variante::Boolean(true);
     p.Generale(GenFrequenzaRiferimento) = Variante::Integer16(3500);
     DimensionaTrasferimento(state, response);
-    CalcolaGeometria(p);
-    CalcolaAttenuazioniESfasamenti(p, response, engine.Percorsi);
-    CalcolaMatricePolareVerticale(state, reporter, engine.Direzioni);
-    CalcolaMatriceDirezioni(state, reporter, response, engine.Direzioni);
+    CatenaGeometria(engine);
     response.SetCurveVisible(17, true);
 
     for (auto _ : run) {
