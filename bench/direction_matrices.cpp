@@ -1,24 +1,12 @@
 #include "engine/DirectionMatrices.h"
-#include "engine/SegnalaErrore.h"
 #include "engine/StatoApplicazione.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "shell/language/LanguageTexts.h"
+
+#include "SilentServices.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class NoTexts : public LanguageTexts
-{
-public:
-    QString LanguageString(int) const override { return {}; }
-};
-
-class NoReports : public ErrorReporter
-{
-public:
-    void SegnalaErrore(const ErroreCalcolo&) override {}
-};
 
 // One run fills the level and phase tables of all three ways: 3 ways x 501 points x 36 directions.
 void CalcolaMatriceDirezioniThreeWays(benchmark::State& run)

@@ -1,29 +1,17 @@
 // One way's full filter sweep: a fourth-order low-pass ladder solved at all 501 grid points with the
 // driver's impedance curve as the load, transfer and input impedance written to their stores.
 #include "engine/RispostaFiltro.h"
-#include "engine/SegnalaErrore.h"
 #include "engine/SintesiFiltro.h"
 #include "engine/StatoApplicazione.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "shell/language/LanguageTexts.h"
+
+#include "SilentServices.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 namespace {
-
-class NoTexts : public LanguageTexts
-{
-public:
-    QString LanguageString(int) const override { return {}; }
-};
-
-class NoReports : public ErrorReporter
-{
-public:
-    void SegnalaErrore(const ErroreCalcolo&) override {}
-};
 
 void BM_LadderSweepFourthOrder(benchmark::State& run)
 {

@@ -1,36 +1,22 @@
 // A full recomputation of a designed three-way loudspeaker: the three ways' filters and acoustic
 // responses, the totals, the total impedance, the room field over its 36 directions and the
 // vertical polar diagram, after the geometry chain has built its tables.
-#include "engine/DirectionMatrices.h"
+#include "engine/CatenaGeometria.h"
 #include "engine/FinestreMotore.h"
-#include "engine/ListeningGeometry.h"
 #include "engine/MotoreAcustico.h"
 #include "engine/OperazioniProgetto.h"
-#include "engine/PathLevelsAndPhases.h"
 #include "engine/RicalcoloCurve.h"
 #include "engine/RispostaFiltro.h"
-#include "engine/SegnalaErrore.h"
 #include "engine/SintesiFiltro.h"
 #include "engine/StatoApplicazione.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/polar/store/PolarCurveStore.h"
-#include "shell/language/LanguageTexts.h"
+
+#include "SilentServices.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class NoTexts : public LanguageTexts
-{
-public:
-    QString LanguageString(int) const override { return {}; }
-};
-
-class NoReports : public ErrorReporter
-{
-public:
-    void SegnalaErrore(const ErroreCalcolo&) override {}
-};
 
 class NoFilterWindows : public FinestreFiltro
 {
@@ -76,10 +62,7 @@ void CalcolaCurveAllWaysWithRoomAndPolar(benchmark::State& run)
     p.Sistema.Valore(SisRiflessionePavimento) = Variante::Boolean(true);
     p.Generale(GenFrequenzaRiferimento) = Variante::Integer16(3500);
     DimensionaTrasferimento(state, response);
-    CalcolaGeometria(p);
-    CalcolaAttenuazioniESfasamenti(p, response, engine.Percorsi);
-    CalcolaMatricePolareVerticale(state, reporter, engine.Direzioni);
-    CalcolaMatriceDirezioni(state, reporter, response, engine.Direzioni);
+    CatenaGeometria(engine);
     response.SetCurveVisible(17, true);
 
     for (auto _ : run) {

@@ -39,8 +39,10 @@ void RiduciRete(Complesso Z1, Complesso Z2, Complesso Z3, Complesso Z4, Compless
     const Complesso C = CParallelo(Z4, CSerie(Z5, B));
     const Complesso D = CParallelo(Z2, CSerie(Z3, C));
     Zin = CSerie(Z1, D);
-    H = CProdotto(CProdotto(CDivisione(D, CSomma(Z1, D)), CDivisione(C, CSomma(Z3, C))),
-                  CProdotto(CDivisione(B, CSomma(Z5, B)), CDivisione(ZL, CSomma(Z7, ZL))));
+    H = CDivisione(D, CSomma(Z1, D));
+    H = CProdotto(H, CDivisione(C, CSomma(Z3, C)));
+    H = CProdotto(H, CDivisione(B, CSomma(Z5, B)));
+    H = CProdotto(H, CDivisione(ZL, CSomma(Z7, ZL)));
 }
 
 void RisolviRete(const DatiVia& via, float loadModulus, float loadPhase, float frequency, float& level,

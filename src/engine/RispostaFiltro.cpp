@@ -1,5 +1,6 @@
 #include "engine/RispostaFiltro.h"
 
+#include "engine/PassoCalcolo.h"
 #include "engine/RisolutoreRete.h"
 #include "engine/SegnalaErrore.h"
 #include "engine/StatoApplicazione.h"
@@ -7,23 +8,6 @@
 
 #include <cmath>
 #include <stdexcept>
-
-namespace {
-
-// Runs one step of a sweep; a failure is reported (once per run) and the sweep goes on.
-template <class Step>
-void Passo(RoutineErrors& errori, Step&& step)
-{
-    try {
-        step();
-    } catch (const std::out_of_range&) {
-        errori.Fail({9, QStringLiteral("Subscript out of range")});
-    } catch (const std::exception& e) {
-        errori.Fail({5, QString::fromLocal8Bit(e.what())});
-    }
-}
-
-} // namespace
 
 void DimensionaTrasferimento(StatoApplicazione& stato, const BodeCurveStore& risposta)
 {
@@ -53,8 +37,8 @@ void CalcolaRispostaEImpedenzaFiltro(StatoApplicazione& stato, const BodeCurveSt
     float livello = 0, fase = 0, moduloIngresso = 0, faseIngresso = 0;
     const int ultimo = risposta.Points();
     for (int i = 0; i <= ultimo; ++i) {
-        Passo(errori, [&] { f = risposta.Frequency(i); });
-        Passo(errori, [&] {
+        EseguiPasso(errori, [&] { f = risposta.Frequency(i); });
+        EseguiPasso(errori, [&] {
             if (usaCurva) {
                 moduloCarico = curve.Valore(2)(i);
                 faseCarico = curve.Valore(3)(i);
@@ -63,7 +47,7 @@ void CalcolaRispostaEImpedenzaFiltro(StatoApplicazione& stato, const BodeCurveSt
                 faseCarico = 0;
             }
         });
-        Passo(errori, [&] {
+        EseguiPasso(errori, [&] {
             if (!risolvi) {
                 livello = 0;
                 fase = 0;
@@ -80,10 +64,10 @@ void CalcolaRispostaEImpedenzaFiltro(StatoApplicazione& stato, const BodeCurveSt
             moduloIngresso = m;
             faseIngresso = q;
         });
-        Passo(errori, [&] { stato.TrasferimentoFiltro(way, i) = {livello, fase}; });
-        Passo(errori, [&] { impedenza.SetCurves(curvaModulo, i, moduloIngresso); });
-        Passo(errori, [&] { impedenza.SetCurves(curvaFase, i, faseIngresso); });
+        EseguiPasso(errori, [&] { stato.TrasferimentoFiltro(way, i) = {livello, fase}; });
+        EseguiPasso(errori, [&] { impedenza.SetCurves(curvaModulo, i, moduloIngresso); });
+        EseguiPasso(errori, [&] { impedenza.SetCurves(curvaFase, i, faseIngresso); });
     }
-    Passo(errori, [&] { impedenza.SetCurveEnabled(curvaModulo, true); });
-    Passo(errori, [&] { impedenza.SetCurveEnabled(curvaFase, false); });
+    EseguiPasso(errori, [&] { impedenza.SetCurveEnabled(curvaModulo, true); });
+    EseguiPasso(errori, [&] { impedenza.SetCurveEnabled(curvaFase, false); });
 }

@@ -1,6 +1,6 @@
 #include "MotoreDiProva.h"
 
-#include "engine/ListeningGeometry.h"
+#include "engine/CatenaGeometria.h"
 
 MotoreDiProva::MotoreDiProva()
     : motore(stato, reporter, lingua, nascosto, {risposta, impedenza, fine, polare}, filtri, risultati)
@@ -11,10 +11,7 @@ MotoreDiProva::MotoreDiProva()
 
 void MotoreDiProva::CatenaGeometria()
 {
-    CalcolaGeometria(stato.ProgettoCorrente);
-    CalcolaAttenuazioniESfasamenti(stato.ProgettoCorrente, risposta, motore.Percorsi);
-    CalcolaMatricePolareVerticale(stato, reporter, motore.Direzioni);
-    CalcolaMatriceDirezioni(stato, reporter, risposta, motore.Direzioni);
+    ::CatenaGeometria(motore);
 }
 
 void MotoreDiProva::PercorsiNeutri()
