@@ -1,8 +1,9 @@
 #include "shell/HelpFiles.h"
 
+#include "files/FileIO.h"
+
 #include "shell/DocumentOpener.h"
 
-#include <QFileInfo>
 #include <QUrl>
 
 HelpFiles::HelpFiles(QString programFolder, DocumentOpener& opener)
@@ -16,21 +17,15 @@ QString HelpFiles::HelpFileOf(const QString& currentLanguage) const
     return programFolder_ + (italiano ? "/help-it.hta" : "/help-en.hta");
 }
 
-bool HelpFiles::FileExists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && !info.isHidden();
-}
-
 void HelpFiles::SetHelpFile(const QString& currentLanguage)
 {
     HelpFile = HelpFileOf(currentLanguage);
-    HelpAvailable = FileExists(HelpFile);
+    HelpAvailable = FileExists(HelpFile, false);
 }
 
 void HelpFiles::OpenHelp(const QString& currentLanguage)
 {
     HelpFile = HelpFileOf(currentLanguage);
-    if (FileExists(HelpFile))
+    if (FileExists(HelpFile, false))
         opener_.Open(QUrl::fromLocalFile(HelpFile).toString());
 }

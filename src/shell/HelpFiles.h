@@ -20,7 +20,6 @@ public:
 
 private:
     QString HelpFileOf(const QString& currentLanguage) const;
-    static bool FileExists(const QString& path);
 
     QString programFolder_;
     DocumentOpener& opener_;
