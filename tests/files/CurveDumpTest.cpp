@@ -1,0 +1,66 @@
+#include "FileFakes.h"
+#include "NewProjectDefaults.h"
+#include "engine/SintesiFiltro.h"
+#include "files/QmtProjectFile.h"
+#include "files/TarvoProjectFile.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A two-way loudspeaker: tweeter and woofer of the new-project defaults, no midrange, crossed
+// over at 3500 Hz by second-order filters.
+Progetto TwoWayProject(RecordingErrorReporter& reporter, StatoApplicazione& stato)
+{
+    stato.ProgettoCorrente = NewProjectDefaults();
+    Progetto& p = stato.ProgettoCorrente;
+    p.Altoparlante(1).Parametro(ParRe) = Variante::Integer16(0);
+    p.Via(0).Parametro(ViaTipoFiltro) = Variante::Integer16(FiltroPassaAlto);
+    p.Via(2).Parametro(ViaTipoFiltro) = Variante::Integer16(FiltroPassaBasso);
+    p.Via(2).Parametro(ViaFtPB) = Variante::Integer16(3500);
+    p.Generale(GenNumeroVie) = Variante::Integer16(2);
+    ProgettaFiltro(stato, reporter, 0);
+    ProgettaFiltro(stato, reporter, 2);
+    return p;
+}
+
+QStringList RunCurveDump(const QString& project)
+{
+    QProcess dump;
+    dump.start(QStringLiteral(TARVO_BINARY_DIR "/bin/curvedump"), {project});
+    EXPECT_TRUE(dump.waitForFinished(60000));
+    EXPECT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
+    return QString::fromLatin1(dump.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+TEST(CurveDump, PrintsEveryGridPointOfATwoWayProjectInBothFormats)
+{
+    FileServicesFixture f;
+    RecordingErrorReporter reporter(f.stato);
+    const Progetto project = TwoWayProject(reporter, f.stato);
+    ASSERT_TRUE(reporter.errors.empty());
+
+    QTemporaryDir dir;
+    const QString qmt = dir.filePath("two-way.qmt");
+    const QString tarvo = dir.filePath("two-way.tarvo");
+    ASSERT_TRUE(SalvaQMT(f.services, qmt, project));
+    ASSERT_TRUE(SalvaTARVO(f.services, tarvo, project, NewProjectCurves()));
+
+    const QStringList fromQmt = RunCurveDump(qmt);
+    ASSERT_EQ(fromQmt.size(), 1 + 501); // header and one row per grid point
+    EXPECT_TRUE(fromQmt.front().startsWith("frequency,"));
+    EXPECT_TRUE(fromQmt.front().contains("\"response 12 "));   // total level
+    EXPECT_TRUE(fromQmt.front().contains("\"impedance 14 "));  // total impedance
+    EXPECT_TRUE(fromQmt[1].startsWith("2,"));
+    EXPECT_TRUE(fromQmt.back().startsWith("200000,"));
+    const int columns = static_cast<int>(fromQmt.front().count(',')) + 1;
+    for (const QString& row : fromQmt.mid(1))
+        ASSERT_EQ(row.count(',') + 1, columns) << row.toStdString();
+
+    // The same project from the complete format gives the same curves.
+    EXPECT_EQ(RunCurveDump(tarvo), fromQmt);
+}
+
+} // namespace
