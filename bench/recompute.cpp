@@ -18,27 +18,12 @@
 
 namespace {
 
-class NoFilterWindows : public FinestreFiltro
-{
-public:
-    bool Esiste(int) const override { return false; }
-    void ImpostaIndice(int, const QString&) override {}
-    void ImpostaTipo(int, const QString&) override {}
-};
-
-class NoResultsWindow : public FinestraRisultati
-{
-public:
-    void MostraRiferimentoPolare(const QString&) override {}
-    void AggiornaFinestre(bool, bool) override {}
-};
-
 void CalcolaCurveAllWaysWithRoomAndPolar(benchmark::State& run)
 {
     NoTexts texts;
     NoReports reporter;
-    NoFilterWindows filters;
-    NoResultsWindow results;
+    FinestreFiltroAssenti filters;
+    FinestraRisultatiAssente results;
     StatoApplicazione state;
     BodeCurveStore hidden(texts), response(texts), impedance(texts), fine(texts);
     PolarCurveStore polar(texts);

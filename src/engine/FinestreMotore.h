@@ -29,3 +29,20 @@ public:
     // recomputes every curve with RicalcolaTutto(clearHistory).
     virtual void AggiornaFinestre(bool recompute, bool clearHistory) = 0;
 };
+
+// For work without any window (test tools, benchmarks): no filter window exists, and the results
+// window has nothing to show or reload.
+class FinestreFiltroAssenti : public FinestreFiltro
+{
+public:
+    bool Esiste(int) const override { return false; }
+    void ImpostaIndice(int, const QString&) override {}
+    void ImpostaTipo(int, const QString&) override {}
+};
+
+class FinestraRisultatiAssente : public FinestraRisultati
+{
+public:
+    void MostraRiferimentoPolare(const QString&) override {}
+    void AggiornaFinestre(bool, bool) override {}
+};

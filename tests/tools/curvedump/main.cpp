@@ -65,22 +65,6 @@ private:
     const StatoApplicazione& stato_;
 };
 
-// No windows exist: nothing to re-index, label or reload.
-class NoFilterWindows : public FinestreFiltro
-{
-public:
-    bool Esiste(int) const override { return false; }
-    void ImpostaIndice(int, const QString&) override {}
-    void ImpostaTipo(int, const QString&) override {}
-};
-
-class NoResultsWindow : public FinestraRisultati
-{
-public:
-    void MostraRiferimentoPolare(const QString&) override {}
-    void AggiornaFinestre(bool, bool) override {}
-};
-
 QString Quoted(QString text)
 {
     return '"' + text.replace('"', "\"\"") + '"';
@@ -120,8 +104,8 @@ int main(int argc, char** argv)
     ErrorsToStderr reporter(stato);
     BodeCurveStore nascosto(lingua), risposta(lingua), impedenza(lingua), fine(lingua);
     PolarCurveStore polare(lingua);
-    NoFilterWindows filtri;
-    NoResultsWindow risultati;
+    FinestreFiltroAssenti filtri;
+    FinestraRisultatiAssente risultati;
     MotoreAcustico motore(stato, reporter, lingua, nascosto, {risposta, impedenza, fine, polare}, filtri, risultati);
     motore.Cedi = [] {};
 
