@@ -1,6 +1,6 @@
 #pragma once
 #include "files/FileErrorHandler.h"
-#include "files/SpecialFolders.h"
+#include "files/SystemFolders.h"
 
 #include <QString>
 

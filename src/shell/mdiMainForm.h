@@ -1,7 +1,7 @@
 #pragma once
 #include "files/EnvironmentFile.h"
 #include "files/FileErrorHandler.h"
-#include "files/SpecialFolders.h"
+#include "files/SystemFolders.h"
 #include "files/UserFolders.h"
 #include "files/WindowPlacementFile.h"
 #include "shell/CommandLine.h"

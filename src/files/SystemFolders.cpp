@@ -1,4 +1,4 @@
-#include "files/SpecialFolders.h"
+#include "files/SystemFolders.h"
 
 #include <QStandardPaths>
 
