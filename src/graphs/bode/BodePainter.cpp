@@ -8,18 +8,6 @@
 
 namespace
 {
-Qt::PenStyle PenStyleOf(int style)
-{
-    switch (style) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    case 5: return Qt::NoPen;
-    default: return Qt::SolidLine;
-    }
-}
-
 // Whole-pixel positions keep the grid crisp; curves are drawn through pixel centres so that a flat
 // stretch covers exactly one row.
 class PixelMap
@@ -99,7 +87,7 @@ void DrawStrokes(QPainter& painter, const std::vector<BodeStroke>& strokes, cons
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const BodeStroke& stroke : strokes) {
-        QPen pen(ToQColor(stroke.Color), std::max<int>(1, stroke.Width), PenStyleOf(stroke.Style), Qt::RoundCap,
+        QPen pen(ToQColor(stroke.Color), std::max<int>(1, stroke.Width), Qt::SolidLine, Qt::RoundCap,
                  Qt::RoundJoin);
         pen.setCosmetic(true); // widths in screen pixels, and the fast stroker for thin lines
         painter.setPen(pen);

@@ -85,6 +85,17 @@ TEST_F(BodeGraphScreen, CurvesAreClippedAtThePlotEdges)
     EXPECT_TRUE(reachesTop);
 }
 
+TEST_F(BodeGraphScreen, CurvesAreDrawnWithSolidLinesWhateverTheirStoredStyle)
+{
+    store.Settings().GridStyle = 0;
+    ShowCurve(0, 75, RgbColour(255, 0, 0));
+    store.SetCurveStyle(0, 2);
+    store.SetCurvesChanged(true);
+    const int row = Pixel(0, store.YCoord(0, 250)).y();
+    for (int x = Pixel(store.PointX(150), 0).x(); x <= Pixel(store.PointX(350), 0).x(); ++x)
+        ASSERT_TRUE(IsRed(At({x, row}))) << x;
+}
+
 TEST_F(BodeGraphScreen, GradientShadesThePlotOnlyInsideTheFrame)
 {
     store.Settings().BackColor = RgbColour(100, 100, 100);

@@ -181,4 +181,13 @@ TEST(BodeRedraw, PlotRectangleComesFromTheTextExtents)
     EXPECT_EQ(picture.GraphY2, 7200 - 230);
     EXPECT_EQ(store.PointX(100), 1060);
     EXPECT_EQ(store.PointX(400), 12000 - 1060);
+
+    // The right edge mirrors the rounded left edge, also when the text width is not whole.
+    struct QuarterTwipMeasure : FixedTextMeasure
+    {
+        double TextWidth(const QString& text) const override { return 100.25 * text.size(); }
+    } quarters; // "00000" is 501.25 twips: the left edge 1062.5 rounds to 1062
+    const BodePicture odd = ComposeRedraw(store, quarters, 12001, 7200);
+    EXPECT_EQ(odd.GraphX1, 1062);
+    EXPECT_EQ(odd.GraphX2, 12001 - 1062);
 }

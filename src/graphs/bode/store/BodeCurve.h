@@ -13,7 +13,7 @@ struct BodeCurve
     float ScaleOrigin = 0;  // row (twips) of the top of the value scale
     float ScaleFactor = 0;  // twips per value unit
     GraphColour Color = 0;
-    std::int16_t Style = 0; // pen style: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot
+    std::int16_t Style = 0; // line style: kept and persisted; curves are drawn solid whatever it holds
     bool Enabled = false;   // holds data: only enabled curves are scaled, drawn and read out
     bool Autoscale = false;
     bool Visible = false;

@@ -10,7 +10,7 @@ namespace
 {
 BodeStroke Stroke(const BodeCurve& curve, const TraceGeometry& geometry)
 {
-    return {curve.Color, curve.Width, curve.Style, TracePath(curve, geometry)};
+    return {curve.Color, curve.Width, TracePath(curve, geometry)};
 }
 
 void LayOutPlot(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height)
@@ -19,7 +19,7 @@ void LayOutPlot(BodeCurveStore& store, const TextMeasure& measure, std::int32_t 
     const double textHeight = measure.TextHeight(digits);
     const double textWidth = measure.TextWidth(digits);
     const std::int32_t x1 = RoundEven(2 * (textWidth + 30));
-    const std::int32_t x2 = RoundEven(width - 2 * (textWidth + 30));
+    const std::int32_t x2 = width - x1;
     const std::int32_t y1 = RoundEven(2 * textHeight + 30);
     const std::int32_t y2 = RoundEven(height - textHeight - 30);
     BodeGraphSettings& s = store.Settings();

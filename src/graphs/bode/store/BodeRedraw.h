@@ -13,8 +13,7 @@ class TextMeasure;
 struct BodeStroke
 {
     GraphColour Color = 0;
-    std::int16_t Width = 1; // pixels
-    std::int16_t Style = 0;
+    std::int16_t Width = 1; // pixels; curves and traces are always drawn with solid lines
     std::vector<TraceRun> Runs;
 };
 
