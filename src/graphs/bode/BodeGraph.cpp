@@ -16,7 +16,7 @@ ControlExtent ExtentOf(const QWidget& widget, const TwipsScale& twips)
     const FontTextMeasure measure(widget.font(), twips);
     const QSize size = widget.size().isValid() && !widget.size().isEmpty() ? widget.size() : widget.sizeHint();
     return {RoundEven(twips.ToTwipsX(size.width())), RoundEven(twips.ToTwipsY(size.height())),
-            RoundEven(measure.TextWidth(QStringLiteral("0000"))), RoundEven(measure.TextHeight(QStringLiteral("0000")))};
+            measure.TextWidth(QStringLiteral("0000")), measure.TextHeight(QStringLiteral("0000"))};
 }
 }
 

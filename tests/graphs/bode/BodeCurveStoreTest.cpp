@@ -299,3 +299,14 @@ TEST_F(BodeStore, CreationDefaultsGiveFiveGroupsOfLevelPhaseAndImpedanceCurves)
     EXPECT_TRUE(store.AutoscalePending());
     EXPECT_EQ(store.HistoryPosition(), -1);
 }
+
+TEST(BodeStoreCreation, ProvisionalPlotRectangleRoundsEachEdgeOnce)
+{
+    FakeLanguageTexts texts;
+    // "0000" 410.3 x 195.3 twips: the edges 1060.6, 10939.4, 420.6 and 6974.7 round to whole twips.
+    const BodeCurveStore store(texts, ControlExtent{12000, 7200, 410.3, 195.3});
+    EXPECT_EQ(store.GraphX1(), 1061);
+    EXPECT_EQ(store.GraphX2(), 10939);
+    EXPECT_EQ(store.GraphY1(), 421);
+    EXPECT_EQ(store.GraphY2(), 6975);
+}

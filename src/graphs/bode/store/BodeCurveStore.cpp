@@ -206,10 +206,10 @@ void BodeCurveStore::Graph_Init()
     m_settings.TitleColor = RgbColour(170, 170, 170);
 
     // A provisional plot rectangle; every redraw lays out its own.
-    m_settings.GraphX1 = 2 * m_extent.DigitsWidth + 240;
-    m_settings.GraphX2 = m_extent.Width - 2 * m_extent.DigitsWidth - 240;
-    m_settings.GraphY1 = 2 * m_extent.TextHeight + 30;
-    m_settings.GraphY2 = m_extent.Height - m_extent.TextHeight - 30;
+    m_settings.GraphX1 = RoundEven(2 * m_extent.DigitsWidth + 240);
+    m_settings.GraphX2 = RoundEven(m_extent.Width - 2 * m_extent.DigitsWidth - 240);
+    m_settings.GraphY1 = RoundEven(2 * m_extent.TextHeight + 30);
+    m_settings.GraphY2 = RoundEven(m_extent.Height - m_extent.TextHeight - 30);
 
     m_settings.BackColor = RgbColour(255, 255, 255);
     m_settings.GraphBackColor = RgbColour(255, 255, 255);

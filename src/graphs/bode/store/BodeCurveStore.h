@@ -18,8 +18,8 @@ struct ControlExtent
 {
     std::int32_t Width = 12000;
     std::int32_t Height = 7200;
-    std::int32_t DigitsWidth = 360; // text width of "0000"
-    std::int32_t TextHeight = 195;
+    double DigitsWidth = 360; // text width of "0000", as measured
+    double TextHeight = 195;
 };
 
 // The data side of a Bode graph: 20 curves of 501 points on the fixed frequency grid, their
