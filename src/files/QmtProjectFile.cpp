@@ -171,7 +171,7 @@ public:
         return value;
     }
     // The number at the start of a text; 0 when there is none.
-    double NumberText() { return ReadNumberText(items_.Next().text); }
+    double NumberText() { return NumberAtStart(items_.Next().text); }
     QString Text() { return items_.Next().text; }
     void Pads(int count)
     {

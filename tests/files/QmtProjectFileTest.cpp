@@ -295,6 +295,7 @@ TEST(QmtProjectFile, SwitchesPolaritiesAndNumberTexts)
         {"\"s\"", "\"x\"", "\"n\"", "\"\"", "\"-3\"", false, false, false, "-", -3},
         {"S", "S", "\"N\"", "\"plus\"", "\"\"", true, true, false, "-", 0},
         {"\"N\"", "\"N\"", "\"yes\"", "+", "\"abc\"", false, false, true, "+", 0},
+        {"\"S\"", "\"S\"", "\"N\"", "\"+\"", "\" 1,5\"", true, true, false, "+", 1}, // "." is the only separator
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor + std::string(" ") + c.response + " " + c.filters);
