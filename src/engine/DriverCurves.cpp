@@ -57,7 +57,7 @@ void FiltroPA2(float fc, float Q, float f, float& level, float& phase)
 void FiltroPB2(float fc, float Q, float f, float& level, float& phase)
 {
     const Section s = SecondOrder(fc, Q, f);
-    level = static_cast<float>(kNepersToDecibels * std::log(1.0 / static_cast<double>(s.M)));
+    level = static_cast<float>(kNepersToDecibels * std::log(static_cast<double>(1.0f / s.M)));
     phase = s.phase - 180.0f;
 }
 

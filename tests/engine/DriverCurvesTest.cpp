@@ -69,6 +69,18 @@ TEST(SecondOrderSections, CornerAndAsymptotes)
     EXPECT_LT(phase, 180.0f);
 }
 
+// At the corner g = 1, so both sections take the logarithm of the same single-precision 1 / M.
+TEST(SecondOrderSections, BothLevelsAreTheSameAtTheCorner)
+{
+    for (const float Q : {0.7071f, 0.8f, 0.9f, 1.3f}) {
+        float highPass = 0, lowPass = 0, phase = 0;
+        FiltroPA2(50, Q, 50, highPass, phase);
+        FiltroPB2(50, Q, 50, lowPass, phase);
+        EXPECT_EQ(highPass, lowPass) << Q;
+        EXPECT_NEAR(lowPass, 20 * std::log10(Q), 1e-5) << Q;
+    }
+}
+
 TEST_F(DriverCurves, ImpedanceMatchesTheTextbookFormula)
 {
     struct Case { float Fs, Qts, Qms, Re, Le; int16_t type; };
