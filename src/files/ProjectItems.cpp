@@ -1,5 +1,6 @@
 #include "files/ProjectItems.h"
 
+#include "engine/NumericHelpers.h"
 #include "files/FileIO.h"
 #include "shell/language/LanguageTexts.h"
 
@@ -24,6 +25,12 @@ WrittenField ProjectItemReader::Next()
 void ProjectItemReader::Refuse() const
 {
     throw FileProgettoDanneggiato{FileProgettoDanneggiato::Motivo::FormaErrata, count_};
+}
+
+double NumberAtStart(const QString& text)
+{
+    // The typed-text reading takes a comma for the point; in a file it only ends the number.
+    return ReadNumberText(text.left(text.indexOf(u',')));
 }
 
 void ShowDamagedFile(FileServices& s, const FileProgettoDanneggiato& danno, const QString& path)

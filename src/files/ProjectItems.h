@@ -33,5 +33,10 @@ private:
     int count_ = 0;
 };
 
+// The number at the start of a text item (a version, a number text): leading blanks skipped, read
+// as far as it forms a number with "." as the only decimal separator, so a comma ends it; 0 when
+// the text starts with none.
+double NumberAtStart(const QString& text);
+
 // The file-error box for a damaged file: what is wrong, then the file.
 void ShowDamagedFile(FileServices& s, const FileProgettoDanneggiato& danno, const QString& path);

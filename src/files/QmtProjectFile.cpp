@@ -171,7 +171,7 @@ public:
         return value;
     }
     // The number at the start of a text; 0 when there is none.
-    double NumberText() { return ReadNumberText(items_.Next().text); }
+    double NumberText() { return NumberAtStart(items_.Next().text); }
     QString Text() { return items_.Next().text; }
     void Pads(int count)
     {
@@ -191,9 +191,10 @@ void ApplyThreshold(CellaFiltro& cell, TipoCella below)
 
 void ReadFilterBlock(QmtReader& r, int way, DatiVia& via)
 {
-    std::array<double, 10> numbers{};
+    std::array<double, 9> numbers{};
     for (double& n : numbers)
         n = r.Number();
+    r.Pads(1); // the tenth number carries nothing
     std::array<char, kPosizioniReattive> letters = kLettereIniziali[static_cast<size_t>(way)];
     for (char& letter : letters) {
         const QString text = r.Text().toUpper();

@@ -1,6 +1,5 @@
 #include "files/TarvoProjectFile.h"
 
-#include "engine/NumericHelpers.h"
 #include "engine/StatoApplicazione.h"
 #include "files/FileIO.h"
 #include "files/MessageBoxService.h"
@@ -86,7 +85,7 @@ public:
     double Version()
     {
         const WrittenField f = items_.Next();
-        return f.kind == WrittenField::Kind::Number ? f.number : ReadNumberText(f.text);
+        return f.kind == WrittenField::Kind::Number ? f.number : NumberAtStart(f.text);
     }
 
     // True only for -1.

@@ -295,6 +295,7 @@ TEST(QmtProjectFile, SwitchesPolaritiesAndNumberTexts)
         {"\"s\"", "\"x\"", "\"n\"", "\"\"", "\"-3\"", false, false, false, "-", -3},
         {"S", "S", "\"N\"", "\"plus\"", "\"\"", true, true, false, "-", 0},
         {"\"N\"", "\"N\"", "\"yes\"", "+", "\"abc\"", false, false, true, "+", 0},
+        {"\"S\"", "\"S\"", "\"N\"", "\"+\"", "\" 1,5\"", true, true, false, "+", 1}, // "." is the only separator
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor + std::string(" ") + c.response + " " + c.filters);
@@ -313,9 +314,14 @@ TEST(QmtProjectFile, SwitchesPolaritiesAndNumberTexts)
         EXPECT_EQ(read.Sistema.Valore(SisAngoloVerticale), Variante::Double(c.angle));
     }
 
-    // No Re: the way is inactive and its filter not solved. Fields after the last are ignored.
+    // No Re: the way is inactive and its filter not solved. Fields after the last are ignored, and
+    // so is whatever stands in a pad or in the tenth number of a filter block.
     QmtLines lines(NewProjectDefaults());
     lines[kDriverVia1] = "0";
+    lines[kFiltroVia0 + 9] = "\"none\"";
+    lines[kFiltroVia0 + 14] = "x";
+    lines[kDriverVia0 + 7] = "\"\"";
+    lines[kSistema + 1] = "#TRUE#";
     lines[188] += ",\"extra\",5\r\ngarbage";
     const Progetto read = lines.Load();
     EXPECT_EQ(read.Via(1).Attiva, Falso);

@@ -102,7 +102,7 @@ TEST(TarvoProjectFile, VersionLineAndFlags)
 
     struct Case { const char* first; bool accepted; };
     for (const Case c : {Case{"\"2.0\"", true}, Case{"2", true}, Case{"1.5", true}, Case{"\"abc\"", true},
-                         Case{"\"2.01\"", false}, Case{"3", false}}) {
+                         Case{"\"2,5\"", true}, Case{"\"2.01\"", false}, Case{"3", false}}) {
         SCOPED_TRACE(c.first);
         FileServicesFixture f;
         const QString path = dir.filePath("v.tarvo");
