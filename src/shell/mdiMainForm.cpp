@@ -1,12 +1,12 @@
 #include "shell/mdiMainForm.h"
 
 #include "engine/StatoApplicazione.h"
+#include "files/FileIO.h"
 #include "shell/MainWindowGeometry.h"
 #include "shell/ProductInfo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMdiArea>
@@ -25,14 +25,6 @@ constexpr const char* EstensioniRigaDiComando = ".qmt";
 constexpr const char* ParolaDocumenti = "Crossovers";
 constexpr int TestoDomandaAggiornamento = 159;
 constexpr int TestoSalvaProgetto = 160;
-
-bool EsisteFile(const QString& path)
-{
-    if (path.trimmed().isEmpty())
-        return false;
-    const QFileInfo info(path);
-    return info.isFile() && !info.isHidden();
-}
 
 // A start-action setting that cannot be read as a truth value counts as set.
 bool AzioneImpostata(const Variante& value)
@@ -234,7 +226,7 @@ void mdiMainForm::ImpostaLingua(int k)
 
 void mdiMainForm::ApriDocumentoIniziale()
 {
-    if (EsisteFile(rigaDiComando_.StartFile)) {
+    if (FileExists(rigaDiComando_.StartFile, false)) {
         c_.project->ApriProgetto(rigaDiComando_.StartFile);
         return;
     }
