@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/SegnalaErrore.h"
-#include "shell/language/LanguageTexts.h"
+#include "engine/ErrorReporter.h"
+#include "base/LanguageTexts.h"
 
 // The services the engine asks for, answering nothing, so that a benchmark times the computation only.
 class NoTexts : public LanguageTexts

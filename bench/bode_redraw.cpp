@@ -1,7 +1,7 @@
 // One full redraw of a Bode graph at its default size (800 x 480 pixels) with all 20 curves
 // enabled and shown: layout, scales, grid, curves, labels, painted into the graph's picture.
 #include "graphs/bode/BodeGraph.h"
-#include "shell/language/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,14 +1,14 @@
 // A full recomputation of a designed three-way loudspeaker: the three ways' filters and acoustic
 // responses, the totals, the total impedance, the room field over its 36 directions and the
 // vertical polar diagram, after the geometry chain has built its tables.
-#include "engine/CatenaGeometria.h"
-#include "engine/FinestreMotore.h"
-#include "engine/MotoreAcustico.h"
-#include "engine/OperazioniProgetto.h"
-#include "engine/RicalcoloCurve.h"
-#include "engine/RispostaFiltro.h"
-#include "engine/SintesiFiltro.h"
-#include "engine/StatoApplicazione.h"
+#include "engine/GeometryChain.h"
+#include "engine/EngineWindows.h"
+#include "engine/AcousticEngine.h"
+#include "engine/ProjectOperations.h"
+#include "engine/Recompute.h"
+#include "engine/FilterResponse.h"
+#include "engine/FilterSynthesis.h"
+#include "engine/AppState.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 

@@ -1,6 +1,6 @@
-#include "engine/StatoApplicazione.h"
-#include "shell/DocumentOpener.h"
-#include "shell/MessageBoxQuestion.h"
+#include "engine/AppState.h"
+#include "platform/DocumentOpener.h"
+#include "platform/MessageBoxQuestion.h"
 #include "shell/PlaceholderCollaborators.h"
 #include "shell/mdiMainForm.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/PistonDirectivity.h"
 #include "engine/Progetto.h"
-#include "engine/SegnalaErrore.h"
-#include "engine/StatoApplicazione.h"
+#include "engine/ErrorReporter.h"
+#include "engine/AppState.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/PistonDirectivity.h"
 #include "engine/Progetto.h"
-#include "engine/StatoApplicazione.h"
+#include "engine/AppState.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <cmath>

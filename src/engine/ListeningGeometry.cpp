@@ -2,7 +2,7 @@
 
 #include "engine/NumericHelpers.h"
 #include "engine/Progetto.h"
-#include "shell/language/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <cmath>
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/NumberText.h"
+
 #include <QString>
 
 class Variante;
@@ -15,11 +17,6 @@ struct Complesso
     bool operator==(const Complesso&) const = default;
 };
 
-// Reads a number typed in any text field, whatever the locale's decimal separator: blanks trimmed,
-// cut at the first blank, the first comma read as a point, read as far as it goes; unreadable gives 0.
-float TextToNumber(const QString& text);
-// The same reading without the reduction to single precision.
-double ReadNumberText(const QString& text);
 
 // The value with 0 to 4 decimals (halves away from zero) and the user's locale decimal separator,
 // after passing it through its text and TextToNumber. A null value is refused with std::invalid_argument.

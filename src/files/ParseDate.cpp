@@ -1,4 +1,4 @@
-#include "engine/Variante.h"
+#include "base/Variant.h"
 #include "files/FileIO.h"
 
 #include <QLocale>

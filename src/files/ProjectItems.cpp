@@ -2,7 +2,7 @@
 
 #include "engine/NumericHelpers.h"
 #include "files/FileIO.h"
-#include "shell/language/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 namespace {
 

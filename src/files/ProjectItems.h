@@ -1,6 +1,6 @@
 #pragma once
 #include "files/FileServices.h"
-#include "files/WrittenForm.h"
+#include "base/WrittenForm.h"
 
 #include <QByteArray>
 #include <QString>

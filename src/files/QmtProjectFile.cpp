@@ -1,12 +1,13 @@
 #include "files/QmtProjectFile.h"
 
 #include "engine/NumericHelpers.h"
-#include "engine/SintesiFiltro.h"
-#include "engine/StatoApplicazione.h"
+#include "engine/FilterSynthesis.h"
+#include "engine/LadderCells.h"
+#include "engine/AppState.h"
 #include "files/FileIO.h"
 #include "files/PointerControl.h"
 #include "files/ProjectItems.h"
-#include "files/WrittenForm.h"
+#include "base/WrittenForm.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -1,12 +1,12 @@
 #include "files/TarvoProjectFile.h"
 
-#include "engine/StatoApplicazione.h"
+#include "engine/AppState.h"
 #include "files/FileIO.h"
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
 #include "files/ProjectItems.h"
-#include "files/WrittenForm.h"
-#include "shell/language/LanguageTexts.h"
+#include "base/WrittenForm.h"
+#include "base/LanguageTexts.h"
 
 #include <cmath>
 #include <limits>

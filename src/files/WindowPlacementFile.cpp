@@ -1,7 +1,7 @@
 #include "files/WindowPlacementFile.h"
 
-#include "engine/StatoApplicazione.h"
-#include "files/ReplaceFile.h"
+#include "engine/AppState.h"
+#include "base/ReplaceFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-#include "files/FileErrorHandler.h"
+#include "base/FileErrorHandler.h"
 
 #include <QByteArray>
 #include <QString>

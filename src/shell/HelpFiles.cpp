@@ -2,7 +2,7 @@
 
 #include "files/FileIO.h"
 
-#include "shell/DocumentOpener.h"
+#include "platform/DocumentOpener.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #include "shell/mdiMainForm.h"
 
-#include "engine/StatoApplicazione.h"
+#include "engine/AppState.h"
 #include "files/FileIO.h"
 #include "shell/MainWindowGeometry.h"
 #include "shell/ProductInfo.h"

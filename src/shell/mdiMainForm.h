@@ -1,6 +1,6 @@
 #pragma once
 #include "files/EnvironmentFile.h"
-#include "files/FileErrorHandler.h"
+#include "base/FileErrorHandler.h"
 #include "files/SystemFolders.h"
 #include "files/UserFolders.h"
 #include "files/WindowPlacementFile.h"

@@ -1,6 +1,6 @@
 #include "engine/DirectionMatrices.h"
-#include "engine/SegnalaErrore.h"
-#include "engine/StatoApplicazione.h"
+#include "engine/ErrorReporter.h"
+#include "engine/AppState.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/RecordingErrorReporter.h"

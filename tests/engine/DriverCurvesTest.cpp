@@ -1,6 +1,6 @@
 #include "engine/DriverCurves.h"
 #include "engine/PistonDirectivity.h"
-#include "engine/StatoApplicazione.h"
+#include "engine/AppState.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "support/FakeLanguageTexts.h"
 

@@ -1,7 +1,8 @@
 #include "LadderComparison.h"
 
-#include "engine/RisolutoreRete.h"
-#include "engine/SintesiFiltro.h"
+#include "engine/LadderSolver.h"
+#include "engine/FilterSynthesis.h"
+#include "engine/LadderCells.h"
 #include "graphs/bode/store/FrequencyGrid.h"
 #include "support/NgspiceRunner.h"
 

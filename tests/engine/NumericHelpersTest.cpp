@@ -1,5 +1,5 @@
 #include "engine/NumericHelpers.h"
-#include "engine/Variante.h"
+#include "base/Variant.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "engine/Progetto.h"
-#include "engine/StatoApplicazione.h"
+#include "engine/AppState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "FileFakes.h"
 #include "NewProjectDefaults.h"
-#include "engine/SintesiFiltro.h"
+#include "engine/FilterSynthesis.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 

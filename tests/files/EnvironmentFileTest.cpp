@@ -1,6 +1,6 @@
-#include "engine/StatoApplicazione.h"
+#include "engine/AppState.h"
 #include "files/EnvironmentFile.h"
-#include "files/WrittenForm.h"
+#include "base/WrittenForm.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/StatoApplicazione.h"
+#include "engine/AppState.h"
 #include "files/FileChooser.h"
 #include "files/FileServices.h"
 #include "files/MessageBoxService.h"

@@ -1,7 +1,7 @@
 #include "FileFakes.h"
 #include "support/FileBytes.h"
 
-#include "engine/Variante.h"
+#include "base/Variant.h"
 #include "files/FileIO.h"
 #include "files/PathPieces.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/MotoreDiProva.h"
-#include "engine/OperazioniProgetto.h"
+#include "engine/TestEngine.h"
+#include "engine/ProjectOperations.h"
 #include "engine/Progetto.h"
 
 #include <QFile>

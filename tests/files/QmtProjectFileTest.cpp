@@ -3,7 +3,7 @@
 #include "NewProjectDefaults.h"
 
 #include "files/QmtProjectFile.h"
-#include "files/WrittenForm.h"
+#include "base/WrittenForm.h"
 
 #include <QFile>
 #include <QTemporaryDir>

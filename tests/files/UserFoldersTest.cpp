@@ -1,4 +1,4 @@
-#include "engine/StatoApplicazione.h"
+#include "engine/AppState.h"
 #include "files/UserFolders.h"
 
 #include <QDir>

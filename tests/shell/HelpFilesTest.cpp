@@ -1,4 +1,4 @@
-#include "shell/DocumentOpener.h"
+#include "platform/DocumentOpener.h"
 #include "shell/HelpFiles.h"
 
 #include <QFile>

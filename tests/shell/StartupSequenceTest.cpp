@@ -1,6 +1,6 @@
-#include "engine/StatoApplicazione.h"
+#include "engine/AppState.h"
 #include "files/EnvironmentFile.h"
-#include "shell/DocumentOpener.h"
+#include "platform/DocumentOpener.h"
 #include "shell/mdiMainForm.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/SegnalaErrore.h"
-#include "engine/StatoApplicazione.h"
+#include "engine/ErrorReporter.h"
+#include "engine/AppState.h"
 
 #include <QStringList>
 #include <vector>

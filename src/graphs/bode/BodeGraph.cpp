@@ -2,9 +2,9 @@
 
 #include "graphs/bode/BodePainter.h"
 #include "graphs/bode/store/BodeRedraw.h"
-#include "graphs/common/RoundEven.h"
+#include "base/RoundEven.h"
 #include "graphs/common/painting/FontTextMeasure.h"
-#include "shell/language/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "shell/language/clsLanguageSupport.h"
 
-#include "engine/StatoApplicazione.h"
-#include "files/WrittenForm.h"
+#include "engine/AppState.h"
+#include "base/WrittenForm.h"
 #include "shell/language/CLocaleInfo.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/language/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "graphs/common/RoundEven.h"
+#include "base/RoundEven.h"
 
-#include "shell/language/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "graphs/bode/store/BodeTrace.h"
 
-#include "graphs/common/RoundEven.h"
+#include "base/RoundEven.h"
 
 #include <algorithm>
 #include <cmath>

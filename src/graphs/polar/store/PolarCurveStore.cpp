@@ -1,6 +1,6 @@
 #include "graphs/polar/store/PolarCurveStore.h"
 
-#include "shell/language/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Variante.h"
+#include "base/Variant.h"
 #include "graphs/polar/store/PolarCurve.h"
 #include "graphs/polar/store/PolarGraphPainter.h"
 #include "graphs/polar/store/PolarGraphSettings.h"

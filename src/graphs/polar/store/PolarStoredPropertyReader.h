@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Variante.h"
+#include "base/Variant.h"
 
 #include <QString>
 

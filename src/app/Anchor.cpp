@@ -1,0 +1,1 @@
+// Keeps the composition layer non-empty until its root lands.

@@ -1,0 +1,260 @@
+#include "base/WrittenForm.h"
+
+#include "base/Windows1252.h"
+
+#include <QLocale>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+bool ParseDate(const QString& inner, QDateTime* out)
+{
+    for (const char* format : {"yyyy-MM-dd", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd h:mm:ss"}) {
+        const QDateTime d = QDateTime::fromString(inner, QString::fromLatin1(format));
+        if (d.isValid()) {
+            *out = d;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Variante WrittenField::ToVariante() const
+{
+    switch (kind) {
+    case Kind::Empty:
+        return Variante();
+    case Kind::Null:
+        return Variante::Null();
+    case Kind::Text:
+    case Kind::Other:
+        return Variante::Text(text);
+    case Kind::Boolean:
+        return Variante::Boolean(boolean);
+    case Kind::Date:
+        return Variante::Date(date);
+    case Kind::Number:
+        break;
+    }
+    const bool whole = std::floor(number) == number && !text.contains(u'.') &&
+                       !text.contains(u'E', Qt::CaseInsensitive);
+    if (whole && number >= std::numeric_limits<int16_t>::min() && number <= std::numeric_limits<int16_t>::max())
+        return Variante::Integer16(static_cast<int16_t>(number));
+    if (whole && number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max())
+        return Variante::Integer32(static_cast<int32_t>(number));
+    return Variante::Double(number);
+}
+
+WrittenFormReader WrittenFormReader::FromBytes(const QByteArray& bytes)
+{
+    return WrittenFormReader(FromWindows1252(bytes));
+}
+
+void WrittenFormReader::SkipBlanks()
+{
+    while (pos_ < text_.size() && IsBlank(text_[pos_]))
+        ++pos_;
+}
+
+bool WrittenFormReader::AtEnd() const
+{
+    qsizetype p = pos_;
+    while (p < text_.size() && (IsBlank(text_[p]) || text_[p] == u'\x1a'))
+        ++p;
+    return p >= text_.size();
+}
+
+void WrittenFormReader::SkipSeparator()
+{
+    if (pos_ >= text_.size())
+        return;
+    if (text_[pos_] == u',') {
+        ++pos_;
+    } else if (text_[pos_] == u'\r') {
+        ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == u'\n')
+            ++pos_;
+    } else if (text_[pos_] == u'\n') {
+        ++pos_;
+    }
+}
+
+WrittenField WrittenFormReader::Next()
+{
+    WrittenField field;
+    if (AtEnd()) {
+        pastEnd_ = true;
+        pos_ = text_.size();
+        return field;
+    }
+    SkipBlanks();
+    if (text_[pos_] == u'"') {
+        const qsizetype close = text_.indexOf(u'"', pos_ + 1);
+        field.kind = WrittenField::Kind::Text;
+        if (close < 0) {
+            field.text = text_.mid(pos_ + 1);
+            pos_ = text_.size();
+            malformed_ = true;
+            return field;
+        }
+        field.text = text_.mid(pos_ + 1, close - pos_ - 1);
+        pos_ = close + 1;
+        // Anything between the closing quote and the separator is ignored.
+        while (pos_ < text_.size() && text_[pos_] != u',' && !IsLineEnd(text_[pos_]))
+            ++pos_;
+        SkipSeparator();
+        return field;
+    }
+
+    const qsizetype start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != u',' && !IsLineEnd(text_[pos_]))
+        ++pos_;
+    QString item = text_.mid(start, pos_ - start);
+    while (!item.isEmpty() && IsBlank(item.back()))
+        item.chop(1);
+    SkipSeparator();
+
+    field.text = item;
+    if (item.isEmpty()) {
+        field.kind = WrittenField::Kind::Empty;
+    } else if (item.compare("#TRUE#", Qt::CaseInsensitive) == 0 || item.compare("#FALSE#", Qt::CaseInsensitive) == 0) {
+        field.kind = WrittenField::Kind::Boolean;
+        field.boolean = item.compare("#TRUE#", Qt::CaseInsensitive) == 0;
+    } else if (item.compare("#NULL#", Qt::CaseInsensitive) == 0) {
+        field.kind = WrittenField::Kind::Null;
+    } else if (item.size() >= 2 && item.front() == u'#' && item.back() == u'#' &&
+               ParseDate(item.mid(1, item.size() - 2), &field.date)) {
+        field.kind = WrittenField::Kind::Date;
+    } else {
+        bool ok = false;
+        const double value = QLocale::c().toDouble(item, &ok);
+        field.kind = ok ? WrittenField::Kind::Number : WrittenField::Kind::Other;
+        field.number = ok ? value : 0.0;
+    }
+    return field;
+}
+
+QString WrittenText(const QString& text)
+{
+    QString t = text;
+    t.replace(u'"', u'\'');
+    return u'"' + t + u'"';
+}
+
+QString WrittenBoolean(bool value)
+{
+    return value ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#");
+}
+
+QString WrittenDate(const QDateTime& value)
+{
+    if (value.time() == QTime(0, 0))
+        return u'#' + value.toString("yyyy-MM-dd") + u'#';
+    return u'#' + value.toString("yyyy-MM-dd hh:mm:ss") + u'#';
+}
+
+QString WrittenNull()
+{
+    return QStringLiteral("#NULL#");
+}
+
+// std::to_chars and std::from_chars ignore the C locale, which QCoreApplication sets from the
+// environment: snprintf and strtod would write and read "0,7" under a comma-decimal locale.
+QString WrittenNumber(double value, int significantDigits)
+{
+    // The sign of a not-a-number has no meaning, and "-NAN" would not read back as a number.
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                   significantDigits).ptr;
+    QString text = QString::fromLatin1(buffer, end - buffer).toUpper();
+    if (text == "-0")
+        text = "0";
+    return text;
+}
+
+QString WrittenInteger(qint64 value)
+{
+    return QString::number(value);
+}
+
+// The fewest digits, from the kind's usual count up, that read back as the same value, so a
+// value survives any number of saves and loads.
+template <class T>
+QString WrittenRoundTrip(T value, int usualDigits, int maximumDigits)
+{
+    for (int digits = usualDigits; digits < maximumDigits; ++digits) {
+        const QString text = WrittenNumber(value, digits);
+        const QByteArray latin = text.toLatin1();
+        double back = 0;
+        std::from_chars(latin.constData(), latin.constData() + latin.size(), back);
+        if (static_cast<T>(back) == value)
+            return text;
+    }
+    return WrittenNumber(value, maximumDigits);
+}
+
+QString WrittenSingle(float value)
+{
+    return WrittenRoundTrip(value, 7, 9);
+}
+
+QString WrittenDouble(double value)
+{
+    return WrittenRoundTrip(value, 15, 17);
+}
+
+QString WrittenValue(const Variante& value)
+{
+    using Tipo = Variante::Tipo;
+    switch (value.tipo()) {
+    case Tipo::Empty:
+        return QString();
+    case Tipo::Null:
+        return WrittenNull();
+    case Tipo::Integer16:
+        return WrittenInteger(value.AsInteger16());
+    case Tipo::Integer32:
+        return WrittenInteger(value.AsInteger32());
+    case Tipo::Single:
+        return WrittenSingle(value.AsSingle());
+    case Tipo::Double:
+        return WrittenDouble(value.AsDouble());
+    case Tipo::Boolean:
+        return WrittenBoolean(value.AsBoolean());
+    case Tipo::Text:
+        return WrittenText(value.AsText());
+    case Tipo::Date:
+        return WrittenDate(value.AsDate());
+    }
+    return QString();
+}
+
+void WrittenFormWriter::Item(const QString& itemText)
+{
+    if (lineHasItem_)
+        text_.append(u',');
+    text_.append(itemText);
+    lineHasItem_ = true;
+}
+
+void WrittenFormWriter::EndLine()
+{
+    text_.append(QStringLiteral("\r\n"));
+    lineHasItem_ = false;
+}
+
+QByteArray WrittenFormWriter::ToBytes() const
+{
+    return ToWindows1252(text_);
+}

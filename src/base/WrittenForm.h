@@ -1,0 +1,93 @@
+#pragma once
+#include "base/Variant.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// The one written form of values shared by the program's text files (settings, project files,
+// language files, the table of installed programs, reports): a text between double quotes with no
+// escape (commas and line breaks inside belong to it), numbers with "." whatever the locale,
+// #TRUE#/#FALSE#, #NULL#, dates as #yyyy-mm-dd[ hh:mm:ss]#, an unset value as nothing; items
+// separated by "," or line ends; lines end in CR LF; the bytes are Windows-1252.
+
+struct WrittenField
+{
+    enum class Kind {
+        Empty,   // nothing between two separators
+        Null,    // #NULL#
+        Text,    // a quoted text
+        Number,  // an unquoted number
+        Boolean, // #TRUE# or #FALSE#
+        Date,    // #yyyy-mm-dd# or #yyyy-mm-dd hh:mm:ss#
+        Other,   // an unquoted item that is none of the above
+    };
+    Kind kind = Kind::Empty;
+    QString text;      // the text of a quoted item, or the item as written
+    double number = 0; // the value of a Number
+    bool boolean = false;
+    QDateTime date;
+
+    // The value with the kind the item was written in. A whole number becomes a 16-bit integer
+    // when it fits, else a 32-bit one when it fits, else a double; other numbers are doubles;
+    // an Other item becomes its text.
+    Variante ToVariante() const;
+};
+
+class WrittenFormReader
+{
+public:
+    explicit WrittenFormReader(QString text) : text_(std::move(text)) {}
+    static WrittenFormReader FromBytes(const QByteArray& bytes);
+
+    // No item is left: only blanks remain, or nothing.
+    bool AtEnd() const;
+    // The next item, whatever kind; past the end an Empty item, and PastEnd() becomes true.
+    WrittenField Next();
+    // A read was attempted after the end, or a quoted text was not closed.
+    bool PastEnd() const { return pastEnd_; }
+    bool Malformed() const { return malformed_; }
+
+private:
+    void SkipBlanks();
+    void SkipSeparator();
+    QString text_;
+    qsizetype pos_ = 0;
+    bool pastEnd_ = false;
+    bool malformed_ = false;
+};
+
+// Item texts.
+// A double quote cannot be stored inside a quoted text (it would end it and shift every later
+// item), so it is written as an apostrophe.
+QString WrittenText(const QString& text);
+QString WrittenBoolean(bool value);
+QString WrittenDate(const QDateTime& value);
+QString WrittenNull();
+// A number with at most `significantDigits` significant digits, "." as separator, no group
+// separator, exponent form "1.5E+07" when the exponent is below -4 or reaches the digit count.
+QString WrittenNumber(double value, int significantDigits);
+QString WrittenInteger(qint64 value);
+// About 7 (single) or 15 (double) significant digits, more only where needed to read back the
+// very same value.
+QString WrittenSingle(float value);
+QString WrittenDouble(double value);
+// By the value's kind: numbers with the digits their kind holds; empty as nothing.
+QString WrittenValue(const Variante& value);
+
+// Collects items into CR LF lines and gives the Windows-1252 bytes.
+class WrittenFormWriter
+{
+public:
+    // Adds an item to the current line, after a "," when the line has one already.
+    void Item(const QString& itemText);
+    void EndLine();
+    // A whole line holding one item.
+    void Line(const QString& itemText) { Item(itemText); EndLine(); }
+    const QString& Text() const { return text_; }
+    QByteArray ToBytes() const;
+
+private:
+    QString text_;
+    bool lineHasItem_ = false;
+};

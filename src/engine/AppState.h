@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/Progetto.h"
+#include "engine/FilterTransferTable.h"
+
+#include <QString>
+
+// The program's shared model and flags. `main` creates the one instance and hands it to whoever
+// needs it; a test makes its own. Single-threaded: the flags guard re-entry through the event loop.
+struct StatoApplicazione
+{
+    // The open project, the just-read project awaiting the section choice, and the undo snapshot.
+    Progetto ProgettoCorrente;
+    Progetto ProgettoImportato;
+    Progetto CopiaProgetto;
+    // Each driver's curves; not part of Progetto, so copies and restores leave them alone.
+    CurveAltoparlantiStore CurveAltoparlanti;
+    // Each way's filter transfer on the grid; sized once at start-up by DimensionaTrasferimento.
+    TabellaTrasferimento TrasferimentoFiltro;
+
+    // The settings array (51 tagged values).
+    ValoriVarianti Environment;
+
+    // "v" + major.minor.revision.
+    QString VersioneProgramma;
+
+    bool DialogoModaleAperto = false; // a modal dialog or the about window is open
+    bool DialogCancelled = false;     // the last modal step or file dialog was cancelled or failed
+    bool ProgettoModificato = false;
+    bool AvvioInCorso = false;         // the start-up sequence is running
+    bool AggiornamentoInCorso = false; // windows are being reloaded from the model
+    bool RicalcoloGlobale = false;     // filter windows are re-indexed before recomputing all ways
+    bool PolareDaAggiornare = false;   // a recomputation's vertical polar diagram is still pending
+    bool StoriaFineAzzerata = false;   // the fine-scale graph's history was cleared once
+    bool FormatoQMT = false;           // the project in memory came from or went to a QMT file
+    bool NuovoProgettoInCorso = false; // the new-project wizard runs
+    bool ModalitaInformazioni = false; // the splash window runs as the about window
+
+    // What the error reporter shows: the running routine and the file or folder it works on.
+    QString RoutineCorrente;
+    QString FileCorrente;
+};
+
+// "v" followed by major, minor and revision.
+QString FormatVersioneProgramma(int major, int minor, int revision);

@@ -1,0 +1,303 @@
+#include "engine/FilterSynthesis.h"
+
+#include "engine/NumericHelpers.h"
+#include "engine/ErrorReporter.h"
+#include "engine/LadderCells.h"
+#include "engine/AppState.h"
+#include "base/Variant.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr double kDuePi = 6.28318530717958;
+constexpr double kMicro = 1000000.0; // farad to uF
+constexpr double kMilli = 1000.0;    // henry to mH
+
+bool Serie(int p) { return p % 2 == 1; }
+
+QString TestoAllineamento(const Variante& alignment)
+{
+    return alignment.ToText().toLower();
+}
+
+// Coefficients of the fourth-order designs.
+struct CoefficientiQuartoOrdine
+{
+    double c = 0;
+    double d = 0;
+    double e = 0;
+};
+
+CoefficientiQuartoOrdine QuartoOrdine(const Variante& alignment)
+{
+    const QString a = TestoAllineamento(alignment);
+    double b = 0;
+    double c = 0;
+    if (a == u"apc") {
+        b = 4.0;
+        c = 2.0 * std::sqrt(2.0);
+    } else if (a == u"cpc") {
+        b = std::sqrt(2.0) + 2.0;
+        c = std::sqrt(2.0 * std::sqrt(2.0) + 4.0);
+    } else {
+        const double k = std::pow(10.0, -static_cast<double>(TextToNumber(alignment.ToText())) / 20.0);
+        b = 2.0 * (1.0 + k);
+        c = 2.0 * std::sqrt(1.0 + k);
+    }
+    CoefficientiQuartoOrdine q;
+    q.c = c;
+    q.d = b - 1.0;
+    q.e = (1.0 - 1.0 / q.d) * c;
+    return q;
+}
+
+// Trims spaces only, as the alignment text is typed.
+QString SenzaSpazi(QString text)
+{
+    while (text.startsWith(u' '))
+        text.remove(0, 1);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+// One cell the design writes: its kind and value, or only its value.
+struct CellaProgettata
+{
+    CellaFiltro* cella;
+    std::optional<int32_t> tipo;
+    float valore;
+};
+
+// Why a way's inputs allow no design, or nothing when they do.
+std::optional<ErroreCalcolo> VerificaIngressi(int ordine, int tipoFiltro, float R, float fA, float fB,
+                                              const Variante& alignment)
+{
+    const ErroreCalcolo divisione{11, QStringLiteral("Division by zero")};
+    const ErroreCalcolo argomento{5, QStringLiteral("Invalid procedure call or argument")};
+    if (R <= 0)
+        return divisione;
+    const bool usaA = tipoFiltro != FiltroPassaBasso;
+    const bool usaB = tipoFiltro != FiltroPassaAlto;
+    if ((usaA && fA <= 0) || (usaB && fB <= 0))
+        return divisione;
+    if (tipoFiltro == FiltroPassaBanda && ordine == 1 && fB <= fA)
+        return fB == fA ? divisione : argomento;
+    if (tipoFiltro == FiltroPassaBanda && ordine == 2 && fB <= 2 * fA)
+        return fB == 2 * fA ? divisione : argomento;
+    if (ordine == 2 && tipoFiltro != FiltroPassaBanda && SmorzamentoSecondoOrdine(alignment) <= 0)
+        return divisione;
+    return std::nullopt;
+}
+
+} // namespace
+
+
+double SmorzamentoSecondoOrdine(const Variante& alignment)
+{
+    const QString a = TestoAllineamento(alignment);
+    if (a == u"apc")
+        return 2.0;
+    if (a == u"cpc")
+        return std::sqrt(2.0);
+    const double x = TextToNumber(alignment.ToText());
+    return x >= 0 ? 2.0 * std::pow(10.0, -x / 20.0) : 0.0;
+}
+
+void FormulaPA1(float R, float f, float& C)
+{
+    C = static_cast<float>(kMicro / (f * kDuePi * R));
+}
+
+void FormulaPB1(float R, float f, float& L)
+{
+    L = static_cast<float>(kMilli * R / (kDuePi * f));
+}
+
+void FormulaBanda1(float R, float fA, float fB, float& C, float& L, float& r)
+{
+    const float X = fB / fA;
+    const double S = std::sqrt(static_cast<double>(X));
+    const double K1 = (1.0 + X) / S;
+    const double K2 = (X - 1.0) / S;
+    r = static_cast<float>(R * (K1 / K2 - 1.0));
+    const float Rt = R + r;
+    const double w0 = kDuePi * std::sqrt(static_cast<double>(fA) * fB);
+    L = static_cast<float>(kMilli * Rt / (w0 * K1));
+    C = static_cast<float>(kMicro * K1 / (w0 * Rt));
+}
+
+void FormulaPA2(const Variante& alignment, float R, float fA, float /*fB*/, float& C, float& L)
+{
+    const double D = SmorzamentoSecondoOrdine(alignment);
+    const double w = kDuePi * fA;
+    C = static_cast<float>(kMicro / (D * R * w));
+    L = static_cast<float>(kMilli * R * D / w);
+}
+
+void FormulaPB2(const Variante& alignment, float R, float /*fA*/, float fB, float& L, float& C)
+{
+    const double D = SmorzamentoSecondoOrdine(alignment);
+    const double w = kDuePi * fB;
+    L = static_cast<float>(kMilli * R * D / w);
+    C = static_cast<float>(kMicro / (D * R * w));
+}
+
+void FormulaBanda2(const Variante& /*alignment*/, float R, float fA, float fB, float& L2, float& C1, float& L3,
+                   float& C4, float& h)
+{
+    const double X = static_cast<double>(fB) / fA;
+    const double S = std::sqrt(X);
+    const double T = std::sqrt(X * X - 2.0 * X);
+    const double d = 2.0 * (X - 1.0) / T;
+    const double n = std::nearbyint((X + 1.0) * d / S);
+    const double P = X + d * d - 4.0 + 3.0 / X;
+    const double G = X + d * d + 1.0 / X - 1.0;
+    const double m = (1.0 - 1.0 / G) * n;
+    h = static_cast<float>((G / P - 1.0) * R);
+    const float Rt = h + R;
+    const double w0 = 1.0 / (kDuePi * std::sqrt(static_cast<double>(fA) * fB));
+    L2 = static_cast<float>(kMilli * w0 * m * Rt);
+    C1 = static_cast<float>(kMicro * w0 * G / (m * Rt));
+    L3 = static_cast<float>(kMilli * n * w0 * Rt / G);
+    C4 = static_cast<float>(kMicro * w0 / (n * Rt));
+}
+
+void FormulaPA3(float R, float f, float& C1, float& L2, float& C3)
+{
+    const double w = kDuePi * f;
+    C1 = static_cast<float>(kMicro * 2.0 / (3.0 * w * R));
+    L2 = static_cast<float>(kMilli * 3.0 * R / (4.0 * w));
+    C3 = static_cast<float>(kMicro * 2.0 / (w * R));
+}
+
+void FormulaPB3(float R, float f, float& L1, float& C2, float& L3)
+{
+    const double w = kDuePi * f;
+    L1 = static_cast<float>(kMilli * 3.0 * R / (2.0 * w));
+    C2 = static_cast<float>(kMicro * 4.0 / (3.0 * w * R));
+    L3 = static_cast<float>(kMilli * R / (2.0 * w));
+}
+
+void FormulaPA4(const Variante& alignment, float R, float f, float& C1, float& L2, float& C3, float& L4)
+{
+    const CoefficientiQuartoOrdine q = QuartoOrdine(alignment);
+    const double w = kDuePi * f;
+    C1 = static_cast<float>(kMicro / (q.e * w * R));
+    L2 = static_cast<float>(kMilli * R * q.e / (q.d * w));
+    C3 = static_cast<float>(kMicro * q.d / (q.c * w * R));
+    L4 = static_cast<float>(kMilli * R * q.c / w);
+}
+
+void FormulaPB4(const Variante& alignment, float R, float f, float& L1, float& C2, float& L3, float& C4)
+{
+    const CoefficientiQuartoOrdine q = QuartoOrdine(alignment);
+    const double w = kDuePi * f;
+    L1 = static_cast<float>(kMilli * R * q.e / w);
+    C2 = static_cast<float>(kMicro * q.d / (q.e * w * R));
+    L3 = static_cast<float>(kMilli * R * q.c / (q.d * w));
+    C4 = static_cast<float>(kMicro / (q.c * w * R));
+}
+
+void ProgettaFiltro(StatoApplicazione& stato, ErrorReporter& reporter, int16_t way)
+{
+    Progetto& progetto = stato.ProgettoCorrente;
+    AzzeraCelle(progetto, way);
+    DatiVia& via = progetto.Via(way);
+
+    if (via.FiltroUsato != Falso) {
+        const int tipoFiltro = via.Parametro(ViaTipoFiltro).ToInteger();
+        const int ordine = via.Parametro(ViaOrdine).ToInteger();
+        const float fA = via.Parametro(ViaFtPA).ToSingle();
+        const float fB = via.Parametro(ViaFtPB).ToSingle();
+        const float R = progetto.Altoparlante(way).Parametro(ParRe).ToSingle();
+
+        Variante alignment =
+            Variante::Text(SenzaSpazi(via.Parametro(ViaAllineamento).ToText()).left(3).toLower());
+        if (alignment.AsText() != u"apc" && alignment.AsText() != u"cpc")
+            alignment = via.Parametro(ViaAmpiezzaPicco);
+        if (ordine == 2 && progetto.Generale(GenNumeroVie).ToInteger() == 3)
+            alignment = Variante::Text(QStringLiteral("apc"));
+
+        const auto L = [](CellaFiltro& c, float v) { return CellaProgettata{&c, CellaInduttore, v}; };
+        const auto C = [](CellaFiltro& c, float v) { return CellaProgettata{&c, CellaCondensatore, v}; };
+        const auto Valore = [](CellaFiltro& c, float v) { return CellaProgettata{&c, std::nullopt, v}; };
+
+        std::vector<CellaProgettata> celle;
+        float v1 = 0, v2 = 0, v3 = 0, v4 = 0, v5 = 0;
+        const bool passaBasso = tipoFiltro == FiltroPassaBasso;
+        const bool passaAlto = tipoFiltro == FiltroPassaAlto;
+        const bool passaBanda = tipoFiltro == FiltroPassaBanda;
+        switch (ordine) {
+        case 1:
+            if (passaBasso) {
+                FormulaPB1(R, fB, v1);
+                celle = {L(via.Z(1), v1)};
+            } else if (passaBanda) {
+                FormulaBanda1(R, fA, fB, v1, v2, v3);
+                celle = {C(via.Z(1), v1), L(via.Z(3), v2), Valore(via.R(5), v3)};
+            } else if (passaAlto) {
+                FormulaPA1(R, fA, v1);
+                celle = {C(via.Z(1), v1)};
+            }
+            break;
+        case 2:
+            if (passaBasso) {
+                FormulaPB2(alignment, R, fA, fB, v1, v2);
+                celle = {L(via.Z(1), v1), C(via.Z(2), v2)};
+            } else if (passaBanda) {
+                FormulaBanda2(alignment, R, fA, fB, v1, v2, v3, v4, v5);
+                celle = {C(via.Z(1), v2), L(via.Z(2), v1), L(via.Z(3), v3), C(via.Z(4), v4), Valore(via.R(5), v5)};
+            } else if (passaAlto) {
+                FormulaPA2(alignment, R, fA, fB, v1, v2);
+                celle = {C(via.Z(1), v1), L(via.Z(2), v2)};
+            }
+            break;
+        case 3:
+            if (passaBasso) {
+                FormulaPB3(R, fB, v1, v2, v3);
+                celle = {L(via.Z(1), v1), C(via.Z(2), v2), L(via.Z(3), v3)};
+            } else if (passaAlto) {
+                FormulaPA3(R, fA, v1, v2, v3);
+                celle = {C(via.Z(1), v1), L(via.Z(2), v2), C(via.Z(3), v3)};
+            }
+            break;
+        case 4:
+            if (passaBasso) {
+                FormulaPB4(alignment, R, fB, v1, v2, v3, v4);
+                celle = {L(via.Z(1), v1), C(via.Z(2), v2), L(via.Z(3), v3), C(via.Z(4), v4)};
+            } else if (passaAlto) {
+                FormulaPA4(alignment, R, fA, v1, v2, v3, v4);
+                celle = {C(via.Z(1), v1), L(via.Z(2), v2), C(via.Z(3), v3), L(via.Z(4), v4)};
+            }
+            break;
+        default:
+            break;
+        }
+
+        // Unusable inputs would write infinities or NaN into the record: keep the cleared ladder.
+        std::optional<ErroreCalcolo> errore;
+        if (!celle.empty()) {
+            errore = VerificaIngressi(ordine, tipoFiltro, R, fA, fB, alignment);
+            for (const CellaProgettata& c : celle)
+                if (!errore && !std::isfinite(c.valore))
+                    errore = ErroreCalcolo{6, QStringLiteral("Overflow")};
+        }
+        if (errore) {
+            RoutineErrors(stato, reporter, QStringLiteral("ProgettaFiltro")).Fail(*errore);
+        } else {
+            for (const CellaProgettata& c : celle) {
+                if (c.tipo)
+                    c.cella->Tipo = *c.tipo;
+                c.cella->Valore = c.valore;
+            }
+        }
+    }
+
+    NormalizzaCelle(progetto, way);
+    for (int16_t p : {2, 4, 6})
+        RegolePosizione(progetto, way, p);
+}

@@ -1,6 +1,0 @@
-#include "engine/StatoApplicazione.h"
-
-QString FormatVersioneProgramma(int major, int minor, int revision)
-{
-    return QStringLiteral("v%1.%2.%3").arg(major).arg(minor).arg(revision);
-}

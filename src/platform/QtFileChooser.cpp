@@ -1,0 +1,38 @@
+#include "platform/QtFileChooser.h"
+
+#include "files/PathPieces.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStringList>
+
+QString QtFileChooser::QtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(u';', u' ')));
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString QtFileChooser::Choose(Mode mode, const QString& title, const QString& folder, const QString& fileName,
+                              const QString& filter, const QString& defaultExtension)
+{
+    QFileDialog dialog(owner_, title);
+    dialog.setAcceptMode(mode == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(mode == Mode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program asks its own overwrite question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(QtFilter(filter));
+    QString suffix = defaultExtension;
+    if (suffix.startsWith(u'.'))
+        suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (!folder.isEmpty())
+        dialog.setDirectory(WithForwardSlashes(folder));
+    if (!fileName.isEmpty())
+        dialog.selectFile(GetFileName(fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,25 @@
+#include "platform/QtMessageBoxService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+MessageBoxService::Answer QtMessageBoxService::Show(const QString& message, Icon icon, Buttons buttons)
+{
+    QString text = message;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QMessageBox::Icon qtIcon = icon == Icon::Critical      ? QMessageBox::Critical
+                                     : icon == Icon::Exclamation ? QMessageBox::Warning
+                                                                 : QMessageBox::Information;
+    const QMessageBox::StandardButtons qtButtons =
+        buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok;
+    QMessageBox box(qtIcon, QStringLiteral("Tarvo"), text, qtButtons, owner_);
+    const int answer = box.exec();
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void QtMessageBoxService::Beep()
+{
+    QApplication::beep();
+}

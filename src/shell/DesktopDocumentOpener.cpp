@@ -1,9 +1,0 @@
-#include "shell/DocumentOpener.h"
-
-#include <QDesktopServices>
-#include <QUrl>
-
-void DesktopDocumentOpener::Open(const QString& address)
-{
-    QDesktopServices::openUrl(QUrl(address));
-}

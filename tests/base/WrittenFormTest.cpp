@@ -1,0 +1,108 @@
+#include "base/Windows1252.h"
+#include "base/WrittenForm.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Windows1252, EncodesAccentsSymbolsAndTheEuro)
+{
+    EXPECT_EQ(ToWindows1252(QString::fromUtf8("è°µ€")), QByteArray("\xE8\xB0\xB5\x80"));
+    EXPECT_EQ(FromWindows1252(QByteArray("\xE8\xB0\xB5\x80\x96")), QString::fromUtf8("è°µ€–"));
+    EXPECT_EQ(ToWindows1252(QString::fromUtf8("日")), QByteArray("?"));
+    QByteArray every;
+    for (int b = 0; b < 256; ++b)
+        every.append(static_cast<char>(b));
+    EXPECT_EQ(ToWindows1252(FromWindows1252(every)), every);
+}
+
+TEST(WrittenForm, EveryValueKindRoundTrips)
+{
+    const Variante values[] = {
+        Variante(), Variante::Null(), Variante::Text(""), Variante::Text("Woofer 8\""),
+        Variante::Integer16(-32768), Variante::Integer32(999999), Variante::Single(0.1f),
+        Variante::Single(-1.234567e-9f), Variante::Double(0.7), Variante::Double(1.0 / 3.0),
+        Variante::Boolean(true), Variante::Boolean(false),
+        Variante::Date(QDateTime(QDate(2026, 12, 14), QTime(0, 0))),
+        Variante::Date(QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))),
+    };
+    WrittenFormWriter writer;
+    for (const Variante& v : values)
+        writer.Line(WrittenValue(v));
+    WrittenFormReader reader = WrittenFormReader::FromBytes(writer.ToBytes());
+    for (const Variante& v : values) {
+        const WrittenField f = reader.Next();
+        switch (v.tipo()) {
+        case Variante::Tipo::Single:
+            EXPECT_EQ(static_cast<float>(f.number), v.AsSingle());
+            break;
+        case Variante::Tipo::Double:
+            EXPECT_EQ(f.number, v.AsDouble());
+            break;
+        case Variante::Tipo::Text: // a double quote cannot be stored: it becomes an apostrophe
+            EXPECT_EQ(f.ToVariante(), Variante::Text(QString(v.AsText()).replace('"', '\'')));
+            break;
+        default:
+            EXPECT_EQ(f.ToVariante(), v) << f.text.toStdString();
+        }
+    }
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_FALSE(reader.PastEnd());
+    reader.Next();
+    EXPECT_TRUE(reader.PastEnd());
+}
+
+TEST(WrittenForm, QuotedTextKeepsCommasAndLineBreaks)
+{
+    WrittenFormWriter writer;
+    writer.Item(WrittenText("uno, due\r\ntre"));
+    writer.Item(WrittenInteger(5));
+    writer.EndLine();
+    EXPECT_EQ(writer.Text(), QString("\"uno, due\r\ntre\",5\r\n"));
+    WrittenFormReader reader(writer.Text());
+    EXPECT_EQ(reader.Next().text, QString("uno, due\r\ntre"));
+    const WrittenField five = reader.Next();
+    EXPECT_EQ(five.kind, WrittenField::Kind::Number);
+    EXPECT_EQ(five.number, 5);
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(WrittenForm, NumbersUseAPointWhateverTheLocale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_EQ(WrittenSingle(0.7f), QString("0.7"));
+    EXPECT_EQ(WrittenDouble(1234.5), QString("1234.5"));
+    EXPECT_EQ(WrittenSingle(15000000.0f), QString("1.5E+07"));
+    EXPECT_EQ(WrittenSingle(12345678.0f), QString("12345678")); // 7 digits would not read back
+    EXPECT_EQ(WrittenSingle(0.00001f), QString("1E-05"));
+    EXPECT_EQ(WrittenValue(Variante::Double(-2.5)), QString("-2.5"));
+    WrittenFormReader reader(" 0.7 ,  -3\r\n");
+    EXPECT_EQ(reader.Next().number, 0.7);
+    EXPECT_EQ(reader.Next().number, -3);
+    QLocale::setDefault(previous);
+}
+
+TEST(WrittenForm, ReadsSeparatorsBlanksAndUnsetItems)
+{
+    WrittenFormReader reader("1,,\"a\"  junk,#true#,#NULL#\nabc\r\n\r\n7");
+    const WrittenField::Kind expected[] = {
+        WrittenField::Kind::Number, WrittenField::Kind::Empty, WrittenField::Kind::Text,
+        WrittenField::Kind::Boolean, WrittenField::Kind::Null, WrittenField::Kind::Other,
+        WrittenField::Kind::Empty, WrittenField::Kind::Number,
+    };
+    for (WrittenField::Kind k : expected)
+        EXPECT_EQ(reader.Next().kind, k);
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(WrittenForm, UnclosedQuoteIsMalformed)
+{
+    WrittenFormReader reader("\"never closed, at all");
+    EXPECT_EQ(reader.Next().text, QString("never closed, at all"));
+    EXPECT_TRUE(reader.Malformed());
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+} // namespace
