@@ -12,5 +12,5 @@ public:
 class NoReports : public ErrorReporter
 {
 public:
-    void SegnalaErrore(const ErroreCalcolo&) override {}
+    void SegnalaErrore(const ComputationError&) override {}
 };

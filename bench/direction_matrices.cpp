@@ -11,23 +11,23 @@ namespace {
 // One run fills the level and phase tables of all three ways: 3 ways x 501 points x 36 directions.
 void CalcolaMatriceDirezioniThreeWays(benchmark::State& run)
 {
-    StatoApplicazione state;
+    AppState state;
     Progetto& project = state.ProgettoCorrente;
     const int diameters[] = {25, 100, 210};
     const float below[] = {0, 14, 32};
     const float behind[] = {0, 1.5f, 3};
     for (int w = 0; w <= 2; ++w) {
-        project.Altoparlante(w).Parametro(ParD) = Variante::Integer16(static_cast<int16_t>(diameters[w]));
+        project.Altoparlante(w).Parametro(ParD) = Variant::Integer16(static_cast<int16_t>(diameters[w]));
         project.Altoparlante(w).Geometria(GeoOffsetVerticale) = below[w];
         project.Altoparlante(w).Geometria(GeoOffsetProfondita) = behind[w];
     }
     NoTexts texts;
     NoReports reporter;
     BodeCurveStore responseGraph(texts);
-    MatriciDirezioni matrici;
+    DirectionMatrices matrices;
     for (auto _ : run) {
-        CalcolaMatriceDirezioni(state, reporter, responseGraph, matrici);
-        benchmark::DoNotOptimize(matrici.livelloDirezioni.data());
+        CalcolaMatriceDirezioni(state, reporter, responseGraph, matrices);
+        benchmark::DoNotOptimize(matrices.directionLevels.data());
     }
 }
 BENCHMARK(CalcolaMatriceDirezioniThreeWays)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);

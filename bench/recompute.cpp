@@ -22,32 +22,32 @@ void CalcolaCurveAllWaysWithRoomAndPolar(benchmark::State& run)
 {
     NoTexts texts;
     NoReports reporter;
-    FinestreFiltroAssenti filters;
-    FinestraRisultatiAssente results;
-    StatoApplicazione state;
+    NoFilterWindows filters;
+    NoResultsWindow results;
+    AppState state;
     BodeCurveStore hidden(texts), response(texts), impedance(texts), fine(texts);
     PolarCurveStore polar(texts);
-    MotoreAcustico engine(state, reporter, texts, hidden, {response, impedance, fine, polar}, filters, results);
-    engine.Cedi = [] {}; // no event loop here: the turn at the end costs nothing
+    AcousticEngine engine(state, reporter, texts, hidden, {response, impedance, fine, polar}, filters, results);
+    engine.Yield = [] {}; // no event loop here: the turn at the end costs nothing
 
     NuovoProgetto(engine);
     Progetto& p = state.ProgettoCorrente;
     const int diameters[] = {25, 100, 210};
     const float below[] = {0, 14, 32};
     const float behind[] = {0, 1.5f, 3};
-    const int kinds[] = {FiltroPassaAlto, FiltroPassaBanda, FiltroPassaBasso};
+    const int kinds[] = {FilterHighPass, FilterBandPass, FilterLowPass};
     for (int16_t w = 0; w < 3; ++w) {
-        p.Altoparlante(w).Parametro(ParD) = Variante::Integer16(static_cast<int16_t>(diameters[w]));
+        p.Altoparlante(w).Parametro(ParD) = Variant::Integer16(static_cast<int16_t>(diameters[w]));
         p.Altoparlante(w).Geometria(GeoOffsetVerticale) = below[w];
         p.Altoparlante(w).Geometria(GeoOffsetProfondita) = behind[w];
-        p.Via(w).Parametro(ViaTipoFiltro) = Variante::Integer16(static_cast<int16_t>(kinds[w]));
-        p.Via(w).Parametro(ViaAllineamento) = Variante::Text("cpc");
+        p.Via(w).Parametro(ViaTipoFiltro) = Variant::Integer16(static_cast<int16_t>(kinds[w]));
+        p.Via(w).Parametro(ViaAllineamento) = Variant::Text("cpc");
         ProgettaFiltro(state, reporter, w);
     }
-    p.Sistema.Valore(SisRiflessionePavimento) = Variante::Boolean(true);
-    p.Generale(GenFrequenzaRiferimento) = Variante::Integer16(3500);
+    p.Sistema.Valore(SisRiflessionePavimento) = Variant::Boolean(true);
+    p.Generale(GenFrequenzaRiferimento) = Variant::Integer16(3500);
     DimensionaTrasferimento(state, response);
-    CatenaGeometria(engine);
+    GeometryChain(engine);
     response.SetCurveVisible(17, true);
 
     for (auto _ : run) {

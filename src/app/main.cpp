@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName("Velto");
     QApplication::setQuitOnLastWindowClosed(false); // the main window's shut-down ends the program
 
-    StatoApplicazione state;
+    AppState state;
     PlaceholderCollaborators notYetBuilt;
     MessageBoxQuestion questions;
     DesktopDocumentOpener opener;

@@ -10,9 +10,9 @@ namespace {
 const QDate kDayZero(1899, 12, 30);
 }
 
-bool Variante::IsNumeric() const
+bool Variant::IsNumeric() const
 {
-    switch (tipo()) {
+    switch (type()) {
     case Tipo::Integer16:
     case Tipo::Integer32:
     case Tipo::Single:
@@ -23,9 +23,9 @@ bool Variante::IsNumeric() const
     }
 }
 
-double Variante::ToDouble() const
+double Variant::ToDouble() const
 {
-    switch (tipo()) {
+    switch (type()) {
     case Tipo::Empty:
     case Tipo::Null:
         return 0.0;
@@ -49,16 +49,16 @@ double Variante::ToDouble() const
     return 0.0;
 }
 
-int32_t Variante::ToInteger() const
+int32_t Variant::ToInteger() const
 {
     return static_cast<int32_t>(std::nearbyint(ToDouble()));
 }
 
-bool Variante::ToBoolean() const
+bool Variant::ToBoolean() const
 {
-    if (tipo() == Tipo::Boolean)
+    if (type() == Tipo::Boolean)
         return AsBoolean();
-    if (tipo() == Tipo::Text) {
+    if (type() == Tipo::Text) {
         const QString t = AsText().trimmed();
         if (t.compare("True", Qt::CaseInsensitive) == 0)
             return true;
@@ -68,11 +68,11 @@ bool Variante::ToBoolean() const
     return ToDouble() != 0.0;
 }
 
-QString Variante::ToText() const
+QString Variant::ToText() const
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    switch (tipo()) {
+    switch (type()) {
     case Tipo::Empty:
     case Tipo::Null:
         return QString();

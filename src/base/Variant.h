@@ -8,25 +8,25 @@
 // A value that keeps the kind it was stored with, as the project record and the settings hold them:
 // empty (never set), null, 16- or 32-bit integer, single or double, Boolean, text or date.
 // An empty value reads as 0, False or "" depending on how it is used.
-class Variante
+class Variant
 {
 public:
     enum class Tipo { Empty, Null, Integer16, Integer32, Single, Double, Boolean, Text, Date };
     struct NullTag { bool operator==(const NullTag&) const = default; };
 
-    Variante() = default;
-    static Variante Null() { return Variante(NullTag{}); }
-    static Variante Integer16(int16_t v) { return Variante(v); }
-    static Variante Integer32(int32_t v) { return Variante(v); }
-    static Variante Single(float v) { return Variante(v); }
-    static Variante Double(double v) { return Variante(v); }
-    static Variante Boolean(bool v) { return Variante(v); }
-    static Variante Text(const QString& v) { return Variante(v); }
-    static Variante Date(const QDateTime& v) { return Variante(v); }
+    Variant() = default;
+    static Variant Null() { return Variant(NullTag{}); }
+    static Variant Integer16(int16_t v) { return Variant(v); }
+    static Variant Integer32(int32_t v) { return Variant(v); }
+    static Variant Single(float v) { return Variant(v); }
+    static Variant Double(double v) { return Variant(v); }
+    static Variant Boolean(bool v) { return Variant(v); }
+    static Variant Text(const QString& v) { return Variant(v); }
+    static Variant Date(const QDateTime& v) { return Variant(v); }
 
-    Tipo tipo() const { return static_cast<Tipo>(value_.index()); }
-    bool IsEmpty() const { return tipo() == Tipo::Empty; }
-    bool IsNull() const { return tipo() == Tipo::Null; }
+    Tipo type() const { return static_cast<Tipo>(m_value.index()); }
+    bool IsEmpty() const { return type() == Tipo::Empty; }
+    bool IsNull() const { return type() == Tipo::Null; }
     bool IsNumeric() const;
 
     // Number of the value: empty and null give 0, True gives -1, a text is read as a number
@@ -44,21 +44,21 @@ public:
     QString ToText() const;
 
     // The stored value itself (only meaningful for the matching kind).
-    int16_t AsInteger16() const { return std::get<int16_t>(value_); }
-    int32_t AsInteger32() const { return std::get<int32_t>(value_); }
-    float AsSingle() const { return std::get<float>(value_); }
-    double AsDouble() const { return std::get<double>(value_); }
-    bool AsBoolean() const { return std::get<bool>(value_); }
-    const QString& AsText() const { return std::get<QString>(value_); }
-    const QDateTime& AsDate() const { return std::get<QDateTime>(value_); }
+    int16_t AsInteger16() const { return std::get<int16_t>(m_value); }
+    int32_t AsInteger32() const { return std::get<int32_t>(m_value); }
+    float AsSingle() const { return std::get<float>(m_value); }
+    double AsDouble() const { return std::get<double>(m_value); }
+    bool AsBoolean() const { return std::get<bool>(m_value); }
+    const QString& AsText() const { return std::get<QString>(m_value); }
+    const QDateTime& AsDate() const { return std::get<QDateTime>(m_value); }
 
     // Same kind and same value.
-    bool operator==(const Variante& other) const = default;
+    bool operator==(const Variant& other) const = default;
 
 private:
     template <class T>
-    explicit Variante(T v) : value_(std::move(v)) {}
+    explicit Variant(T v) : m_value(std::move(v)) {}
 
     // The order of the alternatives is the order of Tipo.
-    std::variant<std::monostate, NullTag, int16_t, int32_t, float, double, bool, QString, QDateTime> value_;
+    std::variant<std::monostate, NullTag, int16_t, int32_t, float, double, bool, QString, QDateTime> m_value;
 };

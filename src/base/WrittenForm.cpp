@@ -28,30 +28,30 @@ bool ParseDate(const QString& inner, QDateTime* out)
 
 } // namespace
 
-Variante WrittenField::ToVariante() const
+Variant WrittenField::ToVariant() const
 {
     switch (kind) {
     case Kind::Empty:
-        return Variante();
+        return Variant();
     case Kind::Null:
-        return Variante::Null();
+        return Variant::Null();
     case Kind::Text:
     case Kind::Other:
-        return Variante::Text(text);
+        return Variant::Text(text);
     case Kind::Boolean:
-        return Variante::Boolean(boolean);
+        return Variant::Boolean(boolean);
     case Kind::Date:
-        return Variante::Date(date);
+        return Variant::Date(date);
     case Kind::Number:
         break;
     }
     const bool whole = std::floor(number) == number && !text.contains(u'.') &&
                        !text.contains(u'E', Qt::CaseInsensitive);
     if (whole && number >= std::numeric_limits<int16_t>::min() && number <= std::numeric_limits<int16_t>::max())
-        return Variante::Integer16(static_cast<int16_t>(number));
+        return Variant::Integer16(static_cast<int16_t>(number));
     if (whole && number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max())
-        return Variante::Integer32(static_cast<int32_t>(number));
-    return Variante::Double(number);
+        return Variant::Integer32(static_cast<int32_t>(number));
+    return Variant::Double(number);
 }
 
 WrittenFormReader WrittenFormReader::FromBytes(const QByteArray& bytes)
@@ -61,30 +61,30 @@ WrittenFormReader WrittenFormReader::FromBytes(const QByteArray& bytes)
 
 void WrittenFormReader::SkipBlanks()
 {
-    while (pos_ < text_.size() && IsBlank(text_[pos_]))
-        ++pos_;
+    while (m_pos < m_text.size() && IsBlank(m_text[m_pos]))
+        ++m_pos;
 }
 
 bool WrittenFormReader::AtEnd() const
 {
-    qsizetype p = pos_;
-    while (p < text_.size() && (IsBlank(text_[p]) || text_[p] == u'\x1a'))
+    qsizetype p = m_pos;
+    while (p < m_text.size() && (IsBlank(m_text[p]) || m_text[p] == u'\x1a'))
         ++p;
-    return p >= text_.size();
+    return p >= m_text.size();
 }
 
 void WrittenFormReader::SkipSeparator()
 {
-    if (pos_ >= text_.size())
+    if (m_pos >= m_text.size())
         return;
-    if (text_[pos_] == u',') {
-        ++pos_;
-    } else if (text_[pos_] == u'\r') {
-        ++pos_;
-        if (pos_ < text_.size() && text_[pos_] == u'\n')
-            ++pos_;
-    } else if (text_[pos_] == u'\n') {
-        ++pos_;
+    if (m_text[m_pos] == u',') {
+        ++m_pos;
+    } else if (m_text[m_pos] == u'\r') {
+        ++m_pos;
+        if (m_pos < m_text.size() && m_text[m_pos] == u'\n')
+            ++m_pos;
+    } else if (m_text[m_pos] == u'\n') {
+        ++m_pos;
     }
 }
 
@@ -92,33 +92,33 @@ WrittenField WrittenFormReader::Next()
 {
     WrittenField field;
     if (AtEnd()) {
-        pastEnd_ = true;
-        pos_ = text_.size();
+        m_pastEnd = true;
+        m_pos = m_text.size();
         return field;
     }
     SkipBlanks();
-    if (text_[pos_] == u'"') {
-        const qsizetype close = text_.indexOf(u'"', pos_ + 1);
+    if (m_text[m_pos] == u'"') {
+        const qsizetype close = m_text.indexOf(u'"', m_pos + 1);
         field.kind = WrittenField::Kind::Text;
         if (close < 0) {
-            field.text = text_.mid(pos_ + 1);
-            pos_ = text_.size();
-            malformed_ = true;
+            field.text = m_text.mid(m_pos + 1);
+            m_pos = m_text.size();
+            m_malformed = true;
             return field;
         }
-        field.text = text_.mid(pos_ + 1, close - pos_ - 1);
-        pos_ = close + 1;
+        field.text = m_text.mid(m_pos + 1, close - m_pos - 1);
+        m_pos = close + 1;
         // Anything between the closing quote and the separator is ignored.
-        while (pos_ < text_.size() && text_[pos_] != u',' && !IsLineEnd(text_[pos_]))
-            ++pos_;
+        while (m_pos < m_text.size() && m_text[m_pos] != u',' && !IsLineEnd(m_text[m_pos]))
+            ++m_pos;
         SkipSeparator();
         return field;
     }
 
-    const qsizetype start = pos_;
-    while (pos_ < text_.size() && text_[pos_] != u',' && !IsLineEnd(text_[pos_]))
-        ++pos_;
-    QString item = text_.mid(start, pos_ - start);
+    const qsizetype start = m_pos;
+    while (m_pos < m_text.size() && m_text[m_pos] != u',' && !IsLineEnd(m_text[m_pos]))
+        ++m_pos;
+    QString item = m_text.mid(start, m_pos - start);
     while (!item.isEmpty() && IsBlank(item.back()))
         item.chop(1);
     SkipSeparator();
@@ -214,10 +214,10 @@ QString WrittenDouble(double value)
     return WrittenRoundTrip(value, 15, 17);
 }
 
-QString WrittenValue(const Variante& value)
+QString WrittenValue(const Variant& value)
 {
-    using Tipo = Variante::Tipo;
-    switch (value.tipo()) {
+    using Tipo = Variant::Tipo;
+    switch (value.type()) {
     case Tipo::Empty:
         return QString();
     case Tipo::Null:
@@ -242,19 +242,19 @@ QString WrittenValue(const Variante& value)
 
 void WrittenFormWriter::Item(const QString& itemText)
 {
-    if (lineHasItem_)
-        text_.append(u',');
-    text_.append(itemText);
-    lineHasItem_ = true;
+    if (m_lineHasItem)
+        m_text.append(u',');
+    m_text.append(itemText);
+    m_lineHasItem = true;
 }
 
 void WrittenFormWriter::EndLine()
 {
-    text_.append(QStringLiteral("\r\n"));
-    lineHasItem_ = false;
+    m_text.append(QStringLiteral("\r\n"));
+    m_lineHasItem = false;
 }
 
 QByteArray WrittenFormWriter::ToBytes() const
 {
-    return ToWindows1252(text_);
+    return ToWindows1252(m_text);
 }

@@ -31,13 +31,13 @@ struct WrittenField
     // The value with the kind the item was written in. A whole number becomes a 16-bit integer
     // when it fits, else a 32-bit one when it fits, else a double; other numbers are doubles;
     // an Other item becomes its text.
-    Variante ToVariante() const;
+    Variant ToVariant() const;
 };
 
 class WrittenFormReader
 {
 public:
-    explicit WrittenFormReader(QString text) : text_(std::move(text)) {}
+    explicit WrittenFormReader(QString text) : m_text(std::move(text)) {}
     static WrittenFormReader FromBytes(const QByteArray& bytes);
 
     // No item is left: only blanks remain, or nothing.
@@ -45,16 +45,16 @@ public:
     // The next item, whatever kind; past the end an Empty item, and PastEnd() becomes true.
     WrittenField Next();
     // A read was attempted after the end, or a quoted text was not closed.
-    bool PastEnd() const { return pastEnd_; }
-    bool Malformed() const { return malformed_; }
+    bool PastEnd() const { return m_pastEnd; }
+    bool Malformed() const { return m_malformed; }
 
 private:
     void SkipBlanks();
     void SkipSeparator();
-    QString text_;
-    qsizetype pos_ = 0;
-    bool pastEnd_ = false;
-    bool malformed_ = false;
+    QString m_text;
+    qsizetype m_pos = 0;
+    bool m_pastEnd = false;
+    bool m_malformed = false;
 };
 
 // Item texts.
@@ -73,7 +73,7 @@ QString WrittenInteger(qint64 value);
 QString WrittenSingle(float value);
 QString WrittenDouble(double value);
 // By the value's kind: numbers with the digits their kind holds; empty as nothing.
-QString WrittenValue(const Variante& value);
+QString WrittenValue(const Variant& value);
 
 // Collects items into CR LF lines and gives the Windows-1252 bytes.
 class WrittenFormWriter
@@ -84,10 +84,10 @@ public:
     void EndLine();
     // A whole line holding one item.
     void Line(const QString& itemText) { Item(itemText); EndLine(); }
-    const QString& Text() const { return text_; }
+    const QString& Text() const { return m_text; }
     QByteArray ToBytes() const;
 
 private:
-    QString text_;
-    bool lineHasItem_ = false;
+    QString m_text;
+    bool m_lineHasItem = false;
 };

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-MotoreAcustico::MotoreAcustico(StatoApplicazione& stato, ErrorReporter& reporter, const LanguageTexts& lingua,
-                               BodeCurveStore& graficoNascosto, GraficiRisultati grafici, FinestreFiltro& filtri,
-                               FinestraRisultati& risultati)
-    : Stato(stato), Reporter(reporter), Lingua(lingua), GraficoNascosto(graficoNascosto), Grafici(grafici),
-      Filtri(filtri), Risultati(risultati), Cedi([] { QCoreApplication::processEvents(); })
+AcousticEngine::AcousticEngine(AppState& state, ErrorReporter& reporter, const LanguageTexts& language,
+                               BodeCurveStore& hiddenGraph, ResultGraphs graphs, FilterWindowsView& filters,
+                               ResultsWindowView& results)
+    : State(state), Reporter(reporter), Lingua(language), HiddenGraph(hiddenGraph), Graphs(graphs),
+      Filters(filters), Results(results), Yield([] { QCoreApplication::processEvents(); })
 {
 }

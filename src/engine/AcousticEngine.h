@@ -7,53 +7,53 @@
 
 class BodeCurveStore;
 class ErrorReporter;
-class FinestraRisultati;
-class FinestreFiltro;
+class ResultsWindowView;
+class FilterWindowsView;
 class LanguageTexts;
 class PolarCurveStore;
-struct StatoApplicazione;
+struct AppState;
 
 // The curve stores of the results window's graphs: the engine's result store.
-struct GraficiRisultati
+struct ResultGraphs
 {
-    BodeCurveStore& Risposta;     // response: way level 4w and phase 4w + 1, totals 12 and 13, room 16 and 17
-    BodeCurveStore& Impedenza;    // impedance: way modulus 4w + 2 and phase 4w + 3, total 14 and 15
-    BodeCurveStore& RispostaFine; // fine-scale response: a copy of 12 and 13
-    PolarCurveStore& Verticale;   // vertical polar diagram, curve 0
+    BodeCurveStore& Response;     // response: way level 4w and phase 4w + 1, totals 12 and 13, room 16 and 17
+    BodeCurveStore& Impedance;    // impedance: way modulus 4w + 2 and phase 4w + 3, total 14 and 15
+    BodeCurveStore& FineResponse; // fine-scale response: a copy of 12 and 13
+    PolarCurveStore& VerticalPolar;   // vertical polar diagram, curve 0
 };
 
 // Everything a recomputation reads and writes besides the model itself: the application state,
 // the result graphs, the main window's hidden scratch graph, the geometry tables, the windows the
 // engine addresses and the error reporter. `main` builds one once the results window exists and
 // hands it to every editor that recomputes; a test builds its own around fakes.
-struct MotoreAcustico
+struct AcousticEngine
 {
-    MotoreAcustico(StatoApplicazione& stato, ErrorReporter& reporter, const LanguageTexts& lingua,
-                   BodeCurveStore& graficoNascosto, GraficiRisultati grafici, FinestreFiltro& filtri,
-                   FinestraRisultati& risultati);
+    AcousticEngine(AppState& state, ErrorReporter& reporter, const LanguageTexts& language,
+                   BodeCurveStore& hiddenGraph, ResultGraphs graphs, FilterWindowsView& filters,
+                   ResultsWindowView& results);
 
-    StatoApplicazione& Stato;
+    AppState& State;
     ErrorReporter& Reporter;
     const LanguageTexts& Lingua;
-    BodeCurveStore& GraficoNascosto; // scratch store of the driver-curve synthesis
-    GraficiRisultati Grafici;
-    FinestreFiltro& Filtri;
-    FinestraRisultati& Risultati;
+    BodeCurveStore& HiddenGraph; // scratch store of the driver-curve synthesis
+    ResultGraphs Graphs;
+    FilterWindowsView& Filters;
+    ResultsWindowView& Results;
 
     // Per way and grid point, the direct and floor-reflected path terms (the geometry chain fills them).
-    AttenuazioniESfasamenti Percorsi;
+    PathLevelsAndPhases Paths;
     // The vertical polar circle and the 36 room directions (the geometry chain fills them).
-    MatriciDirezioni Direzioni;
+    DirectionMatrices Directions;
 
     // Where each driver's curves in CurveAltoparlanti came from: true when a project file supplied
     // them, false when they were synthesised from the driver's parameters. Not part of the project
     // record, so an undo restore leaves it alone; whoever fills the curves sets it.
-    std::array<bool, 3> CurveDaFile{};
+    std::array<bool, 3> CurvesFromFile{};
 
     // One turn of the message loop (QCoreApplication::processEvents by default).
-    std::function<void()> Cedi;
+    std::function<void()> Yield;
 
     // A recomputation is running: a recomputation requested from inside it (through an error box's
     // own event loop) is dropped.
-    bool RicalcoloInCorso = false;
+    bool RecomputeRunning = false;
 };

@@ -6,19 +6,19 @@
 
 // The program's shared model and flags. `main` creates the one instance and hands it to whoever
 // needs it; a test makes its own. Single-threaded: the flags guard re-entry through the event loop.
-struct StatoApplicazione
+struct AppState
 {
     // The open project, the just-read project awaiting the section choice, and the undo snapshot.
     Progetto ProgettoCorrente;
     Progetto ProgettoImportato;
     Progetto CopiaProgetto;
     // Each driver's curves; not part of Progetto, so copies and restores leave them alone.
-    CurveAltoparlantiStore CurveAltoparlanti;
+    DriverCurveSet CurveAltoparlanti;
     // Each way's filter transfer on the grid; sized once at start-up by DimensionaTrasferimento.
-    TabellaTrasferimento TrasferimentoFiltro;
+    FilterTransferTable TrasferimentoFiltro;
 
     // The settings array (51 tagged values).
-    ValoriVarianti Environment;
+    VariantArray Environment;
 
     // "v" + major.minor.revision.
     QString VersioneProgramma;
@@ -41,4 +41,4 @@ struct StatoApplicazione
 };
 
 // "v" followed by major, minor and revision.
-QString FormatVersioneProgramma(int major, int minor, int revision);
+QString FormatProgramVersion(int major, int minor, int revision);

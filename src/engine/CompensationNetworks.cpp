@@ -7,48 +7,48 @@
 
 namespace {
 
-constexpr double kDuePi = 6.28318530717958;
-constexpr double kFattoreZobel = 1.12;
+constexpr double kTwoPi = 6.28318530717958;
+constexpr double kZobelFactor = 1.12;
 
-void Azzera(DatiVia& via)
+void ClearNetworks(DatiVia& via)
 {
     for (int i : {ViaZobelR, ViaZobelC, ViaNotchC, ViaNotchL, ViaNotchR})
-        via.Parametro(i) = Variante::Integer16(0);
+        via.Parametro(i) = Variant::Integer16(0);
 }
 
 } // namespace
 
-void CalcolaReteCompensazione(StatoApplicazione& stato, ErrorReporter& reporter)
+void CalcolaReteCompensazione(AppState& state, ErrorReporter& reporter)
 {
-    RoutineErrors errori(stato, reporter, QStringLiteral("CalcolaReteCompensazione"));
+    RoutineErrors errors(state, reporter, QStringLiteral("CalcolaReteCompensazione"));
     for (int w = 0; w <= 2; ++w) {
-        const ValoriVarianti& par = stato.ProgettoCorrente.Altoparlante(w).Parametro;
-        DatiVia& via = stato.ProgettoCorrente.Via(w);
-        const float Rz = static_cast<float>(kFattoreZobel * par(ParRe).ToSingle());
-        float Le = par(ParLe).ToSingle();
-        const float Qts = par(ParQts).ToSingle();
-        const float Qms = par(ParQms).ToSingle();
-        const float Fs = par(ParFs).ToSingle();
+        const VariantArray& params = state.ProgettoCorrente.Altoparlante(w).Parametro;
+        DatiVia& via = state.ProgettoCorrente.Via(w);
+        const float Rz = static_cast<float>(kZobelFactor * params(ParRe).ToSingle());
+        float Le = params(ParLe).ToSingle();
+        const float Qts = params(ParQts).ToSingle();
+        const float Qms = params(ParQms).ToSingle();
+        const float Fs = params(ParFs).ToSingle();
         if (Rz <= 0 || Qts <= 0 || Qms <= 0 || Fs <= 0) {
-            Azzera(via);
+            ClearNetworks(via);
             continue;
         }
         // Qes = Qts Qms / (Qms - Qts) needs Qms above Qts: equal divides by zero, below turns every
         // notch value negative.
         if (Qms <= Qts) {
-            Azzera(via);
-            errori.Fail(Qms == Qts ? ErroreCalcolo{11, QStringLiteral("Division by zero")}
-                                   : ErroreCalcolo{5, QStringLiteral("Invalid procedure call or argument")});
+            ClearNetworks(via);
+            errors.Fail(Qms == Qts ? ComputationError{11, QStringLiteral("Division by zero")}
+                                   : ComputationError{5, QStringLiteral("Invalid procedure call or argument")});
             continue;
         }
-        if (par(ParTipo).ToInteger() > 0)
+        if (params(ParTipo).ToInteger() > 0)
             Le = static_cast<float>(Le / std::sqrt(10.0));
-        via.Parametro(ViaZobelR) = Variante::Single(Rz);
-        const float w0 = static_cast<float>(1.0 / (kDuePi * Fs));
+        via.Parametro(ViaZobelR) = Variant::Single(Rz);
+        const float w0 = static_cast<float>(1.0 / (kTwoPi * Fs));
         const float Qes = static_cast<float>(static_cast<double>(Qts) * Qms / (Qms - Qts));
-        via.Parametro(ViaZobelC) = Variante::Double(1000.0 * Le / (static_cast<double>(Rz) * Rz));
-        via.Parametro(ViaNotchC) = Variante::Double(1000000.0 * w0 / (static_cast<double>(Rz) * Qes));
-        via.Parametro(ViaNotchL) = Variante::Single(static_cast<float>(1000.0 * Rz * w0 * Qes));
-        via.Parametro(ViaNotchR) = Variante::Single(static_cast<float>(Rz + static_cast<double>(Rz) * Qes / Qms));
+        via.Parametro(ViaZobelC) = Variant::Double(1000.0 * Le / (static_cast<double>(Rz) * Rz));
+        via.Parametro(ViaNotchC) = Variant::Double(1000000.0 * w0 / (static_cast<double>(Rz) * Qes));
+        via.Parametro(ViaNotchL) = Variant::Single(static_cast<float>(1000.0 * Rz * w0 * Qes));
+        via.Parametro(ViaNotchR) = Variant::Single(static_cast<float>(Rz + static_cast<double>(Rz) * Qes / Qms));
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 class ErrorReporter;
-struct StatoApplicazione;
+struct AppState;
 
 // Proposes for each way's driver two networks to place across it: a Zobel (resistor + capacitor in
 // series) against the rise of the voice-coil inductance, and a resonance notch (resistor, inductor and
@@ -12,4 +12,4 @@ struct StatoApplicazione;
 // Rz = 1.12 Re: its resistor is Rz (1 + Qes / Qms), so driver, Zobel and notch together stay close to
 // Rz. A way whose driver lacks a positive Re, Qts, Qms or Fs gets five zeros silently; a driver whose
 // Qms is not above its Qts has no electrical Q, gets five zeros and is reported once per call.
-void CalcolaReteCompensazione(StatoApplicazione& stato, ErrorReporter& reporter);
+void CalcolaReteCompensazione(AppState& state, ErrorReporter& reporter);

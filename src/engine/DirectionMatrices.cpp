@@ -17,7 +17,7 @@ constexpr float kDegToRad = 0.017453292f;
 constexpr float kDefaultDistance = 0.3f; // m, for a distance of 0
 constexpr float kDirectionDistance = 20.0f; // m from the tweeter
 constexpr int kWays = 3;
-constexpr int kPolarAngles = MatriciDirezioni::UltimoAngolo - MatriciDirezioni::PrimoAngolo + 1;
+constexpr int kPolarAngles = DirectionMatrices::LastAngle - DirectionMatrices::FirstAngle + 1;
 
 // Power weight of the 88-degree horizontal ring, as a level: 10 log10 4.
 constexpr double kOuterRingWeightDB = 6.020599913279624;
@@ -44,96 +44,96 @@ constexpr std::array<Direction, 36> kDirections = MakeDirections();
 class RunGuard
 {
 public:
-    explicit RunGuard(bool& flag) : flag_(flag), entered_(!flag) { flag_ = true; }
+    explicit RunGuard(bool& flag) : m_flag(flag), m_entered(!flag) { m_flag = true; }
     ~RunGuard()
     {
-        if (entered_)
-            flag_ = false;
+        if (m_entered)
+            m_flag = false;
     }
     RunGuard(const RunGuard&) = delete;
     RunGuard& operator=(const RunGuard&) = delete;
-    bool Entered() const { return entered_; }
+    bool Entered() const { return m_entered; }
 
 private:
-    bool& flag_;
-    bool entered_;
+    bool& m_flag;
+    bool m_entered;
 };
 
 } // namespace
 
-std::size_t MatriciDirezioni::IndicePolare(int w, int angolo)
+std::size_t DirectionMatrices::PolarIndex(int w, int angle)
 {
-    if (w < 0 || w >= kWays || angolo < PrimoAngolo || angolo > UltimoAngolo)
+    if (w < 0 || w >= kWays || angle < FirstAngle || angle > LastAngle)
         throw std::out_of_range("polar table index");
-    return static_cast<std::size_t>(w * kPolarAngles + (angolo - PrimoAngolo));
+    return static_cast<std::size_t>(w * kPolarAngles + (angle - FirstAngle));
 }
 
-std::size_t MatriciDirezioni::IndiceDirezione(int w, int j, int k) const
+std::size_t DirectionMatrices::DirectionIndex(int w, int j, int k) const
 {
-    if (w < 0 || w >= kWays || j < 0 || j > UltimoPunto || k < 0 || k >= DirezioniAllocate)
+    if (w < 0 || w >= kWays || j < 0 || j > LastPoint || k < 0 || k >= AllocatedDirections)
         throw std::out_of_range("direction table index");
-    return (static_cast<std::size_t>(w) * (UltimoPunto + 1) + j) * DirezioniAllocate + k;
+    return (static_cast<std::size_t>(w) * (LastPoint + 1) + j) * AllocatedDirections + k;
 }
 
-RoutineErrors ErroriDistanzaEAngolo(StatoApplicazione& stato, ErrorReporter& reporter)
+RoutineErrors DistanceAndAngleErrors(AppState& state, ErrorReporter& reporter)
 {
-    return RoutineErrors(stato, reporter, QStringLiteral("CalcolaDistanzaEAngolo"));
+    return RoutineErrors(state, reporter, QStringLiteral("CalcolaDistanzaEAngolo"));
 }
 
-void CalcolaDistanzaEAngolo(const Progetto& progetto, int IndiceVia, float Distanza, float Angolo,
+void CalcolaDistanzaEAngolo(const Progetto& project, int IndiceVia, float Distanza, float Angolo,
                             float AngoloOrizzontale, float& DistanzaVia, float& AngoloVia,
-                            float& AngoloOrizzontaleVia, RoutineErrors& errori)
+                            float& AngoloOrizzontaleVia, RoutineErrors& errors)
 {
-    const auto& geometria = progetto.Altoparlante(IndiceVia).Geometria;
+    const auto& geometry = project.Altoparlante(IndiceVia).Geometria;
     const float R = Distanza == 0.0f ? kDefaultDistance : Distanza;
     const float t = Angolo * kDegToRad;
-    const float X = static_cast<float>(R * std::cos(static_cast<double>(t)) + geometria(GeoOffsetProfondita) / 100.0f);
-    const float Y = static_cast<float>(R * std::sin(static_cast<double>(t)) + geometria(GeoOffsetVerticale) / 100.0f);
+    const float X = static_cast<float>(R * std::cos(static_cast<double>(t)) + geometry(GeoOffsetProfondita) / 100.0f);
+    const float Y = static_cast<float>(R * std::sin(static_cast<double>(t)) + geometry(GeoOffsetVerticale) / 100.0f);
     DistanzaVia = std::sqrt(X * X + Y * Y);
     if (X == 0.0f)
-        errori.Fail({11, QStringLiteral("Division by zero")});
+        errors.Fail({11, QStringLiteral("Division by zero")});
     else
         AngoloVia = static_cast<float>(std::atan(static_cast<double>(Y) / X) / static_cast<double>(kDegToRad));
     AngoloOrizzontaleVia = AngoloOrizzontale;
 }
 
-void CalcolaMatricePolareVerticale(StatoApplicazione& stato, ErrorReporter& reporter, MatriciDirezioni& matrici)
+void CalcolaMatricePolareVerticale(AppState& state, ErrorReporter& reporter, DirectionMatrices& matrices)
 {
-    RunGuard guard(matrici.PolareInCorso);
+    RunGuard guard(matrices.PolarRunning);
     if (!guard.Entered())
         return;
-    const Progetto& progetto = stato.ProgettoCorrente;
-    RoutineErrors errori = ErroriDistanzaEAngolo(stato, reporter);
-    matrici.distanzaPolare.assign(kWays * kPolarAngles, 0.0f);
-    matrici.angoloPolare.assign(kWays * kPolarAngles, 0.0f);
+    const Progetto& project = state.ProgettoCorrente;
+    RoutineErrors errors = DistanceAndAngleErrors(state, reporter);
+    matrices.polarDistance.assign(kWays * kPolarAngles, 0.0f);
+    matrices.polarAngle.assign(kWays * kPolarAngles, 0.0f);
 
-    const float R = progetto.Altoparlante(0).Geometria(GeoDistanza) / 100.0f;
-    for (int a = MatriciDirezioni::PrimoAngolo; a <= MatriciDirezioni::UltimoAngolo; ++a) {
+    const float R = project.Altoparlante(0).Geometria(GeoDistanza) / 100.0f;
+    for (int a = DirectionMatrices::FirstAngle; a <= DirectionMatrices::LastAngle; ++a) {
         // The tweeter stands at the centre of the circle.
-        matrici.distanzaPolare[MatriciDirezioni::IndicePolare(0, a)] = R;
-        matrici.angoloPolare[MatriciDirezioni::IndicePolare(0, a)] = static_cast<float>(a);
+        matrices.polarDistance[DirectionMatrices::PolarIndex(0, a)] = R;
+        matrices.polarAngle[DirectionMatrices::PolarIndex(0, a)] = static_cast<float>(a);
         for (int w = 1; w < kWays; ++w) {
-            const std::size_t i = MatriciDirezioni::IndicePolare(w, a);
+            const std::size_t i = DirectionMatrices::PolarIndex(w, a);
             float horizontal = 0.0f;
-            CalcolaDistanzaEAngolo(progetto, w, R, static_cast<float>(a), 0.0f, matrici.distanzaPolare[i],
-                                   matrici.angoloPolare[i], horizontal, errori);
+            CalcolaDistanzaEAngolo(project, w, R, static_cast<float>(a), 0.0f, matrices.polarDistance[i],
+                                   matrices.polarAngle[i], horizontal, errors);
         }
     }
 }
 
-void CalcolaMatriceDirezioni(StatoApplicazione& stato, ErrorReporter& reporter, const BodeCurveStore& graficoRisposta,
-                             MatriciDirezioni& matrici)
+void CalcolaMatriceDirezioni(AppState& state, ErrorReporter& reporter, const BodeCurveStore& responseGraph,
+                             DirectionMatrices& matrices)
 {
-    RunGuard guard(matrici.DirezioniInCorso);
+    RunGuard guard(matrices.DirectionsRunning);
     if (!guard.Entered())
         return;
-    const Progetto& progetto = stato.ProgettoCorrente;
-    RoutineErrors errori = ErroriDistanzaEAngolo(stato, reporter);
-    const int P = graficoRisposta.Points();
-    const std::size_t size = static_cast<std::size_t>(kWays) * (P + 1) * MatriciDirezioni::DirezioniAllocate;
-    matrici.UltimoPunto = P;
-    matrici.livelloDirezioni.assign(size, 0.0f);
-    matrici.faseDirezioni.assign(size, 0.0f);
+    const Progetto& project = state.ProgettoCorrente;
+    RoutineErrors errors = DistanceAndAngleErrors(state, reporter);
+    const int P = responseGraph.Points();
+    const std::size_t size = static_cast<std::size_t>(kWays) * (P + 1) * DirectionMatrices::AllocatedDirections;
+    matrices.LastPoint = P;
+    matrices.directionLevels.assign(size, 0.0f);
+    matrices.directionPhases.assign(size, 0.0f);
 
     // The path to each direction depends on the way only, not on the frequency: it is worked out
     // once per way and direction, in the order the directions are numbered. The 36 directions meet
@@ -142,7 +142,7 @@ void CalcolaMatriceDirezioni(StatoApplicazione& stato, ErrorReporter& reporter, 
     struct Path { float distance; double distanceLevel; std::size_t vertical; std::size_t horizontal; };
     float d = 0.0f, psi = 0.0f, theta = 0.0f;
     for (int w = 0; w < kWays; ++w) {
-        const float Dw = progetto.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f;
+        const float Dw = project.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f;
         std::vector<int16_t> angles;
         auto angleSlot = [&angles](int16_t angle) {
             const auto found = std::find(angles.begin(), angles.end(), angle);
@@ -154,24 +154,24 @@ void CalcolaMatriceDirezioni(StatoApplicazione& stato, ErrorReporter& reporter, 
         std::array<Path, kDirections.size()> paths{};
         for (std::size_t k = 0; k < kDirections.size(); ++k) {
             const Direction& direction = kDirections[k];
-            CalcolaDistanzaEAngolo(progetto, w, kDirectionDistance, direction.vertical, direction.horizontal, d, psi,
-                                   theta, errori);
-            paths[k] = {d, -DecibelLimitato(d) + direction.weightDB, angleSlot(AngoloIntero(psi)), angleSlot(AngoloIntero(theta))};
+            CalcolaDistanzaEAngolo(project, w, kDirectionDistance, direction.vertical, direction.horizontal, d, psi,
+                                   theta, errors);
+            paths[k] = {d, -DecibelLimitato(d) + direction.weightDB, angleSlot(WholeDegree(psi)), angleSlot(WholeDegree(theta))};
         }
         std::vector<Complesso> piston(angles.size());
         for (int j = 0; j <= P; ++j) {
-            const float f = graficoRisposta.Frequency(j);
+            const float f = responseGraph.Frequency(j);
             for (std::size_t a = 0; a < angles.size(); ++a)
                 piston[a] = DirettivitaPistone(Dw, f, angles[a]);
-            std::size_t i = matrici.IndiceDirezione(w, j, 0);
+            std::size_t i = matrices.DirectionIndex(w, j, 0);
             for (const Path& path : paths) {
                 const Complesso& vertical = piston[path.vertical];
                 const Complesso& horizontal = piston[path.horizontal];
-                matrici.livelloDirezioni[i] = static_cast<float>(path.distanceLevel + (vertical.Re + horizontal.Re));
-                matrici.faseDirezioni[i] = static_cast<float>(FaseCammino(f, path.distance) + (vertical.Im + horizontal.Im));
+                matrices.directionLevels[i] = static_cast<float>(path.distanceLevel + (vertical.Re + horizontal.Re));
+                matrices.directionPhases[i] = static_cast<float>(FaseCammino(f, path.distance) + (vertical.Im + horizontal.Im));
                 ++i;
             }
         }
     }
-    matrici.UltimaDirezione = static_cast<int16_t>(kDirections.size() - 1);
+    matrices.UltimaDirezione = static_cast<int16_t>(kDirections.size() - 1);
 }

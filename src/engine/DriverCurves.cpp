@@ -66,7 +66,7 @@ void CurvaRispostaAltoparlante(float D, float Fs, float Qts, float Spl, float Fa
                                BodeCurveStore& graph)
 {
     const float Dm = D / 1000.0f;
-    const float slopeStart = type == TipoWoofer ? kSlopeStartWoofer : 2.5f * Fs;
+    const float slopeStart = type == DriverWoofer ? kSlopeStartWoofer : 2.5f * Fs;
     const float p1 = static_cast<float>(graph.SearchCursorFrequency(slopeStart));
     const float p2 = static_cast<float>(graph.SearchCursorFrequency(Fa));
 
@@ -104,7 +104,7 @@ void CurvaImpedenzaAltoparlante(float Fs, float Qts, float Qms, float Re, float 
     const bool resonance = Fs != 0.0f && Qts != 0.0f && Qms != 0.0f;
     const float Res = resonance ? Re * (Qms / Qts - 1.0f) : 0.0f; // peak of the motional impedance
     const float coil = kPi * Le;
-    const float K = 8.0f * coil * coil / (type == TipoWoofer ? 1000.0f : 100.0f);
+    const float K = 8.0f * coil * coil / (type == DriverWoofer ? 1000.0f : 100.0f);
 
     for (int x = 0; x <= graph.Points(); ++x) {
         const float f = graph.Frequency(x);
@@ -132,22 +132,22 @@ void CurvaImpedenzaAltoparlante(float Fs, float Qts, float Qms, float Re, float 
     graph.SetCurveEnabled(phaseCurve, true);
 }
 
-void SintetizzaCurve(StatoApplicazione& stato, BodeCurveStore& hiddenGraph, int16_t way)
+void SintetizzaCurve(AppState& state, BodeCurveStore& hiddenGraph, int16_t way)
 {
-    DatiAltoparlante& driver = stato.ProgettoCorrente.Altoparlante(way);
-    driver.CurveDisponibili = Falso;
-    const auto& par = driver.Parametro;
-    if (par(ParRe).ToSingle() <= 0.0f)
+    DatiAltoparlante& driver = state.ProgettoCorrente.Altoparlante(way);
+    driver.CurveDisponibili = RecordFalse;
+    const auto& params = driver.Parametro;
+    if (params(ParRe).ToSingle() <= 0.0f)
         return;
-    const int16_t type = static_cast<int16_t>(par(ParTipo).ToInteger());
-    CurvaRispostaAltoparlante(par(ParD).ToSingle(), par(ParFs).ToSingle(), par(ParQts).ToSingle(),
-                              par(ParSpl).ToSingle(), par(ParFa).ToSingle(), par(ParQa).ToSingle(),
-                              par(ParPendenza).ToSingle(), type, 0, 0, 1, hiddenGraph);
-    CurvaImpedenzaAltoparlante(par(ParFs).ToSingle(), par(ParQts).ToSingle(), par(ParQms).ToSingle(),
-                               par(ParRe).ToSingle(), par(ParLe).ToSingle(), type, 2, 3, hiddenGraph);
-    CurveVia& curves = stato.CurveAltoparlanti(way);
+    const int16_t type = static_cast<int16_t>(params(ParTipo).ToInteger());
+    CurvaRispostaAltoparlante(params(ParD).ToSingle(), params(ParFs).ToSingle(), params(ParQts).ToSingle(),
+                              params(ParSpl).ToSingle(), params(ParFa).ToSingle(), params(ParQa).ToSingle(),
+                              params(ParPendenza).ToSingle(), type, 0, 0, 1, hiddenGraph);
+    CurvaImpedenzaAltoparlante(params(ParFs).ToSingle(), params(ParQts).ToSingle(), params(ParQms).ToSingle(),
+                               params(ParRe).ToSingle(), params(ParLe).ToSingle(), type, 2, 3, hiddenGraph);
+    CurveVia& curves = state.CurveAltoparlanti(way);
     for (int c = 0; c <= 3; ++c)
         for (int j = 0; j <= hiddenGraph.Points(); ++j)
             curves.Valore(c)(j) = hiddenGraph.Curves(c, j);
-    driver.CurveDisponibili = Vero;
+    driver.CurveDisponibili = RecordTrue;
 }

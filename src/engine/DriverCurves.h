@@ -2,7 +2,7 @@
 #include <cstdint>
 
 class BodeCurveStore;
-struct StatoApplicazione;
+struct AppState;
 
 // A driver without measured curves, simulated from its parameters: the response is a second-order
 // high-pass at the resonance, a second-order low-pass at the upper roll-off, a constant slope, the
@@ -30,4 +30,4 @@ void CurvaImpedenzaAltoparlante(float Fs, float Qts, float Qms, float Re, float 
 // Fills the curve store entry of driver `way` of the current project from its parameters, working
 // in curves 0..3 of the main window's hidden graph, and sets its CurveDisponibili. A driver whose
 // Re is not above 0 gets no curves: its entry keeps its old values and CurveDisponibili is False.
-void SintetizzaCurve(StatoApplicazione& stato, BodeCurveStore& hiddenGraph, int16_t way);
+void SintetizzaCurve(AppState& state, BodeCurveStore& hiddenGraph, int16_t way);

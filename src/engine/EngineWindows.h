@@ -5,26 +5,26 @@
 // implement these; tests fake them.
 
 // The three filter windows, one per way (0 to 2).
-class FinestreFiltro
+class FilterWindowsView
 {
 public:
-    virtual ~FinestreFiltro() = default;
+    virtual ~FilterWindowsView() = default;
     // Whether the window of the way exists; a missing window is skipped.
-    virtual bool Esiste(int way) const = 0;
+    virtual bool Exists(int way) const = 0;
     // Assigns the window's hidden index field (txtIndex): the window shows that way again,
     // loading its schematic and values from the model. Assigning the text it holds changes nothing.
-    virtual void ImpostaIndice(int way, const QString& testo) = 0;
+    virtual void SetIndex(int way, const QString& text) = 0;
     // The caption of the label naming the type of the way's driver (lblTipo).
-    virtual void ImpostaTipo(int way, const QString& testo) = 0;
+    virtual void SetTypeCaption(int way, const QString& text) = 0;
 };
 
 // The results window.
-class FinestraRisultati
+class ResultsWindowView
 {
 public:
-    virtual ~FinestraRisultati() = default;
+    virtual ~ResultsWindowView() = default;
     // The caption of the polar graph's reference-level label (lblFRef).
-    virtual void MostraRiferimentoPolare(const QString& testo) = 0;
+    virtual void ShowPolarReference(const QString& text) = 0;
     // Reloads the filter windows and the results window from the model and, with recompute,
     // recomputes every curve with RicalcolaTutto(clearHistory).
     virtual void AggiornaFinestre(bool recompute, bool clearHistory) = 0;
@@ -32,17 +32,17 @@ public:
 
 // For work without any window (test tools, benchmarks): no filter window exists, and the results
 // window has nothing to show or reload.
-class FinestreFiltroAssenti : public FinestreFiltro
+class NoFilterWindows : public FilterWindowsView
 {
 public:
-    bool Esiste(int) const override { return false; }
-    void ImpostaIndice(int, const QString&) override {}
-    void ImpostaTipo(int, const QString&) override {}
+    bool Exists(int) const override { return false; }
+    void SetIndex(int, const QString&) override {}
+    void SetTypeCaption(int, const QString&) override {}
 };
 
-class FinestraRisultatiAssente : public FinestraRisultati
+class NoResultsWindow : public ResultsWindowView
 {
 public:
-    void MostraRiferimentoPolare(const QString&) override {}
+    void ShowPolarReference(const QString&) override {}
     void AggiornaFinestre(bool, bool) override {}
 };

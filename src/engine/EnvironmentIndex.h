@@ -1,7 +1,7 @@
 #pragma once
 
 // The slots of the settings array that the program uses; every other slot is kept as read.
-enum IndiceEnvironment : int {
+enum EnvironmentIndex : int {
     EnvCaricaFile = 1,        // start-up action: show the open dialog
     EnvCaricaUltimo = 2,      // start-up action: load the last project; at exit save it there
     EnvWizardAvvio = 3,       // start-up action: run the new-project wizard

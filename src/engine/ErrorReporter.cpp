@@ -2,11 +2,11 @@
 
 #include "engine/AppState.h"
 
-void RoutineErrors::Fail(const ErroreCalcolo& errore)
+void RoutineErrors::Fail(const ComputationError& error)
 {
-    if (failures_++ > 0)
+    if (m_failures++ > 0)
         return;
-    state_.RoutineCorrente = routine_;
-    state_.FileCorrente.clear();
-    reporter_.SegnalaErrore(errore);
+    m_state.RoutineCorrente = m_routine;
+    m_state.FileCorrente.clear();
+    m_reporter.SegnalaErrore(error);
 }

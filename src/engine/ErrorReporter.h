@@ -1,13 +1,13 @@
 #pragma once
 #include <QString>
 
-struct StatoApplicazione;
+struct AppState;
 
 // A failure of a computation routine, as the error reporter shows it.
-struct ErroreCalcolo
+struct ComputationError
 {
-    int Numero = 0;       // error number (the classic run-time numbers: 5 invalid call, 6 overflow, 11 division by zero)
-    QString Descrizione;  // what went wrong
+    int Number = 0;       // error number (the classic run-time numbers: 5 invalid call, 6 overflow, 11 division by zero)
+    QString Description;  // what went wrong
     QString Origine = QStringLiteral("Tarvo"); // where: the program
 };
 
@@ -18,7 +18,7 @@ class ErrorReporter
 {
 public:
     virtual ~ErrorReporter() = default;
-    virtual void SegnalaErrore(const ErroreCalcolo& errore) = 0;
+    virtual void SegnalaErrore(const ComputationError& error) = 0;
 };
 
 // Reports the failures of one run of one routine. Per-point loops may fail at every point; the
@@ -26,17 +26,17 @@ public:
 class RoutineErrors
 {
 public:
-    RoutineErrors(StatoApplicazione& state, ErrorReporter& reporter, QString routine)
-        : state_(state), reporter_(reporter), routine_(std::move(routine)) {}
+    RoutineErrors(AppState& state, ErrorReporter& reporter, QString routine)
+        : m_state(state), m_reporter(reporter), m_routine(std::move(routine)) {}
 
     // Records the routine in RoutineCorrente, "" in FileCorrente, and reports - the first time only.
-    void Fail(const ErroreCalcolo& errore);
-    bool Failed() const { return failures_ > 0; }
-    int Failures() const { return failures_; }
+    void Fail(const ComputationError& error);
+    bool Failed() const { return m_failures > 0; }
+    int Failures() const { return m_failures; }
 
 private:
-    StatoApplicazione& state_;
-    ErrorReporter& reporter_;
-    QString routine_;
-    int failures_ = 0;
+    AppState& m_state;
+    ErrorReporter& m_reporter;
+    QString m_routine;
+    int m_failures = 0;
 };

@@ -9,65 +9,65 @@
 #include <cmath>
 #include <stdexcept>
 
-void DimensionaTrasferimento(StatoApplicazione& stato, const BodeCurveStore& risposta)
+void DimensionaTrasferimento(AppState& state, const BodeCurveStore& response)
 {
-    stato.TrasferimentoFiltro.Dimensiona(risposta.Points());
+    state.TrasferimentoFiltro.Allocate(response.Points());
 }
 
-void CalcolaRispostaEImpedenzaFiltro(StatoApplicazione& stato, const BodeCurveStore& risposta,
-                                     BodeCurveStore& impedenza, ErrorReporter& reporter, int16_t way)
+void CalcolaRispostaEImpedenzaFiltro(AppState& state, const BodeCurveStore& response,
+                                     BodeCurveStore& impedance, ErrorReporter& reporter, int16_t way)
 {
-    const Progetto& progetto = stato.ProgettoCorrente;
-    const DatiAltoparlante& altoparlante = progetto.Altoparlante(way);
-    const DatiVia& via = progetto.Via(way);
-    if (altoparlante.CurveDisponibili == Falso || altoparlante.Definito == Falso || via.Attiva == Falso)
+    const Progetto& project = state.ProgettoCorrente;
+    const DatiAltoparlante& driver = project.Altoparlante(way);
+    const DatiVia& via = project.Via(way);
+    if (driver.CurveDisponibili == RecordFalse || driver.Definito == RecordFalse || via.Attiva == RecordFalse)
         return;
 
-    RoutineErrors errori(stato, reporter, QStringLiteral("CalcolaRispostaEImpedenzaFiltro"));
-    const ValoriVarianti& sistema = progetto.Sistema.Valore;
-    const float re = altoparlante.Parametro(ParRe).ToSingle();
-    const bool risolvi = re > 0 && sistema(SisFiltriAttivi).ToBoolean() && via.FiltroUsato != Falso;
-    const bool usaCurva = sistema(SisUsaImpedenza).ToBoolean() && altoparlante.ImpedenzaPresente != Falso;
-    const CurveVia& curve = stato.CurveAltoparlanti(way);
-    const ScalaPreparata scala(via);
-    const int curvaModulo = 4 * way + 2;
-    const int curvaFase = 4 * way + 3;
+    RoutineErrors errors(state, reporter, QStringLiteral("CalcolaRispostaEImpedenzaFiltro"));
+    const VariantArray& sistema = project.Sistema.Valore;
+    const float re = driver.Parametro(ParRe).ToSingle();
+    const bool solve = re > 0 && sistema(SisFiltriAttivi).ToBoolean() && via.FiltroUsato != RecordFalse;
+    const bool useCurve = sistema(SisUsaImpedenza).ToBoolean() && driver.ImpedenzaPresente != RecordFalse;
+    const CurveVia& curve = state.CurveAltoparlanti(way);
+    const PreparedLadder ladder(via);
+    const int modulusCurve = 4 * way + 2;
+    const int phaseCurve = 4 * way + 3;
 
-    float f = 0, moduloCarico = 0, faseCarico = 0;
-    float livello = 0, fase = 0, moduloIngresso = 0, faseIngresso = 0;
-    const int ultimo = risposta.Points();
-    for (int i = 0; i <= ultimo; ++i) {
-        EseguiPasso(errori, [&] { f = risposta.Frequency(i); });
-        EseguiPasso(errori, [&] {
-            if (usaCurva) {
-                moduloCarico = curve.Valore(2)(i);
-                faseCarico = curve.Valore(3)(i);
+    float f = 0, loadModulus = 0, loadPhase = 0;
+    float level = 0, phase = 0, inputModulus = 0, inputPhase = 0;
+    const int last = response.Points();
+    for (int i = 0; i <= last; ++i) {
+        RunStep(errors, [&] { f = response.Frequency(i); });
+        RunStep(errors, [&] {
+            if (useCurve) {
+                loadModulus = curve.Valore(2)(i);
+                loadPhase = curve.Valore(3)(i);
             } else {
-                moduloCarico = re;
-                faseCarico = 0;
+                loadModulus = re;
+                loadPhase = 0;
             }
         });
-        EseguiPasso(errori, [&] {
-            if (!risolvi) {
-                livello = 0;
-                fase = 0;
-                moduloIngresso = moduloCarico;
-                faseIngresso = faseCarico;
+        RunStep(errors, [&] {
+            if (!solve) {
+                level = 0;
+                phase = 0;
+                inputModulus = loadModulus;
+                inputPhase = loadPhase;
                 return;
             }
             float l, p, m, q;
-            scala.Risolvi(moduloCarico, faseCarico, f, l, p, m, q);
+            ladder.Solve(loadModulus, loadPhase, f, l, p, m, q);
             if (!std::isfinite(l) || !std::isfinite(p) || !std::isfinite(m) || !std::isfinite(q))
                 throw std::overflow_error("Overflow");
-            livello = l;
-            fase = p;
-            moduloIngresso = m;
-            faseIngresso = q;
+            level = l;
+            phase = p;
+            inputModulus = m;
+            inputPhase = q;
         });
-        EseguiPasso(errori, [&] { stato.TrasferimentoFiltro(way, i) = {livello, fase}; });
-        EseguiPasso(errori, [&] { impedenza.SetCurves(curvaModulo, i, moduloIngresso); });
-        EseguiPasso(errori, [&] { impedenza.SetCurves(curvaFase, i, faseIngresso); });
+        RunStep(errors, [&] { state.TrasferimentoFiltro(way, i) = {level, phase}; });
+        RunStep(errors, [&] { impedance.SetCurves(modulusCurve, i, inputModulus); });
+        RunStep(errors, [&] { impedance.SetCurves(phaseCurve, i, inputPhase); });
     }
-    EseguiPasso(errori, [&] { impedenza.SetCurveEnabled(curvaModulo, true); });
-    EseguiPasso(errori, [&] { impedenza.SetCurveEnabled(curvaFase, false); });
+    RunStep(errors, [&] { impedance.SetCurveEnabled(modulusCurve, true); });
+    RunStep(errors, [&] { impedance.SetCurveEnabled(phaseCurve, false); });
 }

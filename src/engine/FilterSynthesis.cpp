@@ -12,28 +12,26 @@
 
 namespace {
 
-constexpr double kDuePi = 6.28318530717958;
+constexpr double kTwoPi = 6.28318530717958;
 constexpr double kMicro = 1000000.0; // farad to uF
 constexpr double kMilli = 1000.0;    // henry to mH
 
-bool Serie(int p) { return p % 2 == 1; }
-
-QString TestoAllineamento(const Variante& alignment)
+QString AlignmentText(const Variant& alignment)
 {
     return alignment.ToText().toLower();
 }
 
 // Coefficients of the fourth-order designs.
-struct CoefficientiQuartoOrdine
+struct FourthOrderCoefficients
 {
     double c = 0;
     double d = 0;
     double e = 0;
 };
 
-CoefficientiQuartoOrdine QuartoOrdine(const Variante& alignment)
+FourthOrderCoefficients FourthOrder(const Variant& alignment)
 {
-    const QString a = TestoAllineamento(alignment);
+    const QString a = AlignmentText(alignment);
     double b = 0;
     double c = 0;
     if (a == u"apc") {
@@ -47,7 +45,7 @@ CoefficientiQuartoOrdine QuartoOrdine(const Variante& alignment)
         b = 2.0 * (1.0 + k);
         c = 2.0 * std::sqrt(1.0 + k);
     }
-    CoefficientiQuartoOrdine q;
+    FourthOrderCoefficients q;
     q.c = c;
     q.d = b - 1.0;
     q.e = (1.0 - 1.0 / q.d) * c;
@@ -55,7 +53,7 @@ CoefficientiQuartoOrdine QuartoOrdine(const Variante& alignment)
 }
 
 // Trims spaces only, as the alignment text is typed.
-QString SenzaSpazi(QString text)
+QString WithoutSpaces(QString text)
 {
     while (text.startsWith(u' '))
         text.remove(0, 1);
@@ -65,40 +63,40 @@ QString SenzaSpazi(QString text)
 }
 
 // One cell the design writes: its kind and value, or only its value.
-struct CellaProgettata
+struct DesignedCell
 {
-    CellaFiltro* cella;
-    std::optional<int32_t> tipo;
-    float valore;
+    CellaFiltro* cell;
+    std::optional<int32_t> type;
+    float value;
 };
 
 // Why a way's inputs allow no design, or nothing when they do.
-std::optional<ErroreCalcolo> VerificaIngressi(int ordine, int tipoFiltro, float R, float fA, float fB,
-                                              const Variante& alignment)
+std::optional<ComputationError> CheckDesignInputs(int order, int filterType, float R, float fA, float fB,
+                                              const Variant& alignment)
 {
-    const ErroreCalcolo divisione{11, QStringLiteral("Division by zero")};
-    const ErroreCalcolo argomento{5, QStringLiteral("Invalid procedure call or argument")};
+    const ComputationError division{11, QStringLiteral("Division by zero")};
+    const ComputationError argument{5, QStringLiteral("Invalid procedure call or argument")};
     if (R <= 0)
-        return divisione;
-    const bool usaA = tipoFiltro != FiltroPassaBasso;
-    const bool usaB = tipoFiltro != FiltroPassaAlto;
-    if ((usaA && fA <= 0) || (usaB && fB <= 0))
-        return divisione;
-    if (tipoFiltro == FiltroPassaBanda && ordine == 1 && fB <= fA)
-        return fB == fA ? divisione : argomento;
-    if (tipoFiltro == FiltroPassaBanda && ordine == 2 && fB <= 2 * fA)
-        return fB == 2 * fA ? divisione : argomento;
-    if (ordine == 2 && tipoFiltro != FiltroPassaBanda && SmorzamentoSecondoOrdine(alignment) <= 0)
-        return divisione;
+        return division;
+    const bool useA = filterType != FilterLowPass;
+    const bool useB = filterType != FilterHighPass;
+    if ((useA && fA <= 0) || (useB && fB <= 0))
+        return division;
+    if (filterType == FilterBandPass && order == 1 && fB <= fA)
+        return fB == fA ? division : argument;
+    if (filterType == FilterBandPass && order == 2 && fB <= 2 * fA)
+        return fB == 2 * fA ? division : argument;
+    if (order == 2 && filterType != FilterBandPass && SecondOrderDamping(alignment) <= 0)
+        return division;
     return std::nullopt;
 }
 
 } // namespace
 
 
-double SmorzamentoSecondoOrdine(const Variante& alignment)
+double SecondOrderDamping(const Variant& alignment)
 {
-    const QString a = TestoAllineamento(alignment);
+    const QString a = AlignmentText(alignment);
     if (a == u"apc")
         return 2.0;
     if (a == u"cpc")
@@ -109,12 +107,12 @@ double SmorzamentoSecondoOrdine(const Variante& alignment)
 
 void FormulaPA1(float R, float f, float& C)
 {
-    C = static_cast<float>(kMicro / (f * kDuePi * R));
+    C = static_cast<float>(kMicro / (f * kTwoPi * R));
 }
 
 void FormulaPB1(float R, float f, float& L)
 {
-    L = static_cast<float>(kMilli * R / (kDuePi * f));
+    L = static_cast<float>(kMilli * R / (kTwoPi * f));
 }
 
 void FormulaBanda1(float R, float fA, float fB, float& C, float& L, float& r)
@@ -125,28 +123,28 @@ void FormulaBanda1(float R, float fA, float fB, float& C, float& L, float& r)
     const double K2 = (X - 1.0) / S;
     r = static_cast<float>(R * (K1 / K2 - 1.0));
     const float Rt = R + r;
-    const double w0 = kDuePi * std::sqrt(static_cast<double>(fA) * fB);
+    const double w0 = kTwoPi * std::sqrt(static_cast<double>(fA) * fB);
     L = static_cast<float>(kMilli * Rt / (w0 * K1));
     C = static_cast<float>(kMicro * K1 / (w0 * Rt));
 }
 
-void FormulaPA2(const Variante& alignment, float R, float fA, float /*fB*/, float& C, float& L)
+void FormulaPA2(const Variant& alignment, float R, float fA, float /*fB*/, float& C, float& L)
 {
-    const double D = SmorzamentoSecondoOrdine(alignment);
-    const double w = kDuePi * fA;
+    const double D = SecondOrderDamping(alignment);
+    const double w = kTwoPi * fA;
     C = static_cast<float>(kMicro / (D * R * w));
     L = static_cast<float>(kMilli * R * D / w);
 }
 
-void FormulaPB2(const Variante& alignment, float R, float /*fA*/, float fB, float& L, float& C)
+void FormulaPB2(const Variant& alignment, float R, float /*fA*/, float fB, float& L, float& C)
 {
-    const double D = SmorzamentoSecondoOrdine(alignment);
-    const double w = kDuePi * fB;
+    const double D = SecondOrderDamping(alignment);
+    const double w = kTwoPi * fB;
     L = static_cast<float>(kMilli * R * D / w);
     C = static_cast<float>(kMicro / (D * R * w));
 }
 
-void FormulaBanda2(const Variante& /*alignment*/, float R, float fA, float fB, float& L2, float& C1, float& L3,
+void FormulaBanda2(const Variant& /*alignment*/, float R, float fA, float fB, float& L2, float& C1, float& L3,
                    float& C4, float& h)
 {
     const double X = static_cast<double>(fB) / fA;
@@ -159,7 +157,7 @@ void FormulaBanda2(const Variante& /*alignment*/, float R, float fA, float fB, f
     const double m = (1.0 - 1.0 / G) * n;
     h = static_cast<float>((G / P - 1.0) * R);
     const float Rt = h + R;
-    const double w0 = 1.0 / (kDuePi * std::sqrt(static_cast<double>(fA) * fB));
+    const double w0 = 1.0 / (kTwoPi * std::sqrt(static_cast<double>(fA) * fB));
     L2 = static_cast<float>(kMilli * w0 * m * Rt);
     C1 = static_cast<float>(kMicro * w0 * G / (m * Rt));
     L3 = static_cast<float>(kMilli * n * w0 * Rt / G);
@@ -168,7 +166,7 @@ void FormulaBanda2(const Variante& /*alignment*/, float R, float fA, float fB, f
 
 void FormulaPA3(float R, float f, float& C1, float& L2, float& C3)
 {
-    const double w = kDuePi * f;
+    const double w = kTwoPi * f;
     C1 = static_cast<float>(kMicro * 2.0 / (3.0 * w * R));
     L2 = static_cast<float>(kMilli * 3.0 * R / (4.0 * w));
     C3 = static_cast<float>(kMicro * 2.0 / (w * R));
@@ -176,102 +174,102 @@ void FormulaPA3(float R, float f, float& C1, float& L2, float& C3)
 
 void FormulaPB3(float R, float f, float& L1, float& C2, float& L3)
 {
-    const double w = kDuePi * f;
+    const double w = kTwoPi * f;
     L1 = static_cast<float>(kMilli * 3.0 * R / (2.0 * w));
     C2 = static_cast<float>(kMicro * 4.0 / (3.0 * w * R));
     L3 = static_cast<float>(kMilli * R / (2.0 * w));
 }
 
-void FormulaPA4(const Variante& alignment, float R, float f, float& C1, float& L2, float& C3, float& L4)
+void FormulaPA4(const Variant& alignment, float R, float f, float& C1, float& L2, float& C3, float& L4)
 {
-    const CoefficientiQuartoOrdine q = QuartoOrdine(alignment);
-    const double w = kDuePi * f;
+    const FourthOrderCoefficients q = FourthOrder(alignment);
+    const double w = kTwoPi * f;
     C1 = static_cast<float>(kMicro / (q.e * w * R));
     L2 = static_cast<float>(kMilli * R * q.e / (q.d * w));
     C3 = static_cast<float>(kMicro * q.d / (q.c * w * R));
     L4 = static_cast<float>(kMilli * R * q.c / w);
 }
 
-void FormulaPB4(const Variante& alignment, float R, float f, float& L1, float& C2, float& L3, float& C4)
+void FormulaPB4(const Variant& alignment, float R, float f, float& L1, float& C2, float& L3, float& C4)
 {
-    const CoefficientiQuartoOrdine q = QuartoOrdine(alignment);
-    const double w = kDuePi * f;
+    const FourthOrderCoefficients q = FourthOrder(alignment);
+    const double w = kTwoPi * f;
     L1 = static_cast<float>(kMilli * R * q.e / w);
     C2 = static_cast<float>(kMicro * q.d / (q.e * w * R));
     L3 = static_cast<float>(kMilli * R * q.c / (q.d * w));
     C4 = static_cast<float>(kMicro / (q.c * w * R));
 }
 
-void ProgettaFiltro(StatoApplicazione& stato, ErrorReporter& reporter, int16_t way)
+void ProgettaFiltro(AppState& state, ErrorReporter& reporter, int16_t way)
 {
-    Progetto& progetto = stato.ProgettoCorrente;
-    AzzeraCelle(progetto, way);
-    DatiVia& via = progetto.Via(way);
+    Progetto& project = state.ProgettoCorrente;
+    AzzeraCelle(project, way);
+    DatiVia& via = project.Via(way);
 
-    if (via.FiltroUsato != Falso) {
-        const int tipoFiltro = via.Parametro(ViaTipoFiltro).ToInteger();
-        const int ordine = via.Parametro(ViaOrdine).ToInteger();
+    if (via.FiltroUsato != RecordFalse) {
+        const int filterType = via.Parametro(ViaTipoFiltro).ToInteger();
+        const int order = via.Parametro(ViaOrdine).ToInteger();
         const float fA = via.Parametro(ViaFtPA).ToSingle();
         const float fB = via.Parametro(ViaFtPB).ToSingle();
-        const float R = progetto.Altoparlante(way).Parametro(ParRe).ToSingle();
+        const float R = project.Altoparlante(way).Parametro(ParRe).ToSingle();
 
-        Variante alignment =
-            Variante::Text(SenzaSpazi(via.Parametro(ViaAllineamento).ToText()).left(3).toLower());
+        Variant alignment =
+            Variant::Text(WithoutSpaces(via.Parametro(ViaAllineamento).ToText()).left(3).toLower());
         if (alignment.AsText() != u"apc" && alignment.AsText() != u"cpc")
             alignment = via.Parametro(ViaAmpiezzaPicco);
-        if (ordine == 2 && progetto.Generale(GenNumeroVie).ToInteger() == 3)
-            alignment = Variante::Text(QStringLiteral("apc"));
+        if (order == 2 && project.Generale(GenNumeroVie).ToInteger() == 3)
+            alignment = Variant::Text(QStringLiteral("apc"));
 
-        const auto L = [](CellaFiltro& c, float v) { return CellaProgettata{&c, CellaInduttore, v}; };
-        const auto C = [](CellaFiltro& c, float v) { return CellaProgettata{&c, CellaCondensatore, v}; };
-        const auto Valore = [](CellaFiltro& c, float v) { return CellaProgettata{&c, std::nullopt, v}; };
+        const auto L = [](CellaFiltro& c, float v) { return DesignedCell{&c, CellInductor, v}; };
+        const auto C = [](CellaFiltro& c, float v) { return DesignedCell{&c, CellCapacitor, v}; };
+        const auto Valore = [](CellaFiltro& c, float v) { return DesignedCell{&c, std::nullopt, v}; };
 
-        std::vector<CellaProgettata> celle;
+        std::vector<DesignedCell> cells;
         float v1 = 0, v2 = 0, v3 = 0, v4 = 0, v5 = 0;
-        const bool passaBasso = tipoFiltro == FiltroPassaBasso;
-        const bool passaAlto = tipoFiltro == FiltroPassaAlto;
-        const bool passaBanda = tipoFiltro == FiltroPassaBanda;
-        switch (ordine) {
+        const bool lowPass = filterType == FilterLowPass;
+        const bool highPass = filterType == FilterHighPass;
+        const bool bandPass = filterType == FilterBandPass;
+        switch (order) {
         case 1:
-            if (passaBasso) {
+            if (lowPass) {
                 FormulaPB1(R, fB, v1);
-                celle = {L(via.Z(1), v1)};
-            } else if (passaBanda) {
+                cells = {L(via.Z(1), v1)};
+            } else if (bandPass) {
                 FormulaBanda1(R, fA, fB, v1, v2, v3);
-                celle = {C(via.Z(1), v1), L(via.Z(3), v2), Valore(via.R(5), v3)};
-            } else if (passaAlto) {
+                cells = {C(via.Z(1), v1), L(via.Z(3), v2), Valore(via.R(5), v3)};
+            } else if (highPass) {
                 FormulaPA1(R, fA, v1);
-                celle = {C(via.Z(1), v1)};
+                cells = {C(via.Z(1), v1)};
             }
             break;
         case 2:
-            if (passaBasso) {
+            if (lowPass) {
                 FormulaPB2(alignment, R, fA, fB, v1, v2);
-                celle = {L(via.Z(1), v1), C(via.Z(2), v2)};
-            } else if (passaBanda) {
+                cells = {L(via.Z(1), v1), C(via.Z(2), v2)};
+            } else if (bandPass) {
                 FormulaBanda2(alignment, R, fA, fB, v1, v2, v3, v4, v5);
-                celle = {C(via.Z(1), v2), L(via.Z(2), v1), L(via.Z(3), v3), C(via.Z(4), v4), Valore(via.R(5), v5)};
-            } else if (passaAlto) {
+                cells = {C(via.Z(1), v2), L(via.Z(2), v1), L(via.Z(3), v3), C(via.Z(4), v4), Valore(via.R(5), v5)};
+            } else if (highPass) {
                 FormulaPA2(alignment, R, fA, fB, v1, v2);
-                celle = {C(via.Z(1), v1), L(via.Z(2), v2)};
+                cells = {C(via.Z(1), v1), L(via.Z(2), v2)};
             }
             break;
         case 3:
-            if (passaBasso) {
+            if (lowPass) {
                 FormulaPB3(R, fB, v1, v2, v3);
-                celle = {L(via.Z(1), v1), C(via.Z(2), v2), L(via.Z(3), v3)};
-            } else if (passaAlto) {
+                cells = {L(via.Z(1), v1), C(via.Z(2), v2), L(via.Z(3), v3)};
+            } else if (highPass) {
                 FormulaPA3(R, fA, v1, v2, v3);
-                celle = {C(via.Z(1), v1), L(via.Z(2), v2), C(via.Z(3), v3)};
+                cells = {C(via.Z(1), v1), L(via.Z(2), v2), C(via.Z(3), v3)};
             }
             break;
         case 4:
-            if (passaBasso) {
+            if (lowPass) {
                 FormulaPB4(alignment, R, fB, v1, v2, v3, v4);
-                celle = {L(via.Z(1), v1), C(via.Z(2), v2), L(via.Z(3), v3), C(via.Z(4), v4)};
-            } else if (passaAlto) {
+                cells = {L(via.Z(1), v1), C(via.Z(2), v2), L(via.Z(3), v3), C(via.Z(4), v4)};
+            } else if (highPass) {
                 FormulaPA4(alignment, R, fA, v1, v2, v3, v4);
-                celle = {C(via.Z(1), v1), L(via.Z(2), v2), C(via.Z(3), v3), L(via.Z(4), v4)};
+                cells = {C(via.Z(1), v1), L(via.Z(2), v2), C(via.Z(3), v3), L(via.Z(4), v4)};
             }
             break;
         default:
@@ -279,25 +277,25 @@ void ProgettaFiltro(StatoApplicazione& stato, ErrorReporter& reporter, int16_t w
         }
 
         // Unusable inputs would write infinities or NaN into the record: keep the cleared ladder.
-        std::optional<ErroreCalcolo> errore;
-        if (!celle.empty()) {
-            errore = VerificaIngressi(ordine, tipoFiltro, R, fA, fB, alignment);
-            for (const CellaProgettata& c : celle)
-                if (!errore && !std::isfinite(c.valore))
-                    errore = ErroreCalcolo{6, QStringLiteral("Overflow")};
+        std::optional<ComputationError> error;
+        if (!cells.empty()) {
+            error = CheckDesignInputs(order, filterType, R, fA, fB, alignment);
+            for (const DesignedCell& c : cells)
+                if (!error && !std::isfinite(c.value))
+                    error = ComputationError{6, QStringLiteral("Overflow")};
         }
-        if (errore) {
-            RoutineErrors(stato, reporter, QStringLiteral("ProgettaFiltro")).Fail(*errore);
+        if (error) {
+            RoutineErrors(state, reporter, QStringLiteral("ProgettaFiltro")).Fail(*error);
         } else {
-            for (const CellaProgettata& c : celle) {
-                if (c.tipo)
-                    c.cella->Tipo = *c.tipo;
-                c.cella->Valore = c.valore;
+            for (const DesignedCell& c : cells) {
+                if (c.type)
+                    c.cell->Tipo = *c.type;
+                c.cell->Valore = c.value;
             }
         }
     }
 
-    NormalizzaCelle(progetto, way);
+    NormalizzaCelle(project, way);
     for (int16_t p : {2, 4, 6})
-        RegolePosizione(progetto, way, p);
+        RegolePosizione(project, way, p);
 }

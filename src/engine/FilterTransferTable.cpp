@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-void TabellaTrasferimento::Dimensiona(int lastPoint)
+void FilterTransferTable::Allocate(int lastPoint)
 {
-    punti_ = lastPoint >= 0 ? static_cast<size_t>(lastPoint) + 1 : 0;
-    valori_.assign(Vie * punti_, Complesso{});
+    m_points = lastPoint >= 0 ? static_cast<size_t>(lastPoint) + 1 : 0;
+    m_values.assign(WayCount * m_points, Complesso{});
 }
 
-size_t TabellaTrasferimento::Indice(int way, int point) const
+size_t FilterTransferTable::Index(int way, int point) const
 {
-    if (way < 0 || way >= Vie || point < 0 || static_cast<size_t>(point) >= punti_)
+    if (way < 0 || way >= WayCount || point < 0 || static_cast<size_t>(point) >= m_points)
         throw std::out_of_range("transfer table index outside its size");
-    return static_cast<size_t>(way) * punti_ + static_cast<size_t>(point);
+    return static_cast<size_t>(way) * m_points + static_cast<size_t>(point);
 }

@@ -6,11 +6,11 @@
 #include "engine/PathLevelsAndPhases.h"
 #include "engine/AppState.h"
 
-void CatenaGeometria(MotoreAcustico& motore)
+void GeometryChain(AcousticEngine& engine)
 {
-    Progetto& progetto = motore.Stato.ProgettoCorrente;
-    CalcolaGeometria(progetto);
-    CalcolaAttenuazioniESfasamenti(progetto, motore.Grafici.Risposta, motore.Percorsi);
-    CalcolaMatricePolareVerticale(motore.Stato, motore.Reporter, motore.Direzioni);
-    CalcolaMatriceDirezioni(motore.Stato, motore.Reporter, motore.Grafici.Risposta, motore.Direzioni);
+    Progetto& project = engine.State.ProgettoCorrente;
+    CalcolaGeometria(project);
+    CalcolaAttenuazioniESfasamenti(project, engine.Graphs.Response, engine.Paths);
+    CalcolaMatricePolareVerticale(engine.State, engine.Reporter, engine.Directions);
+    CalcolaMatriceDirezioni(engine.State, engine.Reporter, engine.Graphs.Response, engine.Directions);
 }

@@ -2,31 +2,31 @@
 
 namespace {
 
-constexpr float kValoreMinimo = 0.01f;
-constexpr float kValoreVuoto = 1000000.0f;
+constexpr float kMinimumValue = 0.01f;
+constexpr float kEmptyValue = 1000000.0f;
 
-bool Serie(int p) { return p % 2 == 1; }
+bool IsSeries(int p) { return p % 2 == 1; }
 
 } // namespace
 
-bool ValoreCellaValido(float value)
+bool ValidCellValue(float value)
 {
-    return value >= kValoreMinimo && value != kValoreVuoto;
+    return value >= kMinimumValue && value != kEmptyValue;
 }
 
 void AzzeraCelle(Progetto& project, int16_t way)
 {
     DatiVia& via = project.Via(way);
     for (int p = 1; p <= 7; ++p)
-        via.R(p) = {Serie(p) ? CellaCorto : CellaAperta, 0.0f};
+        via.R(p) = {IsSeries(p) ? CellShort : CellOpen, 0.0f};
     for (int p : {1, 3, 5}) {
-        via.Za(p) = {CellaAperta, 0.0f};
-        via.Z(p) = {CellaCorto, 0.0f};
+        via.Za(p) = {CellOpen, 0.0f};
+        via.Z(p) = {CellShort, 0.0f};
     }
     for (int p : {2, 4, 6}) {
-        via.Za(p) = {CellaAperta, 0.0f};
-        via.Z(p) = {CellaAperta, 0.0f};
-        via.Zb(p) = {CellaAperta, 0.0f};
+        via.Za(p) = {CellOpen, 0.0f};
+        via.Z(p) = {CellOpen, 0.0f};
+        via.Zb(p) = {CellOpen, 0.0f};
     }
 }
 
@@ -34,26 +34,26 @@ void NormalizzaCelle(Progetto& project, int16_t way)
 {
     DatiVia& via = project.Via(way);
     for (int p = 1; p <= 7; ++p) {
-        if (ValoreCellaValido(via.R(p).Valore))
-            via.R(p).Tipo = CellaResistore;
-        else if (Serie(p))
-            via.R(p).Tipo = CellaCorto;
+        if (ValidCellValue(via.R(p).Valore))
+            via.R(p).Tipo = CellResistor;
+        else if (IsSeries(p))
+            via.R(p).Tipo = CellShort;
         else
-            via.R(p).Tipo = (via.Z(p).Valore > 0 || via.Zb(p).Valore > 0) ? CellaCorto : CellaAperta;
+            via.R(p).Tipo = (via.Z(p).Valore > 0 || via.Zb(p).Valore > 0) ? CellShort : CellOpen;
     }
     for (int p : {1, 3, 5}) {
-        if (!ValoreCellaValido(via.Za(p).Valore))
-            via.Za(p).Tipo = CellaAperta;
-        if (!ValoreCellaValido(via.Z(p).Valore))
-            via.Z(p).Tipo = CellaCorto;
+        if (!ValidCellValue(via.Za(p).Valore))
+            via.Za(p).Tipo = CellOpen;
+        if (!ValidCellValue(via.Z(p).Valore))
+            via.Z(p).Tipo = CellShort;
     }
     for (int p : {2, 4, 6}) {
-        if (!ValoreCellaValido(via.Za(p).Valore))
-            via.Za(p).Tipo = CellaAperta;
-        if (!ValoreCellaValido(via.Z(p).Valore))
-            via.Z(p).Tipo = (via.R(p).Tipo != CellaAperta || via.Zb(p).Tipo != CellaAperta) ? CellaCorto : CellaAperta;
-        if (!ValoreCellaValido(via.Zb(p).Valore))
-            via.Zb(p).Tipo = (via.R(p).Tipo != CellaAperta || via.Z(p).Tipo != CellaAperta) ? CellaCorto : CellaAperta;
+        if (!ValidCellValue(via.Za(p).Valore))
+            via.Za(p).Tipo = CellOpen;
+        if (!ValidCellValue(via.Z(p).Valore))
+            via.Z(p).Tipo = (via.R(p).Tipo != CellOpen || via.Zb(p).Tipo != CellOpen) ? CellShort : CellOpen;
+        if (!ValidCellValue(via.Zb(p).Valore))
+            via.Zb(p).Tipo = (via.R(p).Tipo != CellOpen || via.Z(p).Tipo != CellOpen) ? CellShort : CellOpen;
     }
 }
 
@@ -64,28 +64,28 @@ void RegolePosizione(Progetto& project, int16_t way, int16_t position)
     DatiVia& via = project.Via(way);
     CellaFiltro& r = via.R(position);
     CellaFiltro& za = via.Za(position);
-    if (r.Tipo == CellaAperta || r.Tipo == CellaCorto)
-        za.Tipo = CellaAperta;
-    if (r.Tipo == CellaResistore && za.Tipo == CellaCorto)
-        za.Tipo = CellaAperta;
+    if (r.Tipo == CellOpen || r.Tipo == CellShort)
+        za.Tipo = CellOpen;
+    if (r.Tipo == CellResistor && za.Tipo == CellShort)
+        za.Tipo = CellOpen;
 
     if (position % 2 != 0 || position == 7)
         return;
     CellaFiltro& z = via.Z(position);
     CellaFiltro& zb = via.Zb(position);
-    const auto reattiva = [](const CellaFiltro& c) { return c.Tipo == CellaInduttore || c.Tipo == CellaCondensatore; };
-    const bool elemento = r.Tipo == CellaResistore || reattiva(za) || reattiva(z) || reattiva(zb);
-    if (elemento) {
-        if (r.Tipo == CellaAperta && za.Tipo == CellaAperta)
-            r.Tipo = CellaCorto;
-        if (z.Tipo == CellaAperta)
-            z.Tipo = CellaCorto;
-        if (zb.Tipo == CellaAperta)
-            zb.Tipo = CellaCorto;
+    const auto reactive = [](const CellaFiltro& c) { return c.Tipo == CellInductor || c.Tipo == CellCapacitor; };
+    const bool element = r.Tipo == CellResistor || reactive(za) || reactive(z) || reactive(zb);
+    if (element) {
+        if (r.Tipo == CellOpen && za.Tipo == CellOpen)
+            r.Tipo = CellShort;
+        if (z.Tipo == CellOpen)
+            z.Tipo = CellShort;
+        if (zb.Tipo == CellOpen)
+            zb.Tipo = CellShort;
     } else {
-        r.Tipo = CellaAperta;
-        za.Tipo = CellaAperta;
-        z.Tipo = CellaAperta;
-        zb.Tipo = CellaAperta;
+        r.Tipo = CellOpen;
+        za.Tipo = CellOpen;
+        z.Tipo = CellOpen;
+        zb.Tipo = CellOpen;
     }
 }

@@ -15,4 +15,4 @@ void NormalizzaCelle(Progetto& project, int16_t way);
 void RegolePosizione(Progetto& project, int16_t way, int16_t position);
 
 // A cell value counts when it is at least 0.01 and is not the 1,000,000 that marks an empty value.
-bool ValoreCellaValido(float value);
+bool ValidCellValue(float value);

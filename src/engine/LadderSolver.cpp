@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr double kDuePi = 6.28318530717958;
-constexpr double kVentiSuLn10 = 8.68588924407959; // 20 / ln 10 held in single precision
-constexpr double kAperto = 10000000.0;
-constexpr double kPavimentoLivello = 0.000001;
+constexpr double kTwoPi = 6.28318530717958;
+constexpr double kTwentyOverLn10 = 8.68588924407959; // 20 / ln 10 held in single precision
+constexpr double kOpen = 10000000.0;
+constexpr double kFloorLevel = 0.000001;
 
 } // namespace
 
@@ -16,12 +16,12 @@ Complesso ImpedenzaCella(const CellaFiltro& cell, float omega)
     const double w = omega;
     const double v = cell.Valore;
     switch (cell.Tipo) {
-    case CellaAperta:
-        return {kAperto, 0.0};
-    case CellaInduttore:
+    case CellOpen:
+        return {kOpen, 0.0};
+    case CellInductor:
         return {0.0, w * v / 1000.0};
-    case CellaCondensatore:
-        return v > 0 ? Complesso{0.0, -1000000.0 / (w * v)} : Complesso{0.0, kAperto};
+    case CellCapacitor:
+        return v > 0 ? Complesso{0.0, -1000000.0 / (w * v)} : Complesso{0.0, kOpen};
     default:
         return {0.0, 0.0};
     }
@@ -29,7 +29,7 @@ Complesso ImpedenzaCella(const CellaFiltro& cell, float omega)
 
 Complesso ImpedenzaPosizione(const DatiVia& via, int position, float omega)
 {
-    return ScalaPreparata(via).Posizione(position, omega);
+    return PreparedLadder(via).Position(position, omega);
 }
 
 void RiduciRete(Complesso Z1, Complesso Z2, Complesso Z3, Complesso Z4, Complesso Z5, Complesso Z6, Complesso Z7,
@@ -48,43 +48,43 @@ void RiduciRete(Complesso Z1, Complesso Z2, Complesso Z3, Complesso Z4, Compless
 void RisolviRete(const DatiVia& via, float loadModulus, float loadPhase, float frequency, float& level,
                  float& phase, float& inputModulus, float& inputPhase)
 {
-    ScalaPreparata(via).Risolvi(loadModulus, loadPhase, frequency, level, phase, inputModulus, inputPhase);
+    PreparedLadder(via).Solve(loadModulus, loadPhase, frequency, level, phase, inputModulus, inputPhase);
 }
 
-ScalaPreparata::ScalaPreparata(const DatiVia& via) : z7_{via.R(7).Valore, 0.0}
+PreparedLadder::PreparedLadder(const DatiVia& via) : m_z7{via.R(7).Valore, 0.0}
 {
     for (int p = 1; p <= 6; ++p) {
-        Ramo& ramo = rami_[static_cast<size_t>(p - 1)];
-        ramo.za = via.Za(p);
-        ramo.z = via.Z(p);
-        ramo.zb = via.Zb(p); // counted at the shunt positions only
-        ramo.r = via.R(p).Valore;
-        ramo.paralleloFisso = ramo.za.Tipo != CellaInduttore && ramo.za.Tipo != CellaCondensatore;
-        if (ramo.paralleloFisso)
-            ramo.parallelo = CParallelo(ImpedenzaCella(ramo.za, 0.0f), {ramo.r, 0.0});
+        Branch& branch = m_branches[static_cast<size_t>(p - 1)];
+        branch.za = via.Za(p);
+        branch.z = via.Z(p);
+        branch.zb = via.Zb(p); // counted at the shunt positions only
+        branch.r = via.R(p).Valore;
+        branch.fixedParallel = branch.za.Tipo != CellInductor && branch.za.Tipo != CellCapacitor;
+        if (branch.fixedParallel)
+            branch.parallel = CParallelo(ImpedenzaCella(branch.za, 0.0f), {branch.r, 0.0});
     }
 }
 
-Complesso ScalaPreparata::Posizione(int position, float omega) const
+Complesso PreparedLadder::Position(int position, float omega) const
 {
-    const Ramo& ramo = rami_.at(static_cast<size_t>(position - 1));
-    Complesso P = ramo.paralleloFisso ? ramo.parallelo : CParallelo(ImpedenzaCella(ramo.za, omega), {ramo.r, 0.0});
-    P = CSerie(P, ImpedenzaCella(ramo.z, omega));
+    const Branch& branch = m_branches.at(static_cast<size_t>(position - 1));
+    Complesso P = branch.fixedParallel ? branch.parallel : CParallelo(ImpedenzaCella(branch.za, omega), {branch.r, 0.0});
+    P = CSerie(P, ImpedenzaCella(branch.z, omega));
     if (position % 2 == 0)
-        P = CSerie(P, ImpedenzaCella(ramo.zb, omega));
+        P = CSerie(P, ImpedenzaCella(branch.zb, omega));
     return P;
 }
 
-void ScalaPreparata::Risolvi(float loadModulus, float loadPhase, float frequency, float& level, float& phase,
+void PreparedLadder::Solve(float loadModulus, float loadPhase, float frequency, float& level, float& phase,
                              float& inputModulus, float& inputPhase) const
 {
-    const float omega = static_cast<float>(frequency * kDuePi);
+    const float omega = static_cast<float>(frequency * kTwoPi);
     const Complesso ZL = CPolare(loadModulus, loadPhase);
     Complesso H;
     Complesso Zin;
-    RiduciRete(Posizione(1, omega), Posizione(2, omega), Posizione(3, omega), Posizione(4, omega), Posizione(5, omega),
-               Posizione(6, omega), z7_, ZL, H, Zin);
-    level = static_cast<float>(std::log(CModulo(H) + kPavimentoLivello) * kVentiSuLn10);
+    RiduciRete(Position(1, omega), Position(2, omega), Position(3, omega), Position(4, omega), Position(5, omega),
+               Position(6, omega), m_z7, ZL, H, Zin);
+    level = static_cast<float>(std::log(CModulo(H) + kFloorLevel) * kTwentyOverLn10);
     phase = static_cast<float>(CFase(H));
     inputModulus = static_cast<float>(CModulo(Zin));
     inputPhase = static_cast<float>(CFase(Zin));

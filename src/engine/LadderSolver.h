@@ -33,22 +33,22 @@ void RisolviRete(const DatiVia& via, float loadModulus, float loadPhase, float f
 // A way's ladder made ready for a sweep over many frequencies: the part of each position that does
 // not depend on frequency (Za || R, when Za is not reactive) is combined once. Every result equals
 // that of RisolviRete and ImpedenzaPosizione on the same way.
-class ScalaPreparata
+class PreparedLadder
 {
 public:
-    explicit ScalaPreparata(const DatiVia& via);
-    Complesso Posizione(int position, float omega) const;
-    void Risolvi(float loadModulus, float loadPhase, float frequency, float& level, float& phase,
+    explicit PreparedLadder(const DatiVia& via);
+    Complesso Position(int position, float omega) const;
+    void Solve(float loadModulus, float loadPhase, float frequency, float& level, float& phase,
                  float& inputModulus, float& inputPhase) const;
 
 private:
-    struct Ramo
+    struct Branch
     {
         CellaFiltro za, z, zb;
         float r = 0;
-        bool paralleloFisso = false;
-        Complesso parallelo;
+        bool fixedParallel = false;
+        Complesso parallel;
     };
-    std::array<Ramo, 6> rami_;
-    Complesso z7_;
+    std::array<Branch, 6> m_branches;
+    Complesso m_z7;
 };

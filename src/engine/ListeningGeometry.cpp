@@ -12,13 +12,13 @@ constexpr float kSpeedOfSound = 344.0f;
 constexpr int16_t kDefaultHeight = 110; // cm, for a height that is missing or not above the floor
 constexpr int kLengthUnitText = 299;
 
-using C = ControlloGeometria;
+using C = GeometryControl;
 
-void RepairHeight(Progetto& progetto, int index)
+void RepairHeight(Progetto& project, int index)
 {
-    Variante& height = progetto.Sistema.Valore(index);
+    Variant& height = project.Sistema.Valore(index);
     if (height.ToDouble() <= 0)
-        height = Variante::Integer16(kDefaultHeight);
+        height = Variant::Integer16(kDefaultHeight);
 }
 
 struct Inputs
@@ -26,23 +26,23 @@ struct Inputs
     float D = 0, Ht = 0, Hm = 0, v = 0, o = 0, alpha = 0, frontWall = 0;
 };
 
-Inputs FromModel(const Progetto& progetto, int w)
+Inputs FromModel(const Progetto& project, int w)
 {
-    const auto& sistema = progetto.Sistema.Valore;
-    const auto& geometria = progetto.Altoparlante(w).Geometria;
+    const auto& sistema = project.Sistema.Valore;
+    const auto& geometry = project.Altoparlante(w).Geometria;
     Inputs in;
-    in.D = progetto.Altoparlante(0).Geometria(GeoDistanza);
+    in.D = project.Altoparlante(0).Geometria(GeoDistanza);
     in.Ht = sistema(SisAltezzaTweeter).ToSingle();
     in.Hm = sistema(SisAltezzaAscolto).ToSingle();
-    in.v = geometria(GeoOffsetVerticale);
-    in.o = geometria(GeoOffsetProfondita);
+    in.v = geometry(GeoOffsetVerticale);
+    in.o = geometry(GeoOffsetProfondita);
     in.alpha = sistema(SisAngoloOrizzontale).ToSingle();
     return in;
 }
 
-Inputs FromDialog(const VistaDialogoGeometria& dialog, int w)
+Inputs FromDialog(const ListeningGeometryDialogView& dialog, int w)
 {
-    auto read = [&](C control, int index = 0) { return TextToNumber(dialog.Testo(control, index)); };
+    auto read = [&](C control, int index = 0) { return TextToNumber(dialog.Text(control, index)); };
     Inputs in;
     in.D = read(C::txtDistanza_tw_mic);
     in.Ht = read(C::txtAltezza_tw);
@@ -60,21 +60,21 @@ QString Delay(float tau)
 
 } // namespace
 
-void CalcolaGeometria(Progetto& progetto, const DialogoGeometria* DaDialogo)
+void CalcolaGeometria(Progetto& project, const GeometryDialog* DaDialogo)
 {
     for (int w = 0; w <= 2; ++w)
-        CalcolaGeometriaVia(progetto, DaDialogo, false, w);
+        CalcolaGeometriaVia(project, DaDialogo, false, w);
     for (int w = 0; w <= 2; ++w)
-        CalcolaGeometriaVia(progetto, DaDialogo, true, w);
+        CalcolaGeometriaVia(project, DaDialogo, true, w);
 }
 
-void CalcolaGeometriaVia(Progetto& progetto, const DialogoGeometria* DaDialogo, bool Riflessa, int IndiceVia)
+void CalcolaGeometriaVia(Progetto& project, const GeometryDialog* DaDialogo, bool Riflessa, int IndiceVia)
 {
     const int w = IndiceVia;
-    RepairHeight(progetto, SisAltezzaTweeter);
-    RepairHeight(progetto, SisAltezzaAscolto);
+    RepairHeight(project, SisAltezzaTweeter);
+    RepairHeight(project, SisAltezzaAscolto);
 
-    const Inputs in = DaDialogo ? FromDialog(DaDialogo->controlli, w) : FromModel(progetto, w);
+    const Inputs in = DaDialogo ? FromDialog(DaDialogo->controls, w) : FromModel(project, w);
 
     // A listening distance shorter than the height difference is taken as it comes: the square
     // root of the absolute difference keeps the chain going, and stored projects rely on it.
@@ -89,34 +89,34 @@ void CalcolaGeometriaVia(Progetto& progetto, const DialogoGeometria* DaDialogo, 
     const float phi = static_cast<float>(RadiantiGradi(std::atan(V / (H + 0.000001))));
 
     if (!DaDialogo) {
-        auto& geometria = progetto.Altoparlante(w).Geometria;
+        auto& geometry = project.Altoparlante(w).Geometria;
         if (!Riflessa) {
-            geometria(GeoDistanza) = L;
-            geometria(GeoAngoloVerticale) = phi;
-            geometria(GeoAngoloOrizzontale) = in.alpha;
+            geometry(GeoDistanza) = L;
+            geometry(GeoAngoloVerticale) = phi;
+            geometry(GeoAngoloOrizzontale) = in.alpha;
         } else {
-            geometria(GeoDistanzaRiflessione) = L;
-            geometria(GeoAngoloRiflessione) = phi;
-            geometria(GeoAngoloOrizzontaleRiflessione) = in.alpha;
+            geometry(GeoDistanzaRiflessione) = L;
+            geometry(GeoAngoloRiflessione) = phi;
+            geometry(GeoAngoloOrizzontaleRiflessione) = in.alpha;
         }
         return;
     }
 
-    VistaDialogoGeometria& dialog = DaDialogo->controlli;
-    const QString unit = QStringLiteral(" ") + DaDialogo->lingua.LanguageString(kLengthUnitText);
+    ListeningGeometryDialogView& dialog = DaDialogo->controls;
+    const QString unit = QStringLiteral(" ") + DaDialogo->language.LanguageString(kLengthUnitText);
     if (!Riflessa) {
         if (w == 0) {
-            dialog.ImpostaTesto(C::txtDistanza_tw_mic, 0, FormatDecimals(L, 1));
-            dialog.ImpostaTesto(C::lblRitardo_mic, 0, FormatDecimals(tau0, 2) + QStringLiteral(" msec"));
-            dialog.ImpostaTesto(C::txtAngolo_Verticale_mic, 0, FormatDecimals(phi, 1));
+            dialog.SetText(C::txtDistanza_tw_mic, 0, FormatDecimals(L, 1));
+            dialog.SetText(C::lblRitardo_mic, 0, FormatDecimals(tau0, 2) + QStringLiteral(" msec"));
+            dialog.SetText(C::txtAngolo_Verticale_mic, 0, FormatDecimals(phi, 1));
         } else {
-            dialog.ImpostaTesto(C::lblDistanza_mic, w, FormatDecimals(L, 1) + unit);
-            dialog.ImpostaTesto(C::lblRitardo_mic, w, Delay(tau));
-            dialog.ImpostaTesto(C::lblAngolo_Verticale_mic, w, FormatDecimals(phi, 1) + QStringLiteral("°"));
+            dialog.SetText(C::lblDistanza_mic, w, FormatDecimals(L, 1) + unit);
+            dialog.SetText(C::lblRitardo_mic, w, Delay(tau));
+            dialog.SetText(C::lblAngolo_Verticale_mic, w, FormatDecimals(phi, 1) + QStringLiteral("°"));
         }
     } else {
-        dialog.ImpostaTesto(C::lblDistanzaRiflessione_mic, w, FormatDecimals(L, 1) + unit);
-        dialog.ImpostaTesto(C::lblRitardoRiflessione_mic, w, Delay(tau));
+        dialog.SetText(C::lblDistanzaRiflessione_mic, w, FormatDecimals(L, 1) + unit);
+        dialog.SetText(C::lblRitardoRiflessione_mic, w, Delay(tau));
         // Where the line from the driver to the listening point's floor image meets the floor.
         // With both at floor height (or mirrored about it) the line does not cross the floor at
         // one point, and there is no position to show.
@@ -125,30 +125,30 @@ void CalcolaGeometriaVia(Progetto& progetto, const DialogoGeometria* DaDialogo, 
         const QString position = heights != 0.0f
             ? FormatDecimals(-in.o + H * driverHeight / heights, 1) + unit
             : QString();
-        dialog.ImpostaTesto(C::lblPosizioneRiflessione, w, position);
+        dialog.SetText(C::lblPosizioneRiflessione, w, position);
     }
     if (w != 0) {
-        dialog.ImpostaTesto(C::lblDistanzaPavimento, w, FormatDecimals(in.Ht - in.v, 2) + unit);
-        dialog.ImpostaTesto(C::lblDistanzaPareteAnteriore, w, FormatDecimals(in.frontWall - in.o, 2) + unit);
+        dialog.SetText(C::lblDistanzaPavimento, w, FormatDecimals(in.Ht - in.v, 2) + unit);
+        dialog.SetText(C::lblDistanzaPareteAnteriore, w, FormatDecimals(in.frontWall - in.o, 2) + unit);
     }
 }
 
-void CalcolaAltezzaAscolto(const QString& Origine, Progetto& progetto, VistaDialogoGeometria* sistema,
-                           const VistaCampiAscoltoGrafici* grafico)
+void CalcolaAltezzaAscolto(const QString& Origine, Progetto& project, ListeningGeometryDialogView* sistema,
+                           const ResultsListeningFieldsView* graph)
 {
     if (Origine == QLatin1String("Sistema") && sistema) {
-        const float D = TextToNumber(sistema->Testo(C::txtDistanza_tw_mic));
-        const float theta = TextToNumber(sistema->Testo(C::txtAngolo_Verticale_mic));
-        const float Ht = TextToNumber(sistema->Testo(C::txtAltezza_tw));
+        const float D = TextToNumber(sistema->Text(C::txtDistanza_tw_mic));
+        const float theta = TextToNumber(sistema->Text(C::txtAngolo_Verticale_mic));
+        const float Ht = TextToNumber(sistema->Text(C::txtAltezza_tw));
         const double Hm = Ht + D * std::sin(GradiRadianti(theta));
-        sistema->ImpostaTesto(C::txtAltezza_mic, 0, FormatDecimals(Hm, 2));
+        sistema->SetText(C::txtAltezza_mic, 0, FormatDecimals(Hm, 2));
         sistema->EvidenziaCampo(C::txtAltezza_mic, Hm < 0);
-    } else if (Origine == QLatin1String("Grafico") && grafico) {
-        const float D = TextToNumber(grafico->TestoDistanzaAscolto());
-        const float theta = TextToNumber(grafico->TestoAngoloVerticale());
-        Variante& stored = progetto.Sistema.Valore(SisAltezzaAscolto);
-        const float Ht = TextToNumber(progetto.Sistema.Valore(SisAltezzaTweeter).ToText());
+    } else if (Origine == QLatin1String("Grafico") && graph) {
+        const float D = TextToNumber(graph->ListeningDistanceText());
+        const float theta = TextToNumber(graph->VerticalAngleText());
+        Variant& stored = project.Sistema.Valore(SisAltezzaAscolto);
+        const float Ht = TextToNumber(project.Sistema.Valore(SisAltezzaTweeter).ToText());
         const float Hm = static_cast<float>(Ht + D * std::sin(GradiRadianti(theta)));
-        stored = Variante::Single(TextToNumber(Variante::Single(Hm).ToText()));
+        stored = Variant::Single(TextToNumber(Variant::Single(Hm).ToText()));
     }
 }

@@ -16,21 +16,21 @@ class LanguageTexts;
 // of the model only the two repaired heights may change).
 
 // The dialog's controls and the language texts of its length unit.
-struct DialogoGeometria
+struct GeometryDialog
 {
-    VistaDialogoGeometria& controlli;
-    const LanguageTexts& lingua;
+    ListeningGeometryDialogView& controls;
+    const LanguageTexts& language;
 };
 
 // Direct paths of ways 0, 1, 2, then their reflected paths. DaDialogo null: from and into the
 // model; otherwise from and into the dialog.
-void CalcolaGeometria(Progetto& progetto, const DialogoGeometria* DaDialogo = nullptr);
+void CalcolaGeometria(Progetto& project, const GeometryDialog* DaDialogo = nullptr);
 // One way's direct (Riflessa false) or floor-reflected path.
-void CalcolaGeometriaVia(Progetto& progetto, const DialogoGeometria* DaDialogo, bool Riflessa, int IndiceVia);
+void CalcolaGeometriaVia(Progetto& project, const GeometryDialog* DaDialogo, bool Riflessa, int IndiceVia);
 
 // Listening height from the listening distance and the vertical listening angle. Origine
 // "Sistema": from the dialog into its height box (marked invalid when negative); "Grafico": from
 // the results window into the model. Any other text (letter case counts) does nothing, as does a
 // missing view.
-void CalcolaAltezzaAscolto(const QString& Origine, Progetto& progetto, VistaDialogoGeometria* sistema,
-                           const VistaCampiAscoltoGrafici* grafico);
+void CalcolaAltezzaAscolto(const QString& Origine, Progetto& project, ListeningGeometryDialogView* sistema,
+                           const ResultsListeningFieldsView* graph);

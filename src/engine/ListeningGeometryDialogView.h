@@ -4,7 +4,7 @@
 // The controls of the listening-geometry dialog that the geometry computation reads and fills.
 // The indexed ones (txtDistanza_tw, txtOffset_tw and every label) take a way 0..2 as index; the
 // others ignore the index.
-enum class ControlloGeometria {
+enum class GeometryControl {
     // Boxes the user types into (lengths in cm, the angle in degrees).
     txtDistanza_tw_mic,             // tweeter to listening point
     txtAltezza_tw,                  // tweeter height above the floor
@@ -26,12 +26,12 @@ enum class ControlloGeometria {
 
 // Implemented by the dialog; tests fake it. Writing a box's text must not start a new computation
 // unless that box has the focus and the dialog is not loading.
-class VistaDialogoGeometria
+class ListeningGeometryDialogView
 {
 public:
-    virtual ~VistaDialogoGeometria() = default;
-    virtual QString Testo(ControlloGeometria controllo, int indice = 0) const = 0;
-    virtual void ImpostaTesto(ControlloGeometria controllo, int indice, const QString& testo) = 0;
+    virtual ~ListeningGeometryDialogView() = default;
+    virtual QString Text(GeometryControl control, int index = 0) const = 0;
+    virtual void SetText(GeometryControl control, int index, const QString& text) = 0;
     // Red background and white text when invalid, the normal colours otherwise.
-    virtual void EvidenziaCampo(ControlloGeometria controllo, bool invalido) = 0;
+    virtual void EvidenziaCampo(GeometryControl control, bool invalid) = 0;
 };

@@ -71,10 +71,10 @@ std::string RoundDecimalText(double value, int significant, int decimals)
 
 QString FormatDecimals(double value, int decimals)
 {
-    return FormatDecimals(Variante::Double(value), decimals);
+    return FormatDecimals(Variant::Double(value), decimals);
 }
 
-QString FormatDecimals(const Variante& value, int decimals)
+QString FormatDecimals(const Variant& value, int decimals)
 {
     if (value.IsNull())
         throw std::invalid_argument("Invalid use of Null");

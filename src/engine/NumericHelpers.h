@@ -3,7 +3,7 @@
 
 #include <QString>
 
-class Variante;
+class Variant;
 
 // Number text, levels, complex impedance arithmetic and angles, shared by the whole program.
 // All functions are pure. The constants are deliberately the program's own rounded values:
@@ -20,7 +20,7 @@ struct Complesso
 
 // The value with 0 to 4 decimals (halves away from zero) and the user's locale decimal separator,
 // after passing it through its text and TextToNumber. A null value is refused with std::invalid_argument.
-QString FormatDecimals(const Variante& value, int decimals);
+QString FormatDecimals(const Variant& value, int decimals);
 QString FormatDecimals(double value, int decimals);
 
 double LinearToDB(double amplitude);

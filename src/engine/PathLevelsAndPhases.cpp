@@ -17,50 +17,50 @@ constexpr double kTwoPi = 6.283185307179586;
 
 } // namespace
 
-std::size_t AttenuazioniESfasamenti::Indice(int w, int j) const
+std::size_t PathLevelsAndPhases::Index(int w, int j) const
 {
-    if (w < 0 || w >= kWays || j < 0 || j > UltimoPunto)
+    if (w < 0 || w >= kWays || j < 0 || j > LastPoint)
         throw std::out_of_range("path table index");
-    return static_cast<std::size_t>(w) * (UltimoPunto + 1) + j;
+    return static_cast<std::size_t>(w) * (LastPoint + 1) + j;
 }
 
-void CalcolaAttenuazioniESfasamenti(const Progetto& progetto, const BodeCurveStore& graficoRisposta,
-                                    AttenuazioniESfasamenti& tabelle)
+void CalcolaAttenuazioniESfasamenti(const Progetto& project, const BodeCurveStore& responseGraph,
+                                    PathLevelsAndPhases& tables)
 {
-    const int P = graficoRisposta.Points();
+    const int P = responseGraph.Points();
     const std::size_t size = static_cast<std::size_t>(kWays) * (P + 1);
-    tabelle.UltimoPunto = P;
-    tabelle.attenuazioneDiretta.assign(size, 0.0f);
-    tabelle.sfasamentoDiretto.assign(size, 0.0f);
-    tabelle.attenuazioneRiflessa.assign(size, 0.0f);
-    tabelle.sfasamentoRiflesso.assign(size, 0.0f);
+    tables.LastPoint = P;
+    tables.directLevels.assign(size, 0.0f);
+    tables.directPhases.assign(size, 0.0f);
+    tables.reflectedLevels.assign(size, 0.0f);
+    tables.reflectedPhases.assign(size, 0.0f);
 
-    const float a = progetto.Sistema.Valore(SisAssorbimentoPavimento).ToSingle();
+    const float a = project.Sistema.Valore(SisAssorbimentoPavimento).ToSingle();
     const float K = static_cast<float>(std::pow(kFloorLossBase, static_cast<double>(a)));
-    const int16_t alpha = AngoloIntero(progetto.Sistema.Valore(SisAngoloOrizzontale).ToSingle());
-    const float D0 = progetto.Altoparlante(0).Geometria(GeoDistanza) / 100.0f;
+    const int16_t alpha = WholeDegree(project.Sistema.Valore(SisAngoloOrizzontale).ToSingle());
+    const float D0 = project.Altoparlante(0).Geometria(GeoDistanza) / 100.0f;
 
     for (int w = 0; w < kWays; ++w) {
-        const auto& geometria = progetto.Altoparlante(w).Geometria;
-        const float Dw = progetto.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f;
-        const float d = geometria(GeoDistanza) / 100.0f;
-        const float r = geometria(GeoDistanzaRiflessione) / 100.0f;
-        const int16_t phiD = AngoloIntero(geometria(GeoAngoloVerticale));
-        const int16_t phiR = AngoloIntero(geometria(GeoAngoloRiflessione));
+        const auto& geometry = project.Altoparlante(w).Geometria;
+        const float Dw = project.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f;
+        const float d = geometry(GeoDistanza) / 100.0f;
+        const float r = geometry(GeoDistanzaRiflessione) / 100.0f;
+        const int16_t phiD = WholeDegree(geometry(GeoAngoloVerticale));
+        const int16_t phiR = WholeDegree(geometry(GeoAngoloRiflessione));
         const float Ld = -DecibelLimitato(d);
         const float Lr = -DecibelLimitato(r);
         const float directDifference = d - D0;
         const float reflectedDifference = r - D0;
         for (int j = 0; j <= P; ++j) {
-            const float f = graficoRisposta.Frequency(j);
-            const std::size_t i = tabelle.Indice(w, j);
+            const float f = responseGraph.Frequency(j);
+            const std::size_t i = tables.Index(w, j);
             const Complesso direct = DirettivitaCombinata(Dw, f, phiD, alpha);
-            tabelle.attenuazioneDiretta[i] = static_cast<float>(Ld + direct.Re);
-            tabelle.sfasamentoDiretto[i] = static_cast<float>(FaseCammino(f, directDifference) + direct.Im);
+            tables.directLevels[i] = static_cast<float>(Ld + direct.Re);
+            tables.directPhases[i] = static_cast<float>(FaseCammino(f, directDifference) + direct.Im);
             const Complesso reflected = DirettivitaCombinata(Dw, f, phiR, alpha);
             const double floorLoss = LinearToDB(std::pow(kTwoPi * f, static_cast<double>(a)) / K);
-            tabelle.attenuazioneRiflessa[i] = static_cast<float>(Lr + reflected.Re - floorLoss);
-            tabelle.sfasamentoRiflesso[i] = static_cast<float>(-FaseCammino(f, reflectedDifference) + reflected.Im);
+            tables.reflectedLevels[i] = static_cast<float>(Lr + reflected.Re - floorLoss);
+            tables.reflectedPhases[i] = static_cast<float>(-FaseCammino(f, reflectedDifference) + reflected.Im);
         }
     }
 }

@@ -31,23 +31,23 @@ double BesselJ1(double x)
 
 } // namespace
 
-TabellaValoriBessel TabellaBessel()
+BesselTable TabellaBessel()
 {
-    TabellaValoriBessel table{};
+    BesselTable table{};
     for (int i = 0; i < static_cast<int>(table.size()); ++i)
         table[i] = static_cast<float>(std::fabs(BesselJ1(i / 50.0)));
     return table;
 }
 
-const TabellaValoriBessel& ValoriBessel()
+const BesselTable& ValoriBessel()
 {
-    static const TabellaValoriBessel table = TabellaBessel();
+    static const BesselTable table = TabellaBessel();
     return table;
 }
 
 Complesso DirettivitaPistone(float D, float f, int16_t angle)
 {
-    const TabellaValoriBessel& bessel = ValoriBessel();
+    const BesselTable& bessel = ValoriBessel();
     int a = std::abs(static_cast<int>(angle));
     if (a > 90)
         a = 90;
@@ -74,7 +74,7 @@ Complesso DirettivitaPistone(float D, float f, int16_t angle)
     return {level, phase};
 }
 
-int16_t AngoloIntero(float degrees)
+int16_t WholeDegree(float degrees)
 {
     return static_cast<int16_t>(std::nearbyint(degrees));
 }

@@ -8,19 +8,19 @@
 // x = k a sin(angle). Results of the directivity are (level dB in Re, phase degrees in Im).
 
 // |J1(i / 50)| for i = 0..500, x from 0 to 10 in steps of 0.02.
-using TabellaValoriBessel = std::array<float, 501>;
+using BesselTable = std::array<float, 501>;
 
 // Computes the table (from the power series of J1, in double precision).
-TabellaValoriBessel TabellaBessel();
+BesselTable TabellaBessel();
 // The table, filled on first use and never changed afterwards.
-const TabellaValoriBessel& ValoriBessel();
+const BesselTable& ValoriBessel();
 
 // Level and phase (0 or -180) of a piston of diameter D metres at frequency f Hz, angle degrees
 // off the axis (any sign; beyond 90 taken as 90). A frequency of 0 or less is read as the on-axis
 // value: the wavelength is infinite and the piston radiates equally in all directions.
 Complesso DirettivitaPistone(float D, float f, int16_t angle);
 // An angle as the directivity takes it: the nearest whole degree, halves to the even neighbour.
-int16_t AngoloIntero(float degrees);
+int16_t WholeDegree(float degrees);
 // Product of a vertical and a horizontal factor: levels and phases added.
 Complesso DirettivitaCombinata(float D, float f, int16_t angle1, int16_t angle2);
 

@@ -9,45 +9,45 @@
 
 namespace {
 
-constexpr int16_t kFrequenzaRiferimentoPredefinita = 3500;
+constexpr int16_t kDefaultReferenceFrequency = 3500;
 
-void PreparaCurveAltoparlante(MotoreAcustico& motore, const CurveAltoparlantiStore& curveLette, int16_t way)
+void PrepareDriverCurves(AcousticEngine& engine, const DriverCurveSet& curvesRead, int16_t way)
 {
-    StatoApplicazione& stato = motore.Stato;
-    DatiAltoparlante& altoparlante = stato.ProgettoCorrente.Altoparlante(way);
-    if (stato.FormatoQMT) {
-        if (altoparlante.Definito != Falso && altoparlante.CurveDisponibili == Falso) {
-            SintetizzaCurve(stato, motore.GraficoNascosto, way);
-            altoparlante.RispostaPresente = Vero;
-            altoparlante.ImpedenzaPresente = Vero;
-            motore.CurveDaFile[way] = false;
+    AppState& state = engine.State;
+    DatiAltoparlante& driver = state.ProgettoCorrente.Altoparlante(way);
+    if (state.FormatoQMT) {
+        if (driver.Definito != RecordFalse && driver.CurveDisponibili == RecordFalse) {
+            SintetizzaCurve(state, engine.HiddenGraph, way);
+            driver.RispostaPresente = RecordTrue;
+            driver.ImpedenzaPresente = RecordTrue;
+            engine.CurvesFromFile[way] = false;
         }
         return;
     }
-    const bool conCurve = altoparlante.Parametro(ParRe).ToDouble() > 0;
-    if (conCurve) {
-        stato.CurveAltoparlanti(way) = curveLette(way);
-        motore.CurveDaFile[way] = true;
+    const bool withCurves = driver.Parametro(ParRe).ToDouble() > 0;
+    if (withCurves) {
+        state.CurveAltoparlanti(way) = curvesRead(way);
+        engine.CurvesFromFile[way] = true;
     }
-    altoparlante.CurveDisponibili = Booleano(conCurve);
-    altoparlante.RispostaPresente = Booleano(conCurve);
-    altoparlante.ImpedenzaPresente = Booleano(conCurve);
+    driver.CurveDisponibili = RecordBoolean(withCurves);
+    driver.RispostaPresente = RecordBoolean(withCurves);
+    driver.ImpedenzaPresente = RecordBoolean(withCurves);
 }
 
 } // namespace
 
-void PreparaProgettoAperto(MotoreAcustico& motore, const CurveAltoparlantiStore& curveLette)
+void PrepareOpenedProject(AcousticEngine& engine, const DriverCurveSet& curvesRead)
 {
-    Progetto& progetto = motore.Stato.ProgettoCorrente;
+    Progetto& project = engine.State.ProgettoCorrente;
     for (int16_t way = 2; way >= 0; --way) {
-        VerificaAltoparlante(motore, way);
-        PreparaCurveAltoparlante(motore, curveLette, way);
+        VerificaAltoparlante(engine, way);
+        PrepareDriverCurves(engine, curvesRead, way);
     }
 
-    Variante& riferimento = progetto.Generale(GenFrequenzaRiferimento);
-    if (riferimento.IsNull() || ReadNumberText(riferimento.ToText()) == 0)
-        riferimento = Variante::Integer16(kFrequenzaRiferimentoPredefinita);
+    Variant& reference = project.Generale(GenFrequenzaRiferimento);
+    if (reference.IsNull() || ReadNumberText(reference.ToText()) == 0)
+        reference = Variant::Integer16(kDefaultReferenceFrequency);
 
-    CatenaGeometria(motore);
-    progetto.Aperto = Vero;
+    GeometryChain(engine);
+    project.Aperto = RecordTrue;
 }

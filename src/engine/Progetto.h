@@ -8,27 +8,27 @@
 #include <stdexcept>
 
 // Booleans of the records are 16-bit integers: True is -1, False is 0.
-constexpr int16_t Vero = -1;
-constexpr int16_t Falso = 0;
-inline int16_t Booleano(bool b) { return b ? Vero : Falso; }
+constexpr int16_t RecordTrue = -1;
+constexpr int16_t RecordFalse = 0;
+inline int16_t RecordBoolean(bool b) { return b ? RecordTrue : RecordFalse; }
 
 // An array indexed from First to Last, as the record's fields are numbered; a bad index is a
 // programming error and throws.
 template <class T, int First, int Last>
-class VettoreIndicizzato
+class IndexedArray
 {
 public:
-    static constexpr int Primo = First;
-    static constexpr int Ultimo = Last;
-    T& operator()(int i) { return items_.at(Check(i)); }
-    const T& operator()(int i) const { return items_.at(Check(i)); }
+    static constexpr int FirstIndex = First;
+    static constexpr int LastIndex = Last;
+    T& operator()(int i) { return m_items.at(Check(i)); }
+    const T& operator()(int i) const { return m_items.at(Check(i)); }
     T& operator[](int i) { return (*this)(i); }
     const T& operator[](int i) const { return (*this)(i); }
-    auto begin() { return items_.begin(); }
-    auto end() { return items_.end(); }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
-    bool operator==(const VettoreIndicizzato&) const = default;
+    auto begin() { return m_items.begin(); }
+    auto end() { return m_items.end(); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+    bool operator==(const IndexedArray&) const = default;
 
 private:
     static size_t Check(int i)
@@ -37,30 +37,30 @@ private:
             throw std::out_of_range("index outside the record's bounds");
         return static_cast<size_t>(i - First);
     }
-    std::array<T, Last - First + 1> items_{};
+    std::array<T, Last - First + 1> m_items{};
 };
 
 // Kind of a ladder cell.
 enum TipoCella : int32_t {
-    CellaAperta = 0,      // open: no element ("CA")
-    CellaCorto = 1,       // short: plain wire ("CC")
-    CellaInduttore = 2,   // inductor, mH ("L")
-    CellaCondensatore = 3, // capacitor, uF ("C")
-    CellaResistore = 4,   // resistor, ohm ("R")
+    CellOpen = 0,      // open: no element ("CA")
+    CellShort = 1,       // short: plain wire ("CC")
+    CellInductor = 2,   // inductor, mH ("L")
+    CellCapacitor = 3, // capacitor, uF ("C")
+    CellResistor = 4,   // resistor, ohm ("R")
 };
 
 struct CellaFiltro
 {
-    int32_t Tipo = CellaAperta;
+    int32_t Tipo = CellOpen;
     float Valore = 0.0f;
     bool operator==(const CellaFiltro&) const = default;
 };
 
-using ValoriVarianti = VettoreIndicizzato<Variante, 0, 50>;
+using VariantArray = IndexedArray<Variant, 0, 50>;
 
 struct DatiSistema
 {
-    ValoriVarianti Valore;
+    VariantArray Valore;
     bool operator==(const DatiSistema&) const = default;
 };
 
@@ -68,26 +68,26 @@ struct DatiSistema
 // 2, 4, 6 shunt elements, R(7) the final series resistor before the driver.
 struct DatiVia
 {
-    int16_t Attiva = Falso;
-    int16_t FiltroUsato = Falso;
-    ValoriVarianti Parametro;
-    VettoreIndicizzato<CellaFiltro, 1, 7> R;
-    VettoreIndicizzato<CellaFiltro, 1, 6> Z;
-    VettoreIndicizzato<CellaFiltro, 1, 7> Za; // Za(7) stays open: nothing designs, edits or solves it
-    VettoreIndicizzato<CellaFiltro, 1, 6> Zb; // only 2, 4, 6 are used; 1, 3, 5 are carried
+    int16_t Attiva = RecordFalse;
+    int16_t FiltroUsato = RecordFalse;
+    VariantArray Parametro;
+    IndexedArray<CellaFiltro, 1, 7> R;
+    IndexedArray<CellaFiltro, 1, 6> Z;
+    IndexedArray<CellaFiltro, 1, 7> Za; // Za(7) stays open: nothing designs, edits or solves it
+    IndexedArray<CellaFiltro, 1, 6> Zb; // only 2, 4, 6 are used; 1, 3, 5 are carried
     bool operator==(const DatiVia&) const = default;
 };
 
 // Driver w feeds way w.
 struct DatiAltoparlante
 {
-    int16_t Definito = Falso;
-    ValoriVarianti Parametro;
-    VettoreIndicizzato<float, 0, 10> Geometria;
-    int16_t RispostaPresente = Falso;
-    int16_t ImpedenzaPresente = Falso;
+    int16_t Definito = RecordFalse;
+    VariantArray Parametro;
+    IndexedArray<float, 0, 10> Geometria;
+    int16_t RispostaPresente = RecordFalse;
+    int16_t ImpedenzaPresente = RecordFalse;
     QString Polarita;
-    int16_t CurveDisponibili = Falso;
+    int16_t CurveDisponibili = RecordFalse;
     QString NomeFile; // carried only
     bool operator==(const DatiAltoparlante&) const = default;
 };
@@ -95,27 +95,27 @@ struct DatiAltoparlante
 // The whole design. Value semantics: assigning one record to another copies every field.
 struct Progetto
 {
-    int16_t Aperto = Falso;
-    ValoriVarianti Generale;
+    int16_t Aperto = RecordFalse;
+    VariantArray Generale;
     DatiSistema Sistema;
-    VettoreIndicizzato<DatiVia, 0, 2> Via;
-    VettoreIndicizzato<DatiAltoparlante, 0, 2> Altoparlante;
+    IndexedArray<DatiVia, 0, 2> Via;
+    IndexedArray<DatiAltoparlante, 0, 2> Altoparlante;
     bool operator==(const Progetto&) const = default;
 };
 
 // Grid size of every curve.
-constexpr int PuntiFrequenza = 501;
+constexpr int GridPointCount = 501;
 
 // One driver's curves: 0 response level dB, 1 response phase degrees, 2 impedance modulus ohm,
 // 3 impedance phase degrees; point i at grid frequency i.
 struct CurveVia
 {
-    VettoreIndicizzato<VettoreIndicizzato<float, 0, PuntiFrequenza - 1>, 0, 3> Valore;
+    IndexedArray<IndexedArray<float, 0, GridPointCount - 1>, 0, 3> Valore;
     bool operator==(const CurveVia&) const = default;
 };
 
 // Element w holds driver w's curves; element 3 is not used.
-using CurveAltoparlantiStore = VettoreIndicizzato<CurveVia, 0, 3>;
+using DriverCurveSet = IndexedArray<CurveVia, 0, 3>;
 
 // ---- Indices of Generale -------------------------------------------------------------------
 constexpr int GenTitolo = 0;
@@ -155,9 +155,9 @@ constexpr int ViaNotchC = 9;
 constexpr int ViaNotchL = 10;
 constexpr int ViaZobelC = 11;
 
-constexpr int FiltroPassaBasso = 0;
-constexpr int FiltroPassaBanda = 1;
-constexpr int FiltroPassaAlto = 2;
+constexpr int FilterLowPass = 0;
+constexpr int FilterBandPass = 1;
+constexpr int FilterHighPass = 2;
 
 // ---- Indices of DatiAltoparlante.Parametro -------------------------------------------------
 constexpr int ParTipo = 0; // 0 woofer, 1 midrange, 2 tweeter
@@ -175,9 +175,9 @@ constexpr int ParPendenza = 33;
 constexpr int ParInizioPendenza = 35;
 constexpr int ParFaRidotta = 36;
 
-constexpr int TipoWoofer = 0;
-constexpr int TipoMidrange = 1;
-constexpr int TipoTweeter = 2;
+constexpr int DriverWoofer = 0;
+constexpr int DriverMidrange = 1;
+constexpr int DriverTweeter = 2;
 
 // ---- Indices of DatiAltoparlante.Geometria -------------------------------------------------
 constexpr int GeoDistanza = 0;

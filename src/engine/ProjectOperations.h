@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-struct MotoreAcustico;
+struct AcousticEngine;
 struct Progetto;
 
 // Operations on the open project as a whole.
@@ -11,18 +11,18 @@ struct Progetto;
 // defaults where they hold 0 or nothing). Every way gets cleared cells and an ideal driver where
 // its driver is not defined; defined drivers keep their parameters and curves, and the fields not
 // named here keep what the previous project left. The project ends not open.
-void NuovoProgetto(MotoreAcustico& motore);
+void NuovoProgetto(AcousticEngine& engine);
 
 // Marks the way's driver defined when its Re is above 0, otherwise undefined with the way made
 // inactive, and labels the way's filter window ("Re = 0!", or the type name while a project is
 // open). The way's filter is switched on in both cases.
-void VerificaAltoparlante(MotoreAcustico& motore, int16_t way);
+void VerificaAltoparlante(AcousticEngine& engine, int16_t way);
 
 // Gives the way the ideal driver (6 ohm, resonance at 1 Hz, no roll-off or slope inside the grid,
 // a flat 90 dB) with the type and name of the way's position, and synthesises its curves.
-void AltoparlanteIdeale(MotoreAcustico& motore, int16_t way);
+void AltoparlanteIdeale(AcousticEngine& engine, int16_t way);
 
 // Makes `source` the open project, brings the curves of the drivers that were synthesised from
 // their parameters in line with the restored parameters (curves read from a project file stay as
 // they are), then reloads the windows and recomputes every curve with the history cleared.
-void RipristinaProgetto(MotoreAcustico& motore, const Progetto& source);
+void RipristinaProgetto(AcousticEngine& engine, const Progetto& source);

@@ -16,75 +16,75 @@ namespace {
 constexpr int kWays = 3;
 
 // Sets a flag for a scope and clears it on the way out, however the scope ends.
-class FlagAttivo
+class ActiveFlag
 {
 public:
-    explicit FlagAttivo(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagAttivo() { flag_ = false; }
-    FlagAttivo(const FlagAttivo&) = delete;
-    FlagAttivo& operator=(const FlagAttivo&) = delete;
+    explicit ActiveFlag(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~ActiveFlag() { m_flag = false; }
+    ActiveFlag(const ActiveFlag&) = delete;
+    ActiveFlag& operator=(const ActiveFlag&) = delete;
 
 private:
-    bool& flag_;
+    bool& m_flag;
 };
 
-void RicalcolaVia(MotoreAcustico& motore, int16_t way)
+void RecomputeWay(AcousticEngine& engine, int16_t way)
 {
-    CalcolaRispostaEImpedenzaFiltro(motore.Stato, motore.Grafici.Risposta, motore.Grafici.Impedenza, motore.Reporter,
+    CalcolaRispostaEImpedenzaFiltro(engine.State, engine.Graphs.Response, engine.Graphs.Impedance, engine.Reporter,
                                     way);
-    CalcolaRispostaAcusticaSingolaVia(motore, way);
+    CalcolaRispostaAcusticaSingolaVia(engine, way);
 }
 
 // Computes every curve; false when the recomputation was dropped because one is running.
-bool Calcola(MotoreAcustico& motore, int16_t way, bool clearHistory)
+bool Compute(AcousticEngine& engine, int16_t way, bool clearHistory)
 {
-    if (motore.RicalcoloInCorso)
+    if (engine.RecomputeRunning)
         return false;
-    FlagAttivo inCorso(motore.RicalcoloInCorso);
-    StatoApplicazione& stato = motore.Stato;
-    GraficiRisultati& grafici = motore.Grafici;
-    RoutineErrors errori(stato, motore.Reporter, QStringLiteral("CalcolaCurve"));
+    ActiveFlag running(engine.RecomputeRunning);
+    AppState& state = engine.State;
+    ResultGraphs& graphs = engine.Graphs;
+    RoutineErrors errors(state, engine.Reporter, QStringLiteral("CalcolaCurve"));
 
-    stato.PolareDaAggiornare = true;
+    state.PolareDaAggiornare = true;
     if (way == -1) {
         for (int16_t w = 0; w < kWays; ++w)
-            EseguiPasso(errori, [&] { RicalcolaVia(motore, w); });
+            RunStep(errors, [&] { RecomputeWay(engine, w); });
     } else {
-        EseguiPasso(errori, [&] { RicalcolaVia(motore, way); });
+        RunStep(errors, [&] { RecomputeWay(engine, way); });
     }
-    bool riflessione = false;
-    EseguiPasso(errori, [&] { riflessione = stato.ProgettoCorrente.Sistema.Valore(SisRiflessionePavimento).ToBoolean(); });
-    CalcolaRispostaComplessiva(motore, riflessione);
-    CalcolaImpedenzaTotale(motore);
-    EseguiPasso(errori, [&] {
-        if (grafici.Risposta.CurveVisible(16) || grafici.Risposta.CurveVisible(17)) {
-            CalcolaRispostaAmbiente(motore);
+    bool reflection = false;
+    RunStep(errors, [&] { reflection = state.ProgettoCorrente.Sistema.Valore(SisRiflessionePavimento).ToBoolean(); });
+    CalcolaRispostaComplessiva(engine, reflection);
+    CalcolaImpedenzaTotale(engine);
+    RunStep(errors, [&] {
+        if (graphs.Response.CurveVisible(16) || graphs.Response.CurveVisible(17)) {
+            CalcolaRispostaAmbiente(engine);
         } else {
             // Offered to the user, who can show them; showing them recomputes.
-            grafici.Risposta.SetCurveEnabled(16, true);
-            grafici.Risposta.SetCurveEnabled(17, true);
+            graphs.Response.SetCurveEnabled(16, true);
+            graphs.Response.SetCurveEnabled(17, true);
         }
     });
-    int16_t punto = 0;
-    EseguiPasso(errori, [&] {
-        const float riferimento = stato.ProgettoCorrente.Generale(GenFrequenzaRiferimento).ToSingle();
-        punto = static_cast<int16_t>(grafici.Risposta.SearchCursorFrequency(riferimento));
+    int16_t point = 0;
+    RunStep(errors, [&] {
+        const float reference = state.ProgettoCorrente.Generale(GenFrequenzaRiferimento).ToSingle();
+        point = static_cast<int16_t>(graphs.Response.SearchCursorFrequency(reference));
     });
-    CalcolaDiagrammaPolareVerticale(motore, punto);
-    stato.PolareDaAggiornare = false;
+    CalcolaDiagrammaPolareVerticale(engine, point);
+    state.PolareDaAggiornare = false;
 
-    if (!stato.RicalcoloGlobale) {
-        EseguiPasso(errori, [&] {
+    if (!state.RicalcoloGlobale) {
+        RunStep(errors, [&] {
             if (clearHistory) {
-                grafici.Risposta.ClearHistory();
-                grafici.RispostaFine.ClearHistory();
-                grafici.Impedenza.ClearHistory();
-                grafici.Verticale.ClearHistory();
+                graphs.Response.ClearHistory();
+                graphs.FineResponse.ClearHistory();
+                graphs.Impedance.ClearHistory();
+                graphs.VerticalPolar.ClearHistory();
             } else {
-                grafici.Risposta.SetCurvesChanged(true);
-                grafici.RispostaFine.SetCurvesChanged(true);
-                grafici.Impedenza.SetCurvesChanged(true);
-                grafici.Verticale.SetCurvesChanged(true);
+                graphs.Response.SetCurvesChanged(true);
+                graphs.FineResponse.SetCurvesChanged(true);
+                graphs.Impedance.SetCurvesChanged(true);
+                graphs.VerticalPolar.SetCurvesChanged(true);
             }
         });
     }
@@ -93,28 +93,28 @@ bool Calcola(MotoreAcustico& motore, int16_t way, bool clearHistory)
 
 } // namespace
 
-void CalcolaCurve(MotoreAcustico& motore, int16_t way, bool clearHistory)
+void CalcolaCurve(AcousticEngine& engine, int16_t way, bool clearHistory)
 {
-    if (!Calcola(motore, way, clearHistory))
+    if (!Compute(engine, way, clearHistory))
         return;
     // The turn of the event loop comes after the guard is released: a recomputation that a
     // handler starts now runs whole.
-    if (!motore.Stato.RicalcoloGlobale && motore.Cedi)
-        motore.Cedi();
-    motore.Stato.ProgettoModificato = true;
+    if (!engine.State.RicalcoloGlobale && engine.Yield)
+        engine.Yield();
+    engine.State.ProgettoModificato = true;
 }
 
-void RicalcolaTutto(MotoreAcustico& motore, bool clearHistory)
+void RicalcolaTutto(AcousticEngine& engine, bool clearHistory)
 {
-    StatoApplicazione& stato = motore.Stato;
-    if (stato.AvvioInCorso)
+    AppState& state = engine.State;
+    if (state.AvvioInCorso)
         return;
     {
-        FlagAttivo aggiornamento(stato.AggiornamentoInCorso);
-        FlagAttivo globale(stato.RicalcoloGlobale);
+        ActiveFlag refresh(state.AggiornamentoInCorso);
+        ActiveFlag global(state.RicalcoloGlobale);
         for (int w = 0; w < kWays; ++w)
-            if (motore.Filtri.Esiste(w))
-                motore.Filtri.ImpostaIndice(w, QString::number(w));
+            if (engine.Filters.Exists(w))
+                engine.Filters.SetIndex(w, QString::number(w));
     }
-    CalcolaCurve(motore, -1, clearHistory);
+    CalcolaCurve(engine, -1, clearHistory);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-struct MotoreAcustico;
+struct AcousticEngine;
 
 // The engine's one entry for bringing the results up to date after a change of the model.
 
@@ -15,9 +15,9 @@ struct MotoreAcustico;
 // The computation runs to its end without giving the event loop a turn, so nothing can start
 // another one halfway; should one be requested from inside it all the same (from an error box's
 // own event loop), that request is dropped.
-void CalcolaCurve(MotoreAcustico& motore, int16_t way, bool clearHistory);
+void CalcolaCurve(AcousticEngine& engine, int16_t way, bool clearHistory);
 
 // Makes each filter window show its way again (with the global-recomputation and window-update
 // flags set, so their reloads do not refresh the graphs), then recomputes all ways. Does nothing
 // while the start-up sequence runs.
-void RicalcolaTutto(MotoreAcustico& motore, bool clearHistory);
+void RicalcolaTutto(AcousticEngine& engine, bool clearHistory);

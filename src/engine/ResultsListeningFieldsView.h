@@ -2,12 +2,12 @@
 #include <QString>
 
 // The listening-position boxes of the results window that the engine reads.
-class VistaCampiAscoltoGrafici
+class ResultsListeningFieldsView
 {
 public:
-    virtual ~VistaCampiAscoltoGrafici() = default;
+    virtual ~ResultsListeningFieldsView() = default;
     // txtDistanza_mic(0): listening distance, cm.
-    virtual QString TestoDistanzaAscolto() const = 0;
+    virtual QString ListeningDistanceText() const = 0;
     // txtAngolo_Verticale_mic: vertical listening angle, degrees.
-    virtual QString TestoAngoloVerticale() const = 0;
+    virtual QString VerticalAngleText() const = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-struct MotoreAcustico;
+struct AcousticEngine;
 
 // The sound field in the room: the reverberant field that the power radiated by the ways over 36
 // directions builds up in a room of the project's volume and mean absorption (curve 16 of the
@@ -10,8 +10,8 @@ struct MotoreAcustico;
 //
 // It has no error handling of its own: a failure (for example a room without absorption) ends it
 // with an exception that the caller reports; curves not yet written keep their content.
-void CalcolaRispostaAmbiente(MotoreAcustico& motore);
+void CalcolaRispostaAmbiente(AcousticEngine& engine);
 
 // DBToLinear(level), the very same float, at a fraction of its cost: the room field converts
 // tens of thousands of direction levels per recomputation.
-float AmpiezzaDirezione(float level);
+float DirectionAmplitude(float level);

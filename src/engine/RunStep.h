@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 // The failure of one step as the error reporter shows it.
-inline ErroreCalcolo ErroreDaEccezione(const std::exception& e)
+inline ComputationError ErrorFromException(const std::exception& e)
 {
     if (dynamic_cast<const std::out_of_range*>(&e))
         return {9, QStringLiteral("Subscript out of range")};
@@ -21,11 +21,11 @@ inline ErroreCalcolo ErroreDaEccezione(const std::exception& e)
 // Runs one step of a computation: a failure is reported through the routine's error record and
 // the computation goes on with the next step; what the step did not finish keeps its content.
 template <class Step>
-void EseguiPasso(RoutineErrors& errori, Step&& step)
+void RunStep(RoutineErrors& errors, Step&& step)
 {
     try {
         step();
     } catch (const std::exception& e) {
-        errori.Fail(ErroreDaEccezione(e));
+        errors.Fail(ErrorFromException(e));
     }
 }

@@ -12,155 +12,155 @@
 namespace {
 
 constexpr int kWays = 3;
-constexpr float kLivelloSenzaRisposta = 90.0f; // a driver without a response curve counts as flat 90 dB
+constexpr float kLevelWithoutResponse = 90.0f; // a driver without a response curve counts as flat 90 dB
 constexpr double kGradiRadianti = 0.017453292519943278;
-constexpr double kPavimentoReale = 0.000001; // keeps the arctangent of the total phase defined
-constexpr double kResistenzaAssenza = 1000000.0; // what the total impedance is with no way in it
+constexpr double kFloorReal = 0.000001; // keeps the arctangent of the total phase defined
+constexpr double kAbsentResistance = 1000000.0; // what the total impedance is with no way in it
 
-bool UsaRisposta(const Progetto& progetto, int way)
+bool UsesDriverResponse(const Progetto& project, int way)
 {
-    return progetto.Sistema.Valore(SisUsaRisposta).ToBoolean() && progetto.Altoparlante(way).RispostaPresente != Falso;
+    return project.Sistema.Valore(SisUsaRisposta).ToBoolean() && project.Altoparlante(way).RispostaPresente != RecordFalse;
 }
 
 } // namespace
 
-float FaseVia(double degrees)
+float WayPhase(double degrees)
 {
     // fmod keeps the sign of the dividend; adding 0 turns a -0 into 0.
     return static_cast<float>(std::fmod(std::nearbyint(degrees), 360.0) + 0.0);
 }
 
-bool ViaNelleSomme(const BodeCurveStore& grafico, int curva, const DatiVia& via)
+bool WayInSums(const BodeCurveStore& graph, int curva, const DatiVia& via)
 {
-    return grafico.CurveEnabled(curva) && via.Attiva != Falso;
+    return graph.CurveEnabled(curva) && via.Attiva != RecordFalse;
 }
 
-void CalcolaRispostaAcusticaSingolaVia(MotoreAcustico& motore, int16_t way)
+void CalcolaRispostaAcusticaSingolaVia(AcousticEngine& engine, int16_t way)
 {
-    StatoApplicazione& stato = motore.Stato;
-    const Progetto& progetto = stato.ProgettoCorrente;
-    RoutineErrors errori(stato, motore.Reporter, QStringLiteral("CalcolaRispostaAcusticaSingolaVia"));
-    bool salta = false;
-    EseguiPasso(errori, [&] {
-        const DatiAltoparlante& driver = progetto.Altoparlante(way);
-        salta = driver.CurveDisponibili == Falso || driver.Definito == Falso || progetto.Via(way).Attiva == Falso;
+    AppState& state = engine.State;
+    const Progetto& project = state.ProgettoCorrente;
+    RoutineErrors errors(state, engine.Reporter, QStringLiteral("CalcolaRispostaAcusticaSingolaVia"));
+    bool skip = false;
+    RunStep(errors, [&] {
+        const DatiAltoparlante& driver = project.Altoparlante(way);
+        skip = driver.CurveDisponibili == RecordFalse || driver.Definito == RecordFalse || project.Via(way).Attiva == RecordFalse;
     });
-    if (salta || errori.Failed())
+    if (skip || errors.Failed())
         return;
 
-    const DatiAltoparlante& driver = progetto.Altoparlante(way);
-    const double polarita = PolaritaInvertita(driver.Polarita) ? 180.0 : 0.0;
-    const bool usaRisposta = UsaRisposta(progetto, way);
-    const bool filtri = progetto.Sistema.Valore(SisFiltriAttivi).ToBoolean() && progetto.Via(way).FiltroUsato != Falso;
-    const CurveVia& curve = stato.CurveAltoparlanti(way);
-    BodeCurveStore& risposta = motore.Grafici.Risposta;
-    const int curvaLivello = 4 * way;
+    const DatiAltoparlante& driver = project.Altoparlante(way);
+    const double polarity = PolarityInverted(driver.Polarita) ? 180.0 : 0.0;
+    const bool usesResponse = UsesDriverResponse(project, way);
+    const bool filters = project.Sistema.Valore(SisFiltriAttivi).ToBoolean() && project.Via(way).FiltroUsato != RecordFalse;
+    const CurveVia& curve = state.CurveAltoparlanti(way);
+    BodeCurveStore& response = engine.Graphs.Response;
+    const int levelCurve = 4 * way;
 
-    for (int i = 0; i <= risposta.Points(); ++i) {
-        EseguiPasso(errori, [&] {
-            const Complesso filtro = filtri ? stato.TrasferimentoFiltro(way, i) : Complesso{};
-            const float livello = static_cast<float>(filtro.Re) + (usaRisposta ? curve.Valore(0)(i) : kLivelloSenzaRisposta);
-            const double fase = filtro.Im + (usaRisposta ? curve.Valore(1)(i) : 0.0f) + polarita;
-            risposta.SetCurves(curvaLivello, i, livello);
-            risposta.SetCurves(curvaLivello + 1, i, FaseVia(fase));
+    for (int i = 0; i <= response.Points(); ++i) {
+        RunStep(errors, [&] {
+            const Complesso filter = filters ? state.TrasferimentoFiltro(way, i) : Complesso{};
+            const float level = static_cast<float>(filter.Re) + (usesResponse ? curve.Valore(0)(i) : kLevelWithoutResponse);
+            const double phase = filter.Im + (usesResponse ? curve.Valore(1)(i) : 0.0f) + polarity;
+            response.SetCurves(levelCurve, i, level);
+            response.SetCurves(levelCurve + 1, i, WayPhase(phase));
         });
     }
-    EseguiPasso(errori, [&] {
-        risposta.SetCurveEnabled(curvaLivello, true);
-        risposta.SetCurveEnabled(curvaLivello + 1, false);
+    RunStep(errors, [&] {
+        response.SetCurveEnabled(levelCurve, true);
+        response.SetCurveEnabled(levelCurve + 1, false);
     });
 }
 
-void LivelloEFaseVia(const MotoreAcustico& motore, int way, int i, float& livello, float& fase)
+void WayLevelAndPhase(const AcousticEngine& engine, int way, int i, float& level, float& phase)
 {
-    const Progetto& progetto = motore.Stato.ProgettoCorrente;
-    if (UsaRisposta(progetto, way)) {
-        livello = motore.Grafici.Risposta.Curves(4 * way, i);
-        fase = motore.Grafici.Risposta.Curves(4 * way + 1, i);
+    const Progetto& project = engine.State.ProgettoCorrente;
+    if (UsesDriverResponse(project, way)) {
+        level = engine.Graphs.Response.Curves(4 * way, i);
+        phase = engine.Graphs.Response.Curves(4 * way + 1, i);
         return;
     }
-    const Complesso& filtro = motore.Stato.TrasferimentoFiltro(way, i);
-    livello = static_cast<float>(filtro.Re + kLivelloSenzaRisposta);
-    fase = static_cast<float>(filtro.Im + (PolaritaInvertita(progetto.Altoparlante(way).Polarita) ? 180.0 : 0.0));
+    const Complesso& filter = engine.State.TrasferimentoFiltro(way, i);
+    level = static_cast<float>(filter.Re + kLevelWithoutResponse);
+    phase = static_cast<float>(filter.Im + (PolarityInverted(project.Altoparlante(way).Polarita) ? 180.0 : 0.0));
 }
 
-void CalcolaRispostaComplessiva(MotoreAcustico& motore, bool withReflection)
+void CalcolaRispostaComplessiva(AcousticEngine& engine, bool withReflection)
 {
-    const Progetto& progetto = motore.Stato.ProgettoCorrente;
-    RoutineErrors errori(motore.Stato, motore.Reporter, QStringLiteral("CalcolaRispostaComplessiva"));
-    BodeCurveStore& risposta = motore.Grafici.Risposta;
-    BodeCurveStore& fine = motore.Grafici.RispostaFine;
-    const AttenuazioniESfasamenti& percorsi = motore.Percorsi;
+    const Progetto& project = engine.State.ProgettoCorrente;
+    RoutineErrors errors(engine.State, engine.Reporter, QStringLiteral("CalcolaRispostaComplessiva"));
+    BodeCurveStore& response = engine.Graphs.Response;
+    BodeCurveStore& fine = engine.Graphs.FineResponse;
+    const PathLevelsAndPhases& paths = engine.Paths;
 
-    for (int i = 0; i <= risposta.Points(); ++i) {
+    for (int i = 0; i <= response.Points(); ++i) {
         // S: direct sound and reflections; Sd: direct sound only. Parts in single precision.
         float sRe = 0, sIm = 0, dRe = 0, dIm = 0;
         for (int w = 0; w < kWays; ++w) {
-            EseguiPasso(errori, [&] {
-                if (!ViaNelleSomme(risposta, 4 * w, progetto.Via(w)))
+            RunStep(errors, [&] {
+                if (!WayInSums(response, 4 * w, project.Via(w)))
                     return;
                 float L = 0, phi = 0;
-                LivelloEFaseVia(motore, w, i, L, phi);
-                const double a = DBToLinear(L + percorsi.AttenuazioneDiretta(w, i));
-                const double theta = (phi + percorsi.SfasamentoDiretto(w, i)) * kGradiRadianti;
+                WayLevelAndPhase(engine, w, i, L, phi);
+                const double a = DBToLinear(L + paths.AttenuazioneDiretta(w, i));
+                const double theta = (phi + paths.SfasamentoDiretto(w, i)) * kGradiRadianti;
                 const double re = a * std::cos(theta);
                 const double im = a * std::sin(theta);
                 sRe = static_cast<float>(sRe + re);
                 sIm = static_cast<float>(sIm + im);
                 dRe = static_cast<float>(dRe + re);
                 dIm = static_cast<float>(dIm + im);
-                const double ar = DBToLinear(risposta.Curves(4 * w, i) + percorsi.AttenuazioneRiflessa(w, i));
-                const double thetaR = (risposta.Curves(4 * w + 1, i) - percorsi.SfasamentoRiflesso(w, i)) * kGradiRadianti;
+                const double ar = DBToLinear(response.Curves(4 * w, i) + paths.AttenuazioneRiflessa(w, i));
+                const double thetaR = (response.Curves(4 * w + 1, i) - paths.SfasamentoRiflesso(w, i)) * kGradiRadianti;
                 sRe = static_cast<float>(sRe + ar * std::cos(thetaR));
                 sIm = static_cast<float>(sIm + ar * std::sin(thetaR));
             });
         }
-        EseguiPasso(errori, [&] {
+        RunStep(errors, [&] {
             const float re = withReflection ? sRe : dRe;
             const float im = withReflection ? sIm : dIm;
-            const double denominatore = re + kPavimentoReale;
-            if (denominatore == 0.0)
+            const double denominator = re + kFloorReal;
+            if (denominator == 0.0)
                 throw std::domain_error("Division by zero");
-            const auto livello = static_cast<float>(LinearToDB(std::sqrt(static_cast<double>(re) * re + static_cast<double>(im) * im)));
-            const auto fase = static_cast<float>(std::atan(im / denominatore) / kGradiRadianti);
-            risposta.SetCurves(12, i, livello);
-            risposta.SetCurves(13, i, fase);
-            fine.SetCurves(12, i, livello);
-            fine.SetCurves(13, i, fase);
+            const auto level = static_cast<float>(LinearToDB(std::sqrt(static_cast<double>(re) * re + static_cast<double>(im) * im)));
+            const auto phase = static_cast<float>(std::atan(im / denominator) / kGradiRadianti);
+            response.SetCurves(12, i, level);
+            response.SetCurves(13, i, phase);
+            fine.SetCurves(12, i, level);
+            fine.SetCurves(13, i, phase);
         });
     }
-    EseguiPasso(errori, [&] {
-        risposta.SetCurveEnabled(12, true);
-        risposta.SetCurveEnabled(13, false);
+    RunStep(errors, [&] {
+        response.SetCurveEnabled(12, true);
+        response.SetCurveEnabled(13, false);
         fine.SetCurveEnabled(12, true);
         fine.SetCurveEnabled(13, false);
     });
 }
 
-void CalcolaImpedenzaTotale(MotoreAcustico& motore)
+void CalcolaImpedenzaTotale(AcousticEngine& engine)
 {
-    const Progetto& progetto = motore.Stato.ProgettoCorrente;
-    RoutineErrors errori(motore.Stato, motore.Reporter, QStringLiteral("CalcolaImpedenzaTotale"));
-    BodeCurveStore& impedenza = motore.Grafici.Impedenza;
+    const Progetto& project = engine.State.ProgettoCorrente;
+    RoutineErrors errors(engine.State, engine.Reporter, QStringLiteral("CalcolaImpedenzaTotale"));
+    BodeCurveStore& impedance = engine.Graphs.Impedance;
 
-    for (int i = 0; i <= impedenza.Points(); ++i) {
-        Complesso Zt{kResistenzaAssenza, 0.0};
+    for (int i = 0; i <= impedance.Points(); ++i) {
+        Complesso Zt{kAbsentResistance, 0.0};
         for (int w = 0; w < kWays; ++w) {
-            EseguiPasso(errori, [&] {
-                if (!ViaNelleSomme(impedenza, 4 * w + 2, progetto.Via(w)))
+            RunStep(errors, [&] {
+                if (!WayInSums(impedance, 4 * w + 2, project.Via(w)))
                     return;
-                const double m = impedenza.Curves(4 * w + 2, i);
-                const double t = impedenza.Curves(4 * w + 3, i) * kGradiRadianti;
+                const double m = impedance.Curves(4 * w + 2, i);
+                const double t = impedance.Curves(4 * w + 3, i) * kGradiRadianti;
                 Zt = CParallelo(Zt, {m * std::cos(t), m * std::sin(t)});
             });
         }
-        EseguiPasso(errori, [&] {
-            impedenza.SetCurves(14, i, static_cast<float>(CModulo(Zt)));
-            impedenza.SetCurves(15, i, static_cast<float>(CFase(Zt)));
+        RunStep(errors, [&] {
+            impedance.SetCurves(14, i, static_cast<float>(CModulo(Zt)));
+            impedance.SetCurves(15, i, static_cast<float>(CFase(Zt)));
         });
     }
-    EseguiPasso(errori, [&] {
-        impedenza.SetCurveEnabled(14, true);
-        impedenza.SetCurveEnabled(15, true);
+    RunStep(errors, [&] {
+        impedance.SetCurveEnabled(14, true);
+        impedance.SetCurveEnabled(15, true);
     });
 }

@@ -20,66 +20,66 @@ constexpr double kGradiRadianti = 0.01745329238474369; // pi / 180 in single pre
 
 } // namespace
 
-void DiagrammaPolareVerticale(MotoreAcustico& motore, int16_t point, int16_t curva)
+void DiagrammaPolareVerticale(AcousticEngine& engine, int16_t point, int16_t curva)
 {
-    const Progetto& progetto = motore.Stato.ProgettoCorrente;
-    RoutineErrors errori(motore.Stato, motore.Reporter, QStringLiteral("DiagrammaPolareVerticale"));
-    const BodeCurveStore& risposta = motore.Grafici.Risposta;
-    PolarCurveStore& polare = motore.Grafici.Verticale;
-    const MatriciDirezioni& matrici = motore.Direzioni;
-    if (point > risposta.Points())
-        point = static_cast<int16_t>(risposta.Points());
+    const Progetto& project = engine.State.ProgettoCorrente;
+    RoutineErrors errors(engine.State, engine.Reporter, QStringLiteral("DiagrammaPolareVerticale"));
+    const BodeCurveStore& response = engine.Graphs.Response;
+    PolarCurveStore& polar = engine.Graphs.VerticalPolar;
+    const DirectionMatrices& matrices = engine.Directions;
+    if (point > response.Points())
+        point = static_cast<int16_t>(response.Points());
 
     float R = 0, f = 0;
-    int16_t orizzontale = 0;
-    EseguiPasso(errori, [&] { R = progetto.Altoparlante(0).Geometria(GeoDistanza) / 100.0f; });
-    EseguiPasso(errori, [&] { orizzontale = AngoloIntero(progetto.Sistema.Valore(SisAngoloOrizzontale).ToSingle()); });
-    EseguiPasso(errori, [&] { f = risposta.Frequency(point); });
+    int16_t horizontal = 0;
+    RunStep(errors, [&] { R = project.Altoparlante(0).Geometria(GeoDistanza) / 100.0f; });
+    RunStep(errors, [&] { horizontal = WholeDegree(project.Sistema.Valore(SisAngoloOrizzontale).ToSingle()); });
+    RunStep(errors, [&] { f = response.Frequency(point); });
 
     // What each way brings at this point, the same at every angle.
-    struct Via { bool presente = false; float livello = 0, fase = 0, diametro = 0; };
-    std::array<Via, kWays> vie{};
+    struct Via { bool present = false; float level = 0, phase = 0, diameter = 0; };
+    std::array<Via, kWays> ways{};
     for (int w = 0; w < kWays; ++w) {
-        EseguiPasso(errori, [&] {
-            if (!ViaNelleSomme(risposta, 4 * w, progetto.Via(w)))
+        RunStep(errors, [&] {
+            if (!WayInSums(response, 4 * w, project.Via(w)))
                 return;
-            vie[w] = {true, risposta.Curves(4 * w, point), risposta.Curves(4 * w + 1, point),
-                      progetto.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f};
+            ways[w] = {true, response.Curves(4 * w, point), response.Curves(4 * w + 1, point),
+                      project.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f};
         });
     }
 
-    for (int a = MatriciDirezioni::PrimoAngolo; a <= MatriciDirezioni::UltimoAngolo; ++a) {
+    for (int a = DirectionMatrices::FirstAngle; a <= DirectionMatrices::LastAngle; ++a) {
         float sRe = 0, sIm = 0;
         for (int w = 0; w < kWays; ++w) {
-            if (!vie[w].presente)
+            if (!ways[w].present)
                 continue;
-            EseguiPasso(errori, [&] {
-                const float distanza = matrici.DistanzaPolare(w, a);
-                const float percorso = -DecibelLimitato(distanza);
-                const Complesso D = DirettivitaCombinata(vie[w].diametro, f, AngoloIntero(matrici.AngoloPolare(w, a)),
-                                                         orizzontale);
-                const double ampiezza = DBToLinear(static_cast<float>(vie[w].livello + percorso + D.Re));
-                const double angolo = (vie[w].fase + FaseCammino(f, distanza - R) + D.Im) * kGradiRadianti;
-                sRe = static_cast<float>(sRe + ampiezza * std::cos(angolo));
-                sIm = static_cast<float>(sIm + ampiezza * std::sin(angolo));
+            RunStep(errors, [&] {
+                const float distance = matrices.DistanzaPolare(w, a);
+                const float path = -DecibelLimitato(distance);
+                const Complesso D = DirettivitaCombinata(ways[w].diameter, f, WholeDegree(matrices.AngoloPolare(w, a)),
+                                                         horizontal);
+                const double amplitude = DBToLinear(static_cast<float>(ways[w].level + path + D.Re));
+                const double angle = (ways[w].phase + FaseCammino(f, distance - R) + D.Im) * kGradiRadianti;
+                sRe = static_cast<float>(sRe + amplitude * std::cos(angle));
+                sIm = static_cast<float>(sIm + amplitude * std::sin(angle));
             });
         }
-        EseguiPasso(errori, [&] {
-            polare.SetCurves(curva, a, static_cast<float>(LinearToDB(
+        RunStep(errors, [&] {
+            polar.SetCurves(curva, a, static_cast<float>(LinearToDB(
                                            std::sqrt(static_cast<double>(sRe) * sRe + static_cast<double>(sIm) * sIm))));
         });
     }
-    EseguiPasso(errori, [&] { polare.SetCurveEnabled(curva, true); });
+    RunStep(errors, [&] { polar.SetCurveEnabled(curva, true); });
 }
 
-void CalcolaDiagrammaPolareVerticale(MotoreAcustico& motore, int16_t point)
+void CalcolaDiagrammaPolareVerticale(AcousticEngine& engine, int16_t point)
 {
-    RoutineErrors errori(motore.Stato, motore.Reporter, QStringLiteral("CalcolaDiagrammaPolareVerticale"));
-    DiagrammaPolareVerticale(motore, point, 0);
-    PolarCurveStore& polare = motore.Grafici.Verticale;
-    EseguiPasso(errori, [&] {
-        if (!motore.Stato.RicalcoloGlobale)
-            polare.SetCurvesChanged(true);
+    RoutineErrors errors(engine.State, engine.Reporter, QStringLiteral("CalcolaDiagrammaPolareVerticale"));
+    DiagrammaPolareVerticale(engine, point, 0);
+    PolarCurveStore& polar = engine.Graphs.VerticalPolar;
+    RunStep(errors, [&] {
+        if (!engine.State.RicalcoloGlobale)
+            polar.SetCurvesChanged(true);
     });
-    EseguiPasso(errori, [&] { motore.Risultati.MostraRiferimentoPolare(FormatDecimals(polare.Reference(), 2)); });
+    RunStep(errors, [&] { engine.Results.ShowPolarReference(FormatDecimals(polar.Reference(), 2)); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-struct MotoreAcustico;
+struct AcousticEngine;
 
 // The vertical polar diagram: the level of the whole loudspeaker on the half circle in the
 // vertical plane around the tweeter, radius its listening distance, from 90 degrees below to 90
@@ -13,8 +13,8 @@ struct MotoreAcustico;
 
 // Fills curve `curva` of the polar graph at every whole degree from -90 to 90 (dB) and enables it.
 // A point above 500 is taken as 500.
-void DiagrammaPolareVerticale(MotoreAcustico& motore, int16_t point, int16_t curva);
+void DiagrammaPolareVerticale(AcousticEngine& engine, int16_t point, int16_t curva);
 
 // Curve 0 at the point; the polar graph is told its curves changed unless a global recomputation
 // runs, and the results window shows the polar graph's reference level with two decimals.
-void CalcolaDiagrammaPolareVerticale(MotoreAcustico& motore, int16_t point);
+void CalcolaDiagrammaPolareVerticale(AcousticEngine& engine, int16_t point);

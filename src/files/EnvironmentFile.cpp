@@ -7,45 +7,45 @@
 #include <QFile>
 #include <QFileInfo>
 
-ValoriVarianti EnvironmentDefaults()
+VariantArray EnvironmentDefaults()
 {
-    ValoriVarianti env;
-    env(EnvCaricaFile) = Variante::Boolean(false);
-    env(EnvCaricaUltimo) = Variante::Boolean(true);
-    env(EnvWizardAvvio) = Variante::Boolean(false);
-    env(EnvSaveConfirm) = Variante::Boolean(false);
-    env(EnvCloud) = Variante::Boolean(false);
-    env(EnvAggiornamento) = Variante::Boolean(true);
-    env(EnvAutore) = Variante::Text(QString());
-    env(EnvLingua) = Variante::Text(QString());
-    env(23) = Variante::Boolean(false);
-    env(EnvLayout) = Variante::Integer32(3);
-    env(EnvAggiornamentoAutomatico) = Variante::Boolean(false);
-    env(EnvMostraSuggerimenti) = Variante::Boolean(true);
-    env(32) = Variante::Integer16(0);
-    env(EnvDistanzaAscolto) = Variante::Integer16(100);
-    env(EnvVolumeAmbiente) = Variante::Integer16(50);
-    env(EnvAssorbimentoAmbiente) = Variante::Double(0.7);
-    env(EnvAssorbimentoPavimento) = Variante::Double(0.3);
-    env(EnvAngoloFuoriAsse) = Variante::Integer16(30);
+    VariantArray env;
+    env(EnvCaricaFile) = Variant::Boolean(false);
+    env(EnvCaricaUltimo) = Variant::Boolean(true);
+    env(EnvWizardAvvio) = Variant::Boolean(false);
+    env(EnvSaveConfirm) = Variant::Boolean(false);
+    env(EnvCloud) = Variant::Boolean(false);
+    env(EnvAggiornamento) = Variant::Boolean(true);
+    env(EnvAutore) = Variant::Text(QString());
+    env(EnvLingua) = Variant::Text(QString());
+    env(23) = Variant::Boolean(false);
+    env(EnvLayout) = Variant::Integer32(3);
+    env(EnvAggiornamentoAutomatico) = Variant::Boolean(false);
+    env(EnvMostraSuggerimenti) = Variant::Boolean(true);
+    env(32) = Variant::Integer16(0);
+    env(EnvDistanzaAscolto) = Variant::Integer16(100);
+    env(EnvVolumeAmbiente) = Variant::Integer16(50);
+    env(EnvAssorbimentoAmbiente) = Variant::Double(0.7);
+    env(EnvAssorbimentoPavimento) = Variant::Double(0.3);
+    env(EnvAngoloFuoriAsse) = Variant::Integer16(30);
     return env;
 }
 
-EnvironmentFile::EnvironmentFile(StatoApplicazione& state, QString path, FileErrorHandler onFileError)
-    : state_(state), path_(std::move(path)), onFileError_(std::move(onFileError))
+EnvironmentFile::EnvironmentFile(AppState& state, QString path, FileErrorHandler onFileError)
+    : m_state(state), m_path(std::move(path)), m_onFileError(std::move(onFileError))
 {
 }
 
 bool EnvironmentFile::CaricaEnvironment()
 {
-    state_.RoutineCorrente = "CaricaEnvironment";
-    state_.FileCorrente = path_;
-    const QFileInfo info(path_);
+    m_state.RoutineCorrente = "CaricaEnvironment";
+    m_state.FileCorrente = m_path;
+    const QFileInfo info(m_path);
     if (info.exists() && info.isFile()) {
-        QFile file(path_);
+        QFile file(m_path);
         if (!file.open(QIODevice::ReadOnly)) {
-            if (onFileError_)
-                onFileError_(file.errorString(), path_);
+            if (m_onFileError)
+                m_onFileError(file.errorString(), m_path);
             return false;
         }
         WrittenFormReader reader = WrittenFormReader::FromBytes(file.readAll());
@@ -53,25 +53,25 @@ bool EnvironmentFile::CaricaEnvironment()
             const WrittenField field = reader.Next();
             if (reader.PastEnd() || reader.Malformed() || field.kind == WrittenField::Kind::Other)
                 return false;
-            state_.Environment(slot) = field.ToVariante();
+            m_state.Environment(slot) = field.ToVariant();
         }
     } else {
-        state_.Environment = EnvironmentDefaults();
+        m_state.Environment = EnvironmentDefaults();
     }
-    state_.Environment(EnvAggiornamentoAutomatico) = Variante::Boolean(false);
-    state_.Environment(EnvAggiornamento) = Variante::Boolean(true);
-    scrivibile_ = true;
+    m_state.Environment(EnvAggiornamentoAutomatico) = Variant::Boolean(false);
+    m_state.Environment(EnvAggiornamento) = Variant::Boolean(true);
+    m_writable = true;
     return true;
 }
 
 bool EnvironmentFile::SalvaEnvironment()
 {
-    state_.RoutineCorrente = "SalvaEnvironment";
-    state_.FileCorrente = path_;
-    if (!scrivibile_)
+    m_state.RoutineCorrente = "SalvaEnvironment";
+    m_state.FileCorrente = m_path;
+    if (!m_writable)
         return false;
     WrittenFormWriter writer;
-    for (const Variante& value : state_.Environment)
+    for (const Variant& value : m_state.Environment)
         writer.Line(WrittenValue(value));
-    return ReplaceFileContents(path_, writer.ToBytes(), onFileError_);
+    return ReplaceFileContents(m_path, writer.ToBytes(), m_onFileError);
 }

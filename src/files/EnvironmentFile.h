@@ -5,16 +5,16 @@
 
 #include <QString>
 
-struct StatoApplicazione;
+struct AppState;
 
 // The settings when no settings file exists.
-ValoriVarianti EnvironmentDefaults();
+VariantArray EnvironmentDefaults();
 
 // The settings array's file: 51 lines, line k+1 holding slot k in the written form.
 class EnvironmentFile
 {
 public:
-    EnvironmentFile(StatoApplicazione& state, QString path, FileErrorHandler onFileError = {});
+    EnvironmentFile(AppState& state, QString path, FileErrorHandler onFileError = {});
 
     // Fills state.Environment from the file, or with the defaults when there is none, then forces
     // the update check on and the automatic install off. False when the file exists but could
@@ -26,13 +26,13 @@ public:
     // (ArrayFilled). False when the file could not be written.
     bool SalvaEnvironment();
     // The array was filled from elsewhere (the previous version's settings), so it may be written.
-    void ArrayFilled() { scrivibile_ = true; }
+    void ArrayFilled() { m_writable = true; }
 
-    const QString& Path() const { return path_; }
+    const QString& Path() const { return m_path; }
 
 private:
-    StatoApplicazione& state_;
-    QString path_;
-    FileErrorHandler onFileError_;
-    bool scrivibile_ = false;
+    AppState& m_state;
+    QString m_path;
+    FileErrorHandler m_onFileError;
+    bool m_writable = false;
 };

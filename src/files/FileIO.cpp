@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int kTitoloApri = 251;
-constexpr int kTitoloSalva = 252;
-constexpr int kFileEsistente = 255;
-constexpr int kSostituire = 256;
+constexpr int kOpenTitle = 251;
+constexpr int kSaveTitle = 252;
+constexpr int kExistingFile = 255;
+constexpr int kReplace = 256;
 
 bool HasWildcard(const QString& name)
 {
@@ -27,12 +27,12 @@ bool HasWildcard(const QString& name)
 
 void ShowFileError(FileServices& s, const QString& description, const QString& path)
 {
-    s.puntatore.SetDefault();
+    s.pointer.SetDefault();
     QString message = description;
     if (!path.isEmpty())
         message += QStringLiteral("\rFile: ") + path;
-    s.messaggi.Beep();
-    s.messaggi.Show(message, MessageBoxService::Icon::Critical, MessageBoxService::Buttons::Ok);
+    s.messages.Beep();
+    s.messages.Show(message, MessageBoxService::Icon::Critical, MessageBoxService::Buttons::Ok);
 }
 
 bool FileExists(const QString& path, bool isFolder)
@@ -62,9 +62,9 @@ bool OpenFile(FileServices& s, const QString& path, QFile& file, int16_t mode)
     file.close();
     file.setFileName(WithForwardSlashes(path));
     QIODevice::OpenMode openMode = QIODevice::ReadOnly;
-    if (mode == FileScritturaTesto)
+    if (mode == FileWriteText)
         openMode = QIODevice::WriteOnly | QIODevice::Truncate;
-    else if (mode == FileBinario)
+    else if (mode == FileBinary)
         openMode = QIODevice::ReadWrite;
     if (file.open(openMode))
         return true;
@@ -75,7 +75,7 @@ bool OpenFile(FileServices& s, const QString& path, QFile& file, int16_t mode)
 std::optional<QByteArray> ReadWholeFile(FileServices& s, const QString& path, qint64 limit)
 {
     QFile file;
-    if (!OpenFile(s, path, file, FileLetturaTesto))
+    if (!OpenFile(s, path, file, FileReadText))
         return std::nullopt;
     QByteArray bytes = file.read(std::min(file.size(), limit) + 1);
     if (file.error() != QFileDevice::NoError) {
@@ -94,23 +94,23 @@ bool WriteWholeFile(FileServices& s, const QString& path, const QByteArray& byte
 QString FileDialog(FileServices& s, FileChooser& chooser, const QString& initialFolder, QString& fileName,
                    int16_t mode, const QString& filter, const QString& defaultExtension)
 {
-    s.stato.DialogCancelled = false;
+    s.state.DialogCancelled = false;
     const bool save = mode == 1;
     const QString chosen =
         chooser.Choose(save ? FileChooser::Mode::Save : FileChooser::Mode::Open,
-                       s.lingua.LanguageString(save ? kTitoloSalva : kTitoloApri), initialFolder, fileName, filter,
+                       s.language.LanguageString(save ? kSaveTitle : kOpenTitle), initialFolder, fileName, filter,
                        defaultExtension);
     if (chosen.isEmpty()) {
-        s.stato.DialogCancelled = true;
+        s.state.DialogCancelled = true;
         return QString();
     }
     fileName = chosen;
     if (save && FileExists(chosen, false)) {
-        const QString question = chosen + u'\n' + s.lingua.LanguageString(kFileEsistente) + u'\n' +
-                                 s.lingua.LanguageString(kSostituire);
-        if (s.messaggi.Show(question, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::YesNo) !=
+        const QString question = chosen + u'\n' + s.language.LanguageString(kExistingFile) + u'\n' +
+                                 s.language.LanguageString(kReplace);
+        if (s.messages.Show(question, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::YesNo) !=
             MessageBoxService::Answer::Yes) {
-            s.stato.DialogCancelled = true;
+            s.state.DialogCancelled = true;
             return QString();
         }
     }

@@ -10,13 +10,13 @@
 #include <optional>
 
 class QFile;
-class Variante;
+class Variant;
 
 // How OpenFile opens a file.
-enum ModoFile : int16_t {
-    FileLetturaTesto = 0,   // read text; the file must exist
-    FileScritturaTesto = 1, // write text; created, or emptied when it exists
-    FileBinario = 2,        // read and write bytes; created when missing, never emptied
+enum FileMode : int16_t {
+    FileReadText = 0,   // read text; the file must exist
+    FileWriteText = 1, // write text; created, or emptied when it exists
+    FileBinary = 2,        // read and write bytes; created when missing, never emptied
 };
 
 // The file-error box: the normal pointer again, a beep, and a critical box with the description,
@@ -50,4 +50,4 @@ bool CopyFolderFiles(const QString& sourceFolder, const QString& targetFolder);
 
 // Reads a value as a date and time by the regional settings (the default QLocale); a text is
 // trimmed in the caller's value first. A value that is not a date gives the current date and time.
-QDateTime ParseDate(Variante& value);
+QDateTime ParseDate(Variant& value);

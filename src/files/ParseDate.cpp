@@ -74,13 +74,13 @@ std::optional<QDateTime> ReadDate(const QString& text)
 
 } // namespace
 
-QDateTime ParseDate(Variante& value)
+QDateTime ParseDate(Variant& value)
 {
-    switch (value.tipo()) {
-    case Variante::Tipo::Date:
+    switch (value.type()) {
+    case Variant::Tipo::Date:
         return value.AsDate();
-    case Variante::Tipo::Text: {
-        value = Variante::Text(value.AsText().trimmed());
+    case Variant::Tipo::Text: {
+        value = Variant::Text(value.AsText().trimmed());
         if (const auto date = ReadDate(value.AsText()))
             return *date;
         break;

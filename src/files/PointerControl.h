@@ -13,11 +13,11 @@ public:
 class HourglassPointer
 {
 public:
-    explicit HourglassPointer(PointerControl& pointer) : pointer_(pointer) { pointer_.SetWait(); }
-    ~HourglassPointer() { pointer_.SetDefault(); }
+    explicit HourglassPointer(PointerControl& pointer) : m_pointer(pointer) { m_pointer.SetWait(); }
+    ~HourglassPointer() { m_pointer.SetDefault(); }
     HourglassPointer(const HourglassPointer&) = delete;
     HourglassPointer& operator=(const HourglassPointer&) = delete;
 
 private:
-    PointerControl& pointer_;
+    PointerControl& m_pointer;
 };

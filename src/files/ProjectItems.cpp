@@ -6,25 +6,25 @@
 
 namespace {
 
-constexpr int kFileDanneggiato = 311;
-constexpr int kFinePrematura = 312;
-constexpr int kFormaErrata = 313;
-constexpr int kTroppoGrande = 314;
+constexpr int kDamagedFile = 311;
+constexpr int kPrematureEnd = 312;
+constexpr int kMalformed = 313;
+constexpr int kTooLarge = 314;
 
 } // namespace
 
 WrittenField ProjectItemReader::Next()
 {
-    ++count_;
-    WrittenField field = reader_.Next();
-    if (reader_.PastEnd() || reader_.Malformed())
-        throw FileProgettoDanneggiato{FileProgettoDanneggiato::Motivo::FinePrematura, count_};
+    ++m_count;
+    WrittenField field = m_reader.Next();
+    if (m_reader.PastEnd() || m_reader.Malformed())
+        throw DamagedProjectFile{DamagedProjectFile::Reason::PrematureEnd, m_count};
     return field;
 }
 
 void ProjectItemReader::Refuse() const
 {
-    throw FileProgettoDanneggiato{FileProgettoDanneggiato::Motivo::FormaErrata, count_};
+    throw DamagedProjectFile{DamagedProjectFile::Reason::Malformed, m_count};
 }
 
 double NumberAtStart(const QString& text)
@@ -33,14 +33,14 @@ double NumberAtStart(const QString& text)
     return ReadNumberText(text.left(text.indexOf(u',')));
 }
 
-void ShowDamagedFile(FileServices& s, const FileProgettoDanneggiato& danno, const QString& path)
+void ShowDamagedFile(FileServices& s, const DamagedProjectFile& damage, const QString& path)
 {
-    int detail = kTroppoGrande;
-    if (danno.motivo == FileProgettoDanneggiato::Motivo::FinePrematura)
-        detail = kFinePrematura;
-    else if (danno.motivo == FileProgettoDanneggiato::Motivo::FormaErrata)
-        detail = kFormaErrata;
-    const QString description = s.lingua.LanguageString(kFileDanneggiato) + u'\r' +
-                                s.lingua.LanguageString(detail).replace(QStringLiteral("%1"), QString::number(danno.item));
+    int detail = kTooLarge;
+    if (damage.reason == DamagedProjectFile::Reason::PrematureEnd)
+        detail = kPrematureEnd;
+    else if (damage.reason == DamagedProjectFile::Reason::Malformed)
+        detail = kMalformed;
+    const QString description = s.language.LanguageString(kDamagedFile) + u'\r' +
+                                s.language.LanguageString(detail).replace(QStringLiteral("%1"), QString::number(damage.item));
     ShowFileError(s, description, path);
 }

@@ -7,13 +7,13 @@
 
 // Reading a project file item by item, and refusing one that is damaged. A project file is far
 // smaller than this; anything larger is not one.
-constexpr qint64 kMassimaDimensioneProgetto = 64 * 1024 * 1024;
+constexpr qint64 kMaxProjectSize = 64 * 1024 * 1024;
 
 // Why a file was refused; `item` counts the file's items from 1.
-struct FileProgettoDanneggiato
+struct DamagedProjectFile
 {
-    enum class Motivo { TroppoGrande, FinePrematura, FormaErrata };
-    Motivo motivo;
+    enum class Reason { TooLarge, PrematureEnd, Malformed };
+    Reason reason;
     int item = 0;
 };
 
@@ -22,15 +22,15 @@ struct FileProgettoDanneggiato
 class ProjectItemReader
 {
 public:
-    explicit ProjectItemReader(const QByteArray& bytes) : reader_(WrittenFormReader::FromBytes(bytes)) {}
+    explicit ProjectItemReader(const QByteArray& bytes) : m_reader(WrittenFormReader::FromBytes(bytes)) {}
     WrittenField Next();
-    int Count() const { return count_; }
-    // Throws FileProgettoDanneggiato for the item just read.
+    int Count() const { return m_count; }
+    // Throws DamagedProjectFile for the item just read.
     [[noreturn]] void Refuse() const;
 
 private:
-    WrittenFormReader reader_;
-    int count_ = 0;
+    WrittenFormReader m_reader;
+    int m_count = 0;
 };
 
 // The number at the start of a text item (a version, a number text): leading blanks skipped, read
@@ -39,4 +39,4 @@ private:
 double NumberAtStart(const QString& text);
 
 // The file-error box for a damaged file: what is wrong, then the file.
-void ShowDamagedFile(FileServices& s, const FileProgettoDanneggiato& danno, const QString& path);
+void ShowDamagedFile(FileServices& s, const DamagedProjectFile& damage, const QString& path);

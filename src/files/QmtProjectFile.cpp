@@ -18,22 +18,22 @@
 namespace {
 
 // The ways in the order of their blocks: woofer, tweeter, midrange.
-constexpr std::array<int, 3> kOrdineVie = {2, 0, 1};
+constexpr std::array<int, 3> kWayOrder = {2, 0, 1};
 // The driver parameters stored as plain numbers, in file order.
-constexpr std::array<int, 7> kParametriNumerici = {ParRe, ParLe, ParFs, ParQts, ParQms, ParFa, ParQa};
-constexpr int kPosizioniReattive = 4;
-constexpr int kPezziNote = 5;
+constexpr std::array<int, 7> kNumericParameters = {ParRe, ParLe, ParFs, ParQts, ParQms, ParFa, ParQa};
+constexpr int kReactivePositions = 4;
+constexpr int kNotePieces = 5;
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The kind letters a way starts from, positions 1 to 4; the file replaces them only by valid ones.
-constexpr std::array<std::array<char, kPosizioniReattive>, 3> kLettereIniziali = {{
+constexpr std::array<std::array<char, kReactivePositions>, 3> kInitialLetters = {{
     {'C', 'L', 'C', 'L'}, // tweeter, high-pass
     {'C', 'L', 'L', 'C'}, // midrange, band-pass
     {'L', 'C', 'L', 'C'}, // woofer, low-pass
 }};
 
 // Values at or below this count as no element.
-constexpr float kSoglia = 1e-6f;
+constexpr float kThreshold = 1e-6f;
 
 // ---- Writing -------------------------------------------------------------------------------
 
@@ -48,20 +48,20 @@ QString NumberText(float value)
     return NumberText(WrittenSingle(value));
 }
 
-QString NumberText(const Variante& value)
+QString NumberText(const Variant& value)
 {
-    switch (value.tipo()) {
-    case Variante::Tipo::Integer16:
-    case Variante::Tipo::Integer32:
-    case Variante::Tipo::Single:
-    case Variante::Tipo::Double:
+    switch (value.type()) {
+    case Variant::Tipo::Integer16:
+    case Variant::Tipo::Integer32:
+    case Variant::Tipo::Single:
+    case Variant::Tipo::Double:
         return NumberText(WrittenValue(value));
     default: // empty, null and what is not a number are written as the number they read as
         return NumberText(WrittenDouble(value.ToDouble()));
     }
 }
 
-QString Switch(const Variante& value)
+QString Switch(const Variant& value)
 {
     return WrittenText(value.ToBoolean() ? QStringLiteral("S") : QStringLiteral("N"));
 }
@@ -70,12 +70,12 @@ QString Switch(const Variante& value)
 QStringList NotePieces(const QString& notes)
 {
     QStringList pieces = notes.split(kCrLf);
-    if (pieces.size() > kPezziNote) {
-        const QString rest = pieces.mid(kPezziNote - 1).join(kCrLf);
-        pieces = pieces.mid(0, kPezziNote - 1);
+    if (pieces.size() > kNotePieces) {
+        const QString rest = pieces.mid(kNotePieces - 1).join(kCrLf);
+        pieces = pieces.mid(0, kNotePieces - 1);
         pieces.append(rest);
     }
-    while (pieces.size() < kPezziNote)
+    while (pieces.size() < kNotePieces)
         pieces.append(QString());
     return pieces;
 }
@@ -88,28 +88,28 @@ void Pads(WrittenFormWriter& w, int count, const QString& pad)
 
 void WriteFilterBlock(WrittenFormWriter& w, const DatiVia& via)
 {
-    for (int pos = 1; pos <= kPosizioniReattive; ++pos) {
+    for (int pos = 1; pos <= kReactivePositions; ++pos) {
         w.Line(WrittenSingle(via.Z(pos).Valore));
         w.Line(WrittenSingle(via.R(pos).Valore));
     }
     w.Line(WrittenSingle(via.R(5).Valore));
     w.Line(QStringLiteral("0"));
-    for (int pos = 1; pos <= kPosizioniReattive; ++pos)
-        w.Line(WrittenText(via.Z(pos).Tipo == CellaInduttore ? QStringLiteral("L") : QStringLiteral("C")));
+    for (int pos = 1; pos <= kReactivePositions; ++pos)
+        w.Line(WrittenText(via.Z(pos).Tipo == CellInductor ? QStringLiteral("L") : QStringLiteral("C")));
     Pads(w, 6, WrittenText(QString()));
 }
 
 void WriteDriverBlock(WrittenFormWriter& w, const DatiVia& via, const DatiAltoparlante& driver)
 {
-    const ValoriVarianti& par = driver.Parametro;
-    for (int index : kParametriNumerici)
-        w.Line(WrittenSingle(par(index).ToSingle()));
+    const VariantArray& params = driver.Parametro;
+    for (int index : kNumericParameters)
+        w.Line(WrittenSingle(params(index).ToSingle()));
     Pads(w, 9, QStringLiteral("0"));
-    w.Line(via.Attiva != Falso ? QStringLiteral("-1") : QStringLiteral("0"));
-    w.Item(WrittenText(NumberText(par(ParSpl))));
-    w.Item(WrittenText(NumberText(par(ParPendenza))));
-    w.Item(WrittenText(NumberText(par(ParD))));
-    w.Item(WrittenText(par(ParNome).ToText()));
+    w.Line(via.Attiva != RecordFalse ? QStringLiteral("-1") : QStringLiteral("0"));
+    w.Item(WrittenText(NumberText(params(ParSpl))));
+    w.Item(WrittenText(NumberText(params(ParPendenza))));
+    w.Item(WrittenText(NumberText(params(ParD))));
+    w.Item(WrittenText(params(ParNome).ToText()));
     w.EndLine();
     Pads(w, 10, WrittenText(QString()));
 }
@@ -117,15 +117,15 @@ void WriteDriverBlock(WrittenFormWriter& w, const DatiVia& via, const DatiAltopa
 QByteArray QmtBytes(const Progetto& p)
 {
     WrittenFormWriter w;
-    for (int way : kOrdineVie) {
+    for (int way : kWayOrder) {
         WriteFilterBlock(w, p.Via(way));
         WriteDriverBlock(w, p.Via(way), p.Altoparlante(way));
     }
-    const ValoriVarianti& sis = p.Sistema.Valore;
-    const auto& geo = [&](int driver) -> const VettoreIndicizzato<float, 0, 10>& { return p.Altoparlante(driver).Geometria; };
+    const VariantArray& sys = p.Sistema.Valore;
+    const auto& geo = [&](int driver) -> const IndexedArray<float, 0, 10>& { return p.Altoparlante(driver).Geometria; };
     w.Line(WrittenText(NumberText(geo(0)(GeoDistanza))));
     w.Line(WrittenText(NumberText(p.Generale(GenFrequenzaRiferimento))));
-    w.Line(WrittenText(NumberText(sis(SisAngoloOrizzontale))));
+    w.Line(WrittenText(NumberText(sys(SisAngoloOrizzontale))));
     w.Line(WrittenText(NumberText(geo(2)(GeoOffsetVerticale))));
     w.Line(WrittenText(NumberText(geo(1)(GeoOffsetVerticale))));
     w.Line(WrittenText(NumberText(geo(2)(GeoOffsetProfondita))));
@@ -134,17 +134,17 @@ QByteArray QmtBytes(const Progetto& p)
     w.Line(WrittenText(p.Altoparlante(1).Polarita));
 
     const QString pad = WrittenText(QString());
-    w.Line(WrittenText(NumberText(sis(SisAngoloVerticale))));
+    w.Line(WrittenText(NumberText(sys(SisAngoloVerticale))));
     w.Line(pad);
     for (int index : {SisAltezzaTweeter, SisAltezzaAscolto, SisVolumeAmbiente, SisAssorbimentoAmbiente,
                       SisAssorbimentoPavimento})
-        w.Line(WrittenText(NumberText(sis(index))));
-    w.Line(Switch(sis(SisRiflessionePavimento)));
+        w.Line(WrittenText(NumberText(sys(index))));
+    w.Line(Switch(sys(SisRiflessionePavimento)));
     Pads(w, 4, pad);
-    w.Line(Switch(sis(SisUsaRisposta)));
-    w.Line(Switch(sis(SisUsaImpedenza)));
+    w.Line(Switch(sys(SisUsaRisposta)));
+    w.Line(Switch(sys(SisUsaImpedenza)));
     w.Line(Switch(p.Generale(GenScalaFine)));
-    w.Line(Switch(sis(SisFiltriAttivi)));
+    w.Line(Switch(sys(SisFiltriAttivi)));
     Pads(w, 9, pad);
     for (const QString& piece : NotePieces(p.Generale(GenNote).ToText()))
         w.Line(WrittenText(piece));
@@ -157,36 +157,36 @@ QByteArray QmtBytes(const Progetto& p)
 class QmtReader
 {
 public:
-    explicit QmtReader(const QByteArray& bytes) : items_(bytes) {}
+    explicit QmtReader(const QByteArray& bytes) : m_items(bytes) {}
 
     // A plain number, quoted or not.
     double Number()
     {
-        const WrittenField f = items_.Next();
+        const WrittenField f = m_items.Next();
         if (f.kind == WrittenField::Kind::Number)
             return f.number;
         bool ok = false;
         const double value = QLocale::c().toDouble(f.text.trimmed(), &ok);
         if (f.kind != WrittenField::Kind::Text || !ok)
-            items_.Refuse();
+            m_items.Refuse();
         return value;
     }
     // The number at the start of a text; 0 when there is none.
-    double NumberText() { return NumberAtStart(items_.Next().text); }
-    QString Text() { return items_.Next().text; }
+    double NumberText() { return NumberAtStart(m_items.Next().text); }
+    QString Text() { return m_items.Next().text; }
     void Pads(int count)
     {
         for (int i = 0; i < count; ++i)
-            items_.Next();
+            m_items.Next();
     }
 
 private:
-    ProjectItemReader items_;
+    ProjectItemReader m_items;
 };
 
 void ApplyThreshold(CellaFiltro& cell, TipoCella below)
 {
-    if (cell.Valore <= kSoglia)
+    if (cell.Valore <= kThreshold)
         cell.Tipo = below;
 }
 
@@ -196,40 +196,40 @@ void ReadFilterBlock(QmtReader& r, int way, DatiVia& via)
     for (double& n : numbers)
         n = r.Number();
     r.Pads(1); // the tenth number carries nothing
-    std::array<char, kPosizioniReattive> letters = kLettereIniziali[static_cast<size_t>(way)];
+    std::array<char, kReactivePositions> letters = kInitialLetters[static_cast<size_t>(way)];
     for (char& letter : letters) {
         const QString text = r.Text().toUpper();
         if (text == QStringLiteral("L") || text == QStringLiteral("C"))
             letter = static_cast<char>(text[0].unicode());
     }
     r.Pads(6);
-    for (int pos = 1; pos <= kPosizioniReattive; ++pos) {
+    for (int pos = 1; pos <= kReactivePositions; ++pos) {
         via.Z(pos).Valore = static_cast<float>(numbers[static_cast<size_t>(2 * pos - 2)]);
         via.R(pos).Valore = static_cast<float>(numbers[static_cast<size_t>(2 * pos - 1)]);
-        via.Z(pos).Tipo = letters[static_cast<size_t>(pos - 1)] == 'L' ? CellaInduttore : CellaCondensatore;
+        via.Z(pos).Tipo = letters[static_cast<size_t>(pos - 1)] == 'L' ? CellInductor : CellCapacitor;
     }
     via.R(5).Valore = static_cast<float>(numbers[8]);
-    for (int pos = 1; pos <= kPosizioniReattive; ++pos) {
-        const TipoCella below = pos % 2 == 1 ? CellaCorto : CellaAperta;
+    for (int pos = 1; pos <= kReactivePositions; ++pos) {
+        const TipoCella below = pos % 2 == 1 ? CellShort : CellOpen;
         ApplyThreshold(via.Z(pos), below);
         ApplyThreshold(via.R(pos), below);
     }
-    ApplyThreshold(via.R(5), CellaCorto);
+    ApplyThreshold(via.R(5), CellShort);
 }
 
 void ReadDriverBlock(QmtReader& r, int way, DatiAltoparlante& driver)
 {
-    ValoriVarianti& par = driver.Parametro;
-    for (int index : kParametriNumerici)
-        par(index) = Variante::Single(static_cast<float>(r.Number()));
+    VariantArray& params = driver.Parametro;
+    for (int index : kNumericParameters)
+        params(index) = Variant::Single(static_cast<float>(r.Number()));
     r.Pads(9);
     r.Pads(1); // the way-active flag: the driver's Re decides
-    par(ParSpl) = Variante::Double(r.NumberText());
-    par(ParPendenza) = Variante::Double(r.NumberText());
-    par(ParD) = Variante::Double(r.NumberText());
-    par(ParNome) = Variante::Text(r.Text());
-    par(ParTipo) = Variante::Integer16(static_cast<int16_t>(2 - way));
-    driver.CurveDisponibili = Falso;
+    params(ParSpl) = Variant::Double(r.NumberText());
+    params(ParPendenza) = Variant::Double(r.NumberText());
+    params(ParD) = Variant::Double(r.NumberText());
+    params(ParNome) = Variant::Text(r.Text());
+    params(ParTipo) = Variant::Integer16(static_cast<int16_t>(2 - way));
+    driver.CurveDisponibili = RecordFalse;
     r.Pads(10);
 }
 
@@ -250,9 +250,9 @@ void ReadGeometryBlock(QmtReader& r, Progetto& p)
     for (const DatiAltoparlante& driver : p.Altoparlante)
         if (!driver.Parametro(ParNome).ToText().isEmpty())
             ++named;
-    p.Generale(GenNumeroVie) = Variante::Integer16(named);
+    p.Generale(GenNumeroVie) = Variant::Integer16(named);
     for (int way = 0; way <= 2; ++way)
-        p.Via(way).Parametro(ViaTipoFiltro) = Variante::Integer32(2 - way);
+        p.Via(way).Parametro(ViaTipoFiltro) = Variant::Integer32(2 - way);
 
     auto& geo0 = p.Altoparlante(0).Geometria;
     auto& geo1 = p.Altoparlante(1).Geometria;
@@ -266,10 +266,10 @@ void ReadGeometryBlock(QmtReader& r, Progetto& p)
     geo2(GeoOffsetVerticale) = static_cast<float>(numbers[3]);
     geo2(GeoOffsetProfondita) = static_cast<float>(numbers[5]);
     p.Altoparlante(2).Polarita = QStringLiteral("+");
-    p.Sistema.Valore(SisAngoloOrizzontale) = Variante::Double(numbers[2]);
-    p.Generale(GenFrequenzaRiferimento) = Variante::Double(numbers[1]);
+    p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Double(numbers[2]);
+    p.Generale(GenFrequenzaRiferimento) = Variant::Double(numbers[1]);
     geo0(GeoDistanza) = static_cast<float>(numbers[0]);
-    p.Sistema.Valore(SisDistanzaAscoltoGrafico) = Variante::Double(numbers[0]);
+    p.Sistema.Valore(SisDistanzaAscoltoGrafico) = Variant::Double(numbers[0]);
 }
 
 // The five pieces joined by line breaks. Notes never end with a line break (they are stored
@@ -284,39 +284,39 @@ QString JoinNotePieces(const QStringList& pieces)
 
 void ReadSystemBlock(QmtReader& r, Progetto& p)
 {
-    ValoriVarianti& sis = p.Sistema.Valore;
-    sis(SisAngoloVerticale) = Variante::Double(r.NumberText());
+    VariantArray& sys = p.Sistema.Valore;
+    sys(SisAngoloVerticale) = Variant::Double(r.NumberText());
     r.Pads(1);
     for (int index : {SisAltezzaTweeter, SisAltezzaAscolto, SisVolumeAmbiente, SisAssorbimentoAmbiente,
                       SisAssorbimentoPavimento})
-        sis(index) = Variante::Double(r.NumberText());
-    sis(SisRiflessionePavimento) = Variante::Boolean(r.Text() == QStringLiteral("S"));
+        sys(index) = Variant::Double(r.NumberText());
+    sys(SisRiflessionePavimento) = Variant::Boolean(r.Text() == QStringLiteral("S"));
     r.Pads(4);
-    sis(SisUsaRisposta) = Variante::Boolean(r.Text().toUpper() == QStringLiteral("S"));
-    sis(SisUsaImpedenza) = Variante::Boolean(r.Text().toUpper() == QStringLiteral("S"));
-    p.Generale(GenScalaFine) = Variante::Boolean(r.Text().toUpper() == QStringLiteral("S"));
-    sis(SisFiltriAttivi) = Variante::Boolean(r.Text().toUpper() != QStringLiteral("N"));
+    sys(SisUsaRisposta) = Variant::Boolean(r.Text().toUpper() == QStringLiteral("S"));
+    sys(SisUsaImpedenza) = Variant::Boolean(r.Text().toUpper() == QStringLiteral("S"));
+    p.Generale(GenScalaFine) = Variant::Boolean(r.Text().toUpper() == QStringLiteral("S"));
+    sys(SisFiltriAttivi) = Variant::Boolean(r.Text().toUpper() != QStringLiteral("N"));
     r.Pads(9);
     QStringList pieces;
-    for (int i = 0; i < kPezziNote; ++i)
+    for (int i = 0; i < kNotePieces; ++i)
         pieces.append(r.Text());
-    p.Generale(GenNote) = Variante::Text(JoinNotePieces(pieces));
+    p.Generale(GenNote) = Variant::Text(JoinNotePieces(pieces));
     r.Pads(5);
 }
 
 void DeriveValues(Progetto& p)
 {
-    ValoriVarianti& sis = p.Sistema.Valore;
+    VariantArray& sys = p.Sistema.Valore;
     DatiAltoparlante& tweeter = p.Altoparlante(0);
-    const double angle = sis(SisAngoloVerticale).ToDouble();
-    sis(SisDistanzaAscolto) =
-        Variante::Double(static_cast<double>(tweeter.Geometria(GeoDistanza)) * std::fabs(std::cos(GradiRadianti(angle))));
+    const double angle = sys(SisAngoloVerticale).ToDouble();
+    sys(SisDistanzaAscolto) =
+        Variant::Double(static_cast<double>(tweeter.Geometria(GeoDistanza)) * std::fabs(std::cos(GradiRadianti(angle))));
     tweeter.Geometria(GeoAngoloVerticale) = static_cast<float>(angle);
     for (int way = 0; way <= 2; ++way) {
         DatiAltoparlante& driver = p.Altoparlante(way);
-        driver.RispostaPresente = Booleano(sis(SisUsaRisposta).ToBoolean());
-        driver.ImpedenzaPresente = Booleano(sis(SisUsaImpedenza).ToBoolean());
-        const int16_t defined = Booleano(driver.Parametro(ParRe).ToDouble() > 0.0);
+        driver.RispostaPresente = RecordBoolean(sys(SisUsaRisposta).ToBoolean());
+        driver.ImpedenzaPresente = RecordBoolean(sys(SisUsaImpedenza).ToBoolean());
+        const int16_t defined = RecordBoolean(driver.Parametro(ParRe).ToDouble() > 0.0);
         p.Via(way).FiltroUsato = defined;
         p.Via(way).Attiva = defined;
     }
@@ -335,7 +335,7 @@ void NormaliseCells(Progetto& p)
 
 void ReadProject(QmtReader& r, Progetto& p)
 {
-    for (int way : kOrdineVie) {
+    for (int way : kWayOrder) {
         ReadFilterBlock(r, way, p.Via(way));
         ReadDriverBlock(r, way, p.Altoparlante(way));
     }
@@ -349,37 +349,37 @@ void ReadProject(QmtReader& r, Progetto& p)
 
 bool SalvaQMT(FileServices& s, const QString& path, const Progetto& project)
 {
-    s.stato.RoutineCorrente = QStringLiteral("SalvaQMT");
-    s.stato.FileCorrente = path;
-    HourglassPointer hourglass(s.puntatore);
+    s.state.RoutineCorrente = QStringLiteral("SalvaQMT");
+    s.state.FileCorrente = path;
+    HourglassPointer hourglass(s.pointer);
     if (!WriteWholeFile(s, path, QmtBytes(project)))
         return false;
-    s.stato.FormatoQMT = true;
+    s.state.FormatoQMT = true;
     return true;
 }
 
 bool CaricaQMT(FileServices& s, const QString& path, Progetto& project)
 {
-    s.stato.RoutineCorrente = QStringLiteral("CaricaQMT");
-    s.stato.FileCorrente = path;
-    HourglassPointer hourglass(s.puntatore);
-    const std::optional<QByteArray> bytes = ReadWholeFile(s, path, kMassimaDimensioneProgetto);
+    s.state.RoutineCorrente = QStringLiteral("CaricaQMT");
+    s.state.FileCorrente = path;
+    HourglassPointer hourglass(s.pointer);
+    const std::optional<QByteArray> bytes = ReadWholeFile(s, path, kMaxProjectSize);
     if (!bytes) {
-        s.stato.DialogCancelled = true;
+        s.state.DialogCancelled = true;
         return false;
     }
     Progetto read = project;
     try {
-        if (bytes->size() > kMassimaDimensioneProgetto)
-            throw FileProgettoDanneggiato{FileProgettoDanneggiato::Motivo::TroppoGrande, 0};
+        if (bytes->size() > kMaxProjectSize)
+            throw DamagedProjectFile{DamagedProjectFile::Reason::TooLarge, 0};
         QmtReader reader(*bytes);
         ReadProject(reader, read);
-    } catch (const FileProgettoDanneggiato& danno) {
-        ShowDamagedFile(s, danno, path);
-        s.stato.DialogCancelled = true;
+    } catch (const DamagedProjectFile& damage) {
+        ShowDamagedFile(s, damage, path);
+        s.state.DialogCancelled = true;
         return false;
     }
     project = std::move(read);
-    s.stato.FormatoQMT = true;
+    s.state.FormatoQMT = true;
     return true;
 }

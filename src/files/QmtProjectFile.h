@@ -7,8 +7,8 @@
 // The QMT project file (".qmt"): 197 fields on 188 lines carrying part of a project - per way the
 // first ladder cells, the driver's main parameters and the way-active flag, then the listening
 // geometry, the room, four switches and the notes. Both routines set FormatoQMT.
-constexpr int kRigheFileQmt = 188;
-constexpr int kCampiFileQmt = 197;
+constexpr int kQmtFileLines = 188;
+constexpr int kQmtFileFields = 197;
 
 // Writes the file, replacing it only once it is complete. False after the file-error box.
 bool SalvaQMT(FileServices& s, const QString& path, const Progetto& project);

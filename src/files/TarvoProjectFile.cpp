@@ -13,9 +13,9 @@
 
 namespace {
 
-const QString kVersione = QStringLiteral("2.0");
-constexpr double kVersioneLetta = 2.0;
-constexpr int kVersionePiuRecente = 138;
+const QString kVersion = QStringLiteral("2.0");
+constexpr double kVersionRead = 2.0;
+constexpr int kNewerVersion = 138;
 
 // The ladder cells of a way in file order: positions 1 to 6 with R, Z, Za, Zb each, then R(7).
 template <class Via, class Visit>
@@ -38,16 +38,16 @@ void WriteCell(WrittenFormWriter& w, const CellaFiltro& cell)
     w.Line(WrittenSingle(cell.Valore));
 }
 
-void WriteValues(WrittenFormWriter& w, const ValoriVarianti& values)
+void WriteValues(WrittenFormWriter& w, const VariantArray& values)
 {
-    for (const Variante& v : values)
+    for (const Variant& v : values)
         w.Line(WrittenValue(v));
 }
 
-QByteArray ProjectBytes(const Progetto& project, const CurveAltoparlantiStore& curves)
+QByteArray ProjectBytes(const Progetto& project, const DriverCurveSet& curves)
 {
     WrittenFormWriter w;
-    w.Line(WrittenText(kVersione));
+    w.Line(WrittenText(kVersion));
     w.Line(WrittenInteger(project.Aperto));
     WriteValues(w, project.Generale);
     WriteValues(w, project.Sistema.Valore);
@@ -67,7 +67,7 @@ QByteArray ProjectBytes(const Progetto& project, const CurveAltoparlantiStore& c
         WriteValues(w, driver.Parametro);
         for (float g : driver.Geometria)
             w.Line(WrittenSingle(g));
-        for (int i = 0; i < PuntiFrequenza; ++i)
+        for (int i = 0; i < GridPointCount; ++i)
             for (int c = 0; c <= 3; ++c)
                 w.Line(WrittenSingle(curves(d).Valore(c)(i)));
     }
@@ -79,58 +79,58 @@ QByteArray ProjectBytes(const Progetto& project, const CurveAltoparlantiStore& c
 class TarvoReader
 {
 public:
-    explicit TarvoReader(const QByteArray& bytes) : items_(bytes) {}
+    explicit TarvoReader(const QByteArray& bytes) : m_items(bytes) {}
 
     // The number at the start of the first line, 0 when it starts with none.
     double Version()
     {
-        const WrittenField f = items_.Next();
+        const WrittenField f = m_items.Next();
         return f.kind == WrittenField::Kind::Number ? f.number : NumberAtStart(f.text);
     }
 
     // True only for -1.
     int16_t Flag()
     {
-        const WrittenField f = items_.Next();
+        const WrittenField f = m_items.Next();
         if (f.kind == WrittenField::Kind::Boolean)
-            return Booleano(f.boolean);
-        return Booleano(WholeNumber(f, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()) == -1);
+            return RecordBoolean(f.boolean);
+        return RecordBoolean(WholeNumber(f, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()) == -1);
     }
 
     int32_t Kind()
     {
         return static_cast<int32_t>(
-            WholeNumber(items_.Next(), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+            WholeNumber(m_items.Next(), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     }
 
     float Single()
     {
-        const WrittenField f = items_.Next();
+        const WrittenField f = m_items.Next();
         if (f.kind != WrittenField::Kind::Number)
-            items_.Refuse();
+            m_items.Refuse();
         return static_cast<float>(f.number);
     }
 
     QString Text()
     {
-        const WrittenField f = items_.Next();
+        const WrittenField f = m_items.Next();
         if (f.kind != WrittenField::Kind::Text)
-            items_.Refuse();
+            m_items.Refuse();
         return f.text;
     }
 
     // Any kind the written form has a notation for; a bare word is none of them.
-    Variante Value()
+    Variant Value()
     {
-        const WrittenField f = items_.Next();
+        const WrittenField f = m_items.Next();
         if (f.kind == WrittenField::Kind::Other)
-            items_.Refuse();
-        return f.ToVariante();
+            m_items.Refuse();
+        return f.ToVariant();
     }
 
-    void Values(ValoriVarianti& values)
+    void Values(VariantArray& values)
     {
-        for (Variante& v : values)
+        for (Variant& v : values)
             v = Value();
     }
 
@@ -145,14 +145,14 @@ private:
     {
         if (f.kind != WrittenField::Kind::Number || f.number != std::floor(f.number) || f.number < lowest ||
             f.number > highest)
-            items_.Refuse();
+            m_items.Refuse();
         return f.number;
     }
 
-    ProjectItemReader items_;
+    ProjectItemReader m_items;
 };
 
-void ReadProject(TarvoReader& r, Progetto& project, CurveAltoparlantiStore& curves)
+void ReadProject(TarvoReader& r, Progetto& project, DriverCurveSet& curves)
 {
     project.Aperto = r.Flag();
     r.Values(project.Generale);
@@ -173,7 +173,7 @@ void ReadProject(TarvoReader& r, Progetto& project, CurveAltoparlantiStore& curv
         r.Values(driver.Parametro);
         for (float& g : driver.Geometria)
             g = r.Single();
-        for (int i = 0; i < PuntiFrequenza; ++i)
+        for (int i = 0; i < GridPointCount; ++i)
             for (int c = 0; c <= 3; ++c)
                 curves(d).Valore(c)(i) = r.Single();
     }
@@ -181,42 +181,42 @@ void ReadProject(TarvoReader& r, Progetto& project, CurveAltoparlantiStore& curv
 
 } // namespace
 
-bool SalvaTARVO(FileServices& s, const QString& path, const Progetto& project, const CurveAltoparlantiStore& curves)
+bool SalvaTARVO(FileServices& s, const QString& path, const Progetto& project, const DriverCurveSet& curves)
 {
-    HourglassPointer hourglass(s.puntatore);
-    s.stato.RoutineCorrente = QStringLiteral("SalvaTARVO");
-    s.stato.FileCorrente = path;
+    HourglassPointer hourglass(s.pointer);
+    s.state.RoutineCorrente = QStringLiteral("SalvaTARVO");
+    s.state.FileCorrente = path;
     return WriteWholeFile(s, path, ProjectBytes(project, curves));
 }
 
-bool CaricaTARVO(FileServices& s, const QString& path, Progetto& project, CurveAltoparlantiStore& curves)
+bool CaricaTARVO(FileServices& s, const QString& path, Progetto& project, DriverCurveSet& curves)
 {
-    HourglassPointer hourglass(s.puntatore);
-    s.stato.RoutineCorrente = QStringLiteral("CaricaTARVO");
-    s.stato.FileCorrente = path;
-    const std::optional<QByteArray> bytes = ReadWholeFile(s, path, kMassimaDimensioneProgetto);
+    HourglassPointer hourglass(s.pointer);
+    s.state.RoutineCorrente = QStringLiteral("CaricaTARVO");
+    s.state.FileCorrente = path;
+    const std::optional<QByteArray> bytes = ReadWholeFile(s, path, kMaxProjectSize);
     if (!bytes) {
-        s.stato.DialogCancelled = true;
+        s.state.DialogCancelled = true;
         return false;
     }
     // Read into copies, so that a refused file leaves the caller's record and curves alone.
     Progetto read = project;
-    CurveAltoparlantiStore readCurves = curves;
+    DriverCurveSet readCurves = curves;
     try {
-        if (bytes->size() > kMassimaDimensioneProgetto)
-            throw FileProgettoDanneggiato{FileProgettoDanneggiato::Motivo::TroppoGrande, 0};
+        if (bytes->size() > kMaxProjectSize)
+            throw DamagedProjectFile{DamagedProjectFile::Reason::TooLarge, 0};
         TarvoReader reader(*bytes);
-        if (reader.Version() > kVersioneLetta) {
-            s.puntatore.SetDefault();
-            s.messaggi.Show(s.lingua.LanguageString(kVersionePiuRecente), MessageBoxService::Icon::Critical,
+        if (reader.Version() > kVersionRead) {
+            s.pointer.SetDefault();
+            s.messages.Show(s.language.LanguageString(kNewerVersion), MessageBoxService::Icon::Critical,
                             MessageBoxService::Buttons::Ok);
-            s.stato.DialogCancelled = true;
+            s.state.DialogCancelled = true;
             return false;
         }
         ReadProject(reader, read, readCurves);
-    } catch (const FileProgettoDanneggiato& danno) {
-        ShowDamagedFile(s, danno, path);
-        s.stato.DialogCancelled = true;
+    } catch (const DamagedProjectFile& damage) {
+        ShowDamagedFile(s, damage, path);
+        s.state.DialogCancelled = true;
         return false;
     }
     project = std::move(read);

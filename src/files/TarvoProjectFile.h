@@ -6,12 +6,12 @@
 
 // The complete project file (".tarvo", and the automatic last project): every field of the record
 // and the four curves of each driver, one value a line, 6,626 lines.
-constexpr int kRigheFileTarvo = 6626;
+constexpr int kTarvoFileLines = 6626;
 
 // Writes the file, replacing it only once it is complete. False after the file-error box.
-bool SalvaTARVO(FileServices& s, const QString& path, const Progetto& project, const CurveAltoparlantiStore& curves);
+bool SalvaTARVO(FileServices& s, const QString& path, const Progetto& project, const DriverCurveSet& curves);
 
 // Reads the file into project and curves. A file from a newer version, a damaged file or one that
 // cannot be opened is refused with a message: DialogCancelled is set, false is returned and
 // project and curves are left as they were.
-bool CaricaTARVO(FileServices& s, const QString& path, Progetto& project, CurveAltoparlantiStore& curves);
+bool CaricaTARVO(FileServices& s, const QString& path, Progetto& project, DriverCurveSet& curves);

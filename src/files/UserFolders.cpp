@@ -10,143 +10,143 @@
 
 namespace {
 
-QString Chiave(const QString& nome)
+QString NameKey(const QString& name)
 {
-    return nome.trimmed().toLower();
+    return name.trimmed().toLower();
 }
 
-const VoceProgramma& VoceVuota()
+const ProgramEntry& EmptyEntry()
 {
-    static const VoceProgramma vuota;
-    return vuota;
+    static const ProgramEntry empty;
+    return empty;
 }
 
 } // namespace
 
-int16_t TabellaPercorsi::IndiceProgramma(const QString& nome) const
+int16_t TabellaPercorsi::IndiceProgramma(const QString& name) const
 {
-    const QString chiave = Chiave(nome);
-    for (size_t i = 0; i < Voci.size(); ++i) {
-        if (Chiave(Voci[i].NomeProgramma) == chiave)
+    const QString key = NameKey(name);
+    for (size_t i = 0; i < Entries.size(); ++i) {
+        if (NameKey(Entries[i].NomeProgramma) == key)
             return static_cast<int16_t>(i + 1);
     }
     return 0;
 }
 
-const VoceProgramma& TabellaPercorsi::Voce(int indice) const
+const ProgramEntry& TabellaPercorsi::Entry(int index) const
 {
-    if (indice < 1 || indice > static_cast<int>(Voci.size()))
-        return VoceVuota();
-    return Voci[static_cast<size_t>(indice - 1)];
+    if (index < 1 || index > static_cast<int>(Entries.size()))
+        return EmptyEntry();
+    return Entries[static_cast<size_t>(index - 1)];
 }
 
 UserFolders::UserFolders(QString productName, QString executablePath, SpecialFolderLookup lookup,
-                         StatoApplicazione* state, FileErrorHandler onFileError)
-    : productName_(std::move(productName)), executablePath_(std::move(executablePath)),
-      lookup_(std::move(lookup)), state_(state), onFileError_(std::move(onFileError))
+                         AppState* state, FileErrorHandler onFileError)
+    : m_productName(std::move(productName)), m_executablePath(std::move(executablePath)),
+      m_lookup(std::move(lookup)), m_state(state), m_onFileError(std::move(onFileError))
 {
 }
 
-void UserFolders::Registra(const QString& routine, const QString& file)
+void UserFolders::NoteRoutine(const QString& routine, const QString& file)
 {
-    if (state_) {
-        state_->RoutineCorrente = routine;
-        state_->FileCorrente = file;
+    if (m_state) {
+        m_state->RoutineCorrente = routine;
+        m_state->FileCorrente = file;
     }
 }
 
-bool UserFolders::CreaCartella(const QString& path)
+bool UserFolders::CreateFolder(const QString& path)
 {
-    Registra("CaricaPercorsi", path);
+    NoteRoutine("CaricaPercorsi", path);
     return QFileInfo(path).isDir() || QDir().mkpath(path);
 }
 
 bool UserFolders::CaricaPercorsi(const QString& documentsWord)
 {
-    tabellaScrivibile_ = false;
-    const QString cartellaProduttore = WithoutTrailingSeparator(lookup_(CSIDL_APPDATA)) + "/Velto";
-    if (!CreaCartella(cartellaProduttore))
+    m_tableWritable = false;
+    const QString makerFolder = WithoutTrailingSeparator(m_lookup(CSIDL_APPDATA)) + "/Velto";
+    if (!CreateFolder(makerFolder))
         return false;
-    filePercorsi_ = cartellaProduttore + "/paths.set";
-    const QString cartellaProdotto = cartellaProduttore + "/" + productName_;
-    if (!CreaCartella(cartellaProdotto))
+    m_pathsFile = makerFolder + "/paths.set";
+    const QString productFolder = makerFolder + "/" + m_productName;
+    if (!CreateFolder(productFolder))
         return false;
-    fileINI_ = cartellaProduttore + "/" + productName_ + ".ini";
-    fileEnvironment_ = cartellaProdotto + "/" + productName_ + ".env";
-    const QString documentiProduttore = WithoutTrailingSeparator(lookup_(CSIDL_PERSONAL)) + "/Velto";
-    if (!CreaCartella(documentiProduttore))
+    m_fileINI = makerFolder + "/" + m_productName + ".ini";
+    m_fileEnvironment = productFolder + "/" + m_productName + ".env";
+    const QString makerDocuments = WithoutTrailingSeparator(m_lookup(CSIDL_PERSONAL)) + "/Velto";
+    if (!CreateFolder(makerDocuments))
         return false;
-    const QString documentiProdotto = documentiProduttore + "/" + documentsWord;
-    if (!CreaCartella(documentiProdotto) || !CreaCartella(documentiProduttore + "/Docs"))
+    const QString productDocuments = makerDocuments + "/" + documentsWord;
+    if (!CreateFolder(productDocuments) || !CreateFolder(makerDocuments + "/Docs"))
         return false;
-    const QString manualiProdotto = documentiProduttore + "/Docs/" + productName_;
-    if (!CreaCartella(manualiProdotto))
+    const QString productManuals = makerDocuments + "/Docs/" + m_productName;
+    if (!CreateFolder(productManuals))
         return false;
 
-    Registra("CaricaPercorsi", filePercorsi_);
-    Tabella.Voci.clear();
-    if (!LeggiTabella())
+    NoteRoutine("CaricaPercorsi", m_pathsFile);
+    Table.Entries.clear();
+    if (!ReadTable())
         return false;
-    if (Tabella.IndiceProgramma(productName_) != 0)
+    if (Table.IndiceProgramma(m_productName) != 0)
         return true;
-    Tabella.Voci.push_back({productName_, executablePath_, cartellaProdotto, documentiProdotto, manualiProdotto});
+    Table.Entries.push_back({m_productName, m_executablePath, productFolder, productDocuments, productManuals});
     return true;
 }
 
-bool UserFolders::LeggiTabella()
+bool UserFolders::ReadTable()
 {
-    const QFileInfo info(filePercorsi_);
+    const QFileInfo info(m_pathsFile);
     if (!info.exists()) {
-        tabellaScrivibile_ = true;
+        m_tableWritable = true;
         return true;
     }
-    QFile file(filePercorsi_);
+    QFile file(m_pathsFile);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        if (onFileError_)
-            onFileError_(file.errorString(), filePercorsi_);
+        if (m_onFileError)
+            m_onFileError(file.errorString(), m_pathsFile);
         return false;
     }
     WrittenFormReader reader = WrittenFormReader::FromBytes(file.readAll());
     if (reader.AtEnd()) { // an empty file holds nobody's entry
-        tabellaScrivibile_ = true;
+        m_tableWritable = true;
         return true;
     }
-    if (reader.Next().text != QLatin1String(VersioneTabella))
+    if (reader.Next().text != QLatin1String(TableVersion))
         return true; // another layout: read as empty, and never written over
-    const WrittenField conteggio = reader.Next();
+    const WrittenField count = reader.Next();
     reader.Next();
     reader.Next();
-    if (conteggio.kind != WrittenField::Kind::Number || conteggio.number < 0 || conteggio.number > 32767)
+    if (count.kind != WrittenField::Kind::Number || count.number < 0 || count.number > 32767)
         return false;
-    const int numero = static_cast<int>(conteggio.number);
-    for (int i = 0; i < numero; ++i) {
-        VoceProgramma voce;
-        for (QString* colonna : {&voce.NomeProgramma, &voce.EseguibileProgramma, &voce.CartellaImpostazioni,
-                                 &voce.CartellaDocumenti, &voce.CartellaDocs})
-            *colonna = reader.Next().text;
+    const int number = static_cast<int>(count.number);
+    for (int i = 0; i < number; ++i) {
+        ProgramEntry entry;
+        for (QString* column : {&entry.NomeProgramma, &entry.EseguibileProgramma, &entry.CartellaImpostazioni,
+                                 &entry.CartellaDocumenti, &entry.CartellaDocs})
+            *column = reader.Next().text;
         if (reader.PastEnd() || reader.Malformed())
             return false;
-        Tabella.Voci.push_back(voce);
+        Table.Entries.push_back(entry);
     }
-    tabellaScrivibile_ = true;
+    m_tableWritable = true;
     return true;
 }
 
 bool UserFolders::SalvaPercorsi()
 {
-    Registra("SalvaPercorsi", filePercorsi_);
-    if (!tabellaScrivibile_)
+    NoteRoutine("SalvaPercorsi", m_pathsFile);
+    if (!m_tableWritable)
         return true;
     WrittenFormWriter writer;
-    writer.Line(WrittenText(VersioneTabella));
-    writer.Item(WrittenInteger(Tabella.NumeroProgrammi()));
+    writer.Line(WrittenText(TableVersion));
+    writer.Item(WrittenInteger(Table.NumeroProgrammi()));
     writer.Item(WrittenInteger(0));
     writer.Item(WrittenInteger(0));
     writer.EndLine();
-    for (const VoceProgramma& voce : Tabella.Voci) {
-        for (const QString& colonna : {voce.NomeProgramma, voce.EseguibileProgramma, voce.CartellaImpostazioni,
-                                       voce.CartellaDocumenti, voce.CartellaDocs})
-            writer.Line(WrittenText(colonna));
+    for (const ProgramEntry& entry : Table.Entries) {
+        for (const QString& column : {entry.NomeProgramma, entry.EseguibileProgramma, entry.CartellaImpostazioni,
+                                       entry.CartellaDocumenti, entry.CartellaDocs})
+            writer.Line(WrittenText(column));
     }
-    return ReplaceFileContents(filePercorsi_, writer.ToBytes(), onFileError_);
+    return ReplaceFileContents(m_pathsFile, writer.ToBytes(), m_onFileError);
 }

@@ -7,30 +7,30 @@
 #include <cstdint>
 #include <vector>
 
-struct StatoApplicazione;
+struct AppState;
 
 // One program of the maker installed for the user.
-struct VoceProgramma
+struct ProgramEntry
 {
     QString NomeProgramma;
     QString EseguibileProgramma;
     QString CartellaImpostazioni; // settings file, last-project file, graph preset files
     QString CartellaDocumenti;    // where its project dialogs start
     QString CartellaDocs;         // its manuals
-    bool operator==(const VoceProgramma&) const = default;
+    bool operator==(const ProgramEntry&) const = default;
 };
 
 // The maker's programs installed for the user, in the order of the shared file "paths.set".
 struct TabellaPercorsi
 {
-    std::vector<VoceProgramma> Voci;
+    std::vector<ProgramEntry> Entries;
 
-    int16_t NumeroProgrammi() const { return static_cast<int16_t>(Voci.size()); }
+    int16_t NumeroProgrammi() const { return static_cast<int16_t>(Entries.size()); }
     // 1-based position of the first entry whose name, trimmed and lower-cased, equals the
     // argument treated the same way; 0 when there is none.
-    int16_t IndiceProgramma(const QString& nome) const;
+    int16_t IndiceProgramma(const QString& name) const;
     // The entry at a 1-based position; position 0 (or any position outside) gives empty texts.
-    const VoceProgramma& Voce(int indice) const;
+    const ProgramEntry& Entry(int index) const;
 };
 
 // The per-user folders of the program and the shared table of the maker's installed programs.
@@ -39,13 +39,13 @@ struct TabellaPercorsi
 class UserFolders
 {
 public:
-    static constexpr const char* VersioneTabella = "3.1.0";
+    static constexpr const char* TableVersion = "3.1.0";
 
     // productName names the program's own folders and files; executablePath is entered in the
     // table for the other programs; lookup gives the special folders (tests hand in a temporary
     // home); state, when given, receives the routine and the folder or file being worked on.
     UserFolders(QString productName, QString executablePath, SpecialFolderLookup lookup = GetSpecialFolder,
-                StatoApplicazione* state = nullptr, FileErrorHandler onFileError = {});
+                AppState* state = nullptr, FileErrorHandler onFileError = {});
 
     // Builds and creates the folders, reads the table and appends this program when it is
     // missing. False when a folder could not be created or the table could not be read; the
@@ -57,27 +57,27 @@ public:
     // False when the file could not be written.
     bool SalvaPercorsi();
 
-    const QString& FilePercorsi() const { return filePercorsi_; }
-    const QString& FileINI() const { return fileINI_; }
-    const QString& FileEnvironment() const { return fileEnvironment_; }
-    const QString& ProductName() const { return productName_; }
+    const QString& FilePercorsi() const { return m_pathsFile; }
+    const QString& FileINI() const { return m_fileINI; }
+    const QString& FileEnvironment() const { return m_fileEnvironment; }
+    const QString& ProductName() const { return m_productName; }
 
-    TabellaPercorsi Tabella;
+    TabellaPercorsi Table;
     // This program's entry (empty texts when it is not in the table).
-    const VoceProgramma& QuestoProgramma() const { return Tabella.Voce(Tabella.IndiceProgramma(productName_)); }
+    const ProgramEntry& ThisProgram() const { return Table.Entry(Table.IndiceProgramma(m_productName)); }
 
 private:
-    bool CreaCartella(const QString& path);
-    bool LeggiTabella();
-    void Registra(const QString& routine, const QString& file);
+    bool CreateFolder(const QString& path);
+    bool ReadTable();
+    void NoteRoutine(const QString& routine, const QString& file);
 
-    QString productName_;
-    QString executablePath_;
-    SpecialFolderLookup lookup_;
-    StatoApplicazione* state_;
-    FileErrorHandler onFileError_;
-    QString filePercorsi_;
-    QString fileINI_;
-    QString fileEnvironment_;
-    bool tabellaScrivibile_ = false;
+    QString m_productName;
+    QString m_executablePath;
+    SpecialFolderLookup m_lookup;
+    AppState* m_state;
+    FileErrorHandler m_onFileError;
+    QString m_pathsFile;
+    QString m_fileINI;
+    QString m_fileEnvironment;
+    bool m_tableWritable = false;
 };

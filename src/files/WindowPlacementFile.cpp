@@ -16,7 +16,7 @@ int32_t Twips(double value)
     return static_cast<int32_t>(std::nearbyint(value));
 }
 
-void ScriviRecord(char* out, const PosizioneFinestra& p)
+void WriteRecord(char* out, const PosizioneFinestra& p)
 {
     qToLittleEndian<int32_t>(p.Left, out);
     qToLittleEndian<int32_t>(p.Top, out + 4);
@@ -27,25 +27,25 @@ void ScriviRecord(char* out, const PosizioneFinestra& p)
 }
 
 // Reads the fields that lie wholly inside the bytes; the others keep their values.
-void LeggiRecord(const QByteArray& bytes, qsizetype offset, PosizioneFinestra& p)
+void ReadRecord(const QByteArray& bytes, qsizetype offset, PosizioneFinestra& p)
 {
     const char* data = bytes.constData() + offset;
     const qsizetype available = bytes.size() - offset;
-    auto campo32 = [&](qsizetype at, int32_t& field) {
+    auto field32 = [&](qsizetype at, int32_t& field) {
         if (available >= at + 4)
             field = qFromLittleEndian<int32_t>(data + at);
     };
-    campo32(0, p.Left);
-    campo32(4, p.Top);
-    campo32(8, p.Height);
-    campo32(12, p.Width);
+    field32(0, p.Left);
+    field32(4, p.Top);
+    field32(8, p.Height);
+    field32(12, p.Width);
     if (available >= 18)
         p.WindowState = qFromLittleEndian<int16_t>(data + 16);
 }
 
 } // namespace
 
-void AdattaPosizioneAlloSchermo(PosizioneFinestra& p, const ScreenTwips& s)
+void FitPlacementToScreen(PosizioneFinestra& p, const ScreenTwips& s)
 {
     if (s.TwipsPerPixelX * 1024 >= s.Width) {
         p.Left = Twips(s.TwipsPerPixelX * 3);
@@ -69,60 +69,60 @@ void AdattaPosizioneAlloSchermo(PosizioneFinestra& p, const ScreenTwips& s)
     }
 }
 
-QByteArray PlacementBytes(const PosizioneFinestra& principale, const PosizioneFinestra& altoparlante)
+QByteArray PlacementBytes(const PosizioneFinestra& mainWindow, const PosizioneFinestra& driver)
 {
     QByteArray bytes(WindowPlacementFile::RecordBytes, '\0');
-    ScriviRecord(bytes.data(), principale);
-    ScriviRecord(bytes.data() + 20, altoparlante);
+    WriteRecord(bytes.data(), mainWindow);
+    WriteRecord(bytes.data() + 20, driver);
     return bytes;
 }
 
-WindowPlacementFile::WindowPlacementFile(QString path, StatoApplicazione* state, FileErrorHandler onFileError)
-    : path_(std::move(path)), state_(state), onFileError_(std::move(onFileError))
+WindowPlacementFile::WindowPlacementFile(QString path, AppState* state, FileErrorHandler onFileError)
+    : m_path(std::move(path)), m_state(state), m_onFileError(std::move(onFileError))
 {
 }
 
-void WindowPlacementFile::Registra(const QString& routine)
+void WindowPlacementFile::NoteRoutine(const QString& routine)
 {
-    if (state_) {
-        state_->RoutineCorrente = routine;
-        state_->FileCorrente = path_;
+    if (m_state) {
+        m_state->RoutineCorrente = routine;
+        m_state->FileCorrente = m_path;
     }
 }
 
 bool WindowPlacementFile::CaricaINIFile(const ScreenTwips& screen)
 {
-    Registra("CaricaINIFile");
-    bool letto = true;
-    if (QFileInfo::exists(path_)) {
-        QFile file(path_);
+    NoteRoutine("CaricaINIFile");
+    bool loaded = true;
+    if (QFileInfo::exists(m_path)) {
+        QFile file(m_path);
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.read(RecordBytes);
-            LeggiRecord(bytes, 0, PosizioneFinestraPrincipale);
-            LeggiRecord(bytes, 20, PosizioneFinestraAltoparlante);
-            letto = file.error() == QFile::NoError;
+            ReadRecord(bytes, 0, PosizioneFinestraPrincipale);
+            ReadRecord(bytes, 20, PosizioneFinestraAltoparlante);
+            loaded = file.error() == QFile::NoError;
         } else {
-            letto = false;
-            if (onFileError_)
-                onFileError_(file.errorString(), path_);
+            loaded = false;
+            if (m_onFileError)
+                m_onFileError(file.errorString(), m_path);
         }
     }
-    scrivibile_ = letto;
-    AdattaPosizioneAlloSchermo(PosizioneFinestraPrincipale, screen);
-    return letto;
+    m_writable = loaded;
+    FitPlacementToScreen(PosizioneFinestraPrincipale, screen);
+    return loaded;
 }
 
 bool WindowPlacementFile::SalvaINIFile()
 {
-    Registra("SalvaINIFile");
-    if (!scrivibile_)
+    NoteRoutine("SalvaINIFile");
+    if (!m_writable)
         return false;
     QByteArray bytes;
-    QFile old(path_);
+    QFile old(m_path);
     if (old.exists()) {
         if (!old.open(QIODevice::ReadOnly)) {
-            if (onFileError_)
-                onFileError_(old.errorString(), path_);
+            if (m_onFileError)
+                m_onFileError(old.errorString(), m_path);
             return false;
         }
         bytes = old.readAll();
@@ -131,5 +131,5 @@ bool WindowPlacementFile::SalvaINIFile()
     if (bytes.size() < RecordBytes)
         bytes.resize(RecordBytes);
     bytes.replace(0, RecordBytes, records);
-    return ReplaceFileContents(path_, bytes, onFileError_);
+    return ReplaceFileContents(m_path, bytes, m_onFileError);
 }

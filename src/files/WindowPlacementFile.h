@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-struct StatoApplicazione;
+struct AppState;
 
 // Where a window was, in twips.
 struct PosizioneFinestra
@@ -32,11 +32,11 @@ struct ScreenTwips
 // maximised window with a 3-pixel inset; otherwise a missing size becomes 1024 x 768 pixels, a
 // size larger than the screen is cut to it, and a window without a positive Left and Top is
 // centred.
-void AdattaPosizioneAlloSchermo(PosizioneFinestra& posizione, const ScreenTwips& screen);
+void FitPlacementToScreen(PosizioneFinestra& position, const ScreenTwips& screen);
 
 // The two placements as their 40-byte record: little-endian, main window first, each 18 bytes of
 // fields and 2 zero bytes.
-QByteArray PlacementBytes(const PosizioneFinestra& principale, const PosizioneFinestra& altoparlante);
+QByteArray PlacementBytes(const PosizioneFinestra& mainWindow, const PosizioneFinestra& driver);
 
 // The window-placement file of the main window and the driver editor.
 class WindowPlacementFile
@@ -44,7 +44,7 @@ class WindowPlacementFile
 public:
     static constexpr int RecordBytes = 40;
 
-    WindowPlacementFile(QString path, StatoApplicazione* state = nullptr, FileErrorHandler onFileError = {});
+    WindowPlacementFile(QString path, AppState* state = nullptr, FileErrorHandler onFileError = {});
 
     // Reads both records when the file exists (a shorter file leaves the fields beyond its end as
     // they were), then fits the main record to the screen. False when the file could not be read.
@@ -54,17 +54,17 @@ public:
     // that could not be read is never written over.
     bool SalvaINIFile();
     // The records were filled from elsewhere (the previous version's settings): they may be written.
-    void RecordsFilled() { scrivibile_ = true; }
+    void RecordsFilled() { m_writable = true; }
 
     PosizioneFinestra PosizioneFinestraPrincipale;
     PosizioneFinestra PosizioneFinestraAltoparlante;
-    const QString& Path() const { return path_; }
+    const QString& Path() const { return m_path; }
 
 private:
-    void Registra(const QString& routine);
+    void NoteRoutine(const QString& routine);
 
-    QString path_;
-    StatoApplicazione* state_;
-    FileErrorHandler onFileError_;
-    bool scrivibile_ = false;
+    QString m_path;
+    AppState* m_state;
+    FileErrorHandler m_onFileError;
+    bool m_writable = false;
 };

@@ -4,5 +4,5 @@
 
 bool MessageBoxQuestion::AskYesNo(const QString& text)
 {
-    return QMessageBox::question(parent_, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(m_parent, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

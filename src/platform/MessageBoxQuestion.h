@@ -7,9 +7,9 @@ class QWidget;
 class MessageBoxQuestion : public QuestionBox
 {
 public:
-    explicit MessageBoxQuestion(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit MessageBoxQuestion(QWidget* parent = nullptr) : m_parent(parent) {}
     bool AskYesNo(const QString& text) override;
 
 private:
-    QWidget* parent_;
+    QWidget* m_parent;
 };

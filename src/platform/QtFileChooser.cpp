@@ -18,7 +18,7 @@ QString QtFileChooser::QtFilter(const QString& filter)
 QString QtFileChooser::Choose(Mode mode, const QString& title, const QString& folder, const QString& fileName,
                               const QString& filter, const QString& defaultExtension)
 {
-    QFileDialog dialog(owner_, title);
+    QFileDialog dialog(m_owner, title);
     dialog.setAcceptMode(mode == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(mode == Mode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program asks its own overwrite question.

@@ -7,7 +7,7 @@ class QWidget;
 class QtFileChooser : public FileChooser
 {
 public:
-    explicit QtFileChooser(QWidget* owner) : owner_(owner) {}
+    explicit QtFileChooser(QWidget* owner) : m_owner(owner) {}
     QString Choose(Mode mode, const QString& title, const QString& folder, const QString& fileName,
                    const QString& filter, const QString& defaultExtension) override;
 
@@ -15,5 +15,5 @@ public:
     static QString QtFilter(const QString& filter);
 
 private:
-    QWidget* owner_;
+    QWidget* m_owner;
 };

@@ -12,7 +12,7 @@ MessageBoxService::Answer QtMessageBoxService::Show(const QString& message, Icon
                                                                  : QMessageBox::Information;
     const QMessageBox::StandardButtons qtButtons =
         buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok;
-    QMessageBox box(qtIcon, QStringLiteral("Tarvo"), text, qtButtons, owner_);
+    QMessageBox box(qtIcon, QStringLiteral("Tarvo"), text, qtButtons, m_owner);
     const int answer = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;

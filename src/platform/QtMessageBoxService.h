@@ -7,10 +7,10 @@ class QWidget;
 class QtMessageBoxService : public MessageBoxService
 {
 public:
-    explicit QtMessageBoxService(QWidget* owner) : owner_(owner) {}
+    explicit QtMessageBoxService(QWidget* owner) : m_owner(owner) {}
     Answer Show(const QString& message, Icon icon, Buttons buttons) override;
     void Beep() override;
 
 private:
-    QWidget* owner_;
+    QWidget* m_owner;
 };

@@ -1,21 +1,21 @@
 #include "shell/CommandLine.h"
 
-RigaDiComando ParseCommandLine(const QStringList& arguments, const QString& extensions)
+CommandLineOptions ParseCommandLine(const QStringList& arguments, const QString& extensions)
 {
-    RigaDiComando riga;
+    CommandLineOptions line;
     const QString command = arguments.join(u' ');
     for (const QString& extension : extensions.split(u' ', Qt::SkipEmptyParts)) {
         const qsizetype p = command.indexOf(extension, 0, Qt::CaseInsensitive);
         if (p < 0)
             continue;
-        riga.StartFile = command.left(p + extension.size());
-        if (riga.StartFile.startsWith(u'"'))
-            riga.StartFile.remove(0, 1);
+        line.StartFile = command.left(p + extension.size());
+        if (line.StartFile.startsWith(u'"'))
+            line.StartFile.remove(0, 1);
         break;
     }
     for (const QString& argument : arguments) {
         if (argument.compare(QLatin1String("/s"), Qt::CaseInsensitive) == 0)
-            riga.NoSplash = true;
+            line.NoSplash = true;
     }
-    return riga;
+    return line;
 }

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 // What the command line asks of the start-up.
-struct RigaDiComando
+struct CommandLineOptions
 {
     QString StartFile;     // the project file named on the command line
     bool NoSplash = false; // "/s": no splash window at start
@@ -14,4 +14,4 @@ struct RigaDiComando
 // (a blank-separated list such as ".qmt", letter case ignored), without an opening double
 // quote. "/s" counts only as a whole argument, in any letter case, so paths such as "/srv/..."
 // do not suppress the splash window.
-RigaDiComando ParseCommandLine(const QStringList& arguments, const QString& extensions);
+CommandLineOptions ParseCommandLine(const QStringList& arguments, const QString& extensions);

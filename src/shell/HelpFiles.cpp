@@ -7,14 +7,14 @@
 #include <QUrl>
 
 HelpFiles::HelpFiles(QString programFolder, DocumentOpener& opener)
-    : programFolder_(std::move(programFolder)), opener_(opener)
+    : m_programFolder(std::move(programFolder)), m_opener(opener)
 {
 }
 
 QString HelpFiles::HelpFileOf(const QString& currentLanguage) const
 {
     const bool italiano = currentLanguage.toLower() == QLatin1String("italiano.lng");
-    return programFolder_ + (italiano ? "/help-it.hta" : "/help-en.hta");
+    return m_programFolder + (italiano ? "/help-it.hta" : "/help-en.hta");
 }
 
 void HelpFiles::SetHelpFile(const QString& currentLanguage)
@@ -27,5 +27,5 @@ void HelpFiles::OpenHelp(const QString& currentLanguage)
 {
     HelpFile = HelpFileOf(currentLanguage);
     if (FileExists(HelpFile, false))
-        opener_.Open(QUrl::fromLocalFile(HelpFile).toString());
+        m_opener.Open(QUrl::fromLocalFile(HelpFile).toString());
 }

@@ -21,6 +21,6 @@ public:
 private:
     QString HelpFileOf(const QString& currentLanguage) const;
 
-    QString programFolder_;
-    DocumentOpener& opener_;
+    QString m_programFolder;
+    DocumentOpener& m_opener;
 };

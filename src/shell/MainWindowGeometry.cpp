@@ -13,12 +13,12 @@ int32_t Twips(double value)
 
 } // namespace
 
-QString TitoloFinestraPrincipale(const QString& versioneProgramma)
+QString MainWindowTitle(const QString& programVersion)
 {
-    return ProductInfo::NomeProdotto() + "-Qs " + versioneProgramma + " - " + ProductInfo::NoteLegali();
+    return ProductInfo::ProductName() + "-Qs " + programVersion + " - " + ProductInfo::LegalNotice();
 }
 
-GeometriaIniziale AdattaGeometriaIniziale(PosizioneFinestra& p, const ScreenTwips& s)
+InitialGeometry FitInitialGeometry(PosizioneFinestra& p, const ScreenTwips& s)
 {
     if (s.Width <= 1024 * s.TwipsPerPixelX) {
         p.Left = Twips(3 * s.TwipsPerPixelX);

@@ -4,12 +4,12 @@
 #include <QString>
 
 // "Tarvo-Qs v1.0.0 - <legal notice>".
-QString TitoloFinestraPrincipale(const QString& versioneProgramma);
+QString MainWindowTitle(const QString& programVersion);
 
 // How the main window is first placed.
-struct GeometriaIniziale
+struct InitialGeometry
 {
-    bool ApplicaPosizione = false; // move and size the window to the placement record
+    bool ApplyPlacement = false; // move and size the window to the placement record
     int WindowState = 0;           // 0 normal, 1 minimised, 2 maximised
 };
 
@@ -18,4 +18,4 @@ struct GeometriaIniziale
 // pixels wide at Left 0, an implausibly low one (1000 twips or less) 900 pixels high, and a window
 // without a positive Left and Top is centred; only a normal window is moved. On a narrower screen
 // the window gets a 3-pixel inset as its normal place and is maximised.
-GeometriaIniziale AdattaGeometriaIniziale(PosizioneFinestra& posizione, const ScreenTwips& screen);
+InitialGeometry FitInitialGeometry(PosizioneFinestra& position, const ScreenTwips& screen);

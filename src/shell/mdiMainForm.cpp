@@ -21,16 +21,16 @@
 
 namespace {
 
-constexpr const char* EstensioniRigaDiComando = ".qmt";
-constexpr const char* ParolaDocumenti = "Crossovers";
-constexpr int TestoDomandaAggiornamento = 159;
-constexpr int TestoSalvaProgetto = 160;
+constexpr const char* kCommandLineExtensions = ".qmt";
+constexpr const char* kDocumentsWord = "Crossovers";
+constexpr int kUpdateQuestionText = 159;
+constexpr int kSaveProjectQuestionText = 160;
 
 // A start-action setting that cannot be read as a truth value counts as set.
-bool AzioneImpostata(const Variante& value)
+bool StartActionSet(const Variant& value)
 {
-    using Tipo = Variante::Tipo;
-    switch (value.tipo()) {
+    using Tipo = Variant::Tipo;
+    switch (value.type()) {
     case Tipo::Empty:
         return false;
     case Tipo::Boolean:
@@ -53,9 +53,9 @@ bool AzioneImpostata(const Variante& value)
     }
 }
 
-QString TestoImpostazione(const Variante& value)
+QString SettingText(const Variant& value)
 {
-    return value.tipo() == Variante::Tipo::Text ? value.AsText() : value.ToText();
+    return value.type() == Variant::Tipo::Text ? value.AsText() : value.ToText();
 }
 
 int Pixel(int32_t twips, double twipsPerPixel)
@@ -70,29 +70,29 @@ int32_t Twips(int pixels, double twipsPerPixel)
 
 } // namespace
 
-mdiMainForm::mdiMainForm(StatoApplicazione& state, MainWindowSetup setup, MainWindowCollaborators collaborators,
+mdiMainForm::mdiMainForm(AppState& state, MainWindowSetup setup, MainWindowCollaborators collaborators,
                          DocumentOpener& opener, QWidget* parent)
-    : QMainWindow(parent), state_(state), setup_(std::move(setup)), c_(collaborators),
-      mdiArea_(new QMdiArea(this)),
-      onFileError_(setup_.onFileError ? setup_.onFileError
-                                      : [this](const QString& e, const QString& p) { MostraErroreFile(e, p); }),
-      lingua_(setup_.programFolder, setup_.systemLanguageName, &state),
-      cartelle_(ProductInfo::NomeProdotto(), setup_.executablePath, setup_.specialFolders, &state, onFileError_),
-      help_(setup_.programFolder, opener)
+    : QMainWindow(parent), m_state(state), m_setup(std::move(setup)), m_c(collaborators),
+      m_mdiArea(new QMdiArea(this)),
+      m_onFileError(m_setup.onFileError ? m_setup.onFileError
+                                      : [this](const QString& e, const QString& p) { ShowFileError(e, p); }),
+      m_language(m_setup.programFolder, m_setup.systemLanguageName, &state),
+      m_folders(ProductInfo::ProductName(), m_setup.executablePath, m_setup.specialFolders, &state, m_onFileError),
+      m_help(m_setup.programFolder, opener)
 {
     setObjectName("mdiMainForm");
-    setWindowTitle(ProductInfo::NomeProdotto());
-    setCentralWidget(mdiArea_);
-    mdiArea_->setBackground(QColor(0x46, 0x46, 0x46));
+    setWindowTitle(ProductInfo::ProductName());
+    setCentralWidget(m_mdiArea);
+    m_mdiArea->setBackground(QColor(0x46, 0x46, 0x46));
     resize(1024, 700);
 }
 
 mdiMainForm::~mdiMainForm() = default;
 
-void mdiMainForm::Traccia(const QString& passo) const
+void mdiMainForm::Trace(const QString& step) const
 {
-    if (setup_.trace)
-        setup_.trace(passo);
+    if (m_setup.trace)
+        m_setup.trace(step);
 }
 
 void mdiMainForm::Yield()
@@ -100,10 +100,10 @@ void mdiMainForm::Yield()
     QCoreApplication::processEvents();
 }
 
-void mdiMainForm::MostraErroreFile(const QString& errorText, const QString& path)
+void mdiMainForm::ShowFileError(const QString& errorText, const QString& path)
 {
     QApplication::restoreOverrideCursor();
-    hourglass_ = false;
+    m_hourglass = false;
     QString message = errorText;
     if (!path.isEmpty())
         message += "\nFile: " + path;
@@ -114,101 +114,101 @@ void mdiMainForm::MostraErroreFile(const QString& errorText, const QString& path
 void mdiMainForm::Form_Load()
 {
     // One step after the other; a step that fails is abandoned and the next one runs.
-    const std::vector<std::pair<const char*, std::function<void()>>> passi = {
-        {"PagineWeb", [this] {
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"WebPages", [this] {
              PaginaWebIta = ProductInfo::PaginaWebIta();
              PaginaWebEng = ProductInfo::PaginaWebEng();
          }},
         {"AvvioInCorso", [this] {
              hide();
-             state_.AvvioInCorso = true;
+             m_state.AvvioInCorso = true;
          }},
-        {"MenuVistaDisabilitato", [this] { c_.menu->SetViewMenuEnabled(false); }},
+        {"ViewMenuOff", [this] { m_c.menu->SetViewMenuEnabled(false); }},
         {"VersioneProgramma", [this] {
-             state_.VersioneProgramma =
-                 FormatVersioneProgramma(TARVO_VERSION_MAJOR, TARVO_VERSION_MINOR, TARVO_VERSION_PATCH);
+             m_state.VersioneProgramma =
+                 FormatProgramVersion(TARVO_VERSION_MAJOR, TARVO_VERSION_MINOR, TARVO_VERSION_PATCH);
          }},
-        {"Percorsi", [this] {
-             cartelle_.CaricaPercorsi(ParolaDocumenti);
-             cartelle_.SalvaPercorsi();
-             environment_ = std::make_unique<EnvironmentFile>(state_, cartelle_.FileEnvironment(), onFileError_);
-             placement_ = std::make_unique<WindowPlacementFile>(cartelle_.FileINI(), &state_, onFileError_);
+        {"Folders", [this] {
+             m_folders.CaricaPercorsi(kDocumentsWord);
+             m_folders.SalvaPercorsi();
+             m_environment = std::make_unique<EnvironmentFile>(m_state, m_folders.FileEnvironment(), m_onFileError);
+             m_placement = std::make_unique<WindowPlacementFile>(m_folders.FileINI(), &m_state, m_onFileError);
          }},
-        {"Lingue", [this] { lingua_.Initialize(); }},
-        {"Impostazioni", [this] {
-             if (c_.migration->ConvertePreferenze()) {
-                 environment_->ArrayFilled();
-                 placement_->RecordsFilled();
+        {"Languages", [this] { m_language.Initialize(); }},
+        {"Settings", [this] {
+             if (m_c.migration->ConvertePreferenze()) {
+                 m_environment->ArrayFilled();
+                 m_placement->RecordsFilled();
                  return;
              }
-             environment_->CaricaEnvironment();
-             placement_->CaricaINIFile(Schermo());
+             m_environment->CaricaEnvironment();
+             m_placement->CaricaINIFile(ScreenInTwips());
          }},
-        {"LinguaIniziale", [this] {
-             const QString envLingua = TestoImpostazione(state_.Environment(EnvLingua));
-             if (envLingua == QLatin1String("italiano.lng"))
+        {"StartLanguage", [this] {
+             const QString envLanguage = SettingText(m_state.Environment(EnvLingua));
+             if (envLanguage == QLatin1String("italiano.lng"))
                  ImpostaLingua(1);
-             else if (envLingua == QLatin1String("english.lng"))
+             else if (envLanguage == QLatin1String("english.lng"))
                  ImpostaLingua(0);
-             else if (lingua_.SystemLanguage().toLower() == QLatin1String("italiano"))
+             else if (m_language.SystemLanguage().toLower() == QLatin1String("italiano"))
                  ImpostaLingua(1);
              else
                  ImpostaLingua(0);
          }},
-        {"RigaDiComando", [this] {
-             state_.ModalitaInformazioni = false;
-             rigaDiComando_ = ParseCommandLine(setup_.arguments, EstensioniRigaDiComando);
+        {"CommandLine", [this] {
+             m_state.ModalitaInformazioni = false;
+             m_commandLine = ParseCommandLine(m_setup.arguments, kCommandLineExtensions);
          }},
         {"Splash", [this] {
-             if (!rigaDiComando_.NoSplash)
-                 c_.splash->Show();
+             if (!m_commandLine.NoSplash)
+                 m_c.splash->Show();
          }},
-        {"Aggiornamento", [this] {
-             c_.online->Update(ProductInfo::IndirizzoAggiornamento(), lingua_.LanguageString(TestoDomandaAggiornamento));
+        {"UpdateCheck", [this] {
+             m_c.online->Update(ProductInfo::UpdateAddress(), m_language.LanguageString(kUpdateQuestionText));
          }},
         {"SalvaEnvironment", [this] {
              QApplication::setOverrideCursor(Qt::WaitCursor);
-             hourglass_ = true;
-             environment_->SalvaEnvironment();
+             m_hourglass = true;
+             m_environment->SalvaEnvironment();
          }},
-        {"BarraMenu", [this] {
-             c_.menu->InitializeMenuBar();
-             c_.menu->SetMenuBarBackGround(0);
-             c_.menu->SetHelpEnabled(help_.HelpAvailable);
+        {"MenuBar", [this] {
+             m_c.menu->InitializeMenuBar();
+             m_c.menu->SetMenuBarBackGround(0);
+             m_c.menu->SetHelpEnabled(m_help.HelpAvailable);
          }},
-        {"TarghettaEBandiere", [this] { c_.menu->PlaceNamePlateAndFlags(); }},
+        {"PlateAndFlags", [this] { m_c.menu->PlaceNamePlateAndFlags(); }},
         {"InitMainWindow", [this] { InitMainWindow(); }},
         {"NuovoProgetto", [this] {
-             c_.project->NuovoProgetto();
-             c_.project->AggiornaMenu();
-             c_.project->DimensionaTrasferimento();
+             m_c.project->NuovoProgetto();
+             m_c.project->AggiornaMenu();
+             m_c.project->DimensionaTrasferimento();
          }},
-        {"DocumentoIniziale", [this] { ApriDocumentoIniziale(); }},
-        {"FineAvvio", [this] {
-             c_.splash->RequestClose();
-             state_.AvvioInCorso = false;
+        {"StartDocument", [this] { OpenStartDocument(); }},
+        {"StartupEnd", [this] {
+             m_c.splash->RequestClose();
+             m_state.AvvioInCorso = false;
              Yield();
          }},
-        {"MostraFinestre", [this] {
-             if (state_.ProgettoCorrente.Aperto) {
-                 c_.project->RicalcolaTutto(true);
-                 c_.project->AggiornaFinestre(true, true);
+        {"ShowWindows", [this] {
+             if (m_state.ProgettoCorrente.Aperto) {
+                 m_c.project->RicalcolaTutto(true);
+                 m_c.project->AggiornaFinestre(true, true);
              }
              show();
          }},
-        {"Notizie", [this] {
+        {"News", [this] {
              Yield();
-             if (hourglass_) {
+             if (m_hourglass) {
                  QApplication::restoreOverrideCursor();
-                 hourglass_ = false;
+                 m_hourglass = false;
              }
-             c_.online->ShowNews();
+             m_c.online->ShowNews();
          }},
     };
-    for (const auto& [nome, passo] : passi) {
-        Traccia(QString::fromLatin1(nome));
+    for (const auto& [name, step] : steps) {
+        Trace(QString::fromLatin1(name));
         try {
-            passo();
+            step();
         } catch (const std::exception&) {
         }
     }
@@ -216,36 +216,36 @@ void mdiMainForm::Form_Load()
 
 void mdiMainForm::ImpostaLingua(int k)
 {
-    lingua_.SetLanguage(k == 0 ? QStringLiteral("english.lng") : QStringLiteral("italiano.lng"));
-    state_.Environment(EnvLingua) = Variante::Text(lingua_.CurrentLanguage());
-    c_.menu->InizializzaCaptions();
-    c_.results->InizializzaCaptions();
-    c_.menu->InitializeMenuBar();
-    help_.SetHelpFile(lingua_.CurrentLanguage());
+    m_language.SetLanguage(k == 0 ? QStringLiteral("english.lng") : QStringLiteral("italiano.lng"));
+    m_state.Environment(EnvLingua) = Variant::Text(m_language.CurrentLanguage());
+    m_c.menu->InizializzaCaptions();
+    m_c.results->InizializzaCaptions();
+    m_c.menu->InitializeMenuBar();
+    m_help.SetHelpFile(m_language.CurrentLanguage());
 }
 
-void mdiMainForm::ApriDocumentoIniziale()
+void mdiMainForm::OpenStartDocument()
 {
-    if (FileExists(rigaDiComando_.StartFile, false)) {
-        c_.project->ApriProgetto(rigaDiComando_.StartFile);
+    if (FileExists(m_commandLine.StartFile, false)) {
+        m_c.project->ApriProgetto(m_commandLine.StartFile);
         return;
     }
-    while (c_.splash->IsVisible()) {
+    while (m_c.splash->IsVisible()) {
         Yield();
         QThread::msleep(10);
     }
-    if (AzioneImpostata(state_.Environment(EnvWizardAvvio)))
-        c_.project->NewProjectCommand();
-    else if (AzioneImpostata(state_.Environment(EnvCaricaUltimo)))
-        c_.project->CaricaUltimoProgetto();
-    else if (AzioneImpostata(state_.Environment(EnvCaricaFile)))
-        c_.project->FileOpenCommand();
+    if (StartActionSet(m_state.Environment(EnvWizardAvvio)))
+        m_c.project->NewProjectCommand();
+    else if (StartActionSet(m_state.Environment(EnvCaricaUltimo)))
+        m_c.project->CaricaUltimoProgetto();
+    else if (StartActionSet(m_state.Environment(EnvCaricaFile)))
+        m_c.project->FileOpenCommand();
 }
 
-ScreenTwips mdiMainForm::Schermo() const
+ScreenTwips mdiMainForm::ScreenInTwips() const
 {
-    if (setup_.screen)
-        return setup_.screen();
+    if (m_setup.screen)
+        return m_setup.screen();
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const double tx = 1440.0 / s->logicalDotsPerInchX();
     const double ty = 1440.0 / s->logicalDotsPerInchY();
@@ -254,15 +254,15 @@ ScreenTwips mdiMainForm::Schermo() const
 
 void mdiMainForm::InitMainWindow()
 {
-    setWindowTitle(TitoloFinestraPrincipale(state_.VersioneProgramma));
-    if (!placement_)
+    setWindowTitle(MainWindowTitle(m_state.VersioneProgramma));
+    if (!m_placement)
         return;
-    const ScreenTwips schermo = Schermo();
-    PosizioneFinestra& p = placement_->PosizioneFinestraPrincipale;
-    const GeometriaIniziale g = AdattaGeometriaIniziale(p, schermo);
-    if (g.ApplicaPosizione) {
-        move(Pixel(p.Left, schermo.TwipsPerPixelX), Pixel(p.Top, schermo.TwipsPerPixelY));
-        resize(Pixel(p.Width, schermo.TwipsPerPixelX), Pixel(p.Height, schermo.TwipsPerPixelY));
+    const ScreenTwips screen = ScreenInTwips();
+    PosizioneFinestra& p = m_placement->PosizioneFinestraPrincipale;
+    const InitialGeometry g = FitInitialGeometry(p, screen);
+    if (g.ApplyPlacement) {
+        move(Pixel(p.Left, screen.TwipsPerPixelX), Pixel(p.Top, screen.TwipsPerPixelY));
+        resize(Pixel(p.Width, screen.TwipsPerPixelX), Pixel(p.Height, screen.TwipsPerPixelY));
         if (g.WindowState == 0)
             Yield();
     }
@@ -274,9 +274,9 @@ void mdiMainForm::InitMainWindow()
 void mdiMainForm::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (isMinimized() || !state_.ProgettoCorrente.Aperto)
+    if (isMinimized() || !m_state.ProgettoCorrente.Aperto)
         return;
-    c_.project->DisponiFinestre(state_.Environment(EnvLayout).ToInteger(), false);
+    m_c.project->DisponiFinestre(m_state.Environment(EnvLayout).ToInteger(), false);
     Yield();
 }
 
@@ -284,56 +284,56 @@ void mdiMainForm::closeEvent(QCloseEvent* event)
 {
     // The shut-down cannot be stopped.
     event->accept();
-    if (unloaded_)
+    if (m_unloaded)
         return;
-    unloaded_ = true;
-    mdiArea_->closeAllSubWindows();
-    c_.results->Unload();
+    m_unloaded = true;
+    m_mdiArea->closeAllSubWindows();
+    m_c.results->Unload();
     Form_Unload();
 }
 
-void mdiMainForm::ConservaPosizione()
+void mdiMainForm::StorePlacement()
 {
-    if (!placement_)
+    if (!m_placement)
         return;
-    const ScreenTwips schermo = Schermo();
-    PosizioneFinestra& p = placement_->PosizioneFinestraPrincipale;
-    p.Left = Twips(x(), schermo.TwipsPerPixelX);
-    p.Top = Twips(y(), schermo.TwipsPerPixelY);
-    p.Width = Twips(width(), schermo.TwipsPerPixelX);
-    p.Height = Twips(height(), schermo.TwipsPerPixelY);
+    const ScreenTwips screen = ScreenInTwips();
+    PosizioneFinestra& p = m_placement->PosizioneFinestraPrincipale;
+    p.Left = Twips(x(), screen.TwipsPerPixelX);
+    p.Top = Twips(y(), screen.TwipsPerPixelY);
+    p.Width = Twips(width(), screen.TwipsPerPixelX);
+    p.Height = Twips(height(), screen.TwipsPerPixelY);
     p.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
 }
 
 void mdiMainForm::Form_Unload()
 {
-    const std::vector<std::pair<const char*, std::function<void()>>> passi = {
-        {"SalvaProgetto", [this] {
-             if (!state_.ProgettoCorrente.Aperto)
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"SaveProject", [this] {
+             if (!m_state.ProgettoCorrente.Aperto)
                  return;
-             if (AzioneImpostata(state_.Environment(EnvCaricaUltimo)))
-                 c_.project->SalvaUltimoProgetto();
-             else if (state_.ProgettoModificato && c_.questions->AskYesNo(lingua_.LanguageString(TestoSalvaProgetto)))
-                 c_.project->SalvaCrossover();
+             if (StartActionSet(m_state.Environment(EnvCaricaUltimo)))
+                 m_c.project->SalvaUltimoProgetto();
+             else if (m_state.ProgettoModificato && m_c.questions->AskYesNo(m_language.LanguageString(kSaveProjectQuestionText)))
+                 m_c.project->SalvaCrossover();
          }},
-        {"ConservaPosizione", [this] { ConservaPosizione(); }},
+        {"StorePlacement", [this] { StorePlacement(); }},
         {"SalvaINIFile", [this] {
-             if (placement_)
-                 placement_->SalvaINIFile();
+             if (m_placement)
+                 m_placement->SalvaINIFile();
          }},
         {"SalvaEnvironment", [this] {
-             if (environment_)
-                 environment_->SalvaEnvironment();
+             if (m_environment)
+                 m_environment->SalvaEnvironment();
          }},
-        {"Fine", [this] {
-             if (setup_.endProgram)
-                 setup_.endProgram();
+        {"End", [this] {
+             if (m_setup.endProgram)
+                 m_setup.endProgram();
          }},
     };
-    for (const auto& [nome, passo] : passi) {
-        Traccia(QString::fromLatin1(nome));
+    for (const auto& [name, step] : steps) {
+        Trace(QString::fromLatin1(name));
         try {
-            passo();
+            step();
         } catch (const std::exception&) {
         }
     }

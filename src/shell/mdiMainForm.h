@@ -17,7 +17,7 @@
 
 class DocumentOpener;
 class QMdiArea;
-struct StatoApplicazione;
+struct AppState;
 
 // Where the main window finds what lies outside the program.
 struct MainWindowSetup
@@ -39,11 +39,11 @@ class mdiMainForm : public QMainWindow
 {
     Q_OBJECT
 public:
-    mdiMainForm(StatoApplicazione& state, MainWindowSetup setup, MainWindowCollaborators collaborators,
+    mdiMainForm(AppState& state, MainWindowSetup setup, MainWindowCollaborators collaborators,
                 DocumentOpener& opener, QWidget* parent = nullptr);
     ~mdiMainForm() override;
 
-    QMdiArea* mdiArea() const { return mdiArea_; }
+    QMdiArea* mdiArea() const { return m_mdiArea; }
 
     // The start-up sequence, from the per-user folders and settings to the start document.
     void Form_Load();
@@ -52,12 +52,12 @@ public:
 
     QString PaginaWebIta;
     QString PaginaWebEng;
-    const RigaDiComando& CommandLine() const { return rigaDiComando_; }
-    UserFolders& Cartelle() { return cartelle_; }
-    clsLanguageSupport& Lingua() { return lingua_; }
-    HelpFiles& Help() { return help_; }
-    EnvironmentFile* Environment() { return environment_.get(); }
-    WindowPlacementFile* Placement() { return placement_.get(); }
+    const CommandLineOptions& CommandLine() const { return m_commandLine; }
+    UserFolders& Folders() { return m_folders; }
+    clsLanguageSupport& Lingua() { return m_language; }
+    HelpFiles& Help() { return m_help; }
+    EnvironmentFile* Environment() { return m_environment.get(); }
+    WindowPlacementFile* Placement() { return m_placement.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,24 +66,24 @@ protected:
 private:
     void Form_Unload();
     void InitMainWindow();
-    void ApriDocumentoIniziale();
-    void ConservaPosizione();
-    ScreenTwips Schermo() const;
-    void Traccia(const QString& passo) const;
-    void MostraErroreFile(const QString& errorText, const QString& path);
+    void OpenStartDocument();
+    void StorePlacement();
+    ScreenTwips ScreenInTwips() const;
+    void Trace(const QString& step) const;
+    void ShowFileError(const QString& errorText, const QString& path);
     static void Yield();
 
-    StatoApplicazione& state_;
-    MainWindowSetup setup_;
-    MainWindowCollaborators c_;
-    QMdiArea* mdiArea_;
-    FileErrorHandler onFileError_;
-    clsLanguageSupport lingua_;
-    UserFolders cartelle_;
-    HelpFiles help_;
-    std::unique_ptr<EnvironmentFile> environment_;
-    std::unique_ptr<WindowPlacementFile> placement_;
-    RigaDiComando rigaDiComando_;
-    bool hourglass_ = false;
-    bool unloaded_ = false;
+    AppState& m_state;
+    MainWindowSetup m_setup;
+    MainWindowCollaborators m_c;
+    QMdiArea* m_mdiArea;
+    FileErrorHandler m_onFileError;
+    clsLanguageSupport m_language;
+    UserFolders m_folders;
+    HelpFiles m_help;
+    std::unique_ptr<EnvironmentFile> m_environment;
+    std::unique_ptr<WindowPlacementFile> m_placement;
+    CommandLineOptions m_commandLine;
+    bool m_hourglass = false;
+    bool m_unloaded = false;
 };

@@ -19,32 +19,32 @@ TEST(Windows1252, EncodesAccentsSymbolsAndTheEuro)
 
 TEST(WrittenForm, EveryValueKindRoundTrips)
 {
-    const Variante values[] = {
-        Variante(), Variante::Null(), Variante::Text(""), Variante::Text("Woofer 8\""),
-        Variante::Integer16(-32768), Variante::Integer32(999999), Variante::Single(0.1f),
-        Variante::Single(-1.234567e-9f), Variante::Double(0.7), Variante::Double(1.0 / 3.0),
-        Variante::Boolean(true), Variante::Boolean(false),
-        Variante::Date(QDateTime(QDate(2026, 12, 14), QTime(0, 0))),
-        Variante::Date(QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))),
+    const Variant values[] = {
+        Variant(), Variant::Null(), Variant::Text(""), Variant::Text("Woofer 8\""),
+        Variant::Integer16(-32768), Variant::Integer32(999999), Variant::Single(0.1f),
+        Variant::Single(-1.234567e-9f), Variant::Double(0.7), Variant::Double(1.0 / 3.0),
+        Variant::Boolean(true), Variant::Boolean(false),
+        Variant::Date(QDateTime(QDate(2026, 12, 14), QTime(0, 0))),
+        Variant::Date(QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))),
     };
     WrittenFormWriter writer;
-    for (const Variante& v : values)
+    for (const Variant& v : values)
         writer.Line(WrittenValue(v));
     WrittenFormReader reader = WrittenFormReader::FromBytes(writer.ToBytes());
-    for (const Variante& v : values) {
+    for (const Variant& v : values) {
         const WrittenField f = reader.Next();
-        switch (v.tipo()) {
-        case Variante::Tipo::Single:
+        switch (v.type()) {
+        case Variant::Tipo::Single:
             EXPECT_EQ(static_cast<float>(f.number), v.AsSingle());
             break;
-        case Variante::Tipo::Double:
+        case Variant::Tipo::Double:
             EXPECT_EQ(f.number, v.AsDouble());
             break;
-        case Variante::Tipo::Text: // a double quote cannot be stored: it becomes an apostrophe
-            EXPECT_EQ(f.ToVariante(), Variante::Text(QString(v.AsText()).replace('"', '\'')));
+        case Variant::Tipo::Text: // a double quote cannot be stored: it becomes an apostrophe
+            EXPECT_EQ(f.ToVariant(), Variant::Text(QString(v.AsText()).replace('"', '\'')));
             break;
         default:
-            EXPECT_EQ(f.ToVariante(), v) << f.text.toStdString();
+            EXPECT_EQ(f.ToVariant(), v) << f.text.toStdString();
         }
     }
     EXPECT_TRUE(reader.AtEnd());
@@ -77,7 +77,7 @@ TEST(WrittenForm, NumbersUseAPointWhateverTheLocale)
     EXPECT_EQ(WrittenSingle(15000000.0f), QString("1.5E+07"));
     EXPECT_EQ(WrittenSingle(12345678.0f), QString("12345678")); // 7 digits would not read back
     EXPECT_EQ(WrittenSingle(0.00001f), QString("1E-05"));
-    EXPECT_EQ(WrittenValue(Variante::Double(-2.5)), QString("-2.5"));
+    EXPECT_EQ(WrittenValue(Variant::Double(-2.5)), QString("-2.5"));
     WrittenFormReader reader(" 0.7 ,  -3\r\n");
     EXPECT_EQ(reader.Next().number, 0.7);
     EXPECT_EQ(reader.Next().number, -3);

@@ -14,13 +14,13 @@ constexpr double kPi = 3.14159265358979;
 
 void SetDriver(Progetto& p, int w, int type, double re, double le, double qts, double qms, double fs)
 {
-    auto& par = p.Altoparlante(w).Parametro;
-    par(ParTipo) = Variante::Integer16(static_cast<int16_t>(type));
-    par(ParRe) = Variante::Double(re);
-    par(ParLe) = Variante::Double(le);
-    par(ParQts) = Variante::Double(qts);
-    par(ParQms) = Variante::Double(qms);
-    par(ParFs) = Variante::Double(fs);
+    auto& params = p.Altoparlante(w).Parametro;
+    params(ParTipo) = Variant::Integer16(static_cast<int16_t>(type));
+    params(ParRe) = Variant::Double(re);
+    params(ParLe) = Variant::Double(le);
+    params(ParQts) = Variant::Double(qts);
+    params(ParQms) = Variant::Double(qms);
+    params(ParFs) = Variant::Double(fs);
 }
 
 struct Network
@@ -47,13 +47,13 @@ void ExpectNetwork(const Network& n, const Network& expected)
 
 TEST(CompensationNetworks, ComputesZobelAndNotchPerWay)
 {
-    StatoApplicazione state;
+    AppState state;
     RecordingErrorReporter reporter(state);
     Progetto& p = state.ProgettoCorrente;
-    SetDriver(p, 2, TipoWoofer, 6, 0.5, 0.4, 4, 40);
-    SetDriver(p, 0, TipoTweeter, 6, 0.05, 0.4, 4, 1000);
-    SetDriver(p, 1, TipoMidrange, 6, 0.5, 0.4, 4, 40);
-    p.Via(1).Parametro(ViaZobelR) = Variante::Double(99);
+    SetDriver(p, 2, DriverWoofer, 6, 0.5, 0.4, 4, 40);
+    SetDriver(p, 0, DriverTweeter, 6, 0.05, 0.4, 4, 1000);
+    SetDriver(p, 1, DriverMidrange, 6, 0.5, 0.4, 4, 40);
+    p.Via(1).Parametro(ViaZobelR) = Variant::Double(99);
     CalcolaReteCompensazione(state, reporter);
 
     // The notch resistor is Rz (1 + Qes / Qms): Rz = 6.72, Qes = 0.4444, Qms = 4.
@@ -63,11 +63,11 @@ TEST(CompensationNetworks, ComputesZobelAndNotchPerWay)
     EXPECT_NEAR(Read(p, 1).zobelC, 11.07 / std::sqrt(10.0), 0.002);
 
     const auto& v = p.Via(2).Parametro;
-    EXPECT_EQ(v(ViaZobelR).tipo(), Variante::Tipo::Single);
-    EXPECT_EQ(v(ViaZobelC).tipo(), Variante::Tipo::Double);
-    EXPECT_EQ(v(ViaNotchR).tipo(), Variante::Tipo::Single);
-    EXPECT_EQ(v(ViaNotchC).tipo(), Variante::Tipo::Double);
-    EXPECT_EQ(v(ViaNotchL).tipo(), Variante::Tipo::Single);
+    EXPECT_EQ(v(ViaZobelR).type(), Variant::Tipo::Single);
+    EXPECT_EQ(v(ViaZobelC).type(), Variant::Tipo::Double);
+    EXPECT_EQ(v(ViaNotchR).type(), Variant::Tipo::Single);
+    EXPECT_EQ(v(ViaNotchC).type(), Variant::Tipo::Double);
+    EXPECT_EQ(v(ViaNotchL).type(), Variant::Tipo::Single);
     EXPECT_TRUE(reporter.errors.empty());
 }
 
@@ -85,17 +85,17 @@ TEST(CompensationNetworks, DriversWithoutANetworkGetZeros)
         {"Qms below Qts", 6, 0.5, 0.3, 40, true},
     };
     for (const Case& c : cases) {
-        StatoApplicazione state;
+        AppState state;
         RecordingErrorReporter reporter(state);
         Progetto& p = state.ProgettoCorrente;
         for (int w = 0; w <= 2; ++w)
-            SetDriver(p, w, TipoWoofer, c.re, 0.5, c.qts, c.qms, c.fs);
+            SetDriver(p, w, DriverWoofer, c.re, 0.5, c.qts, c.qms, c.fs);
         if (c.re == 0)
-            p.Altoparlante(0).Parametro(ParRe) = Variante();
+            p.Altoparlante(0).Parametro(ParRe) = Variant();
         CalcolaReteCompensazione(state, reporter);
         for (int w = 0; w <= 2; ++w)
             for (int i : {ViaZobelR, ViaZobelC, ViaNotchR, ViaNotchC, ViaNotchL})
-                EXPECT_EQ(p.Via(w).Parametro(i), Variante::Integer16(0)) << c.name << " way " << w;
+                EXPECT_EQ(p.Via(w).Parametro(i), Variant::Integer16(0)) << c.name << " way " << w;
         EXPECT_EQ(reporter.errors.size(), c.reported ? 1u : 0u) << c.name;
         if (c.reported) {
             EXPECT_EQ(reporter.routines.front(), QString("CalcolaReteCompensazione"));
@@ -107,11 +107,11 @@ TEST(CompensationNetworks, DriversWithoutANetworkGetZeros)
 // solver's input impedance is the compensated impedance.
 TEST(CompensationNetworks, FlattenTheDriverImpedanceAsNgspiceConfirms)
 {
-    StatoApplicazione state;
+    AppState state;
     RecordingErrorReporter reporter(state);
     Progetto& p = state.ProgettoCorrente;
     const double re = 6, le = 0.5, qts = 0.4, qms = 4, fs = 40;
-    SetDriver(p, 2, TipoWoofer, re, le, qts, qms, fs);
+    SetDriver(p, 2, DriverWoofer, re, le, qts, qms, fs);
     CalcolaReteCompensazione(state, reporter);
     const Network n = Read(p, 2);
 
@@ -120,12 +120,12 @@ TEST(CompensationNetworks, FlattenTheDriverImpedanceAsNgspiceConfirms)
     const DriverLoad driver{re, le / 1000, res, res / (w0 * qms), qms / (w0 * res)};
 
     DatiVia via = Wire();
-    via.R(2) = {CellaResistore, static_cast<float>(n.zobelR)};
-    via.Z(2) = {CellaCondensatore, static_cast<float>(n.zobelC)};
-    via.Zb(2) = {CellaCorto, 0};
-    via.R(4) = {CellaResistore, static_cast<float>(n.notchR)};
-    via.Z(4) = {CellaInduttore, static_cast<float>(n.notchL)};
-    via.Zb(4) = {CellaCondensatore, static_cast<float>(n.notchC)};
+    via.R(2) = {CellResistor, static_cast<float>(n.zobelR)};
+    via.Z(2) = {CellCapacitor, static_cast<float>(n.zobelC)};
+    via.Zb(2) = {CellShort, 0};
+    via.R(4) = {CellResistor, static_cast<float>(n.notchR)};
+    via.Z(4) = {CellInductor, static_cast<float>(n.notchL)};
+    via.Zb(4) = {CellCapacitor, static_cast<float>(n.notchC)};
     ExpectMatchesNgspice({"compensated woofer", via, driver.Netlist(), driver});
 
     // Alone the driver ranges from 6 to 60 ohm at resonance and rises with Le; compensated it stays

@@ -23,18 +23,18 @@ struct DirectionMatricesFixture : ::testing::Test
         Project().Altoparlante(w).Geometria(GeoOffsetProfondita) = behind;
     }
 
-    StatoApplicazione state;
+    AppState state;
     RecordingErrorReporter reporter{state};
     FakeLanguageTexts texts;
     BodeCurveStore responseGraph{texts};
-    MatriciDirezioni matrici;
+    DirectionMatrices matrices;
 };
 
 // Calls back into the engine from inside an error box, as a message box's event loop may.
 class ReenteringReporter : public ErrorReporter
 {
 public:
-    void SegnalaErrore(const ErroreCalcolo&) override
+    void SegnalaErrore(const ComputationError&) override
     {
         ++reports;
         if (onReport)
@@ -46,112 +46,112 @@ public:
 
 } // namespace
 
-using DirectionMatrices = DirectionMatricesFixture;
+using DirectionMatricesTest = DirectionMatricesFixture;
 
-TEST_F(DirectionMatrices, PolarCircleDistancesAndAngles)
+TEST_F(DirectionMatricesTest, PolarCircleDistancesAndAngles)
 {
     Place(0, 15, 5); // the tweeter's own offsets play no part: it is the centre
     Place(1, 20, 0);
-    CalcolaMatricePolareVerticale(state, reporter, matrici);
+    CalcolaMatricePolareVerticale(state, reporter, matrices);
     for (int a = -90; a <= 90; ++a) {
-        EXPECT_EQ(matrici.DistanzaPolare(0, a), 2.0f);
-        EXPECT_EQ(matrici.AngoloPolare(0, a), static_cast<float>(a));
+        EXPECT_EQ(matrices.DistanzaPolare(0, a), 2.0f);
+        EXPECT_EQ(matrices.AngoloPolare(0, a), static_cast<float>(a));
     }
-    EXPECT_NEAR(matrici.DistanzaPolare(1, 0), std::sqrt(4.04), 1e-6);
-    EXPECT_NEAR(matrici.AngoloPolare(1, 0), 5.7106, 1e-4);
+    EXPECT_NEAR(matrices.DistanzaPolare(1, 0), std::sqrt(4.04), 1e-6);
+    EXPECT_NEAR(matrices.AngoloPolare(1, 0), 5.7106, 1e-4);
     // cos of the single-precision right angle is slightly negative: X is a tiny negative number.
-    EXPECT_EQ(matrici.AngoloPolare(1, 90), -90.0f);
-    EXPECT_EQ(matrici.AngoloPolare(1, -90), 90.0f);
-    EXPECT_EQ(matrici.AngoloPolare(2, 90), -90.0f);
+    EXPECT_EQ(matrices.AngoloPolare(1, 90), -90.0f);
+    EXPECT_EQ(matrices.AngoloPolare(1, -90), 90.0f);
+    EXPECT_EQ(matrices.AngoloPolare(2, 90), -90.0f);
     EXPECT_TRUE(reporter.errors.empty());
 }
 
-TEST_F(DirectionMatrices, PointStraightAboveTheDriverKeepsTheAngleAndReportsOnce)
+TEST_F(DirectionMatricesTest, PointStraightAboveTheDriverKeepsTheAngleAndReportsOnce)
 {
     float distance = -1, angle = 42, horizontal = 0;
     Place(1, 20, -200); // 2 m in front of the tweeter: the point at 2 m, 0 degrees is straight above it
-    RoutineErrors errors = ErroriDistanzaEAngolo(state, reporter);
+    RoutineErrors errors = DistanceAndAngleErrors(state, reporter);
     CalcolaDistanzaEAngolo(Project(), 1, 2.0f, 0.0f, 30.0f, distance, angle, horizontal, errors);
     EXPECT_FLOAT_EQ(distance, 0.2f);
     EXPECT_EQ(angle, 42.0f);
     EXPECT_EQ(horizontal, 30.0f);
     ASSERT_EQ(reporter.errors.size(), 1u);
-    EXPECT_EQ(reporter.errors[0].Numero, 11);
+    EXPECT_EQ(reporter.errors[0].Number, 11);
     EXPECT_EQ(reporter.routines[0], QString("CalcolaDistanzaEAngolo"));
 
     Place(2, 20, -200);
-    CalcolaMatricePolareVerticale(state, reporter, matrici);
-    EXPECT_EQ(matrici.AngoloPolare(1, 0), 0.0f); // the freshly cleared table keeps its 0
-    EXPECT_FALSE(std::isnan(matrici.AngoloPolare(2, 0)));
+    CalcolaMatricePolareVerticale(state, reporter, matrices);
+    EXPECT_EQ(matrices.AngoloPolare(1, 0), 0.0f); // the freshly cleared table keeps its 0
+    EXPECT_FALSE(std::isnan(matrices.AngoloPolare(2, 0)));
     EXPECT_EQ(reporter.errors.size(), 2u); // one more for the whole run, though two ways failed
 }
 
-TEST_F(DirectionMatrices, ZeroDistanceIsReadAsThirtyCentimetres)
+TEST_F(DirectionMatricesTest, ZeroDistanceIsReadAsThirtyCentimetres)
 {
     float distance = 0, angle = 0, horizontal = 0;
-    RoutineErrors errors = ErroriDistanzaEAngolo(state, reporter);
+    RoutineErrors errors = DistanceAndAngleErrors(state, reporter);
     CalcolaDistanzaEAngolo(Project(), 1, 0.0f, 0.0f, 0.0f, distance, angle, horizontal, errors);
     EXPECT_FLOAT_EQ(distance, 0.3f);
 }
 
-TEST_F(DirectionMatrices, RunStartedFromAnErrorBoxDoesNothing)
+TEST_F(DirectionMatricesTest, RunStartedFromAnErrorBoxDoesNothing)
 {
     ReenteringReporter reentering;
     Place(1, 20, -200);
     reentering.onReport = [&] {
-        CalcolaMatricePolareVerticale(state, reentering, matrici);
-        CalcolaMatriceDirezioni(state, reentering, responseGraph, matrici);
+        CalcolaMatricePolareVerticale(state, reentering, matrices);
+        CalcolaMatriceDirezioni(state, reentering, responseGraph, matrices);
     };
-    CalcolaMatricePolareVerticale(state, reentering, matrici);
+    CalcolaMatricePolareVerticale(state, reentering, matrices);
     EXPECT_EQ(reentering.reports, 1);
-    EXPECT_NEAR(matrici.DistanzaPolare(2, 45), 2.0, 1e-6);
-    EXPECT_FALSE(matrici.PolareInCorso);
+    EXPECT_NEAR(matrices.DistanzaPolare(2, 45), 2.0, 1e-6);
+    EXPECT_FALSE(matrices.PolarRunning);
 
     reentering.reports = 0;
     Place(1, 20, -2000); // the horizontal directions pass straight above way 1
-    reentering.onReport = [&] { CalcolaMatriceDirezioni(state, reentering, responseGraph, matrici); };
-    CalcolaMatriceDirezioni(state, reentering, responseGraph, matrici);
+    reentering.onReport = [&] { CalcolaMatriceDirezioni(state, reentering, responseGraph, matrices); };
+    CalcolaMatriceDirezioni(state, reentering, responseGraph, matrices);
     EXPECT_EQ(reentering.reports, 1);
-    EXPECT_FALSE(matrici.DirezioniInCorso);
-    EXPECT_EQ(matrici.UltimaDirezione, 35);
+    EXPECT_FALSE(matrices.DirectionsRunning);
+    EXPECT_EQ(matrices.UltimaDirezione, 35);
 }
 
-TEST_F(DirectionMatrices, DirectionsWithoutDirectivityCarryDistanceAndRingWeight)
+TEST_F(DirectionMatricesTest, DirectionsWithoutDirectivityCarryDistanceAndRingWeight)
 {
-    CalcolaMatriceDirezioni(state, reporter, responseGraph, matrici);
-    EXPECT_EQ(matrici.UltimaDirezione, 35);
-    EXPECT_EQ(matrici.UltimoPunto, 500);
+    CalcolaMatriceDirezioni(state, reporter, responseGraph, matrices);
+    EXPECT_EQ(matrices.UltimaDirezione, 35);
+    EXPECT_EQ(matrices.LastPoint, 500);
     for (int w = 0; w <= 2; ++w)
         for (int j = 0; j <= 500; j += 50)
             for (int k = 0; k <= 100; ++k) {
                 if (k > 35) {
-                    ASSERT_EQ(matrici.LivelloDirezioni(w, j, k), 0.0f);
-                    ASSERT_EQ(matrici.FaseDirezioni(w, j, k), 0.0f);
+                    ASSERT_EQ(matrices.LivelloDirezioni(w, j, k), 0.0f);
+                    ASSERT_EQ(matrices.FaseDirezioni(w, j, k), 0.0f);
                     continue;
                 }
                 // Diameter 0: no directivity. 20 m is -26.02 dB; the 88-degree ring (k 27..35)
                 // carries its power weight of 4, +6.02 dB.
-                ASSERT_NEAR(matrici.LivelloDirezioni(w, j, k), k >= 27 ? -20.0 : -26.0206, 1e-4) << k;
+                ASSERT_NEAR(matrices.LivelloDirezioni(w, j, k), k >= 27 ? -20.0 : -26.0206, 1e-4) << k;
                 const float f = responseGraph.Frequency(j);
                 // The path phase is worked in single precision: at the top of the grid it may round
                 // to the neighbouring whole degree.
-                ASSERT_NEAR(matrici.FaseDirezioni(w, j, k), PathPhase(f, 20.0) - 360.0, 1.0) << j;
+                ASSERT_NEAR(matrices.FaseDirezioni(w, j, k), PathPhase(f, 20.0) - 360.0, 1.0) << j;
             }
 }
 
-TEST_F(DirectionMatrices, DirectionLevelFollowsThePistonInBothPlanes)
+TEST_F(DirectionMatricesTest, DirectionLevelFollowsThePistonInBothPlanes)
 {
     Place(1, 20, 0);
-    Project().Altoparlante(0).Parametro(ParD) = Variante::Integer16(200);
-    Project().Altoparlante(1).Parametro(ParD) = Variante::Integer16(200);
-    CalcolaMatriceDirezioni(state, reporter, responseGraph, matrici);
+    Project().Altoparlante(0).Parametro(ParD) = Variant::Integer16(200);
+    Project().Altoparlante(1).Parametro(ParD) = Variant::Integer16(200);
+    CalcolaMatriceDirezioni(state, reporter, responseGraph, matrices);
     // k = 13: horizontal 44, vertical 0; way 1 sees it from 20 cm below, at about +0.57 degrees.
     const double distance = std::sqrt(20.0 * 20.0 + 0.2 * 0.2);
     const double f = 2000.0; // grid point 300
     const double expected = -20.0 * std::log10(distance) + PistonLevel(0.2, f, 1) + PistonLevel(0.2, f, 44);
-    EXPECT_NEAR(matrici.LivelloDirezioni(1, 300, 13), expected, 0.001);
-    EXPECT_EQ(matrici.FaseDirezioni(1, 300, 13), PathPhase(f, distance) - 360.0);
+    EXPECT_NEAR(matrices.LivelloDirezioni(1, 300, 13), expected, 0.001);
+    EXPECT_EQ(matrices.FaseDirezioni(1, 300, 13), PathPhase(f, distance) - 360.0);
     // k = 35: horizontal and vertical 88 degrees, deep in the side lobes, with the ring weight.
     const double edge = -20.0 * std::log10(20.0) + 6.0206 + 2 * PistonLevel(0.2, f, 88);
-    EXPECT_NEAR(matrici.LivelloDirezioni(0, 300, 35), edge, 0.001);
+    EXPECT_NEAR(matrices.LivelloDirezioni(0, 300, 35), edge, 0.001);
 }

@@ -33,13 +33,13 @@ TEST(LadderSolver, CellImpedanceFollowsItsKind)
         Complesso z;
     };
     const std::vector<Case> cases = {
-        {{CellaAperta, 5}, {1e7, 0}},
-        {{CellaCorto, 5}, {0, 0}},
-        {{CellaInduttore, 2}, {0, 2}},
-        {{CellaCondensatore, 100}, {0, -10}},
-        {{CellaCondensatore, 0}, {0, 1e7}},
-        {{CellaCondensatore, -3}, {0, 1e7}},
-        {{CellaResistore, 8}, {0, 0}},
+        {{CellOpen, 5}, {1e7, 0}},
+        {{CellShort, 5}, {0, 0}},
+        {{CellInductor, 2}, {0, 2}},
+        {{CellCapacitor, 100}, {0, -10}},
+        {{CellCapacitor, 0}, {0, 1e7}},
+        {{CellCapacitor, -3}, {0, 1e7}},
+        {{CellResistor, 8}, {0, 0}},
         {{7, 8}, {0, 0}},
         {{-1, 8}, {0, 0}},
     };
@@ -53,16 +53,16 @@ TEST(LadderSolver, CellImpedanceFollowsItsKind)
 TEST(LadderSolver, PositionCombinesItsCellsAndCountsRAsAResistanceOfAnyKind)
 {
     DatiVia via = Wire();
-    via.Za(1) = {CellaInduttore, 1}; // j1 at omega 1000
-    via.R(1) = {CellaCorto, 1};      // still 1 ohm
-    via.Z(1) = {CellaInduttore, 2};
+    via.Za(1) = {CellInductor, 1}; // j1 at omega 1000
+    via.R(1) = {CellShort, 1};      // still 1 ohm
+    via.Z(1) = {CellInductor, 2};
     const Complesso p1 = ImpedenzaPosizione(via, 1, 1000);
     EXPECT_NEAR(p1.Re, 0.5, 1e-6);
     EXPECT_NEAR(p1.Im, 2.5, 1e-6);
 
-    via.Za(2) = {CellaCondensatore, 100}; // -j10, shorted by R(2) = 0
-    via.Z(2) = {CellaResistore, 9};       // a short
-    via.Zb(2) = {CellaInduttore, 3};
+    via.Za(2) = {CellCapacitor, 100}; // -j10, shorted by R(2) = 0
+    via.Z(2) = {CellResistor, 9};       // a short
+    via.Zb(2) = {CellInductor, 3};
     const Complesso p2 = ImpedenzaPosizione(via, 2, 1000);
     EXPECT_NEAR(p2.Re, 0, 1e-9);
     EXPECT_NEAR(p2.Im, 3, 1e-9);
@@ -79,7 +79,7 @@ TEST(LadderSolver, SolvesTheClosedFormLadders)
 
     // A series 1 mH inductor into 8 ohm: first-order low-pass at 8000 / (2 pi) Hz.
     DatiVia lowPass = Wire();
-    lowPass.Z(1) = {CellaInduttore, 1};
+    lowPass.Z(1) = {CellInductor, 1};
     const Solution corner = Solve(lowPass, static_cast<float>(8000 / (2 * kPi)), 8);
     EXPECT_NEAR(corner.level, -3.0103, 0.001);
     EXPECT_NEAR(corner.phase, -45, 0.01);
@@ -88,21 +88,21 @@ TEST(LadderSolver, SolvesTheClosedFormLadders)
 
     // R(7) is a series resistance whatever its kind; 2 ohm before 8 ohm is -1.94 dB.
     DatiVia attenuator = Wire();
-    attenuator.R(7) = {CellaAperta, 2};
+    attenuator.R(7) = {CellOpen, 2};
     const Solution a = Solve(attenuator, 1000, 8);
     EXPECT_NEAR(a.level, 20 * std::log10(0.8), 1e-4);
     EXPECT_NEAR(a.modulus, 10, 1e-4);
 
     // A shunt capacitor of value 0 is almost open (+j 10 Mohm), not a short.
     DatiVia zeroCapacitor = Wire();
-    zeroCapacitor.R(2) = {CellaCorto, 0};
-    zeroCapacitor.Z(2) = {CellaCondensatore, 0};
-    zeroCapacitor.Zb(2) = {CellaCorto, 0};
+    zeroCapacitor.R(2) = {CellShort, 0};
+    zeroCapacitor.Z(2) = {CellCapacitor, 0};
+    zeroCapacitor.Zb(2) = {CellShort, 0};
     EXPECT_NEAR(Solve(zeroCapacitor, 1000, 8).level, 0, 0.001);
 
     // A series cell of the resistor kind is a short.
     DatiVia kindFour = Wire();
-    kindFour.Z(3) = {CellaResistore, 47};
+    kindFour.Z(3) = {CellResistor, 47};
     EXPECT_NEAR(Solve(kindFour, 1000, 8).level, 0, 0.001);
 
     // The load's phase reaches the input impedance.
@@ -110,22 +110,22 @@ TEST(LadderSolver, SolvesTheClosedFormLadders)
     EXPECT_NEAR(reactiveLoad.impedancePhase, -30, 1e-3);
 }
 
-Ladder Synthesised(int kind, int order, float fA, float fB, Variante alignment, float re = 6)
+Ladder Synthesised(int kind, int order, float fA, float fB, Variant alignment, float re = 6)
 {
-    StatoApplicazione state;
+    AppState state;
     RecordingErrorReporter reporter(state);
     Progetto& p = state.ProgettoCorrente;
-    p.Generale(GenNumeroVie) = Variante::Integer16(2);
-    p.Via(0).FiltroUsato = Vero;
-    p.Via(0).Parametro(ViaTipoFiltro) = Variante::Integer16(static_cast<int16_t>(kind));
-    p.Via(0).Parametro(ViaOrdine) = Variante::Integer16(static_cast<int16_t>(order));
-    p.Via(0).Parametro(ViaFtPA) = Variante::Single(fA);
-    p.Via(0).Parametro(ViaFtPB) = Variante::Single(fB);
-    if (alignment.tipo() == Variante::Tipo::Text)
+    p.Generale(GenNumeroVie) = Variant::Integer16(2);
+    p.Via(0).FiltroUsato = RecordTrue;
+    p.Via(0).Parametro(ViaTipoFiltro) = Variant::Integer16(static_cast<int16_t>(kind));
+    p.Via(0).Parametro(ViaOrdine) = Variant::Integer16(static_cast<int16_t>(order));
+    p.Via(0).Parametro(ViaFtPA) = Variant::Single(fA);
+    p.Via(0).Parametro(ViaFtPB) = Variant::Single(fB);
+    if (alignment.type() == Variant::Tipo::Text)
         p.Via(0).Parametro(ViaAllineamento) = alignment;
     else
         p.Via(0).Parametro(ViaAmpiezzaPicco) = alignment;
-    p.Altoparlante(0).Parametro(ParRe) = Variante::Single(re);
+    p.Altoparlante(0).Parametro(ParRe) = Variant::Single(re);
     ProgettaFiltro(state, reporter, 0);
     EXPECT_TRUE(reporter.errors.empty());
     const std::string name = "kind " + std::to_string(kind) + " order " + std::to_string(order) + " " +
@@ -135,25 +135,25 @@ Ladder Synthesised(int kind, int order, float fA, float fB, Variante alignment, 
 
 TEST(LadderSolver, MatchesNgspiceOnSynthesisedFilters)
 {
-    const Variante apc = Variante::Text("apc"), cpc = Variante::Text("cpc");
+    const Variant apc = Variant::Text("apc"), cpc = Variant::Text("cpc");
     const std::vector<Ladder> ladders = {
-        Synthesised(FiltroPassaAlto, 1, 3500, 350, apc),
-        Synthesised(FiltroPassaBasso, 1, 3500, 350, apc),
-        Synthesised(FiltroPassaBanda, 1, 350, 3500, apc),
-        Synthesised(FiltroPassaAlto, 2, 3500, 350, apc),
-        Synthesised(FiltroPassaAlto, 2, 3500, 350, Variante::Double(0)),
-        Synthesised(FiltroPassaAlto, 2, 3500, 350, cpc),
-        Synthesised(FiltroPassaAlto, 2, 3500, 350, Variante::Double(1.5)),
-        Synthesised(FiltroPassaBasso, 2, 3500, 350, apc),
-        Synthesised(FiltroPassaBanda, 2, 350, 3500, apc),
-        Synthesised(FiltroPassaBanda, 2, 500, 3000, cpc),
-        Synthesised(FiltroPassaBanda, 2, 300, 1000, Variante::Double(1.5)),
-        Synthesised(FiltroPassaAlto, 3, 3500, 350, apc),
-        Synthesised(FiltroPassaBasso, 3, 3500, 350, apc),
-        Synthesised(FiltroPassaBasso, 4, 3500, 350, apc),
-        Synthesised(FiltroPassaAlto, 4, 3500, 350, apc),
-        Synthesised(FiltroPassaBasso, 4, 3500, 350, cpc),
-        Synthesised(FiltroPassaAlto, 4, 2500, 350, Variante::Double(1.5), 8),
+        Synthesised(FilterHighPass, 1, 3500, 350, apc),
+        Synthesised(FilterLowPass, 1, 3500, 350, apc),
+        Synthesised(FilterBandPass, 1, 350, 3500, apc),
+        Synthesised(FilterHighPass, 2, 3500, 350, apc),
+        Synthesised(FilterHighPass, 2, 3500, 350, Variant::Double(0)),
+        Synthesised(FilterHighPass, 2, 3500, 350, cpc),
+        Synthesised(FilterHighPass, 2, 3500, 350, Variant::Double(1.5)),
+        Synthesised(FilterLowPass, 2, 3500, 350, apc),
+        Synthesised(FilterBandPass, 2, 350, 3500, apc),
+        Synthesised(FilterBandPass, 2, 500, 3000, cpc),
+        Synthesised(FilterBandPass, 2, 300, 1000, Variant::Double(1.5)),
+        Synthesised(FilterHighPass, 3, 3500, 350, apc),
+        Synthesised(FilterLowPass, 3, 3500, 350, apc),
+        Synthesised(FilterLowPass, 4, 3500, 350, apc),
+        Synthesised(FilterHighPass, 4, 3500, 350, apc),
+        Synthesised(FilterLowPass, 4, 3500, 350, cpc),
+        Synthesised(FilterHighPass, 4, 2500, 350, Variant::Double(1.5), 8),
     };
     for (const Ladder& ladder : ladders)
         ExpectMatchesNgspice(ladder);
@@ -167,38 +167,38 @@ TEST(LadderSolver, MatchesNgspiceOnHandMadeLaddersWithDriverLoads)
     // Low-pass with an inductor bypassed by a resistor, a notch in the first shunt, a Zobel-like
     // shunt with a capacitor in parallel with its resistor, and a final series resistor.
     DatiVia first = Wire();
-    first.Za(1) = {CellaInduttore, 2.2f};
-    first.R(1) = {CellaResistore, 15};
-    first.Z(1) = {CellaInduttore, 0.8f};
-    first.R(2) = {CellaResistore, 1.2f};
-    first.Z(2) = {CellaCondensatore, 22};
-    first.Zb(2) = {CellaInduttore, 0.33f};
-    first.Z(3) = {CellaInduttore, 1.5f};
-    first.Za(4) = {CellaCondensatore, 4.7f};
-    first.R(4) = {CellaResistore, 8.2f};
-    first.Z(4) = {CellaCondensatore, 33};
-    first.Zb(4) = {CellaCorto, 0};
-    first.R(7) = {CellaResistore, 0.47f};
+    first.Za(1) = {CellInductor, 2.2f};
+    first.R(1) = {CellResistor, 15};
+    first.Z(1) = {CellInductor, 0.8f};
+    first.R(2) = {CellResistor, 1.2f};
+    first.Z(2) = {CellCapacitor, 22};
+    first.Zb(2) = {CellInductor, 0.33f};
+    first.Z(3) = {CellInductor, 1.5f};
+    first.Za(4) = {CellCapacitor, 4.7f};
+    first.R(4) = {CellResistor, 8.2f};
+    first.Z(4) = {CellCapacitor, 33};
+    first.Zb(4) = {CellShort, 0};
+    first.R(7) = {CellResistor, 0.47f};
 
     // High-pass with an L-pad: series capacitors, a shunt inductor with its own series resistor
     // in Zb's place, a capacitor bypassing the series resistor of position 5, a shunt resistor, and
     // R(7) kept as a short kind with a value, which still counts.
     DatiVia second = Wire();
-    second.Z(1) = {CellaCondensatore, 6.8f};
-    second.R(2) = {CellaCorto, 0};
-    second.Z(2) = {CellaInduttore, 0.56f};
-    second.Zb(2) = {CellaAperta, 0}; // open: position 2 carries only 20 Mohm
-    second.Z(3) = {CellaCondensatore, 15};
-    second.R(4) = {CellaResistore, 0.9f};
-    second.Z(4) = {CellaInduttore, 0.22f};
-    second.Zb(4) = {CellaCondensatore, 47};
-    second.Za(5) = {CellaCondensatore, 2.2f};
-    second.R(5) = {CellaResistore, 3.3f};
-    second.Z(5) = {CellaCorto, 0};
-    second.R(6) = {CellaResistore, 12};
-    second.Z(6) = {CellaCorto, 0};
-    second.Zb(6) = {CellaCorto, 0};
-    second.R(7) = {CellaCorto, 1.5f};
+    second.Z(1) = {CellCapacitor, 6.8f};
+    second.R(2) = {CellShort, 0};
+    second.Z(2) = {CellInductor, 0.56f};
+    second.Zb(2) = {CellOpen, 0}; // open: position 2 carries only 20 Mohm
+    second.Z(3) = {CellCapacitor, 15};
+    second.R(4) = {CellResistor, 0.9f};
+    second.Z(4) = {CellInductor, 0.22f};
+    second.Zb(4) = {CellCapacitor, 47};
+    second.Za(5) = {CellCapacitor, 2.2f};
+    second.R(5) = {CellResistor, 3.3f};
+    second.Z(5) = {CellShort, 0};
+    second.R(6) = {CellResistor, 12};
+    second.Z(6) = {CellShort, 0};
+    second.Zb(6) = {CellShort, 0};
+    second.R(7) = {CellShort, 1.5f};
 
     ExpectMatchesNgspice({"hand-made low-pass", first, woofer.Netlist(), woofer});
     ExpectMatchesNgspice({"hand-made high-pass", second, tweeter.Netlist(), tweeter});

@@ -11,26 +11,26 @@
 
 namespace {
 
-using C = ControlloGeometria;
+using C = GeometryControl;
 
-class FakeGeometryDialog : public VistaDialogoGeometria
+class FakeGeometryDialog : public ListeningGeometryDialogView
 {
 public:
-    QString Testo(C controllo, int indice) const override { return texts.value({controllo, indice}); }
-    void ImpostaTesto(C controllo, int indice, const QString& testo) override { texts[{controllo, indice}] = testo; }
-    void EvidenziaCampo(C controllo, bool invalido) override { marks[controllo] = invalido; }
-    QString operator()(C controllo, int indice = 0) const { return Testo(controllo, indice); }
-    void Set(C controllo, const QString& text, int indice = 0) { texts[{controllo, indice}] = text; }
+    QString Text(C control, int index) const override { return texts.value({control, index}); }
+    void SetText(C control, int index, const QString& text) override { texts[{control, index}] = text; }
+    void EvidenziaCampo(C control, bool invalid) override { marks[control] = invalid; }
+    QString operator()(C control, int index = 0) const { return Text(control, index); }
+    void Set(C control, const QString& text, int index = 0) { texts[{control, index}] = text; }
 
     QMap<QPair<C, int>, QString> texts;
     QMap<C, bool> marks;
 };
 
-class FakeResultsFields : public VistaCampiAscoltoGrafici
+class FakeResultsFields : public ResultsListeningFieldsView
 {
 public:
-    QString TestoDistanzaAscolto() const override { return distance; }
-    QString TestoAngoloVerticale() const override { return angle; }
+    QString ListeningDistanceText() const override { return distance; }
+    QString VerticalAngleText() const override { return angle; }
     QString distance, angle;
 };
 
@@ -45,9 +45,9 @@ QString L(QString text)
 Progetto WorkedExample()
 {
     Progetto p;
-    p.Sistema.Valore(SisAltezzaTweeter) = Variante::Integer16(100);
-    p.Sistema.Valore(SisAltezzaAscolto) = Variante::Integer16(100);
-    p.Sistema.Valore(SisAngoloOrizzontale) = Variante::Integer16(15);
+    p.Sistema.Valore(SisAltezzaTweeter) = Variant::Integer16(100);
+    p.Sistema.Valore(SisAltezzaAscolto) = Variant::Integer16(100);
+    p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Integer16(15);
     p.Altoparlante(0).Geometria(GeoDistanza) = 200;
     p.Altoparlante(1).Geometria(GeoOffsetVerticale) = 20;
     p.Altoparlante(2).Geometria(GeoOffsetProfondita) = -10;
@@ -95,8 +95,8 @@ TEST(ListeningGeometry, DialogShowsPathsDelaysAndReflectionPoints)
     FillDialog(dialog);
     FakeLanguageTexts texts;
     texts.texts[299] = "cm";
-    const DialogoGeometria da{dialog, texts};
-    CalcolaGeometria(p, &da);
+    const GeometryDialog fromDialog{dialog, texts};
+    CalcolaGeometria(p, &fromDialog);
 
     EXPECT_EQ(p, before); // the model keeps its values
     EXPECT_EQ(dialog(C::txtDistanza_tw_mic), L("200.0"));
@@ -133,8 +133,8 @@ TEST(ListeningGeometry, TypedDistanceIsRewrittenInTheUsersLocale)
     dialog.Set(C::txtDistanza_tw_mic, "150");
     dialog.Set(C::txtOffset_tw, "0", 2);
     FakeLanguageTexts texts;
-    const DialogoGeometria da{dialog, texts};
-    CalcolaGeometria(p, &da);
+    const GeometryDialog fromDialog{dialog, texts};
+    CalcolaGeometria(p, &fromDialog);
     QLocale::setDefault(previous);
     // The later passes read the rewritten text back, comma and all.
     EXPECT_EQ(dialog(C::txtDistanza_tw_mic), QString("150,0"));
@@ -146,8 +146,8 @@ TEST(ListeningGeometry, TypedDistanceIsRewrittenInTheUsersLocale)
 TEST(ListeningGeometry, ShortDistanceTakesTheAbsoluteDifference)
 {
     Progetto p;
-    p.Sistema.Valore(SisAltezzaTweeter) = Variante::Integer16(150);
-    p.Sistema.Valore(SisAltezzaAscolto) = Variante::Integer16(50);
+    p.Sistema.Valore(SisAltezzaTweeter) = Variant::Integer16(150);
+    p.Sistema.Valore(SisAltezzaAscolto) = Variant::Integer16(50);
     p.Altoparlante(0).Geometria(GeoDistanza) = 60;
     CalcolaGeometria(p);
     // h0 = sqrt(100^2 - 60^2) = 80, so the direct path is sqrt(2 * 100^2 - 60^2); the later passes
@@ -161,11 +161,11 @@ TEST(ListeningGeometry, MissingOrNegativeHeightsBecome110InBothModes)
 {
     for (bool fromDialog : {false, true}) {
         Progetto p;
-        p.Sistema.Valore(SisAltezzaAscolto) = Variante::Single(-5);
+        p.Sistema.Valore(SisAltezzaAscolto) = Variant::Single(-5);
         FakeGeometryDialog dialog;
         FakeLanguageTexts texts;
-        const DialogoGeometria da{dialog, texts};
-        CalcolaGeometria(p, fromDialog ? &da : nullptr);
+        const GeometryDialog view{dialog, texts};
+        CalcolaGeometria(p, fromDialog ? &view : nullptr);
         EXPECT_EQ(p.Sistema.Valore(SisAltezzaTweeter).ToDouble(), 110.0);
         EXPECT_EQ(p.Sistema.Valore(SisAltezzaAscolto).ToDouble(), 110.0);
     }
@@ -180,9 +180,9 @@ TEST(ListeningGeometry, ReflectionPointLeftBlankWhenDriverAndListenerAreAtFloorH
     dialog.Set(C::txtDistanza_tw, "50", 1);
     dialog.Set(C::lblPosizioneRiflessione, "old", 1);
     FakeLanguageTexts texts;
-    const DialogoGeometria da{dialog, texts};
+    const GeometryDialog fromDialog{dialog, texts};
     Progetto p = WorkedExample();
-    CalcolaGeometriaVia(p, &da, true, 1);
+    CalcolaGeometriaVia(p, &fromDialog, true, 1);
     EXPECT_EQ(dialog(C::lblPosizioneRiflessione, 1), QString());
 }
 
@@ -209,14 +209,14 @@ TEST(ListeningHeight, FromDialogWritesAndMarksTheBox)
 TEST(ListeningHeight, FromResultsWindowWritesTheModel)
 {
     Progetto p;
-    p.Sistema.Valore(SisAltezzaTweeter) = Variante::Double(95.5);
+    p.Sistema.Valore(SisAltezzaTweeter) = Variant::Double(95.5);
     FakeResultsFields fields;
     fields.distance = "200";
     fields.angle = "-10";
     FakeGeometryDialog dialog;
     CalcolaAltezzaAscolto("Grafico", p, &dialog, &fields);
-    const Variante& stored = p.Sistema.Valore(SisAltezzaAscolto);
-    EXPECT_EQ(stored.tipo(), Variante::Tipo::Single);
+    const Variant& stored = p.Sistema.Valore(SisAltezzaAscolto);
+    EXPECT_EQ(stored.type(), Variant::Tipo::Single);
     EXPECT_NEAR(stored.AsSingle(), 95.5 - 200 * std::sin(10 * M_PI / 180), 1e-3);
     EXPECT_TRUE(dialog.texts.isEmpty());
 

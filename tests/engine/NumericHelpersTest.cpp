@@ -13,14 +13,14 @@ class ScopedLocale
 {
 public:
     explicit ScopedLocale(QLocale::Language language, QLocale::Territory territory)
-        : previous_(QLocale())
+        : m_previous(QLocale())
     {
         QLocale::setDefault(QLocale(language, territory));
     }
-    ~ScopedLocale() { QLocale::setDefault(previous_); }
+    ~ScopedLocale() { QLocale::setDefault(m_previous); }
 
 private:
-    QLocale previous_;
+    QLocale m_previous;
 };
 
 struct TextCase { const char* text; float expected; };
@@ -42,25 +42,25 @@ TEST_P(TextToNumberTable, ReadsTheSameWhateverTheLocale)
 
 INSTANTIATE_TEST_SUITE_P(Locales, TextToNumberTable, testing::Values(QLocale::Italian, QLocale::English));
 
-struct FormatCase { Variante value; int decimals; const char* english; const char* italian; };
+struct FormatCase { Variant value; int decimals; const char* english; const char* italian; };
 
 TEST(FormatDecimals, RoundsHalvesAwayAndUsesTheLocaleSeparator)
 {
     const FormatCase cases[] = {
-        {Variante::Double(2.345), 2, "2.35", "2,35"},
-        {Variante::Integer16(7), 0, "7", "7"},
-        {Variante::Integer16(7), -1, "7", "7"},
-        {Variante::Double(1.23456), 6, "1.2346", "1,2346"},
-        {Variante::Double(-0.5), 1, "-0.5", "-0,5"},
-        {Variante(), 2, "0.00", "0,00"},
-        {Variante::Double(2.5), 0, "3", "3"},
-        {Variante::Double(-2.5), 0, "-3", "-3"},
-        {Variante::Double(1.005), 2, "1.01", "1,01"},
-        {Variante::Double(99.96), 1, "100.0", "100,0"},
-        {Variante::Double(-0.004), 2, "0.00", "0,00"},
-        {Variante::Double(1234567), 1, "1234567.0", "1234567,0"},
-        {Variante::Text("3,25"), 1, "3.3", "3,3"},
-        {Variante::Single(0.0001f), 4, "0.0001", "0,0001"},
+        {Variant::Double(2.345), 2, "2.35", "2,35"},
+        {Variant::Integer16(7), 0, "7", "7"},
+        {Variant::Integer16(7), -1, "7", "7"},
+        {Variant::Double(1.23456), 6, "1.2346", "1,2346"},
+        {Variant::Double(-0.5), 1, "-0.5", "-0,5"},
+        {Variant(), 2, "0.00", "0,00"},
+        {Variant::Double(2.5), 0, "3", "3"},
+        {Variant::Double(-2.5), 0, "-3", "-3"},
+        {Variant::Double(1.005), 2, "1.01", "1,01"},
+        {Variant::Double(99.96), 1, "100.0", "100,0"},
+        {Variant::Double(-0.004), 2, "0.00", "0,00"},
+        {Variant::Double(1234567), 1, "1234567.0", "1234567,0"},
+        {Variant::Text("3,25"), 1, "3.3", "3,3"},
+        {Variant::Single(0.0001f), 4, "0.0001", "0,0001"},
     };
     for (const FormatCase& c : cases) {
         {
@@ -76,7 +76,7 @@ TEST(FormatDecimals, RoundsHalvesAwayAndUsesTheLocaleSeparator)
 
 TEST(FormatDecimals, RefusesANullValue)
 {
-    EXPECT_THROW(FormatDecimals(Variante::Null(), 2), std::invalid_argument);
+    EXPECT_THROW(FormatDecimals(Variant::Null(), 2), std::invalid_argument);
 }
 
 TEST(LevelHelpers, FloorAndCeiling)

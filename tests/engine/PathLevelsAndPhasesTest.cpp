@@ -16,8 +16,8 @@ struct PathLevelsFixture : ::testing::Test
 {
     PathLevelsFixture()
     {
-        p.Sistema.Valore(SisAltezzaTweeter) = Variante::Integer16(100);
-        p.Sistema.Valore(SisAltezzaAscolto) = Variante::Integer16(100);
+        p.Sistema.Valore(SisAltezzaTweeter) = Variant::Integer16(100);
+        p.Sistema.Valore(SisAltezzaAscolto) = Variant::Integer16(100);
         p.Altoparlante(0).Geometria(GeoDistanza) = 200;
         p.Altoparlante(1).Geometria(GeoOffsetVerticale) = 20;
     }
@@ -29,7 +29,7 @@ struct PathLevelsFixture : ::testing::Test
     Progetto p;
     FakeLanguageTexts texts;
     BodeCurveStore responseGraph{texts};
-    AttenuazioniESfasamenti tables;
+    PathLevelsAndPhases tables;
 };
 
 const double kMidDirect = std::sqrt(2.0 * 2.0 + 0.2 * 0.2);
@@ -37,12 +37,12 @@ const double kMidReflected = std::sqrt(2.0 * 2.0 + 1.8 * 1.8);
 
 } // namespace
 
-using PathLevelsAndPhases = PathLevelsFixture;
+using PathLevelsAndPhasesTest = PathLevelsFixture;
 
-TEST_F(PathLevelsAndPhases, DistanceLossAndPathLagAgainstTheTweeter)
+TEST_F(PathLevelsAndPhasesTest, DistanceLossAndPathLagAgainstTheTweeter)
 {
     Run(); // diameters 0: no directivity, whose phase is -180 per plane
-    ASSERT_EQ(tables.UltimoPunto, 500);
+    ASSERT_EQ(tables.LastPoint, 500);
     for (int j : {0, 100, 300, 400, 500}) {
         const double f = responseGraph.Frequency(j);
         EXPECT_NEAR(tables.AttenuazioneDiretta(0, j), -20 * std::log10(2.0), 1e-4);
@@ -56,11 +56,11 @@ TEST_F(PathLevelsAndPhases, DistanceLossAndPathLagAgainstTheTweeter)
     }
 }
 
-TEST_F(PathLevelsAndPhases, FloorLossRisesWithFrequencyFromTwentyHertz)
+TEST_F(PathLevelsAndPhasesTest, FloorLossRisesWithFrequencyFromTwentyHertz)
 {
     Run();
-    const AttenuazioniESfasamenti hardFloor = tables;
-    p.Sistema.Valore(SisAssorbimentoPavimento) = Variante::Double(0.5);
+    const PathLevelsAndPhases hardFloor = tables;
+    p.Sistema.Valore(SisAssorbimentoPavimento) = Variant::Double(0.5);
     Run();
     struct Case { int point; double loss; };
     const Case cases[] = {{0, -10.0}, {100, 0.0}, {300, 20.0}, {500, 40.0}}; // 2 Hz, 20 Hz, 2 kHz, 200 kHz
@@ -71,10 +71,10 @@ TEST_F(PathLevelsAndPhases, FloorLossRisesWithFrequencyFromTwentyHertz)
         }
 }
 
-TEST_F(PathLevelsAndPhases, DirectivityAtThePathAngles)
+TEST_F(PathLevelsAndPhasesTest, DirectivityAtThePathAngles)
 {
-    p.Sistema.Valore(SisAngoloOrizzontale) = Variante::Integer16(15);
-    p.Altoparlante(1).Parametro(ParD) = Variante::Integer16(200);
+    p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Integer16(15);
+    p.Altoparlante(1).Parametro(ParD) = Variant::Integer16(200);
     Run();
     const double f = 2000; // grid point 300
     // The mid driver sees the listening point at +5.7 degrees and its floor image at -42.0.

@@ -6,7 +6,7 @@
 
 TEST(PistonDirectivity, BesselTableMatchesTheStandardLibrary)
 {
-    const TabellaValoriBessel& table = ValoriBessel();
+    const BesselTable& table = ValoriBessel();
     for (int i = 0; i <= 500; ++i)
         EXPECT_NEAR(table[i], std::fabs(std::cyl_bessel_j(1.0, i / 50.0)), 1e-6) << "entry " << i;
     EXPECT_EQ(table[0], 0.0f);

@@ -16,18 +16,18 @@ namespace {
 
 // A new three-way project with its crossover designed: a second-order high-pass at 3500 Hz on
 // the tweeter, a band-pass 350 to 3500 Hz on the midrange, a low-pass at 350 Hz on the woofer.
-void TreVieProgettate(MotoreDiProva& m)
+void ThreeDesignedWays(TestEngine& m)
 {
-    NuovoProgetto(m.motore);
+    NuovoProgetto(m.engine);
     Progetto& p = m.P();
-    p.Via(0).Parametro(ViaTipoFiltro) = Variante::Integer16(FiltroPassaAlto);
-    p.Via(1).Parametro(ViaTipoFiltro) = Variante::Integer16(FiltroPassaBanda);
-    p.Via(2).Parametro(ViaTipoFiltro) = Variante::Integer16(FiltroPassaBasso);
+    p.Via(0).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterHighPass);
+    p.Via(1).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterBandPass);
+    p.Via(2).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterLowPass);
     for (int16_t w = 0; w < 3; ++w) {
-        p.Via(w).Parametro(ViaAllineamento) = Variante::Text("cpc");
-        ProgettaFiltro(m.stato, m.reporter, w);
+        p.Via(w).Parametro(ViaAllineamento) = Variant::Text("cpc");
+        ProgettaFiltro(m.state, m.reporter, w);
     }
-    m.CatenaGeometria();
+    m.GeometryChain();
 }
 
 // The ladder of way w with its nodes and elements renamed for way w, its output at "out<w>".
@@ -48,10 +48,10 @@ QString LadderOfWay(const DatiVia& via, int w)
     return netlist;
 }
 
-struct Istantanea
+struct Snapshot
 {
-    std::vector<std::vector<float>> risposta, impedenza;
-    std::vector<Complesso> trasferimento;
+    std::vector<std::vector<float>> response, impedance;
+    std::vector<Complesso> transfer;
 };
 
 std::vector<float> Curva(const BodeCurveStore& g, int c)
@@ -66,12 +66,12 @@ std::vector<float> Curva(const BodeCurveStore& g, int c)
 
 TEST(Recompute, TotalImpedanceOfADesignedThreeWayMatchesNgspice)
 {
-    MotoreDiProva m;
-    TreVieProgettate(m);
-    m.P().Sistema.Valore(SisUsaImpedenza) = Variante::Boolean(false);
-    CalcolaCurve(m.motore, -1, true);
+    TestEngine m;
+    ThreeDesignedWays(m);
+    m.P().Sistema.Valore(SisUsaImpedenza) = Variant::Boolean(false);
+    CalcolaCurve(m.engine, -1, true);
     ASSERT_TRUE(m.reporter.errors.empty()) << m.reporter.routines.join(", ").toStdString();
-    ASSERT_TRUE(m.impedenza.CurveEnabled(14));
+    ASSERT_TRUE(m.impedance.CurveEnabled(14));
 
     // One source drives the three ladders, each loaded with its driver's Re. Way 0's output is the
     // "out" node the runner reads.
@@ -85,8 +85,8 @@ TEST(Recompute, TotalImpedanceOfADesignedThreeWayMatchesNgspice)
     ASSERT_TRUE(sweep.error.isEmpty()) << sweep.error.toStdString();
     ASSERT_EQ(sweep.points.size(), 501u);
     for (int i = 0; i < 501; ++i) {
-        const std::complex<double> z = std::polar<double>(m.impedenza.Curves(14, i),
-                                                          m.impedenza.Curves(15, i) * 3.14159265358979 / 180);
+        const std::complex<double> z = std::polar<double>(m.impedance.Curves(14, i),
+                                                          m.impedance.Curves(15, i) * 3.14159265358979 / 180);
         const std::complex<double> expected = sweep.points[i].inputImpedance;
         ASSERT_LE(std::abs(z - expected), 0.001 * std::abs(expected))
             << "point " << i << " at " << sweep.points[i].frequency << " Hz: " << z << " / " << expected;
@@ -95,96 +95,96 @@ TEST(Recompute, TotalImpedanceOfADesignedThreeWayMatchesNgspice)
 
 TEST(Recompute, OneWayLeavesTheOtherWaysAloneButRedoesEverythingFromAllWays)
 {
-    MotoreDiProva m;
-    TreVieProgettate(m);
-    m.risposta.SetCurveVisible(16, true);
-    CalcolaCurve(m.motore, -1, false);
+    TestEngine m;
+    ThreeDesignedWays(m);
+    m.response.SetCurveVisible(16, true);
+    CalcolaCurve(m.engine, -1, false);
     auto snapshot = [&] {
-        Istantanea s;
+        Snapshot s;
         for (int c = 0; c < 20; ++c) {
-            s.risposta.push_back(Curva(m.risposta, c));
-            s.impedenza.push_back(Curva(m.impedenza, c));
+            s.response.push_back(Curva(m.response, c));
+            s.impedance.push_back(Curva(m.impedance, c));
         }
         for (int w = 0; w < 3; ++w)
-            for (int i = 0; i < PuntiFrequenza; ++i)
-                s.trasferimento.push_back(m.stato.TrasferimentoFiltro(w, i));
+            for (int i = 0; i < GridPointCount; ++i)
+                s.transfer.push_back(m.state.TrasferimentoFiltro(w, i));
         return s;
     };
-    const Istantanea before = snapshot();
+    const Snapshot before = snapshot();
 
     // Every way changes in the model; only way 1 is recomputed.
     for (int w = 0; w < 3; ++w)
         m.P().Via(w).R(7).Valore = 2;
-    CalcolaCurve(m.motore, 1, false);
-    const Istantanea after = snapshot();
+    CalcolaCurve(m.engine, 1, false);
+    const Snapshot after = snapshot();
     for (int w : {0, 2}) {
         for (int c = 4 * w; c < 4 * w + 2; ++c)
-            EXPECT_EQ(after.risposta[c], before.risposta[c]) << c;
+            EXPECT_EQ(after.response[c], before.response[c]) << c;
         for (int c = 4 * w + 2; c < 4 * w + 4; ++c)
-            EXPECT_EQ(after.impedenza[c], before.impedenza[c]) << c;
-        for (int i = 0; i < PuntiFrequenza; ++i)
-            ASSERT_EQ(after.trasferimento[w * PuntiFrequenza + i], before.trasferimento[w * PuntiFrequenza + i]);
+            EXPECT_EQ(after.impedance[c], before.impedance[c]) << c;
+        for (int i = 0; i < GridPointCount; ++i)
+            ASSERT_EQ(after.transfer[w * GridPointCount + i], before.transfer[w * GridPointCount + i]);
     }
-    EXPECT_NE(after.risposta[4], before.risposta[4]);
-    EXPECT_NE(after.impedenza[6], before.impedenza[6]);
+    EXPECT_NE(after.response[4], before.response[4]);
+    EXPECT_NE(after.impedance[6], before.impedance[6]);
     for (int c : {12, 16, 17})
-        EXPECT_NE(after.risposta[c], before.risposta[c]) << c;
-    EXPECT_NE(after.impedenza[14], before.impedenza[14]);
+        EXPECT_NE(after.response[c], before.response[c]) << c;
+    EXPECT_NE(after.impedance[14], before.impedance[14]);
     EXPECT_TRUE(m.reporter.errors.empty());
 }
 
 TEST(Recompute, HiddenRoomCurvesAreOfferedButNotRecomputed)
 {
-    MotoreDiProva m;
-    TreVieProgettate(m);
+    TestEngine m;
+    ThreeDesignedWays(m);
     for (int c : {16, 17})
-        m.risposta.SetCurves(c, 200, 7);
-    CalcolaCurve(m.motore, -1, false);
-    EXPECT_EQ(m.risposta.Curves(16, 200), 7);
-    EXPECT_EQ(m.risposta.Curves(17, 200), 7);
-    EXPECT_TRUE(m.risposta.CurveEnabled(16) && m.risposta.CurveEnabled(17));
+        m.response.SetCurves(c, 200, 7);
+    CalcolaCurve(m.engine, -1, false);
+    EXPECT_EQ(m.response.Curves(16, 200), 7);
+    EXPECT_EQ(m.response.Curves(17, 200), 7);
+    EXPECT_TRUE(m.response.CurveEnabled(16) && m.response.CurveEnabled(17));
 
-    m.risposta.SetCurveVisible(17, true);
-    CalcolaCurve(m.motore, -1, false);
-    EXPECT_NE(m.risposta.Curves(16, 200), 7);
-    EXPECT_NE(m.risposta.Curves(17, 200), 7);
+    m.response.SetCurveVisible(17, true);
+    CalcolaCurve(m.engine, -1, false);
+    EXPECT_NE(m.response.Curves(16, 200), 7);
+    EXPECT_NE(m.response.Curves(17, 200), 7);
 }
 
 TEST(Recompute, RefreshesTheGraphsOnlyOutsideAGlobalRecomputationAndAlwaysMarksTheProjectModified)
 {
-    struct Conteggi { int redraws = 0, cleared = 0; };
-    MotoreDiProva m;
-    TreVieProgettate(m);
-    std::array<Conteggi, 3> bode{};
-    std::array<BodeCurveStore*, 3> stores{&m.risposta, &m.impedenza, &m.fine};
+    struct Counts { int redraws = 0, cleared = 0; };
+    TestEngine m;
+    ThreeDesignedWays(m);
+    std::array<Counts, 3> bode{};
+    std::array<BodeCurveStore*, 3> stores{&m.response, &m.impedance, &m.fine};
     for (int g = 0; g < 3; ++g) {
         QObject::connect(stores[g], &BodeCurveStore::RedrawRequested, [&bode, g] { ++bode[g].redraws; });
         QObject::connect(stores[g], &BodeCurveStore::HistoryCleared, [&bode, g] { ++bode[g].cleared; });
     }
     int polarCleared = 0;
-    QObject::connect(&m.polare, &PolarCurveStore::HistoryCleared, [&] { ++polarCleared; });
+    QObject::connect(&m.polar, &PolarCurveStore::HistoryCleared, [&] { ++polarCleared; });
     auto expectCounts = [&](int redraws, int cleared, int turns) {
-        for (const Conteggi& c : bode) {
+        for (const Counts& c : bode) {
             EXPECT_EQ(c.redraws, redraws);
             EXPECT_EQ(c.cleared, cleared);
         }
         EXPECT_EQ(polarCleared, cleared);
-        EXPECT_EQ(m.turni, turns);
+        EXPECT_EQ(m.turns, turns);
     };
 
-    m.stato.RicalcoloGlobale = true;
-    CalcolaCurve(m.motore, -1, true);
-    EXPECT_TRUE(m.stato.ProgettoModificato);
-    EXPECT_FALSE(m.stato.PolareDaAggiornare);
+    m.state.RicalcoloGlobale = true;
+    CalcolaCurve(m.engine, -1, true);
+    EXPECT_TRUE(m.state.ProgettoModificato);
+    EXPECT_FALSE(m.state.PolareDaAggiornare);
     expectCounts(0, 0, 0);
 
-    m.stato.RicalcoloGlobale = false;
-    m.stato.ProgettoModificato = false;
-    CalcolaCurve(m.motore, -1, true);
+    m.state.RicalcoloGlobale = false;
+    m.state.ProgettoModificato = false;
+    CalcolaCurve(m.engine, -1, true);
     expectCounts(1, 1, 1);
-    CalcolaCurve(m.motore, 0, false);
+    CalcolaCurve(m.engine, 0, false);
     expectCounts(2, 1, 2);
-    EXPECT_TRUE(m.stato.ProgettoModificato);
+    EXPECT_TRUE(m.state.ProgettoModificato);
 }
 
 TEST(Recompute, PolarDiagramAtTheReferenceFrequencyPointClampedToTheGrid)
@@ -192,74 +192,74 @@ TEST(Recompute, PolarDiagramAtTheReferenceFrequencyPointClampedToTheGrid)
     const struct { int reference; int16_t point; } cases[] = {{0, 0}, {3500, 325}, {200000, 500}, {250000, 500}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reference);
-        MotoreDiProva m;
-        TreVieProgettate(m);
-        m.P().Generale(GenFrequenzaRiferimento) = Variante::Integer32(c.reference);
-        CalcolaCurve(m.motore, -1, false);
+        TestEngine m;
+        ThreeDesignedWays(m);
+        m.P().Generale(GenFrequenzaRiferimento) = Variant::Integer32(c.reference);
+        CalcolaCurve(m.engine, -1, false);
         std::vector<float> diagram;
         for (int a = -90; a <= 90; ++a)
-            diagram.push_back(m.polare.Curves(0, a));
-        DiagrammaPolareVerticale(m.motore, c.point, 1);
+            diagram.push_back(m.polar.Curves(0, a));
+        DiagrammaPolareVerticale(m.engine, c.point, 1);
         for (int a = -90; a <= 90; ++a)
-            ASSERT_EQ(m.polare.Curves(1, a), diagram[a + 90]) << a;
+            ASSERT_EQ(m.polar.Curves(1, a), diagram[a + 90]) << a;
         EXPECT_TRUE(m.reporter.errors.empty());
     }
 }
 
 TEST(Recompute, ARecomputationRequestedFromInsideOneIsDroppedAndOneFromTheFinalTurnRunsWhole)
 {
-    MotoreDiProva m;
-    TreVieProgettate(m);
+    TestEngine m;
+    ThreeDesignedWays(m);
     int fromLabel = 0, fromTurn = 0;
     // The reference label is written halfway through a recomputation.
-    m.risultati.allRiferimento = [&] {
+    m.results.onReference = [&] {
         if (fromLabel++ < 3)
-            CalcolaCurve(m.motore, -1, false);
+            CalcolaCurve(m.engine, -1, false);
     };
-    m.motore.Cedi = [&] {
+    m.engine.Yield = [&] {
         if (fromTurn++ == 0)
-            CalcolaCurve(m.motore, -1, false);
+            CalcolaCurve(m.engine, -1, false);
     };
-    CalcolaCurve(m.motore, -1, false);
-    EXPECT_EQ(m.risultati.riferimenti.size(), 2); // the outer run and the one from its final turn
+    CalcolaCurve(m.engine, -1, false);
+    EXPECT_EQ(m.results.references.size(), 2); // the outer run and the one from its final turn
     EXPECT_EQ(fromTurn, 2);
-    EXPECT_FALSE(m.motore.RicalcoloInCorso);
+    EXPECT_FALSE(m.engine.RecomputeRunning);
 }
 
 TEST(Recompute, RecomputeAllReindexesTheFilterWindowsUnderTheGlobalFlagsFirst)
 {
-    MotoreDiProva m;
-    TreVieProgettate(m);
-    m.filtri.esistenti[1] = false;
+    TestEngine m;
+    ThreeDesignedWays(m);
+    m.filters.existing[1] = false;
     std::vector<bool> flagsDuringReload;
-    m.filtri.allIndice = [&](int) {
-        flagsDuringReload.push_back(m.stato.RicalcoloGlobale && m.stato.AggiornamentoInCorso);
-        CalcolaCurve(m.motore, 0, false); // a reloading window's own recomputation refreshes nothing
+    m.filters.onIndex = [&](int) {
+        flagsDuringReload.push_back(m.state.RicalcoloGlobale && m.state.AggiornamentoInCorso);
+        CalcolaCurve(m.engine, 0, false); // a reloading window's own recomputation refreshes nothing
     };
-    m.stato.AvvioInCorso = true;
-    RicalcolaTutto(m.motore, true);
-    EXPECT_TRUE(m.filtri.indici.empty());
-    EXPECT_FALSE(m.stato.ProgettoModificato);
+    m.state.AvvioInCorso = true;
+    RicalcolaTutto(m.engine, true);
+    EXPECT_TRUE(m.filters.indices.empty());
+    EXPECT_FALSE(m.state.ProgettoModificato);
 
-    m.stato.AvvioInCorso = false;
-    RicalcolaTutto(m.motore, true);
+    m.state.AvvioInCorso = false;
+    RicalcolaTutto(m.engine, true);
     const std::vector<std::pair<int, QString>> expected{{0, "0"}, {2, "2"}};
-    EXPECT_EQ(m.filtri.indici, expected);
+    EXPECT_EQ(m.filters.indices, expected);
     EXPECT_EQ(flagsDuringReload, std::vector<bool>(2, true));
-    EXPECT_FALSE(m.stato.RicalcoloGlobale || m.stato.AggiornamentoInCorso);
-    EXPECT_EQ(m.turni, 1); // only the final recomputation refreshed and yielded
-    EXPECT_TRUE(m.stato.ProgettoModificato);
+    EXPECT_FALSE(m.state.RicalcoloGlobale || m.state.AggiornamentoInCorso);
+    EXPECT_EQ(m.turns, 1); // only the final recomputation refreshed and yielded
+    EXPECT_TRUE(m.state.ProgettoModificato);
 }
 
 TEST(Recompute, AFailingRoomFieldIsReportedAsTheRecomputationWhichGoesOn)
 {
-    MotoreDiProva m;
-    TreVieProgettate(m);
-    m.risposta.SetCurveVisible(16, true);
-    m.P().Sistema.Valore(SisAssorbimentoAmbiente) = Variante::Integer16(0);
-    m.stato.Environment(34) = Variante::Integer16(0); // no default either: a room without absorption
-    CalcolaCurve(m.motore, -1, false);
+    TestEngine m;
+    ThreeDesignedWays(m);
+    m.response.SetCurveVisible(16, true);
+    m.P().Sistema.Valore(SisAssorbimentoAmbiente) = Variant::Integer16(0);
+    m.state.Environment(34) = Variant::Integer16(0); // no default either: a room without absorption
+    CalcolaCurve(m.engine, -1, false);
     EXPECT_EQ(m.reporter.routines, QStringList{"CalcolaCurve"});
-    EXPECT_EQ(m.risultati.riferimenti.size(), 1); // the polar diagram came after it
-    EXPECT_TRUE(m.stato.ProgettoModificato);
+    EXPECT_EQ(m.results.references.size(), 1); // the polar diagram came after it
+    EXPECT_TRUE(m.state.ProgettoModificato);
 }

@@ -5,7 +5,7 @@
 
 TEST(RoutineErrors, ReportsOncePerRunWithTheRoutineName)
 {
-    StatoApplicazione state;
+    AppState state;
     state.FileCorrente = "old.qmt";
     RecordingErrorReporter reporter(state);
     RoutineErrors errors(state, reporter, "CalcolaRisposta");

@@ -2,25 +2,25 @@
 
 #include "engine/GeometryChain.h"
 
-MotoreDiProva::MotoreDiProva()
-    : motore(stato, reporter, lingua, nascosto, {risposta, impedenza, fine, polare}, filtri, risultati)
+TestEngine::TestEngine()
+    : engine(state, reporter, language, hidden, {response, impedance, fine, polar}, filters, results)
 {
-    motore.Cedi = [this] { ++turni; };
-    stato.TrasferimentoFiltro.Dimensiona(risposta.Points());
+    engine.Yield = [this] { ++turns; };
+    state.TrasferimentoFiltro.Allocate(response.Points());
 }
 
-void MotoreDiProva::CatenaGeometria()
+void TestEngine::GeometryChain()
 {
-    ::CatenaGeometria(motore);
+    ::GeometryChain(engine);
 }
 
-void MotoreDiProva::PercorsiNeutri()
+void TestEngine::NeutralPaths()
 {
-    AttenuazioniESfasamenti& t = motore.Percorsi;
-    const std::size_t size = 3 * static_cast<std::size_t>(risposta.Points() + 1);
-    t.UltimoPunto = risposta.Points();
-    t.attenuazioneDiretta.assign(size, 0.0f);
-    t.sfasamentoDiretto.assign(size, 0.0f);
-    t.attenuazioneRiflessa.assign(size, 0.0f);
-    t.sfasamentoRiflesso.assign(size, 0.0f);
+    PathLevelsAndPhases& t = engine.Paths;
+    const std::size_t size = 3 * static_cast<std::size_t>(response.Points() + 1);
+    t.LastPoint = response.Points();
+    t.directLevels.assign(size, 0.0f);
+    t.directPhases.assign(size, 0.0f);
+    t.reflectedLevels.assign(size, 0.0f);
+    t.reflectedPhases.assign(size, 0.0f);
 }

@@ -14,70 +14,70 @@
 #include <vector>
 
 // Filter windows that record what the engine tells them.
-class FinestreFiltroRegistrate : public FinestreFiltro
+class RecordingFilterWindows : public FilterWindowsView
 {
 public:
-    bool Esiste(int way) const override { return esistenti.at(way); }
-    void ImpostaIndice(int way, const QString& testo) override
+    bool Exists(int way) const override { return existing.at(way); }
+    void SetIndex(int way, const QString& text) override
     {
-        indici.emplace_back(way, testo);
-        if (allIndice)
-            allIndice(way);
+        indices.emplace_back(way, text);
+        if (onIndex)
+            onIndex(way);
     }
-    void ImpostaTipo(int way, const QString& testo) override { tipi.at(way) = testo; }
+    void SetTypeCaption(int way, const QString& text) override { types.at(way) = text; }
 
-    std::array<bool, 3> esistenti{true, true, true};
-    std::vector<std::pair<int, QString>> indici;
-    std::array<QString, 3> tipi;
-    std::function<void(int)> allIndice; // what a window does when it reloads its way
+    std::array<bool, 3> existing{true, true, true};
+    std::vector<std::pair<int, QString>> indices;
+    std::array<QString, 3> types;
+    std::function<void(int)> onIndex; // what a window does when it reloads its way
 };
 
 // A results window that records the reference label and the window refreshes.
-class FinestraRisultatiRegistrata : public FinestraRisultati
+class RecordingResultsWindow : public ResultsWindowView
 {
 public:
-    void MostraRiferimentoPolare(const QString& testo) override
+    void ShowPolarReference(const QString& text) override
     {
-        riferimenti.append(testo);
-        if (allRiferimento)
-            allRiferimento();
+        references.append(text);
+        if (onReference)
+            onReference();
     }
     void AggiornaFinestre(bool recompute, bool clearHistory) override
     {
-        aggiornamenti.emplace_back(recompute, clearHistory);
-        if (allAggiornamento)
-            allAggiornamento(recompute, clearHistory);
+        refreshes.emplace_back(recompute, clearHistory);
+        if (onRefresh)
+            onRefresh(recompute, clearHistory);
     }
 
-    QStringList riferimenti;
-    std::vector<std::pair<bool, bool>> aggiornamenti;
-    std::function<void(bool, bool)> allAggiornamento;
-    std::function<void()> allRiferimento;
+    QStringList references;
+    std::vector<std::pair<bool, bool>> refreshes;
+    std::function<void(bool, bool)> onRefresh;
+    std::function<void()> onReference;
 };
 
 // An engine with its own state, result graphs and recording windows. Counts the turns of the
 // event loop it is given.
-struct MotoreDiProva
+struct TestEngine
 {
-    MotoreDiProva();
+    TestEngine();
 
     // The geometry chain of the editors: listening geometry, path tables, polar circle and
     // directions; and the transfer table as the start-up sizes it.
-    void CatenaGeometria();
+    void GeometryChain();
     // The path tables all 0: every way reaches the listening point as it leaves its driver.
-    void PercorsiNeutri();
-    Progetto& P() { return stato.ProgettoCorrente; }
+    void NeutralPaths();
+    Progetto& P() { return state.ProgettoCorrente; }
 
-    FakeLanguageTexts lingua;
-    StatoApplicazione stato;
-    RecordingErrorReporter reporter{stato};
-    BodeCurveStore nascosto{lingua};
-    BodeCurveStore risposta{lingua};
-    BodeCurveStore impedenza{lingua};
-    BodeCurveStore fine{lingua};
-    PolarCurveStore polare{lingua};
-    FinestreFiltroRegistrate filtri;
-    FinestraRisultatiRegistrata risultati;
-    MotoreAcustico motore;
-    int turni = 0;
+    FakeLanguageTexts language;
+    AppState state;
+    RecordingErrorReporter reporter{state};
+    BodeCurveStore hidden{language};
+    BodeCurveStore response{language};
+    BodeCurveStore impedance{language};
+    BodeCurveStore fine{language};
+    PolarCurveStore polar{language};
+    RecordingFilterWindows filters;
+    RecordingResultsWindow results;
+    AcousticEngine engine;
+    int turns = 0;
 };

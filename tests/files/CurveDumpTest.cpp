@@ -12,17 +12,17 @@ namespace {
 
 // A two-way loudspeaker: tweeter and woofer of the new-project defaults, no midrange, crossed
 // over at 3500 Hz by second-order filters.
-Progetto TwoWayProject(RecordingErrorReporter& reporter, StatoApplicazione& stato)
+Progetto TwoWayProject(RecordingErrorReporter& reporter, AppState& state)
 {
-    stato.ProgettoCorrente = NewProjectDefaults();
-    Progetto& p = stato.ProgettoCorrente;
-    p.Altoparlante(1).Parametro(ParRe) = Variante::Integer16(0);
-    p.Via(0).Parametro(ViaTipoFiltro) = Variante::Integer16(FiltroPassaAlto);
-    p.Via(2).Parametro(ViaTipoFiltro) = Variante::Integer16(FiltroPassaBasso);
-    p.Via(2).Parametro(ViaFtPB) = Variante::Integer16(3500);
-    p.Generale(GenNumeroVie) = Variante::Integer16(2);
-    ProgettaFiltro(stato, reporter, 0);
-    ProgettaFiltro(stato, reporter, 2);
+    state.ProgettoCorrente = NewProjectDefaults();
+    Progetto& p = state.ProgettoCorrente;
+    p.Altoparlante(1).Parametro(ParRe) = Variant::Integer16(0);
+    p.Via(0).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterHighPass);
+    p.Via(2).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterLowPass);
+    p.Via(2).Parametro(ViaFtPB) = Variant::Integer16(3500);
+    p.Generale(GenNumeroVie) = Variant::Integer16(2);
+    ProgettaFiltro(state, reporter, 0);
+    ProgettaFiltro(state, reporter, 2);
     return p;
 }
 
@@ -38,8 +38,8 @@ QStringList RunCurveDump(const QString& project)
 TEST(CurveDump, PrintsEveryGridPointOfATwoWayProjectInBothFormats)
 {
     FileServicesFixture f;
-    RecordingErrorReporter reporter(f.stato);
-    const Progetto project = TwoWayProject(reporter, f.stato);
+    RecordingErrorReporter reporter(f.state);
+    const Progetto project = TwoWayProject(reporter, f.state);
     ASSERT_TRUE(reporter.errors.empty());
 
     QTemporaryDir dir;

@@ -44,7 +44,7 @@ std::vector<Damage> Damages(int numberLine)
         {"quote never closed", [=](const QByteArray& good) { return WithLine(good, numberLine, "\"open"); }},
         {"binary file", [=](const QByteArray&) { return binary; }},
         {"10 MB of commas", [](const QByteArray&) { return QByteArray(10 * 1024 * 1024, ','); }},
-        {"too large", nullptr, kMassimaDimensioneProgetto + 1},
+        {"too large", nullptr, kMaxProjectSize + 1},
     };
 }
 
@@ -67,13 +67,13 @@ void ExpectEveryDamageRefused(const QByteArray& good, int numberLine,
 
         FileServicesFixture f;
         EXPECT_FALSE(load(f, path));
-        EXPECT_TRUE(f.stato.DialogCancelled);
-        EXPECT_FALSE(f.stato.FormatoQMT);
-        EXPECT_FALSE(f.puntatore.waiting);
-        ASSERT_EQ(f.messaggi.messages.size(), 1);
-        EXPECT_TRUE(f.messaggi.messages[0].startsWith("LS311\r")) << f.messaggi.messages[0].toStdString();
-        EXPECT_TRUE(f.messaggi.messages[0].endsWith("\rFile: " + path));
-        EXPECT_EQ(f.messaggi.icons[0], MessageBoxService::Icon::Critical);
+        EXPECT_TRUE(f.state.DialogCancelled);
+        EXPECT_FALSE(f.state.FormatoQMT);
+        EXPECT_FALSE(f.pointer.waiting);
+        ASSERT_EQ(f.messages.messages.size(), 1);
+        EXPECT_TRUE(f.messages.messages[0].startsWith("LS311\r")) << f.messages.messages[0].toStdString();
+        EXPECT_TRUE(f.messages.messages[0].endsWith("\rFile: " + path));
+        EXPECT_EQ(f.messages.icons[0], MessageBoxService::Icon::Critical);
     }
 }
 
@@ -85,7 +85,7 @@ TEST(DamagedProjectFiles, TarvoFilesAreRefusedAndTheRecordKept)
     const Progetto before = NewProjectDefaults();
     ExpectEveryDamageRefused(ReadFileBytes(dir.filePath("good.tarvo")), 3000, [&](FileServicesFixture& g, const QString& path) {
         Progetto p = before;
-        CurveAltoparlantiStore curves = NewProjectCurves();
+        DriverCurveSet curves = NewProjectCurves();
         const bool read = CaricaTARVO(g.services, path, p, curves);
         EXPECT_TRUE(p == before);
         EXPECT_TRUE(curves == NewProjectCurves());
@@ -113,13 +113,13 @@ TEST(DamagedProjectFiles, AMissingFileIsRefusedWithTheSystemsReason)
     const QString path = dir.filePath("missing.qmt");
     FileServicesFixture f;
     Progetto p = NewProjectDefaults();
-    CurveAltoparlantiStore curves;
+    DriverCurveSet curves;
     EXPECT_FALSE(CaricaQMT(f.services, path, p));
     EXPECT_FALSE(CaricaTARVO(f.services, path, p, curves));
-    EXPECT_TRUE(f.stato.DialogCancelled);
-    EXPECT_FALSE(f.stato.FormatoQMT);
-    ASSERT_EQ(f.messaggi.messages.size(), 2);
-    EXPECT_EQ(f.messaggi.messages[0], "No such file or directory\rFile: " + path);
+    EXPECT_TRUE(f.state.DialogCancelled);
+    EXPECT_FALSE(f.state.FormatoQMT);
+    ASSERT_EQ(f.messages.messages.size(), 2);
+    EXPECT_EQ(f.messages.messages[0], "No such file or directory\rFile: " + path);
     EXPECT_TRUE(p == NewProjectDefaults());
 }
 

@@ -26,30 +26,30 @@ QByteArray SettingsLines(std::initializer_list<std::pair<int, const char*>> give
 class SettingsFile : public testing::Test
 {
 protected:
-    QString Path() const { return dir_.filePath("Tarvo.env"); }
-    QTemporaryDir dir_;
-    StatoApplicazione state_;
+    QString Path() const { return m_dir.filePath("Tarvo.env"); }
+    QTemporaryDir m_dir;
+    AppState m_state;
 };
 
 TEST_F(SettingsFile, DefaultsAreWrittenAsTheGoldenFileAndReadBackUnchanged)
 {
-    EnvironmentFile env(state_, Path());
+    EnvironmentFile env(m_state, Path());
     ASSERT_TRUE(env.CaricaEnvironment());
     ASSERT_TRUE(env.SalvaEnvironment());
     const QByteArray golden = ReadFileBytes(TARVO_SOURCE_DIR "/tests/fixtures/startup/defaults.env");
     ASSERT_FALSE(golden.isEmpty());
     EXPECT_EQ(ReadFileBytes(Path()), golden);
-    EXPECT_EQ(state_.RoutineCorrente, QString("SalvaEnvironment"));
-    EXPECT_EQ(state_.FileCorrente, Path());
+    EXPECT_EQ(m_state.RoutineCorrente, QString("SalvaEnvironment"));
+    EXPECT_EQ(m_state.FileCorrente, Path());
 
-    StatoApplicazione again;
+    AppState again;
     EnvironmentFile reread(again, Path());
     ASSERT_TRUE(reread.CaricaEnvironment());
     for (int k = 0; k <= 50; ++k) {
-        EXPECT_EQ(again.Environment(k).IsEmpty(), state_.Environment(k).IsEmpty()) << k;
-        EXPECT_DOUBLE_EQ(again.Environment(k).ToDouble(), state_.Environment(k).ToDouble()) << k;
+        EXPECT_EQ(again.Environment(k).IsEmpty(), m_state.Environment(k).IsEmpty()) << k;
+        EXPECT_DOUBLE_EQ(again.Environment(k).ToDouble(), m_state.Environment(k).ToDouble()) << k;
     }
-    EXPECT_EQ(again.Environment(EnvLingua), Variante::Text(""));
+    EXPECT_EQ(again.Environment(EnvLingua), Variant::Text(""));
     ASSERT_TRUE(reread.SalvaEnvironment());
     EXPECT_EQ(ReadFileBytes(Path()), golden);
 }
@@ -58,28 +58,28 @@ TEST_F(SettingsFile, LoadForcesTheUpdateCheckOnAndAutomaticInstallOffAndKeepsUnu
 {
     ASSERT_TRUE(WriteFileBytes(Path(), SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {14, "\"english.lng\""}, {40, "12.5"},
                                     {41, "\"a, b\""}})));
-    EnvironmentFile env(state_, Path());
+    EnvironmentFile env(m_state, Path());
     ASSERT_TRUE(env.CaricaEnvironment());
-    EXPECT_EQ(state_.Environment(EnvAggiornamento), Variante::Boolean(true));
-    EXPECT_EQ(state_.Environment(EnvAggiornamentoAutomatico), Variante::Boolean(false));
-    EXPECT_EQ(state_.Environment(EnvLingua), Variante::Text("english.lng"));
-    EXPECT_EQ(state_.Environment(40), Variante::Double(12.5));
-    EXPECT_EQ(state_.Environment(41), Variante::Text("a, b"));
-    EXPECT_TRUE(state_.Environment(EnvCaricaUltimo).IsEmpty());
-    EXPECT_EQ(state_.RoutineCorrente, QString("CaricaEnvironment"));
+    EXPECT_EQ(m_state.Environment(EnvAggiornamento), Variant::Boolean(true));
+    EXPECT_EQ(m_state.Environment(EnvAggiornamentoAutomatico), Variant::Boolean(false));
+    EXPECT_EQ(m_state.Environment(EnvLingua), Variant::Text("english.lng"));
+    EXPECT_EQ(m_state.Environment(40), Variant::Double(12.5));
+    EXPECT_EQ(m_state.Environment(41), Variant::Text("a, b"));
+    EXPECT_TRUE(m_state.Environment(EnvCaricaUltimo).IsEmpty());
+    EXPECT_EQ(m_state.RoutineCorrente, QString("CaricaEnvironment"));
 }
 
 TEST_F(SettingsFile, ShortOrMalformedFileKeepsWhatWasReadUnforcedAndIsNeverWrittenOver)
 {
     for (const QByteArray& bad : {SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {2, "#TRUE#"}}, 10),
                                   SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {2, "#TRUE#"}, {12, "nonsense"}})}) {
-        StatoApplicazione state;
+        AppState state;
         ASSERT_TRUE(WriteFileBytes(Path(), bad));
         EnvironmentFile env(state, Path());
         EXPECT_FALSE(env.CaricaEnvironment());
-        EXPECT_EQ(state.Environment(EnvCaricaUltimo), Variante::Boolean(true));
-        EXPECT_EQ(state.Environment(EnvAggiornamento), Variante::Boolean(false));
-        EXPECT_EQ(state.Environment(EnvAggiornamentoAutomatico), Variante::Boolean(true));
+        EXPECT_EQ(state.Environment(EnvCaricaUltimo), Variant::Boolean(true));
+        EXPECT_EQ(state.Environment(EnvAggiornamento), Variant::Boolean(false));
+        EXPECT_EQ(state.Environment(EnvAggiornamentoAutomatico), Variant::Boolean(true));
         EXPECT_TRUE(state.Environment(10).IsEmpty());
         EXPECT_TRUE(state.Environment(EnvVolumeAmbiente).IsEmpty());
         EXPECT_FALSE(env.SalvaEnvironment());
@@ -95,10 +95,10 @@ TEST_F(SettingsFile, CommaDecimalLocaleStillWritesAndReadsPoint)
     const std::string previousC = std::setlocale(LC_NUMERIC, nullptr);
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8"); // where the system has it
 
-    state_.Environment = EnvironmentDefaults();
-    state_.Environment(EnvVolumeAmbiente) = Variante::Single(62.5f);
-    state_.Environment(EnvAssorbimentoAmbiente) = Variante::Double(0.45);
-    EnvironmentFile env(state_, Path());
+    m_state.Environment = EnvironmentDefaults();
+    m_state.Environment(EnvVolumeAmbiente) = Variant::Single(62.5f);
+    m_state.Environment(EnvAssorbimentoAmbiente) = Variant::Double(0.45);
+    EnvironmentFile env(m_state, Path());
     env.ArrayFilled();
     ASSERT_TRUE(env.SalvaEnvironment());
     const QList<QByteArray> lines = ReadFileBytes(Path()).split('\n');
@@ -106,7 +106,7 @@ TEST_F(SettingsFile, CommaDecimalLocaleStillWritesAndReadsPoint)
     EXPECT_EQ(lines[EnvAssorbimentoAmbiente], QByteArray("0.45\r"));
     EXPECT_EQ(lines[EnvAssorbimentoPavimento], QByteArray("0.3\r"));
 
-    StatoApplicazione reread;
+    AppState reread;
     EnvironmentFile load(reread, Path());
     EXPECT_TRUE(load.CaricaEnvironment());
     EXPECT_DOUBLE_EQ(reread.Environment(EnvVolumeAmbiente).ToDouble(), 62.5);

@@ -51,9 +51,9 @@ public:
 // The application state and the fakes that file routines talk to.
 struct FileServicesFixture
 {
-    StatoApplicazione stato;
-    FakeLanguageTexts lingua;
-    FakeMessageBoxes messaggi;
-    FakePointer puntatore;
-    FileServices services{stato, lingua, messaggi, puntatore};
+    AppState state;
+    FakeLanguageTexts language;
+    FakeMessageBoxes messages;
+    FakePointer pointer;
+    FileServices services{state, language, messages, pointer};
 };

@@ -23,15 +23,15 @@ public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
 
 private:
-    rlimit previous_{};
+    rlimit m_previous{};
 };
 
 TEST(PathPieces, AnswerTheTableWithEitherSeparator)
@@ -82,21 +82,21 @@ TEST(FileExists, FindsVisibleFilesFoldersAndWildcards)
 TEST(OpenFile, MissingFileShowsTheErrorBoxWithThePath)
 {
     FileServicesFixture f;
-    f.puntatore.waiting = true;
+    f.pointer.waiting = true;
     QTemporaryDir dir;
     const QString path = dir.filePath("Missing.tarvo");
     QFile file;
-    EXPECT_FALSE(OpenFile(f.services, path, file, FileLetturaTesto));
+    EXPECT_FALSE(OpenFile(f.services, path, file, FileReadText));
     EXPECT_FALSE(file.isOpen());
-    ASSERT_EQ(f.messaggi.messages.size(), 1);
-    EXPECT_TRUE(f.messaggi.messages[0].endsWith("\rFile: " + path));
-    EXPECT_TRUE(f.messaggi.messages[0].startsWith("No such file"));
-    EXPECT_EQ(f.messaggi.icons[0], MessageBoxService::Icon::Critical);
-    EXPECT_EQ(f.messaggi.beeps, 1);
-    EXPECT_FALSE(f.puntatore.waiting);
+    ASSERT_EQ(f.messages.messages.size(), 1);
+    EXPECT_TRUE(f.messages.messages[0].endsWith("\rFile: " + path));
+    EXPECT_TRUE(f.messages.messages[0].startsWith("No such file"));
+    EXPECT_EQ(f.messages.icons[0], MessageBoxService::Icon::Critical);
+    EXPECT_EQ(f.messages.beeps, 1);
+    EXPECT_FALSE(f.pointer.waiting);
 
-    EXPECT_FALSE(OpenFile(f.services, dir.path(), file, FileLetturaTesto)); // a folder
-    EXPECT_EQ(f.messaggi.messages.size(), 2);
+    EXPECT_FALSE(OpenFile(f.services, dir.path(), file, FileReadText)); // a folder
+    EXPECT_EQ(f.messages.messages.size(), 2);
 }
 
 TEST(OpenFile, ModesCreateEmptyOrKeepTheFile)
@@ -105,16 +105,16 @@ TEST(OpenFile, ModesCreateEmptyOrKeepTheFile)
     QTemporaryDir dir;
     const QString path = dir.filePath("data.bin");
     QFile file;
-    ASSERT_TRUE(OpenFile(f.services, path, file, FileBinario)); // created when missing
+    ASSERT_TRUE(OpenFile(f.services, path, file, FileBinary)); // created when missing
     file.write("abc");
     file.close();
-    ASSERT_TRUE(OpenFile(f.services, path, file, FileBinario)); // never emptied
+    ASSERT_TRUE(OpenFile(f.services, path, file, FileBinary)); // never emptied
     EXPECT_EQ(file.readAll(), QByteArray("abc"));
     file.close();
-    ASSERT_TRUE(OpenFile(f.services, path, file, FileScritturaTesto)); // emptied
+    ASSERT_TRUE(OpenFile(f.services, path, file, FileWriteText)); // emptied
     file.close();
     EXPECT_EQ(ReadFileBytes(path), QByteArray());
-    EXPECT_TRUE(f.messaggi.messages.isEmpty());
+    EXPECT_TRUE(f.messages.messages.isEmpty());
 }
 
 TEST(WriteWholeFile, FailureLeavesThePreviousFileAndIsReported)
@@ -134,8 +134,8 @@ TEST(WriteWholeFile, FailureLeavesThePreviousFileAndIsReported)
         EXPECT_FALSE(WriteWholeFile(f.services, path, big));
     }
     EXPECT_EQ(ReadFileBytes(path), QByteArray("second"));
-    ASSERT_EQ(f.messaggi.messages.size(), 1);
-    EXPECT_TRUE(f.messaggi.messages[0].endsWith("File: " + path));
+    ASSERT_EQ(f.messages.messages.size(), 1);
+    EXPECT_TRUE(f.messages.messages[0].endsWith("File: " + path));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Box.tarvo"});
 }
 
@@ -150,31 +150,31 @@ TEST(FileDialog, TitlesCancelAndTheOverwriteQuestion)
 
     chooser.answer = "";
     EXPECT_EQ(FileDialog(f.services, chooser, dir.path(), name, 0, "QMT|*.qmt", "qmt"), QString());
-    EXPECT_TRUE(f.stato.DialogCancelled);
+    EXPECT_TRUE(f.state.DialogCancelled);
     EXPECT_EQ(chooser.lastTitle, QString("LS251"));
     EXPECT_EQ(name, QString("start.qmt"));
 
     chooser.answer = existing;
     EXPECT_EQ(FileDialog(f.services, chooser, dir.path(), name, 0, "QMT|*.qmt", "qmt"), existing);
-    EXPECT_FALSE(f.stato.DialogCancelled);
-    EXPECT_TRUE(f.messaggi.messages.isEmpty()); // opening never asks
+    EXPECT_FALSE(f.state.DialogCancelled);
+    EXPECT_TRUE(f.messages.messages.isEmpty()); // opening never asks
 
-    f.messaggi.answer = MessageBoxService::Answer::No;
+    f.messages.answer = MessageBoxService::Answer::No;
     EXPECT_EQ(FileDialog(f.services, chooser, dir.path(), name, 1, "QMT|*.qmt", "qmt"), QString());
-    EXPECT_TRUE(f.stato.DialogCancelled);
+    EXPECT_TRUE(f.state.DialogCancelled);
     EXPECT_EQ(name, existing);
     EXPECT_EQ(chooser.lastTitle, QString("LS252"));
-    ASSERT_EQ(f.messaggi.messages.size(), 1);
-    EXPECT_EQ(f.messaggi.messages[0], existing + "\nLS255\nLS256");
-    EXPECT_EQ(f.messaggi.icons[0], MessageBoxService::Icon::Exclamation);
+    ASSERT_EQ(f.messages.messages.size(), 1);
+    EXPECT_EQ(f.messages.messages[0], existing + "\nLS255\nLS256");
+    EXPECT_EQ(f.messages.icons[0], MessageBoxService::Icon::Exclamation);
 
-    f.messaggi.answer = MessageBoxService::Answer::Yes;
+    f.messages.answer = MessageBoxService::Answer::Yes;
     EXPECT_EQ(FileDialog(f.services, chooser, dir.path(), name, 1, "QMT|*.qmt", "qmt"), existing);
-    EXPECT_FALSE(f.stato.DialogCancelled);
+    EXPECT_FALSE(f.state.DialogCancelled);
 
     chooser.answer = dir.filePath("New.qmt");
     EXPECT_EQ(FileDialog(f.services, chooser, dir.path(), name, 1, "QMT|*.qmt", "qmt"), chooser.answer);
-    EXPECT_EQ(f.messaggi.messages.size(), 2); // no question for a new file
+    EXPECT_EQ(f.messages.messages.size(), 2); // no question for a new file
 }
 
 TEST(CopyFolderFiles, CopiesVisibleFilesAndReplaces)
@@ -196,20 +196,20 @@ TEST(ParseDate, ReadsByTheLocaleAndTrimsTheCallersValue)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    Variante value = Variante::Text(" 12/03/2020 ");
+    Variant value = Variant::Text(" 12/03/2020 ");
     EXPECT_EQ(ParseDate(value), QDateTime(QDate(2020, 3, 12), QTime(0, 0)));
-    EXPECT_EQ(value, Variante::Text("12/03/2020"));
-    Variante withTime = Variante::Text("1/2/99 10:30");
+    EXPECT_EQ(value, Variant::Text("12/03/2020"));
+    Variant withTime = Variant::Text("1/2/99 10:30");
     EXPECT_EQ(ParseDate(withTime), QDateTime(QDate(1999, 2, 1), QTime(10, 30)));
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    Variante american = Variante::Text("12/03/2020");
+    Variant american = Variant::Text("12/03/2020");
     EXPECT_EQ(ParseDate(american).date(), QDate(2020, 12, 3));
-    Variante iso = Variante::Text("2020-03-12");
+    Variant iso = Variant::Text("2020-03-12");
     EXPECT_EQ(ParseDate(iso).date(), QDate(2020, 3, 12));
 
     for (const char* notADate : {"tomorrow", "31/02/2020", ""}) {
-        Variante text = Variante::Text(notADate);
+        Variant text = Variant::Text(notADate);
         const QDateTime before = QDateTime::currentDateTime();
         const QDateTime parsed = ParseDate(text);
         EXPECT_GE(parsed, before.addSecs(-1)) << notADate;

@@ -12,26 +12,26 @@
 struct NewProject
 {
     Progetto record;
-    CurveAltoparlantiStore curves;
+    DriverCurveSet curves;
 };
 
 inline const NewProject& NewProjectMade()
 {
     static const NewProject made = [] {
-        FakeLanguageTexts lingua;
-        lingua.texts = {{4, "New project"}, {140, "Woofer"}, {141, "Midrange"}, {142, "Tweeter"}};
-        StatoApplicazione stato;
-        stato.Environment(13) = Variante::Text("");
-        RecordingErrorReporter reporter(stato);
-        BodeCurveStore nascosto(lingua), risposta(lingua), impedenza(lingua), fine(lingua);
-        PolarCurveStore polare(lingua);
-        FinestreFiltroRegistrate filtri;
-        FinestraRisultatiRegistrata risultati;
-        MotoreAcustico motore(stato, reporter, lingua, nascosto, {risposta, impedenza, fine, polare}, filtri, risultati);
-        motore.Cedi = [] {};
-        NuovoProgetto(motore);
-        stato.ProgettoCorrente.Generale(GenData) = Variante::Text("14/12/2026");
-        return NewProject{stato.ProgettoCorrente, stato.CurveAltoparlanti};
+        FakeLanguageTexts language;
+        language.texts = {{4, "New project"}, {140, "Woofer"}, {141, "Midrange"}, {142, "Tweeter"}};
+        AppState state;
+        state.Environment(13) = Variant::Text("");
+        RecordingErrorReporter reporter(state);
+        BodeCurveStore hidden(language), response(language), impedance(language), fine(language);
+        PolarCurveStore polar(language);
+        RecordingFilterWindows filters;
+        RecordingResultsWindow results;
+        AcousticEngine engine(state, reporter, language, hidden, {response, impedance, fine, polar}, filters, results);
+        engine.Yield = [] {};
+        NuovoProgetto(engine);
+        state.ProgettoCorrente.Generale(GenData) = Variant::Text("14/12/2026");
+        return NewProject{state.ProgettoCorrente, state.CurveAltoparlanti};
     }();
     return made;
 }
@@ -41,7 +41,7 @@ inline Progetto NewProjectDefaults()
     return NewProjectMade().record;
 }
 
-inline CurveAltoparlantiStore NewProjectCurves()
+inline DriverCurveSet NewProjectCurves()
 {
     return NewProjectMade().curves;
 }

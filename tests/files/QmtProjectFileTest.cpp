@@ -14,10 +14,10 @@
 namespace {
 
 // First lines of the blocks, counted from 1.
-constexpr int kFiltroVia0 = 49;
+constexpr int kWay0Filter = 49;
 constexpr int kDriverVia0 = 69;
 constexpr int kDriverVia1 = 117;
-constexpr int kGeometria = 145;
+constexpr int kGeometry = 145;
 constexpr int kSistema = 154;
 
 int CountFields(const QByteArray& bytes)
@@ -38,28 +38,28 @@ public:
     explicit QmtLines(const Progetto& p)
     {
         FileServicesFixture f;
-        EXPECT_TRUE(SalvaQMT(f.services, dir_.filePath("source.qmt"), p));
-        lines_ = QString::fromLatin1(ReadFileBytes(dir_.filePath("source.qmt"))).split("\r\n");
-        lines_.removeLast();
+        EXPECT_TRUE(SalvaQMT(f.services, m_dir.filePath("source.qmt"), p));
+        m_lines = QString::fromLatin1(ReadFileBytes(m_dir.filePath("source.qmt"))).split("\r\n");
+        m_lines.removeLast();
     }
-    QString& operator[](int line) { return lines_[line - 1]; }
-    QByteArray Bytes() const { return (lines_.join("\r\n") + "\r\n").toLatin1(); }
+    QString& operator[](int line) { return m_lines[line - 1]; }
+    QByteArray Bytes() const { return (m_lines.join("\r\n") + "\r\n").toLatin1(); }
     // Reads the lines into a blank record.
     Progetto Load()
     {
-        QFile file(dir_.filePath("changed.qmt"));
+        QFile file(m_dir.filePath("changed.qmt"));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(Bytes());
         file.close();
         Progetto p;
         FileServicesFixture f;
-        EXPECT_TRUE(CaricaQMT(f.services, file.fileName(), p)) << f.messaggi.messages.join("|").toStdString();
+        EXPECT_TRUE(CaricaQMT(f.services, file.fileName(), p)) << f.messages.messages.join("|").toStdString();
         return p;
     }
 
 private:
-    QTemporaryDir dir_;
-    QStringList lines_;
+    QTemporaryDir m_dir;
+    QStringList m_lines;
 };
 
 // The record a blank one becomes when the new-project defaults are read back from a QMT file.
@@ -67,50 +67,50 @@ Progetto DefaultsAsReadBack()
 {
     const Progetto defaults = NewProjectDefaults();
     Progetto p;
-    p.Generale(GenNumeroVie) = Variante::Integer16(3);
-    p.Generale(GenFrequenzaRiferimento) = Variante::Double(0);
-    p.Generale(GenScalaFine) = Variante::Boolean(false);
-    p.Generale(GenNote) = Variante::Text("");
-    ValoriVarianti& sis = p.Sistema.Valore;
-    sis(SisAltezzaTweeter) = Variante::Double(110);
-    sis(SisAltezzaAscolto) = Variante::Double(110);
-    sis(SisDistanzaAscolto) = Variante::Double(100);
-    sis(SisVolumeAmbiente) = Variante::Double(50);
-    sis(SisAssorbimentoAmbiente) = Variante::Double(0.7);
-    sis(SisAssorbimentoPavimento) = Variante::Double(0.3);
-    sis(SisRiflessionePavimento) = Variante::Boolean(false);
-    sis(SisUsaRisposta) = Variante::Boolean(true);
-    sis(SisUsaImpedenza) = Variante::Boolean(true);
-    sis(SisAngoloVerticale) = Variante::Double(0);
-    sis(SisAngoloOrizzontale) = Variante::Double(0);
-    sis(SisDistanzaAscoltoGrafico) = Variante::Double(100);
-    sis(SisFiltriAttivi) = Variante::Boolean(true);
+    p.Generale(GenNumeroVie) = Variant::Integer16(3);
+    p.Generale(GenFrequenzaRiferimento) = Variant::Double(0);
+    p.Generale(GenScalaFine) = Variant::Boolean(false);
+    p.Generale(GenNote) = Variant::Text("");
+    VariantArray& sys = p.Sistema.Valore;
+    sys(SisAltezzaTweeter) = Variant::Double(110);
+    sys(SisAltezzaAscolto) = Variant::Double(110);
+    sys(SisDistanzaAscolto) = Variant::Double(100);
+    sys(SisVolumeAmbiente) = Variant::Double(50);
+    sys(SisAssorbimentoAmbiente) = Variant::Double(0.7);
+    sys(SisAssorbimentoPavimento) = Variant::Double(0.3);
+    sys(SisRiflessionePavimento) = Variant::Boolean(false);
+    sys(SisUsaRisposta) = Variant::Boolean(true);
+    sys(SisUsaImpedenza) = Variant::Boolean(true);
+    sys(SisAngoloVerticale) = Variant::Double(0);
+    sys(SisAngoloOrizzontale) = Variant::Double(0);
+    sys(SisDistanzaAscoltoGrafico) = Variant::Double(100);
+    sys(SisFiltriAttivi) = Variant::Boolean(true);
     for (int w = 0; w <= 2; ++w) {
         DatiVia& via = p.Via(w);
-        via.Attiva = Vero;
-        via.FiltroUsato = Vero;
-        via.Parametro(ViaTipoFiltro) = Variante::Integer32(2 - w);
+        via.Attiva = RecordTrue;
+        via.FiltroUsato = RecordTrue;
+        via.Parametro(ViaTipoFiltro) = Variant::Integer32(2 - w);
         via.R = defaults.Via(w).R; // the cleared ladder comes back as it went
         via.Z = defaults.Via(w).Z;
         via.Za = defaults.Via(w).Za;
         via.Zb = defaults.Via(w).Zb;
         DatiAltoparlante& driver = p.Altoparlante(w);
-        driver.RispostaPresente = Vero;
-        driver.ImpedenzaPresente = Vero;
+        driver.RispostaPresente = RecordTrue;
+        driver.ImpedenzaPresente = RecordTrue;
         driver.Polarita = "+";
-        ValoriVarianti& par = driver.Parametro;
-        par(ParTipo) = Variante::Integer16(static_cast<int16_t>(2 - w));
-        par(ParNome) = defaults.Altoparlante(w).Parametro(ParNome);
-        par(ParRe) = Variante::Single(6);
-        par(ParLe) = Variante::Single(0);
-        par(ParFs) = Variante::Single(1);
-        par(ParQts) = Variante::Single(0.8f);
-        par(ParQms) = Variante::Single(5);
-        par(ParFa) = Variante::Single(999999);
-        par(ParQa) = Variante::Single(1);
-        par(ParSpl) = Variante::Double(90);
-        par(ParPendenza) = Variante::Double(0);
-        par(ParD) = Variante::Double(1);
+        VariantArray& params = driver.Parametro;
+        params(ParTipo) = Variant::Integer16(static_cast<int16_t>(2 - w));
+        params(ParNome) = defaults.Altoparlante(w).Parametro(ParNome);
+        params(ParRe) = Variant::Single(6);
+        params(ParLe) = Variant::Single(0);
+        params(ParFs) = Variant::Single(1);
+        params(ParQts) = Variant::Single(0.8f);
+        params(ParQms) = Variant::Single(5);
+        params(ParFa) = Variant::Single(999999);
+        params(ParQa) = Variant::Single(1);
+        params(ParSpl) = Variant::Double(90);
+        params(ParPendenza) = Variant::Double(0);
+        params(ParD) = Variant::Double(1);
     }
     p.Altoparlante(0).Geometria(GeoDistanza) = 100.0f;
     return p;
@@ -122,12 +122,12 @@ TEST(QmtProjectFile, GoldenFileOfTheNewProjectDefaults)
     QTemporaryDir dir;
     const QString path = dir.filePath("New.qmt");
     ASSERT_TRUE(SalvaQMT(f.services, path, NewProjectDefaults()));
-    EXPECT_TRUE(f.stato.FormatoQMT);
-    EXPECT_EQ(f.stato.RoutineCorrente, QString("SalvaQMT"));
+    EXPECT_TRUE(f.state.FormatoQMT);
+    EXPECT_EQ(f.state.RoutineCorrente, QString("SalvaQMT"));
     const QByteArray made = ReadFileBytes(path);
-    EXPECT_EQ(made.count("\r\n"), kRigheFileQmt);
-    EXPECT_EQ(made.count('\n'), kRigheFileQmt);
-    EXPECT_EQ(CountFields(made), kCampiFileQmt);
+    EXPECT_EQ(made.count("\r\n"), kQmtFileLines);
+    EXPECT_EQ(made.count('\n'), kQmtFileLines);
+    EXPECT_EQ(CountFields(made), kQmtFileFields);
     EXPECT_EQ(made, GoldenBytes("new-project.qmt", made));
     const QStringList lines = QString::fromLatin1(made).split("\r\n");
     for (int block : {1, 49, 97}) {
@@ -146,29 +146,29 @@ TEST(QmtProjectFile, GoldenFileOfTheNewProjectDefaults)
         EXPECT_EQ(read.Sistema.Valore(k), expected.Sistema.Valore(k)) << "Sistema " << k;
     }
     EXPECT_TRUE(read == expected);
-    EXPECT_TRUE(g.stato.FormatoQMT);
-    EXPECT_EQ(g.stato.RoutineCorrente, QString("CaricaQMT"));
-    EXPECT_FALSE(g.puntatore.waiting);
+    EXPECT_TRUE(g.state.FormatoQMT);
+    EXPECT_EQ(g.state.RoutineCorrente, QString("CaricaQMT"));
+    EXPECT_FALSE(g.pointer.waiting);
 }
 
 TEST(QmtProjectFile, RoundTripKeepsWhatTheFileCarries)
 {
     Progetto p = NewProjectDefaults();
-    p.Via(0).Z(1) = {CellaCondensatore, 5.6f};
-    p.Via(0).Z(2) = {CellaInduttore, 0.27f};
-    p.Via(0).R(1) = {CellaResistore, 2.2f};
-    p.Via(0).R(2) = {CellaResistore, 10.0f};
-    p.Via(2).Z(1) = {CellaInduttore, 2.7279999f};
-    p.Via(2).Z(2) = {CellaCondensatore, 37.89f};
-    p.Via(2).Z(3) = {CellaInduttore, 1.5e-3f};
-    p.Via(2).Z(4) = {CellaCondensatore, 120.6f};
-    p.Via(1).R(5) = {CellaResistore, 1.333f};
-    p.Via(1).Attiva = Falso; // a driver with an Re makes the way active again
-    p.Altoparlante(2).Parametro(ParNome) = Variante::Text("W 8\" \"Pro\", long-throw");
-    p.Altoparlante(2).Parametro(ParSpl) = Variante::Double(87.25);
-    p.Altoparlante(2).Parametro(ParPendenza) = Variante::Double(-1.5);
-    p.Altoparlante(2).Parametro(ParD) = Variante::Single(166.5f);
-    p.Altoparlante(2).Parametro(ParLe) = Variante::Double(0.45);
+    p.Via(0).Z(1) = {CellCapacitor, 5.6f};
+    p.Via(0).Z(2) = {CellInductor, 0.27f};
+    p.Via(0).R(1) = {CellResistor, 2.2f};
+    p.Via(0).R(2) = {CellResistor, 10.0f};
+    p.Via(2).Z(1) = {CellInductor, 2.7279999f};
+    p.Via(2).Z(2) = {CellCapacitor, 37.89f};
+    p.Via(2).Z(3) = {CellInductor, 1.5e-3f};
+    p.Via(2).Z(4) = {CellCapacitor, 120.6f};
+    p.Via(1).R(5) = {CellResistor, 1.333f};
+    p.Via(1).Attiva = RecordFalse; // a driver with an Re makes the way active again
+    p.Altoparlante(2).Parametro(ParNome) = Variant::Text("W 8\" \"Pro\", long-throw");
+    p.Altoparlante(2).Parametro(ParSpl) = Variant::Double(87.25);
+    p.Altoparlante(2).Parametro(ParPendenza) = Variant::Double(-1.5);
+    p.Altoparlante(2).Parametro(ParD) = Variant::Single(166.5f);
+    p.Altoparlante(2).Parametro(ParLe) = Variant::Double(0.45);
     p.Altoparlante(1).Polarita = "-";
     p.Altoparlante(2).Polarita = "-"; // not in the file
     p.Altoparlante(1).Geometria(GeoOffsetVerticale) = 12.5f;
@@ -176,25 +176,25 @@ TEST(QmtProjectFile, RoundTripKeepsWhatTheFileCarries)
     p.Altoparlante(1).Geometria(GeoOffsetProfondita) = -0.75f;
     p.Altoparlante(2).Geometria(GeoOffsetProfondita) = 1.25f;
     p.Altoparlante(0).Geometria(GeoDistanza) = 200.0f;
-    p.Generale(GenFrequenzaRiferimento) = Variante::Integer16(1000);
-    p.Generale(GenScalaFine) = Variante::Boolean(true);
-    p.Sistema.Valore(SisAngoloOrizzontale) = Variante::Single(-15.5f);
-    p.Sistema.Valore(SisAngoloVerticale) = Variante::Integer16(60);
-    p.Sistema.Valore(SisRiflessionePavimento) = Variante::Integer16(-1);
-    p.Sistema.Valore(SisUsaImpedenza) = Variante::Null();
-    p.Sistema.Valore(SisFiltriAttivi) = Variante::Boolean(false);
+    p.Generale(GenFrequenzaRiferimento) = Variant::Integer16(1000);
+    p.Generale(GenScalaFine) = Variant::Boolean(true);
+    p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(-15.5f);
+    p.Sistema.Valore(SisAngoloVerticale) = Variant::Integer16(60);
+    p.Sistema.Valore(SisRiflessionePavimento) = Variant::Integer16(-1);
+    p.Sistema.Valore(SisUsaImpedenza) = Variant::Null();
+    p.Sistema.Valore(SisFiltriAttivi) = Variant::Boolean(false);
 
     for (const QString& notes : {QString("Box \"A\", first try"), QString(),
                                 QString("one\r\ntwo\r\n\r\nfour\r\nfive\r\nsix, \"seven\"\r\n\r\nnine")}) {
         SCOPED_TRACE(notes.toStdString());
-        p.Generale(GenNote) = Variante::Text(notes);
+        p.Generale(GenNote) = Variant::Text(notes);
         FileServicesFixture f;
         QTemporaryDir dir;
         const QString path = dir.filePath("Box.qmt");
         ASSERT_TRUE(SalvaQMT(f.services, path, p));
         const QByteArray bytes = ReadFileBytes(path);
-        EXPECT_EQ(CountFields(bytes), kCampiFileQmt);
-        EXPECT_EQ(bytes.count("\r\n"), kRigheFileQmt + std::max<qsizetype>(0, notes.count("\r\n") - 4));
+        EXPECT_EQ(CountFields(bytes), kQmtFileFields);
+        EXPECT_EQ(bytes.count("\r\n"), kQmtFileLines + std::max<qsizetype>(0, notes.count("\r\n") - 4));
 
         Progetto read;
         ASSERT_TRUE(CaricaQMT(f.services, path, read));
@@ -209,15 +209,15 @@ TEST(QmtProjectFile, RoundTripKeepsWhatTheFileCarries)
         EXPECT_EQ(read.Via(0).R(2), p.Via(0).R(2));
         EXPECT_EQ(read.Via(1).R(5), p.Via(1).R(5));
         EXPECT_EQ(read.Via(2).Z(1), p.Via(2).Z(1));
-        EXPECT_EQ(read.Via(2).Z(3), (CellaFiltro{CellaCorto, 1.5e-3f})); // below 0.01: no element
+        EXPECT_EQ(read.Via(2).Z(3), (CellaFiltro{CellShort, 1.5e-3f})); // below 0.01: no element
         EXPECT_EQ(read.Via(2).Z(4), p.Via(2).Z(4));
-        EXPECT_EQ(read.Via(1).Attiva, Vero);
-        EXPECT_EQ(read.Altoparlante(2).Parametro(ParNome), Variante::Text("W 8' 'Pro', long-throw"));
-        EXPECT_EQ(read.Altoparlante(2).Parametro(ParSpl), Variante::Double(87.25));
-        EXPECT_EQ(read.Altoparlante(2).Parametro(ParPendenza), Variante::Double(-1.5));
-        EXPECT_EQ(read.Altoparlante(2).Parametro(ParD), Variante::Double(166.5));
-        EXPECT_EQ(read.Altoparlante(2).Parametro(ParLe), Variante::Single(0.45f));
-        EXPECT_EQ(read.Altoparlante(1).Parametro(ParFa), Variante::Single(999999));
+        EXPECT_EQ(read.Via(1).Attiva, RecordTrue);
+        EXPECT_EQ(read.Altoparlante(2).Parametro(ParNome), Variant::Text("W 8' 'Pro', long-throw"));
+        EXPECT_EQ(read.Altoparlante(2).Parametro(ParSpl), Variant::Double(87.25));
+        EXPECT_EQ(read.Altoparlante(2).Parametro(ParPendenza), Variant::Double(-1.5));
+        EXPECT_EQ(read.Altoparlante(2).Parametro(ParD), Variant::Double(166.5));
+        EXPECT_EQ(read.Altoparlante(2).Parametro(ParLe), Variant::Single(0.45f));
+        EXPECT_EQ(read.Altoparlante(1).Parametro(ParFa), Variant::Single(999999));
         EXPECT_EQ(read.Altoparlante(1).Polarita, QString("-"));
         EXPECT_EQ(read.Altoparlante(2).Polarita, QString("+"));
         EXPECT_EQ(read.Altoparlante(1).Geometria(GeoOffsetVerticale), 12.5f);
@@ -226,14 +226,14 @@ TEST(QmtProjectFile, RoundTripKeepsWhatTheFileCarries)
         EXPECT_EQ(read.Altoparlante(2).Geometria(GeoOffsetProfondita), 1.25f);
         EXPECT_EQ(read.Altoparlante(0).Geometria(GeoAngoloVerticale), 60.0f);
         EXPECT_NEAR(read.Sistema.Valore(SisDistanzaAscolto).AsDouble(), 100.0, 1e-4);
-        EXPECT_EQ(read.Sistema.Valore(SisDistanzaAscoltoGrafico), Variante::Double(200));
-        EXPECT_EQ(read.Generale(GenFrequenzaRiferimento), Variante::Double(1000));
-        EXPECT_EQ(read.Sistema.Valore(SisAngoloOrizzontale), Variante::Double(-15.5));
-        EXPECT_EQ(read.Sistema.Valore(SisRiflessionePavimento), Variante::Boolean(true));
-        EXPECT_EQ(read.Sistema.Valore(SisUsaImpedenza), Variante::Boolean(false));
-        EXPECT_EQ(read.Sistema.Valore(SisFiltriAttivi), Variante::Boolean(false));
-        EXPECT_EQ(read.Generale(GenScalaFine), Variante::Boolean(true));
-        EXPECT_EQ(read.Generale(GenNote), Variante::Text(QString(notes).replace('"', '\'')));
+        EXPECT_EQ(read.Sistema.Valore(SisDistanzaAscoltoGrafico), Variant::Double(200));
+        EXPECT_EQ(read.Generale(GenFrequenzaRiferimento), Variant::Double(1000));
+        EXPECT_EQ(read.Sistema.Valore(SisAngoloOrizzontale), Variant::Double(-15.5));
+        EXPECT_EQ(read.Sistema.Valore(SisRiflessionePavimento), Variant::Boolean(true));
+        EXPECT_EQ(read.Sistema.Valore(SisUsaImpedenza), Variant::Boolean(false));
+        EXPECT_EQ(read.Sistema.Valore(SisFiltriAttivi), Variant::Boolean(false));
+        EXPECT_EQ(read.Generale(GenScalaFine), Variant::Boolean(true));
+        EXPECT_EQ(read.Generale(GenNote), Variant::Text(QString(notes).replace('"', '\'')));
 
         // A second save and load gives the very same file and record.
         ASSERT_TRUE(SalvaQMT(f.services, path, read));
@@ -246,17 +246,17 @@ TEST(QmtProjectFile, RoundTripKeepsWhatTheFileCarries)
 TEST(QmtProjectFile, KindLettersThresholdAndNormalisationOfEveryWay)
 {
     Progetto p = NewProjectDefaults();
-    p.Altoparlante(2).Parametro(ParNome) = Variante::Text(""); // only two named drivers
+    p.Altoparlante(2).Parametro(ParNome) = Variant::Text(""); // only two named drivers
     QmtLines lines(p);
     // Tweeter block: Z(1) to Z(4) of 1.5, their letters "l", "x", "", "c"; R(1) 1E-06, R(2) 2.
     for (int line : {1, 3, 5, 7})
-        lines[kFiltroVia0 + line - 1] = "1.5";
-    lines[kFiltroVia0 + 1] = "1E-06";
-    lines[kFiltroVia0 + 3] = "2";
-    lines[kFiltroVia0 + 10] = "\"l\"";
-    lines[kFiltroVia0 + 11] = "\"x\"";
-    lines[kFiltroVia0 + 12] = "\"\"";
-    lines[kFiltroVia0 + 13] = "\"c\"";
+        lines[kWay0Filter + line - 1] = "1.5";
+    lines[kWay0Filter + 1] = "1E-06";
+    lines[kWay0Filter + 3] = "2";
+    lines[kWay0Filter + 10] = "\"l\"";
+    lines[kWay0Filter + 11] = "\"x\"";
+    lines[kWay0Filter + 12] = "\"\"";
+    lines[kWay0Filter + 13] = "\"c\"";
     // Woofer block: Z(1) and Z(2) at the threshold, R(1) 4.7 and R(3) 1e-7.
     lines[1] = "1E-06";
     lines[2] = "4.7";
@@ -267,21 +267,21 @@ TEST(QmtProjectFile, KindLettersThresholdAndNormalisationOfEveryWay)
     const Progetto read = lines.Load();
 
     const DatiVia& tweeter = read.Via(0);
-    EXPECT_EQ(tweeter.Z(1).Tipo, CellaInduttore);
-    EXPECT_EQ(tweeter.Z(2).Tipo, CellaInduttore); // default letter of position 2
-    EXPECT_EQ(tweeter.Z(3).Tipo, CellaCondensatore);
-    EXPECT_EQ(tweeter.Z(4).Tipo, CellaCondensatore);
-    EXPECT_EQ(tweeter.R(1).Tipo, CellaCorto);
-    EXPECT_EQ(tweeter.R(2).Tipo, CellaResistore);
+    EXPECT_EQ(tweeter.Z(1).Tipo, CellInductor);
+    EXPECT_EQ(tweeter.Z(2).Tipo, CellInductor); // default letter of position 2
+    EXPECT_EQ(tweeter.Z(3).Tipo, CellCapacitor);
+    EXPECT_EQ(tweeter.Z(4).Tipo, CellCapacitor);
+    EXPECT_EQ(tweeter.R(1).Tipo, CellShort);
+    EXPECT_EQ(tweeter.R(2).Tipo, CellResistor);
     const DatiVia& woofer = read.Via(2);
-    EXPECT_EQ(woofer.Z(1).Tipo, CellaCorto);
-    EXPECT_EQ(woofer.Z(2).Tipo, CellaAperta);
-    EXPECT_EQ(woofer.R(1), (CellaFiltro{CellaResistore, 4.7f}));
-    EXPECT_EQ(woofer.R(3).Tipo, CellaCorto);
+    EXPECT_EQ(woofer.Z(1).Tipo, CellShort);
+    EXPECT_EQ(woofer.Z(2).Tipo, CellOpen);
+    EXPECT_EQ(woofer.R(1), (CellaFiltro{CellResistor, 4.7f}));
+    EXPECT_EQ(woofer.R(3).Tipo, CellShort);
     // Every way is normalised, the unnamed woofer too.
-    EXPECT_EQ(read.Generale(GenNumeroVie), Variante::Integer16(2));
-    EXPECT_EQ(read.Via(1).R(2), (CellaFiltro{CellaResistore, 8.2f}));
-    EXPECT_EQ(read.Via(1).Z(2).Tipo, CellaCorto); // the shunt branch holds the resistor in series
+    EXPECT_EQ(read.Generale(GenNumeroVie), Variant::Integer16(2));
+    EXPECT_EQ(read.Via(1).R(2), (CellaFiltro{CellResistor, 8.2f}));
+    EXPECT_EQ(read.Via(1).Z(2).Tipo, CellShort); // the shunt branch holds the resistor in series
 }
 
 TEST(QmtProjectFile, SwitchesPolaritiesAndNumberTexts)
@@ -303,30 +303,30 @@ TEST(QmtProjectFile, SwitchesPolaritiesAndNumberTexts)
         lines[kSistema + 7] = c.floor;
         lines[kSistema + 12] = c.response;
         lines[kSistema + 15] = c.filters;
-        lines[kGeometria + 7] = c.polarity0;
+        lines[kGeometry + 7] = c.polarity0;
         lines[kSistema] = c.vertical;
         const Progetto read = lines.Load();
-        EXPECT_EQ(read.Sistema.Valore(SisRiflessionePavimento), Variante::Boolean(c.floorOn));
-        EXPECT_EQ(read.Sistema.Valore(SisUsaRisposta), Variante::Boolean(c.responseOn));
-        EXPECT_EQ(read.Altoparlante(2).RispostaPresente, Booleano(c.responseOn));
-        EXPECT_EQ(read.Sistema.Valore(SisFiltriAttivi), Variante::Boolean(c.filtersOn));
+        EXPECT_EQ(read.Sistema.Valore(SisRiflessionePavimento), Variant::Boolean(c.floorOn));
+        EXPECT_EQ(read.Sistema.Valore(SisUsaRisposta), Variant::Boolean(c.responseOn));
+        EXPECT_EQ(read.Altoparlante(2).RispostaPresente, RecordBoolean(c.responseOn));
+        EXPECT_EQ(read.Sistema.Valore(SisFiltriAttivi), Variant::Boolean(c.filtersOn));
         EXPECT_EQ(read.Altoparlante(0).Polarita, QString(c.polarity));
-        EXPECT_EQ(read.Sistema.Valore(SisAngoloVerticale), Variante::Double(c.angle));
+        EXPECT_EQ(read.Sistema.Valore(SisAngoloVerticale), Variant::Double(c.angle));
     }
 
     // No Re: the way is inactive and its filter not solved. Fields after the last are ignored, and
     // so is whatever stands in a pad or in the tenth number of a filter block.
     QmtLines lines(NewProjectDefaults());
     lines[kDriverVia1] = "0";
-    lines[kFiltroVia0 + 9] = "\"none\"";
-    lines[kFiltroVia0 + 14] = "x";
+    lines[kWay0Filter + 9] = "\"none\"";
+    lines[kWay0Filter + 14] = "x";
     lines[kDriverVia0 + 7] = "\"\"";
     lines[kSistema + 1] = "#TRUE#";
     lines[188] += ",\"extra\",5\r\ngarbage";
     const Progetto read = lines.Load();
-    EXPECT_EQ(read.Via(1).Attiva, Falso);
-    EXPECT_EQ(read.Via(1).FiltroUsato, Falso);
-    EXPECT_EQ(read.Via(0).Attiva, Vero);
+    EXPECT_EQ(read.Via(1).Attiva, RecordFalse);
+    EXPECT_EQ(read.Via(1).FiltroUsato, RecordFalse);
+    EXPECT_EQ(read.Via(0).Attiva, RecordTrue);
 }
 
 TEST(QmtProjectFile, NotesComeBackAsTheyWent)
@@ -335,9 +335,9 @@ TEST(QmtProjectFile, NotesComeBackAsTheyWent)
     QmtLines lines(NewProjectDefaults());
     lines[kSistema + 25] = "\"one line\"";
     lines[kSistema + 29] = "\"\r\n\"";
-    EXPECT_EQ(lines.Load().Generale(GenNote), Variante::Text("one line"));
+    EXPECT_EQ(lines.Load().Generale(GenNote), Variant::Text("one line"));
     lines[kSistema + 27] = "\"third\"";
-    EXPECT_EQ(lines.Load().Generale(GenNote), Variante::Text("one line\r\n\r\nthird"));
+    EXPECT_EQ(lines.Load().Generale(GenNote), Variant::Text("one line\r\n\r\nthird"));
 }
 
 } // namespace

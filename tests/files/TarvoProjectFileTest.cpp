@@ -18,49 +18,49 @@ TEST(TarvoProjectFile, GoldenFileOfTheNewProjectDefaults)
     QTemporaryDir dir;
     const QString path = dir.filePath("New.tarvo");
     const Progetto defaults = NewProjectDefaults();
-    const CurveAltoparlantiStore curves = NewProjectCurves();
+    const DriverCurveSet curves = NewProjectCurves();
     ASSERT_TRUE(SalvaTARVO(f.services, path, defaults, curves));
     const QByteArray made = ReadFileBytes(path);
-    EXPECT_EQ(made.count("\r\n"), kRigheFileTarvo);
-    EXPECT_EQ(made.count('\n'), kRigheFileTarvo);
+    EXPECT_EQ(made.count("\r\n"), kTarvoFileLines);
+    EXPECT_EQ(made.count('\n'), kTarvoFileLines);
     EXPECT_TRUE(made.startsWith("\"2.0\"\r\n0\r\n\"New project\"\r\n\"14/12/2026\"\r\n\"\"\r\n3\r\n"));
     EXPECT_EQ(made, GoldenBytes("new-project.tarvo", made));
-    EXPECT_EQ(f.stato.RoutineCorrente, QString("SalvaTARVO"));
-    EXPECT_EQ(f.stato.FileCorrente, path);
+    EXPECT_EQ(f.state.RoutineCorrente, QString("SalvaTARVO"));
+    EXPECT_EQ(f.state.FileCorrente, path);
 
     Progetto read;
-    CurveAltoparlantiStore readCurves;
+    DriverCurveSet readCurves;
     ASSERT_TRUE(CaricaTARVO(f.services, FixturePath("new-project.tarvo"), read, readCurves));
     EXPECT_TRUE(read == defaults);
     EXPECT_TRUE(readCurves == curves);
-    EXPECT_EQ(f.stato.RoutineCorrente, QString("CaricaTARVO"));
-    EXPECT_FALSE(f.puntatore.waiting);
-    EXPECT_TRUE(f.messaggi.messages.isEmpty());
+    EXPECT_EQ(f.state.RoutineCorrente, QString("CaricaTARVO"));
+    EXPECT_FALSE(f.pointer.waiting);
+    EXPECT_TRUE(f.messages.messages.isEmpty());
 }
 
 TEST(TarvoProjectFile, RoundTripKeepsEveryValueKindApart)
 {
     Progetto p = NewProjectDefaults();
-    p.Aperto = Vero;
-    p.Generale(GenNote) = Variante::Text("first line\r\nsecond, with a comma\r\n\r\nlast");
-    p.Generale(GenTitolo) = Variante::Text("The \"Big\" box"); // no escape exists: an apostrophe instead
-    p.Generale(GenData) = Variante::Date(QDateTime(QDate(2026, 12, 14), QTime(0, 0)));
-    p.Generale(7) = Variante::Date(QDateTime(QDate(1999, 1, 2), QTime(23, 59, 58)));
-    p.Generale(8) = Variante::Null();
-    p.Generale(9) = Variante::Text("");
-    p.Generale(GenScalaFine) = Variante::Boolean(true);
-    p.Sistema.Valore(20) = Variante::Boolean(false);
-    p.Sistema.Valore(21) = Variante::Double(-1.0 / 3.0);
-    p.Sistema.Valore(22) = Variante::Integer32(-2000000000);
-    p.Via(1).Parametro(ViaAllineamento) = Variante::Text("apc");
-    p.Via(2).Z(1) = {CellaInduttore, 2.7279999f};
-    p.Via(2).Za(7) = {CellaResistore, 4.0f}; // not in the file: stays as the reader's record has it
-    p.Via(0).R(7) = {CellaResistore, -1.5e-12f};
+    p.Aperto = RecordTrue;
+    p.Generale(GenNote) = Variant::Text("first line\r\nsecond, with a comma\r\n\r\nlast");
+    p.Generale(GenTitolo) = Variant::Text("The \"Big\" box"); // no escape exists: an apostrophe instead
+    p.Generale(GenData) = Variant::Date(QDateTime(QDate(2026, 12, 14), QTime(0, 0)));
+    p.Generale(7) = Variant::Date(QDateTime(QDate(1999, 1, 2), QTime(23, 59, 58)));
+    p.Generale(8) = Variant::Null();
+    p.Generale(9) = Variant::Text("");
+    p.Generale(GenScalaFine) = Variant::Boolean(true);
+    p.Sistema.Valore(20) = Variant::Boolean(false);
+    p.Sistema.Valore(21) = Variant::Double(-1.0 / 3.0);
+    p.Sistema.Valore(22) = Variant::Integer32(-2000000000);
+    p.Via(1).Parametro(ViaAllineamento) = Variant::Text("apc");
+    p.Via(2).Z(1) = {CellInductor, 2.7279999f};
+    p.Via(2).Za(7) = {CellResistor, 4.0f}; // not in the file: stays as the reader's record has it
+    p.Via(0).R(7) = {CellResistor, -1.5e-12f};
     p.Altoparlante(1).Polarita = "-";
-    p.Altoparlante(2).Parametro(ParQts) = Variante::Single(0.1f);
+    p.Altoparlante(2).Parametro(ParQts) = Variant::Single(0.1f);
     p.Altoparlante(2).Geometria(GeoAngoloVerticale) = -12.345678f;
     p.Altoparlante(2).NomeFile = "not stored";
-    CurveAltoparlantiStore curves = NewProjectCurves();
+    DriverCurveSet curves = NewProjectCurves();
     curves(0).Valore(0)(3) = -std::nanf("");
     curves(1).Valore(2)(500) = INFINITY;
     curves(2).Valore(3)(0) = 3.4028235e38f;
@@ -71,13 +71,13 @@ TEST(TarvoProjectFile, RoundTripKeepsEveryValueKindApart)
     const QString path = dir.filePath("Kinds.tarvo");
     ASSERT_TRUE(SalvaTARVO(f.services, path, p, curves));
     Progetto read;
-    CurveAltoparlantiStore readCurves;
+    DriverCurveSet readCurves;
     ASSERT_TRUE(CaricaTARVO(f.services, path, read, readCurves));
 
     Progetto expected = p;
-    expected.Generale(GenTitolo) = Variante::Text("The 'Big' box");
+    expected.Generale(GenTitolo) = Variant::Text("The 'Big' box");
     expected.Via(2).Za(7) = {};
-    expected.Altoparlante(2).Parametro(ParQts) = Variante::Double(0.1); // a single comes back as its digits
+    expected.Altoparlante(2).Parametro(ParQts) = Variant::Double(0.1); // a single comes back as its digits
     expected.Altoparlante(2).NomeFile.clear();
     for (int k = 0; k <= 50; ++k)
         EXPECT_EQ(read.Generale(k), expected.Generale(k)) << k;
@@ -108,18 +108,18 @@ TEST(TarvoProjectFile, VersionLineAndFlags)
         const QString path = dir.filePath("v.tarvo");
         ASSERT_TRUE(WriteFileBytes(path, QByteArray(c.first) + "\r\n" + rest));
         Progetto read;
-        read.Generale(GenTitolo) = Variante::Text("open project");
-        CurveAltoparlantiStore curves;
+        read.Generale(GenTitolo) = Variant::Text("open project");
+        DriverCurveSet curves;
         EXPECT_EQ(CaricaTARVO(f.services, path, read, curves), c.accepted);
-        EXPECT_EQ(f.stato.DialogCancelled, !c.accepted);
+        EXPECT_EQ(f.state.DialogCancelled, !c.accepted);
         if (c.accepted) {
             EXPECT_TRUE(read == NewProjectDefaults());
         } else {
-            EXPECT_EQ(read.Generale(GenTitolo), Variante::Text("open project"));
-            ASSERT_EQ(f.messaggi.messages, QStringList{"LS138"});
-            EXPECT_EQ(f.messaggi.icons[0], MessageBoxService::Icon::Critical);
+            EXPECT_EQ(read.Generale(GenTitolo), Variant::Text("open project"));
+            ASSERT_EQ(f.messages.messages, QStringList{"LS138"});
+            EXPECT_EQ(f.messages.icons[0], MessageBoxService::Icon::Critical);
         }
-        EXPECT_FALSE(f.puntatore.waiting);
+        EXPECT_FALSE(f.pointer.waiting);
     }
 
     // A flag of 1 is not -1: false. Lines after the last are not read.
@@ -129,14 +129,14 @@ TEST(TarvoProjectFile, VersionLineAndFlags)
     flags.replace(7, 1, "1");
     ASSERT_TRUE(WriteFileBytes(path, flags + "garbage,\"\r\n"));
     Progetto read;
-    read.Aperto = Vero;
-    CurveAltoparlantiStore curves;
+    read.Aperto = RecordTrue;
+    DriverCurveSet curves;
     ASSERT_TRUE(CaricaTARVO(f.services, path, read, curves));
-    EXPECT_EQ(read.Aperto, Falso);
+    EXPECT_EQ(read.Aperto, RecordFalse);
     flags.replace(7, 1, "-1");
     ASSERT_TRUE(WriteFileBytes(path, flags));
     ASSERT_TRUE(CaricaTARVO(f.services, path, read, curves));
-    EXPECT_EQ(read.Aperto, Vero);
+    EXPECT_EQ(read.Aperto, RecordTrue);
 }
 
 TEST(TarvoProjectFile, AFailedSaveLeavesThePreviousFile)
@@ -145,9 +145,9 @@ TEST(TarvoProjectFile, AFailedSaveLeavesThePreviousFile)
     QTemporaryDir dir;
     const QString missingFolder = dir.filePath("missing/Box.tarvo");
     EXPECT_FALSE(SalvaTARVO(f.services, missingFolder, NewProjectDefaults(), NewProjectCurves()));
-    ASSERT_EQ(f.messaggi.messages.size(), 1);
-    EXPECT_TRUE(f.messaggi.messages[0].endsWith("File: " + missingFolder));
-    EXPECT_FALSE(f.puntatore.waiting);
+    ASSERT_EQ(f.messages.messages.size(), 1);
+    EXPECT_TRUE(f.messages.messages[0].endsWith("File: " + missingFolder));
+    EXPECT_FALSE(f.pointer.waiting);
 }
 
 } // namespace

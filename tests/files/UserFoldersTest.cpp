@@ -16,8 +16,8 @@ namespace {
 class TemporaryHome : public testing::Test
 {
 protected:
-    QString AppData() const { return home_.filePath("appdata"); }
-    QString Documents() const { return home_.filePath("docs"); }
+    QString AppData() const { return m_home.filePath("appdata"); }
+    QString Documents() const { return m_home.filePath("docs"); }
     QString TablePath() const { return AppData() + "/Velto/paths.set"; }
     UserFolders Make()
     {
@@ -25,10 +25,10 @@ protected:
                            [this](int id) {
                                return id == CSIDL_APPDATA ? AppData() + "/" : id == CSIDL_PERSONAL ? Documents() + "/" : QString();
                            },
-                           &state_);
+                           &m_state);
     }
-    QTemporaryDir home_;
-    StatoApplicazione state_;
+    QTemporaryDir m_home;
+    AppState m_state;
 };
 
 TEST_F(TemporaryHome, FirstStartCreatesTheFoldersAndWritesASevenLineTable)
@@ -46,8 +46,8 @@ TEST_F(TemporaryHome, FirstStartCreatesTheFoldersAndWritesASevenLineTable)
                              "/Velto/Tarvo\"\r\n\"" + Documents() + "/Velto/Crossovers\"\r\n\"" + Documents() +
                              "/Velto/Docs/Tarvo\"\r\n";
     EXPECT_EQ(ReadFileBytes(TablePath()), expected.toLatin1());
-    EXPECT_EQ(state_.RoutineCorrente, QString("SalvaPercorsi"));
-    EXPECT_EQ(state_.FileCorrente, TablePath());
+    EXPECT_EQ(m_state.RoutineCorrente, QString("SalvaPercorsi"));
+    EXPECT_EQ(m_state.FileCorrente, TablePath());
 }
 
 TEST_F(TemporaryHome, OwnEntryFoundByTrimmedNameAndOtherProgramsKeptInOrder)
@@ -59,11 +59,11 @@ TEST_F(TemporaryHome, OwnEntryFoundByTrimmedNameAndOtherProgramsKeptInOrder)
     ASSERT_TRUE(WriteFileBytes(TablePath(), table));
     UserFolders folders = Make();
     ASSERT_TRUE(folders.CaricaPercorsi("Crossovers"));
-    EXPECT_EQ(folders.Tabella.NumeroProgrammi(), 3);
-    EXPECT_EQ(folders.Tabella.IndiceProgramma("tarvo"), 2);
-    EXPECT_EQ(folders.QuestoProgramma().CartellaImpostazioni, QString("/old/set"));
-    EXPECT_EQ(folders.Tabella.IndiceProgramma("Nessuno"), 0);
-    EXPECT_EQ(folders.Tabella.Voce(0), VoceProgramma{});
+    EXPECT_EQ(folders.Table.NumeroProgrammi(), 3);
+    EXPECT_EQ(folders.Table.IndiceProgramma("tarvo"), 2);
+    EXPECT_EQ(folders.ThisProgram().CartellaImpostazioni, QString("/old/set"));
+    EXPECT_EQ(folders.Table.IndiceProgramma("Nessuno"), 0);
+    EXPECT_EQ(folders.Table.Entry(0), ProgramEntry{});
     EXPECT_EQ(TabellaPercorsi{}.IndiceProgramma("Tarvo"), 0);
     ASSERT_TRUE(folders.SalvaPercorsi());
     EXPECT_EQ(ReadFileBytes(TablePath()), table);
@@ -83,8 +83,8 @@ TEST_F(TemporaryHome, UnknownOrBrokenTableIsNeverWrittenOver)
         UserFolders folders = Make();
         EXPECT_EQ(folders.CaricaPercorsi("Crossovers"), c.readable) << c.name;
         if (c.readable) {
-            EXPECT_EQ(folders.Tabella.NumeroProgrammi(), 1) << c.name;
-            EXPECT_EQ(folders.QuestoProgramma().CartellaDocumenti, Documents() + "/Velto/Crossovers") << c.name;
+            EXPECT_EQ(folders.Table.NumeroProgrammi(), 1) << c.name;
+            EXPECT_EQ(folders.ThisProgram().CartellaDocumenti, Documents() + "/Velto/Crossovers") << c.name;
         }
         folders.SalvaPercorsi();
         EXPECT_EQ(ReadFileBytes(TablePath()), c.table) << c.name;

@@ -66,7 +66,7 @@ TEST(WindowPlacementFile, SavedPlacementIsFittedToTheScreen)
     };
     for (const Case& c : cases) {
         PosizioneFinestra p = c.in;
-        AdattaPosizioneAlloSchermo(p, c.screen);
+        FitPlacementToScreen(p, c.screen);
         EXPECT_EQ(p, c.out) << c.name;
     }
 }

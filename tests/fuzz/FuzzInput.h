@@ -23,9 +23,9 @@ inline QString FuzzInputFile(const uint8_t* data, size_t size, const char* name)
 inline Progetto RecordBeforeReading()
 {
     Progetto p;
-    p.Generale(GenTitolo) = Variante::Text("open project");
-    p.Via(1).R(3) = {CellaResistore, 4.7f};
-    p.Altoparlante(2).Parametro(ParRe) = Variante::Double(6.2);
+    p.Generale(GenTitolo) = Variant::Text("open project");
+    p.Via(1).R(3) = {CellResistor, 4.7f};
+    p.Altoparlante(2).Parametro(ParRe) = Variant::Double(6.2);
     return p;
 }
 
@@ -34,7 +34,7 @@ inline void CheckRefusal(bool read, const FileServicesFixture& f, const Progetto
 {
     if (read)
         return;
-    if (!(after == RecordBeforeReading()) || f.messaggi.messages.size() != 1 || !f.stato.DialogCancelled ||
-        f.stato.FormatoQMT || f.puntatore.waiting)
+    if (!(after == RecordBeforeReading()) || f.messages.messages.size() != 1 || !f.state.DialogCancelled ||
+        f.state.FormatoQMT || f.pointer.waiting)
         std::abort();
 }

@@ -22,9 +22,9 @@ TEST(CommandLine, StartFileAndSplashSwitch)
         {{"/home/u/s/box.tarvo", "/sx"}, "", false},
     };
     for (const Case& c : cases) {
-        const RigaDiComando riga = ParseCommandLine(c.arguments, ".qmt");
-        EXPECT_EQ(riga.StartFile, c.startFile) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(riga.NoSplash, c.noSplash) << c.arguments.join(' ').toStdString();
+        const CommandLineOptions line = ParseCommandLine(c.arguments, ".qmt");
+        EXPECT_EQ(line.StartFile, c.startFile) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(line.NoSplash, c.noSplash) << c.arguments.join(' ').toStdString();
     }
 }
 

@@ -18,10 +18,10 @@ const std::set<int> kUnusedPositions = {
 };
 constexpr int kHighestPosition = 310;
 
-int CountEntries(const clsLanguageSupport& lingua)
+int CountEntries(const clsLanguageSupport& language)
 {
     int n = 0;
-    while (n <= clsLanguageSupport::MaxEntries && !lingua.LanguageString(n).isEmpty())
+    while (n <= clsLanguageSupport::MaxEntries && !language.LanguageString(n).isEmpty())
         ++n;
     return n;
 }
@@ -29,21 +29,21 @@ int CountEntries(const clsLanguageSupport& lingua)
 TEST(LanguageFiles, BothLoadWithTheSameEntriesAndNoUsedEntryEmpty)
 {
     // The build copies the files beside the executables.
-    clsLanguageSupport lingua(TARVO_BINARY_DIR "/bin", [] { return QString("Italiano (Italia)"); });
-    lingua.Initialize();
-    ASSERT_EQ(lingua.CurrentLanguage(), QString("italiano.lng"));
-    const int italianCount = CountEntries(lingua);
-    lingua.SetLanguage("english.lng");
-    ASSERT_EQ(lingua.CurrentLanguage(), QString("english.lng"));
-    const int englishCount = CountEntries(lingua);
+    clsLanguageSupport language(TARVO_BINARY_DIR "/bin", [] { return QString("Italiano (Italia)"); });
+    language.Initialize();
+    ASSERT_EQ(language.CurrentLanguage(), QString("italiano.lng"));
+    const int italianCount = CountEntries(language);
+    language.SetLanguage("english.lng");
+    ASSERT_EQ(language.CurrentLanguage(), QString("english.lng"));
+    const int englishCount = CountEntries(language);
     EXPECT_EQ(italianCount, englishCount);
     EXPECT_GT(englishCount, kHighestPosition);
 
     for (const char* file : {"italiano.lng", "english.lng"}) {
-        lingua.SetLanguage(file);
+        language.SetLanguage(file);
         for (int k = 0; k <= kHighestPosition; ++k) {
             if (!kUnusedPositions.count(k)) {
-                EXPECT_FALSE(lingua.LanguageString(k).trimmed().isEmpty()) << file << " position " << k;
+                EXPECT_FALSE(language.LanguageString(k).trimmed().isEmpty()) << file << " position " << k;
             }
         }
     }
@@ -51,18 +51,18 @@ TEST(LanguageFiles, BothLoadWithTheSameEntriesAndNoUsedEntryEmpty)
 
 TEST(LanguageFiles, KeepTheTextsThatCodeComparesWith)
 {
-    clsLanguageSupport lingua(TARVO_BINARY_DIR "/bin", [] { return QString("English (United States)"); });
-    lingua.Initialize();
+    clsLanguageSupport language(TARVO_BINARY_DIR "/bin", [] { return QString("English (United States)"); });
+    language.Initialize();
     for (const char* file : {"italiano.lng", "english.lng"}) {
-        lingua.SetLanguage(file);
-        EXPECT_TRUE(lingua.LanguageString(19).trimmed().left(3).toLower() == "apc") << file;
-        EXPECT_TRUE(lingua.LanguageString(20).trimmed().left(3).toLower() == "cpc") << file;
-        const QString compromise = lingua.LanguageString(21).trimmed().left(3).toLower();
+        language.SetLanguage(file);
+        EXPECT_TRUE(language.LanguageString(19).trimmed().left(3).toLower() == "apc") << file;
+        EXPECT_TRUE(language.LanguageString(20).trimmed().left(3).toLower() == "cpc") << file;
+        const QString compromise = language.LanguageString(21).trimmed().left(3).toLower();
         EXPECT_TRUE(compromise != "apc" && compromise != "cpc") << file;
-        EXPECT_EQ(lingua.LanguageString(142).toLower(), QString("tweeter")) << file;
+        EXPECT_EQ(language.LanguageString(142).toLower(), QString("tweeter")) << file;
         QSet<QChar> menuLetters;
         for (int menu : {1, 6, 9, 99, 144})
-            menuLetters.insert(lingua.LanguageString(menu).at(0).toLower());
+            menuLetters.insert(language.LanguageString(menu).at(0).toLower());
         EXPECT_EQ(menuLetters.size(), 5) << file;
     }
 }

@@ -15,7 +15,7 @@ class LanguageFolder : public testing::Test
 protected:
     void Write(const QString& name, const QString& content)
     {
-        QFile f(dir_.filePath(name));
+        QFile f(m_dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(ToWindows1252(content));
     }
@@ -29,35 +29,35 @@ protected:
     }
     clsLanguageSupport Make(const QString& systemName)
     {
-        return clsLanguageSupport(dir_.path(), [systemName] { return systemName; });
+        return clsLanguageSupport(m_dir.path(), [systemName] { return systemName; });
     }
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 };
 
 TEST_F(LanguageFolder, ShortFileAfterLongFileHidesTheOldTexts)
 {
     WriteEntries("italiano.lng", 10);
     WriteEntries("english.lng", 3);
-    clsLanguageSupport lingua = Make("Italiano (Italia)");
-    lingua.Initialize();
-    EXPECT_EQ(lingua.CurrentLanguage(), QString("italiano.lng"));
-    EXPECT_EQ(lingua.LanguageString(5), QString("italiano.lng 5"));
-    lingua.SetLanguage("english.lng");
-    EXPECT_EQ(lingua.LanguageString(2), QString("english.lng 2"));
-    EXPECT_EQ(lingua.LanguageString(5), QString());
-    EXPECT_EQ(lingua.LanguageString(-1), QString());
-    EXPECT_EQ(lingua.LanguageString(401), QString());
+    clsLanguageSupport language = Make("Italiano (Italia)");
+    language.Initialize();
+    EXPECT_EQ(language.CurrentLanguage(), QString("italiano.lng"));
+    EXPECT_EQ(language.LanguageString(5), QString("italiano.lng 5"));
+    language.SetLanguage("english.lng");
+    EXPECT_EQ(language.LanguageString(2), QString("english.lng 2"));
+    EXPECT_EQ(language.LanguageString(5), QString());
+    EXPECT_EQ(language.LanguageString(-1), QString());
+    EXPECT_EQ(language.LanguageString(401), QString());
 }
 
 TEST_F(LanguageFolder, EntriesAreIndexedByPositionWithMarkersAndCommas)
 {
     Write("english.lng", "10,\"first[cr]second[cr]third\"\r\n20,\"a, b\"\r\n30,\"last\"\r\n");
-    clsLanguageSupport lingua = Make("English (United States)");
-    lingua.Initialize();
-    EXPECT_EQ(lingua.LanguageString(0), QString("first\r\nsecond[cr]third"));
-    EXPECT_EQ(lingua.LanguageString(1), QString("a, b"));
-    EXPECT_EQ(lingua.LanguageString(2), QString("last"));
-    EXPECT_EQ(lingua.LanguageString(3), QString());
+    clsLanguageSupport language = Make("English (United States)");
+    language.Initialize();
+    EXPECT_EQ(language.LanguageString(0), QString("first\r\nsecond[cr]third"));
+    EXPECT_EQ(language.LanguageString(1), QString("a, b"));
+    EXPECT_EQ(language.LanguageString(2), QString("last"));
+    EXPECT_EQ(language.LanguageString(3), QString());
 }
 
 TEST_F(LanguageFolder, ChoosesTheSystemLanguageThenEnglishThenTheFirstFile)
@@ -70,10 +70,10 @@ TEST_F(LanguageFolder, ChoosesTheSystemLanguageThenEnglishThenTheFirstFile)
         {"italiano", "italiano.lng"}, // a name without a country part is taken whole
     };
     for (const Case& c : cases) {
-        clsLanguageSupport lingua = Make(c.system);
-        lingua.Initialize();
-        EXPECT_EQ(lingua.CurrentLanguage(), QString(c.chosen)) << c.system;
-        EXPECT_EQ(lingua.LanguageString(0), QString(c.chosen) + " 0");
+        clsLanguageSupport language = Make(c.system);
+        language.Initialize();
+        EXPECT_EQ(language.CurrentLanguage(), QString(c.chosen)) << c.system;
+        EXPECT_EQ(language.LanguageString(0), QString(c.chosen) + " 0");
     }
 }
 
@@ -81,16 +81,16 @@ TEST_F(LanguageFolder, NamesMatchExactlyLetterCaseIncluded)
 {
     WriteEntries("ENGLISH.LNG", 1);
     WriteEntries("zz.lng", 1);
-    clsLanguageSupport lingua = Make("Deutsch (Deutschland)");
-    lingua.Initialize();
-    EXPECT_EQ(lingua.LanguagesCount(), 2);
-    EXPECT_EQ(lingua.CurrentLanguage(), QString("ENGLISH.LNG")); // first listed, never "english.lng"
-    lingua.SetLanguage("english.lng");
-    EXPECT_EQ(lingua.CurrentLanguage(), QString("ENGLISH.LNG"));
-    lingua.SetLanguage("missing.lng");
-    EXPECT_EQ(lingua.CurrentLanguage(), QString("ENGLISH.LNG"));
-    EXPECT_EQ(lingua.LanguageString(0), QString("ENGLISH.LNG 0"));
-    EXPECT_EQ(lingua.Language(2), QString());
+    clsLanguageSupport language = Make("Deutsch (Deutschland)");
+    language.Initialize();
+    EXPECT_EQ(language.LanguagesCount(), 2);
+    EXPECT_EQ(language.CurrentLanguage(), QString("ENGLISH.LNG")); // first listed, never "english.lng"
+    language.SetLanguage("english.lng");
+    EXPECT_EQ(language.CurrentLanguage(), QString("ENGLISH.LNG"));
+    language.SetLanguage("missing.lng");
+    EXPECT_EQ(language.CurrentLanguage(), QString("ENGLISH.LNG"));
+    EXPECT_EQ(language.LanguageString(0), QString("ENGLISH.LNG 0"));
+    EXPECT_EQ(language.Language(2), QString());
 }
 
 TEST_F(LanguageFolder, DamagedOrOversizedFilesNeverOverrun)
@@ -98,33 +98,33 @@ TEST_F(LanguageFolder, DamagedOrOversizedFilesNeverOverrun)
     WriteEntries("big.lng", 450);
     Write("cut.lng", "0,\"one\"\r\n1,\"two\"\r\n2,");
     Write("bad.lng", "0,\"one\"\r\n99999,\"too big\"\r\n2,\"three\"\r\n");
-    clsLanguageSupport lingua = Make("Deutsch (Deutschland)");
-    lingua.Initialize();
-    lingua.SetLanguage("big.lng");
-    EXPECT_EQ(lingua.LanguageString(400), QString("big.lng 400"));
-    lingua.SetLanguage("cut.lng");
-    EXPECT_EQ(lingua.LanguageString(1), QString("two"));
-    EXPECT_EQ(lingua.LanguageString(2), QString());
-    lingua.SetLanguage("bad.lng");
-    EXPECT_EQ(lingua.LanguageString(0), QString("one"));
-    EXPECT_EQ(lingua.LanguageString(1), QString());
+    clsLanguageSupport language = Make("Deutsch (Deutschland)");
+    language.Initialize();
+    language.SetLanguage("big.lng");
+    EXPECT_EQ(language.LanguageString(400), QString("big.lng 400"));
+    language.SetLanguage("cut.lng");
+    EXPECT_EQ(language.LanguageString(1), QString("two"));
+    EXPECT_EQ(language.LanguageString(2), QString());
+    language.SetLanguage("bad.lng");
+    EXPECT_EQ(language.LanguageString(0), QString("one"));
+    EXPECT_EQ(language.LanguageString(1), QString());
 }
 
 TEST_F(LanguageFolder, NoFilesGiveEmptyTexts)
 {
-    clsLanguageSupport lingua = Make("Italiano (Italia)");
-    lingua.Initialize();
-    EXPECT_EQ(lingua.LanguagesCount(), 0);
-    EXPECT_EQ(lingua.CurrentLanguage(), QString());
-    EXPECT_EQ(lingua.LanguageString(0), QString());
+    clsLanguageSupport language = Make("Italiano (Italia)");
+    language.Initialize();
+    EXPECT_EQ(language.LanguagesCount(), 0);
+    EXPECT_EQ(language.CurrentLanguage(), QString());
+    EXPECT_EQ(language.LanguageString(0), QString());
 }
 
 TEST_F(LanguageFolder, RecordsTheRoutineAndFileForTheErrorReporter)
 {
     WriteEntries("english.lng", 1);
-    StatoApplicazione state;
-    clsLanguageSupport lingua(dir_.path(), [] { return QString("English (United States)"); }, &state);
-    lingua.Initialize();
+    AppState state;
+    clsLanguageSupport language(m_dir.path(), [] { return QString("English (United States)"); }, &state);
+    language.Initialize();
     EXPECT_EQ(state.RoutineCorrente, QString("ReadLanguageStrings"));
     EXPECT_TRUE(state.FileCorrente.endsWith("english.lng"));
 }

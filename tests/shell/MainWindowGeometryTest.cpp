@@ -11,12 +11,12 @@ ScreenTwips Screen(int widthPixels, int heightPixels, double twipsPerPixel = 15)
 
 TEST(MainWindowGeometry, TitleNamesProductVersionAndLegalNotice)
 {
-    EXPECT_TRUE(TitoloFinestraPrincipale("v1.2.3").startsWith("Tarvo-Qs v1.2.3 - "));
+    EXPECT_TRUE(MainWindowTitle("v1.2.3").startsWith("Tarvo-Qs v1.2.3 - "));
 }
 
 TEST(MainWindowGeometry, SmallScreensAndImplausibleSavedValues)
 {
-    struct Case { const char* name; ScreenTwips screen; PosizioneFinestra in, out; GeometriaIniziale g; };
+    struct Case { const char* name; ScreenTwips screen; PosizioneFinestra in, out; InitialGeometry g; };
     const Case cases[] = {
         {"1024 wide: inset and maximised whatever was saved", Screen(1024, 768), {1500, 1200, 9000, 12000, 0},
          {45, 45, 11430, 15270, 0}, {true, 2}},
@@ -31,9 +31,9 @@ TEST(MainWindowGeometry, SmallScreensAndImplausibleSavedValues)
     };
     for (const Case& c : cases) {
         PosizioneFinestra p = c.in;
-        const GeometriaIniziale g = AdattaGeometriaIniziale(p, c.screen);
+        const InitialGeometry g = FitInitialGeometry(p, c.screen);
         EXPECT_EQ(p, c.out) << c.name;
-        EXPECT_EQ(g.ApplicaPosizione, c.g.ApplicaPosizione) << c.name;
+        EXPECT_EQ(g.ApplyPlacement, c.g.ApplyPlacement) << c.name;
         EXPECT_EQ(g.WindowState, c.g.WindowState) << c.name;
     }
 }

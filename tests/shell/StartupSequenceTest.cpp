@@ -79,11 +79,11 @@ struct FakeResults : ResultsWindowHost
 // Opening a project marks it open; the state at each call is noted where the order matters.
 struct FakeProject : ProjectActions
 {
-    FakeProject(Log& log, StatoApplicazione& state) : log(log), state(state) {}
+    FakeProject(Log& log, AppState& state) : log(log), state(state) {}
     void Open(const QString& how)
     {
-        log(QString("Project.%1 avvio=%2").arg(how).arg(state.AvvioInCorso));
-        state.ProgettoCorrente.Aperto = Vero;
+        log(QString("Project.%1 starting=%2").arg(how).arg(state.AvvioInCorso));
+        state.ProgettoCorrente.Aperto = RecordTrue;
         state.ProgettoModificato = true;
     }
     void NuovoProgetto() override { log("Project.NuovoProgetto"); }
@@ -93,13 +93,13 @@ struct FakeProject : ProjectActions
     void NewProjectCommand() override { Open("NewProjectCommand"); }
     void CaricaUltimoProgetto() override { Open("CaricaUltimoProgetto"); }
     void FileOpenCommand() override { Open("FileOpenCommand"); }
-    void RicalcolaTutto(bool clear) override { log(QString("Project.RicalcolaTutto %1 avvio=%2").arg(clear).arg(state.AvvioInCorso)); }
+    void RicalcolaTutto(bool clear) override { log(QString("Project.RicalcolaTutto %1 starting=%2").arg(clear).arg(state.AvvioInCorso)); }
     void AggiornaFinestre(bool r, bool c) override { log(QString("Project.AggiornaFinestre %1 %2").arg(r).arg(c)); }
     void DisponiFinestre(int mode, bool force) override { log(QString("Project.DisponiFinestre %1 %2").arg(mode).arg(force)); }
     void SalvaUltimoProgetto() override { log("Project.SalvaUltimoProgetto"); }
     void SalvaCrossover() override { log("Project.SalvaCrossover"); }
     Log& log;
-    StatoApplicazione& state;
+    AppState& state;
 };
 
 struct FakeQuestion : QuestionBox
@@ -126,74 +126,74 @@ protected:
     void SetUp() override
     {
         for (const char* name : {"italiano.lng", "english.lng"})
-            ASSERT_TRUE(QFile::copy(QString(TARVO_SOURCE_DIR "/lang/") + name, program_.filePath(name)));
-        QFile help(program_.filePath("help-en.hta"));
+            ASSERT_TRUE(QFile::copy(QString(TARVO_SOURCE_DIR "/lang/") + name, m_program.filePath(name)));
+        QFile help(m_program.filePath("help-en.hta"));
         ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     }
-    QString SettingsPath() const { return home_.filePath("appdata/Velto/Tarvo/Tarvo.env"); }
-    QString PlacementPath() const { return home_.filePath("appdata/Velto/Tarvo.ini"); }
+    QString SettingsPath() const { return m_home.filePath("appdata/Velto/Tarvo/Tarvo.env"); }
+    QString PlacementPath() const { return m_home.filePath("appdata/Velto/Tarvo.ini"); }
 
-    std::unique_ptr<mdiMainForm> Make(StatoApplicazione& state, const QStringList& arguments,
+    std::unique_ptr<mdiMainForm> Make(AppState& state, const QStringList& arguments,
                                       const QString& systemLanguage = "English (United States)")
     {
         MainWindowSetup setup;
-        setup.programFolder = program_.path();
-        setup.executablePath = program_.filePath("tarvo");
+        setup.programFolder = m_program.path();
+        setup.executablePath = m_program.filePath("tarvo");
         setup.specialFolders = [this](int id) {
-            return home_.filePath(id == CSIDL_APPDATA ? "appdata" : "docs");
+            return m_home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs");
         };
         setup.arguments = arguments;
         setup.systemLanguageName = [systemLanguage] { return systemLanguage; };
         setup.screen = FullHd;
-        setup.onFileError = [this](const QString&, const QString& path) { log_("FileError " + path); };
-        setup.trace = [this](const QString& step) { log_("#" + step); };
-        project_ = std::make_unique<FakeProject>(log_, state);
+        setup.onFileError = [this](const QString&, const QString& path) { m_log("FileError " + path); };
+        setup.trace = [this](const QString& step) { m_log("#" + step); };
+        m_project = std::make_unique<FakeProject>(m_log, state);
         return std::make_unique<mdiMainForm>(
             state, setup,
-            MainWindowCollaborators{&splash_, &online_, &migration_, &menu_, &results_, project_.get(), &question_},
-            opener_);
+            MainWindowCollaborators{&m_splash, &m_online, &m_migration, &m_menu, &m_results, m_project.get(), &m_question},
+            m_opener);
     }
 
-    QTemporaryDir program_;
-    QTemporaryDir home_;
-    Log log_;
-    FakeSplash splash_{log_};
-    FakeOnline online_{log_};
-    FakeMigration migration_{log_};
-    FakeMenu menu_{log_};
-    FakeResults results_{log_};
-    FakeQuestion question_{log_};
-    std::unique_ptr<FakeProject> project_;
-    NoOpener opener_;
+    QTemporaryDir m_program;
+    QTemporaryDir m_home;
+    Log m_log;
+    FakeSplash m_splash{m_log};
+    FakeOnline m_online{m_log};
+    FakeMigration m_migration{m_log};
+    FakeMenu m_menu{m_log};
+    FakeResults m_results{m_log};
+    FakeQuestion m_question{m_log};
+    std::unique_ptr<FakeProject> m_project;
+    NoOpener m_opener;
 };
 
 // The whole start-up in order, for a first start in English with the help page present.
 QStringList ExpectedStartup(bool splash, const QString& startAction)
 {
-    QStringList e = {"#PagineWeb", "#AvvioInCorso", "#MenuVistaDisabilitato", "Menu.SetViewMenuEnabled 0",
-                     "#VersioneProgramma", "#Percorsi", "#Lingue", "#Impostazioni",
-                     "Migration.ConvertePreferenze", "#LinguaIniziale", "Menu.InizializzaCaptions",
-                     "Results.InizializzaCaptions", "Menu.InitializeMenuBar", "#RigaDiComando", "#Splash"};
+    QStringList e = {"#WebPages", "#AvvioInCorso", "#ViewMenuOff", "Menu.SetViewMenuEnabled 0",
+                     "#VersioneProgramma", "#Folders", "#Languages", "#Settings",
+                     "Migration.ConvertePreferenze", "#StartLanguage", "Menu.InizializzaCaptions",
+                     "Results.InizializzaCaptions", "Menu.InitializeMenuBar", "#CommandLine", "#Splash"};
     if (splash)
         e << "Splash.Show";
-    e << "#Aggiornamento" << "Online.Update A newer version of the program is available. Do you want to download and install it now?" << "#SalvaEnvironment"
-      << "#BarraMenu" << "Menu.InitializeMenuBar" << "Menu.SetMenuBarBackGround 0" << "Menu.SetHelpEnabled 1"
-      << "#TarghettaEBandiere" << "Menu.PlaceNamePlateAndFlags" << "#InitMainWindow" << "#NuovoProgetto"
+    e << "#UpdateCheck" << "Online.Update A newer version of the program is available. Do you want to download and install it now?" << "#SalvaEnvironment"
+      << "#MenuBar" << "Menu.InitializeMenuBar" << "Menu.SetMenuBarBackGround 0" << "Menu.SetHelpEnabled 1"
+      << "#PlateAndFlags" << "Menu.PlaceNamePlateAndFlags" << "#InitMainWindow" << "#NuovoProgetto"
       << "Project.NuovoProgetto" << "Project.AggiornaMenu" << "Project.DimensionaTrasferimento"
-      << "#DocumentoIniziale";
+      << "#StartDocument";
     if (!startAction.isEmpty())
-        e << "Project." + startAction + " avvio=1";
-    e << "#FineAvvio" << "Splash.RequestClose" << "#MostraFinestre";
+        e << "Project." + startAction + " starting=1";
+    e << "#StartupEnd" << "Splash.RequestClose" << "#ShowWindows";
     if (!startAction.isEmpty())
-        e << "Project.RicalcolaTutto 1 avvio=0" << "Project.AggiornaFinestre 1 1"
+        e << "Project.RicalcolaTutto 1 starting=0" << "Project.AggiornaFinestre 1 1"
           << "Project.DisponiFinestre 3 0"; // showing the window resizes it
-    e << "#Notizie" << "Online.ShowNews";
+    e << "#News" << "Online.ShowNews";
     return e;
 }
 
 TEST_F(StartupSequence, RunsItsStepsInOrderWithAndWithoutSplashAndStartFile)
 {
-    const QString startFile = home_.filePath("Box.qmt");
+    const QString startFile = m_home.filePath("Box.qmt");
     QFile(startFile).open(QIODevice::WriteOnly);
     // polls: how often the splash was asked whether it is visible (3: waited until it closed).
     struct Case { QStringList arguments; bool splash; QString action; int polls; };
@@ -202,58 +202,58 @@ TEST_F(StartupSequence, RunsItsStepsInOrderWithAndWithoutSplashAndStartFile)
         {{"/S"}, false, "CaricaUltimoProgetto", 0},
         {{startFile}, true, "ApriProgetto Box.qmt", 0},
         {{startFile, "/s"}, false, "ApriProgetto Box.qmt", 0},
-        {{home_.filePath("Missing.qmt")}, true, "CaricaUltimoProgetto", 3},
+        {{m_home.filePath("Missing.qmt")}, true, "CaricaUltimoProgetto", 3},
     };
     for (const Case& c : cases) {
         QFile::remove(SettingsPath());
-        log_.entries.clear();
-        StatoApplicazione state;
+        m_log.entries.clear();
+        AppState state;
         auto window = Make(state, c.arguments);
         window->Form_Load();
-        EXPECT_EQ(Lines(log_.entries), Lines(ExpectedStartup(c.splash, c.action))) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(splash_.polls, c.polls) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(Lines(m_log.entries), Lines(ExpectedStartup(c.splash, c.action))) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(m_splash.polls, c.polls) << c.arguments.join(' ').toStdString();
         EXPECT_FALSE(state.AvvioInCorso);
         EXPECT_FALSE(state.ModalitaInformazioni);
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->windowTitle().startsWith("Tarvo-Qs v"));
         EXPECT_TRUE(QFileInfo(SettingsPath()).isFile());
-        splash_.shown = false;
-        splash_.polls = 0;
+        m_splash.shown = false;
+        m_splash.polls = 0;
     }
 }
 
 TEST_F(StartupSequence, StartActionFollowsSettingsAndLanguageFollowsSettingsThenSystem)
 {
-    struct Case { const char* name; Variante wizard, last, open, lingua; QString system, action, language; };
+    struct Case { const char* name; Variant wizard, last, open, languageSetting; QString system, action, language; };
     const Case cases[] = {
-        {"wizard wins over last project", Variante::Boolean(true), Variante::Boolean(true), Variante::Boolean(false),
-         Variante::Text(""), "Italiano (Italia)", "NewProjectCommand", "italiano.lng"},
-        {"unreadable setting counts as set", Variante::Text("abc"), Variante::Boolean(false), Variante::Boolean(false),
-         Variante::Text("english.lng"), "Italiano (Italia)", "NewProjectCommand", "english.lng"},
-        {"open dialog", Variante::Boolean(false), Variante::Boolean(false), Variante::Boolean(true),
-         Variante::Text("italiano.lng"), "English (United States)", "FileOpenCommand", "italiano.lng"},
-        {"no action", Variante::Boolean(false), Variante::Boolean(false), Variante::Boolean(false),
-         Variante::Text("klingon.lng"), "Deutsch (Deutschland)", "", "english.lng"},
+        {"wizard wins over last project", Variant::Boolean(true), Variant::Boolean(true), Variant::Boolean(false),
+         Variant::Text(""), "Italiano (Italia)", "NewProjectCommand", "italiano.lng"},
+        {"unreadable setting counts as set", Variant::Text("abc"), Variant::Boolean(false), Variant::Boolean(false),
+         Variant::Text("english.lng"), "Italiano (Italia)", "NewProjectCommand", "english.lng"},
+        {"open dialog", Variant::Boolean(false), Variant::Boolean(false), Variant::Boolean(true),
+         Variant::Text("italiano.lng"), "English (United States)", "FileOpenCommand", "italiano.lng"},
+        {"no action", Variant::Boolean(false), Variant::Boolean(false), Variant::Boolean(false),
+         Variant::Text("klingon.lng"), "Deutsch (Deutschland)", "", "english.lng"},
     };
     for (const Case& c : cases) {
-        StatoApplicazione saved;
+        AppState saved;
         saved.Environment = EnvironmentDefaults();
         saved.Environment(EnvWizardAvvio) = c.wizard;
         saved.Environment(EnvCaricaUltimo) = c.last;
         saved.Environment(EnvCaricaFile) = c.open;
-        saved.Environment(EnvLingua) = c.lingua;
+        saved.Environment(EnvLingua) = c.languageSetting;
         QDir().mkpath(QFileInfo(SettingsPath()).path());
         EnvironmentFile file(saved, SettingsPath());
         file.ArrayFilled();
         ASSERT_TRUE(file.SalvaEnvironment());
 
-        log_.entries.clear();
-        StatoApplicazione state;
+        m_log.entries.clear();
+        AppState state;
         auto window = Make(state, {"/s"}, c.system);
         window->Form_Load();
-        const QStringList opened = log_.entries.filter(QRegularExpression("^Project\\.(New|File|Carica|Apri)"));
-        EXPECT_EQ(Lines(opened), c.action.isEmpty() ? "" : "Project." + c.action.toStdString() + " avvio=1") << c.name;
-        EXPECT_EQ(state.Environment(EnvLingua), Variante::Text(c.language)) << c.name;
+        const QStringList opened = m_log.entries.filter(QRegularExpression("^Project\\.(New|File|Carica|Apri)"));
+        EXPECT_EQ(Lines(opened), c.action.isEmpty() ? "" : "Project." + c.action.toStdString() + " starting=1") << c.name;
+        EXPECT_EQ(state.Environment(EnvLingua), Variant::Text(c.language)) << c.name;
         EXPECT_EQ(window->Lingua().CurrentLanguage(), c.language) << c.name;
         EXPECT_EQ(window->Help().HelpAvailable, c.language == "english.lng") << c.name;
     }
@@ -269,17 +269,17 @@ TEST_F(StartupSequence, ShutDownSavesProjectThenPlacementThenSettings)
     for (const Case& c : cases) {
         QFile::remove(SettingsPath());
         QFile::remove(PlacementPath());
-        StatoApplicazione state;
+        AppState state;
         auto window = Make(state, {"/s"});
         window->Form_Load();
         ASSERT_TRUE(state.ProgettoCorrente.Aperto);
-        state.Environment(EnvCaricaUltimo) = Variante::Boolean(c.lastProject);
+        state.Environment(EnvCaricaUltimo) = Variant::Boolean(c.lastProject);
         QFile::remove(SettingsPath());
-        log_.entries.clear();
+        m_log.entries.clear();
         window->close();
-        const QStringList expected = QStringList{"Results.Unload", "#SalvaProgetto"} + c.projectSave +
-                                     QStringList{"#ConservaPosizione", "#SalvaINIFile", "#SalvaEnvironment", "#Fine"};
-        EXPECT_EQ(Lines(log_.entries), Lines(expected)) << c.name;
+        const QStringList expected = QStringList{"Results.Unload", "#SaveProject"} + c.projectSave +
+                                     QStringList{"#StorePlacement", "#SalvaINIFile", "#SalvaEnvironment", "#End"};
+        EXPECT_EQ(Lines(m_log.entries), Lines(expected)) << c.name;
         EXPECT_EQ(QFileInfo(PlacementPath()).size(), 40) << c.name;
         EXPECT_TRUE(QFileInfo(SettingsPath()).isFile()) << c.name;
     }
@@ -287,22 +287,22 @@ TEST_F(StartupSequence, ShutDownSavesProjectThenPlacementThenSettings)
 
 TEST_F(StartupSequence, ResizeLaysTheWindowsOutOnlyWhileAProjectIsOpen)
 {
-    StatoApplicazione state;
+    AppState state;
     auto window = Make(state, {"/s"});
     window->Form_Load();
-    log_.entries.clear();
+    m_log.entries.clear();
     window->resize(1000, 700);
-    EXPECT_EQ(Lines(log_.entries), "Project.DisponiFinestre 3 0");
+    EXPECT_EQ(Lines(m_log.entries), "Project.DisponiFinestre 3 0");
 
-    state.ProgettoCorrente.Aperto = Falso;
-    log_.entries.clear();
+    state.ProgettoCorrente.Aperto = RecordFalse;
+    m_log.entries.clear();
     window->resize(900, 650);
-    EXPECT_TRUE(log_.entries.isEmpty());
+    EXPECT_TRUE(m_log.entries.isEmpty());
 }
 
 TEST_F(StartupSequence, SecondStartRestoresThePlacementOfTheFirst)
 {
-    StatoApplicazione first;
+    AppState first;
     auto window = Make(first, {"/s"});
     window->Form_Load();
     window->move(130, 90);
@@ -310,7 +310,7 @@ TEST_F(StartupSequence, SecondStartRestoresThePlacementOfTheFirst)
     const QRect placed = window->geometry();
     window->close();
 
-    StatoApplicazione second;
+    AppState second;
     auto again = Make(second, {"/s"});
     again->Form_Load();
     EXPECT_EQ(again->geometry(), placed);

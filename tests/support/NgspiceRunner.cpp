@@ -18,13 +18,13 @@ public:
     void Cell(const QString& name, const QString& a, const QString& b, const CellaFiltro& cell)
     {
         switch (cell.Tipo) {
-        case CellaAperta:
+        case CellOpen:
             Line(QStringLiteral("R%1 %2 %3 10Meg").arg(name, a, b));
             break;
-        case CellaInduttore:
+        case CellInductor:
             Line(QStringLiteral("L%1 %2 %3 %4m").arg(name, a, b, Number(cell.Valore)));
             break;
-        case CellaCondensatore:
+        case CellCapacitor:
             if (cell.Valore <= 0)
                 throw std::invalid_argument("a capacitor of value 0 has no netlist form");
             Line(QStringLiteral("C%1 %2 %3 %4u").arg(name, a, b, Number(cell.Valore)));

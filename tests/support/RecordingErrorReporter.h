@@ -9,15 +9,15 @@
 class RecordingErrorReporter : public ErrorReporter
 {
 public:
-    explicit RecordingErrorReporter(const StatoApplicazione& state) : state_(state) {}
-    void SegnalaErrore(const ErroreCalcolo& errore) override
+    explicit RecordingErrorReporter(const AppState& state) : m_state(state) {}
+    void SegnalaErrore(const ComputationError& error) override
     {
-        errors.push_back(errore);
-        routines.append(state_.RoutineCorrente);
+        errors.push_back(error);
+        routines.append(m_state.RoutineCorrente);
     }
-    std::vector<ErroreCalcolo> errors;
+    std::vector<ComputationError> errors;
     QStringList routines;
 
 private:
-    const StatoApplicazione& state_;
+    const AppState& m_state;
 };

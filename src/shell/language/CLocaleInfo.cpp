@@ -6,12 +6,12 @@ QString CLocaleInfo::LocaleInfo(int itemType) const
         return QString();
     // Qt's native name of English is the regional variant ("American English"); the language's
     // own plain name is what the program compares with its file names.
-    QString language = locale_.language() == QLocale::English ? QStringLiteral("English")
-                                                              : locale_.nativeLanguageName();
+    QString language = m_locale.language() == QLocale::English ? QStringLiteral("English")
+                                                              : m_locale.nativeLanguageName();
     if (language.isEmpty())
-        language = QLocale::languageToString(locale_.language());
+        language = QLocale::languageToString(m_locale.language());
     if (!language.isEmpty())
         language[0] = language[0].toUpper();
-    const QString country = locale_.nativeTerritoryName();
+    const QString country = m_locale.nativeTerritoryName();
     return country.isEmpty() ? language : language + " (" + country + ")";
 }

@@ -10,8 +10,8 @@ class CLocaleInfo
 public:
     enum ItemType { LOCALE_SLANGUAGE = 2 };
 
-    CLocaleInfo() : locale_(QLocale::system()) {}
-    explicit CLocaleInfo(const QLocale& locale) : locale_(locale) {}
+    CLocaleInfo() : m_locale(QLocale::system()) {}
+    explicit CLocaleInfo(const QLocale& locale) : m_locale(locale) {}
 
     // Kept for the callers that set it; Qt always honours the user's own locale choices.
     bool AllowUserOverride = true;
@@ -20,5 +20,5 @@ public:
     QString LocaleInfo(int itemType) const;
 
 private:
-    QLocale locale_;
+    QLocale m_locale;
 };

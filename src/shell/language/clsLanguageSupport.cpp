@@ -10,37 +10,37 @@
 #include <limits>
 
 clsLanguageSupport::clsLanguageSupport(QString programFolder, std::function<QString()> systemLanguageName,
-                                       StatoApplicazione* state)
-    : programFolder_(std::move(programFolder)), systemLanguageName_(std::move(systemLanguageName)), state_(state)
+                                       AppState* state)
+    : m_programFolder(std::move(programFolder)), m_systemLanguageName(std::move(systemLanguageName)), m_state(state)
 {
-    if (!systemLanguageName_)
-        systemLanguageName_ = [] { return CLocaleInfo().LocaleInfo(CLocaleInfo::LOCALE_SLANGUAGE); };
+    if (!m_systemLanguageName)
+        m_systemLanguageName = [] { return CLocaleInfo().LocaleInfo(CLocaleInfo::LOCALE_SLANGUAGE); };
 }
 
 void clsLanguageSupport::ListLanguageFiles()
 {
-    const QStringList names = QDir(programFolder_).entryList({QStringLiteral("*.lng")}, QDir::Files,
+    const QStringList names = QDir(m_programFolder).entryList({QStringLiteral("*.lng")}, QDir::Files,
                                                              QDir::Name | QDir::IgnoreCase);
-    languages_.fill(QString());
-    languagesCount_ = 0;
+    m_languages.fill(QString());
+    m_languagesCount = 0;
     for (const QString& name : names) {
-        if (languagesCount_ == MaxLanguages)
+        if (m_languagesCount == MaxLanguages)
             break;
-        languages_[languagesCount_++] = name;
+        m_languages[m_languagesCount++] = name;
     }
 }
 
 void clsLanguageSupport::Initialize()
 {
-    languagesCount_ = 0;
-    entryCount_ = 0;
+    m_languagesCount = 0;
+    m_entryCount = 0;
     ListLanguageFiles();
-    if (languagesCount_ == 0)
+    if (m_languagesCount == 0)
         return;
     MakeCurrent(0);
     for (const QString& wanted : {SystemLanguage() + ".lng", QStringLiteral("english.lng")}) {
-        for (int slot = 0; slot < languagesCount_; ++slot) {
-            if (languages_[slot] == wanted) {
+        for (int slot = 0; slot < m_languagesCount; ++slot) {
+            if (m_languages[slot] == wanted) {
                 MakeCurrent(slot);
                 return;
             }
@@ -50,14 +50,14 @@ void clsLanguageSupport::Initialize()
 
 void clsLanguageSupport::MakeCurrent(int slot)
 {
-    if (ReadLanguageStrings(languages_[slot]))
-        currentLanguageIndex_ = slot;
+    if (ReadLanguageStrings(m_languages[slot]))
+        m_currentLanguageIndex = slot;
 }
 
 void clsLanguageSupport::SetLanguage(const QString& fileName)
 {
-    for (int slot = 0; slot < languagesCount_; ++slot) {
-        if (languages_[slot] == fileName) {
+    for (int slot = 0; slot < m_languagesCount; ++slot) {
+        if (m_languages[slot] == fileName) {
             MakeCurrent(slot);
             return;
         }
@@ -66,32 +66,32 @@ void clsLanguageSupport::SetLanguage(const QString& fileName)
 
 void clsLanguageSupport::SetCurrentLanguageIndex(int index)
 {
-    if (index >= 0 && index < languagesCount_)
+    if (index >= 0 && index < m_languagesCount)
         MakeCurrent(index);
 }
 
 QString clsLanguageSupport::LanguageString(int index) const
 {
-    if (index < 0 || index >= entryCount_)
+    if (index < 0 || index >= m_entryCount)
         return QString();
-    return strings_[index];
+    return m_strings[index];
 }
 
 QString clsLanguageSupport::CurrentLanguage() const
 {
-    return Language(currentLanguageIndex_);
+    return Language(m_currentLanguageIndex);
 }
 
 QString clsLanguageSupport::Language(int index) const
 {
-    if (index < 0 || index >= languagesCount_)
+    if (index < 0 || index >= m_languagesCount)
         return QString();
-    return languages_[index];
+    return m_languages[index];
 }
 
 QString clsLanguageSupport::SystemLanguage() const
 {
-    const QString name = systemLanguageName_();
+    const QString name = m_systemLanguageName();
     const int paren = name.indexOf(u'(');
     // A name without a country part is taken whole.
     const QString language = paren < 0 ? name : name.left(std::max(0, paren - 1));
@@ -100,10 +100,10 @@ QString clsLanguageSupport::SystemLanguage() const
 
 bool clsLanguageSupport::ReadLanguageStrings(const QString& fileName)
 {
-    const QString path = programFolder_ + "/" + fileName;
-    if (state_) {
-        state_->RoutineCorrente = QStringLiteral("ReadLanguageStrings");
-        state_->FileCorrente = QDir::toNativeSeparators(path);
+    const QString path = m_programFolder + "/" + fileName;
+    if (m_state) {
+        m_state->RoutineCorrente = QStringLiteral("ReadLanguageStrings");
+        m_state->FileCorrente = QDir::toNativeSeparators(path);
     }
     if (fileName.isEmpty())
         return false;
@@ -133,7 +133,7 @@ bool clsLanguageSupport::ReadLanguageStrings(const QString& fileName)
     }
     // Slots beyond the count keep their old texts but are never answered.
     for (int k = 0; k < count; ++k)
-        strings_[k] = strings[k];
-    entryCount_ = count;
+        m_strings[k] = strings[k];
+    m_entryCount = count;
     return true;
 }

@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-struct StatoApplicazione;
+struct AppState;
 
 // Lists the language files (*.lng) of the program's folder, reads the current one into a table of
 // texts and answers lookups by position. One instance, `Lingua`, serves the whole program.
@@ -22,16 +22,16 @@ public:
     // receives the routine and file being read for the error reporter.
     explicit clsLanguageSupport(QString programFolder,
                                 std::function<QString()> systemLanguageName = {},
-                                StatoApplicazione* state = nullptr);
+                                AppState* state = nullptr);
 
     void Initialize();
     void SetLanguage(const QString& fileName);
     QString LanguageString(int index) const override;
     QString CurrentLanguage() const;
     QString SystemLanguage() const;
-    int CurrentLanguageIndex() const { return currentLanguageIndex_; }
+    int CurrentLanguageIndex() const { return m_currentLanguageIndex; }
     void SetCurrentLanguageIndex(int index);
-    int LanguagesCount() const { return languagesCount_; }
+    int LanguagesCount() const { return m_languagesCount; }
     QString Language(int index) const;
 
 private:
@@ -41,12 +41,12 @@ private:
     bool ReadLanguageStrings(const QString& fileName);
     void MakeCurrent(int slot);
 
-    QString programFolder_;
-    std::function<QString()> systemLanguageName_;
-    StatoApplicazione* state_;
-    std::array<QString, MaxLanguages> languages_;
-    int languagesCount_ = 0;
-    std::array<QString, MaxEntries> strings_;
-    int entryCount_ = 0;
-    int currentLanguageIndex_ = 0;
+    QString m_programFolder;
+    std::function<QString()> m_systemLanguageName;
+    AppState* m_state;
+    std::array<QString, MaxLanguages> m_languages;
+    int m_languagesCount = 0;
+    std::array<QString, MaxEntries> m_strings;
+    int m_entryCount = 0;
+    int m_currentLanguageIndex = 0;
 };

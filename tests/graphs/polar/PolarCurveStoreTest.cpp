@@ -38,7 +38,7 @@ TEST_F(PolarStore, NewStoreHoldsTheCreationState)
         EXPECT_EQ(store.CurveWidth(i), 1);
     }
     EXPECT_EQ(store.Points(), 360);
-    EXPECT_EQ(store.CurveCount(), Variante::Integer16(3));
+    EXPECT_EQ(store.CurveCount(), Variant::Integer16(3));
     EXPECT_EQ(store.CursorR(), 0);
     EXPECT_EQ(store.CenterX(), 0);
     EXPECT_EQ(store.CenterY(), 0);

@@ -14,18 +14,18 @@ class PolarProperties : public PolarStoreFixture
 class MapPropertyReader : public PolarStoredPropertyReader
 {
 public:
-    MapPropertyReader(std::initializer_list<std::pair<QString, Variante>> values)
+    MapPropertyReader(std::initializer_list<std::pair<QString, Variant>> values)
     {
         for (const auto& [key, value] : values)
             m_values.insert(key.toLower(), value);
     }
-    Variante ReadProperty(const QString& key, const Variante& defaultValue) const override
+    Variant ReadProperty(const QString& key, const Variant& defaultValue) const override
     {
         return m_values.value(key.toLower(), defaultValue);
     }
 
 private:
-    QMap<QString, Variante> m_values;
+    QMap<QString, Variant> m_values;
 };
 
 TEST_F(PolarProperties, AngleSpanWritesFollowTheirRules)
@@ -125,18 +125,18 @@ TEST_F(PolarProperties, TransparentDropsThePictureWhetherSetOrClearedAndAPicture
 
 TEST_F(PolarProperties, EnableCurvesCopyTakesOnlyValuesWithABooleanReading)
 {
-    store.SetEnableCurvesCopy(Variante::Integer16(1));
-    EXPECT_EQ(store.EnableCurvesCopy(), Variante::Boolean(true));
-    for (const Variante& bad : {Variante::Text("abc"), Variante::Text(""), Variante::Null()}) {
+    store.SetEnableCurvesCopy(Variant::Integer16(1));
+    EXPECT_EQ(store.EnableCurvesCopy(), Variant::Boolean(true));
+    for (const Variant& bad : {Variant::Text("abc"), Variant::Text(""), Variant::Null()}) {
         EXPECT_THROW(store.SetEnableCurvesCopy(bad), std::invalid_argument);
-        EXPECT_EQ(store.EnableCurvesCopy(), Variante::Boolean(true)) << "unchanged";
+        EXPECT_EQ(store.EnableCurvesCopy(), Variant::Boolean(true)) << "unchanged";
     }
-    store.SetEnableCurvesCopy(Variante::Text("False"));
-    EXPECT_EQ(store.EnableCurvesCopy(), Variante::Boolean(false));
-    store.SetEnableCurvesCopy(Variante::Text(" -1 "));
-    EXPECT_EQ(store.EnableCurvesCopy(), Variante::Boolean(true));
-    store.SetEnableCurvesCopy(Variante());
-    EXPECT_EQ(store.EnableCurvesCopy(), Variante::Boolean(false));
+    store.SetEnableCurvesCopy(Variant::Text("False"));
+    EXPECT_EQ(store.EnableCurvesCopy(), Variant::Boolean(false));
+    store.SetEnableCurvesCopy(Variant::Text(" -1 "));
+    EXPECT_EQ(store.EnableCurvesCopy(), Variant::Boolean(true));
+    store.SetEnableCurvesCopy(Variant());
+    EXPECT_EQ(store.EnableCurvesCopy(), Variant::Boolean(false));
 }
 
 TEST_F(PolarProperties, AbsentStoredPropertiesTakeTheirOwnDefaults)
@@ -163,12 +163,12 @@ TEST_F(PolarProperties, AbsentStoredPropertiesTakeTheirOwnDefaults)
 TEST_F(PolarProperties, StoredPropertiesAreTakenAsReadAndTheEndsDerived)
 {
     const MapPropertyReader results{
-        {"graphbackcolor", Variante::Integer32(16777215)}, {"gridcolor", Variante::Integer32(10066329)},
-        {"gridstyle", Variante::Integer16(1)},             {"title", Variante::Text("PolarGraph1")},
-        {"anglemin", Variante::Integer32(270)},            {"anglerange", Variante::Integer32(180)},
-        {"anglevariable", Variante::Boolean(false)},      {"rmin", Variante::Single(-24)},
-        {"rrange", Variante::Single(30)},                  {"titlevisible", Variante::Integer16(0)},
-        {"curvecaption(1)", Variante::Text("Asse")},       {"curveenabled(1)", Variante::Boolean(true)},
+        {"graphbackcolor", Variant::Integer32(16777215)}, {"gridcolor", Variant::Integer32(10066329)},
+        {"gridstyle", Variant::Integer16(1)},             {"title", Variant::Text("PolarGraph1")},
+        {"anglemin", Variant::Integer32(270)},            {"anglerange", Variant::Integer32(180)},
+        {"anglevariable", Variant::Boolean(false)},      {"rmin", Variant::Single(-24)},
+        {"rrange", Variant::Single(30)},                  {"titlevisible", Variant::Integer16(0)},
+        {"curvecaption(1)", Variant::Text("Asse")},       {"curveenabled(1)", Variant::Boolean(true)},
     };
     store.ReadStoredProperties(results, QStringLiteral("pgrpVerticale"));
     const PolarGraphSettings& s = store.Settings();

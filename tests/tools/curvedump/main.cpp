@@ -53,16 +53,16 @@ public:
 class ErrorsToStderr : public ErrorReporter
 {
 public:
-    explicit ErrorsToStderr(const StatoApplicazione& stato) : stato_(stato) {}
-    void SegnalaErrore(const ErroreCalcolo& e) override
+    explicit ErrorsToStderr(const AppState& state) : m_state(state) {}
+    void SegnalaErrore(const ComputationError& e) override
     {
-        Err() << "error " << e.Numero << " in " << stato_.RoutineCorrente << ": " << e.Descrizione << Qt::endl;
+        Err() << "error " << e.Number << " in " << m_state.RoutineCorrente << ": " << e.Description << Qt::endl;
         failed = true;
     }
     bool failed = false;
 
 private:
-    const StatoApplicazione& stato_;
+    const AppState& m_state;
 };
 
 QString Quoted(QString text)
@@ -81,42 +81,42 @@ int main(int argc, char** argv)
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
 
-    StatoApplicazione stato;
-    stato.Environment = EnvironmentDefaults();
-    clsLanguageSupport lingua(QCoreApplication::applicationDirPath(), [] { return QStringLiteral("English"); });
-    lingua.Initialize();
-    MessagesToStderr messaggi;
-    NoPointer puntatore;
-    FileServices servizi{stato, lingua, messaggi, puntatore};
+    AppState state;
+    state.Environment = EnvironmentDefaults();
+    clsLanguageSupport language(QCoreApplication::applicationDirPath(), [] { return QStringLiteral("English"); });
+    language.Initialize();
+    MessagesToStderr messages;
+    NoPointer pointer;
+    FileServices services{state, language, messages, pointer};
 
-    Progetto letto;
-    CurveAltoparlantiStore curveLette;
+    Progetto loaded;
+    DriverCurveSet curvesRead;
     const QString extension = GetExtension(path).toLower();
-    stato.FormatoQMT = false;
-    const bool ok = extension == ".qmt"     ? CaricaQMT(servizi, path, letto)
-                    : extension == ".tarvo" ? CaricaTARVO(servizi, path, letto, curveLette)
+    state.FormatoQMT = false;
+    const bool ok = extension == ".qmt"     ? CaricaQMT(services, path, loaded)
+                    : extension == ".tarvo" ? CaricaTARVO(services, path, loaded, curvesRead)
                                             : false;
     if (!ok) {
         Err() << "curvedump: cannot read " << path << Qt::endl;
         return 1;
     }
 
-    ErrorsToStderr reporter(stato);
-    BodeCurveStore nascosto(lingua), risposta(lingua), impedenza(lingua), fine(lingua);
-    PolarCurveStore polare(lingua);
-    FinestreFiltroAssenti filtri;
-    FinestraRisultatiAssente risultati;
-    MotoreAcustico motore(stato, reporter, lingua, nascosto, {risposta, impedenza, fine, polare}, filtri, risultati);
-    motore.Cedi = [] {};
+    ErrorsToStderr reporter(state);
+    BodeCurveStore hidden(language), response(language), impedance(language), fine(language);
+    PolarCurveStore polar(language);
+    NoFilterWindows filters;
+    NoResultsWindow results;
+    AcousticEngine engine(state, reporter, language, hidden, {response, impedance, fine, polar}, filters, results);
+    engine.Yield = [] {};
 
-    stato.ProgettoCorrente = letto;
-    DimensionaTrasferimento(stato, risposta);
-    PreparaProgettoAperto(motore, curveLette);
-    CalcolaCurve(motore, -1, true);
+    state.ProgettoCorrente = loaded;
+    DimensionaTrasferimento(state, response);
+    PrepareOpenedProject(engine, curvesRead);
+    CalcolaCurve(engine, -1, true);
 
     struct Column { const char* graph; BodeCurveStore* store; int curve; };
     std::vector<Column> columns;
-    for (auto [name, store] : {std::pair{"response", &risposta}, {"impedance", &impedenza}, {"fine", &fine}})
+    for (auto [name, store] : {std::pair{"response", &response}, {"impedance", &impedance}, {"fine", &fine}})
         for (int c = 0; c < BodeCurveStore::CurveCount; ++c)
             if (store->CurveEnabled(c))
                 columns.push_back({name, store, c});
@@ -126,8 +126,8 @@ int main(int argc, char** argv)
     for (const Column& c : columns)
         out << ',' << Quoted(QStringLiteral("%1 %2 %3").arg(c.graph).arg(c.curve).arg(c.store->CurveCaption(c.curve)));
     out << '\n';
-    for (int i = 0; i <= risposta.Points(); ++i) {
-        out << QString::number(risposta.Frequency(i), 'g', 9);
+    for (int i = 0; i <= response.Points(); ++i) {
+        out << QString::number(response.Frequency(i), 'g', 9);
         for (const Column& c : columns)
             out << ',' << QString::number(c.store->Curves(c.curve, i), 'g', 9);
         out << '\n';

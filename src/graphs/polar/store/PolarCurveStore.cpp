@@ -25,11 +25,11 @@ bool IsOneOf(std::int32_t value, std::initializer_list<std::int32_t> allowed)
 
 // Whether the value can be read as a switch: numbers, Booleans, dates, the empty value and the
 // texts "True", "False" or a number. Null and any other text cannot.
-bool HasBooleanReading(const Variante& value)
+bool HasBooleanReading(const Variant& value)
 {
     if (value.IsNull())
         return false;
-    if (value.tipo() != Variante::Tipo::Text)
+    if (value.type() != Variant::Tipo::Text)
         return true;
     const QString text = value.AsText().trimmed();
     if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
@@ -42,7 +42,7 @@ bool HasBooleanReading(const Variante& value)
     return number;
 }
 
-std::int16_t ToInteger16(const Variante& value)
+std::int16_t ToInteger16(const Variant& value)
 {
     const std::int32_t v = value.ToInteger();
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, std::numeric_limits<std::int16_t>::min(),
@@ -371,7 +371,7 @@ void PolarCurveStore::SetEnableCursor(bool enable)
     Change(m_settings.EnableCursor, enable, "EnableCursor", After::AnnounceOnly);
 }
 
-void PolarCurveStore::SetEnableCurvesCopy(const Variante& enable)
+void PolarCurveStore::SetEnableCurvesCopy(const Variant& enable)
 {
     if (!HasBooleanReading(enable))
         throw std::invalid_argument("type mismatch: no Boolean reading");
@@ -382,58 +382,58 @@ void PolarCurveStore::SetEnableCurvesCopy(const Variante& enable)
 
 void PolarCurveStore::ReadStoredProperties(const PolarStoredPropertyReader& stored, const QString& instanceName)
 {
-    auto read = [&stored](const char* key, const Variante& defaultValue) {
+    auto read = [&stored](const char* key, const Variant& defaultValue) {
         return stored.ReadProperty(QString::fromLatin1(key), defaultValue);
     };
-    auto colour = [](GraphColour c) { return Variante::Integer32(c); };
+    auto colour = [](GraphColour c) { return Variant::Integer32(c); };
     PolarGraphSettings& s = m_settings;
 
-    s.GradientBackground = read("GradientBackGround", Variante::Boolean(false)).ToBoolean();
+    s.GradientBackground = read("GradientBackGround", Variant::Boolean(false)).ToBoolean();
     s.BackColor = read("BackColor", colour(RgbColour(255, 255, 255))).ToInteger();
     s.GraphBackColor = read("GraphBackColor", colour(RgbColour(136, 136, 136))).ToInteger();
-    s.GridStyle = ToInteger16(read("GridStyle", Variante()));
+    s.GridStyle = ToInteger16(read("GridStyle", Variant()));
     s.GridColor = read("GridColor", colour(RgbColour(0, 0, 0))).ToInteger();
     s.GridFineColor = read("GridFineColor", colour(RgbColour(170, 170, 170))).ToInteger();
-    s.ScaleVisible = read("ScaleVisible", Variante::Boolean(true)).ToBoolean();
-    s.Title = read("Title", Variante::Text(instanceName)).ToText();
-    s.PrintTitle = read("PrintTitle", Variante::Text(instanceName)).ToText();
+    s.ScaleVisible = read("ScaleVisible", Variant::Boolean(true)).ToBoolean();
+    s.Title = read("Title", Variant::Text(instanceName)).ToText();
+    s.PrintTitle = read("PrintTitle", Variant::Text(instanceName)).ToText();
     s.TitleColor = read("TitleColor", colour(RgbColour(0, 0, 221))).ToInteger();
-    s.TitleVisible = ToInteger16(read("TitleVisible", Variante::Boolean(true))) != 0;
-    s.AngleRange = read("AngleRange", Variante::Integer32(360)).ToInteger();
-    s.AngleMin = read("AngleMin", Variante::Integer32(0)).ToInteger();
+    s.TitleVisible = ToInteger16(read("TitleVisible", Variant::Boolean(true))) != 0;
+    s.AngleRange = read("AngleRange", Variant::Integer32(360)).ToInteger();
+    s.AngleMin = read("AngleMin", Variant::Integer32(0)).ToInteger();
     LimitAngleMax();
-    s.AngleVariable = read("AngleVariable", Variante::Boolean(true)).ToBoolean();
-    s.RMin = read("RMin", Variante::Single(0)).ToSingle();
-    s.RRange = read("RRange", Variante::Single(50)).ToSingle();
+    s.AngleVariable = read("AngleVariable", Variant::Boolean(true)).ToBoolean();
+    s.RMin = read("RMin", Variant::Single(0)).ToSingle();
+    s.RRange = read("RRange", Variant::Single(50)).ToSingle();
     s.RMax = s.RRange + s.RMin;
 
-    s.UDM = read("UDM", Variante::Text(QStringLiteral("dB"))).ToText();
+    s.UDM = read("UDM", Variant::Text(QStringLiteral("dB"))).ToText();
     // One colour for the property and the line, so that what is read back is what shows.
     s.CursorColor = read("CursorColor", colour(204)).ToInteger();
-    s.PropertiesFile = read("PropertiesFile", Variante::Text(QString())).ToText();
-    s.Transparent = read("Transparent", Variante::Boolean(false)).ToBoolean();
-    s.EnableGradient = read("EnableGradient", Variante::Boolean(false)).ToBoolean();
-    s.EnableCursor = read("EnableCursor", Variante::Boolean(false)).ToBoolean();
-    s.EnableCurvesPermanent = read("EnableCurvesPermanent", Variante::Boolean(false)).ToBoolean();
-    s.EnableCurvesCaptionChange = read("EnableCurvesCaptionChange", Variante::Boolean(false)).ToBoolean();
-    s.EnableCurvesColorChange = read("EnableCurvesColorChange", Variante::Boolean(false)).ToBoolean();
-    s.EnableScaleChange = read("EnableScaleChange", Variante::Boolean(false)).ToBoolean();
-    s.EnableColorsChange = read("EnableColorsChange", Variante::Boolean(false)).ToBoolean();
-    s.EnableTitleChange = read("EnableTitleChange", Variante::Boolean(false)).ToBoolean();
+    s.PropertiesFile = read("PropertiesFile", Variant::Text(QString())).ToText();
+    s.Transparent = read("Transparent", Variant::Boolean(false)).ToBoolean();
+    s.EnableGradient = read("EnableGradient", Variant::Boolean(false)).ToBoolean();
+    s.EnableCursor = read("EnableCursor", Variant::Boolean(false)).ToBoolean();
+    s.EnableCurvesPermanent = read("EnableCurvesPermanent", Variant::Boolean(false)).ToBoolean();
+    s.EnableCurvesCaptionChange = read("EnableCurvesCaptionChange", Variant::Boolean(false)).ToBoolean();
+    s.EnableCurvesColorChange = read("EnableCurvesColorChange", Variant::Boolean(false)).ToBoolean();
+    s.EnableScaleChange = read("EnableScaleChange", Variant::Boolean(false)).ToBoolean();
+    s.EnableColorsChange = read("EnableColorsChange", Variant::Boolean(false)).ToBoolean();
+    s.EnableTitleChange = read("EnableTitleChange", Variant::Boolean(false)).ToBoolean();
 
     for (int i = 0; i < NumberOfCurves; ++i) {
         PolarCurve& curve = m_curves[static_cast<std::size_t>(i)];
         const QString digit = QString::number(i);
         auto key = [&digit](const char* prefix) { return QString::fromLatin1(prefix) + digit + QLatin1Char(')'); };
-        auto readCurve = [&](const char* prefix, const Variante& defaultValue) {
+        auto readCurve = [&](const char* prefix, const Variant& defaultValue) {
             return stored.ReadProperty(key(prefix), defaultValue);
         };
         curve.Color = readCurve("CurveColor(", colour(kCreationColours[static_cast<std::size_t>(i)])).ToInteger();
-        curve.Style = ToInteger16(readCurve("CurveStyle(", Variante::Integer16(0)));
-        curve.Enabled = readCurve("CurveEnabled(", Variante::Boolean(false)).ToBoolean();
-        curve.Visible = readCurve("CurveVisible(", Variante::Boolean(false)).ToBoolean();
-        curve.Caption = readCurve("CurveCaption(", Variante::Text(QStringLiteral("Curva-") + digit)).ToText();
-        curve.Width = ToInteger16(readCurve("CurveWidth(", Variante::Integer16(1)));
-        curve.EnableScale = readCurve("EnableScale(", Variante::Boolean(false)).ToBoolean();
+        curve.Style = ToInteger16(readCurve("CurveStyle(", Variant::Integer16(0)));
+        curve.Enabled = readCurve("CurveEnabled(", Variant::Boolean(false)).ToBoolean();
+        curve.Visible = readCurve("CurveVisible(", Variant::Boolean(false)).ToBoolean();
+        curve.Caption = readCurve("CurveCaption(", Variant::Text(QStringLiteral("Curva-") + digit)).ToText();
+        curve.Width = ToInteger16(readCurve("CurveWidth(", Variant::Integer16(1)));
+        curve.EnableScale = readCurve("EnableScale(", Variant::Boolean(false)).ToBoolean();
     }
 }

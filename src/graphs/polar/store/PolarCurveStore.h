@@ -62,7 +62,7 @@ public:
     void SetEnableCurveScale(int curveIndex, bool enable) { Curve(curveIndex).EnableScale = enable; }
 
     int Points() const { return PolarCurve::LastAngle; } // highest element index
-    Variante CurveCount() const { return Variante::Integer16(NumberOfCurves - 1); } // highest curve index
+    Variant CurveCount() const { return Variant::Integer16(NumberOfCurves - 1); } // highest curve index
 
     // ---- Reference ----
     // Reading gives the automatic reference; writing sets the level it is drawn at, limited to
@@ -152,9 +152,9 @@ public:
     void SetEnableTitleChange(bool enable) { m_settings.EnableTitleChange = enable; }
     bool EnableCurvesCaptionChange() const { return m_settings.EnableCurvesCaptionChange; }
     void SetEnableCurvesCaptionChange(bool enable) { m_settings.EnableCurvesCaptionChange = enable; }
-    Variante EnableCurvesCopy() const { return Variante::Boolean(m_settings.EnableCurvesCopy); }
+    Variant EnableCurvesCopy() const { return Variant::Boolean(m_settings.EnableCurvesCopy); }
     // A value with no Boolean reading throws std::invalid_argument and changes nothing.
-    void SetEnableCurvesCopy(const Variante& enable);
+    void SetEnableCurvesCopy(const Variant& enable);
 
     GraphColour RangeColor() const { return m_rangeColor; }
     void SetRangeColor(GraphColour color) { m_rangeColor = color; }

@@ -9,5 +9,5 @@ class PolarStoredPropertyReader
 {
 public:
     virtual ~PolarStoredPropertyReader() = default;
-    virtual Variante ReadProperty(const QString& key, const Variante& defaultValue) const = 0;
+    virtual Variant ReadProperty(const QString& key, const Variant& defaultValue) const = 0;
 };
