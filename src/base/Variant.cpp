@@ -1,4 +1,5 @@
 #include "base/Variant.h"
+#include "base/RoundEven.h"
 
 #include "base/NumberText.h"
 
@@ -12,11 +13,11 @@ const QDate kDayZero(1899, 12, 30);
 
 bool Variant::IsNumeric() const
 {
-    switch (type()) {
-    case Tipo::Integer16:
-    case Tipo::Integer32:
-    case Tipo::Single:
-    case Tipo::Double:
+    switch (kind()) {
+    case Kind::Integer16:
+    case Kind::Integer32:
+    case Kind::Single:
+    case Kind::Double:
         return true;
     default:
         return false;
@@ -25,23 +26,23 @@ bool Variant::IsNumeric() const
 
 double Variant::ToDouble() const
 {
-    switch (type()) {
-    case Tipo::Empty:
-    case Tipo::Null:
+    switch (kind()) {
+    case Kind::Empty:
+    case Kind::Null:
         return 0.0;
-    case Tipo::Integer16:
+    case Kind::Integer16:
         return AsInteger16();
-    case Tipo::Integer32:
+    case Kind::Integer32:
         return AsInteger32();
-    case Tipo::Single:
+    case Kind::Single:
         return AsSingle();
-    case Tipo::Double:
+    case Kind::Double:
         return AsDouble();
-    case Tipo::Boolean:
+    case Kind::Boolean:
         return AsBoolean() ? -1.0 : 0.0;
-    case Tipo::Text:
+    case Kind::Text:
         return ReadNumberText(AsText());
-    case Tipo::Date: {
+    case Kind::Date: {
         const QDateTime& d = AsDate();
         return static_cast<double>(kDayZero.daysTo(d.date())) + d.time().msecsSinceStartOfDay() / 86400000.0;
     }
@@ -51,14 +52,14 @@ double Variant::ToDouble() const
 
 int32_t Variant::ToInteger() const
 {
-    return static_cast<int32_t>(std::nearbyint(ToDouble()));
+    return RoundEven(ToDouble());
 }
 
 bool Variant::ToBoolean() const
 {
-    if (type() == Tipo::Boolean)
+    if (kind() == Kind::Boolean)
         return AsBoolean();
-    if (type() == Tipo::Text) {
+    if (kind() == Kind::Text) {
         const QString t = AsText().trimmed();
         if (t.compare("True", Qt::CaseInsensitive) == 0)
             return true;
@@ -72,23 +73,23 @@ QString Variant::ToText() const
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    switch (type()) {
-    case Tipo::Empty:
-    case Tipo::Null:
+    switch (kind()) {
+    case Kind::Empty:
+    case Kind::Null:
         return QString();
-    case Tipo::Integer16:
+    case Kind::Integer16:
         return QString::number(AsInteger16());
-    case Tipo::Integer32:
+    case Kind::Integer32:
         return QString::number(AsInteger32());
-    case Tipo::Single:
+    case Kind::Single:
         return locale.toString(static_cast<double>(AsSingle()), 'g', 7);
-    case Tipo::Double:
+    case Kind::Double:
         return locale.toString(AsDouble(), 'g', 15);
-    case Tipo::Boolean:
+    case Kind::Boolean:
         return AsBoolean() ? QStringLiteral("True") : QStringLiteral("False");
-    case Tipo::Text:
+    case Kind::Text:
         return AsText();
-    case Tipo::Date: {
+    case Kind::Date: {
         const QDateTime& d = AsDate();
         if (d.time() == QTime(0, 0))
             return locale.toString(d.date(), QLocale::ShortFormat);

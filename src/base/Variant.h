@@ -11,7 +11,7 @@
 class Variant
 {
 public:
-    enum class Tipo { Empty, Null, Integer16, Integer32, Single, Double, Boolean, Text, Date };
+    enum class Kind { Empty, Null, Integer16, Integer32, Single, Double, Boolean, Text, Date };
     struct NullTag { bool operator==(const NullTag&) const = default; };
 
     Variant() = default;
@@ -24,9 +24,9 @@ public:
     static Variant Text(const QString& v) { return Variant(v); }
     static Variant Date(const QDateTime& v) { return Variant(v); }
 
-    Tipo type() const { return static_cast<Tipo>(m_value.index()); }
-    bool IsEmpty() const { return type() == Tipo::Empty; }
-    bool IsNull() const { return type() == Tipo::Null; }
+    Kind kind() const { return static_cast<Kind>(m_value.index()); }
+    bool IsEmpty() const { return kind() == Kind::Empty; }
+    bool IsNull() const { return kind() == Kind::Null; }
     bool IsNumeric() const;
 
     // Number of the value: empty and null give 0, True gives -1, a text is read as a number
@@ -59,6 +59,6 @@ private:
     template <class T>
     explicit Variant(T v) : m_value(std::move(v)) {}
 
-    // The order of the alternatives is the order of Tipo.
+    // The order of the alternatives is the order of Kind.
     std::variant<std::monostate, NullTag, int16_t, int32_t, float, double, bool, QString, QDateTime> m_value;
 };

@@ -216,25 +216,25 @@ QString WrittenDouble(double value)
 
 QString WrittenValue(const Variant& value)
 {
-    using Tipo = Variant::Tipo;
-    switch (value.type()) {
-    case Tipo::Empty:
+    using Kind = Variant::Kind;
+    switch (value.kind()) {
+    case Kind::Empty:
         return QString();
-    case Tipo::Null:
+    case Kind::Null:
         return WrittenNull();
-    case Tipo::Integer16:
+    case Kind::Integer16:
         return WrittenInteger(value.AsInteger16());
-    case Tipo::Integer32:
+    case Kind::Integer32:
         return WrittenInteger(value.AsInteger32());
-    case Tipo::Single:
+    case Kind::Single:
         return WrittenSingle(value.AsSingle());
-    case Tipo::Double:
+    case Kind::Double:
         return WrittenDouble(value.AsDouble());
-    case Tipo::Boolean:
+    case Kind::Boolean:
         return WrittenBoolean(value.AsBoolean());
-    case Tipo::Text:
+    case Kind::Text:
         return WrittenText(value.AsText());
-    case Tipo::Date:
+    case Kind::Date:
         return WrittenDate(value.AsDate());
     }
     return QString();

@@ -1,4 +1,5 @@
 #include "engine/CompensationNetworks.h"
+#include "engine/NumericHelpers.h"
 
 #include "engine/ErrorReporter.h"
 #include "engine/AppState.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
 constexpr double kZobelFactor = 1.12;
 
 void ClearNetworks(DatiVia& via)
@@ -21,7 +21,7 @@ void ClearNetworks(DatiVia& via)
 void CalcolaReteCompensazione(AppState& state, ErrorReporter& reporter)
 {
     RoutineErrors errors(state, reporter, QStringLiteral("CalcolaReteCompensazione"));
-    for (int w = 0; w <= 2; ++w) {
+    for (int w = 0; w < WayCount; ++w) {
         const VariantArray& params = state.ProgettoCorrente.Altoparlante(w).Parametro;
         DatiVia& via = state.ProgettoCorrente.Via(w);
         const float Rz = static_cast<float>(kZobelFactor * params(ParRe).ToSingle());

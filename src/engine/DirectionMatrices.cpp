@@ -1,4 +1,5 @@
 #include "engine/DirectionMatrices.h"
+#include "engine/NumericHelpers.h"
 
 #include "engine/PistonDirectivity.h"
 #include "engine/Progetto.h"
@@ -13,10 +14,8 @@
 
 namespace {
 
-constexpr float kDegToRad = 0.017453292f;
 constexpr float kDefaultDistance = 0.3f; // m, for a distance of 0
 constexpr float kDirectionDistance = 20.0f; // m from the tweeter
-constexpr int kWays = 3;
 constexpr int kPolarAngles = DirectionMatrices::LastAngle - DirectionMatrices::FirstAngle + 1;
 
 // Power weight of the 88-degree horizontal ring, as a level: 10 log10 4.
@@ -63,14 +62,14 @@ private:
 
 std::size_t DirectionMatrices::PolarIndex(int w, int angle)
 {
-    if (w < 0 || w >= kWays || angle < FirstAngle || angle > LastAngle)
+    if (w < 0 || w >= WayCount || angle < FirstAngle || angle > LastAngle)
         throw std::out_of_range("polar table index");
     return static_cast<std::size_t>(w * kPolarAngles + (angle - FirstAngle));
 }
 
 std::size_t DirectionMatrices::DirectionIndex(int w, int j, int k) const
 {
-    if (w < 0 || w >= kWays || j < 0 || j > LastPoint || k < 0 || k >= AllocatedDirections)
+    if (w < 0 || w >= WayCount || j < 0 || j > LastPoint || k < 0 || k >= AllocatedDirections)
         throw std::out_of_range("direction table index");
     return (static_cast<std::size_t>(w) * (LastPoint + 1) + j) * AllocatedDirections + k;
 }
@@ -86,14 +85,14 @@ void CalcolaDistanzaEAngolo(const Progetto& project, int IndiceVia, float Distan
 {
     const auto& geometry = project.Altoparlante(IndiceVia).Geometria;
     const float R = Distanza == 0.0f ? kDefaultDistance : Distanza;
-    const float t = Angolo * kDegToRad;
+    const float t = Angolo * kDegToRadSingle;
     const float X = static_cast<float>(R * std::cos(static_cast<double>(t)) + geometry(GeoOffsetProfondita) / 100.0f);
     const float Y = static_cast<float>(R * std::sin(static_cast<double>(t)) + geometry(GeoOffsetVerticale) / 100.0f);
     DistanzaVia = std::sqrt(X * X + Y * Y);
     if (X == 0.0f)
         errors.Fail({11, QStringLiteral("Division by zero")});
     else
-        AngoloVia = static_cast<float>(std::atan(static_cast<double>(Y) / X) / static_cast<double>(kDegToRad));
+        AngoloVia = static_cast<float>(std::atan(static_cast<double>(Y) / X) / static_cast<double>(kDegToRadSingle));
     AngoloOrizzontaleVia = AngoloOrizzontale;
 }
 
@@ -104,15 +103,15 @@ void CalcolaMatricePolareVerticale(AppState& state, ErrorReporter& reporter, Dir
         return;
     const Progetto& project = state.ProgettoCorrente;
     RoutineErrors errors = DistanceAndAngleErrors(state, reporter);
-    matrices.polarDistance.assign(kWays * kPolarAngles, 0.0f);
-    matrices.polarAngle.assign(kWays * kPolarAngles, 0.0f);
+    matrices.polarDistance.assign(WayCount * kPolarAngles, 0.0f);
+    matrices.polarAngle.assign(WayCount * kPolarAngles, 0.0f);
 
     const float R = project.Altoparlante(0).Geometria(GeoDistanza) / 100.0f;
     for (int a = DirectionMatrices::FirstAngle; a <= DirectionMatrices::LastAngle; ++a) {
         // The tweeter stands at the centre of the circle.
         matrices.polarDistance[DirectionMatrices::PolarIndex(0, a)] = R;
         matrices.polarAngle[DirectionMatrices::PolarIndex(0, a)] = static_cast<float>(a);
-        for (int w = 1; w < kWays; ++w) {
+        for (int w = 1; w < WayCount; ++w) {
             const std::size_t i = DirectionMatrices::PolarIndex(w, a);
             float horizontal = 0.0f;
             CalcolaDistanzaEAngolo(project, w, R, static_cast<float>(a), 0.0f, matrices.polarDistance[i],
@@ -130,7 +129,7 @@ void CalcolaMatriceDirezioni(AppState& state, ErrorReporter& reporter, const Bod
     const Progetto& project = state.ProgettoCorrente;
     RoutineErrors errors = DistanceAndAngleErrors(state, reporter);
     const int P = responseGraph.Points();
-    const std::size_t size = static_cast<std::size_t>(kWays) * (P + 1) * DirectionMatrices::AllocatedDirections;
+    const std::size_t size = static_cast<std::size_t>(WayCount) * (P + 1) * DirectionMatrices::AllocatedDirections;
     matrices.LastPoint = P;
     matrices.directionLevels.assign(size, 0.0f);
     matrices.directionPhases.assign(size, 0.0f);
@@ -141,7 +140,7 @@ void CalcolaMatriceDirezioni(AppState& state, ErrorReporter& reporter, const Bod
     // sum of the piston's values at its two angles, each computed once per grid point.
     struct Path { float distance; double distanceLevel; std::size_t vertical; std::size_t horizontal; };
     float d = 0.0f, psi = 0.0f, theta = 0.0f;
-    for (int w = 0; w < kWays; ++w) {
+    for (int w = 0; w < WayCount; ++w) {
         const float Dw = project.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f;
         std::vector<int16_t> angles;
         auto angleSlot = [&angles](int16_t angle) {

@@ -1,5 +1,6 @@
 #include "engine/FilterResponse.h"
 
+#include "engine/CurvaGrafico.h"
 #include "engine/RunStep.h"
 #include "engine/LadderSolver.h"
 #include "engine/ErrorReporter.h"
@@ -30,8 +31,8 @@ void CalcolaRispostaEImpedenzaFiltro(AppState& state, const BodeCurveStore& resp
     const bool useCurve = sistema(SisUsaImpedenza).ToBoolean() && driver.ImpedenzaPresente != RecordFalse;
     const CurveVia& curve = state.CurveAltoparlanti(way);
     const PreparedLadder ladder(via);
-    const int modulusCurve = 4 * way + 2;
-    const int phaseCurve = 4 * way + 3;
+    const int modulusCurve = CurvaGrafico::ImpedanceModulus(way);
+    const int phaseCurve = CurvaGrafico::ImpedancePhase(way);
 
     float f = 0, loadModulus = 0, loadPhase = 0;
     float level = 0, phase = 0, inputModulus = 0, inputPhase = 0;

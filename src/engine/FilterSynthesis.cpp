@@ -1,4 +1,5 @@
 #include "engine/FilterSynthesis.h"
+#include "base/RoundEven.h"
 
 #include "engine/NumericHelpers.h"
 #include "engine/ErrorReporter.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
 constexpr double kMicro = 1000000.0; // farad to uF
 constexpr double kMilli = 1000.0;    // henry to mH
 
@@ -151,7 +151,7 @@ void FormulaBanda2(const Variant& /*alignment*/, float R, float fA, float fB, fl
     const double S = std::sqrt(X);
     const double T = std::sqrt(X * X - 2.0 * X);
     const double d = 2.0 * (X - 1.0) / T;
-    const double n = std::nearbyint((X + 1.0) * d / S);
+    const double n = RoundHalfEven((X + 1.0) * d / S);
     const double P = X + d * d - 4.0 + 3.0 / X;
     const double G = X + d * d + 1.0 / X - 1.0;
     const double m = (1.0 - 1.0 / G) * n;

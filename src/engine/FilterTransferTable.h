@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/NumericHelpers.h"
+#include "engine/Progetto.h"
 
 #include <vector>
 
@@ -8,8 +9,6 @@
 class FilterTransferTable
 {
 public:
-    static constexpr int WayCount = 3;
-
     // Ways 0 to 2 and points 0 to lastPoint, every value (0, 0); any previous content is discarded.
     void Allocate(int lastPoint);
     int LastPoint() const { return static_cast<int>(m_points) - 1; }

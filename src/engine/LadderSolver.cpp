@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
 constexpr double kTwentyOverLn10 = 8.68588924407959; // 20 / ln 10 held in single precision
 constexpr double kOpen = 10000000.0;
 constexpr double kFloorLevel = 0.000001;

@@ -62,9 +62,9 @@ QString Delay(float tau)
 
 void CalcolaGeometria(Progetto& project, const GeometryDialog* DaDialogo)
 {
-    for (int w = 0; w <= 2; ++w)
+    for (int w = 0; w < WayCount; ++w)
         CalcolaGeometriaVia(project, DaDialogo, false, w);
-    for (int w = 0; w <= 2; ++w)
+    for (int w = 0; w < WayCount; ++w)
         CalcolaGeometriaVia(project, DaDialogo, true, w);
 }
 

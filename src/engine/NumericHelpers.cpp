@@ -1,4 +1,5 @@
 #include "engine/NumericHelpers.h"
+#include "base/RoundEven.h"
 
 #include "base/Variant.h"
 
@@ -11,8 +12,7 @@
 namespace {
 
 constexpr double kPiComplex = 3.14159265358979;
-constexpr double kDegToRadComplex = kPiComplex / 180.0;
-const double kDegToRadAngles = static_cast<double>(0.017453292f);
+
 const double kPiArcSine = static_cast<double>(3.1415927f);
 const double kLn10 = static_cast<double>(2.3025851f);
 constexpr double kLevelFloor = 0.000001;
@@ -108,15 +108,15 @@ double CModulo(Complesso a)
 double CFase(Complesso a)
 {
     if (a.Re > 0)
-        return std::atan(a.Im / a.Re) / kDegToRadComplex;
+        return std::atan(a.Im / a.Re) / kDegToRadDouble;
     if (a.Re < 0)
-        return (std::atan(a.Im / a.Re) + kPiComplex) / kDegToRadComplex;
+        return (std::atan(a.Im / a.Re) + kPiComplex) / kDegToRadDouble;
     return 0.0;
 }
 
 Complesso CPolare(double modulus, double degrees)
 {
-    const double t = degrees * kDegToRadComplex;
+    const double t = degrees * kDegToRadDouble;
     return {modulus * std::cos(t), modulus * std::sin(t)};
 }
 
@@ -148,7 +148,7 @@ Complesso CParallelo(Complesso a, Complesso b)
 
 double ArcoSeno(double x)
 {
-    const double b = std::nearbyint(x * 100.0) / 100.0;
+    const double b = RoundHalfEven(x * 100.0) / 100.0;
     if (b <= -1.0 || std::isnan(b))
         return std::isnan(b) ? 0.0 : -kPiArcSine / 2.0;
     if (b >= 1.0)
@@ -160,10 +160,10 @@ double GradiRadianti(double degrees)
 {
     if (degrees < 0)
         degrees += 360.0;
-    return degrees * kDegToRadAngles;
+    return degrees * static_cast<double>(kDegToRadSingle);
 }
 
 double RadiantiGradi(double radians)
 {
-    return radians / kDegToRadAngles;
+    return radians / static_cast<double>(kDegToRadSingle);
 }

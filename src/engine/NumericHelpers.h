@@ -9,6 +9,15 @@ class Variant;
 // All functions are pure. The constants are deliberately the program's own rounded values:
 // results are defined with them.
 
+// The program's angle constants, each in the precision its formulas are defined with: degrees to
+// radians held in single precision (0.017453292f, used as a float or widened to a double) and in
+// double precision; two pi as the program writes it, to full double precision, and in single.
+inline constexpr float kDegToRadSingle = 0.017453292f;
+inline constexpr double kDegToRadDouble = 0.017453292519943278;
+inline constexpr double kTwoPi = 6.28318530717958;
+inline constexpr double kTwoPiDouble = 6.283185307179586;
+inline constexpr float kTwoPiSingle = 6.2831855f;
+
 // A complex value; the transfer table reuses it as (level dB, phase degrees).
 struct Complesso
 {

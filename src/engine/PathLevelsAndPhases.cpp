@@ -10,16 +10,14 @@
 
 namespace {
 
-constexpr int kWays = 3;
 // The floor loss is (2 pi f)^a / K with K = (40 pi)^a: (f / 20)^a, none at 20 Hz.
 constexpr double kFloorLossBase = 125.6637061435916;
-constexpr double kTwoPi = 6.283185307179586;
 
 } // namespace
 
 std::size_t PathLevelsAndPhases::Index(int w, int j) const
 {
-    if (w < 0 || w >= kWays || j < 0 || j > LastPoint)
+    if (w < 0 || w >= WayCount || j < 0 || j > LastPoint)
         throw std::out_of_range("path table index");
     return static_cast<std::size_t>(w) * (LastPoint + 1) + j;
 }
@@ -28,7 +26,7 @@ void CalcolaAttenuazioniESfasamenti(const Progetto& project, const BodeCurveStor
                                     PathLevelsAndPhases& tables)
 {
     const int P = responseGraph.Points();
-    const std::size_t size = static_cast<std::size_t>(kWays) * (P + 1);
+    const std::size_t size = static_cast<std::size_t>(WayCount) * (P + 1);
     tables.LastPoint = P;
     tables.directLevels.assign(size, 0.0f);
     tables.directPhases.assign(size, 0.0f);
@@ -40,7 +38,7 @@ void CalcolaAttenuazioniESfasamenti(const Progetto& project, const BodeCurveStor
     const int16_t alpha = WholeDegree(project.Sistema.Valore(SisAngoloOrizzontale).ToSingle());
     const float D0 = project.Altoparlante(0).Geometria(GeoDistanza) / 100.0f;
 
-    for (int w = 0; w < kWays; ++w) {
+    for (int w = 0; w < WayCount; ++w) {
         const auto& geometry = project.Altoparlante(w).Geometria;
         const float Dw = project.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f;
         const float d = geometry(GeoDistanza) / 100.0f;
@@ -58,7 +56,7 @@ void CalcolaAttenuazioniESfasamenti(const Progetto& project, const BodeCurveStor
             tables.directLevels[i] = static_cast<float>(Ld + direct.Re);
             tables.directPhases[i] = static_cast<float>(FaseCammino(f, directDifference) + direct.Im);
             const Complesso reflected = DirettivitaCombinata(Dw, f, phiR, alpha);
-            const double floorLoss = LinearToDB(std::pow(kTwoPi * f, static_cast<double>(a)) / K);
+            const double floorLoss = LinearToDB(std::pow(kTwoPiDouble * f, static_cast<double>(a)) / K);
             tables.reflectedLevels[i] = static_cast<float>(Lr + reflected.Re - floorLoss);
             tables.reflectedPhases[i] = static_cast<float>(-FaseCammino(f, reflectedDifference) + reflected.Im);
         }

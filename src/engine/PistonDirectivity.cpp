@@ -1,4 +1,5 @@
 #include "engine/PistonDirectivity.h"
+#include "base/RoundEven.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -7,8 +8,6 @@ namespace {
 
 // The program's own rounded constants: results are defined with them.
 constexpr float kSpeedOfSound = 344.0f;
-constexpr float kTwoPi = 6.2831855f;
-constexpr float kDegToRad = 0.017453292f;
 constexpr double kNepersToDecibels = 8.68588924407959;
 constexpr double kRatioFloor = 0.000001;
 constexpr float kLevelOfNothing = -10000000.0f;
@@ -56,10 +55,10 @@ Complesso DirettivitaPistone(float D, float f, int16_t angle)
     if (f > 0.0f) {
         const float wavelength = kSpeedOfSound / f;
         const float radius = D / 2.0f;
-        ka = radius * kTwoPi / wavelength;
+        ka = radius * kTwoPiSingle / wavelength;
     }
-    const float radians = static_cast<float>(a) * kDegToRad;
-    const double n = std::nearbyint(std::fabs(static_cast<double>(ka * 50.0f) * std::sin(static_cast<double>(radians))));
+    const float radians = static_cast<float>(a) * kDegToRadSingle;
+    const double n = RoundHalfEven(std::fabs(static_cast<double>(ka * 50.0f) * std::sin(static_cast<double>(radians))));
     float m = static_cast<float>(n);
     float r = m / 5.0f;
     if (m > 500.0f) {
@@ -76,7 +75,7 @@ Complesso DirettivitaPistone(float D, float f, int16_t angle)
 
 int16_t WholeDegree(float degrees)
 {
-    return static_cast<int16_t>(std::nearbyint(degrees));
+    return static_cast<int16_t>(RoundEven(degrees));
 }
 
 Complesso DirettivitaCombinata(float D, float f, int16_t angle1, int16_t angle2)
@@ -96,7 +95,7 @@ float DecibelLimitato(float x)
 float FaseCammino(float f, float d)
 {
     const float v = f * -360.0f * d / kSpeedOfSound;
-    const double q = std::nearbyint(static_cast<double>(v));
+    const double q = RoundHalfEven(static_cast<double>(v));
     // fmod keeps the sign of q; adding 0 turns a -0 into 0.
     return static_cast<float>(std::fmod(q, 360.0) + 0.0);
 }

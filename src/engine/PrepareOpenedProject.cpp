@@ -39,7 +39,7 @@ void PrepareDriverCurves(AcousticEngine& engine, const DriverCurveSet& curvesRea
 void PrepareOpenedProject(AcousticEngine& engine, const DriverCurveSet& curvesRead)
 {
     Progetto& project = engine.State.ProgettoCorrente;
-    for (int16_t way = 2; way >= 0; --way) {
+    for (int16_t way = WayCount - 1; way >= 0; --way) {
         VerificaAltoparlante(engine, way);
         PrepareDriverCurves(engine, curvesRead, way);
     }

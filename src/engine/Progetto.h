@@ -92,6 +92,9 @@ struct DatiAltoparlante
     bool operator==(const DatiAltoparlante&) const = default;
 };
 
+// The number of ways: 0 high (tweeter), 1 mid, 2 low (woofer).
+constexpr int WayCount = 3;
+
 // The whole design. Value semantics: assigning one record to another copies every field.
 struct Progetto
 {

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kWays = 3;
 
 // The settings slot after the listening distance, given its default together with it.
 constexpr int kEnvAfterListeningDistance = EnvDistanzaAscolto + 1;
@@ -56,7 +55,7 @@ void NuovoProgetto(AcousticEngine& engine)
     sistema(SisDistanzaAscolto) = Variant::Integer16(100);
 
     p.Altoparlante(0).Geometria(GeoDistanza) = env(EnvDistanzaAscolto).ToSingle();
-    for (int w = 0; w < kWays; ++w) {
+    for (int w = 0; w < WayCount; ++w) {
         DatiAltoparlante& driver = p.Altoparlante(w);
         driver.Geometria(GeoOffsetVerticale) = 0;
         driver.Geometria(GeoOffsetProfondita) = 0;
@@ -79,7 +78,7 @@ void NuovoProgetto(AcousticEngine& engine)
     sistema(SisUsaRisposta) = Variant::Boolean(true);
     sistema(SisUsaImpedenza) = Variant::Boolean(true);
 
-    for (int16_t w = 0; w < kWays; ++w) {
+    for (int16_t w = 0; w < WayCount; ++w) {
         AzzeraCelle(p, w);
         if (p.Altoparlante(w).Definito == RecordFalse)
             AltoparlanteIdeale(engine, w);
@@ -145,7 +144,7 @@ void RipristinaProgetto(AcousticEngine& engine, const Progetto& source)
     AppState& state = engine.State;
     if (&source != &state.ProgettoCorrente)
         state.ProgettoCorrente = source;
-    for (int16_t w = 0; w < kWays; ++w)
+    for (int16_t w = 0; w < WayCount; ++w)
         if (!engine.CurvesFromFile[w])
             SintetizzaCurve(state, engine.HiddenGraph, w);
     engine.Results.AggiornaFinestre(true, true);

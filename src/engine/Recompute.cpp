@@ -1,5 +1,6 @@
 #include "engine/Recompute.h"
 
+#include "engine/CurvaGrafico.h"
 #include "engine/RoomField.h"
 #include "engine/VerticalPolarDiagram.h"
 #include "engine/EngineWindows.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kWays = 3;
 
 // Sets a flag for a scope and clears it on the way out, however the scope ends.
 class ActiveFlag
@@ -47,7 +47,7 @@ bool Compute(AcousticEngine& engine, int16_t way, bool clearHistory)
 
     state.PolareDaAggiornare = true;
     if (way == -1) {
-        for (int16_t w = 0; w < kWays; ++w)
+        for (int16_t w = 0; w < WayCount; ++w)
             RunStep(errors, [&] { RecomputeWay(engine, w); });
     } else {
         RunStep(errors, [&] { RecomputeWay(engine, way); });
@@ -57,12 +57,12 @@ bool Compute(AcousticEngine& engine, int16_t way, bool clearHistory)
     CalcolaRispostaComplessiva(engine, reflection);
     CalcolaImpedenzaTotale(engine);
     RunStep(errors, [&] {
-        if (graphs.Response.CurveVisible(16) || graphs.Response.CurveVisible(17)) {
+        if (graphs.Response.CurveVisible(CurvaGrafico::ReverberantField) || graphs.Response.CurveVisible(CurvaGrafico::TotalInRoom)) {
             CalcolaRispostaAmbiente(engine);
         } else {
             // Offered to the user, who can show them; showing them recomputes.
-            graphs.Response.SetCurveEnabled(16, true);
-            graphs.Response.SetCurveEnabled(17, true);
+            graphs.Response.SetCurveEnabled(CurvaGrafico::ReverberantField, true);
+            graphs.Response.SetCurveEnabled(CurvaGrafico::TotalInRoom, true);
         }
     });
     int16_t point = 0;
@@ -112,7 +112,7 @@ void RicalcolaTutto(AcousticEngine& engine, bool clearHistory)
     {
         ActiveFlag refresh(state.AggiornamentoInCorso);
         ActiveFlag global(state.RicalcoloGlobale);
-        for (int w = 0; w < kWays; ++w)
+        for (int w = 0; w < WayCount; ++w)
             if (engine.Filters.Exists(w))
                 engine.Filters.SetIndex(w, QString::number(w));
     }

@@ -1,5 +1,6 @@
 #include "engine/RoomField.h"
 
+#include "engine/CurvaGrafico.h"
 #include "engine/AcousticEngine.h"
 #include "engine/NumericHelpers.h"
 #include "engine/SystemResponses.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-constexpr int kWays = 3;
 
-constexpr double kGradiRadianti = 0.01745329238474369; // pi / 180 in single precision
 constexpr double kNeperDecibel = 8.68588924407959;
 constexpr double kFloorAmplitude = 0.000001;
 constexpr double kFieldCorrection = 1.72; // dB
@@ -34,7 +33,7 @@ public:
     WholeAngles()
     {
         for (int n = -Limit; n < Limit; ++n) {
-            const double angle = n * kGradiRadianti;
+            const double angle = n * static_cast<double>(kDegToRadSingle);
             m_cosines[n + Limit] = std::cos(angle);
             m_sines[n + Limit] = std::sin(angle);
         }
@@ -50,7 +49,7 @@ public:
                 return;
             }
         }
-        const double angle = degrees * kGradiRadianti;
+        const double angle = degrees * static_cast<double>(kDegToRadSingle);
         c = std::cos(angle);
         s = std::sin(angle);
     }
@@ -120,21 +119,21 @@ void CalcolaRispostaAmbiente(AcousticEngine& engine)
     const Progetto& project = state.ProgettoCorrente;
     const DirectionMatrices& directions = engine.Directions;
     BodeCurveStore& response = engine.Graphs.Response;
-    std::array<bool, kWays> inSum{};
-    for (int w = 0; w < kWays; ++w)
-        inSum[w] = WayInSums(response, 4 * w, project.Via(w));
+    std::array<bool, WayCount> inSum{};
+    for (int w = 0; w < WayCount; ++w)
+        inSum[w] = WayInSums(response, CurvaGrafico::Level(w), project.Via(w));
 
     const WholeAngles& angles = WholeAngleTable();
-    std::array<float, kWays> L{}, phi{};
+    std::array<float, WayCount> L{}, phi{};
     for (int i = 0; i <= response.Points(); ++i) {
         const float f = response.Frequency(i);
-        for (int w = 0; w < kWays; ++w)
+        for (int w = 0; w < WayCount; ++w)
             if (inSum[w])
                 WayLevelAndPhase(engine, w, i, L[w], phi[w]);
 
         const int last = directions.UltimaDirezione;
-        std::array<const float*, kWays> levels{}, phases{};
-        for (int w = 0; w < kWays; ++w) {
+        std::array<const float*, WayCount> levels{}, phases{};
+        for (int w = 0; w < WayCount; ++w) {
             if (!inSum[w] || last < 0)
                 continue;
             levels[w] = TableRow(directions, directions.directionLevels, w, i, last);
@@ -145,7 +144,7 @@ void CalcolaRispostaAmbiente(AcousticEngine& engine)
         float P = 0;
         for (int k = 0; k <= last; ++k) {
             float sRe = 0, sIm = 0;
-            for (int w = kWays - 1; w >= 0; --w) {
+            for (int w = WayCount - 1; w >= 0; --w) {
                 if (!inSum[w])
                     continue;
                 const double amplitude = DirectionAmplitude(L[w] + levels[w][k]);
@@ -161,11 +160,11 @@ void CalcolaRispostaAmbiente(AcousticEngine& engine)
         const double Af = A * std::pow(static_cast<double>(f), kFrequencyExponent) / kAbsorptionNorm;
         const auto reverberation = static_cast<float>(std::log(8.0 * std::sqrt(P / Af) + kFloorAmplitude) * kNeperDecibel
                                                   + kFieldCorrection);
-        response.SetCurves(16, i, reverberation);
-        const double total = DBToLinear(response.Curves(12, i));
+        response.SetCurves(CurvaGrafico::ReverberantField, i, reverberation);
+        const double total = DBToLinear(response.Curves(CurvaGrafico::TotalLevel, i));
         const double field = DBToLinear(reverberation);
-        response.SetCurves(17, i, static_cast<float>(LinearToDB(std::sqrt(total * total + field * field))));
+        response.SetCurves(CurvaGrafico::TotalInRoom, i, static_cast<float>(LinearToDB(std::sqrt(total * total + field * field))));
     }
-    response.SetCurveEnabled(16, true);
-    response.SetCurveEnabled(17, true);
+    response.SetCurveEnabled(CurvaGrafico::ReverberantField, true);
+    response.SetCurveEnabled(CurvaGrafico::TotalInRoom, true);
 }

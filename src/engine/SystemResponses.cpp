@@ -1,5 +1,7 @@
 #include "engine/SystemResponses.h"
+#include "base/RoundEven.h"
 
+#include "engine/CurvaGrafico.h"
 #include "engine/AcousticEngine.h"
 #include "engine/NumericHelpers.h"
 #include "engine/RunStep.h"
@@ -11,9 +13,7 @@
 
 namespace {
 
-constexpr int kWays = 3;
 constexpr float kLevelWithoutResponse = 90.0f; // a driver without a response curve counts as flat 90 dB
-constexpr double kGradiRadianti = 0.017453292519943278;
 constexpr double kFloorReal = 0.000001; // keeps the arctangent of the total phase defined
 constexpr double kAbsentResistance = 1000000.0; // what the total impedance is with no way in it
 
@@ -27,7 +27,7 @@ bool UsesDriverResponse(const Progetto& project, int way)
 float WayPhase(double degrees)
 {
     // fmod keeps the sign of the dividend; adding 0 turns a -0 into 0.
-    return static_cast<float>(std::fmod(std::nearbyint(degrees), 360.0) + 0.0);
+    return static_cast<float>(std::fmod(RoundHalfEven(degrees), 360.0) + 0.0);
 }
 
 bool WayInSums(const BodeCurveStore& graph, int curva, const DatiVia& via)
@@ -54,7 +54,7 @@ void CalcolaRispostaAcusticaSingolaVia(AcousticEngine& engine, int16_t way)
     const bool filters = project.Sistema.Valore(SisFiltriAttivi).ToBoolean() && project.Via(way).FiltroUsato != RecordFalse;
     const CurveVia& curve = state.CurveAltoparlanti(way);
     BodeCurveStore& response = engine.Graphs.Response;
-    const int levelCurve = 4 * way;
+    const int levelCurve = CurvaGrafico::Level(way);
 
     for (int i = 0; i <= response.Points(); ++i) {
         RunStep(errors, [&] {
@@ -75,8 +75,8 @@ void WayLevelAndPhase(const AcousticEngine& engine, int way, int i, float& level
 {
     const Progetto& project = engine.State.ProgettoCorrente;
     if (UsesDriverResponse(project, way)) {
-        level = engine.Graphs.Response.Curves(4 * way, i);
-        phase = engine.Graphs.Response.Curves(4 * way + 1, i);
+        level = engine.Graphs.Response.Curves(CurvaGrafico::Level(way), i);
+        phase = engine.Graphs.Response.Curves(CurvaGrafico::Phase(way), i);
         return;
     }
     const Complesso& filter = engine.State.TrasferimentoFiltro(way, i);
@@ -95,22 +95,22 @@ void CalcolaRispostaComplessiva(AcousticEngine& engine, bool withReflection)
     for (int i = 0; i <= response.Points(); ++i) {
         // S: direct sound and reflections; Sd: direct sound only. Parts in single precision.
         float sRe = 0, sIm = 0, dRe = 0, dIm = 0;
-        for (int w = 0; w < kWays; ++w) {
+        for (int w = 0; w < WayCount; ++w) {
             RunStep(errors, [&] {
-                if (!WayInSums(response, 4 * w, project.Via(w)))
+                if (!WayInSums(response, CurvaGrafico::Level(w), project.Via(w)))
                     return;
                 float L = 0, phi = 0;
                 WayLevelAndPhase(engine, w, i, L, phi);
                 const double a = DBToLinear(L + paths.AttenuazioneDiretta(w, i));
-                const double theta = (phi + paths.SfasamentoDiretto(w, i)) * kGradiRadianti;
+                const double theta = (phi + paths.SfasamentoDiretto(w, i)) * kDegToRadDouble;
                 const double re = a * std::cos(theta);
                 const double im = a * std::sin(theta);
                 sRe = static_cast<float>(sRe + re);
                 sIm = static_cast<float>(sIm + im);
                 dRe = static_cast<float>(dRe + re);
                 dIm = static_cast<float>(dIm + im);
-                const double ar = DBToLinear(response.Curves(4 * w, i) + paths.AttenuazioneRiflessa(w, i));
-                const double thetaR = (response.Curves(4 * w + 1, i) - paths.SfasamentoRiflesso(w, i)) * kGradiRadianti;
+                const double ar = DBToLinear(response.Curves(CurvaGrafico::Level(w), i) + paths.AttenuazioneRiflessa(w, i));
+                const double thetaR = (response.Curves(CurvaGrafico::Phase(w), i) - paths.SfasamentoRiflesso(w, i)) * kDegToRadDouble;
                 sRe = static_cast<float>(sRe + ar * std::cos(thetaR));
                 sIm = static_cast<float>(sIm + ar * std::sin(thetaR));
             });
@@ -122,18 +122,18 @@ void CalcolaRispostaComplessiva(AcousticEngine& engine, bool withReflection)
             if (denominator == 0.0)
                 throw std::domain_error("Division by zero");
             const auto level = static_cast<float>(LinearToDB(std::sqrt(static_cast<double>(re) * re + static_cast<double>(im) * im)));
-            const auto phase = static_cast<float>(std::atan(im / denominator) / kGradiRadianti);
-            response.SetCurves(12, i, level);
-            response.SetCurves(13, i, phase);
-            fine.SetCurves(12, i, level);
-            fine.SetCurves(13, i, phase);
+            const auto phase = static_cast<float>(std::atan(im / denominator) / kDegToRadDouble);
+            response.SetCurves(CurvaGrafico::TotalLevel, i, level);
+            response.SetCurves(CurvaGrafico::TotalPhase, i, phase);
+            fine.SetCurves(CurvaGrafico::TotalLevel, i, level);
+            fine.SetCurves(CurvaGrafico::TotalPhase, i, phase);
         });
     }
     RunStep(errors, [&] {
-        response.SetCurveEnabled(12, true);
-        response.SetCurveEnabled(13, false);
-        fine.SetCurveEnabled(12, true);
-        fine.SetCurveEnabled(13, false);
+        response.SetCurveEnabled(CurvaGrafico::TotalLevel, true);
+        response.SetCurveEnabled(CurvaGrafico::TotalPhase, false);
+        fine.SetCurveEnabled(CurvaGrafico::TotalLevel, true);
+        fine.SetCurveEnabled(CurvaGrafico::TotalPhase, false);
     });
 }
 
@@ -145,22 +145,22 @@ void CalcolaImpedenzaTotale(AcousticEngine& engine)
 
     for (int i = 0; i <= impedance.Points(); ++i) {
         Complesso Zt{kAbsentResistance, 0.0};
-        for (int w = 0; w < kWays; ++w) {
+        for (int w = 0; w < WayCount; ++w) {
             RunStep(errors, [&] {
-                if (!WayInSums(impedance, 4 * w + 2, project.Via(w)))
+                if (!WayInSums(impedance, CurvaGrafico::ImpedanceModulus(w), project.Via(w)))
                     return;
-                const double m = impedance.Curves(4 * w + 2, i);
-                const double t = impedance.Curves(4 * w + 3, i) * kGradiRadianti;
+                const double m = impedance.Curves(CurvaGrafico::ImpedanceModulus(w), i);
+                const double t = impedance.Curves(CurvaGrafico::ImpedancePhase(w), i) * kDegToRadDouble;
                 Zt = CParallelo(Zt, {m * std::cos(t), m * std::sin(t)});
             });
         }
         RunStep(errors, [&] {
-            impedance.SetCurves(14, i, static_cast<float>(CModulo(Zt)));
-            impedance.SetCurves(15, i, static_cast<float>(CFase(Zt)));
+            impedance.SetCurves(CurvaGrafico::TotalImpedanceModulus, i, static_cast<float>(CModulo(Zt)));
+            impedance.SetCurves(CurvaGrafico::TotalImpedancePhase, i, static_cast<float>(CFase(Zt)));
         });
     }
     RunStep(errors, [&] {
-        impedance.SetCurveEnabled(14, true);
-        impedance.SetCurveEnabled(15, true);
+        impedance.SetCurveEnabled(CurvaGrafico::TotalImpedanceModulus, true);
+        impedance.SetCurveEnabled(CurvaGrafico::TotalImpedancePhase, true);
     });
 }

@@ -1,5 +1,6 @@
 #include "engine/VerticalPolarDiagram.h"
 
+#include "engine/CurvaGrafico.h"
 #include "engine/EngineWindows.h"
 #include "engine/AcousticEngine.h"
 #include "engine/NumericHelpers.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int kWays = 3;
-constexpr double kGradiRadianti = 0.01745329238474369; // pi / 180 in single precision
 
 } // namespace
 
@@ -38,19 +37,19 @@ void DiagrammaPolareVerticale(AcousticEngine& engine, int16_t point, int16_t cur
 
     // What each way brings at this point, the same at every angle.
     struct Via { bool present = false; float level = 0, phase = 0, diameter = 0; };
-    std::array<Via, kWays> ways{};
-    for (int w = 0; w < kWays; ++w) {
+    std::array<Via, WayCount> ways{};
+    for (int w = 0; w < WayCount; ++w) {
         RunStep(errors, [&] {
-            if (!WayInSums(response, 4 * w, project.Via(w)))
+            if (!WayInSums(response, CurvaGrafico::Level(w), project.Via(w)))
                 return;
-            ways[w] = {true, response.Curves(4 * w, point), response.Curves(4 * w + 1, point),
+            ways[w] = {true, response.Curves(CurvaGrafico::Level(w), point), response.Curves(CurvaGrafico::Phase(w), point),
                       project.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f};
         });
     }
 
     for (int a = DirectionMatrices::FirstAngle; a <= DirectionMatrices::LastAngle; ++a) {
         float sRe = 0, sIm = 0;
-        for (int w = 0; w < kWays; ++w) {
+        for (int w = 0; w < WayCount; ++w) {
             if (!ways[w].present)
                 continue;
             RunStep(errors, [&] {
@@ -59,7 +58,7 @@ void DiagrammaPolareVerticale(AcousticEngine& engine, int16_t point, int16_t cur
                 const Complesso D = DirettivitaCombinata(ways[w].diameter, f, WholeDegree(matrices.AngoloPolare(w, a)),
                                                          horizontal);
                 const double amplitude = DBToLinear(static_cast<float>(ways[w].level + path + D.Re));
-                const double angle = (ways[w].phase + FaseCammino(f, distance - R) + D.Im) * kGradiRadianti;
+                const double angle = (ways[w].phase + FaseCammino(f, distance - R) + D.Im) * static_cast<double>(kDegToRadSingle);
                 sRe = static_cast<float>(sRe + amplitude * std::cos(angle));
                 sIm = static_cast<float>(sIm + amplitude * std::sin(angle));
             });

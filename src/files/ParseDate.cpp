@@ -76,10 +76,10 @@ std::optional<QDateTime> ReadDate(const QString& text)
 
 QDateTime ParseDate(Variant& value)
 {
-    switch (value.type()) {
-    case Variant::Tipo::Date:
+    switch (value.kind()) {
+    case Variant::Kind::Date:
         return value.AsDate();
-    case Variant::Tipo::Text: {
+    case Variant::Kind::Text: {
         value = Variant::Text(value.AsText().trimmed());
         if (const auto date = ReadDate(value.AsText()))
             return *date;

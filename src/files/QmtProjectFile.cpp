@@ -50,11 +50,11 @@ QString NumberText(float value)
 
 QString NumberText(const Variant& value)
 {
-    switch (value.type()) {
-    case Variant::Tipo::Integer16:
-    case Variant::Tipo::Integer32:
-    case Variant::Tipo::Single:
-    case Variant::Tipo::Double:
+    switch (value.kind()) {
+    case Variant::Kind::Integer16:
+    case Variant::Kind::Integer32:
+    case Variant::Kind::Single:
+    case Variant::Kind::Double:
         return NumberText(WrittenValue(value));
     default: // empty, null and what is not a number are written as the number they read as
         return NumberText(WrittenDouble(value.ToDouble()));

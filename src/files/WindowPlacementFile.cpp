@@ -1,4 +1,5 @@
 #include "files/WindowPlacementFile.h"
+#include "base/RoundEven.h"
 
 #include "engine/AppState.h"
 #include "base/ReplaceFile.h"
@@ -13,7 +14,7 @@ namespace {
 
 int32_t Twips(double value)
 {
-    return static_cast<int32_t>(std::nearbyint(value));
+    return RoundEven(value);
 }
 
 void WriteRecord(char* out, const PosizioneFinestra& p)

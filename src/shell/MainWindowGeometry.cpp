@@ -1,4 +1,5 @@
 #include "shell/MainWindowGeometry.h"
+#include "base/RoundEven.h"
 
 #include "shell/ProductInfo.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 int32_t Twips(double value)
 {
-    return static_cast<int32_t>(std::nearbyint(value));
+    return RoundEven(value);
 }
 
 } // namespace

@@ -29,13 +29,13 @@ constexpr int kSaveProjectQuestionText = 160;
 // A start-action setting that cannot be read as a truth value counts as set.
 bool StartActionSet(const Variant& value)
 {
-    using Tipo = Variant::Tipo;
-    switch (value.type()) {
-    case Tipo::Empty:
+    using Kind = Variant::Kind;
+    switch (value.kind()) {
+    case Kind::Empty:
         return false;
-    case Tipo::Boolean:
+    case Kind::Boolean:
         return value.AsBoolean();
-    case Tipo::Text: {
+    case Kind::Text: {
         const QString text = value.AsText().trimmed();
         if (text.compare("True", Qt::CaseInsensitive) == 0)
             return true;
@@ -45,8 +45,8 @@ bool StartActionSet(const Variant& value)
         const double number = QLocale::c().toDouble(text, &ok);
         return !ok || number != 0;
     }
-    case Tipo::Null:
-    case Tipo::Date:
+    case Kind::Null:
+    case Kind::Date:
         return true;
     default:
         return value.ToDouble() != 0;
@@ -55,7 +55,7 @@ bool StartActionSet(const Variant& value)
 
 QString SettingText(const Variant& value)
 {
-    return value.type() == Variant::Tipo::Text ? value.AsText() : value.ToText();
+    return value.kind() == Variant::Kind::Text ? value.AsText() : value.ToText();
 }
 
 int Pixel(int32_t twips, double twipsPerPixel)

@@ -33,14 +33,14 @@ TEST(WrittenForm, EveryValueKindRoundTrips)
     WrittenFormReader reader = WrittenFormReader::FromBytes(writer.ToBytes());
     for (const Variant& v : values) {
         const WrittenField f = reader.Next();
-        switch (v.type()) {
-        case Variant::Tipo::Single:
+        switch (v.kind()) {
+        case Variant::Kind::Single:
             EXPECT_EQ(static_cast<float>(f.number), v.AsSingle());
             break;
-        case Variant::Tipo::Double:
+        case Variant::Kind::Double:
             EXPECT_EQ(f.number, v.AsDouble());
             break;
-        case Variant::Tipo::Text: // a double quote cannot be stored: it becomes an apostrophe
+        case Variant::Kind::Text: // a double quote cannot be stored: it becomes an apostrophe
             EXPECT_EQ(f.ToVariant(), Variant::Text(QString(v.AsText()).replace('"', '\'')));
             break;
         default:

@@ -63,11 +63,11 @@ TEST(CompensationNetworks, ComputesZobelAndNotchPerWay)
     EXPECT_NEAR(Read(p, 1).zobelC, 11.07 / std::sqrt(10.0), 0.002);
 
     const auto& v = p.Via(2).Parametro;
-    EXPECT_EQ(v(ViaZobelR).type(), Variant::Tipo::Single);
-    EXPECT_EQ(v(ViaZobelC).type(), Variant::Tipo::Double);
-    EXPECT_EQ(v(ViaNotchR).type(), Variant::Tipo::Single);
-    EXPECT_EQ(v(ViaNotchC).type(), Variant::Tipo::Double);
-    EXPECT_EQ(v(ViaNotchL).type(), Variant::Tipo::Single);
+    EXPECT_EQ(v(ViaZobelR).kind(), Variant::Kind::Single);
+    EXPECT_EQ(v(ViaZobelC).kind(), Variant::Kind::Double);
+    EXPECT_EQ(v(ViaNotchR).kind(), Variant::Kind::Single);
+    EXPECT_EQ(v(ViaNotchC).kind(), Variant::Kind::Double);
+    EXPECT_EQ(v(ViaNotchL).kind(), Variant::Kind::Single);
     EXPECT_TRUE(reporter.errors.empty());
 }
 

@@ -121,7 +121,7 @@ Ladder Synthesised(int kind, int order, float fA, float fB, Variant alignment, f
     p.Via(0).Parametro(ViaOrdine) = Variant::Integer16(static_cast<int16_t>(order));
     p.Via(0).Parametro(ViaFtPA) = Variant::Single(fA);
     p.Via(0).Parametro(ViaFtPB) = Variant::Single(fB);
-    if (alignment.type() == Variant::Tipo::Text)
+    if (alignment.kind() == Variant::Kind::Text)
         p.Via(0).Parametro(ViaAllineamento) = alignment;
     else
         p.Via(0).Parametro(ViaAmpiezzaPicco) = alignment;

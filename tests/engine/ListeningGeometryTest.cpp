@@ -216,7 +216,7 @@ TEST(ListeningHeight, FromResultsWindowWritesTheModel)
     FakeGeometryDialog dialog;
     CalcolaAltezzaAscolto("Grafico", p, &dialog, &fields);
     const Variant& stored = p.Sistema.Valore(SisAltezzaAscolto);
-    EXPECT_EQ(stored.type(), Variant::Tipo::Single);
+    EXPECT_EQ(stored.kind(), Variant::Kind::Single);
     EXPECT_NEAR(stored.AsSingle(), 95.5 - 200 * std::sin(10 * M_PI / 180), 1e-3);
     EXPECT_TRUE(dialog.texts.isEmpty());
 

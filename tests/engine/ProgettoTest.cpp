@@ -40,7 +40,7 @@ TEST(Progetto, CopiesAreIndependentAndRestoreEveryField)
 
     current = state.CopiaProgetto;
     EXPECT_EQ(current, before);
-    EXPECT_EQ(current.Via(1).Parametro(ViaOrdine).type(), Variant::Tipo::Integer16);
+    EXPECT_EQ(current.Via(1).Parametro(ViaOrdine).kind(), Variant::Kind::Integer16);
     EXPECT_EQ(state.CurveAltoparlanti(0).Valore(2)(10), 8.0f);
 }
 
@@ -54,7 +54,7 @@ TEST(Variant, EmptyReadsAsZeroFalseAndEmptyText)
 
 TEST(Variant, KeepsItsKindAndConverts)
 {
-    EXPECT_EQ(Variant::Integer16(3).type(), Variant::Tipo::Integer16);
+    EXPECT_EQ(Variant::Integer16(3).kind(), Variant::Kind::Integer16);
     EXPECT_NE(Variant::Integer16(3), Variant::Integer32(3));
     EXPECT_NE(Variant(), Variant::Null());
     EXPECT_NE(Variant(), Variant::Text(""));

@@ -1,4 +1,5 @@
 #include "graphs/common/GraphColour.h"
+#include "base/RoundEven.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ GraphColour AdjustBrightness(GraphColour colour, int percent)
     const int green = (colour / 256) % 256;
     const int blue = (colour / 65536) % 256;
     percent = std::clamp(percent, -100, 100);
-    const int step = percent > 0 ? static_cast<int>(std::nearbyint(percent * 128.0 / 100.0)) : percent;
+    const int step = percent > 0 ? RoundEven(percent * 128.0 / 100.0) : percent;
     const auto limit = [](int component) { return std::clamp(component, 0, 255); };
     return RgbColour(limit(red + step), limit(green + step), limit(blue + step));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include "base/RoundEven.h"
 
 // Graph geometry is kept in twips (1/1440 inch); the screen maps them to pixels with its twips
 // per pixel, separately in x and y (15 at 96 dots per inch). Every conversion goes through here.
@@ -14,6 +15,6 @@ struct TwipsScale
     double ToPixelsY(double twips) const { return twips / TwipsPerPixelY; }
     double ToTwipsX(double pixels) const { return pixels * TwipsPerPixelX; }
     double ToTwipsY(double pixels) const { return pixels * TwipsPerPixelY; }
-    int RoundToPixelsX(double twips) const { return static_cast<int>(std::nearbyint(ToPixelsX(twips))); }
-    int RoundToPixelsY(double twips) const { return static_cast<int>(std::nearbyint(ToPixelsY(twips))); }
+    int RoundToPixelsX(double twips) const { return RoundEven(ToPixelsX(twips)); }
+    int RoundToPixelsY(double twips) const { return RoundEven(ToPixelsY(twips)); }
 };

@@ -12,7 +12,7 @@ namespace
 {
 std::int16_t ScaledWidth(std::int16_t width, float factor)
 {
-    return static_cast<std::int16_t>(std::nearbyint(width * static_cast<double>(factor)));
+    return static_cast<std::int16_t>(RoundEven(width * static_cast<double>(factor)));
 }
 
 bool IsDecadeLine(float hz)

@@ -155,7 +155,7 @@ void BodeCurveStore::SetCurveAutoscale(int c, bool autoscale)
     Curve(c).Autoscale = autoscale;
     if (!autoscale)
         return;
-    m_historyPosition = -1;
+    m_history.Forget();
     m_settings.CaptureHistory = true;
     emit RedrawRequested();
 }
@@ -195,7 +195,7 @@ void BodeCurveStore::Clear()
 
 void BodeCurveStore::Graph_Init()
 {
-    m_historyPosition = -1;
+    m_history.Forget();
     m_settings.BorderVisible = true;
     m_settings.ScaleVisible = true;
     m_settings.TitleVisible = true;
@@ -246,7 +246,7 @@ void BodeCurveStore::CurveSet(int curva, const QString& udm, double yAxis, bool 
                               GraphColour tColor, std::int16_t tStyle)
 {
     BodeCurve& curve = Curve(curva);
-    const double scaleMode = std::nearbyint(yAxis);
+    const double scaleMode = RoundHalfEven(yAxis);
     if (!(scaleMode >= std::numeric_limits<std::int16_t>::min() && scaleMode <= std::numeric_limits<std::int16_t>::max()))
         throw std::overflow_error("scale mode does not fit 16 bits");
     curve.UDM = udm;
@@ -355,7 +355,7 @@ void BodeCurveStore::SearchMaxMin(int curveIndex, std::span<std::int16_t> tMin, 
 
 void BodeCurveStore::ForceAutoscale()
 {
-    m_historyPosition = -1;
+    m_history.Forget();
     m_settings.CaptureHistory = true;
     m_autoscalePending = true;
     emit RedrawRequested();
@@ -364,37 +364,14 @@ void BodeCurveStore::ForceAutoscale()
 
 void BodeCurveStore::ClearHistory()
 {
-    m_historyFade = 21;
-    m_historyPosition = -1;
+    m_history.Clear();
     m_settings.CaptureHistory = true;
     m_autoscalePending = false;
     emit RedrawRequested();
     emit HistoryCleared();
 }
 
-void BodeCurveStore::CaptureCurve(int curveIndex)
-{
-    const BodeCurve& curve = Curve(curveIndex);
-    int position = m_historyPosition + 1;
-    if (position >= HistoryCapacity)
-        position = 0;
-    const auto slot = static_cast<std::size_t>(position);
-    if (slot == m_historyRing.size()) {
-        m_historyRing.push_back(curve);
-        m_historySource.push_back(static_cast<std::int16_t>(curveIndex));
-    } else {
-        m_historyRing[slot] = curve;
-        m_historySource[slot] = static_cast<std::int16_t>(curveIndex);
-    }
-    m_historyRing[slot].Color = AdjustBrightness(curve.Color, 5 * m_historyFade);
-    m_historyPosition = position;
-}
 
-void BodeCurveStore::AdvanceHistoryFade()
-{
-    if (m_historyFade > 0)
-        --m_historyFade;
-}
 
 // ---- Frequency axis -----------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "graphs/bode/store/BodeCurve.h"
+#include "graphs/common/FadingHistory.h"
 #include "graphs/bode/store/BodeGraphSettings.h"
 #include "graphs/bode/store/FrequencyGrid.h"
 
@@ -164,15 +165,15 @@ public:
     void SetExtent(const ControlExtent& extent) { m_extent = extent; }
 
     // History ring: entries 0..HistoryPosition are drawn, oldest index first.
-    int HistoryPosition() const { return m_historyPosition; }
-    int HistoryFade() const { return m_historyFade; }
-    BodeCurve& HistoryEntry(int index) { return m_historyRing.at(static_cast<std::size_t>(index)); }
-    const BodeCurve& HistoryEntry(int index) const { return m_historyRing.at(static_cast<std::size_t>(index)); }
-    int HistorySource(int index) const { return m_historySource.at(static_cast<std::size_t>(index)); }
+    int HistoryPosition() const { return m_history.Position(); }
+    int HistoryFade() const { return m_history.Fade(); }
+    BodeCurve& HistoryEntry(int index) { return m_history.Entry(index); }
+    const BodeCurve& HistoryEntry(int index) const { return m_history.Entry(index); }
+    int HistorySource(int index) const { return m_history.Source(index); }
     // Copies a curve into the next ring entry (wrapping after entry 1000), faded by the counter.
-    void CaptureCurve(int curveIndex);
+    void CaptureCurve(int curveIndex) { m_history.Capture(Curve(curveIndex), curveIndex); }
     // The fade counter falls by one at every redraw, down to 0.
-    void AdvanceHistoryFade();
+    void AdvanceHistoryFade() { m_history.StepFade(); }
     // A CurvesChanged report not yet served by a redraw: the redraw clears it where it traces and
     // captures the curves, and runs once more when a report came in after that point.
     bool CurvesChangedPending() const { return m_curvesChangedPending; }
@@ -195,10 +196,7 @@ private:
     std::array<BodeCurve, CurveCount> m_curves;
     std::array<float, CurveCount> m_referenceValue{};
     std::array<std::int32_t, FrequencyGrid::PointCount> m_pointX{};
-    std::vector<BodeCurve> m_historyRing; // grows to HistoryCapacity as traces are captured
-    std::vector<std::int16_t> m_historySource;
-    int m_historyPosition = -1;
-    int m_historyFade = 0;
+    FadingHistory<BodeCurve> m_history{HistoryCapacity, FadingHistory<BodeCurve>::FadeAtZero::Stay};
     bool m_autoscalePending = true;
     bool m_curvesReported = false;
     bool m_curvesChangedPending = false;

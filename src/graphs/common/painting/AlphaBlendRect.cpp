@@ -1,11 +1,12 @@
 #include "graphs/common/painting/AlphaBlendRect.h"
+#include "base/RoundEven.h"
 
 #include <algorithm>
 #include <cmath>
 
 int ConstantAlpha(int opacity)
 {
-    return std::clamp(static_cast<int>(std::nearbyint(opacity / 100.0 * 255.0)), 0, 255);
+    return std::clamp(static_cast<int>(RoundEven(opacity / 100.0 * 255.0)), 0, 255);
 }
 
 void AlphaBlendRect(const QImage& source, double sourceLeft, double sourceTop, double sourceWidth,

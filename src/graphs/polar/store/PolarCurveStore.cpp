@@ -1,4 +1,5 @@
 #include "graphs/polar/store/PolarCurveStore.h"
+#include "base/RoundEven.h"
 
 #include "base/LanguageTexts.h"
 
@@ -13,11 +14,6 @@ namespace {
 constexpr std::array<GraphColour, PolarCurveStore::NumberOfCurves> kCreationColours{
     RgbColour(0, 0, 128), RgbColour(0, 128, 0), RgbColour(0, 128, 128), RgbColour(128, 0, 0)};
 
-std::int32_t RoundHalfEven(float value)
-{
-    return static_cast<std::int32_t>(std::nearbyint(value));
-}
-
 bool IsOneOf(std::int32_t value, std::initializer_list<std::int32_t> allowed)
 {
     return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
@@ -29,7 +25,7 @@ bool HasBooleanReading(const Variant& value)
 {
     if (value.IsNull())
         return false;
-    if (value.type() != Variant::Tipo::Text)
+    if (value.kind() != Variant::Kind::Text)
         return true;
     const QString text = value.AsText().trimmed();
     if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
@@ -60,9 +56,7 @@ PolarCurveStore::PolarCurveStore(const LanguageTexts& texts, QObject* parent)
 void PolarCurveStore::InitDefaults()
 {
     m_settings = PolarGraphSettings{};
-    m_historyRing = {};
-    m_historyPosition = -1;
-    m_fadeStep = 0;
+    m_history.Reset();
     const QString word = m_texts.LanguageString(200);
     for (int i = 0; i < NumberOfCurves; ++i) {
         PolarCurve& curve = m_curves[static_cast<std::size_t>(i)];
@@ -137,7 +131,7 @@ void PolarCurveStore::GraphPaint()
     m_settings.RMax = m_settings.RRange + m_settings.RMin;
     if (m_painter)
         m_painter->PaintBeneathCurves(*this);
-    StepFade();
+    m_history.StepFade();
     FindAutoReference();
     // Capturing before the curves are painted changes nothing they show: a new slot is painted
     // from the next repaint on, beneath its curve.
@@ -148,12 +142,6 @@ void PolarCurveStore::GraphPaint()
     m_settings.NewData = false;
 }
 
-void PolarCurveStore::StepFade()
-{
-    --m_fadeStep;
-    if (m_fadeStep < 0)
-        m_fadeStep = 20;
-}
 
 void PolarCurveStore::FindAutoReference()
 {
@@ -174,31 +162,19 @@ void PolarCurveStore::CaptureHistory()
     for (const PolarCurve& curve : m_curves) {
         if (!(curve.Enabled && curve.Visible && curve.Permanent))
             continue;
-        ++m_historyPosition;
-        if (m_historyPosition >= HistorySize)
-            m_historyPosition = 0;
-        PolarCurve& slot = m_historyRing[static_cast<std::size_t>(m_historyPosition)];
-        slot = curve;
-        slot.Color = AdjustBrightness(curve.Color, m_fadeStep * 5);
+        m_history.Capture(curve, static_cast<int>(&curve - m_curves.data()));
     }
 }
 
 void PolarCurveStore::ClearHistory()
 {
-    m_fadeStep = 21;
-    m_historyPosition = -1;
+    m_history.Clear();
     m_settings.AutoReference = 0;
     m_settings.NewData = true;
     GraphPaint();
     emit HistoryCleared();
 }
 
-const PolarCurve& PolarCurveStore::HistorySlot(int slot) const
-{
-    if (slot < 0 || slot >= HistorySize)
-        throw std::out_of_range("history slot outside 0..19");
-    return m_historyRing[static_cast<std::size_t>(slot)];
-}
 
 // ---- Appearance ---------------------------------------------------------------------------
 
@@ -270,7 +246,7 @@ void PolarCurveStore::SetAngleMin(std::int32_t angle)
 
 std::int32_t PolarCurveStore::AngleMax() const
 {
-    return RoundHalfEven(m_settings.AngleMax);
+    return RoundEven(m_settings.AngleMax);
 }
 
 void PolarCurveStore::SetAngleRange(std::int32_t range)
@@ -307,12 +283,12 @@ void PolarCurveStore::SetTitleVisible(bool visible)
 
 std::int32_t PolarCurveStore::CenterX() const
 {
-    return RoundHalfEven(m_settings.PlotCenterX);
+    return RoundEven(m_settings.PlotCenterX);
 }
 
 std::int32_t PolarCurveStore::CenterY() const
 {
-    return RoundHalfEven(m_settings.PlotCenterY);
+    return RoundEven(m_settings.PlotCenterY);
 }
 
 void PolarCurveStore::SetTitle(const QString& title)
@@ -363,7 +339,7 @@ void PolarCurveStore::BackgroundPictureSet()
 
 std::int32_t PolarCurveStore::CursorAngle() const
 {
-    return RoundHalfEven(m_settings.CursorAngle);
+    return RoundEven(m_settings.CursorAngle);
 }
 
 void PolarCurveStore::SetEnableCursor(bool enable)

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Variant.h"
+#include "graphs/common/FadingHistory.h"
 #include "graphs/polar/store/PolarCurve.h"
 #include "graphs/polar/store/PolarGraphPainter.h"
 #include "graphs/polar/store/PolarGraphSettings.h"
@@ -75,9 +76,9 @@ public:
     // ---- Repaint and history ----
     void GraphPaint();
     void ClearHistory();
-    int HistoryPosition() const { return m_historyPosition; } // newest slot, -1 when empty
-    int FadeStep() const { return m_fadeStep; }
-    const PolarCurve& HistorySlot(int slot) const;
+    int HistoryPosition() const { return m_history.Position(); } // newest slot, -1 when empty
+    int FadeStep() const { return m_history.Fade(); }
+    const PolarCurve& HistorySlot(int slot) const { return m_history.Entry(slot); }
 
     // ---- Appearance ----
     std::int16_t GridStyle() const { return m_settings.GridStyle; }
@@ -189,7 +190,6 @@ private:
     enum class After { AnnounceOnly, AnnounceThenRepaint, RepaintThenAnnounce };
     template <class T>
     void Change(T& field, const T& value, const char* name, After after);
-    void StepFade();
     void FindAutoReference();
     void CaptureHistory();
     void LimitAngleMax();
@@ -198,9 +198,7 @@ private:
     PolarGraphPainter* m_painter = nullptr;
     PolarGraphSettings m_settings;
     std::array<PolarCurve, NumberOfCurves> m_curves;
-    std::array<PolarCurve, HistorySize> m_historyRing;
-    std::int16_t m_historyPosition = -1;
-    std::int16_t m_fadeStep = 0;
+    FadingHistory<PolarCurve> m_history{HistorySize, FadingHistory<PolarCurve>::FadeAtZero::RestartAtTwenty};
     GraphColour m_rangeColor = 0;
     bool m_rangeEnabled = false;
 };
