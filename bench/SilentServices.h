@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/ErrorReporter.h"
 #include "base/LanguageTexts.h"
+#include "engine/ErrorReporter.h"
 
 // The services the engine asks for, answering nothing, so that a benchmark times the computation only.
 class NoTexts : public LanguageTexts

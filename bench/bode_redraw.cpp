@@ -1,7 +1,7 @@
 // One full redraw of a Bode graph at its default size (800 x 480 pixels) with all 20 curves
 // enabled and shown: layout, scales, grid, curves, labels, painted into the graph's picture.
-#include "graphs/bode/BodeGraph.h"
 #include "base/LanguageTexts.h"
+#include "graphs/bode/BodeGraph.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -31,9 +31,9 @@ void BodeGraphFullRedraw(benchmark::State& state)
 {
     Application();
     NoTexts texts;
-    BodeGraph graph(texts);
+    BodeCurveStore store(texts);
+    BodeGraph graph(store, texts);
     graph.resize(graph.sizeHint());
-    BodeCurveStore& store = graph.Store();
     for (int c = 0; c < BodeCurveStore::CurveCount; ++c) {
         const BodeCurve& curve = store.Curve(c);
         for (int i = 0; i <= 500; ++i)

@@ -1,5 +1,5 @@
-#include "engine/DirectionMatrices.h"
 #include "engine/AppState.h"
+#include "engine/DirectionMatrices.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include "SilentServices.h"

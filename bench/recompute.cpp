@@ -1,14 +1,15 @@
 // A full recomputation of a designed three-way loudspeaker: the three ways' filters and acoustic
 // responses, the totals, the total impedance, the room field over its 36 directions and the
 // vertical polar diagram, after the geometry chain has built its tables.
-#include "engine/GeometryChain.h"
-#include "engine/EngineWindows.h"
+#include "app/EngineCore.h"
 #include "engine/AcousticEngine.h"
-#include "engine/ProjectOperations.h"
-#include "engine/Recompute.h"
+#include "engine/AppState.h"
+#include "engine/CurvaGrafico.h"
 #include "engine/FilterResponse.h"
 #include "engine/FilterSynthesis.h"
-#include "engine/AppState.h"
+#include "engine/GeometryChain.h"
+#include "engine/ProjectOperations.h"
+#include "engine/Recompute.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 
@@ -22,12 +23,10 @@ void CalcolaCurveAllWaysWithRoomAndPolar(benchmark::State& run)
 {
     NoTexts texts;
     NoReports reporter;
-    NoFilterWindows filters;
-    NoResultsWindow results;
     AppState state;
-    BodeCurveStore hidden(texts), response(texts), impedance(texts), fine(texts);
-    PolarCurveStore polar(texts);
-    AcousticEngine engine(state, reporter, texts, hidden, {response, impedance, fine, polar}, filters, results);
+    EngineCore core(state, reporter, texts);
+    AcousticEngine& engine = core.Engine;
+    BodeCurveStore& response = core.Response;
     engine.Yield = [] {}; // no event loop here: the turn at the end costs nothing
 
     NuovoProgetto(engine);
@@ -48,13 +47,16 @@ void CalcolaCurveAllWaysWithRoomAndPolar(benchmark::State& run)
     p.Generale(GenFrequenzaRiferimento) = Variant::Integer16(3500);
     DimensionaTrasferimento(state, response);
     GeometryChain(engine);
-    response.SetCurveVisible(17, true);
+    response.SetCurveVisible(CurvaGrafico::TotalInRoom, true);
 
     for (auto _ : run) {
         CalcolaCurve(engine, -1, false);
-        benchmark::DoNotOptimize(response.Curves(16, 250));
+        benchmark::DoNotOptimize(response.Curves(CurvaGrafico::ReverberantField, 250));
     }
 }
-BENCHMARK(CalcolaCurveAllWaysWithRoomAndPolar)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(CalcolaCurveAllWaysWithRoomAndPolar)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

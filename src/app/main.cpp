@@ -1,8 +1,4 @@
-#include "engine/AppState.h"
-#include "platform/DocumentOpener.h"
-#include "platform/MessageBoxQuestion.h"
-#include "shell/PlaceholderCollaborators.h"
-#include "shell/mdiMainForm.h"
+#include "app/Program.h"
 
 #include <QApplication>
 
@@ -13,18 +9,15 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName("Velto");
     QApplication::setQuitOnLastWindowClosed(false); // the main window's shut-down ends the program
 
-    AppState state;
-    PlaceholderCollaborators notYetBuilt;
-    MessageBoxQuestion questions;
-    DesktopDocumentOpener opener;
-
-    MainWindowSetup setup;
+    ProgramSetup setup;
     setup.programFolder = QApplication::applicationDirPath();
     setup.executablePath = QApplication::applicationFilePath();
-    setup.arguments = QApplication::arguments().mid(1);
-    setup.endProgram = [] { QCoreApplication::quit(); };
 
-    mdiMainForm window(state, setup, notYetBuilt.All(&questions), opener);
-    window.Form_Load();
+    MainWindowSetup windowSetup;
+    windowSetup.arguments = QApplication::arguments().mid(1);
+    windowSetup.endProgram = [] { QCoreApplication::quit(); };
+
+    Program program(setup, windowSetup);
+    program.Start();
     return app.exec();
 }

@@ -1,7 +1,7 @@
 #include "base/Variant.h"
-#include "base/RoundEven.h"
 
 #include "base/NumberText.h"
+#include "base/RoundEven.h"
 
 #include <QLocale>
 #include <cmath>

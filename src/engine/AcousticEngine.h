@@ -1,14 +1,15 @@
 #pragma once
 #include "engine/DirectionMatrices.h"
+#include "engine/FilterWindowsView.h"
 #include "engine/PathLevelsAndPhases.h"
+#include "engine/Progetto.h"
+#include "engine/ResultsWindowView.h"
 
 #include <array>
 #include <functional>
 
 class BodeCurveStore;
 class ErrorReporter;
-class ResultsWindowView;
-class FilterWindowsView;
 class LanguageTexts;
 class PolarCurveStore;
 struct AppState;
@@ -16,29 +17,34 @@ struct AppState;
 // The curve stores of the results window's graphs: the engine's result store.
 struct ResultGraphs
 {
-    BodeCurveStore& Response;     // response: way level 4w and phase 4w + 1, totals 12 and 13, room 16 and 17
-    BodeCurveStore& Impedance;    // impedance: way modulus 4w + 2 and phase 4w + 3, total 14 and 15
-    BodeCurveStore& FineResponse; // fine-scale response: a copy of 12 and 13
-    PolarCurveStore& VerticalPolar;   // vertical polar diagram, curve 0
+    BodeCurveStore& Response;       // way levels and phases, totals, room field (CurvaGrafico)
+    BodeCurveStore& Impedance;      // way impedances and the total impedance
+    BodeCurveStore& FineResponse;   // fine-scale response: a copy of the total level and phase
+    PolarCurveStore& VerticalPolar; // vertical polar diagram, curve 0
 };
 
 // Everything a recomputation reads and writes besides the model itself: the application state,
 // the result graphs, the main window's hidden scratch graph, the geometry tables, the windows the
-// engine addresses and the error reporter. `main` builds one once the results window exists and
-// hands it to every editor that recomputes; a test builds its own around fakes.
+// engine addresses and the error reporter. The composition root builds the one instance before
+// any window exists, so it starts without windows; the filter and results windows attach
+// themselves when they are created. A test builds its own around fakes.
 struct AcousticEngine
 {
     AcousticEngine(AppState& state, ErrorReporter& reporter, const LanguageTexts& language,
-                   BodeCurveStore& hiddenGraph, ResultGraphs graphs, FilterWindowsView& filters,
-                   ResultsWindowView& results);
+                   BodeCurveStore& hiddenGraph, ResultGraphs graphs);
+    AcousticEngine(const AcousticEngine&) = delete;
+    AcousticEngine& operator=(const AcousticEngine&) = delete;
+
+    FilterWindowsView& Filters() const { return *m_filters; }
+    ResultsWindowView& Results() const { return *m_results; }
+    void AttachFilterWindows(FilterWindowsView& windows) { m_filters = &windows; }
+    void AttachResultsWindow(ResultsWindowView& window) { m_results = &window; }
 
     AppState& State;
     ErrorReporter& Reporter;
     const LanguageTexts& Lingua;
     BodeCurveStore& HiddenGraph; // scratch store of the driver-curve synthesis
     ResultGraphs Graphs;
-    FilterWindowsView& Filters;
-    ResultsWindowView& Results;
 
     // Per way and grid point, the direct and floor-reflected path terms (the geometry chain fills them).
     PathLevelsAndPhases Paths;
@@ -48,7 +54,7 @@ struct AcousticEngine
     // Where each driver's curves in CurveAltoparlanti came from: true when a project file supplied
     // them, false when they were synthesised from the driver's parameters. Not part of the project
     // record, so an undo restore leaves it alone; whoever fills the curves sets it.
-    std::array<bool, 3> CurvesFromFile{};
+    std::array<bool, WayCount> CurvesFromFile{};
 
     // One turn of the message loop (QCoreApplication::processEvents by default).
     std::function<void()> Yield;
@@ -56,4 +62,10 @@ struct AcousticEngine
     // A recomputation is running: a recomputation requested from inside it (through an error box's
     // own event loop) is dropped.
     bool RecomputeRunning = false;
+
+private:
+    NoFilterWindows m_noFilterWindows;
+    NoResultsWindow m_noResultsWindow;
+    FilterWindowsView* m_filters = &m_noFilterWindows;
+    ResultsWindowView* m_results = &m_noResultsWindow;
 };

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Progetto.h"
 #include "engine/FilterTransferTable.h"
+#include "engine/Progetto.h"
 
 #include <QString>
 

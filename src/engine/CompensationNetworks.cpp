@@ -1,8 +1,7 @@
 #include "engine/CompensationNetworks.h"
-#include "engine/NumericHelpers.h"
-
-#include "engine/ErrorReporter.h"
 #include "engine/AppState.h"
+#include "engine/ErrorReporter.h"
+#include "engine/NumericHelpers.h"
 
 #include <cmath>
 

@@ -1,10 +1,9 @@
 #include "engine/DirectionMatrices.h"
+#include "engine/AppState.h"
+#include "engine/ErrorReporter.h"
 #include "engine/NumericHelpers.h"
-
 #include "engine/PistonDirectivity.h"
 #include "engine/Progetto.h"
-#include "engine/ErrorReporter.h"
-#include "engine/AppState.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <algorithm>
@@ -155,7 +154,8 @@ void CalcolaMatriceDirezioni(AppState& state, ErrorReporter& reporter, const Bod
             const Direction& direction = kDirections[k];
             CalcolaDistanzaEAngolo(project, w, kDirectionDistance, direction.vertical, direction.horizontal, d, psi,
                                    theta, errors);
-            paths[k] = {d, -DecibelLimitato(d) + direction.weightDB, angleSlot(WholeDegree(psi)), angleSlot(WholeDegree(theta))};
+            paths[k] = {d, -DecibelLimitato(d) + direction.weightDB, angleSlot(WholeDegree(psi)),
+                        angleSlot(WholeDegree(theta))};
         }
         std::vector<Complesso> piston(angles.size());
         for (int j = 0; j <= P; ++j) {
@@ -167,7 +167,8 @@ void CalcolaMatriceDirezioni(AppState& state, ErrorReporter& reporter, const Bod
                 const Complesso& vertical = piston[path.vertical];
                 const Complesso& horizontal = piston[path.horizontal];
                 matrices.directionLevels[i] = static_cast<float>(path.distanceLevel + (vertical.Re + horizontal.Re));
-                matrices.directionPhases[i] = static_cast<float>(FaseCammino(f, path.distance) + (vertical.Im + horizontal.Im));
+                matrices.directionPhases[i] =
+                    static_cast<float>(FaseCammino(f, path.distance) + (vertical.Im + horizontal.Im));
                 ++i;
             }
         }

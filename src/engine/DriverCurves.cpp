@@ -1,8 +1,8 @@
 #include "engine/DriverCurves.h"
 
+#include "engine/AppState.h"
 #include "engine/PistonDirectivity.h"
 #include "engine/Progetto.h"
-#include "engine/AppState.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <cmath>

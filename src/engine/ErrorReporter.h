@@ -6,9 +6,9 @@ struct AppState;
 // A failure of a computation routine, as the error reporter shows it.
 struct ComputationError
 {
-    int Number = 0;       // error number (the classic run-time numbers: 5 invalid call, 6 overflow, 11 division by zero)
-    QString Description;  // what went wrong
-    QString Origine = QStringLiteral("Tarvo"); // where: the program
+    int Number = 0;      // error number (the classic run-time numbers: 5 invalid call, 6 overflow, 11 division by zero)
+    QString Description; // what went wrong
+    QString Source = QStringLiteral("Tarvo"); // where: the program
 };
 
 // The error reporter: shows the failure with the routine and file recorded in the application

@@ -1,10 +1,10 @@
 #include "engine/FilterResponse.h"
 
-#include "engine/CurvaGrafico.h"
-#include "engine/RunStep.h"
-#include "engine/LadderSolver.h"
-#include "engine/ErrorReporter.h"
 #include "engine/AppState.h"
+#include "engine/CurvaGrafico.h"
+#include "engine/ErrorReporter.h"
+#include "engine/LadderSolver.h"
+#include "engine/RunStep.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "engine/FilterSynthesis.h"
-#include "base/RoundEven.h"
 
-#include "engine/NumericHelpers.h"
+#include "base/RoundEven.h"
+#include "base/Variant.h"
+#include "engine/AppState.h"
 #include "engine/ErrorReporter.h"
 #include "engine/LadderCells.h"
-#include "engine/AppState.h"
-#include "base/Variant.h"
+#include "engine/NumericHelpers.h"
 
 #include <cmath>
 #include <optional>

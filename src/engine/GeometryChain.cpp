@@ -1,10 +1,10 @@
 #include "engine/GeometryChain.h"
 
+#include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
 #include "engine/DirectionMatrices.h"
 #include "engine/ListeningGeometry.h"
-#include "engine/AcousticEngine.h"
 #include "engine/PathLevelsAndPhases.h"
-#include "engine/AppState.h"
 
 void GeometryChain(AcousticEngine& engine)
 {

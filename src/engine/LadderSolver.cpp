@@ -67,7 +67,8 @@ PreparedLadder::PreparedLadder(const DatiVia& via) : m_z7{via.R(7).Valore, 0.0}
 Complesso PreparedLadder::Position(int position, float omega) const
 {
     const Branch& branch = m_branches.at(static_cast<size_t>(position - 1));
-    Complesso P = branch.fixedParallel ? branch.parallel : CParallelo(ImpedenzaCella(branch.za, omega), {branch.r, 0.0});
+    Complesso P =
+        branch.fixedParallel ? branch.parallel : CParallelo(ImpedenzaCella(branch.za, omega), {branch.r, 0.0});
     P = CSerie(P, ImpedenzaCella(branch.z, omega));
     if (position % 2 == 0)
         P = CSerie(P, ImpedenzaCella(branch.zb, omega));

@@ -1,8 +1,8 @@
 #include "engine/ListeningGeometry.h"
 
+#include "base/LanguageTexts.h"
 #include "engine/NumericHelpers.h"
 #include "engine/Progetto.h"
-#include "base/LanguageTexts.h"
 
 #include <cmath>
 

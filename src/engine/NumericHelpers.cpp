@@ -1,6 +1,6 @@
 #include "engine/NumericHelpers.h"
-#include "base/RoundEven.h"
 
+#include "base/RoundEven.h"
 #include "base/Variant.h"
 
 #include <QLocale>

@@ -1,4 +1,5 @@
 #include "engine/PistonDirectivity.h"
+
 #include "base/RoundEven.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "engine/PrepareOpenedProject.h"
 
-#include "engine/GeometryChain.h"
-#include "engine/DriverCurves.h"
 #include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/DriverCurves.h"
+#include "engine/GeometryChain.h"
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
-#include "engine/AppState.h"
 
 namespace {
 

@@ -43,10 +43,10 @@ private:
 // Kind of a ladder cell.
 enum TipoCella : int32_t {
     CellOpen = 0,      // open: no element ("CA")
-    CellShort = 1,       // short: plain wire ("CC")
-    CellInductor = 2,   // inductor, mH ("L")
+    CellShort = 1,     // short: plain wire ("CC")
+    CellInductor = 2,  // inductor, mH ("L")
     CellCapacitor = 3, // capacitor, uF ("C")
-    CellResistor = 4,   // resistor, ohm ("R")
+    CellResistor = 4,  // resistor, ohm ("R")
 };
 
 struct CellaFiltro

@@ -1,14 +1,13 @@
 #include "engine/ProjectOperations.h"
 
-#include "engine/DriverCurves.h"
-#include "engine/EngineWindows.h"
-#include "engine/ListeningGeometry.h"
+#include "base/LanguageTexts.h"
 #include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/DriverCurves.h"
+#include "engine/EnvironmentIndex.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/LadderCells.h"
-#include "engine/AppState.h"
-#include "engine/EnvironmentIndex.h"
-#include "base/LanguageTexts.h"
+#include "engine/ListeningGeometry.h"
 
 #include <QDate>
 #include <QLocale>
@@ -92,15 +91,15 @@ void VerificaAltoparlante(AcousticEngine& engine, int16_t way)
 {
     Progetto& p = engine.State.ProgettoCorrente;
     DatiAltoparlante& driver = p.Altoparlante(way);
-    const bool window = engine.Filters.Exists(way);
+    const bool window = engine.Filters().Exists(way);
     if (driver.Parametro(ParRe).ToDouble() <= 0) {
         if (window)
-            engine.Filters.SetTypeCaption(way, QStringLiteral("Re = 0!"));
+            engine.Filters().SetTypeCaption(way, QStringLiteral("Re = 0!"));
         driver.Definito = RecordFalse;
         p.Via(way).Attiva = RecordFalse;
     } else {
         if (p.Aperto != RecordFalse && window)
-            engine.Filters.SetTypeCaption(way, engine.Lingua.LanguageString(kDriverTypeText
+            engine.Filters().SetTypeCaption(way, engine.Lingua.LanguageString(kDriverTypeText
                                                                         + driver.Parametro(ParTipo).ToInteger()));
         driver.Definito = RecordTrue;
     }
@@ -147,5 +146,5 @@ void RipristinaProgetto(AcousticEngine& engine, const Progetto& source)
     for (int16_t w = 0; w < WayCount; ++w)
         if (!engine.CurvesFromFile[w])
             SintetizzaCurve(state, engine.HiddenGraph, w);
-    engine.Results.AggiornaFinestre(true, true);
+    engine.Results().AggiornaFinestre(true, true);
 }

@@ -1,14 +1,13 @@
 #include "engine/Recompute.h"
 
-#include "engine/CurvaGrafico.h"
-#include "engine/RoomField.h"
-#include "engine/VerticalPolarDiagram.h"
-#include "engine/EngineWindows.h"
 #include "engine/AcousticEngine.h"
-#include "engine/RunStep.h"
-#include "engine/FilterResponse.h"
-#include "engine/SystemResponses.h"
 #include "engine/AppState.h"
+#include "engine/CurvaGrafico.h"
+#include "engine/FilterResponse.h"
+#include "engine/RoomField.h"
+#include "engine/RunStep.h"
+#include "engine/SystemResponses.h"
+#include "engine/VerticalPolarDiagram.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 
@@ -57,7 +56,8 @@ bool Compute(AcousticEngine& engine, int16_t way, bool clearHistory)
     CalcolaRispostaComplessiva(engine, reflection);
     CalcolaImpedenzaTotale(engine);
     RunStep(errors, [&] {
-        if (graphs.Response.CurveVisible(CurvaGrafico::ReverberantField) || graphs.Response.CurveVisible(CurvaGrafico::TotalInRoom)) {
+        if (graphs.Response.CurveVisible(CurvaGrafico::ReverberantField) ||
+            graphs.Response.CurveVisible(CurvaGrafico::TotalInRoom)) {
             CalcolaRispostaAmbiente(engine);
         } else {
             // Offered to the user, who can show them; showing them recomputes.
@@ -113,8 +113,8 @@ void RicalcolaTutto(AcousticEngine& engine, bool clearHistory)
         ActiveFlag refresh(state.AggiornamentoInCorso);
         ActiveFlag global(state.RicalcoloGlobale);
         for (int w = 0; w < WayCount; ++w)
-            if (engine.Filters.Exists(w))
-                engine.Filters.SetIndex(w, QString::number(w));
+            if (engine.Filters().Exists(w))
+                engine.Filters().SetIndex(w, QString::number(w));
     }
     CalcolaCurve(engine, -1, clearHistory);
 }

@@ -1,11 +1,11 @@
 #include "engine/RoomField.h"
 
-#include "engine/CurvaGrafico.h"
 #include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/CurvaGrafico.h"
+#include "engine/EnvironmentIndex.h"
 #include "engine/NumericHelpers.h"
 #include "engine/SystemResponses.h"
-#include "engine/AppState.h"
-#include "engine/EnvironmentIndex.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <array>
@@ -153,17 +153,19 @@ void CalcolaRispostaAmbiente(AcousticEngine& engine)
                 sRe = static_cast<float>(sRe + amplitude * c);
                 sIm = static_cast<float>(sIm + amplitude * s);
             }
-            const auto modulo = static_cast<float>(std::sqrt(static_cast<double>(sRe) * sRe + static_cast<double>(sIm) * sIm));
+            const auto modulo =
+                static_cast<float>(std::sqrt(static_cast<double>(sRe) * sRe + static_cast<double>(sIm) * sIm));
             P += modulo * modulo;
         }
 
         const double Af = A * std::pow(static_cast<double>(f), kFrequencyExponent) / kAbsorptionNorm;
-        const auto reverberation = static_cast<float>(std::log(8.0 * std::sqrt(P / Af) + kFloorAmplitude) * kNeperDecibel
-                                                  + kFieldCorrection);
+        const auto reverberation =
+            static_cast<float>(std::log(8.0 * std::sqrt(P / Af) + kFloorAmplitude) * kNeperDecibel + kFieldCorrection);
         response.SetCurves(CurvaGrafico::ReverberantField, i, reverberation);
         const double total = DBToLinear(response.Curves(CurvaGrafico::TotalLevel, i));
         const double field = DBToLinear(reverberation);
-        response.SetCurves(CurvaGrafico::TotalInRoom, i, static_cast<float>(LinearToDB(std::sqrt(total * total + field * field))));
+        response.SetCurves(CurvaGrafico::TotalInRoom, i,
+                           static_cast<float>(LinearToDB(std::sqrt(total * total + field * field))));
     }
     response.SetCurveEnabled(CurvaGrafico::ReverberantField, true);
     response.SetCurveEnabled(CurvaGrafico::TotalInRoom, true);

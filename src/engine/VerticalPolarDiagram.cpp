@@ -1,13 +1,12 @@
 #include "engine/VerticalPolarDiagram.h"
 
-#include "engine/CurvaGrafico.h"
-#include "engine/EngineWindows.h"
 #include "engine/AcousticEngine.h"
-#include "engine/NumericHelpers.h"
-#include "engine/RunStep.h"
-#include "engine/PistonDirectivity.h"
-#include "engine/SystemResponses.h"
 #include "engine/AppState.h"
+#include "engine/CurvaGrafico.h"
+#include "engine/NumericHelpers.h"
+#include "engine/PistonDirectivity.h"
+#include "engine/RunStep.h"
+#include "engine/SystemResponses.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 
@@ -42,8 +41,9 @@ void DiagrammaPolareVerticale(AcousticEngine& engine, int16_t point, int16_t cur
         RunStep(errors, [&] {
             if (!WayInSums(response, CurvaGrafico::Level(w), project.Via(w)))
                 return;
-            ways[w] = {true, response.Curves(CurvaGrafico::Level(w), point), response.Curves(CurvaGrafico::Phase(w), point),
-                      project.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f};
+            ways[w] = {true, response.Curves(CurvaGrafico::Level(w), point),
+                       response.Curves(CurvaGrafico::Phase(w), point),
+                       project.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f};
         });
     }
 
@@ -58,14 +58,16 @@ void DiagrammaPolareVerticale(AcousticEngine& engine, int16_t point, int16_t cur
                 const Complesso D = DirettivitaCombinata(ways[w].diameter, f, WholeDegree(matrices.AngoloPolare(w, a)),
                                                          horizontal);
                 const double amplitude = DBToLinear(static_cast<float>(ways[w].level + path + D.Re));
-                const double angle = (ways[w].phase + FaseCammino(f, distance - R) + D.Im) * static_cast<double>(kDegToRadSingle);
+                const double angle =
+                    (ways[w].phase + FaseCammino(f, distance - R) + D.Im) * static_cast<double>(kDegToRadSingle);
                 sRe = static_cast<float>(sRe + amplitude * std::cos(angle));
                 sIm = static_cast<float>(sIm + amplitude * std::sin(angle));
             });
         }
         RunStep(errors, [&] {
-            polar.SetCurves(curva, a, static_cast<float>(LinearToDB(
-                                           std::sqrt(static_cast<double>(sRe) * sRe + static_cast<double>(sIm) * sIm))));
+            polar.SetCurves(curva, a,
+                            static_cast<float>(LinearToDB(
+                                std::sqrt(static_cast<double>(sRe) * sRe + static_cast<double>(sIm) * sIm))));
         });
     }
     RunStep(errors, [&] { polar.SetCurveEnabled(curva, true); });
@@ -80,5 +82,5 @@ void CalcolaDiagrammaPolareVerticale(AcousticEngine& engine, int16_t point)
         if (!engine.State.RicalcoloGlobale)
             polar.SetCurvesChanged(true);
     });
-    RunStep(errors, [&] { engine.Results.ShowPolarReference(FormatDecimals(polar.Reference(), 2)); });
+    RunStep(errors, [&] { engine.Results().ShowPolarReference(FormatDecimals(polar.Reference(), 2)); });
 }

@@ -1,8 +1,8 @@
 #include "files/EnvironmentFile.h"
 
-#include "engine/AppState.h"
 #include "base/ReplaceFile.h"
 #include "base/WrittenForm.h"
+#include "engine/AppState.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
+#include "base/FileErrorHandler.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/Progetto.h"
-#include "base/FileErrorHandler.h"
 
 #include <QString>
 
@@ -29,6 +29,8 @@ public:
     void ArrayFilled() { m_writable = true; }
 
     const QString& Path() const { return m_path; }
+    // The file's place, known once the per-user folders are resolved.
+    void SetPath(const QString& path) { m_path = path; }
 
 private:
     AppState& m_state;

@@ -1,11 +1,11 @@
 #include "files/FileIO.h"
 
+#include "base/LanguageTexts.h"
+#include "base/ReplaceFile.h"
 #include "engine/AppState.h"
 #include "files/MessageBoxService.h"
 #include "files/PathPieces.h"
 #include "files/PointerControl.h"
-#include "base/ReplaceFile.h"
-#include "base/LanguageTexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -14,9 +14,9 @@ class Variant;
 
 // How OpenFile opens a file.
 enum FileMode : int16_t {
-    FileReadText = 0,   // read text; the file must exist
+    FileReadText = 0,  // read text; the file must exist
     FileWriteText = 1, // write text; created, or emptied when it exists
-    FileBinary = 2,        // read and write bytes; created when missing, never emptied
+    FileBinary = 2,    // read and write bytes; created when missing, never emptied
 };
 
 // The file-error box: the normal pointer again, a beep, and a critical box with the description,

@@ -13,5 +13,7 @@ public:
     virtual ~MessageBoxService() = default;
     // Line breaks in the message may be written as CR, LF or CR LF.
     virtual Answer Show(const QString& message, Icon icon, Buttons buttons) = 0;
+    // A question with Yes and No and an empty title; true on Yes.
+    virtual bool AskYesNo(const QString& question) = 0;
     virtual void Beep() = 0;
 };

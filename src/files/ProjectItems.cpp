@@ -1,8 +1,8 @@
 #include "files/ProjectItems.h"
 
+#include "base/LanguageTexts.h"
 #include "engine/NumericHelpers.h"
 #include "files/FileIO.h"
-#include "base/LanguageTexts.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ void ShowDamagedFile(FileServices& s, const DamagedProjectFile& damage, const QS
         detail = kPrematureEnd;
     else if (damage.reason == DamagedProjectFile::Reason::Malformed)
         detail = kMalformed;
-    const QString description = s.language.LanguageString(kDamagedFile) + u'\r' +
-                                s.language.LanguageString(detail).replace(QStringLiteral("%1"), QString::number(damage.item));
+    const QString description =
+        s.language.LanguageString(kDamagedFile) + u'\r' +
+        s.language.LanguageString(detail).replace(QStringLiteral("%1"), QString::number(damage.item));
     ShowFileError(s, description, path);
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "files/FileServices.h"
 #include "base/WrittenForm.h"
+#include "files/FileServices.h"
 
 #include <QByteArray>
 #include <QString>

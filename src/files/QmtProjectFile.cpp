@@ -1,13 +1,13 @@
 #include "files/QmtProjectFile.h"
 
-#include "engine/NumericHelpers.h"
+#include "base/WrittenForm.h"
+#include "engine/AppState.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/LadderCells.h"
-#include "engine/AppState.h"
+#include "engine/NumericHelpers.h"
 #include "files/FileIO.h"
 #include "files/PointerControl.h"
 #include "files/ProjectItems.h"
-#include "base/WrittenForm.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -309,8 +309,8 @@ void DeriveValues(Progetto& p)
     VariantArray& sys = p.Sistema.Valore;
     DatiAltoparlante& tweeter = p.Altoparlante(0);
     const double angle = sys(SisAngoloVerticale).ToDouble();
-    sys(SisDistanzaAscolto) =
-        Variant::Double(static_cast<double>(tweeter.Geometria(GeoDistanza)) * std::fabs(std::cos(GradiRadianti(angle))));
+    sys(SisDistanzaAscolto) = Variant::Double(static_cast<double>(tweeter.Geometria(GeoDistanza)) *
+                                              std::fabs(std::cos(GradiRadianti(angle))));
     tweeter.Geometria(GeoAngoloVerticale) = static_cast<float>(angle);
     for (int way = 0; way <= 2; ++way) {
         DatiAltoparlante& driver = p.Altoparlante(way);

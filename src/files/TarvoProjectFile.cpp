@@ -1,12 +1,12 @@
 #include "files/TarvoProjectFile.h"
 
+#include "base/LanguageTexts.h"
+#include "base/WrittenForm.h"
 #include "engine/AppState.h"
 #include "files/FileIO.h"
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
 #include "files/ProjectItems.h"
-#include "base/WrittenForm.h"
-#include "base/LanguageTexts.h"
 
 #include <cmath>
 #include <limits>
@@ -94,7 +94,8 @@ public:
         const WrittenField f = m_items.Next();
         if (f.kind == WrittenField::Kind::Boolean)
             return RecordBoolean(f.boolean);
-        return RecordBoolean(WholeNumber(f, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()) == -1);
+        return RecordBoolean(WholeNumber(f, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()) ==
+                             -1);
     }
 
     int32_t Kind()

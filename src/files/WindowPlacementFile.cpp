@@ -1,8 +1,8 @@
 #include "files/WindowPlacementFile.h"
-#include "base/RoundEven.h"
 
-#include "engine/AppState.h"
 #include "base/ReplaceFile.h"
+#include "base/RoundEven.h"
+#include "engine/AppState.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -59,6 +59,8 @@ public:
     PosizioneFinestra PosizioneFinestraPrincipale;
     PosizioneFinestra PosizioneFinestraAltoparlante;
     const QString& Path() const { return m_path; }
+    // The file's place, known once the per-user folders are resolved.
+    void SetPath(const QString& path) { m_path = path; }
 
 private:
     void NoteRoutine(const QString& routine);

@@ -7,7 +7,9 @@ class QWidget;
 class QtFileChooser : public FileChooser
 {
 public:
-    explicit QtFileChooser(QWidget* owner) : m_owner(owner) {}
+    explicit QtFileChooser(QWidget* owner = nullptr) : m_owner(owner) {}
+    // The window the dialogs stand over once it exists.
+    void SetOwner(QWidget* owner) { m_owner = owner; }
     QString Choose(Mode mode, const QString& title, const QString& folder, const QString& fileName,
                    const QString& filter, const QString& defaultExtension) override;
 

@@ -19,6 +19,11 @@ MessageBoxService::Answer QtMessageBoxService::Show(const QString& message, Icon
     return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
+bool QtMessageBoxService::AskYesNo(const QString& question)
+{
+    return QMessageBox::question(m_owner, QString(), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 void QtMessageBoxService::Beep()
 {
     QApplication::beep();

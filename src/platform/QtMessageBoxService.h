@@ -7,8 +7,11 @@ class QWidget;
 class QtMessageBoxService : public MessageBoxService
 {
 public:
-    explicit QtMessageBoxService(QWidget* owner) : m_owner(owner) {}
+    explicit QtMessageBoxService(QWidget* owner = nullptr) : m_owner(owner) {}
+    // The window the boxes stand over once it exists.
+    void SetOwner(QWidget* owner) { m_owner = owner; }
     Answer Show(const QString& message, Icon icon, Buttons buttons) override;
+    bool AskYesNo(const QString& question) override;
     void Beep() override;
 
 private:

@@ -1,7 +1,6 @@
 #include "shell/HelpFiles.h"
 
 #include "files/FileIO.h"
-
 #include "platform/DocumentOpener.h"
 
 #include <QUrl>

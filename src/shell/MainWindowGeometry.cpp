@@ -1,6 +1,6 @@
 #include "shell/MainWindowGeometry.h"
-#include "base/RoundEven.h"
 
+#include "base/RoundEven.h"
 #include "shell/ProductInfo.h"
 
 #include <cmath>

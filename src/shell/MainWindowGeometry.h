@@ -9,7 +9,7 @@ QString MainWindowTitle(const QString& programVersion);
 // How the main window is first placed.
 struct InitialGeometry
 {
-    bool ApplyPlacement = false; // move and size the window to the placement record
+    bool ApplyPlacement = false;   // move and size the window to the placement record
     int WindowState = 0;           // 0 normal, 1 minimised, 2 maximised
 };
 

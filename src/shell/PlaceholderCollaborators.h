@@ -8,6 +8,7 @@ class PlaceholderCollaborators : public SplashWindow,
                                  public SettingsMigration,
                                  public MenuStrip,
                                  public ResultsWindowHost,
+                                 public WindowLayout,
                                  public ProjectActions
 {
 public:
@@ -23,24 +24,16 @@ public:
     void SetMenuBarBackGround(int) override {}
     void SetHelpEnabled(bool) override {}
     void PlaceNamePlateAndFlags() override {}
-    void Unload() override {}
-    void NuovoProgetto() override {}
     void AggiornaMenu() override {}
-    void DimensionaTrasferimento() override {}
+    void Unload() override {}
+    void DisponiFinestre(int, bool) override {}
     void ApriProgetto(const QString&) override {}
     void NewProjectCommand() override {}
     void CaricaUltimoProgetto() override {}
     void FileOpenCommand() override {}
-    void RicalcolaTutto(bool) override {}
-    void AggiornaFinestre(bool, bool) override {}
-    void DisponiFinestre(int, bool) override {}
     void SalvaUltimoProgetto() override {}
     void SalvaCrossover() override {}
 
-    // All pieces pointing at this one object, with the given question box.
-    MainWindowCollaborators All(QuestionBox* questions)
-    {
-        return {this, this, this, this, this, this, questions};
-    }
+    // All pieces pointing at this one object.
+    MainWindowCollaborators All() { return {this, this, this, this, this, this, this}; }
 };
-

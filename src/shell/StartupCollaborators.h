@@ -1,9 +1,10 @@
 #pragma once
 #include <QString>
 
-// What the main window's start-up and shut-down ask of the rest of the program. Each piece is
-// provided by the window or module that owns it; until that exists, PlaceholderCollaborators
-// stands in and does nothing.
+// What the main window's start-up and shut-down ask of the windows and services that later
+// subsystems bring. Each piece is provided by the window or module that owns it; until that
+// exists, PlaceholderCollaborators stands in and does nothing. The engine, the settings and the
+// results window's view are reached directly (MainWindowServices).
 
 // The splash window shown while the program starts.
 class SplashWindow
@@ -35,7 +36,7 @@ public:
     virtual bool ConvertePreferenze() = 0;
 };
 
-// The menu strip of the main window and its drawn menu bar.
+// The menu strip of the main window, its drawn menu bar and the states of its commands.
 class MenuStrip
 {
 public:
@@ -46,9 +47,11 @@ public:
     virtual void SetMenuBarBackGround(int background) = 0;
     virtual void SetHelpEnabled(bool enabled) = 0;
     virtual void PlaceNamePlateAndFlags() = 0; // after the menu buttons
+    virtual void AggiornaMenu() = 0;           // the commands' states for the project's state
 };
 
-// The results window: created hidden on first use; saves its graphs' settings as it unloads.
+// The results window as the shell brings it up and down: created hidden on first use; saves its
+// graphs' settings as it unloads.
 class ResultsWindowHost
 {
 public:
@@ -57,31 +60,25 @@ public:
     virtual void Unload() = 0;
 };
 
-// The open project and its windows.
+// The arrangement of the child windows.
+class WindowLayout
+{
+public:
+    virtual ~WindowLayout() = default;
+    virtual void DisponiFinestre(int layoutMode, bool force) = 0;
+};
+
+// The File commands that open and save the project.
 class ProjectActions
 {
 public:
     virtual ~ProjectActions() = default;
-    virtual void NuovoProgetto() = 0;            // the model takes the new-project defaults
-    virtual void AggiornaMenu() = 0;             // menu states for the project's state
-    virtual void DimensionaTrasferimento() = 0;  // filter-transfer store sized to the frequency grid
     virtual void ApriProgetto(const QString& file) = 0; // opens without dialogs
     virtual void NewProjectCommand() = 0;        // the new-project wizard
     virtual void CaricaUltimoProgetto() = 0;
     virtual void FileOpenCommand() = 0;          // the open dialog
-    virtual void RicalcolaTutto(bool clearHistory) = 0;
-    virtual void AggiornaFinestre(bool recompute, bool clearHistory) = 0; // reload, lay out, recompute
-    virtual void DisponiFinestre(int layoutMode, bool force) = 0;
     virtual void SalvaUltimoProgetto() = 0;      // the automatic last-project file
     virtual void SalvaCrossover() = 0;           // the save dialog of the open project
-};
-
-// A question with Yes and No buttons and an empty title.
-class QuestionBox
-{
-public:
-    virtual ~QuestionBox() = default;
-    virtual bool AskYesNo(const QString& text) = 0;
 };
 
 // Everything of the above that the main window is given.
@@ -92,6 +89,6 @@ struct MainWindowCollaborators
     SettingsMigration* migration = nullptr;
     MenuStrip* menu = nullptr;
     ResultsWindowHost* results = nullptr;
+    WindowLayout* layout = nullptr;
     ProjectActions* project = nullptr;
-    QuestionBox* questions = nullptr;
 };

@@ -1,20 +1,29 @@
 #include "shell/mdiMainForm.h"
 
+#include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
+#include "engine/FilterResponse.h"
+#include "engine/ProjectOperations.h"
+#include "engine/Recompute.h"
+#include "files/EnvironmentFile.h"
 #include "files/FileIO.h"
+#include "files/MessageBoxService.h"
+#include "files/PointerControl.h"
+#include "files/UserFolders.h"
+#include "graphs/common/TwipsScale.h"
+#include "shell/HelpFiles.h"
+#include "shell/language/clsLanguageSupport.h"
 #include "shell/MainWindowGeometry.h"
 #include "shell/ProductInfo.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMdiArea>
-#include <QMessageBox>
 #include <QScreen>
 #include <QThread>
 
-#include <cmath>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -58,27 +67,11 @@ QString SettingText(const Variant& value)
     return value.kind() == Variant::Kind::Text ? value.AsText() : value.ToText();
 }
 
-int Pixel(int32_t twips, double twipsPerPixel)
-{
-    return static_cast<int>(std::nearbyint(twips / twipsPerPixel));
-}
-
-int32_t Twips(int pixels, double twipsPerPixel)
-{
-    return static_cast<int32_t>(std::nearbyint(pixels * twipsPerPixel));
-}
-
 } // namespace
 
-mdiMainForm::mdiMainForm(AppState& state, MainWindowSetup setup, MainWindowCollaborators collaborators,
-                         DocumentOpener& opener, QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_setup(std::move(setup)), m_c(collaborators),
-      m_mdiArea(new QMdiArea(this)),
-      m_onFileError(m_setup.onFileError ? m_setup.onFileError
-                                      : [this](const QString& e, const QString& p) { ShowFileError(e, p); }),
-      m_language(m_setup.programFolder, m_setup.systemLanguageName, &state),
-      m_folders(ProductInfo::ProductName(), m_setup.executablePath, m_setup.specialFolders, &state, m_onFileError),
-      m_help(m_setup.programFolder, opener)
+mdiMainForm::mdiMainForm(MainWindowServices services, MainWindowSetup setup, MainWindowCollaborators collaborators,
+                         QWidget* parent)
+    : QMainWindow(parent), m_s(services), m_setup(std::move(setup)), m_c(collaborators), m_mdiArea(new QMdiArea(this))
 {
     setObjectName("mdiMainForm");
     setWindowTitle(ProductInfo::ProductName());
@@ -100,15 +93,13 @@ void mdiMainForm::Yield()
     QCoreApplication::processEvents();
 }
 
-void mdiMainForm::ShowFileError(const QString& errorText, const QString& path)
+void mdiMainForm::SetHourglass(bool on)
 {
-    QApplication::restoreOverrideCursor();
-    m_hourglass = false;
-    QString message = errorText;
-    if (!path.isEmpty())
-        message += "\nFile: " + path;
-    QApplication::beep();
-    QMessageBox::critical(this, windowTitle(), message);
+    if (on)
+        m_s.pointer.SetWait();
+    else if (m_hourglass)
+        m_s.pointer.SetDefault();
+    m_hourglass = on;
 }
 
 void mdiMainForm::Form_Load()
@@ -121,42 +112,42 @@ void mdiMainForm::Form_Load()
          }},
         {"AvvioInCorso", [this] {
              hide();
-             m_state.AvvioInCorso = true;
+             m_s.state.AvvioInCorso = true;
          }},
         {"ViewMenuOff", [this] { m_c.menu->SetViewMenuEnabled(false); }},
         {"VersioneProgramma", [this] {
-             m_state.VersioneProgramma =
+             m_s.state.VersioneProgramma =
                  FormatProgramVersion(TARVO_VERSION_MAJOR, TARVO_VERSION_MINOR, TARVO_VERSION_PATCH);
          }},
         {"Folders", [this] {
-             m_folders.CaricaPercorsi(kDocumentsWord);
-             m_folders.SalvaPercorsi();
-             m_environment = std::make_unique<EnvironmentFile>(m_state, m_folders.FileEnvironment(), m_onFileError);
-             m_placement = std::make_unique<WindowPlacementFile>(m_folders.FileINI(), &m_state, m_onFileError);
+             m_s.folders.CaricaPercorsi(kDocumentsWord);
+             m_s.folders.SalvaPercorsi();
+             m_s.settings.SetPath(m_s.folders.FileEnvironment());
+             m_s.placement.SetPath(m_s.folders.FileINI());
          }},
-        {"Languages", [this] { m_language.Initialize(); }},
+        {"Languages", [this] { m_s.lingua.Initialize(); }},
         {"Settings", [this] {
              if (m_c.migration->ConvertePreferenze()) {
-                 m_environment->ArrayFilled();
-                 m_placement->RecordsFilled();
+                 m_s.settings.ArrayFilled();
+                 m_s.placement.RecordsFilled();
                  return;
              }
-             m_environment->CaricaEnvironment();
-             m_placement->CaricaINIFile(ScreenInTwips());
+             m_s.settings.CaricaEnvironment();
+             m_s.placement.CaricaINIFile(ScreenInTwips());
          }},
         {"StartLanguage", [this] {
-             const QString envLanguage = SettingText(m_state.Environment(EnvLingua));
+             const QString envLanguage = SettingText(m_s.state.Environment(EnvLingua));
              if (envLanguage == QLatin1String("italiano.lng"))
                  ImpostaLingua(1);
              else if (envLanguage == QLatin1String("english.lng"))
                  ImpostaLingua(0);
-             else if (m_language.SystemLanguage().toLower() == QLatin1String("italiano"))
+             else if (m_s.lingua.SystemLanguage().toLower() == QLatin1String("italiano"))
                  ImpostaLingua(1);
              else
                  ImpostaLingua(0);
          }},
         {"CommandLine", [this] {
-             m_state.ModalitaInformazioni = false;
+             m_s.state.ModalitaInformazioni = false;
              m_commandLine = ParseCommandLine(m_setup.arguments, kCommandLineExtensions);
          }},
         {"Splash", [this] {
@@ -164,44 +155,40 @@ void mdiMainForm::Form_Load()
                  m_c.splash->Show();
          }},
         {"UpdateCheck", [this] {
-             m_c.online->Update(ProductInfo::UpdateAddress(), m_language.LanguageString(kUpdateQuestionText));
+             m_c.online->Update(ProductInfo::UpdateAddress(), m_s.lingua.LanguageString(kUpdateQuestionText));
          }},
         {"SalvaEnvironment", [this] {
-             QApplication::setOverrideCursor(Qt::WaitCursor);
-             m_hourglass = true;
-             m_environment->SalvaEnvironment();
+             SetHourglass(true);
+             m_s.settings.SalvaEnvironment();
          }},
         {"MenuBar", [this] {
              m_c.menu->InitializeMenuBar();
              m_c.menu->SetMenuBarBackGround(0);
-             m_c.menu->SetHelpEnabled(m_help.HelpAvailable);
+             m_c.menu->SetHelpEnabled(m_s.help.HelpAvailable);
          }},
         {"PlateAndFlags", [this] { m_c.menu->PlaceNamePlateAndFlags(); }},
         {"InitMainWindow", [this] { InitMainWindow(); }},
         {"NuovoProgetto", [this] {
-             m_c.project->NuovoProgetto();
-             m_c.project->AggiornaMenu();
-             m_c.project->DimensionaTrasferimento();
+             NuovoProgetto(m_s.engine);
+             m_c.menu->AggiornaMenu();
+             DimensionaTrasferimento(m_s.state, m_s.engine.Graphs.Response);
          }},
         {"StartDocument", [this] { OpenStartDocument(); }},
         {"StartupEnd", [this] {
              m_c.splash->RequestClose();
-             m_state.AvvioInCorso = false;
+             m_s.state.AvvioInCorso = false;
              Yield();
          }},
         {"ShowWindows", [this] {
-             if (m_state.ProgettoCorrente.Aperto) {
-                 m_c.project->RicalcolaTutto(true);
-                 m_c.project->AggiornaFinestre(true, true);
+             if (m_s.state.ProgettoCorrente.Aperto) {
+                 RicalcolaTutto(m_s.engine, true);
+                 m_s.engine.Results().AggiornaFinestre(true, true);
              }
              show();
          }},
         {"News", [this] {
              Yield();
-             if (m_hourglass) {
-                 QApplication::restoreOverrideCursor();
-                 m_hourglass = false;
-             }
+             SetHourglass(false);
              m_c.online->ShowNews();
          }},
     };
@@ -216,12 +203,12 @@ void mdiMainForm::Form_Load()
 
 void mdiMainForm::ImpostaLingua(int k)
 {
-    m_language.SetLanguage(k == 0 ? QStringLiteral("english.lng") : QStringLiteral("italiano.lng"));
-    m_state.Environment(EnvLingua) = Variant::Text(m_language.CurrentLanguage());
+    m_s.lingua.SetLanguage(k == 0 ? QStringLiteral("english.lng") : QStringLiteral("italiano.lng"));
+    m_s.state.Environment(EnvLingua) = Variant::Text(m_s.lingua.CurrentLanguage());
     m_c.menu->InizializzaCaptions();
     m_c.results->InizializzaCaptions();
     m_c.menu->InitializeMenuBar();
-    m_help.SetHelpFile(m_language.CurrentLanguage());
+    m_s.help.SetHelpFile(m_s.lingua.CurrentLanguage());
 }
 
 void mdiMainForm::OpenStartDocument()
@@ -234,11 +221,11 @@ void mdiMainForm::OpenStartDocument()
         Yield();
         QThread::msleep(10);
     }
-    if (StartActionSet(m_state.Environment(EnvWizardAvvio)))
+    if (StartActionSet(m_s.state.Environment(EnvWizardAvvio)))
         m_c.project->NewProjectCommand();
-    else if (StartActionSet(m_state.Environment(EnvCaricaUltimo)))
+    else if (StartActionSet(m_s.state.Environment(EnvCaricaUltimo)))
         m_c.project->CaricaUltimoProgetto();
-    else if (StartActionSet(m_state.Environment(EnvCaricaFile)))
+    else if (StartActionSet(m_s.state.Environment(EnvCaricaFile)))
         m_c.project->FileOpenCommand();
 }
 
@@ -254,15 +241,16 @@ ScreenTwips mdiMainForm::ScreenInTwips() const
 
 void mdiMainForm::InitMainWindow()
 {
-    setWindowTitle(MainWindowTitle(m_state.VersioneProgramma));
-    if (!m_placement)
+    setWindowTitle(MainWindowTitle(m_s.state.VersioneProgramma));
+    if (m_s.placement.Path().isEmpty()) // the per-user folders could not be resolved
         return;
     const ScreenTwips screen = ScreenInTwips();
-    PosizioneFinestra& p = m_placement->PosizioneFinestraPrincipale;
+    const TwipsScale twips{screen.TwipsPerPixelX, screen.TwipsPerPixelY};
+    PosizioneFinestra& p = m_s.placement.PosizioneFinestraPrincipale;
     const InitialGeometry g = FitInitialGeometry(p, screen);
     if (g.ApplyPlacement) {
-        move(Pixel(p.Left, screen.TwipsPerPixelX), Pixel(p.Top, screen.TwipsPerPixelY));
-        resize(Pixel(p.Width, screen.TwipsPerPixelX), Pixel(p.Height, screen.TwipsPerPixelY));
+        move(twips.RoundToPixelsX(p.Left), twips.RoundToPixelsY(p.Top));
+        resize(twips.RoundToPixelsX(p.Width), twips.RoundToPixelsY(p.Height));
         if (g.WindowState == 0)
             Yield();
     }
@@ -274,9 +262,9 @@ void mdiMainForm::InitMainWindow()
 void mdiMainForm::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (isMinimized() || !m_state.ProgettoCorrente.Aperto)
+    if (isMinimized() || !m_s.state.ProgettoCorrente.Aperto)
         return;
-    m_c.project->DisponiFinestre(m_state.Environment(EnvLayout).ToInteger(), false);
+    m_c.layout->DisponiFinestre(m_s.state.Environment(EnvLayout).ToInteger(), false);
     Yield();
 }
 
@@ -294,14 +282,13 @@ void mdiMainForm::closeEvent(QCloseEvent* event)
 
 void mdiMainForm::StorePlacement()
 {
-    if (!m_placement)
-        return;
     const ScreenTwips screen = ScreenInTwips();
-    PosizioneFinestra& p = m_placement->PosizioneFinestraPrincipale;
-    p.Left = Twips(x(), screen.TwipsPerPixelX);
-    p.Top = Twips(y(), screen.TwipsPerPixelY);
-    p.Width = Twips(width(), screen.TwipsPerPixelX);
-    p.Height = Twips(height(), screen.TwipsPerPixelY);
+    const TwipsScale twips{screen.TwipsPerPixelX, screen.TwipsPerPixelY};
+    PosizioneFinestra& p = m_s.placement.PosizioneFinestraPrincipale;
+    p.Left = twips.RoundToTwipsX(x());
+    p.Top = twips.RoundToTwipsY(y());
+    p.Width = twips.RoundToTwipsX(width());
+    p.Height = twips.RoundToTwipsY(height());
     p.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
 }
 
@@ -309,21 +296,22 @@ void mdiMainForm::Form_Unload()
 {
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"SaveProject", [this] {
-             if (!m_state.ProgettoCorrente.Aperto)
+             if (!m_s.state.ProgettoCorrente.Aperto)
                  return;
-             if (StartActionSet(m_state.Environment(EnvCaricaUltimo)))
+             if (StartActionSet(m_s.state.Environment(EnvCaricaUltimo)))
                  m_c.project->SalvaUltimoProgetto();
-             else if (m_state.ProgettoModificato && m_c.questions->AskYesNo(m_language.LanguageString(kSaveProjectQuestionText)))
+             else if (m_s.state.ProgettoModificato &&
+                      m_s.messages.AskYesNo(m_s.lingua.LanguageString(kSaveProjectQuestionText)))
                  m_c.project->SalvaCrossover();
          }},
         {"StorePlacement", [this] { StorePlacement(); }},
         {"SalvaINIFile", [this] {
-             if (m_placement)
-                 m_placement->SalvaINIFile();
+             if (!m_s.placement.Path().isEmpty())
+                 m_s.placement.SalvaINIFile();
          }},
         {"SalvaEnvironment", [this] {
-             if (m_environment)
-                 m_environment->SalvaEnvironment();
+             if (!m_s.settings.Path().isEmpty())
+                 m_s.settings.SalvaEnvironment();
          }},
         {"End", [this] {
              if (m_setup.endProgram)

@@ -1,36 +1,45 @@
 #pragma once
-#include "files/EnvironmentFile.h"
-#include "base/FileErrorHandler.h"
-#include "files/SystemFolders.h"
-#include "files/UserFolders.h"
 #include "files/WindowPlacementFile.h"
 #include "shell/CommandLine.h"
-#include "shell/HelpFiles.h"
 #include "shell/StartupCollaborators.h"
-#include "shell/language/clsLanguageSupport.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
-class DocumentOpener;
+struct AcousticEngine;
+class clsLanguageSupport;
+class EnvironmentFile;
+class HelpFiles;
+class MessageBoxService;
+class PointerControl;
 class QMdiArea;
+class UserFolders;
 struct AppState;
 
-// Where the main window finds what lies outside the program.
+// What the main window works with: the program's model, language, per-user files, help pages,
+// engine and platform services, all built by the composition root.
+struct MainWindowServices
+{
+    AppState& state;
+    clsLanguageSupport& lingua;
+    UserFolders& folders;
+    EnvironmentFile& settings;
+    WindowPlacementFile& placement;
+    HelpFiles& help;
+    AcousticEngine& engine;
+    MessageBoxService& messages;
+    PointerControl& pointer;
+};
+
+// What the main window is told from outside the program.
 struct MainWindowSetup
 {
-    QString programFolder;  // language and help files
-    QString executablePath; // entered in the table of installed programs
-    SpecialFolderLookup specialFolders = GetSpecialFolder;
-    QStringList arguments;  // the command line after the program's own name
-    std::function<QString()> systemLanguageName; // empty: asked of the platform
-    std::function<ScreenTwips()> screen;         // empty: the main window's screen
-    FileErrorHandler onFileError;                // empty: the file-error box
-    std::function<void()> endProgram;            // ends the program once shut-down has saved
-    std::function<void(const QString&)> trace;   // told each start-up step as it begins
+    QStringList arguments;                     // the command line after the program's own name
+    std::function<ScreenTwips()> screen;       // empty: the main window's screen
+    std::function<void()> endProgram;          // ends the program once shut-down has saved
+    std::function<void(const QString&)> trace; // told each start-up step as it begins
 };
 
 // The program's main window: a multiple-document frame holding the filter and results windows.
@@ -39,8 +48,8 @@ class mdiMainForm : public QMainWindow
 {
     Q_OBJECT
 public:
-    mdiMainForm(AppState& state, MainWindowSetup setup, MainWindowCollaborators collaborators,
-                DocumentOpener& opener, QWidget* parent = nullptr);
+    mdiMainForm(MainWindowServices services, MainWindowSetup setup, MainWindowCollaborators collaborators,
+                QWidget* parent = nullptr);
     ~mdiMainForm() override;
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
@@ -53,11 +62,6 @@ public:
     QString PaginaWebIta;
     QString PaginaWebEng;
     const CommandLineOptions& CommandLine() const { return m_commandLine; }
-    UserFolders& Folders() { return m_folders; }
-    clsLanguageSupport& Lingua() { return m_language; }
-    HelpFiles& Help() { return m_help; }
-    EnvironmentFile* Environment() { return m_environment.get(); }
-    WindowPlacementFile* Placement() { return m_placement.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,19 +74,13 @@ private:
     void StorePlacement();
     ScreenTwips ScreenInTwips() const;
     void Trace(const QString& step) const;
-    void ShowFileError(const QString& errorText, const QString& path);
+    void SetHourglass(bool on);
     static void Yield();
 
-    AppState& m_state;
+    MainWindowServices m_s;
     MainWindowSetup m_setup;
     MainWindowCollaborators m_c;
     QMdiArea* m_mdiArea;
-    FileErrorHandler m_onFileError;
-    clsLanguageSupport m_language;
-    UserFolders m_folders;
-    HelpFiles m_help;
-    std::unique_ptr<EnvironmentFile> m_environment;
-    std::unique_ptr<WindowPlacementFile> m_placement;
     CommandLineOptions m_commandLine;
     bool m_hourglass = false;
     bool m_unloaded = false;

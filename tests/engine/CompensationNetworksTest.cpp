@@ -1,7 +1,7 @@
-#include "LadderComparison.h"
+#include "engine/AppState.h"
 #include "engine/CompensationNetworks.h"
 #include "engine/LadderSolver.h"
-#include "engine/AppState.h"
+#include "LadderComparison.h"
 #include "support/RecordingErrorReporter.h"
 
 #include <gtest/gtest.h>

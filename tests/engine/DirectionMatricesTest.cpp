@@ -1,10 +1,10 @@
+#include "engine/AppState.h"
 #include "engine/DirectionMatrices.h"
 #include "engine/ErrorReporter.h"
-#include "engine/AppState.h"
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "PistonReference.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/RecordingErrorReporter.h"
-#include "PistonReference.h"
 
 #include <gtest/gtest.h>
 

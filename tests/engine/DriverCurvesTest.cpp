@@ -1,6 +1,6 @@
+#include "engine/AppState.h"
 #include "engine/DriverCurves.h"
 #include "engine/PistonDirectivity.h"
-#include "engine/AppState.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "support/FakeLanguageTexts.h"
 
@@ -49,7 +49,16 @@ using DriverCurves = DriverCurvesFixture;
 
 TEST(SecondOrderSections, CornerAndAsymptotes)
 {
-    struct Case { bool highPass; float f; float Q; float level; float phase; float levelTolerance; float phaseTolerance; };
+    struct Case
+    {
+        bool highPass;
+        float f;
+        float Q;
+        float level;
+        float phase;
+        float levelTolerance;
+        float phaseTolerance;
+    };
     const Case cases[] = {
         {true, 50, 0.7071f, -3.0103f, 90, 1e-3f, 1e-4f},
         {false, 50, 0.7071f, -3.0103f, -90, 1e-3f, 1e-4f},
@@ -94,8 +103,10 @@ TEST_F(DriverCurves, ImpedanceMatchesTheTextbookFormula)
         EXPECT_TRUE(graph.CurveEnabled(2) && graph.CurveEnabled(3));
         for (int j = 0; j <= 500; ++j) {
             const double f = graph.Frequency(j);
-            const std::complex<double> expected = TextbookImpedance(f, c.Fs, c.Qts, c.Qms, c.Re, c.Le, c.type == DriverWoofer);
-            const std::complex<double> computed = std::polar<double>(graph.Curves(2, j), graph.Curves(3, j) * M_PI / 180.0);
+            const std::complex<double> expected =
+                TextbookImpedance(f, c.Fs, c.Qts, c.Qms, c.Re, c.Le, c.type == DriverWoofer);
+            const std::complex<double> computed =
+                std::polar<double>(graph.Curves(2, j), graph.Curves(3, j) * M_PI / 180.0);
             ASSERT_LT(std::abs(computed - expected) / std::abs(expected), 1e-4) << "Fs " << c.Fs << " point " << j;
         }
     }

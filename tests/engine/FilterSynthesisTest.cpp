@@ -1,6 +1,6 @@
+#include "engine/AppState.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/LadderCells.h"
-#include "engine/AppState.h"
 #include "support/RecordingErrorReporter.h"
 
 #include <gtest/gtest.h>
@@ -185,8 +185,10 @@ TEST_F(FilterDesign, ChoosesTheAlignmentByItsTextThePeakAndTheNumberOfWays)
 
 TEST_F(FilterDesign, WayWithoutFilterOrWithoutDesignEndsAsAWire)
 {
-    for (const auto& [used, kind, order] : std::vector<std::tuple<int16_t, int, int>>{
-             {RecordFalse, FilterLowPass, 2}, {RecordTrue, FilterBandPass, 3}, {RecordTrue, FilterLowPass, 5}, {RecordTrue, 7, 2}}) {
+    for (const auto& [used, kind, order] : std::vector<std::tuple<int16_t, int, int>>{{RecordFalse, FilterLowPass, 2},
+                                                                                      {RecordTrue, FilterBandPass, 3},
+                                                                                      {RecordTrue, FilterLowPass, 5},
+                                                                                      {RecordTrue, 7, 2}}) {
         Way(1, kind, order, 350, 3500);
         state.ProgettoCorrente.Via(1).FiltroUsato = used;
         state.ProgettoCorrente.Via(1).Z(2) = {CellCapacitor, 12};
@@ -254,7 +256,7 @@ TEST(FilterCells, NormalizzaCelleDerivesKindsFromValues)
     v.R(3) = {CellResistor, 1000000}; // the empty marker: a short
     v.R(2) = {CellResistor, 0};       // shunt with a reactive value beside it: short
     v.Z(2) = {CellCapacitor, 10};
-    v.R(4) = {CellResistor, 0.005f};  // below 0.01 and nothing beside it: open
+    v.R(4) = {CellResistor, 0.005f}; // below 0.01 and nothing beside it: open
     v.Za(1) = {CellInductor, 0};
     v.Z(3) = {CellInductor, 0.009f};
     v.Zb(2) = {CellOpen, 0};
@@ -269,9 +271,9 @@ TEST(FilterCells, NormalizzaCelleDerivesKindsFromValues)
     EXPECT_EQ(v.Za(1).Tipo, CellOpen);
     EXPECT_EQ(v.Z(3).Tipo, CellShort);
     EXPECT_EQ(v.Z(2).Tipo, CellCapacitor); // valid value keeps its kind
-    EXPECT_EQ(v.Zb(2).Tipo, CellShort);       // R(2) is not open
-    EXPECT_EQ(v.Z(6).Tipo, CellShort);        // Zb(6) still holds its inductor kind at this step
-    EXPECT_EQ(v.Zb(6).Tipo, CellShort);       // Z(6) is now a short
+    EXPECT_EQ(v.Zb(2).Tipo, CellShort);    // R(2) is not open
+    EXPECT_EQ(v.Z(6).Tipo, CellShort);     // Zb(6) still holds its inductor kind at this step
+    EXPECT_EQ(v.Zb(6).Tipo, CellShort);    // Z(6) is now a short
 }
 
 TEST(FilterCells, RegolePosizioneMakesAPositionConsistent)

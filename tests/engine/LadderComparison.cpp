@@ -1,8 +1,8 @@
 #include "LadderComparison.h"
 
-#include "engine/LadderSolver.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/LadderCells.h"
+#include "engine/LadderSolver.h"
 #include "graphs/bode/store/FrequencyGrid.h"
 #include "support/NgspiceRunner.h"
 

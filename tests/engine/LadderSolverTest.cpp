@@ -1,7 +1,7 @@
-#include "LadderComparison.h"
-#include "engine/LadderSolver.h"
-#include "engine/FilterSynthesis.h"
 #include "engine/AppState.h"
+#include "engine/FilterSynthesis.h"
+#include "engine/LadderSolver.h"
+#include "LadderComparison.h"
 #include "support/RecordingErrorReporter.h"
 
 #include <gtest/gtest.h>
@@ -54,14 +54,14 @@ TEST(LadderSolver, PositionCombinesItsCellsAndCountsRAsAResistanceOfAnyKind)
 {
     DatiVia via = Wire();
     via.Za(1) = {CellInductor, 1}; // j1 at omega 1000
-    via.R(1) = {CellShort, 1};      // still 1 ohm
+    via.R(1) = {CellShort, 1};     // still 1 ohm
     via.Z(1) = {CellInductor, 2};
     const Complesso p1 = ImpedenzaPosizione(via, 1, 1000);
     EXPECT_NEAR(p1.Re, 0.5, 1e-6);
     EXPECT_NEAR(p1.Im, 2.5, 1e-6);
 
     via.Za(2) = {CellCapacitor, 100}; // -j10, shorted by R(2) = 0
-    via.Z(2) = {CellResistor, 9};       // a short
+    via.Z(2) = {CellResistor, 9};     // a short
     via.Zb(2) = {CellInductor, 3};
     const Complesso p2 = ImpedenzaPosizione(via, 2, 1000);
     EXPECT_NEAR(p2.Re, 0, 1e-9);

@@ -1,5 +1,5 @@
-#include "engine/NumericHelpers.h"
 #include "base/Variant.h"
+#include "engine/NumericHelpers.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

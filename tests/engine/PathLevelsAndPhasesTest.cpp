@@ -2,8 +2,8 @@
 #include "engine/PathLevelsAndPhases.h"
 #include "engine/Progetto.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "support/FakeLanguageTexts.h"
 #include "PistonReference.h"
+#include "support/FakeLanguageTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,8 @@ TEST_F(PathLevelsAndPhasesTest, FloorLossRisesWithFrequencyFromTwentyHertz)
     const Case cases[] = {{0, -10.0}, {100, 0.0}, {300, 20.0}, {500, 40.0}}; // 2 Hz, 20 Hz, 2 kHz, 200 kHz
     for (const Case& c : cases)
         for (int w = 0; w <= 2; ++w) {
-            EXPECT_NEAR(hardFloor.AttenuazioneRiflessa(w, c.point) - tables.AttenuazioneRiflessa(w, c.point), c.loss, 1e-3);
+            EXPECT_NEAR(hardFloor.AttenuazioneRiflessa(w, c.point) - tables.AttenuazioneRiflessa(w, c.point), c.loss,
+                        1e-3);
             EXPECT_EQ(hardFloor.AttenuazioneDiretta(w, c.point), tables.AttenuazioneDiretta(w, c.point));
         }
 }

@@ -1,5 +1,5 @@
-#include "engine/Progetto.h"
 #include "engine/AppState.h"
+#include "engine/Progetto.h"
 
 #include <gtest/gtest.h>
 

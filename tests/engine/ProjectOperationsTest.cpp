@@ -1,9 +1,9 @@
-#include "TestEngine.h"
+#include "support/TestEngine.h"
 
 #include "engine/DriverCurves.h"
-#include "engine/ProjectOperations.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/LadderCells.h"
+#include "engine/ProjectOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,14 @@ TEST(NewProject, KeepsASettingThatIsSetAndTheDefinedDrivers)
 
 TEST(DriverCheck, MarksTheDriverAndLabelsItsWindow)
 {
-    const struct { const char* name; Variant re; bool open, active; QString label; bool defined, activeAfter; } cases[] = {
+    const struct
+    {
+        const char* name;
+        Variant re;
+        bool open, active;
+        QString label;
+        bool defined, activeAfter;
+    } cases[] = {
         {"Re empty", Variant(), true, true, "Re = 0!", false, false},
         {"Re 0", Variant::Integer16(0), true, true, "Re = 0!", false, false},
         {"valid, open project", Variant::Double(6.2), true, true, "LS141", true, true},

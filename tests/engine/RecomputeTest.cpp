@@ -1,9 +1,9 @@
-#include "TestEngine.h"
+#include "support/TestEngine.h"
 
-#include "engine/VerticalPolarDiagram.h"
+#include "engine/FilterSynthesis.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
-#include "engine/FilterSynthesis.h"
+#include "engine/VerticalPolarDiagram.h"
 #include "support/NgspiceRunner.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,8 @@ TEST(Recompute, TotalImpedanceOfADesignedThreeWayMatchesNgspice)
     QString circuit;
     for (int w = 0; w < 3; ++w) {
         circuit += LadderOfWay(m.P().Via(w), w);
-        circuit += QStringLiteral("rload_w%1 out%1 0 %2\n").arg(w).arg(m.P().Altoparlante(w).Parametro(ParRe).ToDouble());
+        circuit +=
+            QStringLiteral("rload_w%1 out%1 0 %2\n").arg(w).arg(m.P().Altoparlante(w).Parametro(ParRe).ToDouble());
     }
     circuit.replace(QStringLiteral("out0"), QStringLiteral("out"));
     const AcSweep sweep = RunAcSweep(circuit);

@@ -1,9 +1,9 @@
-#include "TestEngine.h"
+#include "support/TestEngine.h"
 
-#include "engine/RoomField.h"
-#include "engine/VerticalPolarDiagram.h"
 #include "engine/PistonDirectivity.h"
+#include "engine/RoomField.h"
 #include "engine/SystemResponses.h"
+#include "engine/VerticalPolarDiagram.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "FileFakes.h"
-#include "NewProjectDefaults.h"
 #include "engine/FilterSynthesis.h"
+#include "FileFakes.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
+#include "NewProjectDefaults.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "FileFakes.h"
-#include "support/FileBytes.h"
 #include "NewProjectDefaults.h"
+#include "support/FileBytes.h"
 
 #include "files/ProjectItems.h"
 #include "files/QmtProjectFile.h"
@@ -39,7 +39,8 @@ std::vector<Damage> Damages(int numberLine)
     return {
         {"empty file", [](const QByteArray&) { return QByteArray(); }},
         {"cut in the middle", [](const QByteArray& good) { return good.left(good.size() / 2); }},
-        {"cut at a line end", [](const QByteArray& good) { return good.left(good.lastIndexOf("\r\n", good.size() - 3) + 2); }},
+        {"cut at a line end",
+         [](const QByteArray& good) { return good.left(good.lastIndexOf("\r\n", good.size() - 3) + 2); }},
         {"letter where a number stands", [=](const QByteArray& good) { return WithLine(good, numberLine, "x"); }},
         {"quote never closed", [=](const QByteArray& good) { return WithLine(good, numberLine, "\"open"); }},
         {"binary file", [=](const QByteArray&) { return binary; }},
@@ -83,14 +84,15 @@ TEST(DamagedProjectFiles, TarvoFilesAreRefusedAndTheRecordKept)
     FileServicesFixture f;
     ASSERT_TRUE(SalvaTARVO(f.services, dir.filePath("good.tarvo"), NewProjectDefaults(), NewProjectCurves()));
     const Progetto before = NewProjectDefaults();
-    ExpectEveryDamageRefused(ReadFileBytes(dir.filePath("good.tarvo")), 3000, [&](FileServicesFixture& g, const QString& path) {
-        Progetto p = before;
-        DriverCurveSet curves = NewProjectCurves();
-        const bool read = CaricaTARVO(g.services, path, p, curves);
-        EXPECT_TRUE(p == before);
-        EXPECT_TRUE(curves == NewProjectCurves());
-        return read;
-    });
+    ExpectEveryDamageRefused(ReadFileBytes(dir.filePath("good.tarvo")), 3000,
+                             [&](FileServicesFixture& g, const QString& path) {
+                                 Progetto p = before;
+                                 DriverCurveSet curves = NewProjectCurves();
+                                 const bool read = CaricaTARVO(g.services, path, p, curves);
+                                 EXPECT_TRUE(p == before);
+                                 EXPECT_TRUE(curves == NewProjectCurves());
+                                 return read;
+                             });
 }
 
 TEST(DamagedProjectFiles, QmtFilesAreRefusedAndTheRecordKept)
@@ -99,12 +101,13 @@ TEST(DamagedProjectFiles, QmtFilesAreRefusedAndTheRecordKept)
     FileServicesFixture f;
     ASSERT_TRUE(SalvaQMT(f.services, dir.filePath("good.qmt"), NewProjectDefaults()));
     const Progetto before = NewProjectDefaults();
-    ExpectEveryDamageRefused(ReadFileBytes(dir.filePath("good.qmt")), 70, [&](FileServicesFixture& g, const QString& path) {
-        Progetto p = before;
-        const bool read = CaricaQMT(g.services, path, p);
-        EXPECT_TRUE(p == before);
-        return read;
-    });
+    ExpectEveryDamageRefused(ReadFileBytes(dir.filePath("good.qmt")), 70,
+                             [&](FileServicesFixture& g, const QString& path) {
+                                 Progetto p = before;
+                                 const bool read = CaricaQMT(g.services, path, p);
+                                 EXPECT_TRUE(p == before);
+                                 return read;
+                             });
 }
 
 TEST(DamagedProjectFiles, AMissingFileIsRefusedWithTheSystemsReason)

@@ -1,6 +1,6 @@
+#include "base/WrittenForm.h"
 #include "engine/AppState.h"
 #include "files/EnvironmentFile.h"
-#include "base/WrittenForm.h"
 
 #include <QFile>
 #include <QLocale>
@@ -56,8 +56,9 @@ TEST_F(SettingsFile, DefaultsAreWrittenAsTheGoldenFileAndReadBackUnchanged)
 
 TEST_F(SettingsFile, LoadForcesTheUpdateCheckOnAndAutomaticInstallOffAndKeepsUnusedSlots)
 {
-    ASSERT_TRUE(WriteFileBytes(Path(), SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {14, "\"english.lng\""}, {40, "12.5"},
-                                    {41, "\"a, b\""}})));
+    ASSERT_TRUE(WriteFileBytes(
+        Path(),
+        SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {14, "\"english.lng\""}, {40, "12.5"}, {41, "\"a, b\""}})));
     EnvironmentFile env(m_state, Path());
     ASSERT_TRUE(env.CaricaEnvironment());
     EXPECT_EQ(m_state.Environment(EnvAggiornamento), Variant::Boolean(true));

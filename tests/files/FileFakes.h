@@ -18,9 +18,15 @@ public:
         icons.push_back(icon);
         return buttons == Buttons::YesNo ? answer : Answer::Ok;
     }
+    bool AskYesNo(const QString& question) override
+    {
+        questions.append(question);
+        return answer == Answer::Yes;
+    }
     void Beep() override { ++beeps; }
     QStringList messages;
     std::vector<Icon> icons;
+    QStringList questions;
     Answer answer = Answer::Yes;
     int beeps = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/TestEngine.h"
-#include "engine/ProjectOperations.h"
 #include "engine/Progetto.h"
+#include "engine/ProjectOperations.h"
+#include "support/TestEngine.h"
 
 #include <QFile>
 #include <QString>
@@ -18,20 +18,12 @@ struct NewProject
 inline const NewProject& NewProjectMade()
 {
     static const NewProject made = [] {
-        FakeLanguageTexts language;
-        language.texts = {{4, "New project"}, {140, "Woofer"}, {141, "Midrange"}, {142, "Tweeter"}};
-        AppState state;
-        state.Environment(13) = Variant::Text("");
-        RecordingErrorReporter reporter(state);
-        BodeCurveStore hidden(language), response(language), impedance(language), fine(language);
-        PolarCurveStore polar(language);
-        RecordingFilterWindows filters;
-        RecordingResultsWindow results;
-        AcousticEngine engine(state, reporter, language, hidden, {response, impedance, fine, polar}, filters, results);
-        engine.Yield = [] {};
-        NuovoProgetto(engine);
-        state.ProgettoCorrente.Generale(GenData) = Variant::Text("14/12/2026");
-        return NewProject{state.ProgettoCorrente, state.CurveAltoparlanti};
+        TestEngine m;
+        m.language.texts = {{4, "New project"}, {140, "Woofer"}, {141, "Midrange"}, {142, "Tweeter"}};
+        m.state.Environment(13) = Variant::Text("");
+        NuovoProgetto(m.engine);
+        m.state.ProgettoCorrente.Generale(GenData) = Variant::Text("14/12/2026");
+        return NewProject{m.state.ProgettoCorrente, m.state.CurveAltoparlanti};
     }();
     return made;
 }

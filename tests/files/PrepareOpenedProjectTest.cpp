@@ -1,12 +1,12 @@
-#include "NewProjectDefaults.h"
 #include "engine/PrepareOpenedProject.h"
+#include "NewProjectDefaults.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // An engine around a just-read project, with recording windows.
-struct OpenedProject
+struct OpenedProject : TestEngine
 {
     OpenedProject()
     {
@@ -14,21 +14,13 @@ struct OpenedProject
         state.ProgettoCorrente = NewProjectDefaults();
         state.ProgettoCorrente.Aperto = RecordFalse;
         state.ProgettoCorrente.Generale(GenFrequenzaRiferimento) = Variant::Null();
-        for (int w = 0; w < 3; ++w) {
+        for (int w = 0; w < WayCount; ++w) {
             state.ProgettoCorrente.Altoparlante(w).CurveDisponibili = RecordFalse;
             curvesRead(w).Valore(0)(100) = 42.0f; // what the file brought
         }
         state.ProgettoCorrente.Altoparlante(1).Parametro(ParRe) = Variant(); // no midrange
-        state.CurveAltoparlanti(1).Valore(0)(100) = -7.0f;                  // left from before
+        state.CurveAltoparlanti(1).Valore(0)(100) = -7.0f;                   // left from before
     }
-    FakeLanguageTexts language;
-    AppState state;
-    RecordingErrorReporter reporter{state};
-    BodeCurveStore hidden{language}, response{language}, impedance{language}, fine{language};
-    PolarCurveStore polar{language};
-    RecordingFilterWindows filters;
-    RecordingResultsWindow results;
-    AcousticEngine engine{state, reporter, language, hidden, {response, impedance, fine, polar}, filters, results};
     DriverCurveSet curvesRead;
 };
 

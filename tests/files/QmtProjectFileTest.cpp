@@ -1,9 +1,9 @@
 #include "FileFakes.h"
-#include "support/FileBytes.h"
 #include "NewProjectDefaults.h"
+#include "support/FileBytes.h"
 
-#include "files/QmtProjectFile.h"
 #include "base/WrittenForm.h"
+#include "files/QmtProjectFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "FileFakes.h"
-#include "support/FileBytes.h"
 #include "NewProjectDefaults.h"
+#include "support/FileBytes.h"
 
 #include "files/TarvoProjectFile.h"
 

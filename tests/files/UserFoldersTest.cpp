@@ -21,11 +21,12 @@ protected:
     QString TablePath() const { return AppData() + "/Velto/paths.set"; }
     UserFolders Make()
     {
-        return UserFolders("Tarvo", "/opt/tarvo/bin/tarvo",
-                           [this](int id) {
-                               return id == CSIDL_APPDATA ? AppData() + "/" : id == CSIDL_PERSONAL ? Documents() + "/" : QString();
-                           },
-                           &m_state);
+        return UserFolders(
+            "Tarvo", "/opt/tarvo/bin/tarvo",
+            [this](int id) {
+                return id == CSIDL_APPDATA ? AppData() + "/" : id == CSIDL_PERSONAL ? Documents() + "/" : QString();
+            },
+            &m_state);
     }
     QTemporaryDir m_home;
     AppState m_state;
@@ -76,7 +77,8 @@ TEST_F(TemporaryHome, UnknownOrBrokenTableIsNeverWrittenOver)
     struct Case { const char* name; QByteArray table; bool readable; };
     const Case cases[] = {
         {"unknown version", "\"4.0\"\r\n1,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n", true},
-        {"fewer entries than counted", "\"3.1.0\"\r\n2,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n", false},
+        {"fewer entries than counted", "\"3.1.0\"\r\n2,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n",
+         false},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteFileBytes(TablePath(), c.table));

@@ -55,12 +55,18 @@ TEST(WindowPlacementFile, SavedPlacementIsFittedToTheScreen)
 {
     struct Case { const char* name; ScreenTwips screen; PosizioneFinestra in, out; };
     const Case cases[] = {
-        {"1024 wide: maximised with a 3-pixel inset", Screen(1024, 768), {500, 500, 3000, 4000, 0}, {45, 45, 11430, 15270, 2}},
+        {"1024 wide: maximised with a 3-pixel inset",
+         Screen(1024, 768),
+         {500, 500, 3000, 4000, 0},
+         {45, 45, 11430, 15270, 2}},
         {"800 wide at 12 twips per pixel", Screen(800, 600, 12), {0, 0, 0, 0, 1}, {36, 36, 7128, 9528, 2}},
         {"nothing saved on 1280 x 1024", Screen(1280, 1024), {0, 0, 0, 0, 0}, {1920, 1920, 11520, 15360, 0}},
         {"Left 0 re-centres", Screen(1280, 1024), {0, 600, 6000, 9000, 0}, {5100, 4680, 6000, 9000, 0}},
         {"negative Left re-centres", Screen(1280, 1024), {-60, 600, 6000, 9000, 2}, {5100, 4680, 6000, 9000, 2}},
-        {"wider than the screen, positive place kept", Screen(1280, 1024), {300, 300, 20000, 30000, 0}, {300, 300, 15360, 19200, 0}},
+        {"wider than the screen, positive place kept",
+         Screen(1280, 1024),
+         {300, 300, 20000, 30000, 0},
+         {300, 300, 15360, 19200, 0}},
         {"wider than the screen, re-centred", Screen(1280, 1024), {0, 300, 6000, 30000, 0}, {0, 4680, 6000, 19200, 0}},
         {"half twip goes to the even neighbour", Screen(1283, 1024), {0, 0, 0, 0, 0}, {1942, 1920, 11520, 15360, 0}},
     };

@@ -1,5 +1,5 @@
-#include "engine/AppState.h"
 #include "base/Windows1252.h"
+#include "engine/AppState.h"
 #include "shell/language/CLocaleInfo.h"
 #include "shell/language/clsLanguageSupport.h"
 

@@ -1,6 +1,13 @@
+#include "app/ProgramCore.h"
 #include "engine/AppState.h"
+#include "engine/FilterWindowsView.h"
+#include "engine/GeometryChain.h"
+#include "engine/ResultsWindowView.h"
 #include "files/EnvironmentFile.h"
+#include "files/MessageBoxService.h"
+#include "files/PointerControl.h"
 #include "platform/DocumentOpener.h"
+#include "shell/HelpFiles.h"
 #include "shell/mdiMainForm.h"
 
 #include <QDir>
@@ -65,6 +72,7 @@ struct FakeMenu : MenuStrip
     void SetMenuBarBackGround(int b) override { log(QString("Menu.SetMenuBarBackGround %1").arg(b)); }
     void SetHelpEnabled(bool e) override { log(QString("Menu.SetHelpEnabled %1").arg(e)); }
     void PlaceNamePlateAndFlags() override { log("Menu.PlaceNamePlateAndFlags"); }
+    void AggiornaMenu() override { log("Menu.AggiornaMenu"); }
     Log& log;
 };
 
@@ -76,37 +84,77 @@ struct FakeResults : ResultsWindowHost
     Log& log;
 };
 
-// Opening a project marks it open; the state at each call is noted where the order matters.
+// Opening a project marks it open and computes its listening geometry, as the open flow does;
+// the state at each call is noted where the order matters.
 struct FakeProject : ProjectActions
 {
-    FakeProject(Log& log, AppState& state) : log(log), state(state) {}
+    FakeProject(Log& log, AcousticEngine& engine) : log(log), engine(engine), state(engine.State) {}
     void Open(const QString& how)
     {
         log(QString("Project.%1 starting=%2").arg(how).arg(state.AvvioInCorso));
         state.ProgettoCorrente.Aperto = RecordTrue;
         state.ProgettoModificato = true;
+        GeometryChain(engine);
     }
-    void NuovoProgetto() override { log("Project.NuovoProgetto"); }
-    void AggiornaMenu() override { log("Project.AggiornaMenu"); }
-    void DimensionaTrasferimento() override { log("Project.DimensionaTrasferimento"); }
     void ApriProgetto(const QString& file) override { Open("ApriProgetto " + QFileInfo(file).fileName()); }
     void NewProjectCommand() override { Open("NewProjectCommand"); }
     void CaricaUltimoProgetto() override { Open("CaricaUltimoProgetto"); }
     void FileOpenCommand() override { Open("FileOpenCommand"); }
-    void RicalcolaTutto(bool clear) override { log(QString("Project.RicalcolaTutto %1 starting=%2").arg(clear).arg(state.AvvioInCorso)); }
-    void AggiornaFinestre(bool r, bool c) override { log(QString("Project.AggiornaFinestre %1 %2").arg(r).arg(c)); }
-    void DisponiFinestre(int mode, bool force) override { log(QString("Project.DisponiFinestre %1 %2").arg(mode).arg(force)); }
     void SalvaUltimoProgetto() override { log("Project.SalvaUltimoProgetto"); }
     void SalvaCrossover() override { log("Project.SalvaCrossover"); }
     Log& log;
+    AcousticEngine& engine;
     AppState& state;
 };
 
-struct FakeQuestion : QuestionBox
+struct FakeLayout : WindowLayout
 {
-    explicit FakeQuestion(Log& log) : log(log) {}
-    bool AskYesNo(const QString& text) override { log("Question " + text); return true; }
+    explicit FakeLayout(Log& log) : log(log) {}
+    void DisponiFinestre(int mode, bool force) override
+    {
+        log(QString("Layout.DisponiFinestre %1 %2").arg(mode).arg(force));
+    }
     Log& log;
+};
+
+// The engine's view of the filter windows: re-indexing a window is noted with the start-up flag.
+struct FakeFilterWindows : NoFilterWindows
+{
+    FakeFilterWindows(Log& log, const AppState*& state) : log(log), state(state) {}
+    bool Exists(int) const override { return true; }
+    void SetIndex(int way, const QString&) override
+    {
+        log(QString("Filters.SetIndex %1 starting=%2").arg(way).arg(state->AvvioInCorso));
+    }
+    Log& log;
+    const AppState*& state;
+};
+
+struct FakeResultsView : NoResultsWindow
+{
+    explicit FakeResultsView(Log& log) : log(log) {}
+    void AggiornaFinestre(bool r, bool c) override { log(QString("Results.AggiornaFinestre %1 %2").arg(r).arg(c)); }
+    Log& log;
+};
+
+// Questions are noted and answered Yes; file errors are noted with their file.
+struct FakeMessages : MessageBoxService
+{
+    explicit FakeMessages(Log& log) : log(log) {}
+    Answer Show(const QString& message, Icon, Buttons) override
+    {
+        log("Message " + message);
+        return Answer::Ok;
+    }
+    bool AskYesNo(const QString& text) override { log("Question " + text); return true; }
+    void Beep() override {}
+    Log& log;
+};
+
+struct NoPointer : PointerControl
+{
+    void SetWait() override {}
+    void SetDefault() override {}
 };
 
 struct NoOpener : DocumentOpener
@@ -133,26 +181,39 @@ protected:
     QString SettingsPath() const { return m_home.filePath("appdata/Velto/Tarvo/Tarvo.env"); }
     QString PlacementPath() const { return m_home.filePath("appdata/Velto/Tarvo.ini"); }
 
-    std::unique_ptr<mdiMainForm> Make(AppState& state, const QStringList& arguments,
+    // A main window on a window-free program core of its own (kept until the test ends), with
+    // the engine's views of the windows recording.
+    std::unique_ptr<mdiMainForm> Make(const QStringList& arguments,
                                       const QString& systemLanguage = "English (United States)")
     {
-        MainWindowSetup setup;
-        setup.programFolder = m_program.path();
-        setup.executablePath = m_program.filePath("tarvo");
-        setup.specialFolders = [this](int id) {
+        ProgramSetup program;
+        program.programFolder = m_program.path();
+        program.executablePath = m_program.filePath("tarvo");
+        program.specialFolders = [this](int id) {
             return m_home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs");
         };
+        program.systemLanguageName = [systemLanguage] { return systemLanguage; };
+        ProgramCore& core = *m_cores.emplace_back(std::make_unique<ProgramCore>(program, m_messages, m_pointer));
+        HelpFiles& help = *m_helps.emplace_back(std::make_unique<HelpFiles>(m_program.path(), m_opener));
+        m_state = &core.State;
+        core.Engine().AttachFilterWindows(m_filters);
+        core.Engine().AttachResultsWindow(m_resultsView);
+        core.Engine().Yield = [] {};
+
+        MainWindowSetup setup;
         setup.arguments = arguments;
-        setup.systemLanguageName = [systemLanguage] { return systemLanguage; };
         setup.screen = FullHd;
-        setup.onFileError = [this](const QString&, const QString& path) { m_log("FileError " + path); };
         setup.trace = [this](const QString& step) { m_log("#" + step); };
-        m_project = std::make_unique<FakeProject>(m_log, state);
-        return std::make_unique<mdiMainForm>(
-            state, setup,
-            MainWindowCollaborators{&m_splash, &m_online, &m_migration, &m_menu, &m_results, m_project.get(), &m_question},
-            m_opener);
+        m_project = std::make_unique<FakeProject>(m_log, core.Engine());
+        const MainWindowServices services{core.State, core.Lingua, core.Folders, core.Settings, core.Placement,
+                                          help, core.Engine(), m_messages, m_pointer};
+        return std::make_unique<mdiMainForm>(services, setup,
+                                             MainWindowCollaborators{&m_splash, &m_online, &m_migration, &m_menu,
+                                                                     &m_results, &m_layout, m_project.get()});
     }
+    AppState& State() { return Core().State; }
+    ProgramCore& Core() { return *m_cores.back(); }
+    HelpFiles& Help() { return *m_helps.back(); }
 
     QTemporaryDir m_program;
     QTemporaryDir m_home;
@@ -162,9 +223,16 @@ protected:
     FakeMigration m_migration{m_log};
     FakeMenu m_menu{m_log};
     FakeResults m_results{m_log};
-    FakeQuestion m_question{m_log};
+    FakeLayout m_layout{m_log};
+    FakeMessages m_messages{m_log};
+    NoPointer m_pointer;
+    const AppState* m_state = nullptr;
+    FakeFilterWindows m_filters{m_log, m_state};
+    FakeResultsView m_resultsView{m_log};
     std::unique_ptr<FakeProject> m_project;
     NoOpener m_opener;
+    std::vector<std::unique_ptr<ProgramCore>> m_cores;
+    std::vector<std::unique_ptr<HelpFiles>> m_helps;
 };
 
 // The whole start-up in order, for a first start in English with the help page present.
@@ -176,17 +244,28 @@ QStringList ExpectedStartup(bool splash, const QString& startAction)
                      "Results.InizializzaCaptions", "Menu.InitializeMenuBar", "#CommandLine", "#Splash"};
     if (splash)
         e << "Splash.Show";
-    e << "#UpdateCheck" << "Online.Update A newer version of the program is available. Do you want to download and install it now?" << "#SalvaEnvironment"
-      << "#MenuBar" << "Menu.InitializeMenuBar" << "Menu.SetMenuBarBackGround 0" << "Menu.SetHelpEnabled 1"
-      << "#PlateAndFlags" << "Menu.PlaceNamePlateAndFlags" << "#InitMainWindow" << "#NuovoProgetto"
-      << "Project.NuovoProgetto" << "Project.AggiornaMenu" << "Project.DimensionaTrasferimento"
+    e << "#UpdateCheck"
+      << "Online.Update A newer version of the program is available. Do you want to download and install it now?"
+      << "#SalvaEnvironment"
+      << "#MenuBar"
+      << "Menu.InitializeMenuBar"
+      << "Menu.SetMenuBarBackGround 0"
+      << "Menu.SetHelpEnabled 1"
+      << "#PlateAndFlags"
+      << "Menu.PlaceNamePlateAndFlags"
+      << "#InitMainWindow"
+      << "#NuovoProgetto"
+      << "Menu.AggiornaMenu"
       << "#StartDocument";
     if (!startAction.isEmpty())
         e << "Project." + startAction + " starting=1";
     e << "#StartupEnd" << "Splash.RequestClose" << "#ShowWindows";
     if (!startAction.isEmpty())
-        e << "Project.RicalcolaTutto 1 starting=0" << "Project.AggiornaFinestre 1 1"
-          << "Project.DisponiFinestre 3 0"; // showing the window resizes it
+        e << "Filters.SetIndex 0 starting=0"
+          << "Filters.SetIndex 1 starting=0"
+          << "Filters.SetIndex 2 starting=0"
+          << "Results.AggiornaFinestre 1 1"
+          << "Layout.DisponiFinestre 3 0"; // showing the window resizes it
     e << "#News" << "Online.ShowNews";
     return e;
 }
@@ -207,10 +286,11 @@ TEST_F(StartupSequence, RunsItsStepsInOrderWithAndWithoutSplashAndStartFile)
     for (const Case& c : cases) {
         QFile::remove(SettingsPath());
         m_log.entries.clear();
-        AppState state;
-        auto window = Make(state, c.arguments);
+        auto window = Make(c.arguments);
+        AppState& state = State();
         window->Form_Load();
-        EXPECT_EQ(Lines(m_log.entries), Lines(ExpectedStartup(c.splash, c.action))) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(Lines(m_log.entries), Lines(ExpectedStartup(c.splash, c.action)))
+            << c.arguments.join(' ').toStdString();
         EXPECT_EQ(m_splash.polls, c.polls) << c.arguments.join(' ').toStdString();
         EXPECT_FALSE(state.AvvioInCorso);
         EXPECT_FALSE(state.ModalitaInformazioni);
@@ -248,14 +328,15 @@ TEST_F(StartupSequence, StartActionFollowsSettingsAndLanguageFollowsSettingsThen
         ASSERT_TRUE(file.SalvaEnvironment());
 
         m_log.entries.clear();
-        AppState state;
-        auto window = Make(state, {"/s"}, c.system);
+        auto window = Make({"/s"}, c.system);
+        AppState& state = State();
         window->Form_Load();
         const QStringList opened = m_log.entries.filter(QRegularExpression("^Project\\.(New|File|Carica|Apri)"));
-        EXPECT_EQ(Lines(opened), c.action.isEmpty() ? "" : "Project." + c.action.toStdString() + " starting=1") << c.name;
+        EXPECT_EQ(Lines(opened), c.action.isEmpty() ? "" : "Project." + c.action.toStdString() + " starting=1")
+            << c.name;
         EXPECT_EQ(state.Environment(EnvLingua), Variant::Text(c.language)) << c.name;
-        EXPECT_EQ(window->Lingua().CurrentLanguage(), c.language) << c.name;
-        EXPECT_EQ(window->Help().HelpAvailable, c.language == "english.lng") << c.name;
+        EXPECT_EQ(Core().Lingua.CurrentLanguage(), c.language) << c.name;
+        EXPECT_EQ(Help().HelpAvailable, c.language == "english.lng") << c.name;
     }
 }
 
@@ -264,13 +345,15 @@ TEST_F(StartupSequence, ShutDownSavesProjectThenPlacementThenSettings)
     struct Case { const char* name; bool lastProject; QStringList projectSave; };
     const Case cases[] = {
         {"last project", true, {"Project.SalvaUltimoProgetto"}},
-        {"modified project asks", false, {"Question The project has been modified. Do you want to save it?", "Project.SalvaCrossover"}},
+        {"modified project asks",
+         false,
+         {"Question The project has been modified. Do you want to save it?", "Project.SalvaCrossover"}},
     };
     for (const Case& c : cases) {
         QFile::remove(SettingsPath());
         QFile::remove(PlacementPath());
-        AppState state;
-        auto window = Make(state, {"/s"});
+        auto window = Make({"/s"});
+        AppState& state = State();
         window->Form_Load();
         ASSERT_TRUE(state.ProgettoCorrente.Aperto);
         state.Environment(EnvCaricaUltimo) = Variant::Boolean(c.lastProject);
@@ -287,12 +370,12 @@ TEST_F(StartupSequence, ShutDownSavesProjectThenPlacementThenSettings)
 
 TEST_F(StartupSequence, ResizeLaysTheWindowsOutOnlyWhileAProjectIsOpen)
 {
-    AppState state;
-    auto window = Make(state, {"/s"});
+    auto window = Make({"/s"});
+    AppState& state = State();
     window->Form_Load();
     m_log.entries.clear();
     window->resize(1000, 700);
-    EXPECT_EQ(Lines(m_log.entries), "Project.DisponiFinestre 3 0");
+    EXPECT_EQ(Lines(m_log.entries), "Layout.DisponiFinestre 3 0");
 
     state.ProgettoCorrente.Aperto = RecordFalse;
     m_log.entries.clear();
@@ -302,16 +385,14 @@ TEST_F(StartupSequence, ResizeLaysTheWindowsOutOnlyWhileAProjectIsOpen)
 
 TEST_F(StartupSequence, SecondStartRestoresThePlacementOfTheFirst)
 {
-    AppState first;
-    auto window = Make(first, {"/s"});
+    auto window = Make({"/s"});
     window->Form_Load();
     window->move(130, 90);
     window->resize(1100, 760);
     const QRect placed = window->geometry();
     window->close();
 
-    AppState second;
-    auto again = Make(second, {"/s"});
+    auto again = Make({"/s"});
     again->Form_Load();
     EXPECT_EQ(again->geometry(), placed);
     EXPECT_EQ(again->windowState(), Qt::WindowNoState);

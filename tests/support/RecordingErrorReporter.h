@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/ErrorReporter.h"
 #include "engine/AppState.h"
+#include "engine/ErrorReporter.h"
 
 #include <QStringList>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "graphs/bode/BodeGraph.h"
 
+#include "base/LanguageTexts.h"
+#include "base/RoundEven.h"
 #include "graphs/bode/BodePainter.h"
 #include "graphs/bode/store/BodeRedraw.h"
-#include "base/RoundEven.h"
 #include "graphs/common/painting/FontTextMeasure.h"
-#include "base/LanguageTexts.h"
 
 #include <QPainter>
 #include <cmath>
@@ -20,9 +20,10 @@ ControlExtent ExtentOf(const QWidget& widget, const TwipsScale& twips)
 }
 }
 
-BodeGraph::BodeGraph(const LanguageTexts& texts, QWidget* parent)
-    : QWidget(parent), m_texts(texts), m_store(texts, ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())))
+BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget* parent)
+    : QWidget(parent), m_texts(texts), m_store(store)
 {
+    m_store.AdoptExtent(ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())));
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_store, &BodeCurveStore::RedrawRequested, this, &BodeGraph::Redraw);
     connect(&m_store, &BodeCurveStore::HistoryCleared, this, &BodeGraph::HistoryCleared);

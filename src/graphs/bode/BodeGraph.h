@@ -8,8 +8,9 @@
 
 class LanguageTexts;
 
-// The frequency-response graph on screen. It owns one curve store, which hosts and the engine
-// reach through Store(), and paints it into a picture that window repaints only copy.
+// The frequency-response graph on screen. It shows the curve store it is handed (the program
+// builds every store before any window; hosts and the engine reach it through Store() as well),
+// and paints it into a picture that window repaints only copy.
 //
 // A redraw runs to its end once begun and never yields to the event loop. A redraw asked for
 // while one is running is dropped (it only consumes a pending NoPaint), but a CurvesChanged
@@ -20,7 +21,7 @@ class BodeGraph : public QWidget
     Q_OBJECT
 
 public:
-    explicit BodeGraph(const LanguageTexts& texts, QWidget* parent = nullptr);
+    BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget* parent = nullptr);
 
     BodeCurveStore& Store() { return m_store; }
     const BodeCurveStore& Store() const { return m_store; }
@@ -52,7 +53,7 @@ private:
     void RedrawOnce();
 
     const LanguageTexts& m_texts;
-    BodeCurveStore m_store;
+    BodeCurveStore& m_store;
     QImage m_picture;
     std::array<QString, 4> m_toolboxTooltips;
     bool m_redrawInProgress = false;

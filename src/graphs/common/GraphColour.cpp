@@ -1,4 +1,5 @@
 #include "graphs/common/GraphColour.h"
+
 #include "base/RoundEven.h"
 
 #include <algorithm>

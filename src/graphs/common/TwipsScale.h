@@ -17,4 +17,6 @@ struct TwipsScale
     double ToTwipsY(double pixels) const { return pixels * TwipsPerPixelY; }
     int RoundToPixelsX(double twips) const { return RoundEven(ToPixelsX(twips)); }
     int RoundToPixelsY(double twips) const { return RoundEven(ToPixelsY(twips)); }
+    int RoundToTwipsX(double pixels) const { return RoundEven(ToTwipsX(pixels)); }
+    int RoundToTwipsY(double pixels) const { return RoundEven(ToTwipsY(pixels)); }
 };

@@ -1,7 +1,7 @@
 #include "shell/language/clsLanguageSupport.h"
 
-#include "engine/AppState.h"
 #include "base/WrittenForm.h"
+#include "engine/AppState.h"
 #include "shell/language/CLocaleInfo.h"
 
 #include <QDir>
@@ -119,7 +119,8 @@ bool clsLanguageSupport::ReadLanguageStrings(const QString& fileName)
     int count = 0;
     while (count < MaxEntries && !reader.AtEnd()) {
         const WrittenField number = reader.Next();
-        const bool numberFits = number.kind == WrittenField::Kind::Number && number.number == std::floor(number.number) &&
+        const bool numberFits = number.kind == WrittenField::Kind::Number &&
+                                number.number == std::floor(number.number) &&
                                 number.number >= std::numeric_limits<int16_t>::min() &&
                                 number.number <= std::numeric_limits<int16_t>::max();
         if (!numberFits || reader.AtEnd())

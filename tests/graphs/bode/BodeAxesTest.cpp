@@ -1,7 +1,7 @@
-#include "support/FakeLanguageTexts.h"
 #include "graphs/bode/FixedTextMeasure.h"
 #include "graphs/bode/store/BodeAxes.h"
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "support/FakeLanguageTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +58,10 @@ TEST_F(BodeAxesGeometry, DefaultGridHoldsFrameTwentyEightVerticalAndTheLevelScal
     EXPECT_EQ(vertical(static_cast<float>(store.GraphX1()))->Color, s.GridColor);           // 20 Hz
     EXPECT_EQ(vertical(static_cast<float>(store.GraphX2()))->Color, s.GridColor);           // 20 kHz
     const float x30 = static_cast<float>(store.PointX(100 + 18));                           // 30 Hz is point 117.6
-    const auto fine = std::min_element(lines.begin() + 1, lines.begin() + 29, [&](const GridLine& a, const GridLine& b) {
-        return std::abs(a.X1 - x30) < std::abs(b.X1 - x30);
-    });
+    const auto fine =
+        std::min_element(lines.begin() + 1, lines.begin() + 29, [&](const GridLine& a, const GridLine& b) {
+            return std::abs(a.X1 - x30) < std::abs(b.X1 - x30);
+        });
     EXPECT_EQ(fine->Color, s.GridFineColor);
     // Horizontal: 51 fine lines every dB, then 11 major ones every 5 dB, bottom to top.
     EXPECT_EQ(lines[29].Y1, store.GraphY2());

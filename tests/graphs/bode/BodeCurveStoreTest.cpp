@@ -1,5 +1,5 @@
-#include "support/FakeLanguageTexts.h"
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "support/FakeLanguageTexts.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -43,9 +43,9 @@ void WriteCurves(BodeCurveStore& store, double shift)
 TEST(BodeGraphPicture, LevelPhaseAndImpedanceWithFadingHistory)
 {
     FakeLanguageTexts texts;
-    BodeGraph graph(texts);
+    BodeCurveStore store(texts);
+    BodeGraph graph(store, texts);
     graph.resize(800, 480);
-    BodeCurveStore& store = graph.Store();
     store.Settings().Title = QStringLiteral("Frequency response");
     store.CurveSet(0, "dB", 0, false, 50, 50, 1, 5, "Level", RgbColour(200, 0, 0), 0);
     store.CurveSet(1, "deg", 0, false, -180, 360, 5, 45, "Phase", RgbColour(0, 120, 0), 0);

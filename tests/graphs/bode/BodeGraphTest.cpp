@@ -29,8 +29,8 @@ class BodeGraphScreen : public ::testing::Test
 {
 protected:
     HookedTexts texts;
-    BodeGraph graph{texts};
-    BodeCurveStore& store = graph.Store();
+    BodeCurveStore store{texts};
+    BodeGraph graph{store, texts};
 
     BodeGraphScreen() { graph.resize(400, 300); }
 
@@ -65,7 +65,8 @@ TEST_F(BodeGraphScreen, CurvesAreClippedAtThePlotEdges)
     const QPoint bottomRight = Pixel(store.GraphX2(), store.GraphY2());
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            const bool outside = y < topLeft.y() || y > bottomRight.y() || x < topLeft.x() - 1 || x > bottomRight.x() + 1;
+            const bool outside =
+                y < topLeft.y() || y > bottomRight.y() || x < topLeft.x() - 1 || x > bottomRight.x() + 1;
             if (outside) {
                 ASSERT_FALSE(IsRed(picture.pixel(x, y))) << x << "," << y;
             }

@@ -1,8 +1,8 @@
-#include "support/FakeLanguageTexts.h"
 #include "graphs/bode/FixedTextMeasure.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/bode/store/BodeTrace.h"
+#include "support/FakeLanguageTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,8 @@ TEST_F(BodeTracePath, SmoothedCurvesAreStaircasesAtTheBlockRootMeanSquare)
             }
             const int expectedY = static_cast<int>(std::nearbyint((100 - std::sqrt(sum / (end - start + 1))) * 10));
             for (int i = start; i <= end; ++i)
-                ASSERT_EQ(run[static_cast<std::size_t>(i)].y(), expectedY) << "smoothing " << smoothing << " point " << i;
+                ASSERT_EQ(run[static_cast<std::size_t>(i)].y(), expectedY)
+                    << "smoothing " << smoothing << " point " << i;
         }
     }
 }

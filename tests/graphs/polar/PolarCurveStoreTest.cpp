@@ -27,7 +27,8 @@ TEST_F(PolarStore, NewStoreHoldsTheCreationState)
     EXPECT_EQ(store.Reference(), 0.0f);
     EXPECT_EQ(store.ReferenceCurve(), 0);
 
-    const GraphColour colours[] = {RgbColour(0, 0, 128), RgbColour(0, 128, 0), RgbColour(0, 128, 128), RgbColour(128, 0, 0)};
+    const GraphColour colours[] = {RgbColour(0, 0, 128), RgbColour(0, 128, 0), RgbColour(0, 128, 128),
+                                   RgbColour(128, 0, 0)};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(store.CurveColor(i), colours[i]);

@@ -1,23 +1,15 @@
 // curvedump: a test tool, not part of the program. Reads a project file (".qmt" or ".tarvo"),
 // prepares it as opening it in the program does, recomputes every curve headless and prints the
 // curves of the result graphs as CSV: the frequency, then one column per enabled curve.
-#include "engine/EngineWindows.h"
-#include "engine/AcousticEngine.h"
-#include "engine/Recompute.h"
+#include "app/ProgramCore.h"
 #include "engine/FilterResponse.h"
-#include "engine/ErrorReporter.h"
-#include "engine/AppState.h"
-#include "files/EnvironmentFile.h"
-#include "files/FileServices.h"
+#include "engine/PrepareOpenedProject.h"
+#include "engine/Recompute.h"
 #include "files/MessageBoxService.h"
 #include "files/PathPieces.h"
 #include "files/PointerControl.h"
-#include "engine/PrepareOpenedProject.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
-#include "graphs/bode/store/BodeCurveStore.h"
-#include "graphs/polar/store/PolarCurveStore.h"
-#include "shell/language/clsLanguageSupport.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -32,15 +24,24 @@ QTextStream& Err()
     return err;
 }
 
+// Message boxes go to the error stream and answer No; a critical one means the computation or
+// the reading failed.
 class MessagesToStderr : public MessageBoxService
 {
 public:
-    Answer Show(const QString& message, Icon, Buttons buttons) override
+    Answer Show(const QString& message, Icon icon, Buttons buttons) override
     {
-        Err() << QString(message).replace('\r', '\n') << Qt::endl;
+        Err() << QString(message).replace("\r\n", "\n").replace('\r', '\n') << Qt::endl;
+        failed = failed || icon == Icon::Critical;
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
+    bool AskYesNo(const QString& question) override
+    {
+        Err() << question << Qt::endl;
+        return false;
+    }
     void Beep() override {}
+    bool failed = false;
 };
 
 class NoPointer : public PointerControl
@@ -48,21 +49,6 @@ class NoPointer : public PointerControl
 public:
     void SetWait() override {}
     void SetDefault() override {}
-};
-
-class ErrorsToStderr : public ErrorReporter
-{
-public:
-    explicit ErrorsToStderr(const AppState& state) : m_state(state) {}
-    void SegnalaErrore(const ComputationError& e) override
-    {
-        Err() << "error " << e.Number << " in " << m_state.RoutineCorrente << ": " << e.Description << Qt::endl;
-        failed = true;
-    }
-    bool failed = false;
-
-private:
-    const AppState& m_state;
 };
 
 QString Quoted(QString text)
@@ -81,42 +67,45 @@ int main(int argc, char** argv)
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
 
-    AppState state;
-    state.Environment = EnvironmentDefaults();
-    clsLanguageSupport language(QCoreApplication::applicationDirPath(), [] { return QStringLiteral("English"); });
-    language.Initialize();
+    // The program's own window-free core, with the messages on the error stream.
     MessagesToStderr messages;
     NoPointer pointer;
-    FileServices services{state, language, messages, pointer};
+    ProgramSetup setup;
+    setup.programFolder = QCoreApplication::applicationDirPath();
+    setup.systemLanguageName = [] { return QStringLiteral("English"); };
+    ProgramCore program(setup, messages, pointer);
+    AppState& state = program.State;
+    state.Environment = EnvironmentDefaults();
+    program.Lingua.Initialize();
+    // The results window creates its graphs once the language is known: their default captions
+    // take the word for curve of that language.
+    for (BodeCurveStore* store : {&program.Core.Response, &program.Core.Impedance, &program.Core.FineResponse})
+        store->Graph_Init();
+    AcousticEngine& engine = program.Engine();
+    engine.Yield = [] {};
 
     Progetto loaded;
     DriverCurveSet curvesRead;
     const QString extension = GetExtension(path).toLower();
     state.FormatoQMT = false;
-    const bool ok = extension == ".qmt"     ? CaricaQMT(services, path, loaded)
-                    : extension == ".tarvo" ? CaricaTARVO(services, path, loaded, curvesRead)
+    const bool ok = extension == ".qmt"     ? CaricaQMT(program.Files, path, loaded)
+                    : extension == ".tarvo" ? CaricaTARVO(program.Files, path, loaded, curvesRead)
                                             : false;
     if (!ok) {
         Err() << "curvedump: cannot read " << path << Qt::endl;
         return 1;
     }
 
-    ErrorsToStderr reporter(state);
-    BodeCurveStore hidden(language), response(language), impedance(language), fine(language);
-    PolarCurveStore polar(language);
-    NoFilterWindows filters;
-    NoResultsWindow results;
-    AcousticEngine engine(state, reporter, language, hidden, {response, impedance, fine, polar}, filters, results);
-    engine.Yield = [] {};
-
     state.ProgettoCorrente = loaded;
-    DimensionaTrasferimento(state, response);
+    DimensionaTrasferimento(state, engine.Graphs.Response);
     PrepareOpenedProject(engine, curvesRead);
     CalcolaCurve(engine, -1, true);
 
+    BodeCurveStore& response = engine.Graphs.Response;
     struct Column { const char* graph; BodeCurveStore* store; int curve; };
     std::vector<Column> columns;
-    for (auto [name, store] : {std::pair{"response", &response}, {"impedance", &impedance}, {"fine", &fine}})
+    for (auto [name, store] : {std::pair{"response", &response}, {"impedance", &engine.Graphs.Impedance},
+                               {"fine", &engine.Graphs.FineResponse}})
         for (int c = 0; c < BodeCurveStore::CurveCount; ++c)
             if (store->CurveEnabled(c))
                 columns.push_back({name, store, c});
@@ -132,5 +121,5 @@ int main(int argc, char** argv)
             out << ',' << QString::number(c.store->Curves(c.curve, i), 'g', 9);
         out << '\n';
     }
-    return reporter.failed ? 1 : 0;
+    return messages.failed ? 1 : 0;
 }

@@ -1,7 +1,7 @@
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "base/RoundEven.h"
 
 #include "base/LanguageTexts.h"
+#include "base/RoundEven.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,6 +193,21 @@ void BodeCurveStore::Clear()
     emit RedrawRequested();
 }
 
+void BodeCurveStore::AdoptExtent(const ControlExtent& extent)
+{
+    m_extent = extent;
+    ProvisionalPlotRectangle();
+}
+
+void BodeCurveStore::ProvisionalPlotRectangle()
+{
+    // A provisional plot rectangle; every redraw lays out its own.
+    m_settings.GraphX1 = RoundEven(2 * m_extent.DigitsWidth + 240);
+    m_settings.GraphX2 = RoundEven(m_extent.Width - 2 * m_extent.DigitsWidth - 240);
+    m_settings.GraphY1 = RoundEven(2 * m_extent.TextHeight + 30);
+    m_settings.GraphY2 = RoundEven(m_extent.Height - m_extent.TextHeight - 30);
+}
+
 void BodeCurveStore::Graph_Init()
 {
     m_history.Forget();
@@ -205,11 +220,7 @@ void BodeCurveStore::Graph_Init()
     m_settings.ScaleCurve = {-1, -1, -1, -1};
     m_settings.TitleColor = RgbColour(170, 170, 170);
 
-    // A provisional plot rectangle; every redraw lays out its own.
-    m_settings.GraphX1 = RoundEven(2 * m_extent.DigitsWidth + 240);
-    m_settings.GraphX2 = RoundEven(m_extent.Width - 2 * m_extent.DigitsWidth - 240);
-    m_settings.GraphY1 = RoundEven(2 * m_extent.TextHeight + 30);
-    m_settings.GraphY2 = RoundEven(m_extent.Height - m_extent.TextHeight - 30);
+    ProvisionalPlotRectangle();
 
     m_settings.BackColor = RgbColour(255, 255, 255);
     m_settings.GraphBackColor = RgbColour(255, 255, 255);
@@ -247,7 +258,8 @@ void BodeCurveStore::CurveSet(int curva, const QString& udm, double yAxis, bool 
 {
     BodeCurve& curve = Curve(curva);
     const double scaleMode = RoundHalfEven(yAxis);
-    if (!(scaleMode >= std::numeric_limits<std::int16_t>::min() && scaleMode <= std::numeric_limits<std::int16_t>::max()))
+    if (!(scaleMode >= std::numeric_limits<std::int16_t>::min() &&
+          scaleMode <= std::numeric_limits<std::int16_t>::max()))
         throw std::overflow_error("scale mode does not fit 16 bits");
     curve.UDM = udm;
     curve.ScaleMode = static_cast<std::int16_t>(scaleMode);
@@ -438,7 +450,8 @@ void BodeCurveStore::ComputePointX()
     const int i0 = axisPoint(m_settings.xMin);
     const int i1 = axisPoint(m_settings.xMin * std::pow(10.0, static_cast<double>(m_settings.xRange)));
     const double step = i1 != i0 ? static_cast<double>(m_settings.GraphX2 - m_settings.GraphX1) / (i1 - i0) : 0.0;
-    for (int i = std::max(0, m_settings.PenDownIndex); i <= std::min(FrequencyGrid::LastPoint, m_settings.PenUpIndex); ++i)
+    for (int i = std::max(0, m_settings.PenDownIndex); i <= std::min(FrequencyGrid::LastPoint, m_settings.PenUpIndex);
+         ++i)
         m_pointX[static_cast<std::size_t>(i)] =
             RoundEven(static_cast<float>(m_settings.GraphX1 + (i - i0) * step));
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "graphs/bode/store/BodeCurve.h"
-#include "graphs/common/FadingHistory.h"
 #include "graphs/bode/store/BodeGraphSettings.h"
 #include "graphs/bode/store/FrequencyGrid.h"
+#include "graphs/common/FadingHistory.h"
 
 #include <QObject>
 #include <QString>
@@ -163,6 +163,9 @@ public:
     void SetLineWidthFactor(float factor) { m_lineWidthFactor = factor; }
     const ControlExtent& Extent() const { return m_extent; }
     void SetExtent(const ControlExtent& extent) { m_extent = extent; }
+    // The extent of the widget the store is shown in, when the store was made before it: the
+    // provisional plot rectangle follows, as though the store had been created with it.
+    void AdoptExtent(const ControlExtent& extent);
 
     // History ring: entries 0..HistoryPosition are drawn, oldest index first.
     int HistoryPosition() const { return m_history.Position(); }
@@ -189,6 +192,7 @@ private:
     static std::size_t CheckedPoint(int xIndex);
     static bool ValidCurve(int curveIndex) { return curveIndex >= 0 && curveIndex < CurveCount; }
     void ChangeReference(int curveIndex, float newValue, bool asDelay);
+    void ProvisionalPlotRectangle();
 
     const LanguageTexts& m_texts;
     ControlExtent m_extent;

@@ -1,7 +1,7 @@
 #include "graphs/bode/store/BodeRedraw.h"
 
-#include "graphs/bode/store/BodeCurveStore.h"
 #include "base/RoundEven.h"
+#include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TextMeasure.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "graphs/common/painting/AlphaBlendRect.h"
+
 #include "base/RoundEven.h"
 
 #include <algorithm>

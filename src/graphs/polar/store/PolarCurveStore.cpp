@@ -1,7 +1,7 @@
 #include "graphs/polar/store/PolarCurveStore.h"
-#include "base/RoundEven.h"
 
 #include "base/LanguageTexts.h"
+#include "base/RoundEven.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,10 +1,11 @@
-#include "TestEngine.h"
+#include "support/TestEngine.h"
 
 #include "engine/GeometryChain.h"
 
 TestEngine::TestEngine()
-    : engine(state, reporter, language, hidden, {response, impedance, fine, polar}, filters, results)
 {
+    engine.AttachFilterWindows(filters);
+    engine.AttachResultsWindow(results);
     engine.Yield = [this] { ++turns; };
     state.TrasferimentoFiltro.Allocate(response.Points());
 }
@@ -17,7 +18,7 @@ void TestEngine::GeometryChain()
 void TestEngine::NeutralPaths()
 {
     PathLevelsAndPhases& t = engine.Paths;
-    const std::size_t size = 3 * static_cast<std::size_t>(response.Points() + 1);
+    const std::size_t size = WayCount * static_cast<std::size_t>(response.Points() + 1);
     t.LastPoint = response.Points();
     t.directLevels.assign(size, 0.0f);
     t.directPhases.assign(size, 0.0f);

@@ -1,7 +1,9 @@
 #pragma once
-#include "engine/EngineWindows.h"
+#include "app/EngineCore.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
+#include "engine/FilterWindowsView.h"
+#include "engine/ResultsWindowView.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "support/FakeLanguageTexts.h"
@@ -55,8 +57,8 @@ public:
     std::function<void()> onReference;
 };
 
-// An engine with its own state, result graphs and recording windows. Counts the turns of the
-// event loop it is given.
+// The program's engine core with its own state, fake texts, a recording error reporter and
+// recording windows attached. Counts the turns of the event loop it is given.
 struct TestEngine
 {
     TestEngine();
@@ -71,13 +73,14 @@ struct TestEngine
     FakeLanguageTexts language;
     AppState state;
     RecordingErrorReporter reporter{state};
-    BodeCurveStore hidden{language};
-    BodeCurveStore response{language};
-    BodeCurveStore impedance{language};
-    BodeCurveStore fine{language};
-    PolarCurveStore polar{language};
+    EngineCore core{state, reporter, language};
+    BodeCurveStore& hidden = core.HiddenGraph;
+    BodeCurveStore& response = core.Response;
+    BodeCurveStore& impedance = core.Impedance;
+    BodeCurveStore& fine = core.FineResponse;
+    PolarCurveStore& polar = core.VerticalPolar;
+    AcousticEngine& engine = core.Engine;
     RecordingFilterWindows filters;
     RecordingResultsWindow results;
-    AcousticEngine engine;
     int turns = 0;
 };

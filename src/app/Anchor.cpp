@@ -1,1 +1,0 @@
-// Keeps the composition layer non-empty until its root lands.

@@ -1,0 +1,7 @@
+#include "app/EngineCore.h"
+
+EngineCore::EngineCore(AppState& state, ErrorReporter& reporter, const LanguageTexts& texts)
+    : HiddenGraph(texts), Response(texts), Impedance(texts), FineResponse(texts), VerticalPolar(texts),
+      Engine(state, reporter, texts, HiddenGraph, {Response, Impedance, FineResponse, VerticalPolar})
+{
+}

@@ -1,0 +1,16 @@
+#include "app/Program.h"
+
+#include <utility>
+
+Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
+    : m_core(setup, m_messages, m_pointer), m_help(setup.programFolder, m_opener)
+{
+    const MainWindowServices services{m_core.State,     m_core.Lingua,    m_core.Folders,
+                                      m_core.Settings,  m_core.Placement, m_help,
+                                      m_core.Engine(),  m_messages,       m_pointer};
+    m_mainWindow = std::make_unique<mdiMainForm>(services, std::move(windowSetup), m_notYetBuilt.All());
+    m_messages.SetOwner(m_mainWindow.get());
+    m_fileChooser.SetOwner(m_mainWindow.get());
+}
+
+Program::~Program() = default;

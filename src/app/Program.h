@@ -1,0 +1,45 @@
+#pragma once
+#include "app/ProgramCore.h"
+#include "platform/DocumentOpener.h"
+#include "platform/QtFileChooser.h"
+#include "platform/QtMessageBoxService.h"
+#include "platform/QtPointerControl.h"
+#include "shell/HelpFiles.h"
+#include "shell/mdiMainForm.h"
+#include "shell/PlaceholderCollaborators.h"
+#include "shell/SharedPictures.h"
+
+#include <memory>
+
+// The composition root: builds every part of the program once, in order, and hands each window
+// its collaborators. The platform adapters come first, then the window-free core (state, language,
+// per-user files, curve stores, engine, file services), the help pages, the pictures the main
+// window lends, and last the main window itself.
+class Program
+{
+public:
+    Program(const ProgramSetup& setup, MainWindowSetup windowSetup);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Runs the start-up sequence of the main window.
+    void Start() { m_mainWindow->Form_Load(); }
+
+    ProgramCore& Core() { return m_core; }
+    mdiMainForm& MainWindow() { return *m_mainWindow; }
+    HelpFiles& Help() { return m_help; }
+    const SharedPictures& Pictures() const { return m_pictures; }
+    QtFileChooser& FileChooser() { return m_fileChooser; }
+
+private:
+    QtMessageBoxService m_messages;
+    QtPointerControl m_pointer;
+    QtFileChooser m_fileChooser;
+    DesktopDocumentOpener m_opener;
+    ProgramCore m_core;
+    HelpFiles m_help;
+    SharedPictures m_pictures;
+    PlaceholderCollaborators m_notYetBuilt;
+    std::unique_ptr<mdiMainForm> m_mainWindow;
+};

@@ -1,0 +1,16 @@
+#include "app/ProgramCore.h"
+
+#include "files/FileIO.h"
+#include "shell/ProductInfo.h"
+
+ProgramCore::ProgramCore(const ProgramSetup& setup, MessageBoxService& messages, PointerControl& pointer)
+    : Lingua(setup.programFolder, setup.systemLanguageName, &State),
+      Files{State, Lingua, messages, pointer},
+      OnFileError([this](const QString& errorText, const QString& path) { ShowFileError(Files, errorText, path); }),
+      Folders(ProductInfo::ProductName(), setup.executablePath, setup.specialFolders, &State, OnFileError),
+      Settings(State, QString(), OnFileError),
+      Placement(QString(), &State, OnFileError),
+      ErrorReports(State, Lingua, messages),
+      Core(State, ErrorReports, Lingua)
+{
+}

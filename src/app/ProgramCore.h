@@ -1,0 +1,53 @@
+#pragma once
+#include "app/EngineCore.h"
+#include "base/FileErrorHandler.h"
+#include "engine/AppState.h"
+#include "files/EnvironmentFile.h"
+#include "files/ErrorReportBox.h"
+#include "files/FileServices.h"
+#include "files/SystemFolders.h"
+#include "files/UserFolders.h"
+#include "files/WindowPlacementFile.h"
+#include "shell/language/clsLanguageSupport.h"
+
+#include <QString>
+
+#include <functional>
+
+class MessageBoxService;
+class PointerControl;
+
+// Where the program finds what lies outside it.
+struct ProgramSetup
+{
+    QString programFolder;  // language and help files
+    QString executablePath; // entered in the table of installed programs
+    SpecialFolderLookup specialFolders = GetSpecialFolder;
+    std::function<QString()> systemLanguageName; // empty: asked of the platform
+};
+
+// Everything of the program that needs no window, in the order it is built: the application state,
+// the language support, the per-user folders with the settings and placement files, the error
+// reporter, the curve stores and the engine, and the file services. The windowed program builds
+// one around the platform's message boxes and pointer; test tools build one around their own.
+class ProgramCore
+{
+public:
+    ProgramCore(const ProgramSetup& setup, MessageBoxService& messages, PointerControl& pointer);
+    ProgramCore(const ProgramCore&) = delete;
+    ProgramCore& operator=(const ProgramCore&) = delete;
+
+    AppState State;
+    clsLanguageSupport Lingua;
+    FileServices Files;
+    // What the settings, placement and folder routines do when a file cannot be opened: the
+    // file-error box.
+    FileErrorHandler OnFileError;
+    UserFolders Folders;
+    EnvironmentFile Settings;      // its place is known once the folders are resolved
+    WindowPlacementFile Placement; // likewise
+    ErrorReportBox ErrorReports;
+    EngineCore Core;
+
+    AcousticEngine& Engine() { return Core.Engine; }
+};

@@ -1,0 +1,112 @@
+#include "app/Program.h"
+#include "engine/CurvaGrafico.h"
+#include "engine/PrepareOpenedProject.h"
+#include "engine/Recompute.h"
+#include "files/TarvoProjectFile.h"
+#include "graphs/bode/BodeGraph.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The real program, built by its composition root on a program folder with the language files
+// and a temporary home. A box that opens would wait for a person: it is closed at once and
+// counted, so that a test sees it instead of hanging.
+class ProgramRoot : public testing::Test
+{
+protected:
+    ProgramRoot()
+    {
+        for (const char* name : {"italiano.lng", "english.lng"})
+            QFile::copy(QString(TARVO_SOURCE_DIR "/lang/") + name, m_folder.filePath(name));
+        m_setup.programFolder = m_folder.path();
+        m_setup.executablePath = m_folder.filePath("tarvo");
+        m_setup.specialFolders = [this](int id) { return m_home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs"); };
+        m_setup.systemLanguageName = [] { return QStringLiteral("English (United States)"); };
+        m_window.arguments = {QStringLiteral("/s")};
+        m_window.screen = [] { return ScreenTwips{1920 * 15.0, 1080 * 15.0, 15, 15}; };
+        m_window.endProgram = [] {};
+        m_boxCloser.setInterval(20);
+        QObject::connect(&m_boxCloser, &QTimer::timeout, [this] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                ++m_boxesShown;
+                box->close();
+            }
+        });
+        m_boxCloser.start();
+    }
+
+    QTemporaryDir m_folder;
+    QTemporaryDir m_home;
+    ProgramSetup m_setup;
+    MainWindowSetup m_window;
+    QTimer m_boxCloser;
+    int m_boxesShown = 0;
+};
+
+TEST_F(ProgramRoot, StartsWithTheNewProjectDefaultsAndASizedTransferTable)
+{
+    Program program(m_setup, m_window);
+    program.Start();
+    const AppState& state = program.Core().State;
+    const Progetto& p = state.ProgettoCorrente;
+
+    EXPECT_TRUE(program.MainWindow().isVisible());
+    EXPECT_FALSE(state.AvvioInCorso);
+    EXPECT_EQ(p.Aperto, RecordFalse); // no start action of a first start opens anything yet
+    EXPECT_EQ(p.Generale(GenNumeroVie).ToInteger(), 3);
+    EXPECT_EQ(p.Generale(GenTitolo).ToText(), program.Core().Lingua.LanguageString(4));
+    for (int w = 0; w < WayCount; ++w)
+        EXPECT_EQ(p.Altoparlante(w).Definito, RecordTrue) << w;
+    EXPECT_EQ(state.TrasferimentoFiltro.LastPoint(), program.Core().Core.Response.Points());
+    EXPECT_EQ(m_boxesShown, 0);
+
+    // The pictures the main window lends are drawn, in the program's accent colour.
+    const SharedPictures& pictures = program.Pictures();
+    EXPECT_EQ(pictures.imgCaptionDark().height(), SharedPictures::CaptionHeight);
+    EXPECT_FALSE(pictures.imgButtonMouseMove().isNull());
+    EXPECT_GT(pictures.imgSpeakerType(0).width(), pictures.imgSpeakerType(2).width()); // woofer, tweeter
+    EXPECT_EQ(SharedPictures::AccentColour(), QColor(0xCC, 0, 0));
+}
+
+TEST_F(ProgramRoot, AProjectPreparedThroughTheRootFillsTheStoresItHandsToTheGraphs)
+{
+    Program program(m_setup, m_window);
+    program.Start();
+    ProgramCore& core = program.Core();
+    AcousticEngine& engine = core.Engine();
+
+    Progetto loaded;
+    DriverCurveSet curves;
+    ASSERT_TRUE(CaricaTARVO(core.Files, QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/new-project.tarvo"), loaded,
+                            curves));
+    core.State.ProgettoCorrente = loaded;
+    PrepareOpenedProject(engine, curves);
+    RicalcolaTutto(engine, true);
+
+    // A graph of a window is handed the root's store: the very store the engine computed into.
+    BodeGraph response(core.Core.Response, core.Lingua);
+    BodeGraph impedance(core.Core.Impedance, core.Lingua);
+    EXPECT_EQ(&response.Store(), &engine.Graphs.Response);
+    EXPECT_EQ(&impedance.Store(), &engine.Graphs.Impedance);
+    EXPECT_EQ(&core.Core.VerticalPolar, &engine.Graphs.VerticalPolar);
+
+    const BodeCurveStore& level = response.Store();
+    ASSERT_TRUE(level.CurveEnabled(CurvaGrafico::TotalLevel));
+    ASSERT_TRUE(impedance.Store().CurveEnabled(CurvaGrafico::TotalImpedanceModulus));
+    const int kHz1 = level.SearchCursorFrequency(1000.0f);
+    EXPECT_GT(level.Curves(CurvaGrafico::TotalLevel, kHz1), 80.0f); // three ideal 90 dB drivers
+    EXPECT_GT(impedance.Store().Curves(CurvaGrafico::TotalImpedanceModulus, kHz1), 0.0f);
+    EXPECT_TRUE(core.Core.VerticalPolar.CurveEnabled(0));
+    EXPECT_TRUE(std::isfinite(core.Core.VerticalPolar.Curves(0, 0)));
+    EXPECT_TRUE(core.State.ProgettoModificato);
+    EXPECT_EQ(m_boxesShown, 0);
+}
+
+} // namespace
