@@ -4,8 +4,9 @@
 
 #include <QString>
 
-// The program's shared model and flags. `main` creates the one instance and hands it to whoever
-// needs it; a test makes its own. Single-threaded: the flags guard re-entry through the event loop.
+// The program's shared model and flags. The composition root creates the one instance and hands
+// it to whoever needs it; a test makes its own. Single-threaded: the flags guard re-entry through
+// the event loop.
 struct AppState
 {
     // The open project, the just-read project awaiting the section choice, and the undo snapshot.
