@@ -1,0 +1,97 @@
+#include "graphs/common/SettingsLineReader.h"
+#include "graphs/common/SettingsLineWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <clocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+SettingsLineWriter OneOfEach()
+{
+    SettingsLineWriter writer;
+    writer.Boolean(false);
+    writer.Integer(-1);
+    writer.Single(2.5f);
+    writer.Single(-24);
+    writer.Text(QString::fromUtf8("Ré \"x\" 5€"));
+    writer.Reserved(2);
+    writer.Boolean(true);
+    return writer;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(SettingsLineFile, WritesOneValueALineInTheWrittenFormWhateverTheLocale)
+{
+    const QByteArray expected = QByteArray("#FALSE#\r\n-1\r\n2.5\r\n-24\r\n\"R\xE9 'x' 5\x80\"\r\n\r\n\r\n#TRUE#\r\n");
+    EXPECT_EQ(OneOfEach().ToBytes(), expected);
+    EXPECT_EQ(OneOfEach().LineCount(), 8);
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const char* cLocale = std::setlocale(LC_NUMERIC, "it_IT.UTF-8");
+    EXPECT_EQ(OneOfEach().ToBytes(), expected) << "under a comma locale" << (cLocale ? "" : " (C part not installed)");
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(previous);
+}
+
+TEST(SettingsLineFile, ReadsBackEachTypeAndSkipsAnyValueOnReservedLines)
+{
+    SettingsLineReader reader(QByteArray("#TRUE#\r\n-1\r\n2.5\r\n\"a, b\"\r\n\"x\"\r\n17\r\n40000\r\n\r\n"));
+    EXPECT_TRUE(reader.Boolean());
+    EXPECT_EQ(reader.Integer16(), -1);
+    EXPECT_EQ(reader.Single(), 2.5f);
+    EXPECT_EQ(reader.Text(), "a, b");
+    reader.Skip(2);
+    EXPECT_EQ(reader.Integer32(), 40000);
+    EXPECT_FALSE(reader.Boolean()) << "an empty line reads as False";
+    EXPECT_TRUE(reader.Ok());
+}
+
+TEST(SettingsLineFile, AValueOfTheWrongTypeOrAReadPastTheEndFailsForGood)
+{
+    struct Case { const char* name; QByteArray bytes; };
+    const Case cases[] = {
+        {"a text for a number", "\"abc\"\r\n1\r\n"},
+        {"a word for a number", "abc\r\n1\r\n"},
+        {"an Integer out of range", "40000\r\n1\r\n"},
+        {"an unclosed text", "\"abc\r\n1\r\n"},
+        {"too few lines", "1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SettingsLineReader reader(c.bytes);
+        reader.Integer16();
+        reader.Integer16();
+        EXPECT_FALSE(reader.Ok()) << c.name;
+    }
+}
+
+TEST(SettingsLineFile, SaveReplacesTheFileWholeOrLeavesItAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("graph.prs");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents that are longer than the new ones\r\n");
+    }
+    ASSERT_TRUE(OneOfEach().Save(path));
+    EXPECT_EQ(ReadAll(path), OneOfEach().ToBytes());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"graph.prs"}) << "no temporary file left";
+
+    EXPECT_FALSE(OneOfEach().Save(dir.filePath("missing/graph.prs")));
+    EXPECT_FALSE(SettingsLineReader::FromFile(dir.filePath("missing/graph.prs")).has_value());
+    std::optional<SettingsLineReader> reader = SettingsLineReader::FromFile(path);
+    ASSERT_TRUE(reader.has_value());
+    EXPECT_FALSE(reader->Boolean());
+}
