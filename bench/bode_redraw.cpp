@@ -34,7 +34,7 @@ void BodeGraphFullRedraw(benchmark::State& state)
     BodeCurveStore store(texts);
     BodeGraph graph(store, texts);
     graph.resize(graph.sizeHint());
-    for (int c = 0; c < BodeCurveStore::CurveCount; ++c) {
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
         const BodeCurve& curve = store.Curve(c);
         for (int i = 0; i <= 500; ++i)
             store.SetCurves(c, i, curve.YMin + curve.YRange * static_cast<float>(0.5 + 0.45 * std::sin(i / 40.0 + c)));

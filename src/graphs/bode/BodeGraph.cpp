@@ -27,6 +27,13 @@ BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget*
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_store, &BodeCurveStore::RedrawRequested, this, &BodeGraph::Redraw);
     connect(&m_store, &BodeCurveStore::HistoryCleared, this, &BodeGraph::HistoryCleared);
+    connect(&m_store, &BodeCurveStore::BackgroundPictureCleared, this, [this] { m_backgroundPicture = QPixmap(); });
+}
+
+void BodeGraph::setPicture(const QPixmap& picture)
+{
+    m_backgroundPicture = picture;
+    m_store.BackgroundPictureSet();
 }
 
 TwipsScale BodeGraph::Twips() const

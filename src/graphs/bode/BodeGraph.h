@@ -3,6 +3,7 @@
 #include "graphs/common/TwipsScale.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 
@@ -38,6 +39,10 @@ public:
     enum ToolboxButton { CursorButton, PropertiesButton, RefreshButton, MenuButton };
     QString ToolboxTooltip(ToolboxButton button) const { return m_toolboxTooltips[button]; }
 
+    // The component's background picture: setting one turns Transparent off; Transparent clears it.
+    const QPixmap& picture() const { return m_backgroundPicture; }
+    void setPicture(const QPixmap& picture);
+
     QSize sizeHint() const override { return {800, 480}; }
 
 signals:
@@ -55,6 +60,7 @@ private:
     const LanguageTexts& m_texts;
     BodeCurveStore& m_store;
     QImage m_picture;
+    QPixmap m_backgroundPicture;
     std::array<QString, 4> m_toolboxTooltips;
     bool m_redrawInProgress = false;
     bool m_redrawDone = false;

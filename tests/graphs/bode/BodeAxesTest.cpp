@@ -151,7 +151,7 @@ TEST_F(BodeAxesGeometry, ScaleLabelsStandInTheColumnsOfTheShownSlots)
     store.SetScaleCurve(0, -1);
     store.SetScaleCurve(1, 2);
     store.SetScaleCurve(3, 0);
-    store.CurveScaleCaption(1, 0) = "low";
+    store.SetCurveScaleCaption(1, 0, "low");
     labels = Labels();
     std::map<QString, std::int32_t> columnOf;
     for (const ScaleLabel& l : labels)

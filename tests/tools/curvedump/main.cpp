@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     std::vector<Column> columns;
     for (auto [name, store] : {std::pair{"response", &response}, {"impedance", &engine.Graphs.Impedance},
                                {"fine", &engine.Graphs.FineResponse}})
-        for (int c = 0; c < BodeCurveStore::CurveCount; ++c)
+        for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c)
             if (store->CurveEnabled(c))
                 columns.push_back({name, store, c});
 

@@ -106,7 +106,7 @@ std::vector<GridLine> BuildGridLines(const BodeCurveStore& store)
     std::vector<GridLine> lines;
     lines.reserve(GridLineCapacity);
     int reference = 0;
-    for (int c = BodeCurveStore::CurveCount - 1; c >= 0; --c)
+    for (int c = BodeCurveStore::NumberOfCurves - 1; c >= 0; --c)
         if (store.Curve(c).Visible)
             reference = c;
     const float factor = store.LineWidthFactor();
@@ -192,7 +192,7 @@ std::array<std::int32_t, 4> BuildScales(BodeCurveStore& store, const TextMeasure
         frequencyRow = RoundEven(s.GraphY2 + 2.0);
     }
 
-    for (int c = 0; c < BodeCurveStore::CurveCount; ++c) {
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
         BodeCurve& curve = store.Curve(c);
         if (!curve.Enabled)
             continue;
@@ -213,14 +213,14 @@ std::array<std::int32_t, 4> BuildScales(BodeCurveStore& store, const TextMeasure
     int column = 0;
     for (int slot = 0; slot < BodeCurveStore::ScaleSlotCount; ++slot) {
         const int c = s.ScaleCurve[static_cast<std::size_t>(slot)];
-        if (c < 0 || c >= BodeCurveStore::CurveCount)
+        if (c < 0 || c >= BodeCurveStore::NumberOfCurves)
             continue;
         const BodeCurve& curve = store.Curve(c);
         const TickList ticks = ComputeTicks(static_cast<float>(s.GraphY2), static_cast<float>(s.GraphY1), curve.YMin,
                                             curve.YRange, curve.YMaxStep, false, ScaleTickCapacity);
         const std::int32_t x = columns[static_cast<std::size_t>(column)];
         for (int k = 0; k <= ticks.LastTick(); ++k) {
-            const QString& custom = store.CurveScaleCaption(slot, k);
+            const QString custom = store.CurveScaleCaption(slot, k);
             AppendLabel(labels, {x, RoundEven(ticks.Positions[static_cast<std::size_t>(k)] - h),
                                  custom.isEmpty() ? ScaleTickText(ticks.Ticks[static_cast<std::size_t>(k)]) : custom,
                                  curve.Color, false});

@@ -177,7 +177,7 @@ int BodeCurveStore::ScaleCurve(int scaleIndex) const
 
 void BodeCurveStore::SetScaleCurve(int scaleIndex, int curveIndex)
 {
-    if (scaleIndex < 0 || scaleIndex >= ScaleSlotCount || curveIndex < -1 || curveIndex >= CurveCount)
+    if (scaleIndex < 0 || scaleIndex >= ScaleSlotCount || curveIndex < -1 || curveIndex >= NumberOfCurves)
         return;
     m_settings.ScaleCurve[static_cast<std::size_t>(scaleIndex)] = static_cast<std::int16_t>(curveIndex);
 }
@@ -229,7 +229,7 @@ void BodeCurveStore::Graph_Init()
     m_settings.GridFineColor = RgbColour(170, 170, 170);
     m_settings.GridColor = RgbColour(0, 0, 0);
 
-    for (int i = 0; i < CurveCount; ++i) {
+    for (int i = 0; i < NumberOfCurves; ++i) {
         BodeCurve& curve = m_curves[static_cast<std::size_t>(i)];
         curve.Enabled = false;
         curve.Visible = false;
@@ -237,7 +237,7 @@ void BodeCurveStore::Graph_Init()
         curve.Color = CurvePalette[static_cast<std::size_t>(i % 13)];
     }
     const QString curveWord = m_texts.LanguageString(200);
-    for (int i = 0; i < CurveCount; ++i) {
+    for (int i = 0; i < NumberOfCurves; ++i) {
         const DefaultScale& scale = GroupScales[static_cast<std::size_t>(i % 4)];
         CurveSet(i, QString::fromLatin1(scale.Unit), 0, false, scale.YMin, scale.YRange, scale.YMinStep,
                  scale.YMaxStep, curveWord + QLatin1Char(' ') + QString::number(i), -1, 0);
@@ -495,4 +495,123 @@ void BodeCurveStore::SetCursorColor(GraphColour color)
 {
     m_settings.CursorColor = color;
     emit PropertyAnnounced(QStringLiteral("CursorColor"));
+}
+
+// ---- Appearance, files and captions -------------------------------------------------------
+
+template <class T>
+void BodeCurveStore::ChangeAnnounced(T& field, const T& value, const char* name)
+{
+    field = value;
+    emit PropertyAnnounced(QString::fromLatin1(name));
+    emit RedrawRequested();
+}
+
+template <class T>
+void BodeCurveStore::ChangeRedrawn(T& field, const T& value)
+{
+    field = value;
+    emit RedrawRequested();
+}
+
+void BodeCurveStore::SetTitle(const QString& title) { ChangeRedrawn(m_settings.Title, title); }
+void BodeCurveStore::SetTitleVisible(bool visible) { ChangeRedrawn(m_settings.TitleVisible, visible); }
+void BodeCurveStore::SetGridFineColor(GraphColour color) { ChangeRedrawn(m_settings.GridFineColor, color); }
+
+void BodeCurveStore::SetTitleColor(GraphColour color)
+{
+    ChangeAnnounced(m_settings.TitleColor, color, "TitleColor");
+}
+
+void BodeCurveStore::SetScaleVisible(bool visible)
+{
+    ChangeAnnounced(m_settings.ScaleVisible, visible, "ScaleVisible");
+}
+
+void BodeCurveStore::SetGradientBackground(bool gradient)
+{
+    ChangeAnnounced(m_settings.GradientBackground, gradient, "GradientBackground");
+}
+
+void BodeCurveStore::SetGraphBackColor(GraphColour color)
+{
+    ChangeAnnounced(m_settings.GraphBackColor, color, "GraphBackColor");
+}
+
+void BodeCurveStore::SetBackColor(GraphColour color) { ChangeAnnounced(m_settings.BackColor, color, "BackColor"); }
+void BodeCurveStore::SetGridColor(GraphColour color) { ChangeAnnounced(m_settings.GridColor, color, "GridColor"); }
+
+void BodeCurveStore::SetGridStyle(std::int32_t style)
+{
+    if (style < 0 || style > 3 || style == m_settings.GridStyle)
+        return;
+    ChangeAnnounced(m_settings.GridStyle, style, "GridStyle");
+}
+
+void BodeCurveStore::SetPropertiesFile(const QString& path)
+{
+    m_settings.PropertiesFile = path;
+    emit PropertyAnnounced(QStringLiteral("PropertiesFile"));
+    LoadProperties();
+}
+
+void BodeCurveStore::SetTransparent(bool transparent)
+{
+    m_settings.Transparent = transparent;
+    emit PropertyAnnounced(QStringLiteral("Transparent"));
+    emit BackgroundPictureCleared();
+    emit PropertyAnnounced(QStringLiteral("Picture"));
+}
+
+void BodeCurveStore::BackgroundPictureSet()
+{
+    emit PropertyAnnounced(QStringLiteral("Picture"));
+    m_settings.Transparent = false;
+    emit PropertyAnnounced(QStringLiteral("Transparent"));
+}
+
+void BodeCurveStore::SetxAxisCaption(const QString& caption)
+{
+    m_settings.xAxisCaption = caption;
+    emit PropertyAnnounced(QStringLiteral("xAxisCaption"));
+}
+
+void BodeCurveStore::SetPenDown(std::int32_t hertz)
+{
+    SetPenRange(hertz, PenUp());
+    emit PropertyAnnounced(QStringLiteral("PenDown"));
+    emit RedrawRequested();
+}
+
+void BodeCurveStore::SetPenUp(std::int32_t hertz)
+{
+    SetPenRange(PenDown(), hertz);
+    emit PropertyAnnounced(QStringLiteral("PenUp"));
+    emit RedrawRequested();
+}
+
+QString BodeCurveStore::CurveScaleCaption(int slot, int tick) const
+{
+    if (slot < 0 || slot >= ScaleSlotCount || tick < 0 || tick >= ScaleCaptionCount)
+        return {};
+    return m_scaleCaptions[static_cast<std::size_t>(slot)][static_cast<std::size_t>(tick)];
+}
+
+void BodeCurveStore::SetCurveScaleCaption(int slot, int tick, const QString& text)
+{
+    if (slot < 0 || slot >= ScaleSlotCount || tick < 0 || tick > 10)
+        return;
+    m_scaleCaptions[static_cast<std::size_t>(slot)][static_cast<std::size_t>(tick)] = text;
+}
+
+void BodeCurveStore::SetEnableCurvePenUp(int curveIndex, bool on)
+{
+    if (ValidCurve(curveIndex))
+        Curve(curveIndex).EnablePenUp = on;
+}
+
+void BodeCurveStore::SetEnableCurvePenDown(int curveIndex, bool on)
+{
+    if (ValidCurve(curveIndex))
+        Curve(curveIndex).EnablePenDown = on;
 }

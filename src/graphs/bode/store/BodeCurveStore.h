@@ -1,8 +1,11 @@
 #pragma once
 #include "graphs/bode/store/BodeCurve.h"
+#include "base/RoundEven.h"
+#include "base/Variant.h"
 #include "graphs/bode/store/BodeGraphSettings.h"
 #include "graphs/bode/store/FrequencyGrid.h"
 #include "graphs/common/FadingHistory.h"
+#include "graphs/common/StoredProperties.h"
 
 #include <QObject>
 #include <QString>
@@ -39,7 +42,7 @@ class BodeCurveStore : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int CurveCount = 20;
+    static constexpr int NumberOfCurves = 20;
     static constexpr int ScaleSlotCount = 4;
     static constexpr int HistoryCapacity = 1001;
     static constexpr int ScaleCaptionCount = 101;
@@ -132,6 +135,110 @@ public:
     std::int32_t YMinCoord() const { return m_settings.GraphY1; }
     std::int32_t YMaxCoord() const { return m_settings.GraphY2; }
 
+    // ---- Appearance, files and captions: each setter stores, then announces and redraws as noted
+    QString Title() const { return m_settings.Title; }
+    void SetTitle(const QString& title);                 // redraw
+    bool TitleVisible() const { return m_settings.TitleVisible; }
+    void SetTitleVisible(bool visible);                  // redraw
+    GraphColour TitleColor() const { return m_settings.TitleColor; }
+    void SetTitleColor(GraphColour color);               // announced, redraw
+    bool ScaleVisible() const { return m_settings.ScaleVisible; }
+    void SetScaleVisible(bool visible);                  // announced, redraw
+    bool GradientBackground() const { return m_settings.GradientBackground; }
+    void SetGradientBackground(bool gradient);           // announced, redraw
+    GraphColour GraphBackColor() const { return m_settings.GraphBackColor; }
+    void SetGraphBackColor(GraphColour color);           // announced, redraw
+    GraphColour BackColor() const { return m_settings.BackColor; }
+    void SetBackColor(GraphColour color);                // announced, redraw
+    GraphColour GridColor() const { return m_settings.GridColor; }
+    void SetGridColor(GraphColour color);                // announced, redraw
+    GraphColour GridFineColor() const { return m_settings.GridFineColor; }
+    void SetGridFineColor(GraphColour color);            // redraw
+    std::int32_t GridStyle() const { return m_settings.GridStyle; }
+    void SetGridStyle(std::int32_t style);               // 0..3 and a change only: announced, redraw
+    QString PropertiesFile() const { return m_settings.PropertiesFile; }
+    void SetPropertiesFile(const QString& path);         // announced, then the file is loaded
+    bool Transparent() const { return m_settings.Transparent; }
+    // Announced; the background picture is cleared whatever the value (BackgroundPictureCleared).
+    void SetTransparent(bool transparent);
+    // A background picture was set on the widget: announced, and Transparent turns off.
+    void BackgroundPictureSet();
+    QString xAxisCaption() const { return m_settings.xAxisCaption; }
+    void SetxAxisCaption(const QString& caption);        // announced
+    QString PrintTitle() const { return m_settings.PrintTitle; }
+    void SetPrintTitle(const QString& title) { m_settings.PrintTitle = title; }
+    bool ToolBox() const { return m_settings.ToolBox; }
+    void SetToolBox(bool shown) { m_settings.ToolBox = shown; }
+
+    // Read-outs.
+    Variant CurveCount() const { return Variant::Integer16(NumberOfCurves - 1); } // the highest index
+    std::int32_t CursorX() const { return RoundEven(m_settings.CursorX); }
+    float CursorFrequency() const { return Frequency(CursorX()); }
+    std::int32_t CursorY(int) const { return RoundEven(m_settings.CursorY); }
+
+    // Pen range in whole hertz; setting one end keeps the other and clamps both to the axis.
+    std::int32_t PenDown() const { return RoundEven(m_settings.PenDown); }
+    void SetPenDown(std::int32_t hertz);                 // announced, redraw
+    std::int32_t PenUp() const { return RoundEven(m_settings.PenUp); }
+    void SetPenUp(std::int32_t hertz);                   // announced, redraw
+
+    // Scale captions replacing the automatic label of a tick: slot 0..3, tick 0..10 can be set;
+    // outside them nothing is set and "" is read.
+    QString CurveScaleCaption(int slot, int tick) const;
+    void SetCurveScaleCaption(int slot, int tick, const QString& text);
+
+    // What the properties dialog offers; setting one only stores it.
+    bool EnableSmoothing() const { return m_settings.EnableSmoothing; }
+    void SetEnableSmoothing(bool on) { m_settings.EnableSmoothing = on; }
+    bool EnableGradient() const { return m_settings.EnableGradient; }
+    void SetEnableGradient(bool on) { m_settings.EnableGradient = on; }
+    bool EnableCurvesPermanent() const { return m_settings.EnableCurvesPermanent; }
+    void SetEnableCurvesPermanent(bool on) { m_settings.EnableCurvesPermanent = on; }
+    bool EnableCurvesCaptionChange() const { return m_settings.EnableCurvesCaptionChange; }
+    void SetEnableCurvesCaptionChange(bool on) { m_settings.EnableCurvesCaptionChange = on; }
+    bool EnableCurvesColorChange() const { return m_settings.EnableCurvesColorChange; }
+    void SetEnableCurvesColorChange(bool on) { m_settings.EnableCurvesColorChange = on; }
+    bool EnablePenUp() const { return m_settings.EnablePenUp; }
+    void SetEnablePenUp(bool on) { m_settings.EnablePenUp = on; }
+    bool EnablePenDown() const { return m_settings.EnablePenDown; }
+    void SetEnablePenDown(bool on) { m_settings.EnablePenDown = on; }
+    bool EnableScaleChange() const { return m_settings.EnableScaleChange; }
+    void SetEnableScaleChange(bool on) { m_settings.EnableScaleChange = on; }
+    bool EnableColorsChange() const { return m_settings.EnableColorsChange; }
+    void SetEnableColorsChange(bool on) { m_settings.EnableColorsChange = on; }
+    bool EnableTitleChange() const { return m_settings.EnableTitleChange; }
+    void SetEnableTitleChange(bool on) { m_settings.EnableTitleChange = on; }
+    // Per curve; EnableCurveScale and EnableCurveSmoothing refuse a bad index (std::out_of_range),
+    // the pen switches ignore it (reading False).
+    bool EnableCurveScale(int curveIndex) const { return Curve(curveIndex).EnableScale; }
+    void SetEnableCurveScale(int curveIndex, bool on) { Curve(curveIndex).EnableScale = on; }
+    bool EnableCurveSmoothing(int curveIndex) const { return Curve(curveIndex).EnableSmoothing; }
+    void SetEnableCurveSmoothing(int curveIndex, bool on) { Curve(curveIndex).EnableSmoothing = on; }
+    bool EnableCurvePenUp(int curveIndex) const { return ValidCurve(curveIndex) && Curve(curveIndex).EnablePenUp; }
+    void SetEnableCurvePenUp(int curveIndex, bool on);
+    bool EnableCurvePenDown(int curveIndex) const
+    {
+        return ValidCurve(curveIndex) && Curve(curveIndex).EnablePenDown;
+    }
+    void SetEnableCurvePenDown(int curveIndex, bool on);
+
+    // ---- The host's stored properties of this instance ----
+    // A new instance without stored properties: its title is its name in the host.
+    void InitProperties(const QString& instanceName);
+    // Reads every key as it is (no range tests, nothing announced or redrawn), then the settings file.
+    void ReadProperties(const StoredPropertyReader& store, const QString& instanceName);
+    // Writes every key, each against its default.
+    void WriteProperties(StoredPropertyWriter& store, const QString& instanceName) const;
+
+    // ---- The settings file: PropertiesFile followed by ".prs" ----
+    // Writes it through a temporary file, so a failed save leaves the previous one whole. Nothing
+    // happens with an empty PropertiesFile, and nothing is reported.
+    void SaveProperties() const;
+    // Reads the whole file, then applies it: the look, and curve records that are disabled and
+    // hold no values. A missing, short or damaged file, or one whose axis or grid the graph cannot
+    // draw, changes nothing but a RangeColor already read. No redraw.
+    void LoadProperties();
+
     // Stored switches the hosts set; nothing in the graph reads them.
     bool RangeEnabled() const { return m_settings.RangeEnabled; }
     void SetRangeEnabled(bool enabled) { m_settings.RangeEnabled = enabled; }
@@ -154,8 +261,6 @@ public:
     const BodeGraphSettings& Settings() const { return m_settings; }
     BodeCurve& Curve(int curveIndex) { return m_curves.at(CheckedCurve(curveIndex)); }
     const BodeCurve& Curve(int curveIndex) const { return m_curves.at(CheckedCurve(curveIndex)); }
-    QString& CurveScaleCaption(int slot, int tick) { return m_scaleCaptions.at(slot).at(tick); }
-    const QString& CurveScaleCaption(int slot, int tick) const { return m_scaleCaptions.at(slot).at(tick); }
     bool AutoscalePending() const { return m_autoscalePending; }
     void SetAutoscalePending(bool pending) { m_autoscalePending = pending; }
     bool CurvesReported() const { return m_curvesReported; }
@@ -184,21 +289,27 @@ public:
 
 signals:
     void RedrawRequested();
+    void BackgroundPictureCleared();
     void HistoryCleared();
     void PropertyAnnounced(const QString& name);
 
 private:
     static std::size_t CheckedCurve(int curveIndex);
     static std::size_t CheckedPoint(int xIndex);
-    static bool ValidCurve(int curveIndex) { return curveIndex >= 0 && curveIndex < CurveCount; }
+    static bool ValidCurve(int curveIndex) { return curveIndex >= 0 && curveIndex < NumberOfCurves; }
     void ChangeReference(int curveIndex, float newValue, bool asDelay);
     void ProvisionalPlotRectangle();
+    // Stores a setting, tells the host its name and asks for a redraw.
+    template <class T>
+    void ChangeAnnounced(T& field, const T& value, const char* name);
+    template <class T>
+    void ChangeRedrawn(T& field, const T& value);
 
     const LanguageTexts& m_texts;
     ControlExtent m_extent;
     BodeGraphSettings m_settings;
-    std::array<BodeCurve, CurveCount> m_curves;
-    std::array<float, CurveCount> m_referenceValue{};
+    std::array<BodeCurve, NumberOfCurves> m_curves;
+    std::array<float, NumberOfCurves> m_referenceValue{};
     std::array<std::int32_t, FrequencyGrid::PointCount> m_pointX{};
     FadingHistory<BodeCurve> m_history{HistoryCapacity, FadingHistory<BodeCurve>::FadeAtZero::Stay};
     bool m_autoscalePending = true;

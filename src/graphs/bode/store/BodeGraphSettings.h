@@ -42,4 +42,20 @@ struct BodeGraphSettings
     QString PrintTitle;
     std::array<std::int16_t, 4> ScaleCurve{-1, -1, -1, -1}; // curve shown in each scale slot
     std::int32_t Smoothing = 0;  // 0 none; 1, 3, 6: blocks of 1/1, 1/3, 1/6 octave
+    QString xAxisCaption;        // persisted, never drawn
+    QString PropertiesFile;      // settings file without its ".prs"; empty: none
+    bool Transparent = false;
+    bool ToolBox = true;
+
+    // What the properties dialog lets the user change.
+    bool EnableSmoothing = false;
+    bool EnableGradient = false;
+    bool EnableCurvesPermanent = false;
+    bool EnableCurvesCaptionChange = false;
+    bool EnableCurvesColorChange = false;
+    bool EnablePenUp = false;
+    bool EnablePenDown = false;
+    bool EnableScaleChange = false;
+    bool EnableColorsChange = false;
+    bool EnableTitleChange = false;
 };

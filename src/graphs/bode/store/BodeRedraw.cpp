@@ -63,7 +63,7 @@ BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std
     // until here are drawn and captured by this redraw.
     store.AdvanceHistoryFade();
     store.SetCurvesChangedPending(false);
-    for (int c = 0; c < BodeCurveStore::CurveCount; ++c) {
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
         const BodeCurve& curve = store.Curve(c);
         if (!curve.Enabled || !curve.Visible)
             continue;
