@@ -129,7 +129,13 @@ void PaintBodePicture(QPainter& painter, const BodePicture& picture, const Twips
     const QPoint size = map.Pixel(picture.Width, picture.Height);
     painter.fillRect(QRect(QPoint(0, 0), QSize(size.x(), size.y())), ToQColor(picture.BackColor));
     DrawGrid(painter, picture, map);
+    // Traces and curves stay inside the plot, whatever the drawn frequency range: a range that
+    // reaches past the axis would otherwise run across the scale labels and the margin.
+    painter.save();
+    painter.setClipRect(
+        QRect(map.Pixel(picture.GraphX1, picture.GraphY1), map.Pixel(picture.GraphX2, picture.GraphY2)));
     DrawStrokes(painter, picture.History, map);
     DrawStrokes(painter, picture.Curves, map);
+    painter.restore();
     DrawLabels(painter, picture, map);
 }

@@ -161,3 +161,32 @@ TEST_F(BodeGraphScreen, ClearHistoryRedrawsAndThenTellsTheHost)
     EXPECT_TRUE(graph.RedrawDone());
     EXPECT_EQ(store.HistoryFade(), 20);
 }
+
+TEST_F(BodeGraphScreen, CurvesAndTracesStayInsideThePlotWhenTheDrawnRangeReachesPastTheAxis)
+{
+    struct Case { const char* name; std::function<void(BodeCurveStore&)> axis; };
+    const Case cases[] = {
+        {"one decade, then from 200 Hz", [](BodeCurveStore& s) { s.SetxRange(1); s.SetxMin(200); }},
+        {"from 2 Hz, then one decade", [](BodeCurveStore& s) { s.SetxMin(2); s.SetxRange(1); }},
+        {"pen range 20 to 20", [](BodeCurveStore& s) { s.SetPenRange(20, 20); }},
+    };
+    for (const Case& c : cases) {
+        store.Graph_Init();
+        store.Settings().GridStyle = 0;
+        ShowCurve(0, 75, RgbColour(255, 0, 0));
+        store.SetCurvePermanent(0, true);
+        c.axis(store);
+        store.SetCurvesChanged(true);
+        store.SetCurvesChanged(true); // a second redraw draws the first one's trace as well
+        const QImage& picture = graph.Picture();
+        const QPoint topLeft = Pixel(store.GraphX1(), store.GraphY1());
+        const QPoint bottomRight = Pixel(store.GraphX2(), store.GraphY2());
+        int outside = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if ((x < topLeft.x() || x > bottomRight.x() || y < topLeft.y() || y > bottomRight.y()) &&
+                    IsRed(picture.pixel(x, y)))
+                    ++outside;
+        EXPECT_EQ(outside, 0) << c.name;
+    }
+}
