@@ -126,11 +126,13 @@ void frmFiltro::BuildControls()
     Place(picLeft, 0, 0, LeftBarWidth, LeftBarHeight);
 
     imgCaption = new ImageControl(this);
+    imgCaption->setMouseTracking(true); // a move without a button restores the pointer
     chkWayEnabled = new QCheckBox(imgCaption);
     chkWayEnabled->setGeometry(ToPixels(QRect(CheckLeft - CaptionLeft, CheckTop, CheckSize, CheckSize)));
     connect(chkWayEnabled, &QCheckBox::toggled, this, [this] { chkWayEnabled_Click(); });
 
     lblNomeFiltro = new QLabel(this);
+    lblNomeFiltro->setMouseTracking(true);
     QFont titleFont = lblNomeFiltro->font();
     titleFont.setPointSizeF(9.75);
     titleFont.setBold(true);
