@@ -251,6 +251,12 @@ void frmFiltro::BuildSchematic()
     lblFase->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTipo = new QLabel(picCell);
     lblTipo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The labels of the schematic use the small dialog font, so that they stay clear of its lines.
+    for (QLabel* label : {lblFase, lblTipo}) {
+        QFont font = label->font();
+        font.setPointSizeF(8.25);
+        label->setFont(font);
+    }
     lblNome = new QLabel(picCell);
     lblNome->hide();
 
