@@ -88,3 +88,18 @@ const std::vector<ConnectionLine>& ConnectionLines()
     }();
     return lines;
 }
+
+CellaFiltro& CellOf(DatiVia& via, SlotCells cells, int position)
+{
+    switch (cells) {
+    case SlotCells::R:
+        return via.R(position);
+    case SlotCells::Z:
+        return via.Z(position);
+    case SlotCells::Za:
+        return via.Za(position);
+    case SlotCells::Zb:
+        break;
+    }
+    return via.Zb(position);
+}

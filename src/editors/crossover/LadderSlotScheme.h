@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Progetto.h"
+
 #include <QLine>
 #include <QRect>
 #include <Qt>
@@ -48,3 +50,6 @@ inline bool IsHorizontalPosition(int position)
 {
     return position % 2 == 1;
 }
+
+// The cell of the way that a slot of the given array and position is bound to.
+CellaFiltro& CellOf(DatiVia& via, SlotCells cells, int position);

@@ -92,6 +92,21 @@ void frmFiltro::Place(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(ToPixels(QRect(left, top, width, height)));
 }
 
+frmFiltro::SlotArrays frmFiltro::Arrays(SlotCells cells)
+{
+    switch (cells) {
+    case SlotCells::R:
+        return {&imgR, &txtR};
+    case SlotCells::Z:
+        return {&imgZ, &txtZ};
+    case SlotCells::Za:
+        return {&imgZa, &txtZa};
+    case SlotCells::Zb:
+        break;
+    }
+    return {&imgZb, &txtZb};
+}
+
 // ---- Load ----------------------------------------------------------------------------------
 
 void frmFiltro::Form_Load()
@@ -190,25 +205,9 @@ void frmFiltro::BuildSchematic()
         box->setProperty("Tag", QStringLiteral("pn"));
         box->hide();
 
-        const int p = slot.position;
-        switch (slot.cells) {
-        case SlotCells::R:
-            imgR[p] = image;
-            txtR[p] = box;
-            break;
-        case SlotCells::Z:
-            imgZ[p] = image;
-            txtZ[p] = box;
-            break;
-        case SlotCells::Za:
-            imgZa[p] = image;
-            txtZa[p] = box;
-            break;
-        case SlotCells::Zb:
-            imgZb[p] = image;
-            txtZb[p] = box;
-            break;
-        }
+        const SlotArrays arrays = Arrays(slot.cells);
+        arrays.images->at(slot.position) = image;
+        arrays.boxes->at(slot.position) = box;
     }
     for (const WirePiece& piece : WirePieces()) {
         auto* wire = new ImageControl(picCell);

@@ -51,6 +51,10 @@ public:
     // Redisplays every slot of one position of the way from the project.
     void MostraPosizione(int16_t way, int16_t position);
 
+    // The slot picture and the value box of a cell array's position (null where it has none).
+    ImageControl* SlotImage(SlotCells cells, int position) { return Arrays(cells).images->at(position); }
+    QLineEdit* SlotBox(SlotCells cells, int position) { return Arrays(cells).boxes->at(position); }
+
     // The way colour: the colour bar at the left and the type label's text.
     void SetWayColour(const QColor& colour);
 
@@ -99,6 +103,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct SlotArrays
+    {
+        std::array<ImageControl*, 8>* images;
+        std::array<QLineEdit*, 8>* boxes;
+    };
+    SlotArrays Arrays(SlotCells cells);
     void Form_Load();
     void BuildControls();
     void BuildSchematic();

@@ -22,51 +22,6 @@ struct CellCase
     bool boxShown;
 };
 
-CellaFiltro& CellOf(DatiVia& via, SlotCells cells, int p)
-{
-    switch (cells) {
-    case SlotCells::R:
-        return via.R(p);
-    case SlotCells::Z:
-        return via.Z(p);
-    case SlotCells::Za:
-        return via.Za(p);
-    case SlotCells::Zb:
-        break;
-    }
-    return via.Zb(p);
-}
-
-QLineEdit* BoxOf(frmFiltro& w, SlotCells cells, int p)
-{
-    switch (cells) {
-    case SlotCells::R:
-        return w.txtR[p];
-    case SlotCells::Z:
-        return w.txtZ[p];
-    case SlotCells::Za:
-        return w.txtZa[p];
-    case SlotCells::Zb:
-        break;
-    }
-    return w.txtZb[p];
-}
-
-ImageControl* ImageOf(frmFiltro& w, SlotCells cells, int p)
-{
-    switch (cells) {
-    case SlotCells::R:
-        return w.imgR[p];
-    case SlotCells::Z:
-        return w.imgZ[p];
-    case SlotCells::Za:
-        return w.imgZa[p];
-    case SlotCells::Zb:
-        break;
-    }
-    return w.imgZb[p];
-}
-
 } // namespace
 
 TEST(FilterWindowDisplay, EachCellShowsItsKindValueAndUnitAndKeepsTheModelConsistent)
@@ -87,12 +42,12 @@ TEST(FilterWindowDisplay, EachCellShowsItsKindValueAndUnitAndKeepsTheModelConsis
         FilterWindowFixture f;
         CellaFiltro& cell = CellOf(f.Via(0), c.cells, c.position);
         cell = {c.kind, c.value};
-        QLineEdit* box = BoxOf(f.W(0), c.cells, c.position);
+        QLineEdit* box = f.W(0).SlotBox(c.cells, c.position);
         box->setText(QStringLiteral("kept"));
         f.m.state.AggiornamentoInCorso = true; // no commit after the load
         f.windows.SetIndex(0, QStringLiteral("0"));
 
-        EXPECT_EQ(ImageOf(f.W(0), c.cells, c.position)->Tag, QString::fromUtf8(c.tag));
+        EXPECT_EQ(f.W(0).SlotImage(c.cells, c.position)->Tag, QString::fromUtf8(c.tag));
         EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(box->isVisibleTo(&f.W(0)), c.boxShown);
         EXPECT_EQ(cell.Tipo, c.storedKind);

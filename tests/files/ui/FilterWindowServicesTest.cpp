@@ -5,6 +5,7 @@
 #include "files/ui/ModificaAltoparlante.h"
 
 #include <QMdiArea>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -67,11 +68,11 @@ TEST(CreaFinestreFiltro, LeavesExactlyThreeNewWindowsAndTheUpdateFlagSet)
     FilterWindowFixture f(&area);
     int turns = 0;
     for (int i = 0; i < 3; ++i) {
-        const frmFiltro* previous = f.windows.FinestraFiltro(0);
+        const QPointer<frmFiltro> previous = f.windows.FinestraFiltro(0);
         f.m.state.AggiornamentoInCorso = false;
         CreaFinestreFiltro(f.m.state, f.windows, [&] { ++turns; });
         EXPECT_TRUE(f.m.state.AggiornamentoInCorso);
-        EXPECT_NE(f.windows.FinestraFiltro(0), previous);
+        EXPECT_TRUE(previous.isNull()); // closed
     }
     EXPECT_EQ(f.windows.Count(), 3);
     EXPECT_EQ(area.subWindowList().size(), 3);
