@@ -43,7 +43,7 @@ frmFiltro* FilterWindowSet::Create(int way)
         sub->setWidget(window);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setFixedSize(window->size());
-        sub->setMask(window->mask());
+        window->ShapeHolder();
         QObject::connect(sub, &QMdiSubWindow::aboutToActivate, window, [window] { window->Form_Activate(); });
         m_area->addSubWindow(sub);
         sub->hide();

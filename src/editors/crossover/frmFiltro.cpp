@@ -621,6 +621,15 @@ QWidget* frmFiltro::Holder()
     return this;
 }
 
+void frmFiltro::ShapeHolder()
+{
+    QWidget* holder = Holder();
+    if (holder == this)
+        return;
+    holder->setMask(mask());
+    holder->installEventFilter(this);
+}
+
 bool frmFiltro::FreelyPlaced() const
 {
     return m_s.state.Environment(EnvLayout).ToInteger() == kFreelyPlacedLayout;
@@ -667,6 +676,11 @@ void frmFiltro::CaptionMouse(QEvent* event)
 
 bool frmFiltro::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != this && watched == Holder()) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+            Holder()->setMask(mask());
+        return false;
+    }
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // Comes first for every key pressed: what follows is a new key.

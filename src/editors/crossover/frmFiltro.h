@@ -62,6 +62,9 @@ public:
     const FilterWindowFrame& Frame() const { return m_frame; }
     // The sub-window that holds this window, or the window itself when it stands alone.
     QWidget* Holder();
+    // Gives the sub-window that holds this window the window's outline, now and whenever the
+    // sub-window is shown or resized (it drops its outline then).
+    void ShapeHolder();
 
     // Controls (their places are those of the schematic tables).
     WayIndexText txtIndex;
