@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include "shell/TemporaryFilterMenu.h"
+
 #include <utility>
 
 Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
@@ -11,6 +13,14 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_mainWindow = std::make_unique<mdiMainForm>(services, std::move(windowSetup), m_notYetBuilt.All());
     m_messages.SetOwner(m_mainWindow.get());
     m_fileChooser.SetOwner(m_mainWindow.get());
+    m_pointer.ReportBusyIn(m_core.State.BusyPointer);
+
+    m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
+                                                        m_notYetBuilt, m_notYetBuilt, m_notYetBuilt,
+                                                        m_mainWindow->mdiArea());
+    m_core.Engine().AttachFilterWindows(*m_filterWindows);
+    new TemporaryFilterMenu(*m_mainWindow, m_core.Engine(), *m_filterWindows);
 }
 
+// The filter windows go first, while the main window's area that holds them still stands.
 Program::~Program() = default;

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/ProgramCore.h"
+#include "editors/crossover/FilterWindowSet.h"
 #include "platform/DocumentOpener.h"
 #include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxService.h"
@@ -31,6 +32,7 @@ public:
     HelpFiles& Help() { return m_help; }
     const SharedPictures& Pictures() const { return m_pictures; }
     QtFileChooser& FileChooser() { return m_fileChooser; }
+    FilterWindowSet& FilterWindows() { return *m_filterWindows; }
 
 private:
     QtMessageBoxService m_messages;
@@ -42,4 +44,5 @@ private:
     SharedPictures m_pictures;
     PlaceholderCollaborators m_notYetBuilt;
     std::unique_ptr<mdiMainForm> m_mainWindow;
+    std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine
 };

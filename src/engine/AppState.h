@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <array>
+#include <cstdint>
+
 // The program's shared model and flags. The composition root creates the one instance and hands
 // it to whoever needs it; a test makes its own. Single-threaded: the flags guard re-entry through
 // the event loop.
@@ -35,6 +38,13 @@ struct AppState
     bool FormatoQMT = false;           // the project in memory came from or went to a QMT file
     bool NuovoProgettoInCorso = false; // the new-project wizard runs
     bool ModalitaInformazioni = false; // the splash window runs as the about window
+    // The hourglass shows: set and cleared together with the wait pointer; filter windows drop
+    // commits while it is set.
+    bool BusyPointer = false;
+    // The way of the filter window activated last.
+    int16_t FinestraFiltroAttiva = 0;
+    // Element w: the filter window of way w has received its way index once (never reset).
+    std::array<bool, 4> FiltroInizializzato{};
 
     // What the error reporter shows: the running routine and the file or folder it works on.
     QString RoutineCorrente;

@@ -1,4 +1,8 @@
 #pragma once
+#include "editors/crossover/UndoImage.h"
+#include "files/ui/DriverEditorFactory.h"
+#include "shell/FilterWindowOrder.h"
+#include "shell/ShortcutHandler.h"
 #include "shell/StartupCollaborators.h"
 
 // Stands in for the windows and services that the start-up calls but that do not exist yet:
@@ -9,7 +13,11 @@ class PlaceholderCollaborators : public SplashWindow,
                                  public MenuStrip,
                                  public ResultsWindowHost,
                                  public WindowLayout,
-                                 public ProjectActions
+                                 public ProjectActions,
+                                 public ShortcutHandler,
+                                 public FilterWindowOrder,
+                                 public UndoImage,
+                                 public DriverEditorFactory
 {
 public:
     void Show() override {}
@@ -33,6 +41,12 @@ public:
     void FileOpenCommand() override {}
     void SalvaUltimoProgetto() override {}
     void SalvaCrossover() override {}
+    // No shortcuts yet; a clicked filter window only comes to the front; no Undo image to
+    // disable; no driver editor to open.
+    void GestioneShortcut(int, Qt::KeyboardModifiers) override {}
+    void OrdinaFinestreFiltro() override {}
+    void DisabilitaUndo() override {}
+    std::unique_ptr<DriverEditorWindow> Create() override { return nullptr; }
 
     // All pieces pointing at this one object.
     MainWindowCollaborators All() { return {this, this, this, this, this, this, this}; }

@@ -1,11 +1,16 @@
 #include "app/Program.h"
+#include "editors/crossover/frmFiltro.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/PrepareOpenedProject.h"
 #include "engine/Recompute.h"
 #include "files/TarvoProjectFile.h"
 #include "graphs/bode/BodeGraph.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -110,3 +115,31 @@ TEST_F(ProgramRoot, AProjectPreparedThroughTheRootFillsTheStoresItHandsToTheGrap
 }
 
 } // namespace
+
+TEST_F(ProgramRoot, TheTemporaryFiltersMenuShowsTheThreeFilterWindowsAttachedToTheEngine)
+{
+    Program program(m_setup, m_window);
+    program.Start();
+    EXPECT_FALSE(program.Core().State.BusyPointer); // the start-up's hourglass is gone again
+    QAction* show = nullptr;
+    for (QAction* menu : program.MainWindow().menuBar()->actions())
+        if (menu->menu())
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == QLatin1String("Show filter windows"))
+                    show = item;
+    ASSERT_NE(show, nullptr);
+    show->trigger();
+    show->trigger(); // a second time replaces the windows
+
+    EXPECT_EQ(program.MainWindow().mdiArea()->subWindowList().size(), 3);
+    AppState& state = program.Core().State;
+    EXPECT_FALSE(state.AggiornamentoInCorso);
+    for (int w = 0; w < WayCount; ++w) {
+        ASSERT_TRUE(program.Core().Engine().Filters().Exists(w));
+        EXPECT_TRUE(program.FilterWindows().FinestraFiltro(w)->Holder()->isVisible());
+        EXPECT_EQ(program.FilterWindows().FinestraFiltro(w)->txtIndex.text(), QString::number(w));
+    }
+    program.FilterWindows().FinestraFiltro(0)->imgOk_Click();
+    EXPECT_EQ(state.CopiaProgetto, state.ProgettoCorrente);
+    program.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/main-window-filters.png"));
+}

@@ -1,0 +1,84 @@
+#include "editors/crossover/FilterWindowSet.h"
+
+#include "editors/crossover/frmFiltro.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+FilterWindowSet::FilterWindowSet(AppState& state, AcousticEngine& engine, const LanguageTexts& texts,
+                                 const SharedPictures& shared, ShortcutHandler& shortcuts, FilterWindowOrder& order,
+                                 UndoImage& undo, QMdiArea* area)
+    : m_services{state, engine, texts, shared, m_pictures, shortcuts, order, undo}, m_area(area)
+{
+}
+
+FilterWindowSet::~FilterWindowSet()
+{
+    CloseAll();
+}
+
+void FilterWindowSet::Close(int way)
+{
+    QPointer<frmFiltro>& window = m_windows.at(static_cast<std::size_t>(way));
+    if (!window)
+        return;
+    QWidget* holder = window->Holder();
+    window = nullptr;
+    delete holder;
+}
+
+void FilterWindowSet::CloseAll()
+{
+    for (int way = 0; way < static_cast<int>(m_windows.size()); ++way)
+        Close(way);
+}
+
+frmFiltro* FilterWindowSet::Create(int way)
+{
+    Close(way);
+    auto* window = new frmFiltro(m_services, *this);
+    if (m_area) {
+        auto* sub = new QMdiSubWindow(m_area, Qt::FramelessWindowHint);
+        sub->setWidget(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->setFixedSize(window->size());
+        window->ShapeHolder();
+        QObject::connect(sub, &QMdiSubWindow::aboutToActivate, window, [window] { window->Form_Activate(); });
+        m_area->addSubWindow(sub);
+        sub->hide();
+    }
+    m_windows.at(static_cast<std::size_t>(way)) = window;
+    return window;
+}
+
+frmFiltro* FilterWindowSet::FinestraFiltro(int way) const
+{
+    return way >= 0 && way < static_cast<int>(m_windows.size()) ? m_windows[static_cast<std::size_t>(way)].data()
+                                                                 : nullptr;
+}
+
+int FilterWindowSet::Count() const
+{
+    int count = 0;
+    for (const auto& window : m_windows)
+        count += window ? 1 : 0;
+    return count;
+}
+
+bool FilterWindowSet::Exists(int way) const
+{
+    return FinestraFiltro(way) != nullptr;
+}
+
+void FilterWindowSet::SetIndex(int way, const QString& text)
+{
+    if (frmFiltro* window = FinestraFiltro(way))
+        window->txtIndex.setText(text);
+}
+
+void FilterWindowSet::SetTypeCaption(int way, const QString& text)
+{
+    if (frmFiltro* window = FinestraFiltro(way))
+        window->lblTipo->setText(text);
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "editors/crossover/FilterPictures.h"
+#include "editors/crossover/FilterWindowServices.h"
+#include "engine/FilterWindowsView.h"
+
+#include <QPointer>
+
+#include <array>
+
+class QMdiArea;
+class QMdiSubWindow;
+class frmFiltro;
+
+// The three filter windows, one per way (FinestraFiltro), each in a frameless sub-window of the
+// main window's area, as the engine and the other windows reach them. A new set of windows
+// replaces the previous one; there are never more than three. The windows share one set of
+// pictures, drawn when the set is made. Without an area (tests), the windows stand alone.
+class FilterWindowSet : public FilterWindowsView
+{
+public:
+    FilterWindowSet(AppState& state, AcousticEngine& engine, const LanguageTexts& texts, const SharedPictures& shared,
+                    ShortcutHandler& shortcuts, FilterWindowOrder& order, UndoImage& undo, QMdiArea* area);
+    ~FilterWindowSet() override;
+    FilterWindowSet(const FilterWindowSet&) = delete;
+    FilterWindowSet& operator=(const FilterWindowSet&) = delete;
+
+    // Closes the windows there are.
+    void CloseAll();
+    // Creates the hidden window of a way, in place of any it had.
+    frmFiltro* Create(int way);
+    // The window of a way; null while it has none.
+    frmFiltro* FinestraFiltro(int way) const;
+    // How many windows exist.
+    int Count() const;
+    const FilterPictures& Pictures() const { return m_pictures; }
+
+    bool Exists(int way) const override;
+    void SetIndex(int way, const QString& text) override;
+    void SetTypeCaption(int way, const QString& text) override;
+
+private:
+    void Close(int way);
+
+    FilterPictures m_pictures;
+    FilterWindowServices m_services;
+    QMdiArea* m_area;
+    std::array<QPointer<frmFiltro>, 3> m_windows;
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// How a ladder cell is named and written in a filter window: the slot tag of each cell kind, the
+// unit after a value, the text a value is shown with, and the value an element takes when its box
+// reads 0. Display, read-back and stepping all go through these, so the three never disagree.
+
+// "CA" open, "CC" short, "L" inductor, "C" capacitor, "R" resistor; "" for any other kind.
+QString CellTag(int32_t kind);
+// The kind a tag names; nothing for a tag that names none.
+std::optional<int32_t> TagKind(const QString& tag);
+// " mH", " µF", " Ω" (the blank kept) for an inductor, capacitor or resistor; "" otherwise.
+QString CellUnit(int32_t kind);
+// The text a loaded cell shows: two decimals below 100, one from 100 up, then the unit; nothing for
+// a value of 0 or less (the box keeps its text).
+std::optional<QString> ShownValueText(float value, int32_t kind);
+// The text a read-back value is written with: always two decimals, then the unit.
+QString ReadBackText(float value, int32_t kind);
+// The value an inductor, capacitor or resistor read back as 0 is stored with: a value that keeps
+// the element out of the way, by series (odd) or shunt (even) position.
+float NeutralCellValue(int32_t kind, int position);

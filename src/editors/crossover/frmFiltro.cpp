@@ -1,0 +1,719 @@
+#include "editors/crossover/frmFiltro.h"
+
+#include "base/LanguageTexts.h"
+#include "base/NumberText.h"
+#include "editors/crossover/FilterPictures.h"
+#include "editors/crossover/FilterWindowSet.h"
+#include "editors/crossover/LadderCellText.h"
+#include "editors/crossover/UndoImage.h"
+#include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/CurvaGrafico.h"
+#include "engine/EnvironmentIndex.h"
+#include "engine/Recompute.h"
+#include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/common/TwipsScale.h"
+#include "graphs/polar/store/PolarCurveStore.h"
+#include "shell/FilterWindowOrder.h"
+#include "shell/SharedPictures.h"
+#include "shell/ShortcutHandler.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kFreelyPlacedLayout = 2; // the layout with separate graph windows
+constexpr int kTypeTexts = 140;        // driver type names: 140 woofer, 141 midrange, 142 tweeter
+constexpr int kFilterKindTexts = 81;   // 81 low-pass, 82 band-pass, 83 high-pass
+constexpr int kBandPassText = 82;
+constexpr int kFilterText = 248;
+const QColor kWindowBack(0xF0, 0xF0, 0xF0);
+const QColor kOutlineLine(100, 100, 100);
+
+const TwipsScale kTwips{};
+
+// Value-box text colours by cell array: resistors dark blue, main elements red, parallel
+// elements green, branch-top elements orange.
+QColor BoxColour(SlotCells cells)
+{
+    switch (cells) {
+    case SlotCells::R:
+        return QColor(0x00, 0x00, 0xAA);
+    case SlotCells::Z:
+        return QColor(0xDD, 0x00, 0x00);
+    case SlotCells::Za:
+        return QColor(0x00, 0xAA, 0x00);
+    case SlotCells::Zb:
+        return QColor(0xF8, 0x6C, 0x06);
+    }
+    return Qt::black;
+}
+
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+frmFiltro::frmFiltro(FilterWindowServices services, FilterWindowSet& windows, QWidget* parent)
+    : QWidget(parent), m_s(services), m_windows(windows), m_frame(ComputeFilterWindowFrame())
+{
+    setObjectName(QStringLiteral("frmFiltro"));
+    connect(&txtIndex, &WayIndexText::textChanged, this,
+            [this](const QString& text) { FormIndex(static_cast<int16_t>(ReadNumberText(text))); });
+    Form_Load();
+}
+
+QRect frmFiltro::ToPixels(const QRect& twips) const
+{
+    return QRect(kTwips.RoundToPixelsX(twips.left()), kTwips.RoundToPixelsY(twips.top()),
+                 kTwips.RoundToPixelsX(twips.width()), kTwips.RoundToPixelsY(twips.height()));
+}
+
+QLine frmFiltro::ToPixels(const QLine& twips) const
+{
+    return QLine(kTwips.RoundToPixelsX(twips.x1()), kTwips.RoundToPixelsY(twips.y1()),
+                 kTwips.RoundToPixelsX(twips.x2()), kTwips.RoundToPixelsY(twips.y2()));
+}
+
+void frmFiltro::Place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(ToPixels(QRect(left, top, width, height)));
+}
+
+frmFiltro::SlotArrays frmFiltro::Arrays(SlotCells cells)
+{
+    switch (cells) {
+    case SlotCells::R:
+        return {&imgR, &txtR};
+    case SlotCells::Z:
+        return {&imgZ, &txtZ};
+    case SlotCells::Za:
+        return {&imgZa, &txtZa};
+    case SlotCells::Zb:
+        break;
+    }
+    return {&imgZb, &txtZb};
+}
+
+// ---- Load ----------------------------------------------------------------------------------
+
+void frmFiltro::Form_Load()
+{
+    using namespace FilterDesign;
+    setAutoFillBackground(false);
+    BuildControls();
+    BuildSchematic();
+    LayOutSchematic();
+    imgCaption->setPicture(m_s.shared.imgCaptionDark());
+    InizializzaCaptions();
+
+    const FilterWindowFrame& f = m_frame;
+    setFixedSize(ToPixels(QRect(0, 0, f.Width, f.Height)).size());
+    Place(imgCaption, CaptionLeft, 0, f.CaptionWidth, CaptionHeight);
+    Place(imgOk, f.OkLeft, OkTop, OkWidth, OkHeight);
+    Place(lblAggiorna, f.RefreshLeft, RefreshTop, RefreshWidth, RefreshHeight);
+    Place(lblNomeFiltro, f.TitleLeft, TitleTop, f.TitleWidth, CaptionHeight - TitleTop);
+    setMask(FilterWindowOutline(size()));
+
+    // Every key pressed anywhere in the window reaches the shortcuts first.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void frmFiltro::BuildControls()
+{
+    using namespace FilterDesign;
+    picLeft = new QWidget(this);
+    picLeft->setAutoFillBackground(true);
+    Place(picLeft, 0, 0, LeftBarWidth, LeftBarHeight);
+
+    imgCaption = new ImageControl(this);
+    imgCaption->setMouseTracking(true); // a move without a button restores the pointer
+    chkWayEnabled = new QCheckBox(imgCaption);
+    chkWayEnabled->setGeometry(ToPixels(QRect(CheckLeft - CaptionLeft, CheckTop, CheckSize, CheckSize)));
+    connect(chkWayEnabled, &QCheckBox::toggled, this, [this] { chkWayEnabled_Click(); });
+
+    lblNomeFiltro = new QLabel(this);
+    lblNomeFiltro->setMouseTracking(true);
+    QFont titleFont = lblNomeFiltro->font();
+    titleFont.setPointSizeF(9.75);
+    titleFont.setBold(true);
+    lblNomeFiltro->setFont(titleFont);
+    lblAggiorna = new QLabel(this);
+    for (QLabel* label : {lblNomeFiltro, lblAggiorna}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Active, QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
+        label->setPalette(palette);
+    }
+    lblAggiorna->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    imgOk = new ImageControl(this);
+    imgOk->setCursor(Qt::PointingHandCursor);
+    connect(imgOk, &ImageControl::clicked, this, [this] { imgOk_Click(); });
+
+    picCell = new QWidget(this);
+    picCell->setAutoFillBackground(true);
+    SetTextColour(picCell, QPalette::Window, kWindowBack);
+    Place(picCell, CellLeft, CellTop, m_frame.CellWidth, CellHeight);
+
+    mnuComponente = new QMenu(this);
+    mnuInduttanza = mnuComponente->addAction(QString());
+    mnuCondensatore = mnuComponente->addAction(QString());
+    mnuResistenza = mnuComponente->addAction(QString());
+    mnuElimina = mnuComponente->addAction(QString());
+    mnuFiltro = new QMenu(this);
+    mnuFiltroAbilita = mnuFiltro->addAction(QString());
+    mnuFiltroAbilita->setCheckable(true);
+    connect(mnuFiltroAbilita, &QAction::triggered, this, [this] { chkWayEnabled->toggle(); });
+    mnuFiltroAggiorna = mnuFiltro->addAction(QString());
+    connect(mnuFiltroAggiorna, &QAction::triggered, this, [this] { imgOk_Click(); });
+}
+
+void frmFiltro::BuildSchematic()
+{
+    for (const LadderSlot& slot : LadderSlots()) {
+        auto* image = new ImageControl(picCell);
+        image->setGeometry(ToPixels(slot.image));
+        image->setEnabled(slot.enabled);
+        image->Tag = QStringLiteral("p");
+        image->setPicture(m_s.pictures.Element(CellShort, IsHorizontalPosition(slot.position)));
+        connect(image, &ImageControl::clicked, this, [this] { Form_Click(); });
+
+        auto* box = new QLineEdit(picCell);
+        box->setGeometry(ToPixels(slot.box));
+        box->setFrame(false);
+        box->setAlignment(slot.alignment);
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPointSizeF(9.75);
+        box->setFont(font);
+        SetTextColour(box, QPalette::Base, kWindowBack);
+        SetTextColour(box, QPalette::Text, BoxColour(slot.cells));
+        box->setProperty("Tag", QStringLiteral("pn"));
+        box->hide();
+
+        const SlotArrays arrays = Arrays(slot.cells);
+        arrays.images->at(slot.position) = image;
+        arrays.boxes->at(slot.position) = box;
+    }
+    for (const WirePiece& piece : WirePieces()) {
+        auto* wire = new ImageControl(picCell);
+        wire->setGeometry(ToPixels(piece.image));
+        wire->setPicture(m_s.pictures.imgCCOrizz());
+        wire->Tag = QStringLiteral("p");
+        connect(wire, &ImageControl::clicked, this, [this] { Form_Click(); });
+        imgCC[piece.position] = wire;
+    }
+    for (const ConnectionLine& connection : ConnectionLines()) {
+        auto* line = new LineControl(picCell);
+        line->setLine(ToPixels(connection.line));
+        line->hide();
+        (connection.first ? linZa1 : linZa2)[connection.position] = line;
+    }
+
+    imgPinPlus = new ImageControl(picCell);
+    Place(imgPinPlus, 60, 405, 240, 120);
+    imgPinPlus->setPicture(m_s.pictures.imgPin());
+    connect(imgPinPlus, &ImageControl::clicked, this, [this] { Form_Click(); });
+    lblPinPlus = new QLabel(QStringLiteral("+"), picCell);
+    Place(lblPinPlus, 60, 210, 240, 195);
+    imgPinMinus = new ImageControl(picCell);
+    Place(imgPinMinus, 60, 2497, 240, 120);
+    imgPinMinus->setPicture(m_s.pictures.imgPin());
+
+    Line1 = new LineControl(picCell);
+    linGround = new LineControl(picCell);
+    imgSpeakerButton = new ImageControl(picCell);
+    imgSpeakerButton->setPicture(m_s.shared.imgButton());
+    imgSpeaker1 = new ImageControl(picCell);
+    imgSpeaker2 = new ImageControl(picCell);
+    imgSpeaker2->hide();
+    imgPolarità = new ImageControl(picCell);
+    imgPolarità->setCursor(Qt::PointingHandCursor);
+    imgPolarità->Tag = QStringLiteral("+");
+    imgPolarità->setPicture(m_s.pictures.imgPlus());
+    connect(imgPolarità, &ImageControl::clicked, this, [this] { imgPolarità_Click(); });
+    lblFase = new QLabel(picCell);
+    lblFase->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTipo = new QLabel(picCell);
+    lblTipo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The labels of the schematic use the small dialog font, so that they stay clear of its lines.
+    for (QLabel* label : {lblFase, lblTipo}) {
+        QFont font = label->font();
+        font.setPointSizeF(8.25);
+        label->setFont(font);
+    }
+    lblNome = new QLabel(picCell);
+    lblNome->hide();
+
+    // Value boxes lie in front of everything drawn.
+    for (QLineEdit* box : picCell->findChildren<QLineEdit*>())
+        box->raise();
+}
+
+// The driver line moves to the right end of R5, and what stands beside it follows.
+void frmFiltro::LayOutSchematic()
+{
+    using namespace FilterDesign;
+    const FilterWindowFrame& f = m_frame;
+    Line1->setLine(ToPixels(QLine(f.DriverLineX, GroundY, f.DriverLineX, DriverLineTop)));
+    linGround->setLine(ToPixels(QLine(GroundLeft, GroundY, f.GroundRight, GroundY)));
+    Place(imgSpeakerButton, f.SpeakerButtonLeft, SpeakerButtonTop, SpeakerButtonWidth, SpeakerButtonHeight);
+    Place(imgPolarità, f.PolarityLeft, PolarityTop, PolaritySize, PolaritySize);
+    Place(lblFase, f.PhaseCaptionRight - 1200, PhaseCaptionTop, 1200, 195);
+    Place(lblTipo, f.TypeLabelRight - 2400, TypeLabelTop, 2400, 240);
+}
+
+// ---- Texts ---------------------------------------------------------------------------------
+
+QString frmFiltro::FilterTitle(int way) const
+{
+    const int kind = m_s.state.ProgettoCorrente.Via(way).Parametro(ViaTipoFiltro).ToInteger();
+    const LanguageTexts& t = m_s.texts;
+    return t.LanguageString(kFilterText) + QStringLiteral(" ") + QString::number(way + 1) + QStringLiteral(" - ") +
+           t.LanguageString(kind >= 0 ? kFilterKindTexts + kind : kBandPassText);
+}
+
+void frmFiltro::InizializzaCaptions()
+{
+    const LanguageTexts& t = m_s.texts;
+    lblNomeFiltro->setText(FilterTitle(WayOfIndexText()));
+    mnuInduttanza->setText(t.LanguageString(124));
+    mnuCondensatore->setText(t.LanguageString(125));
+    mnuResistenza->setText(t.LanguageString(126));
+    mnuElimina->setText(t.LanguageString(31));
+    imgSpeaker1->setToolTip(t.LanguageString(87));
+    imgSpeakerButton->setToolTip(t.LanguageString(87));
+    lblFase->setText(t.LanguageString(66) + QStringLiteral(":"));
+    lblAggiorna->setText(t.LanguageString(201));
+    imgOk->setToolTip(t.LanguageString(201));
+    chkWayEnabled->setToolTip(t.LanguageString(245));
+    imgPolarità->setToolTip(t.LanguageString(66) + QStringLiteral(" ") + t.LanguageString(16).toLower() +
+                             QStringLiteral("/") + t.LanguageString(kTypeTexts).toLower());
+    mnuFiltroAbilita->setText(t.LanguageString(245));
+    mnuFiltroAggiorna->setText(t.LanguageString(201));
+}
+
+void frmFiltro::SetWayColour(const QColor& colour)
+{
+    SetTextColour(picLeft, QPalette::Window, colour);
+    SetTextColour(lblTipo, QPalette::WindowText, colour);
+    update();
+}
+
+// ---- Way index -----------------------------------------------------------------------------
+
+int frmFiltro::WayOfIndexText() const
+{
+    return static_cast<int16_t>(ReadNumberText(txtIndex.text()));
+}
+
+void frmFiltro::FormIndex(int16_t way)
+{
+    m_formIndex = way;
+    m_s.state.FiltroInizializzato.at(static_cast<std::size_t>(way)) = true;
+    if (!txtIndex.text().isEmpty())
+        CaricaSchema();
+    else
+        SvuotaCaselle();
+}
+
+// ---- Display -------------------------------------------------------------------------------
+
+void frmFiltro::MostraCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box)
+{
+    const bool horizontal = IsHorizontalPosition(position);
+    const FilterPictures& pictures = m_s.pictures;
+    switch (cell.Tipo) {
+    case CellOpen:
+    case CellShort:
+        cell.Valore = 0;
+        box->hide();
+        box->setEnabled(false);
+        // The last series position has no short of its own to show: the driver line ends there.
+        image->setPicture(position == 7 ? pictures.imgCAOrizz() : pictures.Element(cell.Tipo, horizontal));
+        break;
+    case CellInductor:
+    case CellCapacitor:
+    case CellResistor:
+        box->show();
+        box->setEnabled(true);
+        image->setPicture(position == 7 && cell.Tipo == CellResistor ? pictures.imgCAOrizz()
+                                                                      : pictures.Element(cell.Tipo, horizontal));
+        break;
+    default:
+        break;
+    }
+    if (cell.Tipo >= CellOpen && cell.Tipo <= CellResistor)
+        image->Tag = CellTag(cell.Tipo);
+    if (const auto text = ShownValueText(cell.Valore, cell.Tipo))
+        box->setText(*text);
+}
+
+void frmFiltro::MostraPosizione(int16_t way, int16_t position)
+{
+    DatiVia& via = m_s.state.ProgettoCorrente.Via(way);
+    MostraCella(position, via.R(position), imgR[position], txtR[position]);
+    if (position < 7) {
+        MostraCella(position, via.Z(position), imgZ[position], txtZ[position]);
+        MostraCella(position, via.Za(position), imgZa[position], txtZa[position]);
+    }
+    if (position % 2 == 0)
+        MostraCella(position, via.Zb(position), imgZb[position], txtZb[position]);
+}
+
+void frmFiltro::ShowPolarity(bool greyed)
+{
+    const bool plus = imgPolarità->Tag == QLatin1String("+");
+    const FilterPictures& p = m_s.pictures;
+    if (greyed)
+        imgPolarità->setPicture(plus ? p.imgPlusGreyed() : p.imgMinusGreyed());
+    else
+        imgPolarità->setPicture(plus ? p.imgPlus() : p.imgMinus());
+}
+
+void frmFiltro::CaricaSchema()
+{
+    if (txtIndex.text().isEmpty())
+        return;
+    SchemaInCaricamento = true;
+    const int w = WayOfIndexText();
+    DatiVia& via = m_s.state.ProgettoCorrente.Via(w);
+    const DatiAltoparlante& driver = m_s.state.ProgettoCorrente.Altoparlante(w);
+
+    lblNomeFiltro->setText(FilterTitle(w));
+
+    imgPolarità->Tag = driver.Polarita != QLatin1String("-") ? QStringLiteral("+") : QStringLiteral("-");
+    ShowPolarity(false);
+    if (w == 2) {
+        // The woofer's polarity is the reference the others are set against.
+        imgPolarità->setPicture(m_s.pictures.imgPlusGreyed());
+        lblFase->setEnabled(false);
+    }
+
+    for (int16_t p = 1; p <= 7; ++p) {
+        if (via.R(p).Valore > 0)
+            via.R(p).Tipo = CellResistor;
+        MostraCella(p, via.R(p), imgR[p], txtR[p]);
+        MostraCella(p, via.Za(p), imgZa[p], txtZa[p]);
+        // A parallel element is connected by its lines; an open one has none, also after a
+        // reload of a way that had one there.
+        const bool parallel = via.Za(p).Tipo != CellOpen;
+        if (p % 2 == 1)
+            linZa1[p]->setVisible(parallel);
+        linZa2[p]->setVisible(parallel);
+        if (parallel) {
+            if (p % 2 == 1)
+                linZa1[p]->raise();
+            linZa2[p]->raise();
+        }
+        if (p % 2 == 0)
+            MostraCella(p, via.Zb(p), imgZb[p], txtZb[p]);
+    }
+    for (int16_t p = 1; p <= 6; ++p)
+        MostraCella(p, via.Z(p), imgZ[p], txtZ[p]);
+
+    PosizionaAltoparlante(static_cast<int16_t>(w));
+    const float re = driver.Parametro(ParRe).ToSingle();
+    lblTipo->setText(re > 0 ? m_s.texts.LanguageString(kTypeTexts + driver.Parametro(ParTipo).ToInteger())
+                            : QStringLiteral("Re = 0!"));
+    lblNome->setText(driver.Parametro(ParNome).ToText());
+    Line1->raise();
+    linGround->raise();
+    for (QLineEdit* box : picCell->findChildren<QLineEdit*>())
+        box->raise();
+
+    const bool active = via.Attiva != RecordFalse;
+    if (chkWayEnabled->isChecked() == active)
+        AbilitaSchema(chkWayEnabled->isChecked() ? 1 : 0);
+    else
+        chkWayEnabled->setChecked(active); // runs its click handler
+
+    mnuFiltroAbilita->setChecked(active);
+    const bool switchable = re != 0;
+    chkWayEnabled->setEnabled(switchable);
+    mnuFiltroAbilita->setEnabled(switchable);
+
+    // The schematic ends after R5: the driver line stands there.
+    linZa2[6]->hide();
+    linZa1[7]->hide();
+    imgCC[5]->hide();
+    imgR[7]->hide();
+    imgZ[5]->hide();
+    SchemaInCaricamento = false;
+}
+
+void frmFiltro::SvuotaCaselle()
+{
+    if (!txtIndex.text().isEmpty())
+        return;
+    for (const auto* boxes : {&txtR, &txtZ, &txtZa, &txtZb})
+        for (QLineEdit* box : *boxes)
+            if (box)
+                box->clear();
+}
+
+void frmFiltro::PosizionaAltoparlante(int16_t way)
+{
+    using namespace FilterDesign;
+    const QPixmap& picture =
+        m_s.shared.imgSpeakerType(m_s.state.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo).ToInteger());
+    const QRect button = imgSpeakerButton->geometry();
+    const int left = kTwips.RoundToPixelsX(m_frame.DriverLineX - 45);
+    // The picture keeps its size unless it would stand out of the button face.
+    QSize size = picture.size();
+    const int room = button.right() - left - 2;
+    if (size.width() > room)
+        size = size.scaled(room, button.height(), Qt::KeepAspectRatio);
+    const int top = button.top() + (button.height() - size.height()) / 2;
+    imgSpeaker1->setPicture(picture);
+    imgSpeaker1->setGeometry(left, top, size.width(), size.height());
+    imgSpeaker2->setPicture(picture);
+    imgSpeaker2->setGeometry(left + kTwips.RoundToPixelsX(60), top + kTwips.RoundToPixelsY(60), size.width(),
+                             size.height());
+}
+
+void frmFiltro::AbilitaSchema(int enabled)
+{
+    const bool on = enabled != 0;
+    const FilterPictures& pictures = m_s.pictures;
+    const bool woofer = WayOfIndexText() == 2;
+    imgPolarità->setEnabled(on && !woofer);
+    ShowPolarity(!on || woofer);
+    lblFase->setEnabled(on);
+    imgOk->setEnabled(on);
+    imgOk->setPicture(on ? pictures.imgUpdateBlue() : pictures.imgUpdateGreyed());
+    lblNomeFiltro->setEnabled(on);
+    lblAggiorna->setEnabled(on);
+    lblTipo->setEnabled(on);
+
+    // Only the slots the user can change are greyed; shorts and opens look the same either way.
+    const auto setSlot = [&](ImageControl* image, QLineEdit* box, int position) {
+        image->setEnabled(on);
+        const std::optional<int32_t> kind = TagKind(image->Tag);
+        if (kind && (*kind == CellInductor || *kind == CellCapacitor || *kind == CellResistor))
+            image->setPicture(pictures.Element(*kind, IsHorizontalPosition(position), !on));
+        box->setEnabled(on);
+    };
+    for (int p : {1, 3, 5, 2, 4})
+        setSlot(imgR[p], txtR[p], p);
+    for (int p : {1, 3, 5, 2, 4, 6})
+        setSlot(imgZ[p], txtZ[p], p);
+}
+
+// ---- Commit --------------------------------------------------------------------------------
+
+void frmFiltro::imgOk_Click()
+{
+    AppState& state = m_s.state;
+    if (state.BusyPointer)
+        return;
+    Form_Click();
+    if (txtIndex.text().isEmpty())
+        return;
+    const int w = WayOfIndexText();
+    m_s.undo.DisabilitaUndo();
+    for (int way = 0; way < WayCount; ++way)
+        if (frmFiltro* window = m_windows.FinestraFiltro(way))
+            window->imgOk->setPicture(window->chkWayEnabled->isChecked() ? m_s.pictures.imgUpdateBlue()
+                                                                         : m_s.pictures.imgUpdateGreyed());
+    AggiornaFiltro();
+    const bool active = chkWayEnabled->isChecked();
+    m_s.engine.Graphs.Response.SetCurveEnabled(CurvaGrafico::Level(w), active);
+    m_s.engine.Graphs.Impedance.SetCurveEnabled(CurvaGrafico::ImpedanceModulus(w), active);
+    state.CopiaProgetto = state.ProgettoCorrente;
+}
+
+void frmFiltro::AggiornaFiltro()
+{
+    SalvaSchema(m_formIndex);
+    AcousticEngine& engine = m_s.engine;
+    CalcolaCurve(engine, m_formIndex, false);
+    if (!m_s.state.RicalcoloGlobale) {
+        engine.Graphs.Response.SetCurvesChanged(true);
+        engine.Graphs.Impedance.SetCurvesChanged(true);
+        engine.Graphs.FineResponse.SetCurvesChanged(true);
+        engine.Graphs.VerticalPolar.SetCurvesChanged(true);
+    }
+    if (engine.Yield)
+        engine.Yield();
+}
+
+void frmFiltro::SalvaSchema(int16_t way)
+{
+    Progetto& project = m_s.state.ProgettoCorrente;
+    DatiVia& via = project.Via(way);
+    via.Attiva = RecordBoolean(chkWayEnabled->isChecked());
+    project.Altoparlante(way).Polarita =
+        imgPolarità->Tag == QLatin1String("-") ? QStringLiteral("-") : QStringLiteral("+");
+    for (int16_t p = 1; p <= 7; ++p) {
+        const float v = TextToNumber(txtR[p]->text());
+        // A negative number (a paste can bring one) is not taken; the box shows the value kept.
+        if (v >= 0)
+            via.R(p).Valore = v;
+        txtR[p]->setText(ReadBackText(via.R(p).Valore, CellResistor));
+    }
+    for (int16_t p = 1; p <= 6; ++p) {
+        LeggiCella(p, via.Z(p), imgZ[p], txtZ[p]);
+        LeggiCella(p, via.Za(p), imgZa[p], txtZa[p]);
+        if (p % 2 == 0)
+            LeggiCella(p, via.Zb(p), imgZb[p], txtZb[p]);
+    }
+}
+
+void frmFiltro::LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box)
+{
+    float v = TextToNumber(box->text());
+    const std::optional<int32_t> kind = TagKind(image->Tag);
+    if (kind) {
+        cell.Tipo = *kind;
+        if (*kind == CellOpen || *kind == CellShort) {
+            v = 0;
+        } else {
+            if (v == 0 && position >= 1 && position <= 7)
+                v = NeutralCellValue(*kind, position);
+        }
+    }
+    if (v >= 0)
+        cell.Valore = v;
+    // A negative number is not taken; the box shows the value kept.
+    if (kind && *kind != CellOpen && *kind != CellShort)
+        box->setText(ReadBackText(cell.Valore, *kind));
+}
+
+void frmFiltro::chkWayEnabled_Click()
+{
+    if (!SchemaInCaricamento)
+        Form_Click();
+    AbilitaSchema(chkWayEnabled->isChecked() ? 1 : 0);
+    mnuFiltroAbilita->setChecked(chkWayEnabled->isChecked());
+    if (!m_s.state.AggiornamentoInCorso)
+        imgOk_Click();
+}
+
+void frmFiltro::imgPolarità_Click()
+{
+    Form_Click();
+    imgPolarità->Tag = imgPolarità->Tag != QLatin1String("+") ? QStringLiteral("+") : QStringLiteral("-");
+    ShowPolarity(false);
+    imgOk_Click();
+}
+
+// ---- Frame ---------------------------------------------------------------------------------
+
+QWidget* frmFiltro::Holder()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return sub;
+    return this;
+}
+
+void frmFiltro::ShapeHolder()
+{
+    QWidget* holder = Holder();
+    if (holder == this)
+        return;
+    holder->setMask(mask());
+    holder->installEventFilter(this);
+}
+
+bool frmFiltro::FreelyPlaced() const
+{
+    return m_s.state.Environment(EnvLayout).ToInteger() == kFreelyPlacedLayout;
+}
+
+void frmFiltro::BringToFront()
+{
+    Holder()->raise();
+}
+
+void frmFiltro::Form_Click()
+{
+    if (FreelyPlaced())
+        return;
+    m_s.order.OrdinaFinestreFiltro();
+    BringToFront();
+}
+
+void frmFiltro::Form_Activate()
+{
+    m_s.state.FinestraFiltroAttiva = static_cast<int16_t>(WayOfIndexText());
+}
+
+void frmFiltro::CaptionMouse(QEvent* event)
+{
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->globalPosition().toPoint();
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_dragFrom = at;
+        if (mouse->button() == Qt::LeftButton && FreelyPlaced())
+            imgCaption->setCursor(Qt::SizeAllCursor);
+        return;
+    }
+    if (FreelyPlaced() && mouse->buttons() == Qt::LeftButton) {
+        // The window follows the mouse while the left button alone is held down.
+        imgCaption->setCursor(Qt::SizeAllCursor);
+        QWidget* holder = Holder();
+        holder->move(holder->pos() + (at - m_dragFrom));
+        m_dragFrom = at;
+        return;
+    }
+    imgCaption->unsetCursor();
+}
+
+bool frmFiltro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != this && watched == Holder()) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+            Holder()->setMask(mask());
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Comes first for every key pressed: what follows is a new key.
+        m_keyPassedOn = nullptr;
+        return false;
+    case QEvent::KeyPress: {
+        // A key the focused control leaves unused travels on to its parents; it was passed on
+        // when its first receiver saw it.
+        auto* receiver = qobject_cast<QWidget*>(watched);
+        const bool travelling =
+            event == m_keyPassedOn && receiver && m_keyReceiver && receiver->isAncestorOf(m_keyReceiver);
+        if (!travelling) {
+            m_keyPassedOn = event;
+            m_keyReceiver = receiver;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            m_s.shortcuts.GestioneShortcut(key->key(), key->modifiers());
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+        if (watched == imgCaption || watched == lblNomeFiltro || watched == lblNome)
+            CaptionMouse(event);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void frmFiltro::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kWindowBack);
+    painter.setPen(kOutlineLine);
+    painter.drawLine(OutlineLineX, 0, OutlineLineX, height() - 1);
+}

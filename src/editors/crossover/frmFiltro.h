@@ -1,0 +1,147 @@
+#pragma once
+#include "editors/crossover/FilterWindowFrame.h"
+#include "editors/crossover/FilterWindowServices.h"
+#include "editors/crossover/ImageControl.h"
+#include "editors/crossover/LadderSlotScheme.h"
+#include "editors/crossover/LineControl.h"
+#include "editors/crossover/WayIndexText.h"
+#include "engine/Progetto.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class FilterWindowSet;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+// The filter window of one way: the schematic editor of the way's ladder. It loads the way's
+// cells from the open project into component pictures and value boxes, beside the driver picture
+// and its polarity; it greys the schematic while the way is switched off; and its commit writes
+// everything back, recomputes the way and takes the undo snapshot. It is shown inside a frameless
+// sub-window of the main window, draws its own caption strip and passes every key to the program's
+// shortcuts before its controls see it.
+class frmFiltro : public QWidget
+{
+    Q_OBJECT
+public:
+    frmFiltro(FilterWindowServices services, FilterWindowSet& windows, QWidget* parent = nullptr);
+
+    // The way shown: setting it marks the way's window initialised and loads the way (or empties
+    // the boxes when the index text is ""); it never commits.
+    int16_t FormIndex() const { return m_formIndex; }
+    void FormIndex(int16_t way);
+    // The commit: writes the window into the project, recomputes the way, refreshes the result
+    // graphs and takes the undo snapshot. Dropped while the hourglass shows or without a way.
+    void imgOk_Click();
+    // Writes back, recomputes the way and refreshes the graphs; no snapshot.
+    void AggiornaFiltro();
+    // The window's texts in the current language.
+    void InizializzaCaptions();
+    // The window became the active one.
+    void Form_Activate();
+    // The window's own click: the filter windows are stacked for the layout and this one comes
+    // to the front, except with freely placed windows.
+    void Form_Click();
+    // Redisplays every slot of one position of the way from the project.
+    void MostraPosizione(int16_t way, int16_t position);
+
+    // The slot picture and the value box of a cell array's position (null where it has none).
+    ImageControl* SlotImage(SlotCells cells, int position) { return Arrays(cells).images->at(position); }
+    QLineEdit* SlotBox(SlotCells cells, int position) { return Arrays(cells).boxes->at(position); }
+
+    // The way colour: the colour bar at the left and the type label's text.
+    void SetWayColour(const QColor& colour);
+
+    // The window's size in twips, as the layout places it.
+    const FilterWindowFrame& Frame() const { return m_frame; }
+    // The sub-window that holds this window, or the window itself when it stands alone.
+    QWidget* Holder();
+    // Gives the sub-window that holds this window the window's outline, now and whenever the
+    // sub-window is shown or resized (it drops its outline then).
+    void ShapeHolder();
+
+    // Controls (their places are those of the schematic tables).
+    WayIndexText txtIndex;
+    QWidget* picLeft = nullptr;
+    ImageControl* imgCaption = nullptr;
+    QCheckBox* chkWayEnabled = nullptr;
+    QLabel* lblNomeFiltro = nullptr;
+    QLabel* lblAggiorna = nullptr;
+    ImageControl* imgOk = nullptr;
+    QWidget* picCell = nullptr;
+    QLabel* lblTipo = nullptr;
+    ImageControl* imgSpeakerButton = nullptr;
+    ImageControl* imgSpeaker1 = nullptr;
+    ImageControl* imgSpeaker2 = nullptr;
+    ImageControl* imgPolarità = nullptr;
+    QLabel* lblFase = nullptr;
+    LineControl* Line1 = nullptr;
+    LineControl* linGround = nullptr;
+    ImageControl* imgPinPlus = nullptr;
+    ImageControl* imgPinMinus = nullptr;
+    QLabel* lblPinPlus = nullptr;
+    QLabel* lblNome = nullptr;
+    // Indexed by position; the elements a position lacks stay null.
+    std::array<ImageControl*, 8> imgR{}, imgZ{}, imgZa{}, imgZb{};
+    std::array<QLineEdit*, 8> txtR{}, txtZ{}, txtZa{}, txtZb{};
+    std::array<LineControl*, 8> linZa1{}, linZa2{};
+    std::array<ImageControl*, 6> imgCC{};
+    QMenu* mnuComponente = nullptr;
+    QAction* mnuInduttanza = nullptr;
+    QAction* mnuCondensatore = nullptr;
+    QAction* mnuResistenza = nullptr;
+    QAction* mnuElimina = nullptr;
+    QMenu* mnuFiltro = nullptr;
+    QAction* mnuFiltroAbilita = nullptr;
+    QAction* mnuFiltroAggiorna = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct SlotArrays
+    {
+        std::array<ImageControl*, 8>* images;
+        std::array<QLineEdit*, 8>* boxes;
+    };
+    SlotArrays Arrays(SlotCells cells);
+    void Form_Load();
+    void BuildControls();
+    void BuildSchematic();
+    void LayOutSchematic();
+    void CaricaSchema();
+    void SvuotaCaselle();
+    void PosizionaAltoparlante(int16_t way);
+    void AbilitaSchema(int enabled);
+    void MostraCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box);
+    void SalvaSchema(int16_t way);
+    void LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box);
+    void chkWayEnabled_Click();
+    void imgPolarità_Click();
+    void CaptionMouse(QEvent* event);
+    void BringToFront();
+    QString FilterTitle(int way) const;
+    int WayOfIndexText() const;
+    bool FreelyPlaced() const;
+    void ShowPolarity(bool greyed);
+
+    QRect ToPixels(const QRect& twips) const;
+    QLine ToPixels(const QLine& twips) const;
+    void Place(QWidget* widget, int left, int top, int width, int height);
+
+    FilterWindowServices m_s;
+    FilterWindowSet& m_windows;
+    FilterWindowFrame m_frame;
+    int16_t m_formIndex = 0;
+    bool SchemaInCaricamento = false;
+    QPoint m_dragFrom;
+    const QEvent* m_keyPassedOn = nullptr; // the key being delivered, already passed to the shortcuts
+    QPointer<QWidget> m_keyReceiver;       // the control that received it first
+};

@@ -1,0 +1,91 @@
+#pragma once
+#include "support/TestEngine.h"
+
+#include "editors/crossover/FilterWindowSet.h"
+#include "editors/crossover/UndoImage.h"
+#include "editors/crossover/frmFiltro.h"
+#include "engine/FilterSynthesis.h"
+#include "engine/ProjectOperations.h"
+#include "shell/FilterWindowOrder.h"
+#include "shell/SharedPictures.h"
+#include "shell/ShortcutHandler.h"
+
+#include <QLineEdit>
+#include <functional>
+#include <vector>
+
+// Shortcuts that record each key, with what the focused box held when the key arrived.
+struct RecordingShortcuts : ShortcutHandler
+{
+    void GestioneShortcut(int key, Qt::KeyboardModifiers modifiers) override
+    {
+        keys.push_back({key, modifiers, watchedBox ? watchedBox->text() : QString()});
+    }
+    struct Key
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString boxText;
+    };
+    std::vector<Key> keys;
+    QLineEdit* watchedBox = nullptr;
+};
+
+struct RecordingOrder : FilterWindowOrder
+{
+    void OrdinaFinestreFiltro() override { ++calls; }
+    int calls = 0;
+};
+
+struct RecordingUndo : UndoImage
+{
+    void DisabilitaUndo() override { ++disabled; }
+    int disabled = 0;
+};
+
+// Three filter windows, standing alone, on the test engine; the project a new one with the three
+// ways' crossovers designed (high-pass tweeter, band-pass midrange, low-pass woofer).
+struct FilterWindowFixture
+{
+    explicit FilterWindowFixture(QMdiArea* area = nullptr)
+        : windows(m.state, m.engine, m.language, shared, shortcuts, order, undo, area)
+    {
+        m.engine.AttachFilterWindows(windows);
+        NuovoProgetto(m.engine);
+        Progetto& p = m.P();
+        p.Via(0).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterHighPass);
+        p.Via(1).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterBandPass);
+        p.Via(2).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterLowPass);
+        for (int16_t w = 0; w < WayCount; ++w) {
+            p.Via(w).Parametro(ViaAllineamento) = Variant::Text("cpc");
+            ProgettaFiltro(m.state, m.reporter, w);
+        }
+        m.GeometryChain();
+        for (int w = 0; w < WayCount; ++w)
+            windows.Create(w);
+    }
+
+    frmFiltro& W(int way) { return *windows.FinestraFiltro(way); }
+    DatiVia& Via(int way) { return m.P().Via(way); }
+
+    // The reload of the window refresh: "" and then the way, with the update flag held.
+    void Reload(int way)
+    {
+        m.state.AggiornamentoInCorso = true;
+        windows.SetIndex(way, QString());
+        windows.SetIndex(way, QString::number(way));
+        m.state.AggiornamentoInCorso = false;
+    }
+    void ReloadAll()
+    {
+        for (int w = WayCount - 1; w >= 0; --w)
+            Reload(w);
+    }
+
+    TestEngine m;
+    SharedPictures shared;
+    RecordingShortcuts shortcuts;
+    RecordingOrder order;
+    RecordingUndo undo;
+    FilterWindowSet windows;
+};
