@@ -27,6 +27,14 @@ protected:
         return labels;
     }
 
+    // The title and the scale labels, in the order they were made (the frequency row left out).
+    std::vector<ScaleLabel> TitleAndScaleLabels()
+    {
+        std::vector<ScaleLabel> labels = Labels();
+        std::erase_if(labels, [&](const ScaleLabel& l) { return l.Y == store.GraphY2() + 2; });
+        return labels;
+    }
+
     // Frequency labels (those on the frequency row) left to right.
     std::vector<QString> FrequencyLabels()
     {
@@ -133,7 +141,7 @@ TEST_F(BodeAxesGeometry, ScaleLabelsStandInTheColumnsOfTheShownSlots)
 {
     store.SetCurveEnabled(1, true);
     store.SetScaleCurve(0, 1);
-    std::vector<ScaleLabel> labels = Labels();
+    std::vector<ScaleLabel> labels = TitleAndScaleLabels();
     // Title, nine phase ticks from -180 at the bottom edge to 180 at the top, then the unit.
     ASSERT_GE(labels.size(), 11u);
     const std::int32_t innerLeft = store.GraphX1() - 30 - 500;
@@ -152,7 +160,7 @@ TEST_F(BodeAxesGeometry, ScaleLabelsStandInTheColumnsOfTheShownSlots)
     store.SetScaleCurve(1, 2);
     store.SetScaleCurve(3, 0);
     store.SetCurveScaleCaption(1, 0, "low");
-    labels = Labels();
+    labels = TitleAndScaleLabels();
     std::map<QString, std::int32_t> columnOf;
     for (const ScaleLabel& l : labels)
         columnOf[l.Text] = l.X;
@@ -253,7 +261,22 @@ TEST_F(BodeAxesGeometry, OversizedScalesAreCutAtTheListCapacities)
     store.SetCurveVisible(0, true);
     for (int slot = 0; slot < 4; ++slot)
         store.SetScaleCurve(slot, 0);
-    EXPECT_EQ(BuildGridLines(store).size(), static_cast<std::size_t>(GridLineCapacity));
+    // Full lists keep the frame, every major line and every frequency label: fine lines and scale
+    // labels give way first.
+    const std::vector<GridLine> lines = BuildGridLines(store);
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(GridLineCapacity));
+    EXPECT_TRUE(lines.front().IsFrame);
+    const auto fine = std::count_if(lines.begin(), lines.end(), [&](const GridLine& l) {
+        return l.Color == store.Settings().GridFineColor;
+    });
+    EXPECT_EQ(fine, 0);
+    const auto verticalMajors = std::count_if(lines.begin(), lines.end(), [](const GridLine& l) {
+        return !l.IsFrame && l.X1 == l.X2;
+    });
+    EXPECT_EQ(verticalMajors, 10); // the decades and the major lines between them, 20 Hz to 20 kHz
+    const std::vector<QString> frequencies = FrequencyLabels();
+    EXPECT_EQ(frequencies.front(), "20");
+    EXPECT_EQ(frequencies.back(), "20k");
     EXPECT_EQ(Labels().size(), static_cast<std::size_t>(LabelCapacity));
     EXPECT_EQ(ComputeTicks(0, 100, 0, 1000, 1, false, ScaleTickCapacity).Ticks.size(), 101u);
     EXPECT_TRUE(ComputeTicks(0, 100, 0, -10, 1, false, ScaleTickCapacity).Ticks.empty());

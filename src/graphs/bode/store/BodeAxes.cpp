@@ -4,6 +4,7 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TextMeasure.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace BodeAxes
@@ -30,6 +31,30 @@ void AppendLabel(std::vector<ScaleLabel>& labels, ScaleLabel label)
 {
     if (static_cast<int>(labels.size()) < LabelCapacity)
         labels.push_back(std::move(label));
+}
+
+// A list longer than its capacity drops fine lines before any other, keeping the drawing order, so
+// that the frame and the major lines survive even the densest scale.
+std::vector<GridLine> KeepMajorLinesFirst(std::vector<GridLine> lines, GraphColour fineColour)
+{
+    if (static_cast<int>(lines.size()) <= GridLineCapacity)
+        return lines;
+    auto isFine = [&](const GridLine& line) { return !line.IsFrame && line.Color == fineColour; };
+    const auto fine = static_cast<int>(std::count_if(lines.begin(), lines.end(), isFine));
+    int fineToDrop = std::min(fine, static_cast<int>(lines.size()) - GridLineCapacity);
+    std::vector<GridLine> kept;
+    kept.reserve(GridLineCapacity);
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (fineToDrop > 0 && isFine(*it)) {
+            --fineToDrop;
+            continue;
+        }
+        kept.push_back(*it);
+    }
+    std::reverse(kept.begin(), kept.end());
+    if (static_cast<int>(kept.size()) > GridLineCapacity)
+        kept.resize(GridLineCapacity);
+    return kept;
 }
 
 // The scale of a curve maps its span onto the plot height; a span that is not positive keeps
@@ -90,8 +115,6 @@ void AppendGridLines(std::vector<GridLine>& lines, const BodeCurveStore& store, 
     const GraphColour colour = kind == 2 ? s.GridFineColor : s.GridColor;
     const std::int16_t width = ScaledWidth(kind == 2 ? s.FineGridWidth : s.GridWidth, store.LineWidthFactor());
     for (std::int32_t position : ticks.Positions) {
-        if (static_cast<int>(lines.size()) >= GridLineCapacity)
-            return;
         const auto p = static_cast<float>(position);
         if (orientation == 0)
             lines.push_back({p, static_cast<float>(s.GraphY1), p, static_cast<float>(s.GraphY2), colour, false, width});
@@ -118,7 +141,7 @@ std::vector<GridLine> BuildGridLines(const BodeCurveStore& store)
         return lines;
 
     const TickList frequencies = FrequencyTicks(s);
-    for (std::size_t k = 0; k < frequencies.Ticks.size() && lines.size() < GridLineCapacity; ++k) {
+    for (std::size_t k = 0; k < frequencies.Ticks.size(); ++k) {
         const float hz = frequencies.Ticks[k];
         GridLine line;
         if (IsDecadeLine(hz))
@@ -143,7 +166,7 @@ std::vector<GridLine> BuildGridLines(const BodeCurveStore& store)
                         ComputeTicks(y2, y1, curve.YMin, curve.YRange, curve.YMinStep, false, GridTickCapacity));
     AppendGridLines(lines, store, 1, 1,
                     ComputeTicks(y2, y1, curve.YMin, curve.YRange, curve.YMaxStep, false, GridTickCapacity));
-    return lines;
+    return KeepMajorLinesFirst(std::move(lines), s.GridFineColor);
 }
 
 std::vector<ScaleLabel> BuildTitleLabel(const BodeCurveStore& store, const TextMeasure& measure,
@@ -210,6 +233,16 @@ std::array<std::int32_t, 4> BuildScales(BodeCurveStore& store, const TextMeasure
     if (!s.ScaleVisible)
         return columns;
 
+    // The frequency labels go in first: when the label list is full, scale labels give way.
+    const TickList frequencies = FrequencyTicks(s);
+    for (std::size_t k = 0; k < frequencies.Ticks.size(); ++k) {
+        const QString text = FrequencyTickText(frequencies.Ticks[k]);
+        if (text.isEmpty())
+            continue;
+        AppendLabel(labels, {RoundEven(frequencies.Positions[k] - measure.TextWidth(text) / 2.0), frequencyRow, text,
+                             s.GridColor, false});
+    }
+
     int column = 0;
     for (int slot = 0; slot < BodeCurveStore::ScaleSlotCount; ++slot) {
         const int c = s.ScaleCurve[static_cast<std::size_t>(slot)];
@@ -231,14 +264,6 @@ std::array<std::int32_t, 4> BuildScales(BodeCurveStore& store, const TextMeasure
         ++column;
     }
 
-    const TickList frequencies = FrequencyTicks(s);
-    for (std::size_t k = 0; k < frequencies.Ticks.size(); ++k) {
-        const QString text = FrequencyTickText(frequencies.Ticks[k]);
-        if (text.isEmpty())
-            continue;
-        AppendLabel(labels, {RoundEven(frequencies.Positions[k] - measure.TextWidth(text) / 2.0), frequencyRow, text,
-                             s.GridColor, false});
-    }
     return columns;
 }
 
