@@ -125,7 +125,7 @@ void mdiMainForm::Form_Load()
              m_s.settings.SetPath(m_s.folders.FileEnvironment());
              m_s.placement.SetPath(m_s.folders.FileINI());
          }},
-        {"Languages", [this] { m_s.lingua.Initialize(); }},
+        {"Languages", [this] { m_s.language.Initialize(); }},
         {"Settings", [this] {
              if (m_c.migration->ConvertePreferenze()) {
                  m_s.settings.ArrayFilled();
@@ -141,7 +141,7 @@ void mdiMainForm::Form_Load()
                  ImpostaLingua(1);
              else if (envLanguage == QLatin1String("english.lng"))
                  ImpostaLingua(0);
-             else if (m_s.lingua.SystemLanguage().toLower() == QLatin1String("italiano"))
+             else if (m_s.language.SystemLanguage().toLower() == QLatin1String("italiano"))
                  ImpostaLingua(1);
              else
                  ImpostaLingua(0);
@@ -155,7 +155,7 @@ void mdiMainForm::Form_Load()
                  m_c.splash->Show();
          }},
         {"UpdateCheck", [this] {
-             m_c.online->Update(ProductInfo::UpdateAddress(), m_s.lingua.LanguageString(kUpdateQuestionText));
+             m_c.online->Update(ProductInfo::UpdateAddress(), m_s.language.LanguageString(kUpdateQuestionText));
          }},
         {"SalvaEnvironment", [this] {
              SetHourglass(true);
@@ -203,12 +203,12 @@ void mdiMainForm::Form_Load()
 
 void mdiMainForm::ImpostaLingua(int k)
 {
-    m_s.lingua.SetLanguage(k == 0 ? QStringLiteral("english.lng") : QStringLiteral("italiano.lng"));
-    m_s.state.Environment(EnvLingua) = Variant::Text(m_s.lingua.CurrentLanguage());
+    m_s.language.SetLanguage(k == 0 ? QStringLiteral("english.lng") : QStringLiteral("italiano.lng"));
+    m_s.state.Environment(EnvLingua) = Variant::Text(m_s.language.CurrentLanguage());
     m_c.menu->InizializzaCaptions();
     m_c.results->InizializzaCaptions();
     m_c.menu->InitializeMenuBar();
-    m_s.help.SetHelpFile(m_s.lingua.CurrentLanguage());
+    m_s.help.SetHelpFile(m_s.language.CurrentLanguage());
 }
 
 void mdiMainForm::OpenStartDocument()
@@ -301,7 +301,7 @@ void mdiMainForm::Form_Unload()
              if (StartActionSet(m_s.state.Environment(EnvCaricaUltimo)))
                  m_c.project->SalvaUltimoProgetto();
              else if (m_s.state.ProgettoModificato &&
-                      m_s.messages.AskYesNo(m_s.lingua.LanguageString(kSaveProjectQuestionText)))
+                      m_s.messages.AskYesNo(m_s.language.LanguageString(kSaveProjectQuestionText)))
                  m_c.project->SalvaCrossover();
          }},
         {"StorePlacement", [this] { StorePlacement(); }},

@@ -23,7 +23,7 @@ struct AppState;
 struct MainWindowServices
 {
     AppState& state;
-    clsLanguageSupport& lingua;
+    clsLanguageSupport& language;
     UserFolders& folders;
     EnvironmentFile& settings;
     WindowPlacementFile& placement;

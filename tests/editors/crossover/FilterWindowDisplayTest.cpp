@@ -118,18 +118,18 @@ TEST(FilterWindowDisplay, LoadingCommitsOnlyWhenTheSwitchFlipsOutsideAWindowUpda
 {
     struct Case
     {
-        bool attiva;
+        bool active;
         bool updating;
         int commits;
     };
     for (const Case c : {Case{false, false, 0}, Case{true, false, 1}, Case{true, true, 0}}) {
         FilterWindowFixture f; // every check box starts unticked
-        f.Via(0).Attiva = RecordBoolean(c.attiva);
+        f.Via(0).Attiva = RecordBoolean(c.active);
         f.m.state.AggiornamentoInCorso = c.updating;
         f.windows.SetIndex(0, QStringLiteral("0"));
         EXPECT_EQ(f.undo.disabled, c.commits);
-        EXPECT_EQ(f.W(0).chkWayEnabled->isChecked(), c.attiva);
-        EXPECT_EQ(f.W(0).imgOk->isEnabled(), c.attiva);
+        EXPECT_EQ(f.W(0).chkWayEnabled->isChecked(), c.active);
+        EXPECT_EQ(f.W(0).imgOk->isEnabled(), c.active);
     }
 }
 
