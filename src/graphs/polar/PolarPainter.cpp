@@ -5,6 +5,7 @@
 #include "graphs/polar/store/PolarPlot.h"
 
 #include <QPainter>
+#include <QRadialGradient>
 #include <cmath>
 
 namespace
@@ -61,18 +62,24 @@ void PolarPainter::Background(const PolarGraphSettings& s)
 void PolarPainter::RadialGradient(int centerX, int centerY, int radius, float plotRadius, GraphColour inner,
                                   GraphColour outer, float firstAngle, float lastAngle)
 {
-    const auto from = ColorToBytes(inner);
-    const auto to = ColorToBytes(outer);
+    // One ring of colour per screen pixel of radius, each inner + (ring radius / plot radius) x
+    // (outer - inner) per channel: a linear radial gradient, filled in one pass rather than as
+    // hundreds of two-pixel arcs. The outermost ring, two pixels wide, reaches a pixel past the
+    // radius.
+    const QPointF centre = Pixels(QPointF(centerX, centerY));
+    QRadialGradient gradient(centre, m_twips.ToPixelsX(plotRadius));
+    gradient.setColorAt(0, ToQColor(inner));
+    gradient.setColorAt(1, ToQColor(outer));
+    const double rx = m_twips.ToPixelsX(radius) + 1;
+    const double ry = m_twips.ToPixelsY(radius) + 1;
+    const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(gradient);
+    if (firstAngle == 0 && lastAngle == 360)
+        m_painter.drawEllipse(box);
+    else
+        m_painter.drawPie(box, RoundEven(firstAngle * 16.0), RoundEven((lastAngle - firstAngle) * 16.0));
     m_painter.setBrush(Qt::NoBrush);
-    const int step = std::max(1, RoundEven(m_twips.TwipsPerPixelX));
-    for (int k = 1; k <= radius; k += step) {
-        const float t = static_cast<float>(k) / plotRadius;
-        int channel[3];
-        for (int c = 0; c < 3; ++c)
-            channel[c] = RoundEven(from[c] + t * (to[c] - from[c]));
-        m_painter.setPen(SolidPen(RgbColour(channel[0], channel[1], channel[2]), 2));
-        Arc(static_cast<float>(centerX), static_cast<float>(centerY), static_cast<float>(k), firstAngle, lastAngle);
-    }
 }
 
 void PolarPainter::Title(const PolarGraphSettings& s)
