@@ -1,33 +1,16 @@
 // One full repaint of the polar graph at 600 x 800 pixels as the results window sets it up
 // (-90 to 90 degrees, levels -24 to 6, spokes and 6-unit rings) on the radial gradient, with a
 // directivity curve and all 20 history traces: layout, gradient, grid, labels, traces, curve.
-#include "base/LanguageTexts.h"
+#include "SilentServices.h"
+#include "WidgetApplication.h"
 #include "graphs/polar/PolarGraph.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 namespace
 {
-class NoTexts : public LanguageTexts
-{
-public:
-    QString LanguageString(int) const override { return QString(); }
-};
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench_polar_repaint";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
-}
-
 void WriteLobe(PolarCurveStore& store, double width)
 {
     for (int a = -90; a <= 90; ++a)
@@ -36,7 +19,7 @@ void WriteLobe(PolarCurveStore& store, double width)
 
 void PolarGraphFullRepaint(benchmark::State& state)
 {
-    Application();
+    WidgetApplication();
     NoTexts texts;
     PolarCurveStore store(texts);
     PolarGraph graph(store, texts);

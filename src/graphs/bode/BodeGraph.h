@@ -1,6 +1,7 @@
 #pragma once
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
+#include "graphs/common/painting/GraphToolbox.h"
 
 #include <QImage>
 #include <QWidget>
@@ -16,7 +17,7 @@ class LanguageTexts;
 // while one is running is dropped (it only consumes a pending NoPaint), but a CurvesChanged
 // report is not lost: one that arrives after the running redraw has drawn and captured its curves
 // gets one more redraw, with its history capture, as soon as the running one ends.
-class BodeGraph : public QWidget
+class BodeGraph : public QWidget, public GraphToolbox
 {
     Q_OBJECT
 
@@ -32,11 +33,6 @@ public:
     // The picture of the last redraw (device pixels of the screen).
     const QImage& Picture() const { return m_picture; }
     TwipsScale Twips() const;
-
-    // Tooltips of the toolbox buttons (cursor, properties, clear history, menu) in the current
-    // language, refreshed at every redraw.
-    enum ToolboxButton { CursorButton, PropertiesButton, RefreshButton, MenuButton };
-    QString ToolboxTooltip(ToolboxButton button) const { return m_toolboxTooltips[button]; }
 
     QSize sizeHint() const override { return {800, 480}; }
 
@@ -55,7 +51,6 @@ private:
     const LanguageTexts& m_texts;
     BodeCurveStore& m_store;
     QImage m_picture;
-    std::array<QString, 4> m_toolboxTooltips;
     bool m_redrawInProgress = false;
     bool m_redrawDone = false;
 };

@@ -86,8 +86,7 @@ void PolarGraph::PaintCurves(PolarCurveStore& store)
         PolarPainter(painter, Twips()).Curves(s, curves, RimReturn::AlongTheRim);
     }
     // The tooltips follow the current language; they do not show in the picture.
-    m_toolboxTooltips = {m_texts.LanguageString(134), m_texts.LanguageString(205), m_texts.LanguageString(201),
-                         m_texts.LanguageString(52)};
+    RefreshToolboxTooltips(m_texts, QString());
     update();
 }
 

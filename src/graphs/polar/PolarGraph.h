@@ -1,12 +1,12 @@
 #pragma once
 #include "graphs/common/TwipsScale.h"
+#include "graphs/common/painting/GraphToolbox.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "graphs/polar/store/PolarGraphPainter.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
-#include <array>
 
 class LanguageTexts;
 
@@ -14,7 +14,7 @@ class LanguageTexts;
 // store before any window; hosts and the engine reach it through Store() as well) and paints each
 // repaint of the store into a picture that window repaints only copy. The store keeps every
 // property and the history; this widget lays the diagram out at its own size and draws it.
-class PolarGraph : public QWidget, private PolarGraphPainter
+class PolarGraph : public QWidget, public GraphToolbox, private PolarGraphPainter
 {
     Q_OBJECT
 
@@ -41,23 +41,20 @@ public:
     const QPixmap& BackgroundPicture() const { return m_backgroundPicture; }
     void SetBackgroundPicture(const QPixmap& picture);
 
-    // Tooltips of the toolbox buttons (cursor, properties, clear history, menu) in the current
-    // language, refreshed at every repaint.
-    enum ToolboxButton { CursorButton, PropertiesButton, RefreshButton, MenuButton };
-    QString ToolboxTooltip(ToolboxButton button) const { return m_toolboxTooltips[button]; }
-
     QSize sizeHint() const override { return {600, 800}; }
 
 signals:
+    // The host's events, in their numbered order: 1, 2, 3 and 6.
     void CurveVisibleChanged();
     void PropertiesChanged();
     void HistoryCleared();
     void Resize();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // Shown: the repaint. Resized: the repaint, then Resize. Painted: the picture is copied.
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void PaintBeneathCurves(PolarCurveStore& store) override;
@@ -68,5 +65,4 @@ private:
     PolarCurveStore& m_store;
     QImage m_picture;
     QPixmap m_backgroundPicture;
-    std::array<QString, 4> m_toolboxTooltips;
 };

@@ -10,6 +10,17 @@ namespace
 constexpr int ReservedPerCurve = 23;
 constexpr int ReservedAtEnd = 14;
 
+// Lines 138-144: the switches of the properties dialog.
+constexpr bool PolarGraphSettings::*DialogSwitches[] = {
+    &PolarGraphSettings::EnableGradient,
+    &PolarGraphSettings::EnableCurvesPermanent,
+    &PolarGraphSettings::EnableCurvesCaptionChange,
+    &PolarGraphSettings::EnableCurvesColorChange,
+    &PolarGraphSettings::EnableScaleChange,
+    &PolarGraphSettings::EnableColorsChange,
+    &PolarGraphSettings::EnableTitleChange,
+};
+
 bool IsOneOf(std::int32_t value, std::initializer_list<std::int32_t> allowed)
 {
     return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
@@ -26,85 +37,82 @@ bool IsShownAngleSpan(std::int32_t span)
     return IsOneOf(span, {90, 180, 270, 360});
 }
 
-SettingsLineWriter Write(const PolarGraphSettings& s, const CurveRecords& curves)
+namespace
 {
-    SettingsLineWriter w;
-    w.Boolean(s.GradientBackground);
-    w.Integer(s.BackColor);
-    w.Integer(s.GraphBackColor);
-    w.Integer(s.GridColor);
-    w.Integer(s.GridFineColor);
-    w.Integer(s.GridStyle);
-    w.Boolean(s.ScaleVisible);
-    w.Text(s.Title);
-    w.Integer(s.TitleColor);
-    w.Integer(s.TitleVisible ? -1 : 0);
-    w.Integer(s.AngleMin);
-    w.Integer(s.AngleRange);
-    w.Boolean(s.AngleVariable);
-    w.Single(s.RRange);
-    w.Text(s.UDM);
-    w.Boolean(s.EnableCursor);
-    w.Integer(s.CursorColor);
-    for (const PolarCurve& curve : curves) {
-        w.Integer(curve.Color);
-        w.Integer(curve.Style);
-        w.Text(curve.Caption);
-        w.Integer(curve.Width);
-        w.Boolean(curve.Visible);
-        w.Boolean(curve.Permanent);
-        w.Boolean(curve.EnableScale);
-        w.Reserved(ReservedPerCurve);
+// The file's lines in order, for writing (with a const block) and for reading alike.
+template <class Lines, class Settings, class Curves>
+void EveryLine(Lines& lines, Settings& s, Curves& curves)
+{
+    lines.Boolean(s.GradientBackground);
+    lines.Long(s.BackColor);
+    lines.Long(s.GraphBackColor);
+    lines.Long(s.GridColor);
+    lines.Long(s.GridFineColor);
+    lines.Integer(s.GridStyle);
+    lines.Boolean(s.ScaleVisible);
+    lines.Text(s.Title);
+    lines.Long(s.TitleColor);
+    lines.IntegerSwitch(s.TitleVisible);
+    lines.Long(s.AngleMin);
+    lines.Long(s.AngleRange);
+    lines.Boolean(s.AngleVariable);
+    lines.Single(s.RRange);
+    lines.Text(s.UDM);
+    lines.Boolean(s.EnableCursor);
+    lines.Long(s.CursorColor);
+    for (auto& curve : curves) {
+        lines.Long(curve.Color);
+        lines.Integer(curve.Style);
+        lines.Text(curve.Caption);
+        lines.Integer(curve.Width);
+        lines.Boolean(curve.Visible);
+        lines.Boolean(curve.Permanent);
+        lines.Boolean(curve.EnableScale);
+        lines.Reserved(ReservedPerCurve);
     }
-    w.Boolean(s.EnableGradient);
-    w.Boolean(s.EnableCurvesPermanent);
-    w.Boolean(s.EnableCurvesCaptionChange);
-    w.Boolean(s.EnableCurvesColorChange);
-    w.Boolean(s.EnableScaleChange);
-    w.Boolean(s.EnableColorsChange);
-    w.Boolean(s.EnableTitleChange);
-    w.Reserved(ReservedAtEnd);
-    return w;
+    for (bool PolarGraphSettings::*const flag : DialogSwitches)
+        lines.Boolean(s.*flag);
+    lines.Reserved(ReservedAtEnd);
 }
 
-bool Read(SettingsLineReader& r, PolarGraphSettings& s, CurveRecords& curves)
+struct Writing
 {
-    s.GradientBackground = r.Boolean();
-    s.BackColor = r.Integer32();
-    s.GraphBackColor = r.Integer32();
-    s.GridColor = r.Integer32();
-    s.GridFineColor = r.Integer32();
-    s.GridStyle = r.Integer16();
-    s.ScaleVisible = r.Boolean();
-    s.Title = r.Text();
-    s.TitleColor = r.Integer32();
-    s.TitleVisible = r.Integer16() != 0;
-    s.AngleMin = r.Integer32();
-    s.AngleRange = r.Integer32();
-    s.AngleVariable = r.Boolean();
-    s.RRange = r.Single();
-    s.UDM = r.Text();
-    s.EnableCursor = r.Boolean();
-    s.CursorColor = r.Integer32();
-    for (PolarCurve& curve : curves) {
-        curve.Color = r.Integer32();
-        curve.Style = r.Integer16();
-        curve.Caption = r.Text();
-        curve.Width = r.Integer16();
-        curve.Visible = r.Boolean();
-        curve.Permanent = r.Boolean();
-        curve.EnableScale = r.Boolean();
-        r.Skip(ReservedPerCurve);
-    }
-    s.EnableGradient = r.Boolean();
-    s.EnableCurvesPermanent = r.Boolean();
-    s.EnableCurvesCaptionChange = r.Boolean();
-    s.EnableCurvesColorChange = r.Boolean();
-    s.EnableScaleChange = r.Boolean();
-    s.EnableColorsChange = r.Boolean();
-    s.EnableTitleChange = r.Boolean();
-    r.Skip(ReservedAtEnd);
+    SettingsLineWriter& w;
+    void Boolean(bool v) { w.Boolean(v); }
+    void Integer(std::int16_t v) { w.Integer(v); }
+    void Long(std::int32_t v) { w.Integer(v); }
+    void IntegerSwitch(bool v) { w.Integer(v ? -1 : 0); }
+    void Single(float v) { w.Single(v); }
+    void Text(const QString& v) { w.Text(v); }
+    void Reserved(int count) { w.Reserved(count); }
+};
+
+struct Reading
+{
+    SettingsLineReader& r;
+    void Boolean(bool& v) { v = r.Boolean(); }
+    void Integer(std::int16_t& v) { v = r.Integer16(); }
+    void Long(std::int32_t& v) { v = r.Integer32(); }
+    void IntegerSwitch(bool& v) { v = r.Integer16() != 0; }
+    void Single(float& v) { v = r.Single(); }
+    void Text(QString& v) { v = r.Text(); }
+    void Reserved(int count) { r.Skip(count); }
+};
+} // namespace
+
+SettingsLineWriter Write(const PolarGraphSettings& settings, const CurveRecords& curves)
+{
+    SettingsLineWriter writer;
+    Writing lines{writer};
+    EveryLine(lines, settings, curves);
+    return writer;
+}
+
+bool Read(SettingsLineReader& reader, PolarGraphSettings& settings, CurveRecords& curves)
+{
+    Reading lines{reader};
+    EveryLine(lines, settings, curves);
     // A damaged span would carry the drawing past the 361 values of a curve.
-    return r.Ok() && IsShownStartAngle(s.AngleMin) && IsShownAngleSpan(s.AngleRange);
+    return reader.Ok() && IsShownStartAngle(settings.AngleMin) && IsShownAngleSpan(settings.AngleRange);
 }
 }
