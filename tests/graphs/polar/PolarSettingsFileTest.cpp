@@ -89,6 +89,8 @@ TEST_F(PolarSettingsFile, TheDefaultsGiveTheGoldenFileWhateverTheLocale)
 
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    store.SaveProperties();
+    EXPECT_EQ(FileBytes(), expected) << "under a comma locale";
     store.Settings().RRange = 2.5f;
     store.SaveProperties();
     EXPECT_EQ(Lines(FileBytes())[13], "2.5\r");

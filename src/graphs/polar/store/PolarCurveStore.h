@@ -15,7 +15,7 @@ class LanguageTexts;
 
 // The data side of a polar graph: four curves of one value per whole degree, the ring of
 // earlier curve states, the settings and every member the engine and the host call. The engine
-// writes the curves here without any widget; the PolarGraph widget owns one store and paints it.
+// writes the curves here without any widget; the PolarGraph widget is handed a store and paints it.
 //
 // Members that take a curve index or an angle refuse a bad one by throwing std::out_of_range,
 // before anything is read or stored. Notifications are Qt signals: PropertyAnnounced with the
