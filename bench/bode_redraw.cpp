@@ -1,35 +1,18 @@
 // One full redraw of a Bode graph at its default size (800 x 480 pixels) with all 20 curves
 // enabled and shown: layout, scales, grid, curves, labels, painted into the graph's picture.
-#include "base/LanguageTexts.h"
+#include "SilentServices.h"
+#include "WidgetApplication.h"
 #include "graphs/bode/BodeGraph.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 namespace
 {
-class NoTexts : public LanguageTexts
-{
-public:
-    QString LanguageString(int) const override { return QString(); }
-};
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench_bode_redraw";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
-}
-
 void BodeGraphFullRedraw(benchmark::State& state)
 {
-    Application();
+    WidgetApplication();
     NoTexts texts;
     BodeCurveStore store(texts);
     BodeGraph graph(store, texts);

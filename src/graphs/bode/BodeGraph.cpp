@@ -79,8 +79,7 @@ void BodeGraph::RedrawOnce()
         PaintBodePicture(painter, picture, twips);
     }
     // The tooltips follow the current language; they do not show in the picture.
-    m_toolboxTooltips = {m_texts.LanguageString(134), m_texts.LanguageString(205) + QStringLiteral("..."),
-                         m_texts.LanguageString(201), m_texts.LanguageString(52)};
+    RefreshToolboxTooltips(m_texts, QStringLiteral("..."));
     m_redrawInProgress = false;
     m_redrawDone = true;
     update();

@@ -1,6 +1,7 @@
 #pragma once
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
+#include "graphs/common/painting/GraphToolbox.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -17,7 +18,7 @@ class LanguageTexts;
 // while one is running is dropped (it only consumes a pending NoPaint), but a CurvesChanged
 // report is not lost: one that arrives after the running redraw has drawn and captured its curves
 // gets one more redraw, with its history capture, as soon as the running one ends.
-class BodeGraph : public QWidget
+class BodeGraph : public QWidget, public GraphToolbox
 {
     Q_OBJECT
 
@@ -33,11 +34,6 @@ public:
     // The picture of the last redraw (device pixels of the screen).
     const QImage& Picture() const { return m_picture; }
     TwipsScale Twips() const;
-
-    // Tooltips of the toolbox buttons (cursor, properties, clear history, menu) in the current
-    // language, refreshed at every redraw.
-    enum ToolboxButton { CursorButton, PropertiesButton, RefreshButton, MenuButton };
-    QString ToolboxTooltip(ToolboxButton button) const { return m_toolboxTooltips[button]; }
 
     // The component's background picture: setting one turns Transparent off; Transparent clears it.
     const QPixmap& picture() const { return m_backgroundPicture; }
@@ -61,7 +57,6 @@ private:
     BodeCurveStore& m_store;
     QImage m_picture;
     QPixmap m_backgroundPicture;
-    std::array<QString, 4> m_toolboxTooltips;
     bool m_redrawInProgress = false;
     bool m_redrawDone = false;
 };

@@ -1,6 +1,6 @@
 #include "PolarStoreFixture.h"
+#include "graphs/common/HostPropertyStore.h"
 
-#include <QMap>
 #include <QSignalSpy>
 #include <stdexcept>
 
@@ -10,23 +10,14 @@ class PolarProperties : public PolarStoreFixture
 {
 };
 
-// A host store keyed without regard to case.
-class MapPropertyReader : public PolarStoredPropertyReader
+// The host's stored data for one instance, as it stands.
+HostPropertyStore Stored(std::initializer_list<std::pair<QString, Variant>> values)
 {
-public:
-    MapPropertyReader(std::initializer_list<std::pair<QString, Variant>> values)
-    {
-        for (const auto& [key, value] : values)
-            m_values.insert(key.toLower(), value);
-    }
-    Variant ReadProperty(const QString& key, const Variant& defaultValue) const override
-    {
-        return m_values.value(key.toLower(), defaultValue);
-    }
-
-private:
-    QMap<QString, Variant> m_values;
-};
+    HostPropertyStore store;
+    for (const auto& [key, value] : values)
+        store.Set(key, value);
+    return store;
+}
 
 TEST_F(PolarProperties, AngleSpanWritesFollowTheirRules)
 {
@@ -141,7 +132,7 @@ TEST_F(PolarProperties, EnableCurvesCopyTakesOnlyValuesWithABooleanReading)
 
 TEST_F(PolarProperties, AbsentStoredPropertiesTakeTheirOwnDefaults)
 {
-    store.ReadStoredProperties(MapPropertyReader{}, QStringLiteral("PolarGraph1"));
+    store.ReadStoredProperties(HostPropertyStore{}, QStringLiteral("PolarGraph1"));
     const PolarGraphSettings& s = store.Settings();
     EXPECT_EQ(s.GridStyle, 0);
     EXPECT_EQ(s.GraphBackColor, RgbColour(136, 136, 136));
@@ -162,14 +153,14 @@ TEST_F(PolarProperties, AbsentStoredPropertiesTakeTheirOwnDefaults)
 
 TEST_F(PolarProperties, StoredPropertiesAreTakenAsReadAndTheEndsDerived)
 {
-    const MapPropertyReader results{
+    const HostPropertyStore results = Stored({
         {"graphbackcolor", Variant::Integer32(16777215)}, {"gridcolor", Variant::Integer32(10066329)},
         {"gridstyle", Variant::Integer16(1)},             {"title", Variant::Text("PolarGraph1")},
         {"anglemin", Variant::Integer32(270)},            {"anglerange", Variant::Integer32(180)},
         {"anglevariable", Variant::Boolean(false)},      {"rmin", Variant::Single(-24)},
         {"rrange", Variant::Single(30)},                  {"titlevisible", Variant::Integer16(0)},
         {"curvecaption(1)", Variant::Text("Asse")},       {"curveenabled(1)", Variant::Boolean(true)},
-    };
+    });
     store.ReadStoredProperties(results, QStringLiteral("pgrpVerticale"));
     const PolarGraphSettings& s = store.Settings();
     EXPECT_EQ(s.GraphBackColor, 16777215);

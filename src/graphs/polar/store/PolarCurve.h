@@ -21,4 +21,6 @@ struct PolarCurve
     std::int16_t Width = 1;   // pen width in pixels
     bool EnableScale = false; // kept and persisted
     std::array<float, LastAngle + 1> Values{};
+
+    bool operator==(const PolarCurve&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/RoundEven.h"
+#include "graphs/polar/store/PolarPropertiesFile.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -13,11 +14,6 @@ namespace {
 
 constexpr std::array<GraphColour, PolarCurveStore::NumberOfCurves> kCreationColours{
     RgbColour(0, 0, 128), RgbColour(0, 128, 0), RgbColour(0, 128, 128), RgbColour(128, 0, 0)};
-
-bool IsOneOf(std::int32_t value, std::initializer_list<std::int32_t> allowed)
-{
-    return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
-}
 
 // Whether the value can be read as a switch: numbers, Booleans, dates, the empty value and the
 // texts "True", "False" or a number. Null and any other text cannot.
@@ -234,7 +230,7 @@ void PolarCurveStore::SetAngleMin(std::int32_t angle)
 {
     if (!(m_settings.AngleMax > static_cast<float>(angle)))
         return;
-    if (!IsOneOf(angle, {-90, 0, 90, 180, 270}))
+    if (!PolarPropertiesFile::IsShownStartAngle(angle))
         return;
     if (m_settings.AngleRange == 360)
         angle = 0;
@@ -251,7 +247,7 @@ std::int32_t PolarCurveStore::AngleMax() const
 
 void PolarCurveStore::SetAngleRange(std::int32_t range)
 {
-    if (!IsOneOf(range, {90, 180, 270, 360}))
+    if (!PolarPropertiesFile::IsShownAngleSpan(range))
         return;
     if (range == 360)
         m_settings.AngleMin = 0;
@@ -320,6 +316,7 @@ void PolarCurveStore::SetAngleVariable(bool variable)
 void PolarCurveStore::SetPropertiesFile(const QString& path)
 {
     Change(m_settings.PropertiesFile, path, "PropertiesFile", After::AnnounceOnly);
+    LoadProperties();
 }
 
 void PolarCurveStore::SetTransparent(bool transparent)
@@ -356,7 +353,7 @@ void PolarCurveStore::SetEnableCurvesCopy(const Variant& enable)
 
 // ---- Host load ----------------------------------------------------------------------------
 
-void PolarCurveStore::ReadStoredProperties(const PolarStoredPropertyReader& stored, const QString& instanceName)
+void PolarCurveStore::ReadStoredProperties(const StoredPropertyReader& stored, const QString& instanceName)
 {
     auto read = [&stored](const char* key, const Variant& defaultValue) {
         return stored.ReadProperty(QString::fromLatin1(key), defaultValue);
@@ -412,4 +409,91 @@ void PolarCurveStore::ReadStoredProperties(const PolarStoredPropertyReader& stor
         curve.Width = ToInteger16(readCurve("CurveWidth(", Variant::Integer16(1)));
         curve.EnableScale = readCurve("EnableScale(", Variant::Boolean(false)).ToBoolean();
     }
+    LoadProperties();
 }
+
+void PolarCurveStore::WriteStoredProperties(StoredPropertyWriter& stored, const QString& instanceName) const
+{
+    auto write = [&stored](const QString& key, const Variant& value, const Variant& defaultValue) {
+        stored.WriteProperty(key, value, defaultValue);
+    };
+    auto colour = [](GraphColour c) { return Variant::Integer32(c); };
+    auto flag = [](bool b) { return Variant::Boolean(b); };
+    auto text = [](const QString& t) { return Variant::Text(t); };
+    const PolarGraphSettings& s = m_settings;
+
+    write("GradientBackGround", flag(s.GradientBackground), flag(false));
+    write("BackColor", colour(s.BackColor), colour(RgbColour(255, 255, 255)));
+    write("GraphBackColor", colour(s.GraphBackColor), colour(RgbColour(136, 136, 136)));
+    write("GridColor", colour(s.GridColor), colour(0));
+    write("GridFineColor", colour(s.GridFineColor), colour(RgbColour(170, 170, 170)));
+    write("GridStyle", Variant::Integer16(s.GridStyle), Variant());
+    write("ScaleVisible", flag(s.ScaleVisible), flag(true));
+    write("Title", text(s.Title), text(instanceName));
+    write("PrintTitle", text(s.PrintTitle), text(instanceName));
+    write("TitleColor", colour(s.TitleColor), colour(RgbColour(0, 0, 221)));
+    write("TitleVisible", Variant::Integer16(s.TitleVisible ? -1 : 0), flag(true));
+    write("AngleMin", Variant::Integer32(s.AngleMin), Variant::Integer32(0));
+    write("AngleRange", Variant::Integer32(s.AngleRange), Variant::Integer32(360));
+    write("AngleVariable", flag(s.AngleVariable), flag(true));
+    write("RMin", Variant::Single(s.RMin), Variant::Single(0));
+    write("RRange", Variant::Single(s.RRange), Variant::Single(50));
+    write("UDM", text(s.UDM), text(QStringLiteral("dB")));
+    write("CursorColor", colour(s.CursorColor), colour(204));
+    write("PropertiesFile", text(s.PropertiesFile), text(QString()));
+    // Compared with an empty text, which no Boolean and no picture equals: both are always kept.
+    // The graph keeps no background picture of its own; an empty one is the null value.
+    write("Transparent", flag(s.Transparent), text(QString()));
+    write("Picture", Variant::Null(), text(QString()));
+    write("EnableGradient", flag(s.EnableGradient), flag(false));
+    write("EnableCursor", flag(s.EnableCursor), flag(false));
+    write("EnableCurvesPermanent", flag(s.EnableCurvesPermanent), flag(false));
+    write("EnableCurvesCaptionChange", flag(s.EnableCurvesCaptionChange), flag(false));
+    write("EnableCurvesColorChange", flag(s.EnableCurvesColorChange), flag(false));
+    write("EnableScaleChange", flag(s.EnableScaleChange), flag(false));
+    write("EnableColorsChange", flag(s.EnableColorsChange), flag(false));
+    write("EnableTitleChange", flag(s.EnableTitleChange), flag(false));
+
+    for (int i = 0; i < NumberOfCurves; ++i) {
+        const PolarCurve& curve = m_curves[static_cast<std::size_t>(i)];
+        const QString digit = QString::number(i);
+        auto key = [&digit](const char* prefix) { return QString::fromLatin1(prefix) + digit + QLatin1Char(')'); };
+        write(key("CurveColor("), colour(curve.Color), colour(kCreationColours[static_cast<std::size_t>(i)]));
+        write(key("CurveStyle("), Variant::Integer16(curve.Style), Variant::Integer16(0));
+        write(key("CurveEnabled("), flag(curve.Enabled), flag(false));
+        write(key("CurveVisible("), flag(curve.Visible), flag(false));
+        write(key("CurveCaption("), text(curve.Caption), text(QStringLiteral("Curva-") + digit));
+        write(key("CurveWidth("), Variant::Integer16(curve.Width), Variant::Integer16(1));
+        write(key("EnableScale("), flag(curve.EnableScale), flag(false));
+    }
+}
+
+// ---- Settings file ------------------------------------------------------------------------
+
+void PolarCurveStore::SaveProperties() const
+{
+    if (m_settings.PropertiesFile.isEmpty())
+        return;
+    PolarPropertiesFile::Write(m_settings, m_curves).Save(m_settings.PropertiesFile + QStringLiteral(".prs"));
+}
+
+void PolarCurveStore::LoadProperties()
+{
+    if (m_settings.PropertiesFile.isEmpty())
+        return;
+    std::optional<SettingsLineReader> reader =
+        SettingsLineReader::FromFile(m_settings.PropertiesFile + QStringLiteral(".prs"));
+    if (!reader)
+        return;
+    PolarGraphSettings settings = m_settings;
+    PolarPropertiesFile::CurveRecords curves{};
+    if (!PolarPropertiesFile::Read(*reader, settings, curves))
+        return;
+    m_settings = settings;
+    m_curves = curves;
+    LimitAngleMax();
+    m_settings.RMax = m_settings.RMin + m_settings.RRange;
+    // The cursor line shows CursorColor, which the file has just set.
+    m_settings.NewData = true;
+}
+

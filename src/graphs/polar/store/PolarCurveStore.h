@@ -4,7 +4,7 @@
 #include "graphs/polar/store/PolarCurve.h"
 #include "graphs/polar/store/PolarGraphPainter.h"
 #include "graphs/polar/store/PolarGraphSettings.h"
-#include "graphs/polar/store/PolarStoredPropertyReader.h"
+#include "graphs/common/StoredProperties.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +15,7 @@ class LanguageTexts;
 
 // The data side of a polar graph: four curves of one value per whole degree, the ring of
 // earlier curve states, the settings and every member the engine and the host call. The engine
-// writes the curves here without any widget; the PolarGraph widget owns one store and paints it.
+// writes the curves here without any widget; the PolarGraph widget is handed a store and paints it.
 //
 // Members that take a curve index or an angle refuse a bad one by throwing std::out_of_range,
 // before anything is read or stored. Notifications are Qt signals: PropertyAnnounced with the
@@ -123,7 +123,7 @@ public:
     bool AngleVariable() const { return m_settings.AngleVariable; }
     void SetAngleVariable(bool variable);
     QString PropertiesFile() const { return m_settings.PropertiesFile; }
-    void SetPropertiesFile(const QString& path);
+    void SetPropertiesFile(const QString& path); // announces, then loads the file
     bool Transparent() const { return m_settings.Transparent; }
     // Stores, announces "Transparent", drops the background picture, announces "Picture".
     void SetTransparent(bool transparent);
@@ -162,11 +162,21 @@ public:
     bool RangeEnabled() const { return m_rangeEnabled; }
     void SetRangeEnabled(bool enabled) { m_rangeEnabled = enabled; }
 
-    // ---- Host load ----
+    // ---- Host load and save ----
     // Reads the host's stored properties for this instance, in their fixed order, as they are
-    // (no checks beyond AngleMax <= 360), and derives AngleMax and RMax. Does not repaint and
-    // does not load the settings file.
-    void ReadStoredProperties(const PolarStoredPropertyReader& stored, const QString& instanceName);
+    // (no checks beyond AngleMax <= 360), derives AngleMax and RMax, then loads the settings file
+    // they name. Does not repaint.
+    void ReadStoredProperties(const StoredPropertyReader& stored, const QString& instanceName);
+    // Writes the stored properties, each against the default its reader uses.
+    void WriteStoredProperties(StoredPropertyWriter& stored, const QString& instanceName) const;
+
+    // ---- Settings file: PropertiesFile followed by ".prs" ----
+    // Writes the file through a temporary file, so a failed save leaves the previous one whole.
+    // Nothing happens with an empty PropertiesFile, and nothing is reported.
+    void SaveProperties() const;
+    // Reads the whole file and only then applies it: the look, and curve records that are
+    // disabled and hold no values. A missing, short or damaged file changes nothing. No repaint.
+    void LoadProperties();
 
     // ---- State shared with painting, printing and the settings file ----
     PolarGraphSettings& Settings() { return m_settings; }

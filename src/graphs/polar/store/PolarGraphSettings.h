@@ -56,4 +56,6 @@ struct PolarGraphSettings
     bool EnableColorsChange = false;
     bool EnableTitleChange = false;
     bool EnableCurvesCopy = false;
+
+    bool operator==(const PolarGraphSettings&) const = default;
 };

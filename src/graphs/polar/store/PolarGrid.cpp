@@ -1,0 +1,85 @@
+#include "graphs/polar/store/PolarGrid.h"
+
+#include "graphs/polar/store/PolarCurve.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float SpokeStart = 60; // twips from the centre; the spokes end as far past the rim
+
+// The levels RMin, RMin + step, ... up to RMax, stepped in single precision.
+std::vector<float> RingLevels(const PolarGraphSettings& s, float step)
+{
+    std::vector<float> levels;
+    for (float level = s.RMin; level <= s.RMax; level += step) {
+        levels.push_back(level);
+        if (level + step == level)
+            break; // levels so large that a step is lost in the rounding
+    }
+    return levels;
+}
+} // namespace
+
+QString LevelText(float level)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(static_cast<double>(level), 'g', 7);
+}
+
+PolarGrid ComposePolarGrid(const PolarGraphSettings& s, const TextMeasure& measure)
+{
+    PolarGrid grid;
+    const PolarPlot plot = PolarPlot::Of(s);
+    if (!(plot.Radius > 0))
+        return grid;
+
+    // One spoke at 360 is enough when the span closes the circle. A start below -360 can only come
+    // from damaged stored properties; the loop starts at -360 at the lowest.
+    const float last = s.AngleMax == static_cast<float>(s.AngleMin) + 360 ? s.AngleMax - 10 : s.AngleMax;
+    const float outside = plot.Radius + SpokeStart;
+    for (float a = static_cast<float>(std::max(s.AngleMin, -PolarCurve::LastAngle)); a <= last; a += 10) {
+        if (s.GridStyle != 0) {
+            const QPointF from(plot.PolarToX(SpokeStart, a), plot.PolarToY(SpokeStart, a));
+            const QPointF to(from.x() + plot.PolarToX(plot.Radius, a) - plot.CenterX,
+                             from.y() + plot.PolarToY(plot.Radius, a) - plot.CenterY);
+            grid.Spokes.emplace_back(from, to);
+        }
+        if (s.ScaleVisible) {
+            const QString text = QString::number(static_cast<double>(a));
+            const double w = measure.TextWidth(text);
+            const double h = measure.TextHeight(text);
+            const auto d = static_cast<float>(std::sqrt(w * w + h * h) / 2);
+            grid.AngleLabels.push_back(
+                {text, QPointF(plot.PolarToX(d + outside, a) - w / 2, plot.PolarToY(d + outside, a) - h / 2)});
+        }
+    }
+
+    if (!(s.RMax > s.RMin))
+        return grid;
+    auto radiusOf = [&](float level) { return LevelToRadius(level, s.RMin, s.RMax, plot.Radius); };
+    if (s.GridStyle == 2) {
+        for (float level : RingLevels(s, 1))
+            grid.FineRings.push_back(radiusOf(level));
+    }
+    const std::vector<float> mainLevels = RingLevels(s, 6);
+    if (s.GridStyle == 1 || s.GridStyle == 2) {
+        for (float level : mainLevels)
+            grid.MainRings.push_back(radiusOf(level));
+    }
+    if (s.ScaleVisible) {
+        for (float level : mainLevels) {
+            const float r = radiusOf(level);
+            const QString text = LevelText(level);
+            const double w = measure.TextWidth(text + QLatin1Char(' '));
+            const double h = measure.TextHeight(text);
+            for (const float angle : {static_cast<float>(s.AngleMin), -static_cast<float>(s.AngleMin)})
+                grid.LevelLabels.push_back(
+                    {text, QPointF(plot.PolarToX(r, angle) - w, plot.PolarToY(r, angle) - h / 2)});
+        }
+    }
+    return grid;
+}

@@ -1,0 +1,118 @@
+#include "graphs/polar/store/PolarPropertiesFile.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace PolarPropertiesFile
+{
+namespace
+{
+constexpr int ReservedPerCurve = 23;
+constexpr int ReservedAtEnd = 14;
+
+// Lines 138-144: the switches of the properties dialog.
+constexpr bool PolarGraphSettings::*DialogSwitches[] = {
+    &PolarGraphSettings::EnableGradient,
+    &PolarGraphSettings::EnableCurvesPermanent,
+    &PolarGraphSettings::EnableCurvesCaptionChange,
+    &PolarGraphSettings::EnableCurvesColorChange,
+    &PolarGraphSettings::EnableScaleChange,
+    &PolarGraphSettings::EnableColorsChange,
+    &PolarGraphSettings::EnableTitleChange,
+};
+
+bool IsOneOf(std::int32_t value, std::initializer_list<std::int32_t> allowed)
+{
+    return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
+}
+} // namespace
+
+bool IsShownStartAngle(std::int32_t angle)
+{
+    return IsOneOf(angle, {-90, 0, 90, 180, 270});
+}
+
+bool IsShownAngleSpan(std::int32_t span)
+{
+    return IsOneOf(span, {90, 180, 270, 360});
+}
+
+namespace
+{
+// The file's lines in order, for writing (with a const block) and for reading alike.
+template <class Lines, class Settings, class Curves>
+void EveryLine(Lines& lines, Settings& s, Curves& curves)
+{
+    lines.Boolean(s.GradientBackground);
+    lines.Long(s.BackColor);
+    lines.Long(s.GraphBackColor);
+    lines.Long(s.GridColor);
+    lines.Long(s.GridFineColor);
+    lines.Integer(s.GridStyle);
+    lines.Boolean(s.ScaleVisible);
+    lines.Text(s.Title);
+    lines.Long(s.TitleColor);
+    lines.IntegerSwitch(s.TitleVisible);
+    lines.Long(s.AngleMin);
+    lines.Long(s.AngleRange);
+    lines.Boolean(s.AngleVariable);
+    lines.Single(s.RRange);
+    lines.Text(s.UDM);
+    lines.Boolean(s.EnableCursor);
+    lines.Long(s.CursorColor);
+    for (auto& curve : curves) {
+        lines.Long(curve.Color);
+        lines.Integer(curve.Style);
+        lines.Text(curve.Caption);
+        lines.Integer(curve.Width);
+        lines.Boolean(curve.Visible);
+        lines.Boolean(curve.Permanent);
+        lines.Boolean(curve.EnableScale);
+        lines.Reserved(ReservedPerCurve);
+    }
+    for (bool PolarGraphSettings::*const flag : DialogSwitches)
+        lines.Boolean(s.*flag);
+    lines.Reserved(ReservedAtEnd);
+}
+
+struct Writing
+{
+    SettingsLineWriter& w;
+    void Boolean(bool v) { w.Boolean(v); }
+    void Integer(std::int16_t v) { w.Integer(v); }
+    void Long(std::int32_t v) { w.Integer(v); }
+    void IntegerSwitch(bool v) { w.Integer(v ? -1 : 0); }
+    void Single(float v) { w.Single(v); }
+    void Text(const QString& v) { w.Text(v); }
+    void Reserved(int count) { w.Reserved(count); }
+};
+
+struct Reading
+{
+    SettingsLineReader& r;
+    void Boolean(bool& v) { v = r.Boolean(); }
+    void Integer(std::int16_t& v) { v = r.Integer16(); }
+    void Long(std::int32_t& v) { v = r.Integer32(); }
+    void IntegerSwitch(bool& v) { v = r.Integer16() != 0; }
+    void Single(float& v) { v = r.Single(); }
+    void Text(QString& v) { v = r.Text(); }
+    void Reserved(int count) { r.Skip(count); }
+};
+} // namespace
+
+SettingsLineWriter Write(const PolarGraphSettings& settings, const CurveRecords& curves)
+{
+    SettingsLineWriter writer;
+    Writing lines{writer};
+    EveryLine(lines, settings, curves);
+    return writer;
+}
+
+bool Read(SettingsLineReader& reader, PolarGraphSettings& settings, CurveRecords& curves)
+{
+    Reading lines{reader};
+    EveryLine(lines, settings, curves);
+    // A damaged span would carry the drawing past the 361 values of a curve.
+    return reader.Ok() && IsShownStartAngle(settings.AngleMin) && IsShownAngleSpan(settings.AngleRange);
+}
+}
