@@ -17,6 +17,13 @@ std::optional<SettingsLineReader> SettingsLineReader::FromFile(const QString& pa
     return SettingsLineReader(bytes);
 }
 
+std::optional<SettingsLineReader> SettingsLineReader::FromPropertiesFile(const QString& propertiesFile)
+{
+    if (propertiesFile.isEmpty())
+        return std::nullopt;
+    return FromFile(propertiesFile + QStringLiteral(".prs"));
+}
+
 std::optional<double> SettingsLineReader::Number()
 {
     const WrittenField field = m_reader.Next();

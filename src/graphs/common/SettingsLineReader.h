@@ -18,6 +18,9 @@ public:
     explicit SettingsLineReader(const QByteArray& bytes) : m_reader(WrittenFormReader::FromBytes(bytes)) {}
     // The reader of a file's bytes; nothing when the file cannot be opened or read.
     static std::optional<SettingsLineReader> FromFile(const QString& path);
+    // The reader of a graph's settings file: its PropertiesFile followed by ".prs". Nothing when
+    // the graph has no settings file (an empty PropertiesFile) or it cannot be read.
+    static std::optional<SettingsLineReader> FromPropertiesFile(const QString& propertiesFile);
 
     bool Boolean();
     std::int16_t Integer16();

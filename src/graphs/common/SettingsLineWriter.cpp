@@ -8,6 +8,11 @@ void SettingsLineWriter::Line(const QString& item)
     ++m_lines;
 }
 
+bool SettingsLineWriter::SaveAsPropertiesFile(const QString& propertiesFile) const
+{
+    return !propertiesFile.isEmpty() && Save(propertiesFile + QStringLiteral(".prs"));
+}
+
 void SettingsLineWriter::Reserved(int count)
 {
     for (int i = 0; i < count; ++i) {

@@ -186,17 +186,12 @@ void BodeCurveStore::ReadProperties(const StoredPropertyReader& store, const QSt
 
 void BodeCurveStore::SaveProperties() const
 {
-    if (m_settings.PropertiesFile.isEmpty())
-        return;
-    BodePropertiesFile::Write(m_settings, m_curves).Save(m_settings.PropertiesFile + QStringLiteral(".prs"));
+    BodePropertiesFile::Write(m_settings, m_curves).SaveAsPropertiesFile(m_settings.PropertiesFile);
 }
 
 void BodeCurveStore::LoadProperties()
 {
-    if (m_settings.PropertiesFile.isEmpty())
-        return;
-    std::optional<SettingsLineReader> reader =
-        SettingsLineReader::FromFile(m_settings.PropertiesFile + QStringLiteral(".prs"));
+    std::optional<SettingsLineReader> reader = SettingsLineReader::FromPropertiesFile(m_settings.PropertiesFile);
     if (!reader)
         return;
     BodeGraphSettings working = m_settings;

@@ -472,17 +472,12 @@ void PolarCurveStore::WriteStoredProperties(StoredPropertyWriter& stored, const 
 
 void PolarCurveStore::SaveProperties() const
 {
-    if (m_settings.PropertiesFile.isEmpty())
-        return;
-    PolarPropertiesFile::Write(m_settings, m_curves).Save(m_settings.PropertiesFile + QStringLiteral(".prs"));
+    PolarPropertiesFile::Write(m_settings, m_curves).SaveAsPropertiesFile(m_settings.PropertiesFile);
 }
 
 void PolarCurveStore::LoadProperties()
 {
-    if (m_settings.PropertiesFile.isEmpty())
-        return;
-    std::optional<SettingsLineReader> reader =
-        SettingsLineReader::FromFile(m_settings.PropertiesFile + QStringLiteral(".prs"));
+    std::optional<SettingsLineReader> reader = SettingsLineReader::FromPropertiesFile(m_settings.PropertiesFile);
     if (!reader)
         return;
     PolarGraphSettings settings = m_settings;
