@@ -17,6 +17,7 @@
 #include "shell/ProductInfo.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
@@ -34,6 +35,7 @@ constexpr const char* kCommandLineExtensions = ".qmt";
 constexpr const char* kDocumentsWord = "Crossovers";
 constexpr int kUpdateQuestionText = 159;
 constexpr int kSaveProjectQuestionText = 160;
+constexpr int kDamagedSettingsText = 315;
 
 // A start-action setting that cannot be read as a truth value counts as set.
 bool StartActionSet(const Variant& value)
@@ -145,6 +147,12 @@ void mdiMainForm::Form_Load()
                  ImpostaLingua(1);
              else
                  ImpostaLingua(0);
+         }},
+        {"DamagedSettings", [this] {
+             if (m_s.settings.Damaged())
+                 m_s.messages.Show(m_s.lingua.LanguageString(kDamagedSettingsText)
+                                       .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath())),
+                                   MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
          }},
         {"CommandLine", [this] {
              m_s.state.ModalitaInformazioni = false;

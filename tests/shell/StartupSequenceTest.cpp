@@ -241,7 +241,8 @@ QStringList ExpectedStartup(bool splash, const QString& startAction)
     QStringList e = {"#WebPages", "#AvvioInCorso", "#ViewMenuOff", "Menu.SetViewMenuEnabled 0",
                      "#VersioneProgramma", "#Folders", "#Languages", "#Settings",
                      "Migration.ConvertePreferenze", "#StartLanguage", "Menu.InizializzaCaptions",
-                     "Results.InizializzaCaptions", "Menu.InitializeMenuBar", "#CommandLine", "#Splash"};
+                     "Results.InizializzaCaptions", "Menu.InitializeMenuBar", "#DamagedSettings", "#CommandLine",
+                     "#Splash"};
     if (splash)
         e << "Splash.Show";
     e << "#UpdateCheck"
@@ -366,6 +367,41 @@ TEST_F(StartupSequence, ShutDownSavesProjectThenPlacementThenSettings)
         EXPECT_EQ(QFileInfo(PlacementPath()).size(), 40) << c.name;
         EXPECT_TRUE(QFileInfo(SettingsPath()).isFile()) << c.name;
     }
+}
+
+// A settings file with a comma-decimal line: the user is told once, in the language the file
+// still names, the readable settings hold, and what the run changes reaches the next start.
+TEST_F(StartupSequence, DamagedSettingsAreReportedOnceInTheChosenLanguageAndNothingIsLost)
+{
+    QList<QByteArray> lines(51);
+    lines[EnvLingua] = "\"italiano.lng\"";
+    lines[EnvAssorbimentoAmbiente] = "0,45";
+    lines[EnvAngoloFuoriAsse] = "45";
+    QDir().mkpath(QFileInfo(SettingsPath()).path());
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines.join("\r\n") + "\r\n");
+    file.close();
+
+    auto window = Make({"/s"});
+    window->Form_Load();
+    const QStringList messages = m_log.entries.filter(QRegularExpression("^Message "));
+    ASSERT_EQ(messages.size(), 1) << Lines(m_log.entries);
+    EXPECT_TRUE(messages[0].startsWith("Message Il file delle impostazioni")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(SettingsPath() + ".damaged")));
+    EXPECT_TRUE(QFileInfo(SettingsPath() + ".damaged").isFile());
+    EXPECT_EQ(State().Environment(EnvAngoloFuoriAsse), Variant::Integer16(45));
+    EXPECT_EQ(State().Environment(EnvAssorbimentoAmbiente), Variant::Double(0.7));
+    State().Environment(EnvVolumeAmbiente) = Variant::Integer16(80);
+    window->close();
+
+    m_log.entries.clear();
+    auto again = Make({"/s"});
+    again->Form_Load();
+    EXPECT_TRUE(m_log.entries.filter(QRegularExpression("^Message ")).isEmpty()) << Lines(m_log.entries);
+    EXPECT_EQ(State().Environment(EnvVolumeAmbiente), Variant::Integer16(80));
+    EXPECT_EQ(State().Environment(EnvAngoloFuoriAsse), Variant::Integer16(45));
+    EXPECT_EQ(State().Environment(EnvLingua), Variant::Text("italiano.lng"));
 }
 
 TEST_F(StartupSequence, ResizeLaysTheWindowsOutOnlyWhileAProjectIsOpen)
