@@ -255,7 +255,18 @@ void mdiMainForm::InitMainWindow()
     const ScreenTwips screen = ScreenInTwips();
     const TwipsScale twips{screen.TwipsPerPixelX, screen.TwipsPerPixelY};
     PosizioneFinestra& p = m_s.placement.PosizioneFinestraPrincipale;
-    const InitialGeometry g = FitInitialGeometry(p, screen);
+    InitialGeometry g = FitInitialGeometry(p, screen);
+    const QRect saved(twips.RoundToPixelsX(p.Left), twips.RoundToPixelsY(p.Top), twips.RoundToPixelsX(p.Width),
+                      twips.RoundToPixelsY(p.Height));
+    QList<QRect> areas;
+    for (const QScreen* s : QGuiApplication::screens())
+        areas.append(s->availableGeometry());
+    if (!PlacementVisible(saved, areas)) {
+        // Saved on a screen that is gone: it would open, and be saved again, out of sight.
+        p = PosizioneFinestra{};
+        FitPlacementToScreen(p, screen);
+        g = FitInitialGeometry(p, screen);
+    }
     if (g.ApplyPlacement) {
         move(twips.RoundToPixelsX(p.Left), twips.RoundToPixelsY(p.Top));
         resize(twips.RoundToPixelsX(p.Width), twips.RoundToPixelsY(p.Height));

@@ -8,12 +8,14 @@
 #include "files/PointerControl.h"
 #include "platform/DocumentOpener.h"
 #include "shell/HelpFiles.h"
+#include "shell/MainWindowGeometry.h"
 #include "shell/mdiMainForm.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -402,6 +404,37 @@ TEST_F(StartupSequence, DamagedSettingsAreReportedOnceInTheChosenLanguageAndNoth
     EXPECT_EQ(State().Environment(EnvVolumeAmbiente), Variant::Integer16(80));
     EXPECT_EQ(State().Environment(EnvAngoloFuoriAsse), Variant::Integer16(45));
     EXPECT_EQ(State().Environment(EnvLingua), Variant::Text("italiano.lng"));
+}
+
+// A placement saved on a screen that is gone, or with a state the program never writes, still
+// opens a window the user can see.
+TEST_F(StartupSequence, SavedPlacementOffEveryScreenOrWithAnUnknownStateOpensVisible)
+{
+    // Left, Top, Height, Width in twips (15 per pixel) and the state.
+    struct Case { const char* name; PosizioneFinestra saved; bool keepsSaved; };
+    const Case cases[] = {
+        {"far right", {600000, 1500, 11400, 16500, 0}, false},
+        {"far down", {1500, 600000, 11400, 16500, 0}, false},
+        {"far left and up", {-600000, -600000, 11400, 16500, 0}, false},
+        {"state 7", {1500, 1350, 11400, 16500, 7}, true},
+    };
+    for (const Case& c : cases) {
+        QDir().mkpath(QFileInfo(PlacementPath()).path());
+        QFile file(PlacementPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(PlacementBytes(c.saved, PosizioneFinestra{}));
+        file.close();
+
+        auto window = Make({"/s"});
+        window->Form_Load();
+        const QRect area = window->screen()->availableGeometry();
+        EXPECT_TRUE(PlacementVisible(window->geometry(), {area})) << c.name;
+        EXPECT_EQ(window->windowState(), Qt::WindowNoState) << c.name;
+        if (c.keepsSaved) {
+            EXPECT_EQ(window->pos(), QPoint(100, 90)) << c.name;
+            EXPECT_EQ(window->size(), QSize(1100, 760)) << c.name;
+        }
+    }
 }
 
 TEST_F(StartupSequence, ResizeLaysTheWindowsOutOnlyWhileAProjectIsOpen)
