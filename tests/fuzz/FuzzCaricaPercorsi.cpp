@@ -1,0 +1,35 @@
+#include "FuzzInput.h"
+
+#include "files/UserFolders.h"
+#include "support/FileBytes.h"
+
+#include <QTemporaryDir>
+
+// Whatever the shared table holds, this program finds its own entry, and the table is either left
+// byte for byte as it was or rewritten so that it reads back as the same entries.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir home;
+    const QString appData = home.filePath("appdata");
+    const QString table = appData + "/Velto/paths.set";
+    QDir().mkpath(appData + "/Velto");
+    const QByteArray before(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (!WriteFileBytes(table, before))
+        std::abort();
+    const auto lookup = [&](int id) {
+        return id == CSIDL_APPDATA ? appData : id == CSIDL_PERSONAL ? home.filePath("docs") : QString();
+    };
+    UserFolders folders("Tarvo", "/opt/tarvo/bin/tarvo", lookup);
+    if (folders.CaricaPercorsi("Crossovers")) {
+        if (folders.ThisProgram().NomeProgramma != QLatin1String("Tarvo"))
+            std::abort();
+        if (!folders.SalvaPercorsi())
+            std::abort();
+        if (ReadFileBytes(table) != before) {
+            UserFolders again("Tarvo", "/opt/tarvo/bin/tarvo", lookup);
+            if (!again.CaricaPercorsi("Crossovers") || !(again.Table.Entries == folders.Table.Entries))
+                std::abort();
+        }
+    }
+    return 0;
+}
