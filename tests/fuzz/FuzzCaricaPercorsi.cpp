@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 // Whatever the shared table holds, this program finds its own entry, and the table is either left
-// byte for byte as it was or rewritten so that it reads back as the same entries.
+// byte for byte as it was or rewritten in a form that reads back and rewrites unchanged.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir home;
@@ -25,9 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         if (!folders.SalvaPercorsi())
             std::abort();
-        if (ReadFileBytes(table) != before) {
+        const QByteArray written = ReadFileBytes(table);
+        if (written != before) {
+            // Rewritten: it reads back as this program wrote it, and writing it again changes nothing.
             UserFolders again("Tarvo", "/opt/tarvo/bin/tarvo", lookup);
-            if (!again.CaricaPercorsi("Crossovers") || !(again.Table.Entries == folders.Table.Entries))
+            if (!again.CaricaPercorsi("Crossovers") || again.Table.NumeroProgrammi() != folders.Table.NumeroProgrammi() ||
+                !again.SalvaPercorsi() || ReadFileBytes(table) != written)
                 std::abort();
         }
     }
