@@ -1,10 +1,9 @@
-# The two commands of the README:
-#   make run   - builds Tarvo and starts it
-#   make test  - builds Tarvo and runs every test
+# The commands of the README:
+#   make run      - builds Tarvo and starts it
+#   make test     - builds Tarvo and runs every test
+#   make sanitize - builds with clang under the sanitizers in build-sanitize/ and runs every test
 # FUZZ=1 builds with clang and the libFuzzer instrumentation in its own folder, with the fuzz
 # targets of the file readers (tests/fuzz).
-# make sanitize builds with clang under the address and undefined-behaviour sanitizers in its own
-# folder and runs every test there.
 ifeq ($(FUZZ),1)
 BUILD ?= build-fuzz
 CONFIG_OPTIONS = -DFUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
