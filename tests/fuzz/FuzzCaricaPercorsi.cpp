@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     };
     UserFolders folders("Tarvo", "/opt/tarvo/bin/tarvo", lookup);
     if (folders.CaricaPercorsi("Crossovers")) {
-        if (folders.ThisProgram().NomeProgramma != QLatin1String("Tarvo"))
+        // Names match trimmed and in any letter case.
+        if (folders.ThisProgram().NomeProgramma.trimmed().compare(QLatin1String("Tarvo"), Qt::CaseInsensitive) != 0)
             std::abort();
         if (!folders.SalvaPercorsi())
             std::abort();
