@@ -1,4 +1,6 @@
 #pragma once
+#include "base/CheckedInteger.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -9,7 +11,8 @@ inline double RoundHalfEven(double value)
     return std::nearbyint(value);
 }
 
+// A value whose rounding lies outside the 32-bit range throws std::overflow_error.
 inline std::int32_t RoundEven(double value)
 {
-    return static_cast<std::int32_t>(RoundHalfEven(value));
+    return CheckedInteger<std::int32_t>(RoundHalfEven(value));
 }

@@ -34,7 +34,8 @@ public:
     // from 30 December 1899 with the time as fraction.
     double ToDouble() const;
     float ToSingle() const { return static_cast<float>(ToDouble()); }
-    // Rounded to the nearest integer, halves to the even neighbour.
+    // Rounded to the nearest integer, halves to the even neighbour. A number outside the 32-bit
+    // range (or not a number) throws std::overflow_error.
     int32_t ToInteger() const;
     // Switch: empty, null, 0 and "" are False; any other number is True; "True"/"False" texts as named.
     bool ToBoolean() const;

@@ -47,3 +47,8 @@ QString FromWindows1252(const QByteArray& bytes)
     }
     return text;
 }
+
+bool FitsWindows1252(const QString& text)
+{
+    return FromWindows1252(ToWindows1252(text)) == text;
+}

@@ -78,6 +78,7 @@ void WrittenFormReader::SkipSeparator()
     if (m_pos >= m_text.size())
         return;
     if (m_text[m_pos] == u',') {
+        m_endedByComma = true;
         ++m_pos;
     } else if (m_text[m_pos] == u'\r') {
         ++m_pos;
@@ -91,6 +92,7 @@ void WrittenFormReader::SkipSeparator()
 WrittenField WrittenFormReader::Next()
 {
     WrittenField field;
+    m_endedByComma = false;
     if (AtEnd()) {
         m_pastEnd = true;
         m_pos = m_text.size();

@@ -47,6 +47,8 @@ public:
     // A read was attempted after the end, or a quoted text was not closed.
     bool PastEnd() const { return m_pastEnd; }
     bool Malformed() const { return m_malformed; }
+    // The last item was ended by a comma: another item follows on its line.
+    bool EndedByComma() const { return m_endedByComma; }
 
 private:
     void SkipBlanks();
@@ -55,6 +57,7 @@ private:
     qsizetype m_pos = 0;
     bool m_pastEnd = false;
     bool m_malformed = false;
+    bool m_endedByComma = false;
 };
 
 // Item texts.

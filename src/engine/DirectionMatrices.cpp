@@ -1,9 +1,11 @@
 #include "engine/DirectionMatrices.h"
 #include "engine/AppState.h"
 #include "engine/ErrorReporter.h"
+#include "engine/FiniteCurveValue.h"
 #include "engine/NumericHelpers.h"
 #include "engine/PistonDirectivity.h"
 #include "engine/Progetto.h"
+#include "engine/RunStep.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <algorithm>
@@ -149,28 +151,39 @@ void CalcolaMatriceDirezioni(AppState& state, ErrorReporter& reporter, const Bod
             angles.push_back(angle);
             return angles.size() - 1;
         };
+        // A way whose paths cannot be worked out (an angle beyond the whole-degree range) keeps its
+        // entries at 0; a point whose values are not finite keeps them at 0 too.
         std::array<Path, kDirections.size()> paths{};
-        for (std::size_t k = 0; k < kDirections.size(); ++k) {
-            const Direction& direction = kDirections[k];
-            CalcolaDistanzaEAngolo(project, w, kDirectionDistance, direction.vertical, direction.horizontal, d, psi,
-                                   theta, errors);
-            paths[k] = {d, -DecibelLimitato(d) + direction.weightDB, angleSlot(WholeDegree(psi)),
-                        angleSlot(WholeDegree(theta))};
-        }
+        bool pathsKnown = false;
+        RunStep(errors, [&] {
+            for (std::size_t k = 0; k < kDirections.size(); ++k) {
+                const Direction& direction = kDirections[k];
+                CalcolaDistanzaEAngolo(project, w, kDirectionDistance, direction.vertical, direction.horizontal, d,
+                                       psi, theta, errors);
+                paths[k] = {d, -DecibelLimitato(d) + direction.weightDB, angleSlot(WholeDegree(psi)),
+                            angleSlot(WholeDegree(theta))};
+            }
+            pathsKnown = true;
+        });
+        if (!pathsKnown)
+            continue;
         std::vector<Complesso> piston(angles.size());
         for (int j = 0; j <= P; ++j) {
-            const float f = responseGraph.Frequency(j);
-            for (std::size_t a = 0; a < angles.size(); ++a)
-                piston[a] = DirettivitaPistone(Dw, f, angles[a]);
-            std::size_t i = matrices.DirectionIndex(w, j, 0);
-            for (const Path& path : paths) {
-                const Complesso& vertical = piston[path.vertical];
-                const Complesso& horizontal = piston[path.horizontal];
-                matrices.directionLevels[i] = static_cast<float>(path.distanceLevel + (vertical.Re + horizontal.Re));
-                matrices.directionPhases[i] =
-                    static_cast<float>(FaseCammino(f, path.distance) + (vertical.Im + horizontal.Im));
-                ++i;
-            }
+            RunStep(errors, [&] {
+                const float f = responseGraph.Frequency(j);
+                for (std::size_t a = 0; a < angles.size(); ++a)
+                    piston[a] = DirettivitaPistone(Dw, f, angles[a]);
+                std::size_t i = matrices.DirectionIndex(w, j, 0);
+                for (const Path& path : paths) {
+                    const Complesso& vertical = piston[path.vertical];
+                    const Complesso& horizontal = piston[path.horizontal];
+                    const float level = FiniteCurveValue(path.distanceLevel + (vertical.Re + horizontal.Re));
+                    const float phase = FiniteCurveValue(FaseCammino(f, path.distance) + (vertical.Im + horizontal.Im));
+                    matrices.directionLevels[i] = level;
+                    matrices.directionPhases[i] = phase;
+                    ++i;
+                }
+            });
         }
     }
     matrices.UltimaDirezione = static_cast<int16_t>(kDirections.size() - 1);

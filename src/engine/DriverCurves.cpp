@@ -1,8 +1,11 @@
 #include "engine/DriverCurves.h"
 
+#include "base/CheckedInteger.h"
 #include "engine/AppState.h"
+#include "engine/FiniteCurveValue.h"
 #include "engine/PistonDirectivity.h"
 #include "engine/Progetto.h"
+#include "engine/RunStep.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <cmath>
@@ -91,8 +94,8 @@ void CurvaRispostaAltoparlante(float D, float Fs, float Qts, float Spl, float Fa
         if (Fa > 0.0f && Qa > 0.0f)
             FiltroPB2(Fa, Qa, f, LL, PL);
         const float G = static_cast<float>(DirettivitaPistone(Dm, f, angle).Re);
-        graph.SetCurves(levelCurve, x, B + LH + LL + Spl + G);
-        graph.SetCurves(phaseCurve, x, PH + PL);
+        graph.SetCurves(levelCurve, x, FiniteCurveValue(B + LH + LL + Spl + G));
+        graph.SetCurves(phaseCurve, x, FiniteCurveValue(PH + PL));
     }
     graph.SetCurveEnabled(levelCurve, true);
     graph.SetCurveEnabled(phaseCurve, true);
@@ -125,26 +128,35 @@ void CurvaImpedenzaAltoparlante(float Fs, float Qts, float Qms, float Re, float 
         const float a = (std::sqrt(K * f + Re * Re) - Re) / 2.0f;
         const float R = Re + a + Zm * std::cos(theta);
         const float X = a + Zm * std::sin(theta);
-        graph.SetCurves(modulusCurve, x, std::sqrt(R * R + X * X));
-        graph.SetCurves(phaseCurve, x, static_cast<float>(std::atan(static_cast<double>(X / R)) * 180.0 / kPi));
+        graph.SetCurves(modulusCurve, x, FiniteCurveValue(std::sqrt(R * R + X * X)));
+        // A coil of no resistance and no inductance is a short: no impedance, no phase.
+        const float phase = R == 0.0f && X == 0.0f ? 0.0f
+                                                   : static_cast<float>(std::atan(static_cast<double>(X / R)) * 180.0 / kPi);
+        graph.SetCurves(phaseCurve, x, FiniteCurveValue(phase));
     }
     graph.SetCurveEnabled(modulusCurve, true);
     graph.SetCurveEnabled(phaseCurve, true);
 }
 
-void SintetizzaCurve(AppState& state, BodeCurveStore& hiddenGraph, int16_t way)
+void SintetizzaCurve(AppState& state, BodeCurveStore& hiddenGraph, int16_t way, ErrorReporter* reporter)
 {
     DatiAltoparlante& driver = state.ProgettoCorrente.Altoparlante(way);
     driver.CurveDisponibili = RecordFalse;
     const auto& params = driver.Parametro;
     if (params(ParRe).ToSingle() <= 0.0f)
         return;
-    const int16_t type = static_cast<int16_t>(params(ParTipo).ToInteger());
-    CurvaRispostaAltoparlante(params(ParD).ToSingle(), params(ParFs).ToSingle(), params(ParQts).ToSingle(),
-                              params(ParSpl).ToSingle(), params(ParFa).ToSingle(), params(ParQa).ToSingle(),
-                              params(ParPendenza).ToSingle(), type, 0, 0, 1, hiddenGraph);
-    CurvaImpedenzaAltoparlante(params(ParFs).ToSingle(), params(ParQts).ToSingle(), params(ParQms).ToSingle(),
-                               params(ParRe).ToSingle(), params(ParLe).ToSingle(), type, 2, 3, hiddenGraph);
+    try {
+        const auto type = CheckedInteger<int16_t>(params(ParTipo).ToInteger());
+        CurvaRispostaAltoparlante(params(ParD).ToSingle(), params(ParFs).ToSingle(), params(ParQts).ToSingle(),
+                                  params(ParSpl).ToSingle(), params(ParFa).ToSingle(), params(ParQa).ToSingle(),
+                                  params(ParPendenza).ToSingle(), type, 0, 0, 1, hiddenGraph);
+        CurvaImpedenzaAltoparlante(params(ParFs).ToSingle(), params(ParQts).ToSingle(), params(ParQms).ToSingle(),
+                                   params(ParRe).ToSingle(), params(ParLe).ToSingle(), type, 2, 3, hiddenGraph);
+    } catch (const std::overflow_error& e) {
+        if (reporter)
+            RoutineErrors(state, *reporter, QStringLiteral("SintetizzaCurve")).Fail(ErrorFromException(e));
+        return;
+    }
     CurveVia& curves = state.CurveAltoparlanti(way);
     for (int c = 0; c <= 3; ++c)
         for (int j = 0; j <= hiddenGraph.Points(); ++j)

@@ -3,6 +3,7 @@
 
 class BodeCurveStore;
 struct AppState;
+class ErrorReporter;
 
 // A driver without measured curves, simulated from its parameters: the response is a second-order
 // high-pass at the resonance, a second-order low-pass at the upper roll-off, a constant slope, the
@@ -17,6 +18,7 @@ void FiltroPB2(float fc, float Q, float f, float& level, float& phase);
 // Response level (dB) and phase (degrees) at angle degrees off the axis. D in mm, frequencies in
 // Hz, slope in dB per octave (from 200 Hz for a woofer, type 0, from 2.5 Fs otherwise, up to Fa).
 // The high-pass is left out when Fs or Qts is not above 0, the roll-off when Fa or Qa is not.
+// A value that is not finite throws std::overflow_error (as the impedance below does).
 void CurvaRispostaAltoparlante(float D, float Fs, float Qts, float Spl, float Fa, float Qa, float slope,
                                int16_t type, int16_t angle, int16_t levelCurve, int16_t phaseCurve,
                                BodeCurveStore& graph);
@@ -30,4 +32,6 @@ void CurvaImpedenzaAltoparlante(float Fs, float Qts, float Qms, float Re, float 
 // Fills the curve store entry of driver `way` of the current project from its parameters, working
 // in curves 0..3 of the main window's hidden graph, and sets its CurveDisponibili. A driver whose
 // Re is not above 0 gets no curves: its entry keeps its old values and CurveDisponibili is False.
-void SintetizzaCurve(AppState& state, BodeCurveStore& hiddenGraph, int16_t way);
+// So does a driver whose parameters give values that are not finite; that overflow is reported
+// once (error 6) through `reporter` when one is given.
+void SintetizzaCurve(AppState& state, BodeCurveStore& hiddenGraph, int16_t way, ErrorReporter* reporter = nullptr);

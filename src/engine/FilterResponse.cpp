@@ -3,6 +3,7 @@
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/ErrorReporter.h"
+#include "engine/FiniteCurveValue.h"
 #include "engine/LadderSolver.h"
 #include "engine/RunStep.h"
 #include "graphs/bode/store/BodeCurveStore.h"
@@ -66,8 +67,8 @@ void CalcolaRispostaEImpedenzaFiltro(AppState& state, const BodeCurveStore& resp
             inputPhase = q;
         });
         RunStep(errors, [&] { state.TrasferimentoFiltro(way, i) = {level, phase}; });
-        RunStep(errors, [&] { impedance.SetCurves(modulusCurve, i, inputModulus); });
-        RunStep(errors, [&] { impedance.SetCurves(phaseCurve, i, inputPhase); });
+        RunStep(errors, [&] { impedance.SetCurves(modulusCurve, i, FiniteCurveValue(inputModulus)); });
+        RunStep(errors, [&] { impedance.SetCurves(phaseCurve, i, FiniteCurveValue(inputPhase)); });
     }
     RunStep(errors, [&] { impedance.SetCurveEnabled(modulusCurve, true); });
     RunStep(errors, [&] { impedance.SetCurveEnabled(phaseCurve, false); });

@@ -6,6 +6,7 @@
 #include "engine/ErrorReporter.h"
 #include "engine/LadderCells.h"
 #include "engine/NumericHelpers.h"
+#include "engine/RunStep.h"
 
 #include <cmath>
 #include <optional>
@@ -207,8 +208,15 @@ void ProgettaFiltro(AppState& state, ErrorReporter& reporter, int16_t way)
     DatiVia& via = project.Via(way);
 
     if (via.FiltroUsato != RecordFalse) {
-        const int filterType = via.Parametro(ViaTipoFiltro).ToInteger();
-        const int order = via.Parametro(ViaOrdine).ToInteger();
+        RoutineErrors errors(state, reporter, QStringLiteral("ProgettaFiltro"));
+        // A type or order beyond the integer range designs nothing: the ladder stays cleared.
+        int filterType = 0, order = 0;
+        bool threeWays = false;
+        RunStep(errors, [&] {
+            filterType = via.Parametro(ViaTipoFiltro).ToInteger();
+            order = via.Parametro(ViaOrdine).ToInteger();
+            threeWays = project.Generale(GenNumeroVie).ToInteger() == 3;
+        });
         const float fA = via.Parametro(ViaFtPA).ToSingle();
         const float fB = via.Parametro(ViaFtPB).ToSingle();
         const float R = project.Altoparlante(way).Parametro(ParRe).ToSingle();
@@ -217,7 +225,7 @@ void ProgettaFiltro(AppState& state, ErrorReporter& reporter, int16_t way)
             Variant::Text(WithoutSpaces(via.Parametro(ViaAllineamento).ToText()).left(3).toLower());
         if (alignment.AsText() != u"apc" && alignment.AsText() != u"cpc")
             alignment = via.Parametro(ViaAmpiezzaPicco);
-        if (order == 2 && project.Generale(GenNumeroVie).ToInteger() == 3)
+        if (order == 2 && threeWays)
             alignment = Variant::Text(QStringLiteral("apc"));
 
         const auto L = [](CellaFiltro& c, float v) { return DesignedCell{&c, CellInductor, v}; };
@@ -285,7 +293,7 @@ void ProgettaFiltro(AppState& state, ErrorReporter& reporter, int16_t way)
                     error = ComputationError{6, QStringLiteral("Overflow")};
         }
         if (error) {
-            RoutineErrors(state, reporter, QStringLiteral("ProgettaFiltro")).Fail(*error);
+            errors.Fail(*error);
         } else {
             for (const DesignedCell& c : cells) {
                 if (c.type)

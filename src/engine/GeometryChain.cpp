@@ -3,6 +3,7 @@
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/DirectionMatrices.h"
+#include "engine/ErrorReporter.h"
 #include "engine/ListeningGeometry.h"
 #include "engine/PathLevelsAndPhases.h"
 
@@ -10,7 +11,8 @@ void GeometryChain(AcousticEngine& engine)
 {
     Progetto& project = engine.State.ProgettoCorrente;
     CalcolaGeometria(project);
-    CalcolaAttenuazioniESfasamenti(project, engine.Graphs.Response, engine.Paths);
+    RoutineErrors pathErrors(engine.State, engine.Reporter, QStringLiteral("CalcolaAttenuazioniESfasamenti"));
+    CalcolaAttenuazioniESfasamenti(project, engine.Graphs.Response, engine.Paths, pathErrors);
     CalcolaMatricePolareVerticale(engine.State, engine.Reporter, engine.Directions);
     CalcolaMatriceDirezioni(engine.State, engine.Reporter, engine.Graphs.Response, engine.Directions);
 }

@@ -1,8 +1,10 @@
 #include "engine/PathLevelsAndPhases.h"
 
+#include "engine/FiniteCurveValue.h"
 #include "engine/NumericHelpers.h"
 #include "engine/PistonDirectivity.h"
 #include "engine/Progetto.h"
+#include "engine/RunStep.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <cmath>
@@ -23,7 +25,7 @@ std::size_t PathLevelsAndPhases::Index(int w, int j) const
 }
 
 void CalcolaAttenuazioniESfasamenti(const Progetto& project, const BodeCurveStore& responseGraph,
-                                    PathLevelsAndPhases& tables)
+                                    PathLevelsAndPhases& tables, RoutineErrors& errors)
 {
     const int P = responseGraph.Points();
     const std::size_t size = static_cast<std::size_t>(WayCount) * (P + 1);
@@ -34,8 +36,12 @@ void CalcolaAttenuazioniESfasamenti(const Progetto& project, const BodeCurveStor
     tables.reflectedPhases.assign(size, 0.0f);
 
     const float a = project.Sistema.Valore(SisAssorbimentoPavimento).ToSingle();
+    // An absorption beyond about 18 overflows the normalisation: the floor loss cannot be worked
+    // out, and the reflected entries stay 0 rather than gain the whole range of the level floor.
     const float K = static_cast<float>(std::pow(kFloorLossBase, static_cast<double>(a)));
-    const int16_t alpha = WholeDegree(project.Sistema.Valore(SisAngoloOrizzontale).ToSingle());
+    const bool floorLossDefined = std::isfinite(K) && K > 0.0f;
+    int16_t alpha = 0;
+    RunStep(errors, [&] { alpha = WholeDegree(project.Sistema.Valore(SisAngoloOrizzontale).ToSingle()); });
     const float D0 = project.Altoparlante(0).Geometria(GeoDistanza) / 100.0f;
 
     for (int w = 0; w < WayCount; ++w) {
@@ -43,8 +49,9 @@ void CalcolaAttenuazioniESfasamenti(const Progetto& project, const BodeCurveStor
         const float Dw = project.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f;
         const float d = geometry(GeoDistanza) / 100.0f;
         const float r = geometry(GeoDistanzaRiflessione) / 100.0f;
-        const int16_t phiD = WholeDegree(geometry(GeoAngoloVerticale));
-        const int16_t phiR = WholeDegree(geometry(GeoAngoloRiflessione));
+        int16_t phiD = 0, phiR = 0;
+        RunStep(errors, [&] { phiD = WholeDegree(geometry(GeoAngoloVerticale)); });
+        RunStep(errors, [&] { phiR = WholeDegree(geometry(GeoAngoloRiflessione)); });
         const float Ld = -DecibelLimitato(d);
         const float Lr = -DecibelLimitato(r);
         const float directDifference = d - D0;
@@ -52,13 +59,23 @@ void CalcolaAttenuazioniESfasamenti(const Progetto& project, const BodeCurveStor
         for (int j = 0; j <= P; ++j) {
             const float f = responseGraph.Frequency(j);
             const std::size_t i = tables.Index(w, j);
-            const Complesso direct = DirettivitaCombinata(Dw, f, phiD, alpha);
-            tables.directLevels[i] = static_cast<float>(Ld + direct.Re);
-            tables.directPhases[i] = static_cast<float>(FaseCammino(f, directDifference) + direct.Im);
-            const Complesso reflected = DirettivitaCombinata(Dw, f, phiR, alpha);
-            const double floorLoss = LinearToDB(std::pow(kTwoPiDouble * f, static_cast<double>(a)) / K);
-            tables.reflectedLevels[i] = static_cast<float>(Lr + reflected.Re - floorLoss);
-            tables.reflectedPhases[i] = static_cast<float>(-FaseCammino(f, reflectedDifference) + reflected.Im);
+            RunStep(errors, [&] {
+                const Complesso direct = DirettivitaCombinata(Dw, f, phiD, alpha);
+                const float level = FiniteCurveValue(Ld + direct.Re);
+                const float phase = FiniteCurveValue(FaseCammino(f, directDifference) + direct.Im);
+                tables.directLevels[i] = level;
+                tables.directPhases[i] = phase;
+            });
+            RunStep(errors, [&] {
+                if (!floorLossDefined)
+                    throw std::overflow_error("Overflow");
+                const Complesso reflected = DirettivitaCombinata(Dw, f, phiR, alpha);
+                const double floorLoss = LinearToDB(std::pow(kTwoPiDouble * f, static_cast<double>(a)) / K);
+                const float level = FiniteCurveValue(Lr + reflected.Re - floorLoss);
+                const float phase = FiniteCurveValue(-FaseCammino(f, reflectedDifference) + reflected.Im);
+                tables.reflectedLevels[i] = level;
+                tables.reflectedPhases[i] = phase;
+            });
         }
     }
 }

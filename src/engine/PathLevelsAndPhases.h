@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+class RoutineErrors;
+
 class BodeCurveStore;
 struct Progetto;
 
@@ -24,6 +26,8 @@ struct PathLevelsAndPhases
 };
 
 // Fills the four tables from the paths stored in the model (run the listening geometry first) on
-// the response graph's frequency grid. Distances are taken relative to way 0's direct path.
+// the response graph's frequency grid. Distances are taken relative to way 0's direct path. A
+// value that cannot be computed (an overflow, a value that is not finite) is reported once
+// through `errors`, and its entry keeps 0.
 void CalcolaAttenuazioniESfasamenti(const Progetto& project, const BodeCurveStore& responseGraph,
-                                    PathLevelsAndPhases& tables);
+                                    PathLevelsAndPhases& tables, RoutineErrors& errors);

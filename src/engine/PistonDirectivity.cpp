@@ -1,5 +1,6 @@
 #include "engine/PistonDirectivity.h"
 
+#include "base/CheckedInteger.h"
 #include "base/RoundEven.h"
 
 #include <cmath>
@@ -67,7 +68,7 @@ Complesso DirettivitaPistone(float D, float f, int16_t angle)
         m = 500.0f;
     }
     const double level = kNepersToDecibels
-        * std::log((2.0 * static_cast<double>(bessel[static_cast<std::size_t>(m)]) + kRatioFloor)
+        * std::log((2.0 * static_cast<double>(bessel[CheckedInteger<std::size_t>(m)]) + kRatioFloor)
                    / (static_cast<double>(r / 10.0f) + kRatioFloor));
     // The sign of J1 flips near 191.6 and 350.8; the program's thresholds are 195 and 355.
     const double phase = (m <= 195.0f || m >= 355.0f) ? -180.0 : 0.0;
@@ -76,7 +77,7 @@ Complesso DirettivitaPistone(float D, float f, int16_t angle)
 
 int16_t WholeDegree(float degrees)
 {
-    return static_cast<int16_t>(RoundEven(degrees));
+    return CheckedInteger<int16_t>(RoundHalfEven(degrees));
 }
 
 Complesso DirettivitaCombinata(float D, float f, int16_t angle1, int16_t angle2)

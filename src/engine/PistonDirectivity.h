@@ -17,9 +17,11 @@ const BesselTable& ValoriBessel();
 
 // Level and phase (0 or -180) of a piston of diameter D metres at frequency f Hz, angle degrees
 // off the axis (any sign; beyond 90 taken as 90). A frequency of 0 or less is read as the on-axis
-// value: the wavelength is infinite and the piston radiates equally in all directions.
+// value: the wavelength is infinite and the piston radiates equally in all directions. A diameter
+// or frequency that is not a number throws std::overflow_error.
 Complesso DirettivitaPistone(float D, float f, int16_t angle);
 // An angle as the directivity takes it: the nearest whole degree, halves to the even neighbour.
+// An angle beyond the 16-bit range (or not a number) throws std::overflow_error.
 int16_t WholeDegree(float degrees);
 // Product of a vertical and a horizontal factor: levels and phases added.
 Complesso DirettivitaCombinata(float D, float f, int16_t angle1, int16_t angle2);

@@ -17,7 +17,7 @@ void PrepareDriverCurves(AcousticEngine& engine, const DriverCurveSet& curvesRea
     DatiAltoparlante& driver = state.ProgettoCorrente.Altoparlante(way);
     if (state.FormatoQMT) {
         if (driver.Definito != RecordFalse && driver.CurveDisponibili == RecordFalse) {
-            SintetizzaCurve(state, engine.HiddenGraph, way);
+            SintetizzaCurve(state, engine.HiddenGraph, way, &engine.Reporter);
             driver.RispostaPresente = RecordTrue;
             driver.ImpedenzaPresente = RecordTrue;
             engine.CurvesFromFile[way] = false;

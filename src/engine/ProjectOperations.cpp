@@ -1,5 +1,6 @@
 #include "engine/ProjectOperations.h"
 
+#include "base/CheckedInteger.h"
 #include "base/LanguageTexts.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
@@ -8,6 +9,7 @@
 #include "engine/FilterSynthesis.h"
 #include "engine/LadderCells.h"
 #include "engine/ListeningGeometry.h"
+#include "engine/RunStep.h"
 
 #include <QDate>
 #include <QLocale>
@@ -98,9 +100,13 @@ void VerificaAltoparlante(AcousticEngine& engine, int16_t way)
         driver.Definito = RecordFalse;
         p.Via(way).Attiva = RecordFalse;
     } else {
-        if (p.Aperto != RecordFalse && window)
-            engine.Filters().SetTypeCaption(way, engine.Lingua.LanguageString(kDriverTypeText
-                                                                        + driver.Parametro(ParTipo).ToInteger()));
+        if (p.Aperto != RecordFalse && window) {
+            RoutineErrors errors(engine.State, engine.Reporter, QStringLiteral("VerificaAltoparlante"));
+            RunStep(errors, [&] {
+                const auto type = CheckedInteger<int16_t>(driver.Parametro(ParTipo).ToInteger());
+                engine.Filters().SetTypeCaption(way, engine.Lingua.LanguageString(kDriverTypeText + type));
+            });
+        }
         driver.Definito = RecordTrue;
     }
     p.Via(way).FiltroUsato = RecordTrue;
@@ -145,6 +151,6 @@ void RipristinaProgetto(AcousticEngine& engine, const Progetto& source)
         state.ProgettoCorrente = source;
     for (int16_t w = 0; w < WayCount; ++w)
         if (!engine.CurvesFromFile[w])
-            SintetizzaCurve(state, engine.HiddenGraph, w);
+            SintetizzaCurve(state, engine.HiddenGraph, w, &engine.Reporter);
     engine.Results().AggiornaFinestre(true, true);
 }

@@ -4,7 +4,9 @@
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
+#include "engine/FiniteCurveValue.h"
 #include "engine/NumericHelpers.h"
+#include "engine/RunStep.h"
 #include "engine/SystemResponses.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
@@ -124,48 +126,51 @@ void CalcolaRispostaAmbiente(AcousticEngine& engine)
         inSum[w] = WayInSums(response, CurvaGrafico::Level(w), project.Via(w));
 
     const WholeAngles& angles = WholeAngleTable();
+    RoutineErrors errors(state, engine.Reporter, QStringLiteral("CalcolaRispostaAmbiente"));
     std::array<float, WayCount> L{}, phi{};
     for (int i = 0; i <= response.Points(); ++i) {
-        const float f = response.Frequency(i);
-        for (int w = 0; w < WayCount; ++w)
-            if (inSum[w])
-                WayLevelAndPhase(engine, w, i, L[w], phi[w]);
+        RunStep(errors, [&] {
+            const float f = response.Frequency(i);
+            for (int w = 0; w < WayCount; ++w)
+                if (inSum[w])
+                    WayLevelAndPhase(engine, w, i, L[w], phi[w]);
 
-        const int last = directions.UltimaDirezione;
-        std::array<const float*, WayCount> levels{}, phases{};
-        for (int w = 0; w < WayCount; ++w) {
-            if (!inSum[w] || last < 0)
-                continue;
-            levels[w] = TableRow(directions, directions.directionLevels, w, i, last);
-            phases[w] = TableRow(directions, directions.directionPhases, w, i, last);
-        }
-
-        // Power radiated over the directions: the squared magnitude of the ways' sum in each.
-        float P = 0;
-        for (int k = 0; k <= last; ++k) {
-            float sRe = 0, sIm = 0;
-            for (int w = WayCount - 1; w >= 0; --w) {
-                if (!inSum[w])
+            const int last = directions.UltimaDirezione;
+            std::array<const float*, WayCount> levels{}, phases{};
+            for (int w = 0; w < WayCount; ++w) {
+                if (!inSum[w] || last < 0)
                     continue;
-                const double amplitude = DirectionAmplitude(L[w] + levels[w][k]);
-                double c = 0, s = 0;
-                angles.CosSin(phi[w] + phases[w][k], c, s);
-                sRe = static_cast<float>(sRe + amplitude * c);
-                sIm = static_cast<float>(sIm + amplitude * s);
+                levels[w] = TableRow(directions, directions.directionLevels, w, i, last);
+                phases[w] = TableRow(directions, directions.directionPhases, w, i, last);
             }
-            const auto modulo =
-                static_cast<float>(std::sqrt(static_cast<double>(sRe) * sRe + static_cast<double>(sIm) * sIm));
-            P += modulo * modulo;
-        }
 
-        const double Af = A * std::pow(static_cast<double>(f), kFrequencyExponent) / kAbsorptionNorm;
-        const auto reverberation =
-            static_cast<float>(std::log(8.0 * std::sqrt(P / Af) + kFloorAmplitude) * kNeperDecibel + kFieldCorrection);
-        response.SetCurves(CurvaGrafico::ReverberantField, i, reverberation);
-        const double total = DBToLinear(response.Curves(CurvaGrafico::TotalLevel, i));
-        const double field = DBToLinear(reverberation);
-        response.SetCurves(CurvaGrafico::TotalInRoom, i,
-                           static_cast<float>(LinearToDB(std::sqrt(total * total + field * field))));
+            // Power radiated over the directions: the squared magnitude of the ways' sum in each.
+            float P = 0;
+            for (int k = 0; k <= last; ++k) {
+                float sRe = 0, sIm = 0;
+                for (int w = WayCount - 1; w >= 0; --w) {
+                    if (!inSum[w])
+                        continue;
+                    const double amplitude = DirectionAmplitude(L[w] + levels[w][k]);
+                    double c = 0, s = 0;
+                    angles.CosSin(phi[w] + phases[w][k], c, s);
+                    sRe = static_cast<float>(sRe + amplitude * c);
+                    sIm = static_cast<float>(sIm + amplitude * s);
+                }
+                const auto modulo =
+                    static_cast<float>(std::sqrt(static_cast<double>(sRe) * sRe + static_cast<double>(sIm) * sIm));
+                P += modulo * modulo;
+            }
+
+            const double Af = A * std::pow(static_cast<double>(f), kFrequencyExponent) / kAbsorptionNorm;
+            const float reverberation = FiniteCurveValue(std::log(8.0 * std::sqrt(P / Af) + kFloorAmplitude) * kNeperDecibel
+                                                         + kFieldCorrection);
+            response.SetCurves(CurvaGrafico::ReverberantField, i, reverberation);
+            const double total = DBToLinear(response.Curves(CurvaGrafico::TotalLevel, i));
+            const double field = DBToLinear(reverberation);
+            response.SetCurves(CurvaGrafico::TotalInRoom, i,
+                               FiniteCurveValue(LinearToDB(std::sqrt(total * total + field * field))));
+        });
     }
     response.SetCurveEnabled(CurvaGrafico::ReverberantField, true);
     response.SetCurveEnabled(CurvaGrafico::TotalInRoom, true);

@@ -4,6 +4,7 @@
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
+#include "engine/FiniteCurveValue.h"
 #include "engine/NumericHelpers.h"
 #include "engine/RunStep.h"
 #include "graphs/bode/store/BodeCurveStore.h"
@@ -65,8 +66,8 @@ void CalcolaRispostaAcusticaSingolaVia(AcousticEngine& engine, int16_t way)
             const float level =
                 static_cast<float>(filter.Re) + (usesResponse ? curve.Valore(0)(i) : kLevelWithoutResponse);
             const double phase = filter.Im + (usesResponse ? curve.Valore(1)(i) : 0.0f) + polarity;
-            response.SetCurves(levelCurve, i, level);
-            response.SetCurves(levelCurve + 1, i, WayPhase(phase));
+            response.SetCurves(levelCurve, i, FiniteCurveValue(level));
+            response.SetCurves(levelCurve + 1, i, FiniteCurveValue(WayPhase(phase)));
         });
     }
     RunStep(errors, [&] {
@@ -127,9 +128,9 @@ void CalcolaRispostaComplessiva(AcousticEngine& engine, bool withReflection)
             const double denominator = re + kFloorReal;
             if (denominator == 0.0)
                 throw std::domain_error("Division by zero");
-            const auto level =
-                static_cast<float>(LinearToDB(std::sqrt(static_cast<double>(re) * re + static_cast<double>(im) * im)));
-            const auto phase = static_cast<float>(std::atan(im / denominator) / kDegToRadDouble);
+            const float level =
+                FiniteCurveValue(LinearToDB(std::sqrt(static_cast<double>(re) * re + static_cast<double>(im) * im)));
+            const float phase = FiniteCurveValue(std::atan(im / denominator) / kDegToRadDouble);
             response.SetCurves(CurvaGrafico::TotalLevel, i, level);
             response.SetCurves(CurvaGrafico::TotalPhase, i, phase);
             fine.SetCurves(CurvaGrafico::TotalLevel, i, level);
@@ -162,8 +163,10 @@ void CalcolaImpedenzaTotale(AcousticEngine& engine)
             });
         }
         RunStep(errors, [&] {
-            impedance.SetCurves(CurvaGrafico::TotalImpedanceModulus, i, static_cast<float>(CModulo(Zt)));
-            impedance.SetCurves(CurvaGrafico::TotalImpedancePhase, i, static_cast<float>(CFase(Zt)));
+            const float modulus = FiniteCurveValue(CModulo(Zt));
+            const float phase = FiniteCurveValue(CFase(Zt));
+            impedance.SetCurves(CurvaGrafico::TotalImpedanceModulus, i, modulus);
+            impedance.SetCurves(CurvaGrafico::TotalImpedancePhase, i, phase);
         });
     }
     RunStep(errors, [&] {

@@ -3,6 +3,7 @@
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
+#include "engine/FiniteCurveValue.h"
 #include "engine/NumericHelpers.h"
 #include "engine/PistonDirectivity.h"
 #include "engine/RunStep.h"
@@ -66,7 +67,7 @@ void DiagrammaPolareVerticale(AcousticEngine& engine, int16_t point, int16_t cur
         }
         RunStep(errors, [&] {
             polar.SetCurves(curva, a,
-                            static_cast<float>(LinearToDB(
+                            FiniteCurveValue(LinearToDB(
                                 std::sqrt(static_cast<double>(sRe) * sRe + static_cast<double>(sIm) * sIm))));
         });
     }

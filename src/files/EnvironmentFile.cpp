@@ -3,6 +3,7 @@
 #include "base/ReplaceFile.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
+#include "files/ReadAtMost.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,32 +37,60 @@ EnvironmentFile::EnvironmentFile(AppState& state, QString path, FileErrorHandler
 {
 }
 
+namespace {
+
+// Reads the slots line by line into `environment`: a line holding exactly one item of a known
+// form gives its slot that value; any other line leaves its slot as it was. False when a line
+// was not readable, nothing was there, or items follow the last slot (empty lines may).
+bool ReadSettingsLines(const QByteArray& bytes, VariantArray& environment)
+{
+    WrittenFormReader reader = WrittenFormReader::FromBytes(bytes);
+    if (reader.AtEnd())
+        return false;
+    bool clean = true;
+    for (int slot = 0; slot <= 50 && !reader.AtEnd(); ++slot) {
+        const WrittenField field = reader.Next();
+        bool readable = !reader.Malformed() && field.kind != WrittenField::Kind::Other;
+        // More items on the line (a comma-decimal number, a comma typed into a text): the whole
+        // line is unreadable, and the next line still holds the next slot.
+        while (reader.EndedByComma()) {
+            reader.Next();
+            readable = false;
+        }
+        if (readable)
+            environment(slot) = field.ToVariant();
+        clean = clean && readable;
+    }
+    while (!reader.AtEnd())
+        clean = reader.Next().kind == WrittenField::Kind::Empty && clean;
+    return clean;
+}
+
+} // namespace
+
 bool EnvironmentFile::CaricaEnvironment()
 {
     m_state.RoutineCorrente = "CaricaEnvironment";
     m_state.FileCorrente = m_path;
+    m_damaged = false;
+    m_state.Environment = EnvironmentDefaults();
     const QFileInfo info(m_path);
     if (info.exists() && info.isFile()) {
         QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (m_onFileError)
-                m_onFileError(file.errorString(), m_path);
-            return false;
+        std::optional<QByteArray> bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = ReadAtMost(file);
+        m_damaged = !bytes || !ReadSettingsLines(*bytes, m_state.Environment);
+        file.close();
+        if (m_damaged) {
+            QFile::remove(DamagedCopyPath());
+            QFile::copy(m_path, DamagedCopyPath());
         }
-        WrittenFormReader reader = WrittenFormReader::FromBytes(file.readAll());
-        for (int slot = 0; slot <= 50; ++slot) {
-            const WrittenField field = reader.Next();
-            if (reader.PastEnd() || reader.Malformed() || field.kind == WrittenField::Kind::Other)
-                return false;
-            m_state.Environment(slot) = field.ToVariant();
-        }
-    } else {
-        m_state.Environment = EnvironmentDefaults();
     }
     m_state.Environment(EnvAggiornamentoAutomatico) = Variant::Boolean(false);
     m_state.Environment(EnvAggiornamento) = Variant::Boolean(true);
     m_writable = true;
-    return true;
+    return !m_damaged;
 }
 
 bool EnvironmentFile::SalvaEnvironment()

@@ -17,13 +17,20 @@ public:
     EnvironmentFile(AppState& state, QString path, FileErrorHandler onFileError = {});
 
     // Fills state.Environment from the file, or with the defaults when there is none, then forces
-    // the update check on and the automatic install off. False when the file exists but could
-    // not be read whole: the slots read before the failure keep their values, nothing is forced.
+    // the update check on and the automatic install off. A clean file cut short of its 51 lines
+    // (an editor trimmed the empty tail) keeps what it holds and the missing slots take the
+    // defaults. A damaged file - a line that does not hold exactly one item of a known form,
+    // nothing at all, more than 51 items, more bytes than any settings file has - or one that
+    // cannot be read is kept as DamagedCopyPath() (replacing an older copy); every slot whose line
+    // was readable keeps its value, the others take the defaults, the forcing applies, and
+    // Damaged() tells the caller to let the user know. False for a damaged or unreadable file.
     bool CaricaEnvironment();
-    // Writes the 51 slots through a temporary file renamed over the settings file. A file that
-    // could not be read is never written over with what little was read of it: the write is
-    // skipped until a load succeeded, defaulted, or the array was filled another way
-    // (ArrayFilled). False when the file could not be written.
+    // The last load found the file damaged or unreadable.
+    bool Damaged() const { return m_damaged; }
+    QString DamagedCopyPath() const { return m_path + QStringLiteral(".damaged"); }
+    // Writes the 51 slots through a temporary file renamed over the settings file; skipped until
+    // a load ran or the array was filled another way (ArrayFilled). False when the file could
+    // not be written.
     bool SalvaEnvironment();
     // The array was filled from elsewhere (the previous version's settings), so it may be written.
     void ArrayFilled() { m_writable = true; }
@@ -37,4 +44,5 @@ private:
     QString m_path;
     FileErrorHandler m_onFileError;
     bool m_writable = false;
+    bool m_damaged = false;
 };

@@ -1,12 +1,16 @@
 #include "files/UserFolders.h"
 
 #include "base/ReplaceFile.h"
+#include "base/Windows1252.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
+#include "files/ReadAtMost.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cmath>
 
 namespace {
 
@@ -89,7 +93,13 @@ bool UserFolders::CaricaPercorsi(const QString& documentsWord)
         return false;
     if (Table.IndiceProgramma(m_productName) != 0)
         return true;
-    Table.Entries.push_back({m_productName, m_executablePath, productFolder, productDocuments, productManuals});
+    const ProgramEntry ours{m_productName, m_executablePath, productFolder, productDocuments, productManuals};
+    // A folder written with "?" in place of a character would send every later start, of this
+    // program and of the others, to a folder that does not exist.
+    for (const QString& column : {ours.NomeProgramma, ours.EseguibileProgramma, ours.CartellaImpostazioni,
+                                   ours.CartellaDocumenti, ours.CartellaDocs})
+        m_tableWritable = m_tableWritable && FitsWindows1252(column);
+    Table.Entries.push_back(ours);
     return true;
 }
 
@@ -106,7 +116,10 @@ bool UserFolders::ReadTable()
             m_onFileError(file.errorString(), m_pathsFile);
         return false;
     }
-    WrittenFormReader reader = WrittenFormReader::FromBytes(file.readAll());
+    const std::optional<QByteArray> bytes = ReadAtMost(file);
+    if (!bytes)
+        return true; // far larger than any table: not one this program knows, and never written over
+    WrittenFormReader reader = WrittenFormReader::FromBytes(*bytes);
     if (reader.AtEnd()) { // an empty file holds nobody's entry
         m_tableWritable = true;
         return true;
@@ -118,6 +131,8 @@ bool UserFolders::ReadTable()
     reader.Next();
     if (count.kind != WrittenField::Kind::Number || count.number < 0 || count.number > 32767)
         return false;
+    if (count.number != std::floor(count.number))
+        return true; // a count this program does not know: read as empty, and never written over
     const int number = static_cast<int>(count.number);
     for (int i = 0; i < number; ++i) {
         ProgramEntry entry;

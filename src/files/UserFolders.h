@@ -53,8 +53,9 @@ public:
     bool CaricaPercorsi(const QString& documentsWord);
     // Writes the table, through a temporary file renamed over "paths.set". The table belongs to
     // the other programs as well, so it is left alone when it could not be read whole or its
-    // version line was not one this program knows; this program's entry then lives in memory only.
-    // False when the file could not be written.
+    // version line or its count was not one this program knows, or when this program's entry
+    // holds a folder the file's code page cannot write; this program's entry then lives in memory
+    // only. False when the file could not be written.
     bool SalvaPercorsi();
 
     const QString& FilePercorsi() const { return m_pathsFile; }

@@ -3,6 +3,7 @@
 #include "base/ReplaceFile.h"
 #include "base/RoundEven.h"
 #include "engine/AppState.h"
+#include "files/ReadAtMost.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -126,7 +127,12 @@ bool WindowPlacementFile::SalvaINIFile()
                 m_onFileError(old.errorString(), m_path);
             return false;
         }
-        bytes = old.readAll();
+        // The bytes beyond the records are kept; a file far larger than any placement file is
+        // not one, and is left alone.
+        const std::optional<QByteArray> kept = ReadAtMost(old);
+        if (!kept)
+            return false;
+        bytes = *kept;
     }
     const QByteArray records = PlacementBytes(PosizioneFinestraPrincipale, PosizioneFinestraAltoparlante);
     if (bytes.size() < RecordBytes)

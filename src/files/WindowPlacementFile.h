@@ -51,7 +51,8 @@ public:
     bool CaricaINIFile(const ScreenTwips& screen);
     // Writes both records over the first 40 bytes, keeping any bytes beyond them, through a
     // temporary file renamed over the old one. Skipped (false) after a failed read, so a file
-    // that could not be read is never written over.
+    // that could not be read is never written over, and for a file far larger than any placement
+    // file.
     bool SalvaINIFile();
     // The records were filled from elsewhere (the previous version's settings): they may be written.
     void RecordsFilled() { m_writable = true; }

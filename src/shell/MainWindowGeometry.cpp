@@ -38,5 +38,19 @@ InitialGeometry FitInitialGeometry(PosizioneFinestra& p, const ScreenTwips& s)
         p.Left = Twips((s.Width - p.Width) / 2);
         p.Top = Twips((s.Height - p.Height) / 2);
     }
+    if (p.WindowState < 0 || p.WindowState > 2)
+        p.WindowState = 0;
     return {p.WindowState == 0, p.WindowState};
+}
+
+bool PlacementVisible(const QRect& window, const QList<QRect>& availableAreas)
+{
+    constexpr int kVisibleWidth = 100;
+    constexpr int kVisibleHeight = 50;
+    for (const QRect& area : availableAreas) {
+        const QRect shown = window.intersected(area);
+        if (shown.width() >= kVisibleWidth && shown.height() >= kVisibleHeight)
+            return true;
+    }
+    return false;
 }

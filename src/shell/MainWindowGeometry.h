@@ -1,6 +1,8 @@
 #pragma once
 #include "files/WindowPlacementFile.h"
 
+#include <QList>
+#include <QRect>
 #include <QString>
 
 // "Tarvo-Qs v1.0.0 - <legal notice>".
@@ -17,5 +19,10 @@ struct InitialGeometry
 // pixels the saved state is kept; an implausibly narrow window (3000 twips or less) becomes 1200
 // pixels wide at Left 0, an implausibly low one (1000 twips or less) 900 pixels high, and a window
 // without a positive Left and Top is centred; only a normal window is moved. On a narrower screen
-// the window gets a 3-pixel inset as its normal place and is maximised.
+// the window gets a 3-pixel inset as its normal place and is maximised. A state outside 0 to 2
+// is taken as normal: the saved size and place are kept.
 InitialGeometry FitInitialGeometry(PosizioneFinestra& position, const ScreenTwips& screen);
+
+// The window (pixels) shows at least a 100 x 50 pixel piece on one of the screens' available
+// areas, enough to be seen and dragged back.
+bool PlacementVisible(const QRect& window, const QList<QRect>& availableAreas);

@@ -17,6 +17,7 @@
 #include "shell/ProductInfo.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
@@ -34,6 +35,7 @@ constexpr const char* kCommandLineExtensions = ".qmt";
 constexpr const char* kDocumentsWord = "Crossovers";
 constexpr int kUpdateQuestionText = 159;
 constexpr int kSaveProjectQuestionText = 160;
+constexpr int kDamagedSettingsText = 315;
 
 // A start-action setting that cannot be read as a truth value counts as set.
 bool StartActionSet(const Variant& value)
@@ -146,6 +148,12 @@ void mdiMainForm::Form_Load()
              else
                  ImpostaLingua(0);
          }},
+        {"DamagedSettings", [this] {
+             if (m_s.settings.Damaged())
+                 m_s.messages.Show(m_s.lingua.LanguageString(kDamagedSettingsText)
+                                       .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath())),
+                                   MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+         }},
         {"CommandLine", [this] {
              m_s.state.ModalitaInformazioni = false;
              m_commandLine = ParseCommandLine(m_setup.arguments, kCommandLineExtensions);
@@ -247,7 +255,18 @@ void mdiMainForm::InitMainWindow()
     const ScreenTwips screen = ScreenInTwips();
     const TwipsScale twips{screen.TwipsPerPixelX, screen.TwipsPerPixelY};
     PosizioneFinestra& p = m_s.placement.PosizioneFinestraPrincipale;
-    const InitialGeometry g = FitInitialGeometry(p, screen);
+    InitialGeometry g = FitInitialGeometry(p, screen);
+    const QRect saved(twips.RoundToPixelsX(p.Left), twips.RoundToPixelsY(p.Top), twips.RoundToPixelsX(p.Width),
+                      twips.RoundToPixelsY(p.Height));
+    QList<QRect> areas;
+    for (const QScreen* s : QGuiApplication::screens())
+        areas.append(s->availableGeometry());
+    if (!PlacementVisible(saved, areas)) {
+        // Saved on a screen that is gone: it would open, and be saved again, out of sight.
+        p = PosizioneFinestra{};
+        FitPlacementToScreen(p, screen);
+        g = FitInitialGeometry(p, screen);
+    }
     if (g.ApplyPlacement) {
         move(twips.RoundToPixelsX(p.Left), twips.RoundToPixelsY(p.Top));
         resize(twips.RoundToPixelsX(p.Width), twips.RoundToPixelsY(p.Height));

@@ -4,6 +4,7 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "PistonReference.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/RecordingErrorReporter.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,12 @@ struct PathLevelsFixture : ::testing::Test
     void Run()
     {
         CalcolaGeometria(p);
-        CalcolaAttenuazioniESfasamenti(p, responseGraph, tables);
+        RoutineErrors errors(state, reporter, QStringLiteral("CalcolaAttenuazioniESfasamenti"));
+        CalcolaAttenuazioniESfasamenti(p, responseGraph, tables, errors);
     }
     Progetto p;
+    AppState state;
+    RecordingErrorReporter reporter{state};
     FakeLanguageTexts texts;
     BodeCurveStore responseGraph{texts};
     PathLevelsAndPhases tables;

@@ -70,22 +70,81 @@ TEST_F(SettingsFile, LoadForcesTheUpdateCheckOnAndAutomaticInstallOffAndKeepsUnu
     EXPECT_EQ(m_state.RoutineCorrente, QString("CaricaEnvironment"));
 }
 
-TEST_F(SettingsFile, ShortOrMalformedFileKeepsWhatWasReadUnforcedAndIsNeverWrittenOver)
+// Files a user or an editor damaged. Each keeps every value that could be read, takes the
+// defaults elsewhere, is forced as usual, written whole again, and keeps a change made in the run.
+TEST_F(SettingsFile, DamagedFileIsKeptAsideAndEveryReadableValueSurvives)
 {
-    for (const QByteArray& bad : {SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {2, "#TRUE#"}}, 10),
-                                  SettingsLines({{5, "#FALSE#"}, {9, "#TRUE#"}, {2, "#TRUE#"}, {12, "nonsense"}})}) {
+    const auto given = [](std::initializer_list<std::pair<int, const char*>> more) {
+        QList<std::pair<int, const char*>> lines = {{0, "#TRUE#"}, {14, "\"english.lng\""}, {36, "45"}};
+        lines.append(more);
+        return lines;
+    };
+    const auto file = [](const QList<std::pair<int, const char*>>& lines, int count = 51) {
+        QList<QByteArray> all(count);
+        for (const auto& [slot, text] : lines)
+            if (slot < count)
+                all[slot] = text;
+        return all.join("\r\n") + "\r\n";
+    };
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        bool damaged;
+        bool firstSlotsRead; // slots 0, 14 and 36 come from the file
+        Variant roomAbsorption;
+    };
+    const Variant unreadable = Variant::Double(0.7); // the default
+    const Variant emptyLine;
+    const Case cases[] = {
+        {"comma decimal", file(given({{34, "0,45"}, {35, "0.25"}})), true, true, unreadable},
+        {"empty file", QByteArray(), true, false, unreadable},
+        {"byte-order mark", "\xEF\xBB\xBF" + file(given({{35, "0.25"}})), true, true, emptyLine},
+        {"trimmed tail", file(given({{35, "0.25"}}), 37).chopped(2), false, true, emptyLine},
+        {"bare word", file(given({{12, "nonsense"}, {35, "0.25"}})), true, true, emptyLine},
+        {"unclosed quote", file(given({{35, "0.25"}, {40, "\"open"}})), true, true, emptyLine},
+        {"items beyond the last line", file(given({{35, "0.25"}})) + "7\r\n", true, true, emptyLine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Path() + ".damaged");
+        ASSERT_TRUE(WriteFileBytes(Path(), c.bytes));
         AppState state;
-        ASSERT_TRUE(WriteFileBytes(Path(), bad));
         EnvironmentFile env(state, Path());
-        EXPECT_FALSE(env.CaricaEnvironment());
-        EXPECT_EQ(state.Environment(EnvCaricaUltimo), Variant::Boolean(true));
-        EXPECT_EQ(state.Environment(EnvAggiornamento), Variant::Boolean(false));
-        EXPECT_EQ(state.Environment(EnvAggiornamentoAutomatico), Variant::Boolean(true));
-        EXPECT_TRUE(state.Environment(10).IsEmpty());
-        EXPECT_TRUE(state.Environment(EnvVolumeAmbiente).IsEmpty());
-        EXPECT_FALSE(env.SalvaEnvironment());
-        EXPECT_EQ(ReadFileBytes(Path()), bad);
+        EXPECT_EQ(env.CaricaEnvironment(), !c.damaged);
+        EXPECT_EQ(env.Damaged(), c.damaged);
+        EXPECT_EQ(QFile::exists(Path() + ".damaged"), c.damaged);
+        if (c.damaged) {
+            EXPECT_EQ(ReadFileBytes(Path() + ".damaged"), c.bytes);
+        }
+        EXPECT_EQ(state.Environment(EnvAggiornamento), Variant::Boolean(true));
+        EXPECT_EQ(state.Environment(EnvAggiornamentoAutomatico), Variant::Boolean(false));
+        const bool bom = std::string(c.name) == "byte-order mark";
+        EXPECT_EQ(state.Environment(0), c.firstSlotsRead && !bom ? Variant::Boolean(true) : Variant());
+        EXPECT_EQ(state.Environment(EnvLingua), Variant::Text(c.firstSlotsRead ? "english.lng" : ""));
+        EXPECT_EQ(state.Environment(EnvAngoloFuoriAsse), Variant::Integer16(c.firstSlotsRead ? 45 : 30));
+        EXPECT_EQ(state.Environment(EnvAssorbimentoAmbiente), c.roomAbsorption);
+        EXPECT_EQ(state.Environment(EnvAssorbimentoPavimento), Variant::Double(c.firstSlotsRead ? 0.25 : 0.3));
+
+        // A change in the run reaches the next start, in a whole file.
+        state.Environment(EnvVolumeAmbiente) = Variant::Integer16(80);
+        ASSERT_TRUE(env.SalvaEnvironment());
+        EXPECT_EQ(ReadFileBytes(Path()).count("\r\n"), 51);
+        AppState next;
+        EnvironmentFile again(next, Path());
+        EXPECT_TRUE(again.CaricaEnvironment());
+        EXPECT_EQ(next.Environment(EnvVolumeAmbiente), Variant::Integer16(80));
+        EXPECT_EQ(next.Environment(EnvAssorbimentoPavimento), state.Environment(EnvAssorbimentoPavimento));
     }
+}
+
+TEST_F(SettingsFile, NewerDamageReplacesTheOlderCopy)
+{
+    ASSERT_TRUE(WriteFileBytes(Path() + ".damaged", "old"));
+    ASSERT_TRUE(WriteFileBytes(Path(), "word\r\n"));
+    EnvironmentFile env(m_state, Path());
+    EXPECT_FALSE(env.CaricaEnvironment());
+    EXPECT_EQ(ReadFileBytes(Path() + ".damaged"), QByteArray("word\r\n"));
 }
 
 // Numbers go out with "." and come back unchanged whatever the user's locale.

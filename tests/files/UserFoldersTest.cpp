@@ -79,6 +79,10 @@ TEST_F(TemporaryHome, UnknownOrBrokenTableIsNeverWrittenOver)
         {"unknown version", "\"4.0\"\r\n1,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n", true},
         {"fewer entries than counted", "\"3.1.0\"\r\n2,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n",
          false},
+        {"count not a whole number",
+         "\"3.1.0\"\r\n1.9,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n\"Terzo\"\r\n\"/e\"\r\n\"/f\"\r\n"
+         "\"/g\"\r\n\"/h\"\r\n",
+         true},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteFileBytes(TablePath(), c.table));
@@ -90,6 +94,34 @@ TEST_F(TemporaryHome, UnknownOrBrokenTableIsNeverWrittenOver)
         }
         folders.SalvaPercorsi();
         EXPECT_EQ(ReadFileBytes(TablePath()), c.table) << c.name;
+    }
+}
+
+// A home whose name the table's code page cannot write: this start keeps its entry in memory and
+// leaves the table, present or not, as it was.
+TEST_F(TemporaryHome, FolderOutsideTheCodePageIsNeverWrittenAsADamagedPath)
+{
+    const QString home = m_home.filePath("Ωmega");
+    const auto make = [&] {
+        return UserFolders("Tarvo", "/opt/tarvo/bin/tarvo", [&](int id) {
+            return id == CSIDL_APPDATA ? AppData() + "/" : id == CSIDL_PERSONAL ? home + "/" : QString();
+        });
+    };
+    const QByteArray other = "\"3.1.0\"\r\n1,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n";
+    for (const QByteArray& table : {QByteArray(), other}) {
+        QFile::remove(TablePath());
+        if (!table.isEmpty()) {
+            ASSERT_TRUE(WriteFileBytes(TablePath(), table));
+        }
+        UserFolders folders = make();
+        ASSERT_TRUE(folders.CaricaPercorsi("Crossovers"));
+        EXPECT_EQ(folders.ThisProgram().CartellaDocumenti, home + "/Velto/Crossovers");
+        EXPECT_TRUE(QFileInfo(home + "/Velto/Crossovers").isDir());
+        EXPECT_TRUE(folders.SalvaPercorsi());
+        EXPECT_EQ(QFileInfo::exists(TablePath()), !table.isEmpty());
+        if (!table.isEmpty()) {
+            EXPECT_EQ(ReadFileBytes(TablePath()), table);
+        }
     }
 }
 

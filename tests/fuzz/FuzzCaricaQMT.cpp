@@ -1,4 +1,5 @@
 #include "FuzzInput.h"
+#include "FuzzRecompute.h"
 
 #include "files/QmtProjectFile.h"
 
@@ -7,6 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = FuzzInputFile(data, size, "input.qmt");
     FileServicesFixture f;
     Progetto p = RecordBeforeReading();
-    CheckRefusal(CaricaQMT(f.services, path, p), f, p);
+    const bool read = CaricaQMT(f.services, path, p);
+    CheckRefusal(read, f, p);
+    if (read)
+        RecomputeAsOpened(p, DriverCurveSet{}, true);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "FuzzInput.h"
+#include "FuzzRecompute.h"
 
 #include "files/TarvoProjectFile.h"
 
@@ -8,6 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FileServicesFixture f;
     Progetto p = RecordBeforeReading();
     DriverCurveSet curves;
-    CheckRefusal(CaricaTARVO(f.services, path, p, curves), f, p);
+    const bool read = CaricaTARVO(f.services, path, p, curves);
+    CheckRefusal(read, f, p);
+    if (read)
+        RecomputeAsOpened(p, curves, false);
     return 0;
 }

@@ -8,12 +8,14 @@
 #include "files/PointerControl.h"
 #include "platform/DocumentOpener.h"
 #include "shell/HelpFiles.h"
+#include "shell/MainWindowGeometry.h"
 #include "shell/mdiMainForm.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -241,7 +243,8 @@ QStringList ExpectedStartup(bool splash, const QString& startAction)
     QStringList e = {"#WebPages", "#AvvioInCorso", "#ViewMenuOff", "Menu.SetViewMenuEnabled 0",
                      "#VersioneProgramma", "#Folders", "#Languages", "#Settings",
                      "Migration.ConvertePreferenze", "#StartLanguage", "Menu.InizializzaCaptions",
-                     "Results.InizializzaCaptions", "Menu.InitializeMenuBar", "#CommandLine", "#Splash"};
+                     "Results.InizializzaCaptions", "Menu.InitializeMenuBar", "#DamagedSettings", "#CommandLine",
+                     "#Splash"};
     if (splash)
         e << "Splash.Show";
     e << "#UpdateCheck"
@@ -365,6 +368,72 @@ TEST_F(StartupSequence, ShutDownSavesProjectThenPlacementThenSettings)
         EXPECT_EQ(Lines(m_log.entries), Lines(expected)) << c.name;
         EXPECT_EQ(QFileInfo(PlacementPath()).size(), 40) << c.name;
         EXPECT_TRUE(QFileInfo(SettingsPath()).isFile()) << c.name;
+    }
+}
+
+// A settings file with a comma-decimal line: the user is told once, in the language the file
+// still names, the readable settings hold, and what the run changes reaches the next start.
+TEST_F(StartupSequence, DamagedSettingsAreReportedOnceInTheChosenLanguageAndNothingIsLost)
+{
+    QList<QByteArray> lines(51);
+    lines[EnvLingua] = "\"italiano.lng\"";
+    lines[EnvAssorbimentoAmbiente] = "0,45";
+    lines[EnvAngoloFuoriAsse] = "45";
+    QDir().mkpath(QFileInfo(SettingsPath()).path());
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines.join("\r\n") + "\r\n");
+    file.close();
+
+    auto window = Make({"/s"});
+    window->Form_Load();
+    const QStringList messages = m_log.entries.filter(QRegularExpression("^Message "));
+    ASSERT_EQ(messages.size(), 1) << Lines(m_log.entries);
+    EXPECT_TRUE(messages[0].startsWith("Message Il file delle impostazioni")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(SettingsPath() + ".damaged")));
+    EXPECT_TRUE(QFileInfo(SettingsPath() + ".damaged").isFile());
+    EXPECT_EQ(State().Environment(EnvAngoloFuoriAsse), Variant::Integer16(45));
+    EXPECT_EQ(State().Environment(EnvAssorbimentoAmbiente), Variant::Double(0.7));
+    State().Environment(EnvVolumeAmbiente) = Variant::Integer16(80);
+    window->close();
+
+    m_log.entries.clear();
+    auto again = Make({"/s"});
+    again->Form_Load();
+    EXPECT_TRUE(m_log.entries.filter(QRegularExpression("^Message ")).isEmpty()) << Lines(m_log.entries);
+    EXPECT_EQ(State().Environment(EnvVolumeAmbiente), Variant::Integer16(80));
+    EXPECT_EQ(State().Environment(EnvAngoloFuoriAsse), Variant::Integer16(45));
+    EXPECT_EQ(State().Environment(EnvLingua), Variant::Text("italiano.lng"));
+}
+
+// A placement saved on a screen that is gone, or with a state the program never writes, still
+// opens a window the user can see.
+TEST_F(StartupSequence, SavedPlacementOffEveryScreenOrWithAnUnknownStateOpensVisible)
+{
+    // Left, Top, Height, Width in twips (15 per pixel) and the state.
+    struct Case { const char* name; PosizioneFinestra saved; bool keepsSaved; };
+    const Case cases[] = {
+        {"far right", {600000, 1500, 11400, 16500, 0}, false},
+        {"far down", {1500, 600000, 11400, 16500, 0}, false},
+        {"far left and up", {-600000, -600000, 11400, 16500, 0}, false},
+        {"state 7", {1500, 1350, 11400, 16500, 7}, true},
+    };
+    for (const Case& c : cases) {
+        QDir().mkpath(QFileInfo(PlacementPath()).path());
+        QFile file(PlacementPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(PlacementBytes(c.saved, PosizioneFinestra{}));
+        file.close();
+
+        auto window = Make({"/s"});
+        window->Form_Load();
+        const QRect area = window->screen()->availableGeometry();
+        EXPECT_TRUE(PlacementVisible(window->geometry(), {area})) << c.name;
+        EXPECT_EQ(window->windowState(), Qt::WindowNoState) << c.name;
+        if (c.keepsSaved) {
+            EXPECT_EQ(window->pos(), QPoint(100, 90)) << c.name;
+            EXPECT_EQ(window->size(), QSize(1100, 760)) << c.name;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
+#include "files/ReadAtMost.h"
 #include "shell/language/CLocaleInfo.h"
 
 #include <QDir>
@@ -110,8 +111,12 @@ bool clsLanguageSupport::ReadLanguageStrings(const QString& fileName)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    WrittenFormReader reader = WrittenFormReader::FromBytes(file.readAll());
+    // A file far larger than any language file is not one: the language in force stays.
+    const std::optional<QByteArray> bytes = ReadAtMost(file);
     file.close();
+    if (!bytes)
+        return false;
+    WrittenFormReader reader = WrittenFormReader::FromBytes(*bytes);
 
     // The whole file is read at once, without yielding, so no other handler can see or change a
     // half-filled table.

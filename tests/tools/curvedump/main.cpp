@@ -1,7 +1,9 @@
 // curvedump: a test tool, not part of the program. Reads a project file (".qmt" or ".tarvo"),
 // prepares it as opening it in the program does, recomputes every curve headless and prints the
-// curves of the result graphs as CSV: the frequency, then one column per enabled curve.
+// curves of the result graphs as CSV: the frequency, then one column per enabled curve, the room
+// field included.
 #include "app/ProgramCore.h"
+#include "engine/CurvaGrafico.h"
 #include "engine/FilterResponse.h"
 #include "engine/PrepareOpenedProject.h"
 #include "engine/Recompute.h"
@@ -98,6 +100,9 @@ int main(int argc, char** argv)
 
     state.ProgettoCorrente = loaded;
     DimensionaTrasferimento(state, engine.Graphs.Response);
+    // The room-field curves are computed only while they are shown: show them.
+    engine.Graphs.Response.SetCurveVisible(CurvaGrafico::ReverberantField, true);
+    engine.Graphs.Response.SetCurveVisible(CurvaGrafico::TotalInRoom, true);
     PrepareOpenedProject(engine, curvesRead);
     CalcolaCurve(engine, -1, true);
 
