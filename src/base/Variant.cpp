@@ -52,7 +52,7 @@ double Variant::ToDouble() const
 
 int32_t Variant::ToInteger() const
 {
-    return RoundEven(ToDouble());
+    return CheckedInteger<int32_t>(RoundHalfEven(ToDouble()));
 }
 
 bool Variant::ToBoolean() const

@@ -150,7 +150,7 @@ void mdiMainForm::Form_Load()
          }},
         {"DamagedSettings", [this] {
              if (m_s.settings.Damaged())
-                 m_s.messages.Show(m_s.lingua.LanguageString(kDamagedSettingsText)
+                 m_s.messages.Show(m_s.language.LanguageString(kDamagedSettingsText)
                                        .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath())),
                                    MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
          }},

@@ -87,7 +87,7 @@ struct MutatedProject : TestEngine
 int NonFinitePoints(const BodeCurveStore& store)
 {
     int count = 0;
-    for (int c = 0; c < BodeCurveStore::CurveCount; ++c)
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c)
         for (int i = 0; i <= store.Points(); ++i)
             count += std::isfinite(store.Curves(c, i)) ? 0 : 1;
     return count;

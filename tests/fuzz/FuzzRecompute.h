@@ -33,7 +33,7 @@ private:
 
 inline void AbortUnlessFinite(const BodeCurveStore& store)
 {
-    for (int c = 0; c < BodeCurveStore::CurveCount; ++c)
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c)
         for (int i = 0; i <= store.Points(); ++i)
             if (!std::isfinite(store.Curves(c, i)))
                 std::abort();
