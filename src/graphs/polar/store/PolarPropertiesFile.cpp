@@ -1,5 +1,7 @@
 #include "graphs/polar/store/PolarPropertiesFile.h"
 
+#include "graphs/common/SettingsLines.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -74,43 +76,19 @@ void EveryLine(Lines& lines, Settings& s, Curves& curves)
         lines.Boolean(s.*flag);
     lines.Reserved(ReservedAtEnd);
 }
-
-struct Writing
-{
-    SettingsLineWriter& w;
-    void Boolean(bool v) { w.Boolean(v); }
-    void Integer(std::int16_t v) { w.Integer(v); }
-    void Long(std::int32_t v) { w.Integer(v); }
-    void IntegerSwitch(bool v) { w.Integer(v ? -1 : 0); }
-    void Single(float v) { w.Single(v); }
-    void Text(const QString& v) { w.Text(v); }
-    void Reserved(int count) { w.Reserved(count); }
-};
-
-struct Reading
-{
-    SettingsLineReader& r;
-    void Boolean(bool& v) { v = r.Boolean(); }
-    void Integer(std::int16_t& v) { v = r.Integer16(); }
-    void Long(std::int32_t& v) { v = r.Integer32(); }
-    void IntegerSwitch(bool& v) { v = r.Integer16() != 0; }
-    void Single(float& v) { v = r.Single(); }
-    void Text(QString& v) { v = r.Text(); }
-    void Reserved(int count) { r.Skip(count); }
-};
 } // namespace
 
 SettingsLineWriter Write(const PolarGraphSettings& settings, const CurveRecords& curves)
 {
     SettingsLineWriter writer;
-    Writing lines{writer};
+    SettingsLinesWriting lines{writer};
     EveryLine(lines, settings, curves);
     return writer;
 }
 
 bool Read(SettingsLineReader& reader, PolarGraphSettings& settings, CurveRecords& curves)
 {
-    Reading lines{reader};
+    SettingsLinesReading lines{reader};
     EveryLine(lines, settings, curves);
     // A damaged span would carry the drawing past the 361 values of a curve.
     return reader.Ok() && IsShownStartAngle(settings.AngleMin) && IsShownAngleSpan(settings.AngleRange);
