@@ -34,17 +34,138 @@ QString CurveKey(const char* prefix, int c)
     return QString::fromLatin1(prefix) + QString::number(c) + QLatin1Char(')');
 }
 
-Variant Bool(bool b) { return Variant::Boolean(b); }
-Variant Int32(std::int32_t v) { return Variant::Integer32(v); }
-Variant Int16(std::int16_t v) { return Variant::Integer16(v); }
-Variant Single(float v) { return Variant::Single(v); }
-Variant Text(const QString& v) { return Variant::Text(v); }
-
 // The store's defaults that depend on other values.
 float PenUpDefault(float xMin, float xRange)
 {
     return static_cast<float>(std::pow(10.0, static_cast<double>(xRange)) * static_cast<double>(xMin));
 }
+
+// Every key of the host's store with its default, listed once for writing (from const records)
+// and reading alike. The pen range is listed last, so that its defaults see the axis just read.
+template <class Keys, class Settings, class Curves>
+void EveryKey(Keys& k, Settings& s, Curves& curves, const QString& name)
+{
+    const Variant white = Variant::Integer32(RgbColour(255, 255, 255));
+    k.Flag("GradientBackGround", s.GradientBackground, false);
+    k.Long("BackColor", s.BackColor, white);
+    k.Long("GraphBackColor", s.GraphBackColor, white);
+    k.Long("GridColor", s.GridColor, Variant::Integer32(0));
+    k.Long("GridFineColor", s.GridFineColor, Variant::Integer32(RgbColour(170, 170, 170)));
+    k.Long("GridStyle", s.GridStyle, Variant()); // no default of its own: an absent key reads 0
+    k.Flag("ScaleVisible", s.ScaleVisible, true);
+    k.Text("Title", s.Title, name);
+    k.Text("PrintTitle", s.PrintTitle, name);
+    k.Long("TitleColor", s.TitleColor, Variant::Integer32(RgbColour(0, 0, 221)));
+    k.NumberFlag("TitleVisible", s.TitleVisible, true);
+    k.Single("xMin", s.xMin, 20);
+    k.Single("xRange", s.xRange, 3);
+    k.Long("CursorColor", s.CursorColor, Variant::Integer32(RgbColour(204, 0, 0)));
+    k.Text("PropertiesFile", s.PropertiesFile, QString());
+    // Written against an empty text, which no Boolean equals, so it is always kept; read as False
+    // when absent.
+    k.FlagAgainstText("Transparent", s.Transparent);
+    k.EmptyPicture("Picture"); // the hosts never give one
+    k.Text("xAxisCaption", s.xAxisCaption, QStringLiteral("Freq."));
+    k.Flag("EnableSmoothing", s.EnableSmoothing, false);
+    k.Flag("EnableGradient", s.EnableGradient, false);
+    k.Long("Smoothing", s.Smoothing, Variant::Integer32(3));
+    k.Flag("EnableCursor", s.EnableCursor, false);
+    k.Flag("EnableCurvesPermanent", s.EnableCurvesPermanent, false);
+    k.Flag("EnableCurvesCaptionChange", s.EnableCurvesCaptionChange, false);
+    k.Flag("EnableCurvesColorChange", s.EnableCurvesColorChange, false);
+    k.Flag("EnablePenUp", s.EnablePenUp, false);
+    k.Flag("EnablePenDown", s.EnablePenDown, false);
+    k.Flag("EnableScaleChange", s.EnableScaleChange, false);
+    k.Flag("EnableColorsChange", s.EnableColorsChange, false);
+    k.Flag("EnableTitleChange", s.EnableTitleChange, false);
+    k.Flag("ToolBox", s.ToolBox, true);
+    k.Long("RangeColor", s.RangeColor, Variant::Integer32(RgbColour(0, 255, 0)));
+    k.Single("PenUp", s.PenUp, PenUpDefault(s.xMin, s.xRange));
+    k.Single("PenDown", s.PenDown, s.xMin);
+
+    for (int c = 0; c < static_cast<int>(curves.size()); ++c) {
+        auto& curve = curves[static_cast<std::size_t>(c)];
+        const CurveDefaults scale = StoredScale(c);
+        k.Long(CurveKey("CurveColor(", c), curve.Color,
+                 Variant::Integer32(kStoredPalette[static_cast<std::size_t>((c + 1) % 9)]));
+        k.Short(CurveKey("CurveStyle(", c), curve.Style, Variant::Integer16(c < 10 ? 0 : 2));
+        k.Flag(CurveKey("CurveEnabled(", c), curve.Enabled, false);
+        k.Flag(CurveKey("CurveAutoscale(", c), curve.Autoscale, false);
+        k.Flag(CurveKey("CurveVisible(", c), curve.Visible, false);
+        // Curves 0 and 4 have no default of their own: an absent key reads 0.
+        k.Short(CurveKey("CurveScaleMode(", c), curve.ScaleMode, c == 0 || c == 4 ? Variant() : Variant::Integer16(0));
+        k.Single(CurveKey("CurveYRange(", c), curve.YRange, scale.YRange);
+        k.Single(CurveKey("CurveYMin(", c), curve.YMin, scale.YMin);
+        k.Text(CurveKey("CurveUDM(", c), curve.UDM, QString::fromLatin1(scale.Unit));
+        k.Text(CurveKey("CurveCaption(", c), curve.Caption, QStringLiteral("Curva-") + QString::number(c));
+        k.Short(CurveKey("CurveWidth(", c), curve.Width, Variant::Integer16(1));
+        k.Flag(CurveKey("EnableScale(", c), curve.EnableScale, false);
+        k.Flag(CurveKey("EnableSmoothing(", c), curve.EnableSmoothing, false);
+        k.Flag(CurveKey("Smooted(", c), curve.Smoothed, false);
+        k.Flag(CurveKey("EnablePenUp(", c), curve.EnablePenUp, false);
+        k.Flag(CurveKey("EnablePenDown(", c), curve.EnablePenDown, false);
+        k.Flag(CurveKey("PenUp(", c), curve.PenUp, false);
+        k.Flag(CurveKey("PenDown(", c), curve.PenDown, false);
+    }
+}
+
+struct WritingKeys
+{
+    StoredPropertyWriter& store;
+    void Flag(const QString& key, bool v, bool d)
+    {
+        store.WriteProperty(key, Variant::Boolean(v), Variant::Boolean(d));
+    }
+    // A switch kept as the 16-bit number -1 or 0.
+    void NumberFlag(const QString& key, bool v, bool d)
+    {
+        store.WriteProperty(key, Variant::Integer16(v ? -1 : 0), Variant::Boolean(d));
+    }
+    void FlagAgainstText(const QString& key, bool v)
+    {
+        store.WriteProperty(key, Variant::Boolean(v), Variant::Text(QString()));
+    }
+    void EmptyPicture(const QString& key)
+    {
+        store.WriteProperty(key, Variant::Text(QString()), Variant::Text(QString()));
+    }
+    void Long(const QString& key, std::int32_t v, const Variant& d)
+    {
+        store.WriteProperty(key, Variant::Integer32(v), d);
+    }
+    void Short(const QString& key, std::int16_t v, const Variant& d)
+    {
+        store.WriteProperty(key, Variant::Integer16(v), d);
+    }
+    void Single(const QString& key, float v, float d)
+    {
+        store.WriteProperty(key, Variant::Single(v), Variant::Single(d));
+    }
+    void Text(const QString& key, const QString& v, const QString& d)
+    {
+        store.WriteProperty(key, Variant::Text(v), Variant::Text(d));
+    }
+};
+
+// Values are taken as read, converted to the field's type: no setter's range test applies.
+struct ReadingKeys
+{
+    const StoredPropertyReader& store;
+    void Flag(const QString& key, bool& v, bool d) { v = store.ReadProperty(key, Variant::Boolean(d)).ToBoolean(); }
+    void NumberFlag(const QString& key, bool& v, bool d) { Flag(key, v, d); }
+    void FlagAgainstText(const QString& key, bool& v) { Flag(key, v, false); }
+    void EmptyPicture(const QString&) {}
+    void Long(const QString& key, std::int32_t& v, const Variant& d) { v = store.ReadProperty(key, d).ToInteger(); }
+    void Short(const QString& key, std::int16_t& v, const Variant& d)
+    {
+        v = static_cast<std::int16_t>(store.ReadProperty(key, d).ToInteger());
+    }
+    void Single(const QString& key, float& v, float d) { v = store.ReadProperty(key, Variant::Single(d)).ToSingle(); }
+    void Text(const QString& key, QString& v, const QString& d)
+    {
+        v = store.ReadProperty(key, Variant::Text(d)).ToText();
+    }
+};
 } // namespace
 
 void BodeCurveStore::InitProperties(const QString& instanceName)
@@ -54,133 +175,15 @@ void BodeCurveStore::InitProperties(const QString& instanceName)
 
 void BodeCurveStore::WriteProperties(StoredPropertyWriter& store, const QString& name) const
 {
-    const BodeGraphSettings& s = m_settings;
-    store.WriteProperty("GradientBackGround", Bool(s.GradientBackground), Bool(false));
-    store.WriteProperty("BackColor", Int32(s.BackColor), Int32(RgbColour(255, 255, 255)));
-    store.WriteProperty("GraphBackColor", Int32(s.GraphBackColor), Int32(RgbColour(255, 255, 255)));
-    store.WriteProperty("GridColor", Int32(s.GridColor), Int32(0));
-    store.WriteProperty("GridFineColor", Int32(s.GridFineColor), Int32(RgbColour(170, 170, 170)));
-    store.WriteProperty("GridStyle", Int32(s.GridStyle), Variant());
-    store.WriteProperty("ScaleVisible", Bool(s.ScaleVisible), Bool(true));
-    store.WriteProperty("Title", Text(s.Title), Text(name));
-    store.WriteProperty("PrintTitle", Text(s.PrintTitle), Text(name));
-    store.WriteProperty("TitleColor", Int32(s.TitleColor), Int32(RgbColour(0, 0, 221)));
-    store.WriteProperty("TitleVisible", Int16(s.TitleVisible ? -1 : 0), Bool(true));
-    store.WriteProperty("xMin", Single(s.xMin), Single(20));
-    store.WriteProperty("xRange", Single(s.xRange), Single(3));
-    store.WriteProperty("CursorColor", Int32(s.CursorColor), Int32(RgbColour(204, 0, 0)));
-    store.WriteProperty("PropertiesFile", Text(s.PropertiesFile), Text(QString()));
-    store.WriteProperty("Transparent", Bool(s.Transparent), Text(QString()));
-    store.WriteProperty("Picture", Text(QString()), Text(QString())); // the hosts never give one
-    store.WriteProperty("xAxisCaption", Text(s.xAxisCaption), Text(QStringLiteral("Freq.")));
-    store.WriteProperty("EnableSmoothing", Bool(s.EnableSmoothing), Bool(false));
-    store.WriteProperty("EnableGradient", Bool(s.EnableGradient), Bool(false));
-    store.WriteProperty("Smoothing", Int32(s.Smoothing), Int32(3));
-    store.WriteProperty("EnableCursor", Bool(s.EnableCursor), Bool(false));
-    store.WriteProperty("EnableCurvesPermanent", Bool(s.EnableCurvesPermanent), Bool(false));
-    store.WriteProperty("EnableCurvesCaptionChange", Bool(s.EnableCurvesCaptionChange), Bool(false));
-    store.WriteProperty("EnableCurvesColorChange", Bool(s.EnableCurvesColorChange), Bool(false));
-    store.WriteProperty("EnablePenUp", Bool(s.EnablePenUp), Bool(false));
-    store.WriteProperty("EnablePenDown", Bool(s.EnablePenDown), Bool(false));
-    store.WriteProperty("EnableScaleChange", Bool(s.EnableScaleChange), Bool(false));
-    store.WriteProperty("EnableColorsChange", Bool(s.EnableColorsChange), Bool(false));
-    store.WriteProperty("EnableTitleChange", Bool(s.EnableTitleChange), Bool(false));
-    store.WriteProperty("ToolBox", Bool(s.ToolBox), Bool(true));
-    store.WriteProperty("RangeColor", Int32(s.RangeColor), Int32(RgbColour(0, 255, 0)));
-    store.WriteProperty("PenUp", Single(s.PenUp), Single(PenUpDefault(s.xMin, s.xRange)));
-    store.WriteProperty("PenDown", Single(s.PenDown), Single(s.xMin));
-
-    for (int c = 0; c < NumberOfCurves; ++c) {
-        const BodeCurve& curve = Curve(c);
-        const CurveDefaults scale = StoredScale(c);
-        store.WriteProperty(CurveKey("CurveColor(", c), Int32(curve.Color),
-                            Int32(kStoredPalette[static_cast<std::size_t>((c + 1) % 9)]));
-        store.WriteProperty(CurveKey("CurveStyle(", c), Int16(curve.Style), Int16(c < 10 ? 0 : 2));
-        store.WriteProperty(CurveKey("CurveEnabled(", c), Bool(curve.Enabled), Bool(false));
-        store.WriteProperty(CurveKey("CurveAutoscale(", c), Bool(curve.Autoscale), Bool(false));
-        store.WriteProperty(CurveKey("CurveVisible(", c), Bool(curve.Visible), Bool(false));
-        store.WriteProperty(CurveKey("CurveScaleMode(", c), Int16(curve.ScaleMode),
-                            c == 0 || c == 4 ? Variant() : Int16(0));
-        store.WriteProperty(CurveKey("CurveYRange(", c), Single(curve.YRange), Single(scale.YRange));
-        store.WriteProperty(CurveKey("CurveYMin(", c), Single(curve.YMin), Single(scale.YMin));
-        store.WriteProperty(CurveKey("CurveUDM(", c), Text(curve.UDM), Text(QString::fromLatin1(scale.Unit)));
-        store.WriteProperty(CurveKey("CurveCaption(", c), Text(curve.Caption),
-                            Text(QStringLiteral("Curva-") + QString::number(c)));
-        store.WriteProperty(CurveKey("CurveWidth(", c), Int16(curve.Width), Int16(1));
-        store.WriteProperty(CurveKey("EnableScale(", c), Bool(curve.EnableScale), Bool(false));
-        store.WriteProperty(CurveKey("EnableSmoothing(", c), Bool(curve.EnableSmoothing), Bool(false));
-        store.WriteProperty(CurveKey("Smooted(", c), Bool(curve.Smoothed), Bool(false));
-        store.WriteProperty(CurveKey("EnablePenUp(", c), Bool(curve.EnablePenUp), Bool(false));
-        store.WriteProperty(CurveKey("EnablePenDown(", c), Bool(curve.EnablePenDown), Bool(false));
-        store.WriteProperty(CurveKey("PenUp(", c), Bool(curve.PenUp), Bool(false));
-        store.WriteProperty(CurveKey("PenDown(", c), Bool(curve.PenDown), Bool(false));
-    }
+    WritingKeys keys{store};
+    EveryKey(keys, m_settings, m_curves, name);
 }
 
 void BodeCurveStore::ReadProperties(const StoredPropertyReader& store, const QString& name)
 {
-    BodeGraphSettings& s = m_settings;
-    auto read = [&](const char* key, const Variant& defaultValue) { return store.ReadProperty(key, defaultValue); };
-    s.GradientBackground = read("GradientBackGround", Bool(false)).ToBoolean();
-    s.BackColor = read("BackColor", Int32(RgbColour(255, 255, 255))).ToInteger();
-    s.GraphBackColor = read("GraphBackColor", Int32(RgbColour(255, 255, 255))).ToInteger();
-    s.GridStyle = read("GridStyle", Variant()).ToInteger();
-    s.GridColor = read("GridColor", Int32(0)).ToInteger();
-    s.GridFineColor = read("GridFineColor", Int32(RgbColour(170, 170, 170))).ToInteger();
-    s.ScaleVisible = read("ScaleVisible", Bool(true)).ToBoolean();
-    s.Title = read("Title", Text(name)).ToText();
-    s.PrintTitle = read("PrintTitle", Text(name)).ToText();
-    s.TitleColor = read("TitleColor", Int32(RgbColour(0, 0, 221))).ToInteger();
-    s.TitleVisible = read("TitleVisible", Bool(true)).ToBoolean();
-    s.xMin = read("xMin", Single(20)).ToSingle();
-    s.xRange = read("xRange", Single(3)).ToSingle();
-    s.CursorColor = read("CursorColor", Int32(RgbColour(204, 0, 0))).ToInteger();
-    s.PropertiesFile = read("PropertiesFile", Text(QString())).ToText();
-    s.Transparent = read("Transparent", Bool(false)).ToBoolean();
-    s.xAxisCaption = read("xAxisCaption", Text(QStringLiteral("Freq."))).ToText();
-    s.EnableSmoothing = read("EnableSmoothing", Bool(false)).ToBoolean();
-    s.EnableGradient = read("EnableGradient", Bool(false)).ToBoolean();
-    s.Smoothing = read("Smoothing", Int32(3)).ToInteger();
-    s.EnableCursor = read("EnableCursor", Bool(false)).ToBoolean();
-    s.EnableCurvesPermanent = read("EnableCurvesPermanent", Bool(false)).ToBoolean();
-    s.EnableCurvesCaptionChange = read("EnableCurvesCaptionChange", Bool(false)).ToBoolean();
-    s.EnableCurvesColorChange = read("EnableCurvesColorChange", Bool(false)).ToBoolean();
-    s.EnablePenUp = read("EnablePenUp", Bool(false)).ToBoolean();
-    s.EnablePenDown = read("EnablePenDown", Bool(false)).ToBoolean();
-    s.EnableScaleChange = read("EnableScaleChange", Bool(false)).ToBoolean();
-    s.EnableColorsChange = read("EnableColorsChange", Bool(false)).ToBoolean();
-    s.EnableTitleChange = read("EnableTitleChange", Bool(false)).ToBoolean();
-    s.ToolBox = read("ToolBox", Bool(true)).ToBoolean();
-    s.RangeColor = read("RangeColor", Int32(RgbColour(0, 255, 0))).ToInteger();
-    const float penDown = read("PenDown", Single(s.xMin)).ToSingle();
-    const float penUp = read("PenUp", Single(PenUpDefault(s.xMin, s.xRange))).ToSingle();
-    SetPenRange(RoundEven(penDown), RoundEven(penUp));
-
-    for (int c = 0; c < NumberOfCurves; ++c) {
-        BodeCurve& curve = Curve(c);
-        const CurveDefaults scale = StoredScale(c);
-        auto readCurve = [&](const char* prefix, const Variant& defaultValue) {
-            return store.ReadProperty(CurveKey(prefix, c), defaultValue);
-        };
-        curve.Color = readCurve("CurveColor(", Int32(kStoredPalette[static_cast<std::size_t>((c + 1) % 9)])).ToInteger();
-        curve.Style = static_cast<std::int16_t>(readCurve("CurveStyle(", Int16(c < 10 ? 0 : 2)).ToInteger());
-        curve.Enabled = readCurve("CurveEnabled(", Bool(false)).ToBoolean();
-        curve.Autoscale = readCurve("CurveAutoscale(", Bool(false)).ToBoolean();
-        curve.Visible = readCurve("CurveVisible(", Bool(false)).ToBoolean();
-        curve.ScaleMode = static_cast<std::int16_t>(readCurve("CurveScaleMode(", Int16(0)).ToInteger());
-        curve.YRange = readCurve("CurveYRange(", Single(scale.YRange)).ToSingle();
-        curve.YMin = readCurve("CurveYMin(", Single(scale.YMin)).ToSingle();
-        curve.UDM = readCurve("CurveUDM(", Text(QString::fromLatin1(scale.Unit))).ToText();
-        curve.Caption = readCurve("CurveCaption(", Text(QStringLiteral("Curva-") + QString::number(c))).ToText();
-        curve.Width = static_cast<std::int16_t>(readCurve("CurveWidth(", Int16(1)).ToInteger());
-        curve.EnableScale = readCurve("EnableScale(", Bool(false)).ToBoolean();
-        curve.EnableSmoothing = readCurve("EnableSmoothing(", Bool(false)).ToBoolean();
-        curve.Smoothed = readCurve("Smooted(", Bool(false)).ToBoolean();
-        curve.EnablePenUp = readCurve("EnablePenUp(", Bool(false)).ToBoolean();
-        curve.EnablePenDown = readCurve("EnablePenDown(", Bool(false)).ToBoolean();
-        curve.PenUp = readCurve("PenUp(", Bool(false)).ToBoolean();
-        curve.PenDown = readCurve("PenDown(", Bool(false)).ToBoolean();
-    }
+    ReadingKeys keys{store};
+    EveryKey(keys, m_settings, m_curves, name);
+    SetPenRange(RoundEven(m_settings.PenDown), RoundEven(m_settings.PenUp));
     LoadProperties();
 }
 
