@@ -76,6 +76,8 @@ bool Compute(AcousticEngine& engine, int16_t way, bool clearHistory)
     if (!state.RicalcoloGlobale) {
         RunStep(errors, [&] {
             if (clearHistory) {
+                // The recomputation's own order (fine graph before impedance), unlike the user's
+                // clear command below.
                 graphs.Response.ClearHistory();
                 graphs.FineResponse.ClearHistory();
                 graphs.Impedance.ClearHistory();
@@ -117,4 +119,12 @@ void RicalcolaTutto(AcousticEngine& engine, bool clearHistory)
                 engine.Filters().SetIndex(w, QString::number(w));
     }
     CalcolaCurve(engine, -1, clearHistory);
+}
+
+void AzzeraMemoriaGrafici(const ResultGraphs& graphs)
+{
+    graphs.Response.ClearHistory();
+    graphs.Impedance.ClearHistory();
+    graphs.FineResponse.ClearHistory();
+    graphs.VerticalPolar.ClearHistory();
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 struct AcousticEngine;
+struct ResultGraphs;
 
 // The engine's one entry for bringing the results up to date after a change of the model.
 
@@ -21,3 +22,7 @@ void CalcolaCurve(AcousticEngine& engine, int16_t way, bool clearHistory);
 // flags set, so their reloads do not refresh the graphs), then recomputes all ways. Does nothing
 // while the start-up sequence runs.
 void RicalcolaTutto(AcousticEngine& engine, bool clearHistory);
+
+// Clears the history traces of the results window's four graphs: the response, impedance and
+// fine-response graphs, then the polar graph.
+void AzzeraMemoriaGrafici(const ResultGraphs& graphs);

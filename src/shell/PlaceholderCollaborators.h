@@ -45,6 +45,7 @@ public:
     // disable; no driver editor to open.
     void GestioneShortcut(int, Qt::KeyboardModifiers) override {}
     void OrdinaFinestreFiltro() override {}
+    void AbilitaUndo() override {}
     void DisabilitaUndo() override {}
     std::unique_ptr<DriverEditorWindow> Create() override { return nullptr; }
 

@@ -39,7 +39,9 @@ struct RecordingOrder : FilterWindowOrder
 
 struct RecordingUndo : UndoImage
 {
+    void AbilitaUndo() override { ++enabled; }
     void DisabilitaUndo() override { ++disabled; }
+    int enabled = 0;
     int disabled = 0;
 };
 
