@@ -41,6 +41,8 @@ struct AppState
     // The hourglass shows: set and cleared together with the wait pointer; filter windows drop
     // commits while it is set.
     bool BusyPointer = false;
+    // The selected tab of the results window.
+    int16_t SchedaGraficoCorrente = 0;
     // The way of the filter window activated last.
     int16_t FinestraFiltroAttiva = 0;
     // Element w: the filter window of way w has received its way index once (never reset).
@@ -49,6 +51,9 @@ struct AppState
     // What the error reporter shows: the running routine and the file or folder it works on.
     QString RoutineCorrente;
     QString FileCorrente;
+    // A failure while the graph titles were rebuilt, for the listening-geometry dialog to show;
+    // empty when the last rebuild succeeded.
+    QString ErroreTitoliGrafici;
 };
 
 // "v" followed by major, minor and revision.

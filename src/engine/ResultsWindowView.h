@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <cstdint>
+
 // The results window as the engine and the start-up address it. The results window implements
 // it; tests fake it.
 class ResultsWindowView
@@ -12,6 +14,15 @@ public:
     // Reloads the filter windows and the results window from the model, lays the windows out and,
     // with recompute, recomputes every curve with RicalcolaTutto(clearHistory).
     virtual void AggiornaFinestre(bool recompute, bool clearHistory) = 0;
+    // Labels way `way`'s curves by its filter type, shows the reference frequency in the polar
+    // box and enables each way's level and impedance curves by whether the way is active.
+    virtual void AggiornaCurveVia(int16_t way) = 0;
+    // Writes the listening position into the response tab's boxes (distance in cm, vertical and
+    // horizontal angle in degrees), as the listening-geometry dialog stores it.
+    virtual void SetListeningPosition(const QString& distance, const QString& verticalAngle,
+                                      const QString& horizontalAngle) = 0;
+    // Rebuilds the listening-position captions and the graphs' screen and print titles.
+    virtual void SettaTitoliGrafici() = 0;
 };
 
 // For work without the results window (before it exists, test tools, benchmarks): nothing to
@@ -21,4 +32,7 @@ class NoResultsWindow : public ResultsWindowView
 public:
     void ShowPolarReference(const QString&) override {}
     void AggiornaFinestre(bool, bool) override {}
+    void AggiornaCurveVia(int16_t) override {}
+    void SetListeningPosition(const QString&, const QString&, const QString&) override {}
+    void SettaTitoliGrafici() override {}
 };

@@ -50,8 +50,18 @@ public:
         if (onRefresh)
             onRefresh(recompute, clearHistory);
     }
+    void AggiornaCurveVia(int16_t way) override { wayCaptions.push_back(way); }
+    void SetListeningPosition(const QString& distance, const QString& verticalAngle,
+                              const QString& horizontalAngle) override
+    {
+        listeningPositions.append({distance, verticalAngle, horizontalAngle});
+    }
+    void SettaTitoliGrafici() override { ++titleRebuilds; }
 
     QStringList references;
+    std::vector<int16_t> wayCaptions;
+    QList<QStringList> listeningPositions;
+    int titleRebuilds = 0;
     std::vector<std::pair<bool, bool>> refreshes;
     std::function<void(bool, bool)> onRefresh;
     std::function<void()> onReference;
