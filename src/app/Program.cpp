@@ -5,21 +5,28 @@
 #include <utility>
 
 Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
-    : m_core(setup, m_messages, m_pointer), m_help(setup.programFolder, m_opener)
+    : m_core(setup, m_messages, m_pointer), m_help(setup.programFolder, m_opener),
+      m_results({m_core.State, m_core.Engine(), m_core.Lingua, m_pictures, m_core.Folders, m_notYetBuilt, m_layout})
 {
     const MainWindowServices services{m_core.State,     m_core.Lingua,    m_core.Folders,
                                       m_core.Settings,  m_core.Placement, m_help,
                                       m_core.Engine(),  m_messages,       m_pointer};
-    m_mainWindow = std::make_unique<mdiMainForm>(services, std::move(windowSetup), m_notYetBuilt.All());
+    MainWindowCollaborators collaborators = m_notYetBuilt.All();
+    collaborators.results = &m_results;
+    collaborators.layout = &m_layout;
+    m_mainWindow = std::make_unique<mdiMainForm>(services, std::move(windowSetup), collaborators);
     m_messages.SetOwner(m_mainWindow.get());
     m_fileChooser.SetOwner(m_mainWindow.get());
     m_pointer.ReportBusyIn(m_core.State.BusyPointer);
 
     m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
-                                                        m_notYetBuilt, m_notYetBuilt, m_notYetBuilt,
+                                                        m_notYetBuilt, m_notYetBuilt, m_results,
                                                         m_mainWindow->mdiArea());
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
-    new TemporaryFilterMenu(*m_mainWindow, m_core.Engine(), *m_filterWindows);
+    m_results.SetArea(m_mainWindow->mdiArea());
+    m_core.Engine().AttachResultsWindow(m_results);
+    m_layout.Attach(m_mainWindow->mdiArea(), *m_filterWindows, m_results);
+    new TemporaryFilterMenu(*m_mainWindow, m_core.Engine(), *m_filterWindows, m_results);
 }
 
 // The filter windows go first, while the main window's area that holds them still stands.

@@ -5,10 +5,12 @@
 #include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxService.h"
 #include "platform/QtPointerControl.h"
+#include "results/ResultsWindowOnDemand.h"
 #include "shell/HelpFiles.h"
 #include "shell/mdiMainForm.h"
 #include "shell/PlaceholderCollaborators.h"
 #include "shell/SharedPictures.h"
+#include "shell/TiledWindowLayout.h"
 
 #include <memory>
 
@@ -33,6 +35,7 @@ public:
     const SharedPictures& Pictures() const { return m_pictures; }
     QtFileChooser& FileChooser() { return m_fileChooser; }
     FilterWindowSet& FilterWindows() { return *m_filterWindows; }
+    ResultsWindowOnDemand& ResultsWindow() { return m_results; }
 
 private:
     QtMessageBoxService m_messages;
@@ -43,6 +46,8 @@ private:
     HelpFiles m_help;
     SharedPictures m_pictures;
     PlaceholderCollaborators m_notYetBuilt;
+    TiledWindowLayout m_layout;
+    ResultsWindowOnDemand m_results; // attached to the engine; created on first use
     std::unique_ptr<mdiMainForm> m_mainWindow;
     std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine
 };

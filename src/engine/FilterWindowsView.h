@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <cstdint>
+
 // The three filter windows, one per way (0 to 2), as the engine addresses them while it
 // recomputes or changes the model. The filter windows implement it; tests fake it.
 class FilterWindowsView
@@ -14,6 +16,8 @@ public:
     virtual void SetIndex(int way, const QString& text) = 0;
     // The caption of the label naming the type of the way's driver (lblTipo).
     virtual void SetTypeCaption(int way, const QString& text) = 0;
+    // The way's colour (&HBBGGRR): the colour bar at the window's left and the type label's text.
+    virtual void SetWayColour(int way, std::int32_t colour) = 0;
 };
 
 // For work without any window (before the filter windows exist, test tools, benchmarks).
@@ -23,4 +27,5 @@ public:
     bool Exists(int) const override { return false; }
     void SetIndex(int, const QString&) override {}
     void SetTypeCaption(int, const QString&) override {}
+    void SetWayColour(int, std::int32_t) override {}
 };

@@ -131,7 +131,9 @@ TEST_F(ProgramRoot, TheTemporaryFiltersMenuShowsTheThreeFilterWindowsAttachedToT
     show->trigger();
     show->trigger(); // a second time replaces the windows
 
-    EXPECT_EQ(program.MainWindow().mdiArea()->subWindowList().size(), 3);
+    // The three filter windows and the results window.
+    EXPECT_EQ(program.MainWindow().mdiArea()->subWindowList().size(), 4);
+    EXPECT_TRUE(program.ResultsWindow().Holder()->isVisible());
     AppState& state = program.Core().State;
     EXPECT_FALSE(state.AggiornamentoInCorso);
     for (int w = 0; w < WayCount; ++w) {

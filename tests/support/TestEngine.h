@@ -27,10 +27,12 @@ public:
             onIndex(way);
     }
     void SetTypeCaption(int way, const QString& text) override { types.at(way) = text; }
+    void SetWayColour(int way, std::int32_t colour) override { colours.at(way) = colour; }
 
     std::array<bool, 3> existing{true, true, true};
     std::vector<std::pair<int, QString>> indices;
     std::array<QString, 3> types;
+    std::array<std::int32_t, 3> colours{-1, -1, -1};
     std::function<void(int)> onIndex; // what a window does when it reloads its way
 };
 

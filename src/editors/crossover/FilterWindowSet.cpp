@@ -1,6 +1,7 @@
 #include "editors/crossover/FilterWindowSet.h"
 
 #include "editors/crossover/frmFiltro.h"
+#include "graphs/common/painting/QtColour.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -81,4 +82,10 @@ void FilterWindowSet::SetTypeCaption(int way, const QString& text)
 {
     if (frmFiltro* window = FinestraFiltro(way))
         window->lblTipo->setText(text);
+}
+
+void FilterWindowSet::SetWayColour(int way, std::int32_t colour)
+{
+    if (frmFiltro* window = FinestraFiltro(way))
+        window->SetWayColour(ToQColor(colour));
 }

@@ -37,6 +37,7 @@ public:
     bool Exists(int way) const override;
     void SetIndex(int way, const QString& text) override;
     void SetTypeCaption(int way, const QString& text) override;
+    void SetWayColour(int way, std::int32_t colour) override;
 
 private:
     void Close(int way);

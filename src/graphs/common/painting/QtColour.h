@@ -5,3 +5,5 @@
 
 // The one conversion from the graphs' 0x00BBGGRR colours to Qt's.
 QColor ToQColor(GraphColour colour);
+// And back: the colour's red, green and blue as 0x00BBGGRR.
+GraphColour FromQColor(const QColor& colour);

@@ -33,6 +33,9 @@ public:
     static constexpr float DegreeFactor = static_cast<float>(static_cast<double>(Pi) / 180.0);
 
     explicit PolarCurveStore(const LanguageTexts& texts, QObject* parent = nullptr);
+    // The settings and curves of a newly created control, with the curve captions of the language
+    // in force (the window that shows the store calls it when it is created).
+    void InitDefaults();
 
     void SetPainter(PolarGraphPainter* painter) { m_painter = painter; }
 
@@ -194,7 +197,6 @@ signals:
 private:
     static std::size_t CheckedCurve(int curveIndex);
     static std::size_t CheckedElement(int tAngle);
-    void InitDefaults();
     void Announce(const char* name) { emit PropertyAnnounced(QString::fromLatin1(name)); }
     // Stores a setting and tells the host its name, repainting before or after as the property does.
     enum class After { AnnounceOnly, AnnounceThenRepaint, RepaintThenAnnounce };

@@ -1,0 +1,103 @@
+#include "results/ResultsWindowOnDemand.h"
+
+#include "results/WindowRefresh.h"
+#include "results/frmGrafici.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+ResultsWindowOnDemand::ResultsWindowOnDemand(ResultsWindowServices services) : m_s(services)
+{
+}
+
+ResultsWindowOnDemand::~ResultsWindowOnDemand()
+{
+    delete Holder();
+}
+
+frmGrafici* ResultsWindowOnDemand::FinestraRisultati()
+{
+    if (m_window || m_unloaded)
+        return m_window;
+    m_window = new frmGrafici(m_s);
+    if (m_area) {
+        // No title bar and no close box: the window draws its own caption strip and stays for the
+        // whole run.
+        m_holder = new QMdiSubWindow(m_area, Qt::FramelessWindowHint);
+        m_holder->setWidget(m_window);
+        m_holder->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_area->addSubWindow(m_holder);
+        m_holder->hide();
+    }
+    return m_window;
+}
+
+QWidget* ResultsWindowOnDemand::Holder() const
+{
+    if (m_holder)
+        return m_holder;
+    return m_window;
+}
+
+void ResultsWindowOnDemand::InizializzaCaptions()
+{
+    if (frmGrafici* window = FinestraRisultati())
+        window->InizializzaCaptions();
+}
+
+void ResultsWindowOnDemand::Unload()
+{
+    if (m_unloaded)
+        return;
+    if (m_window)
+        m_window->Form_Unload();
+    delete Holder();
+    m_unloaded = true;
+}
+
+void ResultsWindowOnDemand::ShowPolarReference(const QString& text)
+{
+    if (frmGrafici* window = FinestraRisultati())
+        window->SetFRef(text);
+}
+
+void ResultsWindowOnDemand::AggiornaFinestre(bool recompute, bool clearHistory)
+{
+    if (frmGrafici* window = FinestraRisultati())
+        ::AggiornaFinestre(*window, recompute, clearHistory);
+}
+
+void ResultsWindowOnDemand::AggiornaCurveVia(int16_t way)
+{
+    if (frmGrafici* window = FinestraRisultati())
+        ::AggiornaCurveVia(*window, way);
+}
+
+void ResultsWindowOnDemand::SetListeningPosition(const QString& distance, const QString& verticalAngle,
+                                                 const QString& horizontalAngle)
+{
+    if (frmGrafici* window = FinestraRisultati()) {
+        window->txtDistanza_mic[0]->setText(distance);
+        window->txtAngolo_Verticale_mic->setText(verticalAngle);
+        window->txtAngolo_Orizzontale_mic[0]->setText(horizontalAngle);
+    }
+}
+
+void ResultsWindowOnDemand::SettaTitoliGrafici()
+{
+    if (frmGrafici* window = FinestraRisultati())
+        window->SettaTitoliGrafici();
+}
+
+void ResultsWindowOnDemand::AbilitaUndo()
+{
+    if (frmGrafici* window = FinestraRisultati())
+        window->SetUndoEnabled(true);
+}
+
+void ResultsWindowOnDemand::DisabilitaUndo()
+{
+    if (frmGrafici* window = FinestraRisultati())
+        window->SetUndoEnabled(false);
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include "editors/crossover/UndoImage.h"
+#include "engine/ResultsWindowView.h"
+#include "results/ResultsWindowServices.h"
+#include "results/frmGrafici.h"
+#include "shell/StartupCollaborators.h"
+
+#include <QMdiSubWindow>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+class frmGrafici;
+
+// The one results window of the run as everyone else reaches it: the first reference creates it,
+// hidden, in the main window's area (at start-up that is the language step); Unload, at shut-down,
+// writes its preset files and closes it for good, after which references find no window and do
+// nothing.
+class ResultsWindowOnDemand : public ResultsWindowHost, public ResultsWindowView, public UndoImage
+{
+public:
+    explicit ResultsWindowOnDemand(ResultsWindowServices services);
+    ~ResultsWindowOnDemand() override;
+    ResultsWindowOnDemand(const ResultsWindowOnDemand&) = delete;
+    ResultsWindowOnDemand& operator=(const ResultsWindowOnDemand&) = delete;
+
+    // The main window's area that will hold the window; without one it stands alone.
+    void SetArea(QMdiArea* area) { m_area = area; }
+    // The window, created on first use; null once unloaded.
+    frmGrafici* FinestraRisultati();
+    // The sub-window that holds it (the window itself without an area); null while there is none.
+    QWidget* Holder() const;
+    bool Loaded() const { return m_window != nullptr; }
+
+    // ResultsWindowHost
+    void InizializzaCaptions() override;
+    void Unload() override;
+    // ResultsWindowView
+    void ShowPolarReference(const QString& text) override;
+    void AggiornaFinestre(bool recompute, bool clearHistory) override;
+    void AggiornaCurveVia(int16_t way) override;
+    void SetListeningPosition(const QString& distance, const QString& verticalAngle,
+                              const QString& horizontalAngle) override;
+    void SettaTitoliGrafici() override;
+    // UndoImage
+    void AbilitaUndo() override;
+    void DisabilitaUndo() override;
+
+private:
+    ResultsWindowServices m_s;
+    QMdiArea* m_area = nullptr;
+    QPointer<frmGrafici> m_window;
+    QPointer<QMdiSubWindow> m_holder;
+    bool m_unloaded = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+class LanguageTexts;
+class SharedPictures;
+class ShortcutHandler;
+class UserFolders;
+class WindowLayout;
+struct AcousticEngine;
+struct AppState;
+
+// What the results window works with: the model and its flags, the engine (its result graphs and
+// the filter windows it addresses), the texts, the pictures lent by the main window, the folder
+// of the graphs' preset files, and the shell's shortcuts and window layout.
+struct ResultsWindowServices
+{
+    AppState& state;
+    AcousticEngine& engine;
+    const LanguageTexts& texts;
+    const SharedPictures& shared;
+    const UserFolders& folders;
+    ShortcutHandler& shortcuts;
+    WindowLayout& layout;
+};

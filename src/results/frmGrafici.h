@@ -1,0 +1,138 @@
+#pragma once
+#include "engine/ResultsListeningFieldsView.h"
+#include "results/ResultsPictures.h"
+#include "results/ResultsWindowServices.h"
+
+#include <QWidget>
+
+#include <array>
+
+class BodeCurveStore;
+class BodeGraph;
+class ImageControl;
+class PolarGraph;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class ScaleBadge;
+struct ResultGraphs;
+
+// The results window: the three Bode graphs (response on a 50 dB span, impedance, fine response)
+// and the vertical polar diagram that show every computed curve, with the curve-family switches,
+// the refresh and undo images, the scale badges, the tabs and the listening-position and
+// polar-frequency fields. One instance for the whole run, created hidden; its graphs show the
+// curve stores the engine fills. Loading sets every curve up and reads the graphs' preset files;
+// Form_Unload writes them back.
+class frmGrafici : public QWidget, public ResultsListeningFieldsView
+{
+    Q_OBJECT
+public:
+    static constexpr int DesignWidth = 11115; // twips
+    static constexpr int DesignHeight = 7785;
+
+    explicit frmGrafici(ResultsWindowServices services, QWidget* parent = nullptr);
+    ~frmGrafici() override;
+
+    const ResultsWindowServices& Services() const { return m_s; }
+
+    // Writes the four preset files.
+    void Form_Unload();
+    // Every caption, tool tip, graph title and fixed curve caption in the current language, then
+    // the window layout again.
+    void InizializzaCaptions();
+    // The scale badges: show the 50 dB or the fine response graph.
+    void lbl50dB_Click();
+    void lbl5dB_Click();
+    // Selects tab 0, 1 or 2.
+    void imgTab_Click(int index);
+    // Rebuilds the listening-position captions and the graphs' screen and print titles.
+    void SettaTitoliGrafici();
+    // Lines the listening-position row of the response tab up from left to right.
+    void SistemaTextBoxGrafico();
+    // The reference-level label; a change of its caption rebuilds the graph titles.
+    QString FRef() const;
+    void SetFRef(const QString& text);
+
+    // The graphs: 0 response (50 dB), 1 impedance, 2 fine response.
+    BodeGraph& BodeGraph1(int index) { return *m_bodeGraphs.at(static_cast<std::size_t>(index)); }
+    PolarGraph& pgrpVerticale() { return *m_polarGraph; }
+    // The graphs' curve stores, as the engine addresses them.
+    const ResultGraphs& Graphs() const;
+
+    // The listening-position boxes the engine reads.
+    QString ListeningDistanceText() const override;
+    QString VerticalAngleText() const override;
+
+    // Undo image: enabled by a change without an undo snapshot, disabled by every commit.
+    void SetUndoEnabled(bool enabled);
+
+    // Controls.
+    ImageControl* imgCaption = nullptr;
+    QLabel* lblCaption = nullptr;
+    ImageControl* imgUndo = nullptr;
+    ImageControl* imgAggiornaGrafici = nullptr;
+    QCheckBox* chkFlagFiltro = nullptr;
+    QCheckBox* chkFlagRisposta = nullptr;
+    QCheckBox* chkFlagImpedenza = nullptr;
+    QCheckBox* chkFlagPavimento = nullptr;
+    QLabel* lblFlagFiltro = nullptr;
+    QLabel* lblFlagRisposta = nullptr;
+    QLabel* lblFlagImpedenza = nullptr;
+    QLabel* lblFlagPavimento = nullptr;
+    std::array<ImageControl*, 3> imgTab{};
+    std::array<QLabel*, 3> lblTab{};
+    std::array<QWidget*, 3> picTabPanel{};
+    QWidget* picGraph1 = nullptr;
+    QWidget* picGraph2 = nullptr;
+    QWidget* picGraph3 = nullptr;
+    QLabel* lblScala = nullptr;
+    ScaleBadge* lbl50dB = nullptr; // drawn with its outline (shp50dB)
+    ScaleBadge* lbl5dB = nullptr;  // drawn with its outline (shp5dB)
+    std::array<QLabel*, 2> lblDistanza{};
+    std::array<QLineEdit*, 2> txtDistanza_mic{};
+    QLabel* lblAngoloVerticale = nullptr;
+    QLineEdit* txtAngolo_Verticale_mic = nullptr;
+    std::array<QLabel*, 2> lblAngoloOrizzontale{};
+    std::array<QLineEdit*, 2> txtAngolo_Orizzontale_mic{};
+    QGroupBox* fraMicrofono = nullptr;
+    QGroupBox* fraRiferimento = nullptr;
+    QLabel* lblRef = nullptr;
+    QLabel* lblFRef = nullptr;
+    QLabel* lblVert = nullptr;
+    QLineEdit* txtFVert = nullptr;
+
+signals:
+    // The reference-level label's caption changed.
+    void FRefChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Form_Load();
+    void BuildControls();
+    void BuildPolarTab();
+    void ImpostaGrafici();
+    void AggiornaColoriCornici();
+    void ShowReferenceLevel();
+    void CurveFamilySwitch(QCheckBox* box);
+    void txtFVert_Change();
+    void txtDistanza_mic_Change(int index);
+    void LayOutWindow();
+    void LayOutPanel(int index);
+    void LayOutResponseBox();
+    void LayOutImpedanceBox();
+    void LayOutPolarBox();
+    // The polar diagram that a recomputation still owes, once its panel has its size.
+    void CalcolaPolarePendente();
+    void PaintPanelBorder(int index);
+    QString PresetFile(const QString& name) const;
+
+    ResultsWindowServices m_s;
+    ResultsPictures m_pictures;
+    std::array<BodeGraph*, 3> m_bodeGraphs{};
+    PolarGraph* m_polarGraph = nullptr;
+    QString m_fRef;
+};

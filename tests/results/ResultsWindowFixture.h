@@ -1,0 +1,60 @@
+#pragma once
+#include "engine/ProjectOperations.h"
+#include "files/SystemFolders.h"
+#include "files/UserFolders.h"
+#include "results/ResultsWindowServices.h"
+#include "results/frmGrafici.h"
+#include "shell/SharedPictures.h"
+#include "shell/ShortcutHandler.h"
+#include "shell/StartupCollaborators.h"
+#include "support/TestEngine.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+// A window layout that records the modes asked for.
+struct RecordingLayout : WindowLayout
+{
+    void DisponiFinestre(int layoutMode, bool force) override { calls.emplace_back(layoutMode, force); }
+    std::vector<std::pair<int, bool>> calls;
+};
+
+struct IgnoredShortcuts : ShortcutHandler
+{
+    void GestioneShortcut(int, Qt::KeyboardModifiers) override {}
+};
+
+// The results window over the test engine, with the program's settings folder in a temporary
+// home (empty at first: no preset files).
+class ResultsWindowTest : public testing::Test
+{
+protected:
+    ResultsWindowTest()
+    {
+        folders.CaricaPercorsi(QStringLiteral("Crossovers"));
+        NuovoProgetto(t.engine);
+    }
+    ResultsWindowServices Services()
+    {
+        return {t.state, t.engine, t.language, pictures, folders, shortcuts, layout};
+    }
+    std::unique_ptr<frmGrafici> Create() { return std::make_unique<frmGrafici>(Services()); }
+    QString SettingsFolder() const { return folders.ThisProgram().CartellaImpostazioni; }
+    QString Preset(const QString& name) const { return QDir(SettingsFolder()).filePath(name); }
+
+    QTemporaryDir home;
+    TestEngine t;
+    UserFolders folders{QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo/bin/tarvo"), [this](int id) {
+                            return id == CSIDL_APPDATA    ? home.filePath("appdata") + "/"
+                                   : id == CSIDL_PERSONAL ? home.filePath("docs") + "/"
+                                                          : QString();
+                        }};
+    SharedPictures pictures;
+    RecordingLayout layout;
+    IgnoredShortcuts shortcuts;
+};
