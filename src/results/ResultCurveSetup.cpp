@@ -69,8 +69,9 @@ void ApplyResultsDesignSettings(const ResultGraphs& graphs)
     polar.SetGridStyle(1);
     polar.SetTitle(QStringLiteral("PolarGraph1"));
     polar.SetAngleVariable(false);
-    polar.SetAngleMin(-90);
+    // The half circle first: over the whole circle the start angle is always 0.
     polar.SetAngleRange(180);
+    polar.SetAngleMin(-90);
     polar.SetRMin(-24);
     polar.SetRRange(30);
     polar.SetTransparent(false);

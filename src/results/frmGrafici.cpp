@@ -186,6 +186,11 @@ frmGrafici::frmGrafici(ResultsWindowServices services, QWidget* parent) : QWidge
     setAttribute(Qt::WA_DeleteOnClose, false);
     SetBackColour(this, 0xF0F0F0);
     resize(kTwips.RoundToPixelsX(DesignWidth), kTwips.RoundToPixelsY(DesignHeight));
+    // The window's texts are drawn small, as its fields and frames are sized for.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+    ApplyResultsDesignSettings(Graphs());
     BuildControls();
     Form_Load();
 }
@@ -293,8 +298,8 @@ void frmGrafici::BuildPolarTab()
     for (QGroupBox* frame : {fraMicrofono, fraRiferimento})
         frame->setAutoFillBackground(true);
 
-    const int boxLeft = 1860;
-    const int boxWidth = 840;
+    const int boxWidth = 700;
+    const int boxLeft = kFrameMicrophoneWidth - boxWidth - 120;
     lblDistanza[1] = AutoSizeLabel(fraMicrofono, 120, 345);
     txtDistanza_mic[1] = Box(fraMicrofono, {boxLeft, 300, boxWidth, kBoxHeight}, 10);
     lblAngoloOrizzontale[1] = AutoSizeLabel(fraMicrofono, 120, 675);

@@ -2,12 +2,17 @@
 #include "editors/crossover/frmFiltro.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/PrepareOpenedProject.h"
+#include "engine/ProjectOperations.h"
+#include "engine/FilterSynthesis.h"
+#include "engine/GeometryChain.h"
 #include "engine/Recompute.h"
 #include "files/TarvoProjectFile.h"
 #include "graphs/bode/BodeGraph.h"
+#include "results/frmGrafici.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -116,17 +121,22 @@ TEST_F(ProgramRoot, AProjectPreparedThroughTheRootFillsTheStoresItHandsToTheGrap
 
 } // namespace
 
+QAction* ShowFilterWindowsCommand(Program& program)
+{
+    for (QAction* menu : program.MainWindow().menuBar()->actions())
+        if (menu->menu())
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == QLatin1String("Show filter windows"))
+                    return item;
+    return nullptr;
+}
+
 TEST_F(ProgramRoot, TheTemporaryFiltersMenuShowsTheThreeFilterWindowsAttachedToTheEngine)
 {
     Program program(m_setup, m_window);
     program.Start();
     EXPECT_FALSE(program.Core().State.BusyPointer); // the start-up's hourglass is gone again
-    QAction* show = nullptr;
-    for (QAction* menu : program.MainWindow().menuBar()->actions())
-        if (menu->menu())
-            for (QAction* item : menu->menu()->actions())
-                if (item->text() == QLatin1String("Show filter windows"))
-                    show = item;
+    QAction* show = ShowFilterWindowsCommand(program);
     ASSERT_NE(show, nullptr);
     show->trigger();
     show->trigger(); // a second time replaces the windows
@@ -144,4 +154,40 @@ TEST_F(ProgramRoot, TheTemporaryFiltersMenuShowsTheThreeFilterWindowsAttachedToT
     program.FilterWindows().FinestraFiltro(0)->imgOk_Click();
     EXPECT_EQ(state.CopiaProgetto, state.ProgettoCorrente);
     program.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/main-window-filters.png"));
+}
+
+TEST_F(ProgramRoot, ADesignedThreeWayProjectIsRecomputedIntoTheResultsWindow)
+{
+    Program program(m_setup, m_window);
+    program.Start();
+    Progetto& p = program.Core().State.ProgettoCorrente;
+    p.Via(0).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterHighPass);
+    p.Via(1).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterBandPass);
+    p.Via(2).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterLowPass);
+    for (int16_t w = 0; w < WayCount; ++w) {
+        p.Via(w).Parametro(ViaAllineamento) = Variant::Text("cpc");
+        ProgettaFiltro(program.Core().State, program.Core().ErrorReports, w);
+    }
+    p.Generale(GenFrequenzaRiferimento) = Variant::Single(3500);
+    p.Aperto = RecordTrue;
+    GeometryChain(program.Core().Engine());
+    program.MainWindow().resize(1280, 800);
+    program.MainWindow().show();
+    ShowFilterWindowsCommand(program)->trigger();
+    QApplication::processEvents();
+
+    // The ways' levels fall away from their pass bands; the total stays near the drivers' 90 dB.
+    const BodeCurveStore& response = program.Core().Core.Response;
+    const int low = response.SearchCursorFrequency(50);
+    const int high = response.SearchCursorFrequency(15000);
+    EXPECT_TRUE(response.CurveEnabled(CurvaGrafico::TotalLevel));
+    EXPECT_LT(response.Curves(CurvaGrafico::Level(0), low), response.Curves(CurvaGrafico::Level(0), high) - 20);
+    EXPECT_LT(response.Curves(CurvaGrafico::Level(2), high), response.Curves(CurvaGrafico::Level(2), low) - 20);
+    EXPECT_NEAR(response.Curves(CurvaGrafico::TotalLevel, low), 90, 3);
+    frmGrafici* results = program.ResultsWindow().FinestraRisultati();
+    EXPECT_EQ(results->txtFVert->text(), QStringLiteral("3500"));
+    program.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/results-window-three-way.png"));
+    results->imgTab_Click(1);
+    QApplication::processEvents();
+    results->grab().save(QStringLiteral(TARVO_BINARY_DIR "/results-window-polar.png"));
 }
