@@ -6,7 +6,8 @@
 
 Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     : m_core(setup, m_messages, m_pointer), m_help(setup.programFolder, m_opener),
-      m_results({m_core.State, m_core.Engine(), m_core.Lingua, m_pictures, m_core.Folders, m_notYetBuilt, m_layout})
+      m_results({m_core.State, m_core.Engine(), m_core.Lingua, m_pictures, m_core.Folders, m_notYetBuilt, m_layout,
+                 m_notYetBuilt})
 {
     const MainWindowServices services{m_core.State,     m_core.Lingua,    m_core.Folders,
                                       m_core.Settings,  m_core.Placement, m_help,

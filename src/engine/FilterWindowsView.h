@@ -18,6 +18,9 @@ public:
     virtual void SetTypeCaption(int way, const QString& text) = 0;
     // The way's colour (&HBBGGRR): the colour bar at the window's left and the type label's text.
     virtual void SetWayColour(int way, std::int32_t colour) = 0;
+    // The window's commit (its update image clicked): writes it back, recomputes the way and takes
+    // the undo snapshot.
+    virtual void Commit(int way) = 0;
 };
 
 // For work without any window (before the filter windows exist, test tools, benchmarks).
@@ -28,4 +31,5 @@ public:
     void SetIndex(int, const QString&) override {}
     void SetTypeCaption(int, const QString&) override {}
     void SetWayColour(int, std::int32_t) override {}
+    void Commit(int) override {}
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+class GraphMenu;
 class LanguageTexts;
 class SharedPictures;
 class ShortcutHandler;
@@ -10,7 +11,7 @@ struct AppState;
 
 // What the results window works with: the model and its flags, the engine (its result graphs and
 // the filter windows it addresses), the texts, the pictures lent by the main window, the folder
-// of the graphs' preset files, and the shell's shortcuts and window layout.
+// of the graphs' preset files, and the shell's shortcuts, window layout and Graph menu.
 struct ResultsWindowServices
 {
     AppState& state;
@@ -20,4 +21,5 @@ struct ResultsWindowServices
     const UserFolders& folders;
     ShortcutHandler& shortcuts;
     WindowLayout& layout;
+    GraphMenu& graphMenu;
 };

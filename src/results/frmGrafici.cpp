@@ -7,6 +7,9 @@
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
+#include "engine/GeometryChain.h"
+#include "engine/ListeningGeometry.h"
+#include "engine/ProjectOperations.h"
 #include "engine/NumericHelpers.h"
 #include "engine/Recompute.h"
 #include "engine/VerticalPolarDiagram.h"
@@ -17,14 +20,21 @@
 #include "graphs/polar/PolarGraph.h"
 #include "results/ResultCurveSetup.h"
 #include "results/ResultsColours.h"
+#include "results/GraphTitles.h"
 #include "results/ResultsGeometry.h"
+#include "results/WindowRefresh.h"
 #include "results/ScaleBadge.h"
+#include "shell/GraphMenu.h"
+#include "shell/KeyPreview.h"
 #include "shell/SharedPictures.h"
+#include "shell/ShortcutHandler.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +94,7 @@ constexpr int kFrameMicrophoneWidth = 2860;
 constexpr int kFrameMicrophoneHeight = 1000;
 constexpr int kFrameReferenceWidth = 2860;
 constexpr int kFrameReferenceHeight = 1290;
+constexpr int kLeastDistance = 25; // cm
 
 void SetTextColour(QWidget* widget, GraphColour colour)
 {
@@ -181,7 +192,10 @@ QFont BoldCaptionFont()
 
 } // namespace
 
-frmGrafici::frmGrafici(ResultsWindowServices services, QWidget* parent) : QWidget(parent), m_s(services)
+frmGrafici::frmGrafici(ResultsWindowServices services, QWidget* parent)
+    : QWidget(parent), m_s(services),
+      m_captionDrag([this] { return parentWidget() ? parentWidget() : static_cast<QWidget*>(this); },
+                    [this] { return m_s.state.Environment(EnvLayout).ToInteger() == kSeparateWindowsLayout; })
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     SetBackColour(this, 0xF0F0F0);
@@ -275,16 +289,43 @@ void frmGrafici::BuildControls()
 
     BuildPolarTab();
 
+    for (QLineEdit* box : AllFields()) {
+        // Remembers the box the user types into, for the change handler that follows at once.
+        connect(box, &QLineEdit::textEdited, this, [this, box] { m_typedInto = box; });
+        box->installEventFilter(this);
+    }
     for (int i = 0; i < 2; ++i)
         connect(txtDistanza_mic[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
                 [this, i] { txtDistanza_mic_Change(i); });
     for (QLineEdit* box : txtAngolo_Orizzontale_mic)
-        connect(box, &QLineEdit::textChanged, this, [this] { SettaTitoliGrafici(); });
+        connect(box, &QLineEdit::textChanged, this, [this] { txtAngolo_Orizzontale_mic_Change(); });
     connect(txtFVert, &QLineEdit::textChanged, this, [this] { txtFVert_Change(); });
     connect(this, &frmGrafici::FRefChanged, this, [this] { SettaTitoliGrafici(); });
     connect(imgAggiornaGrafici, &ImageControl::clicked, this, [this] { AzzeraMemoriaGrafici(Graphs()); });
+    connect(imgUndo, &ImageControl::clicked, this, [this] { imgUndo_Click(); });
     connect(m_polarGraph, &PolarGraph::HistoryCleared, this, [this] { ShowReferenceLevel(); });
     connect(m_polarGraph, &PolarGraph::PropertiesChanged, this, [this] { AggiornaColoriCornici(); });
+    for (int i = 0; i < 3; ++i) {
+        connect(m_bodeGraphs[static_cast<std::size_t>(i)], &BodeGraph::PropertiesChanged, this,
+                [this, i] { BodeGraph1_PropertiesChanged(i); });
+        connect(m_bodeGraphs[static_cast<std::size_t>(i)], &BodeGraph::CurveVisibleChanged, this,
+                [this] { BodeGraph1_CurveVisibleChanged(); });
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{imgAggiornaGrafici, imgUndo, lbl50dB, lbl5dB, imgCaption,
+                                                            lblCaption, imgTab[0], imgTab[1], imgTab[2]})
+        control->installEventFilter(this);
+    for (ImageControl* tab : imgTab)
+        tab->setMouseTracking(true);
+    for (QLabel* tab : lblTab)
+        tab->installEventFilter(this);
+    // Installed last, so that the shortcuts see every key before the fields' own handling.
+    new KeyPreview(*this, m_s.shortcuts);
+}
+
+std::array<QLineEdit*, 6> frmGrafici::AllFields() const
+{
+    return {txtDistanza_mic[0], txtDistanza_mic[1], txtAngolo_Verticale_mic, txtAngolo_Orizzontale_mic[0],
+            txtAngolo_Orizzontale_mic[1], txtFVert};
 }
 
 void frmGrafici::BuildPolarTab()
@@ -487,15 +528,181 @@ void frmGrafici::txtFVert_Change()
         m_polarGraph->GraphPaint();
     }
     SettaTitoliGrafici();
+    m_typedInto = nullptr;
 }
 
 void frmGrafici::txtDistanza_mic_Change(int index)
 {
     SettaTitoliGrafici();
-    const QString text = Variant::Single(TextToNumber(txtDistanza_mic[static_cast<std::size_t>(index)]->text())).ToText();
-    QLineEdit* other = txtDistanza_mic[static_cast<std::size_t>(1 - index)];
-    if (other->text() != text)
-        other->setText(text);
+    m_typedInto = nullptr;
+    if (m_mirroring)
+        return;
+    // Only into the twin: writing back would rewrite the box being typed in ("30." would become
+    // "30").
+    const auto i = static_cast<std::size_t>(index);
+    m_mirroring = true;
+    txtDistanza_mic[1 - i]->setText(Variant::Single(TextToNumber(txtDistanza_mic[i]->text())).ToText());
+    m_mirroring = false;
+}
+
+void frmGrafici::txtAngolo_Orizzontale_mic_Change()
+{
+    SettaTitoliGrafici();
+    m_typedInto = nullptr;
+}
+
+void frmGrafici::Rewrite(QLineEdit* box, const QString& text)
+{
+    if (box == m_typedInto && !m_committing)
+        return;
+    if (box->text() != text)
+        box->setText(text);
+}
+
+void frmGrafici::SettaTitoliGrafici()
+{
+    const LanguageTexts& t = m_s.texts;
+    const auto ls = [&t](int n) { return t.LanguageString(n); };
+    const ResultGraphs& graphs = Graphs();
+    const QString degrees = QStringLiteral(" (\u00B0):");
+    SetAutoSizeCaption(lblDistanza[0], ls(kListeningDistance) + QStringLiteral(" (") + ls(kCentimetres) +
+                                           QStringLiteral("):"));
+    SetAutoSizeCaption(lblAngoloVerticale, ls(kVerticalAngle) + degrees);
+    // The box the user is typing in keeps the text as typed; Enter normalises it.
+    Rewrite(txtAngolo_Verticale_mic, FieldDecimals(txtAngolo_Verticale_mic->text(), 1));
+    SetAutoSizeCaption(lblAngoloOrizzontale[0], ls(kHorizontalAngle) + degrees);
+    const QLineEdit* typedHorizontal =
+        m_typedInto == txtAngolo_Orizzontale_mic[1] && !m_committing ? txtAngolo_Orizzontale_mic[1] : nullptr;
+    const QString horizontal = FieldDecimals(typedHorizontal ? txtAngolo_Orizzontale_mic[1]->text()
+                                                             : txtAngolo_Orizzontale_mic[0]->text(), 1);
+    Rewrite(txtAngolo_Orizzontale_mic[0], horizontal);
+    Rewrite(txtAngolo_Orizzontale_mic[1], horizontal);
+
+    const QString projectTitle = m_s.state.ProgettoCorrente.Generale(GenTitolo).ToText();
+    const ListeningFieldTexts fields{txtDistanza_mic[0]->text(), txtAngolo_Verticale_mic->text(),
+                                     txtAngolo_Orizzontale_mic[0]->text(), lblFRef->text(), txtFVert->text()};
+    graphs.Response.SetTitle(ls(kCaptionSeparate));
+    graphs.Response.SetPrintTitle(ResponsePrintTitle(t, projectTitle, fields));
+    graphs.FineResponse.SetTitle(ls(kCaptionSeparate));
+    graphs.FineResponse.SetPrintTitle(projectTitle + QStringLiteral(" - ") + ls(kCaptionSeparate));
+    graphs.Impedance.SetTitle(ls(kImpedanceWord));
+    graphs.Impedance.SetPrintTitle(projectTitle + QStringLiteral(" - ") + ls(kImpedanceWord));
+    graphs.VerticalPolar.SetTitle(ls(kPolarTitle));
+    graphs.VerticalPolar.SetPrintTitle(PolarPrintTitle(t, projectTitle, fields));
+    SistemaTextBoxGrafico();
+    m_s.state.ErroreTitoliGrafici.clear();
+}
+
+void frmGrafici::CommitListeningPosition(QLineEdit* box)
+{
+    const float v = TextToNumber(box->text());
+    const bool distance = box == txtDistanza_mic[0] || box == txtDistanza_mic[1];
+    if (distance) {
+        if (v < kLeastDistance) {
+            box->setText(QString::number(kLeastDistance));
+            EvidenziaCampo(box, true);
+            box->selectAll();
+            return;
+        }
+        EvidenziaCampo(box, false);
+    } else if (v < -90 || v > 90) {
+        return;
+    }
+    m_committing = true;
+    if (distance)
+        txtDistanza_mic[0]->setText(Variant::Single(v).ToText());
+    else if (box != txtAngolo_Verticale_mic)
+        txtAngolo_Orizzontale_mic[0]->setText(Variant::Single(v).ToText());
+    SettaTitoliGrafici();
+    m_committing = false;
+
+    AppState& state = m_s.state;
+    Progetto& project = state.ProgettoCorrente;
+    const float vertical = TextToNumber(txtAngolo_Verticale_mic->text());
+    project.Altoparlante(0).Geometria(GeoDistanza) = TextToNumber(txtDistanza_mic[0]->text());
+    project.Altoparlante(0).Geometria(GeoAngoloVerticale) = vertical;
+    project.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(TextToNumber(txtAngolo_Orizzontale_mic[0]->text()));
+    project.Sistema.Valore(SisAngoloVerticale) = Variant::Single(vertical);
+    if (project.Aperto != RecordFalse) {
+        CalcolaAltezzaAscolto(QStringLiteral("Grafico"), project, nullptr, this);
+        GeometryChain(m_s.engine, distance);
+        CalcolaCurve(m_s.engine, -1, false);
+    }
+    m_s.engine.Yield();
+}
+
+void frmGrafici::CommitPolarFrequency()
+{
+    const float f = TextToNumber(txtFVert->text());
+    if (f < 2 || f > 200000)
+        return;
+    AppState& state = m_s.state;
+    state.ProgettoCorrente.Generale(GenFrequenzaRiferimento) = Variant::Single(f);
+    // A changed reference frequency is a change of the project, to be saved or asked about.
+    state.ProgettoModificato = true;
+    const int point = Graphs().Response.SearchCursorFrequency(f);
+    Graphs().VerticalPolar.SetCurveVisible(0, true);
+    CalcolaDiagrammaPolareVerticale(m_s.engine, static_cast<int16_t>(point));
+}
+
+void frmGrafici::StepPolarFrequency(bool up)
+{
+    const BodeCurveStore& response = Graphs().Response;
+    int k = response.SearchCursorFrequency(TextToNumber(txtFVert->text()));
+    k += up ? 1 : -2;
+    const int hi = response.SearchCursorFrequency(20000);
+    const int lo = response.SearchCursorFrequency(20);
+    if (k >= hi)
+        k = hi;
+    if (k <= lo)
+        k = lo;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    txtFVert->setText(locale.toString(static_cast<double>(response.Frequency(k)), 'f', 1));
+    CommitPolarFrequency();
+}
+
+void frmGrafici::imgUndo_Click()
+{
+    RipristinaProgetto(m_s.engine, m_s.state.CopiaProgetto);
+    m_s.engine.Filters().Commit(0);
+    AzzeraMemoriaGrafici(Graphs());
+}
+
+void frmGrafici::BodeGraph1_PropertiesChanged(int index)
+{
+    SincronizzaColoriCurve(*this, static_cast<int16_t>(index));
+    const ResultGraphs& graphs = Graphs();
+    if (index == 0 || index == 2) {
+        if (index == 0)
+            graphs.FineResponse.SetBackColor(graphs.Response.BackColor());
+        else
+            graphs.Response.SetBackColor(graphs.FineResponse.BackColor());
+        SetBackColour(picGraph1, graphs.Response.BackColor());
+    }
+}
+
+void frmGrafici::BodeGraph1_CurveVisibleChanged()
+{
+    CalcolaCurve(m_s.engine, -1, false);
+    m_s.engine.Yield();
+}
+
+void frmGrafici::PressedLook(QWidget* control, QEvent* event)
+{
+    const int step = event->type() == QEvent::MouseButtonPress ? 1 : -1;
+    if (step > 0) {
+        if (PressioneMostrata)
+            return;
+        PressioneMostrata = true;
+        RilascioMostrato = false;
+    } else {
+        if (RilascioMostrato)
+            return;
+        PressioneMostrata = false;
+        RilascioMostrato = true;
+    }
+    control->move(control->pos() + QPoint(step, step));
 }
 
 void frmGrafici::lbl50dB_Click()
@@ -529,21 +736,30 @@ void frmGrafici::lbl5dB_Click()
 void frmGrafici::imgTab_Click(int index)
 {
     m_s.state.SchedaGraficoCorrente = static_cast<int16_t>(index);
-    if (index < 0 || index > 2)
-        return;
-    for (int i = 0; i < 3; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        imgTab[k]->setPicture(i == index ? m_pictures.imgTabUp() : m_pictures.imgTabDown());
-        picTabPanel[k]->setVisible(i == index);
+    if (index >= 0 && index <= 2) {
+        for (int i = 0; i < 3; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            imgTab[k]->setPicture(i == index ? m_pictures.imgTabUp() : m_pictures.imgTabDown());
+            picTabPanel[k]->setVisible(i == index);
+        }
+        // The selected tab in front of its neighbours, which overlap it; the others behind.
+        for (int i = 0; i < 3; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (i == index) {
+                imgTab[k]->raise();
+                lblTab[k]->raise();
+            } else {
+                lblTab[k]->lower();
+                imgTab[k]->lower();
+            }
+        }
+        if (index == 1)
+            m_s.graphMenu.ShowPolarGraphEntries();
     }
-    imgTab[static_cast<std::size_t>(index)]->raise();
-    lblTab[static_cast<std::size_t>(index)]->raise();
-}
-
-void frmGrafici::SettaTitoliGrafici()
-{
-    // The titles that quote the project and the listening position are not built yet; the screen
-    // titles that the captions set stand meanwhile.
+    lblTab[0]->raise();
+    lblTab[1]->raise();
+    for (QCheckBox* box : {chkFlagFiltro, chkFlagRisposta, chkFlagImpedenza, chkFlagPavimento})
+        box->raise();
 }
 
 void frmGrafici::SistemaTextBoxGrafico()
@@ -566,7 +782,8 @@ void frmGrafici::resizeEvent(QResizeEvent* event)
 
 bool frmGrafici::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize) {
+    switch (event->type()) {
+    case QEvent::Resize:
         for (int i = 0; i < 3; ++i)
             if (watched == picTabPanel[static_cast<std::size_t>(i)])
                 LayOutPanel(i);
@@ -576,10 +793,53 @@ bool frmGrafici::eventFilter(QObject* watched, QEvent* event)
             LayOutImpedanceBox();
         else if (watched == picGraph3)
             LayOutPolarBox();
-    } else if (event->type() == QEvent::Paint) {
+        break;
+    case QEvent::Paint:
         for (int i = 0; i < 3; ++i)
             if (watched == picTabPanel[static_cast<std::size_t>(i)])
                 PaintPanelBorder(i);
+        break;
+    case QEvent::FocusIn:
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        break;
+    case QEvent::KeyPress: {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box)
+            break;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (box == txtFVert)
+                CommitPolarFrequency();
+            else
+                CommitListeningPosition(box);
+            return true; // Enter is consumed, accepted or not
+        }
+        if (box == txtFVert && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+            StepPolarFrequency(key == Qt::Key_Up);
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        if (watched == imgAggiornaGrafici || watched == imgUndo || watched == lbl50dB || watched == lbl5dB)
+            PressedLook(static_cast<QWidget*>(watched), event);
+        if (event->type() == QEvent::MouseButtonRelease)
+            for (int i = 0; i < 3; ++i)
+                if (watched == lblTab[static_cast<std::size_t>(i)])
+                    imgTab_Click(i);
+        [[fallthrough]];
+    case QEvent::MouseMove:
+        if (event->type() != QEvent::MouseButtonRelease && (watched == imgCaption || watched == lblCaption))
+            m_captionDrag.Mouse(static_cast<QWidget*>(watched), event);
+        if (event->type() == QEvent::MouseMove)
+            for (int i = 0; i < 3; ++i)
+                if (watched == imgTab[static_cast<std::size_t>(i)])
+                    SetTextColour(lblTab[static_cast<std::size_t>(i)], kBlack);
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -624,9 +884,11 @@ void frmGrafici::LayOutPanel(int index)
         const Progetto& project = m_s.state.ProgettoCorrente;
         for (std::size_t i = 0; i < 2; ++i) {
             txtDistanza_mic[i]->setText(FormatDecimals(project.Altoparlante[0].Geometria[GeoDistanza], 0));
-            txtAngolo_Orizzontale_mic[i]->setText(FormatDecimals(project.Sistema.Valore(SisAngoloOrizzontale), 0));
+            // The angles keep their decimal, as the other writers give them: a later commit stores
+            // what the boxes show.
+            txtAngolo_Orizzontale_mic[i]->setText(FormatDecimals(project.Sistema.Valore(SisAngoloOrizzontale), 1));
         }
-        txtAngolo_Verticale_mic->setText(FormatDecimals(project.Altoparlante[0].Geometria[GeoAngoloVerticale], 0));
+        txtAngolo_Verticale_mic->setText(FormatDecimals(project.Altoparlante[0].Geometria[GeoAngoloVerticale], 1));
         if (imgTab[0]->isHidden() || layout == kSmallScreenLayout) {
             Place(picGraph1, whole);
         } else {

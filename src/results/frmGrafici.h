@@ -2,6 +2,7 @@
 #include "engine/ResultsListeningFieldsView.h"
 #include "results/ResultsPictures.h"
 #include "results/ResultsWindowServices.h"
+#include "shell/CaptionDrag.h"
 
 #include <QWidget>
 
@@ -66,6 +67,8 @@ public:
 
     // Undo image: enabled by a change without an undo snapshot, disabled by every commit.
     void SetUndoEnabled(bool enabled);
+    // Its click: back to the last committed state.
+    void imgUndo_Click();
 
     // Controls.
     ImageControl* imgCaption = nullptr;
@@ -118,8 +121,19 @@ private:
     void AggiornaColoriCornici();
     void ShowReferenceLevel();
     void CurveFamilySwitch(QCheckBox* box);
+    void BodeGraph1_PropertiesChanged(int index);
+    void BodeGraph1_CurveVisibleChanged();
     void txtFVert_Change();
     void txtDistanza_mic_Change(int index);
+    void txtAngolo_Orizzontale_mic_Change();
+    // Enter in a listening-position box, and in the polar-frequency box; Up and Down in the latter.
+    void CommitListeningPosition(QLineEdit* box);
+    void CommitPolarFrequency();
+    void StepPolarFrequency(bool up);
+    // Writes a box from code unless the user is typing in it.
+    void Rewrite(QLineEdit* box, const QString& text);
+    // The pressed look shared by the images and scale badges.
+    void PressedLook(QWidget* control, QEvent* event);
     void LayOutWindow();
     void LayOutPanel(int index);
     void LayOutResponseBox();
@@ -129,10 +143,21 @@ private:
     void CalcolaPolarePendente();
     void PaintPanelBorder(int index);
     QString PresetFile(const QString& name) const;
+    std::array<QLineEdit*, 6> AllFields() const;
 
     ResultsWindowServices m_s;
     ResultsPictures m_pictures;
     std::array<BodeGraph*, 3> m_bodeGraphs{};
     PolarGraph* m_polarGraph = nullptr;
     QString m_fRef;
+    CaptionDrag m_captionDrag;
+    // One pair for all the pressed-look controls, so that every press pairs with one release.
+    bool PressioneMostrata = false;
+    bool RilascioMostrato = false;
+    // The box whose text the user has just typed, while its change is handled.
+    QLineEdit* m_typedInto = nullptr;
+    // Inside a listening-position commit, which rewrites even the box it was typed in.
+    bool m_committing = false;
+    // A distance box being mirrored into its twin, which must not mirror back.
+    bool m_mirroring = false;
 };

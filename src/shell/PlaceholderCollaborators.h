@@ -2,6 +2,7 @@
 #include "editors/crossover/UndoImage.h"
 #include "files/ui/DriverEditorFactory.h"
 #include "shell/FilterWindowOrder.h"
+#include "shell/GraphMenu.h"
 #include "shell/ShortcutHandler.h"
 #include "shell/StartupCollaborators.h"
 
@@ -17,7 +18,8 @@ class PlaceholderCollaborators : public SplashWindow,
                                  public ShortcutHandler,
                                  public FilterWindowOrder,
                                  public UndoImage,
-                                 public DriverEditorFactory
+                                 public DriverEditorFactory,
+                                 public GraphMenu
 {
 public:
     void Show() override {}
@@ -48,6 +50,7 @@ public:
     void AbilitaUndo() override {}
     void DisabilitaUndo() override {}
     std::unique_ptr<DriverEditorWindow> Create() override { return nullptr; }
+    void ShowPolarGraphEntries() override {}
 
     // All pieces pointing at this one object.
     MainWindowCollaborators All() { return {this, this, this, this, this, this, this}; }

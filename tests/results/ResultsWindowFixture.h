@@ -5,6 +5,7 @@
 #include "results/ResultsWindowServices.h"
 #include "results/frmGrafici.h"
 #include "shell/SharedPictures.h"
+#include "shell/GraphMenu.h"
 #include "shell/ShortcutHandler.h"
 #include "shell/StartupCollaborators.h"
 #include "support/TestEngine.h"
@@ -24,9 +25,16 @@ struct RecordingLayout : WindowLayout
     std::vector<std::pair<int, bool>> calls;
 };
 
-struct IgnoredShortcuts : ShortcutHandler
+struct RecordingShortcuts : ShortcutHandler
 {
-    void GestioneShortcut(int, Qt::KeyboardModifiers) override {}
+    void GestioneShortcut(int key, Qt::KeyboardModifiers) override { keys.push_back(key); }
+    std::vector<int> keys;
+};
+
+struct RecordingGraphMenu : GraphMenu
+{
+    void ShowPolarGraphEntries() override { ++shown; }
+    int shown = 0;
 };
 
 // The results window over the test engine, with the program's settings folder in a temporary
@@ -41,7 +49,7 @@ protected:
     }
     ResultsWindowServices Services()
     {
-        return {t.state, t.engine, t.language, pictures, folders, shortcuts, layout};
+        return {t.state, t.engine, t.language, pictures, folders, shortcuts, layout, graphMenu};
     }
     std::unique_ptr<frmGrafici> Create() { return std::make_unique<frmGrafici>(Services()); }
     QString SettingsFolder() const { return folders.ThisProgram().CartellaImpostazioni; }
@@ -56,5 +64,6 @@ protected:
                         }};
     SharedPictures pictures;
     RecordingLayout layout;
-    IgnoredShortcuts shortcuts;
+    RecordingShortcuts shortcuts;
+    RecordingGraphMenu graphMenu;
 };

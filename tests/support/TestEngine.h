@@ -28,11 +28,19 @@ public:
     }
     void SetTypeCaption(int way, const QString& text) override { types.at(way) = text; }
     void SetWayColour(int way, std::int32_t colour) override { colours.at(way) = colour; }
+    void Commit(int way) override
+    {
+        commits.push_back(way);
+        if (onCommit)
+            onCommit(way);
+    }
 
     std::array<bool, 3> existing{true, true, true};
     std::vector<std::pair<int, QString>> indices;
     std::array<QString, 3> types;
     std::array<std::int32_t, 3> colours{-1, -1, -1};
+    std::vector<int> commits;
+    std::function<void(int)> onCommit;
     std::function<void(int)> onIndex; // what a window does when it reloads its way
 };
 

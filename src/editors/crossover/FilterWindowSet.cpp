@@ -89,3 +89,9 @@ void FilterWindowSet::SetWayColour(int way, std::int32_t colour)
     if (frmFiltro* window = FinestraFiltro(way))
         window->SetWayColour(ToQColor(colour));
 }
+
+void FilterWindowSet::Commit(int way)
+{
+    if (frmFiltro* window = FinestraFiltro(way))
+        window->imgOk_Click();
+}

@@ -38,6 +38,7 @@ public:
     void SetIndex(int way, const QString& text) override;
     void SetTypeCaption(int way, const QString& text) override;
     void SetWayColour(int way, std::int32_t colour) override;
+    void Commit(int way) override;
 
 private:
     void Close(int way);

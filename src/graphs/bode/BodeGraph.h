@@ -42,6 +42,10 @@ public:
     QSize sizeHint() const override { return {800, 480}; }
 
 signals:
+    // The host's events: a curve shown or hidden and the settings confirmed in the properties
+    // dialog (in that order on one confirmation), the history emptied, the control resized.
+    void CurveVisibleChanged();
+    void PropertiesChanged();
     void HistoryCleared();
     void Resize();
 
