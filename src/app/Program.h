@@ -1,6 +1,7 @@
 #pragma once
 #include "app/ProgramCore.h"
 #include "editors/crossover/FilterWindowSet.h"
+#include "editors/drivers/LoudspeakerEditorFactory.h"
 #include "platform/DocumentOpener.h"
 #include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxService.h"
@@ -33,6 +34,7 @@ public:
     const SharedPictures& Pictures() const { return m_pictures; }
     QtFileChooser& FileChooser() { return m_fileChooser; }
     FilterWindowSet& FilterWindows() { return *m_filterWindows; }
+    DriverEditorFactory& DriverEditors() { return *m_driverEditors; }
 
 private:
     QtMessageBoxService m_messages;
@@ -44,5 +46,6 @@ private:
     SharedPictures m_pictures;
     PlaceholderCollaborators m_notYetBuilt;
     std::unique_ptr<mdiMainForm> m_mainWindow;
+    std::unique_ptr<LoudspeakerEditorFactory> m_driverEditors;
     std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine
 };

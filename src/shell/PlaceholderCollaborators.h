@@ -1,6 +1,5 @@
 #pragma once
 #include "editors/crossover/UndoImage.h"
-#include "files/ui/DriverEditorFactory.h"
 #include "shell/FilterWindowOrder.h"
 #include "shell/ShortcutHandler.h"
 #include "shell/StartupCollaborators.h"
@@ -16,8 +15,7 @@ class PlaceholderCollaborators : public SplashWindow,
                                  public ProjectActions,
                                  public ShortcutHandler,
                                  public FilterWindowOrder,
-                                 public UndoImage,
-                                 public DriverEditorFactory
+                                 public UndoImage
 {
 public:
     void Show() override {}
@@ -42,12 +40,11 @@ public:
     void SalvaUltimoProgetto() override {}
     void SalvaCrossover() override {}
     // No shortcuts yet; a clicked filter window only comes to the front; no Undo image to
-    // disable; no driver editor to open.
+    // disable.
     void GestioneShortcut(int, Qt::KeyboardModifiers) override {}
     void OrdinaFinestreFiltro() override {}
     void AbilitaUndo() override {}
     void DisabilitaUndo() override {}
-    std::unique_ptr<DriverEditorWindow> Create() override { return nullptr; }
 
     // All pieces pointing at this one object.
     MainWindowCollaborators All() { return {this, this, this, this, this, this, this}; }
