@@ -341,6 +341,7 @@ void frmLoudspeaker::BuildParameterPanel()
 
     rtbDescrizione = new QTextBrowser(this);
     rtbDescrizione->setReadOnly(true);
+    SetColours(rtbDescrizione, Qt::white, Qt::black);
     rtbDescrizione->installEventFilter(this);
     Place(rtbDescrizione, kMargin, kHelpTop, kParameterPanelWidth, kHelpHeight);
     rtbDescrizione->hide();

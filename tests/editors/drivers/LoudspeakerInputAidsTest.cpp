@@ -121,6 +121,8 @@ TEST(LoudspeakerInputAids, FocusShowsTheParametersHelpAndThePicturesPressOnce)
     LoudspeakerEditorFixture t;
     frmLoudspeaker& e = t.Open(2);
     e.show();
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
     e.Field(ParRe)->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(e.rtbDescrizione->toPlainText().startsWith("LS222 (ohm)"));
