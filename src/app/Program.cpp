@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include "editors/crossover/frmFiltro.h"
+#include "editors/drivers/TemporaryDriverMenu.h"
 #include "shell/TemporaryFilterMenu.h"
 
 #include <utility>
@@ -20,6 +22,12 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_fileChooser.SetOwner(m_mainWindow.get());
     m_pointer.ReportBusyIn(m_core.State.BusyPointer);
 
+    const LoudspeakerEditorServices driverEditor{
+        m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
+        [this](int way) { return m_filterWindows ? m_filterWindows->FinestraFiltro(way) : nullptr; },
+        m_core.Placement.PosizioneFinestraAltoparlante};
+    m_driverEditors = std::make_unique<LoudspeakerEditorFactory>(driverEditor, m_mainWindow.get());
+
     m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
                                                         m_notYetBuilt, m_notYetBuilt, m_results,
                                                         m_mainWindow->mdiArea());
@@ -28,6 +36,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_core.Engine().AttachResultsWindow(m_results);
     m_layout.Attach(m_mainWindow->mdiArea(), *m_filterWindows, m_results);
     new TemporaryFilterMenu(*m_mainWindow, m_core.Engine(), *m_filterWindows, m_results);
+    new TemporaryDriverMenu(*m_mainWindow, *m_driverEditors);
 }
 
 // The filter windows go first, while the main window's area that holds them still stands.

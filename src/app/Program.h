@@ -1,6 +1,7 @@
 #pragma once
 #include "app/ProgramCore.h"
 #include "editors/crossover/FilterWindowSet.h"
+#include "editors/drivers/LoudspeakerEditorFactory.h"
 #include "platform/DocumentOpener.h"
 #include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxService.h"
@@ -36,6 +37,7 @@ public:
     QtFileChooser& FileChooser() { return m_fileChooser; }
     FilterWindowSet& FilterWindows() { return *m_filterWindows; }
     ResultsWindowOnDemand& ResultsWindow() { return m_results; }
+    DriverEditorFactory& DriverEditors() { return *m_driverEditors; }
 
 private:
     QtMessageBoxService m_messages;
@@ -49,5 +51,6 @@ private:
     TiledWindowLayout m_layout;
     ResultsWindowOnDemand m_results; // attached to the engine; created on first use
     std::unique_ptr<mdiMainForm> m_mainWindow;
+    std::unique_ptr<LoudspeakerEditorFactory> m_driverEditors;
     std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine
 };

@@ -172,6 +172,7 @@ constexpr int ParQts = 17;
 constexpr int ParQms = 19;
 constexpr int ParSpl = 21;
 constexpr int ParLe = 22;
+constexpr int ParFLe = 23; // Hz: the frequency Le is given at
 constexpr int ParQa = 31;
 constexpr int ParFa = 32;
 constexpr int ParPendenza = 33;

@@ -1,6 +1,4 @@
 #pragma once
-#include "editors/crossover/UndoImage.h"
-#include "files/ui/DriverEditorFactory.h"
 #include "shell/FilterWindowOrder.h"
 #include "shell/GraphMenu.h"
 #include "shell/ShortcutHandler.h"
@@ -17,8 +15,6 @@ class PlaceholderCollaborators : public SplashWindow,
                                  public ProjectActions,
                                  public ShortcutHandler,
                                  public FilterWindowOrder,
-                                 public UndoImage,
-                                 public DriverEditorFactory,
                                  public GraphMenu
 {
 public:
@@ -43,13 +39,10 @@ public:
     void FileOpenCommand() override {}
     void SalvaUltimoProgetto() override {}
     void SalvaCrossover() override {}
-    // No shortcuts yet; a clicked filter window only comes to the front; no Undo image to
-    // disable; no driver editor to open.
+    // No shortcuts yet; a clicked filter window only comes to the front; no Graph menu whose
+    // entries could be shown.
     void GestioneShortcut(int, Qt::KeyboardModifiers) override {}
     void OrdinaFinestreFiltro() override {}
-    void AbilitaUndo() override {}
-    void DisabilitaUndo() override {}
-    std::unique_ptr<DriverEditorWindow> Create() override { return nullptr; }
     void ShowPolarGraphEntries() override {}
 
     // All pieces pointing at this one object.

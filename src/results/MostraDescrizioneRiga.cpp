@@ -1,0 +1,113 @@
+#include "results/MostraDescrizioneRiga.h"
+
+#include "base/LanguageTexts.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <array>
+
+namespace
+{
+constexpr int kWarningText = 300;
+const QString kParagraphBreak = QStringLiteral("\r\n\r\n");
+
+struct HelpRow
+{
+    int parameter;    // the driver-parameter index the row describes
+    int nameText;     // the first line
+    const char* unit; // what follows the name on the first line, or nullptr
+    std::array<int, 2> paragraphs; // 0: none
+};
+
+// Rows 1 to 11, in the order of the drivers table.
+constexpr std::array<HelpRow, 11> kRows{{
+    {1, 211, nullptr, {304, 0}},
+    {12, 222, " (ohm)", {304, 0}},
+    {22, 232, nullptr, {303, 306}},
+    {11, 221, " (Hz)", {304, 0}},
+    {17, 227, nullptr, {304, 0}},
+    {19, 229, nullptr, {303, 306}},
+    {32, 242, " (Hz)", {302, 305}},
+    {31, 241, nullptr, {302, 305}},
+    {21, 231, " (dB SPL)", {304, 0}},
+    {33, 243, " (dB/oct)", {302, 305}},
+    {9, 219, nullptr, {304, 0}},
+}};
+constexpr int kDiameterRow = 11;
+constexpr int kMillimetreText = 297;
+
+// Hidden only when hidden on purpose: a box whose window is not shown yet still counts as visible.
+bool Hidden(const QWidget* box)
+{
+    return box->testAttribute(Qt::WA_WState_ExplicitShowHide) && box->testAttribute(Qt::WA_WState_Hidden);
+}
+
+void Format(QTextEdit* box, const QTextCharFormat& format, int start, int end)
+{
+    QTextCursor cursor(box->document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(format);
+    box->setTextCursor(cursor);
+}
+} // namespace
+
+QString DriverHelpText(const LanguageTexts& texts, int row)
+{
+    if (row < 1 || row > static_cast<int>(kRows.size()))
+        return QString();
+    const HelpRow& r = kRows[static_cast<std::size_t>(row - 1)];
+    QString text = texts.LanguageString(r.nameText);
+    if (row == kDiameterRow)
+        text += QStringLiteral(" (") + texts.LanguageString(kMillimetreText) + QStringLiteral(")");
+    else if (r.unit)
+        text += QString::fromLatin1(r.unit);
+    for (int paragraph : r.paragraphs)
+        if (paragraph != 0)
+            text += kParagraphBreak + texts.LanguageString(paragraph);
+    return text;
+}
+
+void MostraDescrizioneRiga(QTextEdit* box, const LanguageTexts& texts, int16_t row)
+{
+    if (!box || Hidden(box))
+        return;
+    const QString text = DriverHelpText(texts, row);
+    box->setPlainText(text);
+    if (text.isEmpty())
+        return;
+
+    QTextDocument* document = box->document();
+    const int end = document->characterCount() - 1;
+    QTextCharFormat plain;
+    plain.setForeground(Qt::black);
+    plain.setFontWeight(QFont::Normal);
+    Format(box, plain, 0, end);
+
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    Format(box, bold, 0, document->firstBlock().length() - 1);
+
+    const QString warning = texts.LanguageString(kWarningText);
+    if (warning.isEmpty())
+        return;
+    const QTextCursor found = document->find(warning, 0, QTextDocument::FindCaseSensitively);
+    if (found.isNull())
+        return;
+    QTextCharFormat marked;
+    marked.setFontWeight(QFont::Bold);
+    marked.setForeground(QColor(255, 0, 0));
+    Format(box, marked, found.selectionStart(), found.selectionEnd());
+}
+
+void MostraDescrizioneParametro(QTextEdit* box, const LanguageTexts& texts, int16_t parameterIndex)
+{
+    for (std::size_t i = 0; i < kRows.size(); ++i)
+        if (kRows[i].parameter == parameterIndex) {
+            MostraDescrizioneRiga(box, texts, static_cast<int16_t>(i + 1));
+            return;
+        }
+}

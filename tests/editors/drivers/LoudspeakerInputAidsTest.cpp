@@ -1,0 +1,162 @@
+#include "editors/drivers/LoudspeakerEditorFixture.h"
+
+#include "editors/crossover/ImageControl.h"
+#include "editors/drivers/LoudspeakerInputAids.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs a test body under a locale, restoring the default afterwards.
+struct LocaleScope
+{
+    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST(LoudspeakerInputAids, StepSizeFollowsTheValueBeforeTheStep)
+{
+    LocaleScope c(QLocale::c());
+    const struct { const char* text; int direction; const char* result; } cases[] = {
+        {"9.9", 1, "10.00"}, {"10.00", 1, "11.00"}, {"200", -1, "190.00"}, {"199", 1, "200.00"},
+        {"1.00", -1, "0.90"}, {"0.90", 1, "0.91"},  {"0", -1, "-0.01"},   {"1000", 1, "1100.00"},
+        {"999", 1, "1009.00"}, {"-5", -1, "-5.10"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SteppedValueText(QString::fromLatin1(c.text), c.direction), QString::fromLatin1(c.result)) << c.text;
+    EXPECT_EQ(SteppedValueText(QString(), 1), std::nullopt);
+    EXPECT_EQ(SteppedValueText("5", 0), std::nullopt);
+    EXPECT_EQ(SteppedValueText("5", 2), std::nullopt);
+}
+
+TEST(LoudspeakerInputAids, NumericFieldsTakeDigitsAndOneSeparator)
+{
+    LocaleScope italian(QLocale(QLocale::Italian));
+    LoudspeakerEditorFixture t;
+    frmLoudspeaker& e = t.Open(2);
+    e.show();
+    QLineEdit* fs = e.Field(ParFs);
+    fs->setFocus();
+    fs->clear();
+    QTest::keyClicks(fs, "1a-2 ,3,.4");
+    EXPECT_EQ(fs->text(), "12,34");
+    fs->selectAll();
+    QTest::keyClick(fs, ',');
+    EXPECT_EQ(fs->text(), "12,34") << "a separator over a selection that holds one";
+    QTest::keyClick(fs, Qt::Key_Backspace);
+    EXPECT_EQ(fs->text(), "");
+    EXPECT_EQ(e.ParametroCorrente, ParFs);
+
+    QLineEdit* name = e.Field(ParNome);
+    name->clear();
+    QTest::keyClicks(name, "A-1 b,");
+    EXPECT_EQ(name->text(), "A-1 b,");
+    e.txtAngoloFuoriAsse->clear();
+    QTest::keyClicks(e.txtAngoloFuoriAsse, "-4x5,,5");
+    EXPECT_EQ(e.txtAngoloFuoriAsse->text(), "45,5");
+}
+
+TEST(LoudspeakerInputAids, AMarkedFieldStepsUpButNotDown)
+{
+    LocaleScope c(QLocale::c());
+    LoudspeakerEditorFixture t;
+    frmLoudspeaker& e = t.Open(2);
+    e.show();
+    QLineEdit* qms = e.Field(ParQms);
+    const auto markedQms = [&] {
+        t.Set(ParQms, "0.3");
+        e.VerificaECalcola();
+        EXPECT_TRUE(frmLoudspeaker::Marked(qms));
+        e.ParametroCorrente = ParQms; // the field last focused
+    };
+    markedQms();
+    QTest::keyClick(qms, Qt::Key_Down);
+    e.MouseScroll(0, -1, 0, 0, qms);
+    EXPECT_EQ(qms->text(), "0.3");
+
+    QTest::keyClick(qms, Qt::Key_Up);
+    EXPECT_EQ(qms->text(), "0.31");
+    markedQms();
+    e.MouseScroll(0, 1, 0, 0, qms);
+    EXPECT_EQ(qms->text(), "0.31");
+    markedQms();
+    emit e.imgPlus.at(ParQms)->clicked();
+    EXPECT_EQ(qms->text(), "0.31");
+    markedQms();
+    emit e.imgMinus.at(ParQms)->clicked();
+    EXPECT_EQ(qms->text(), "0.29");
+}
+
+TEST(LoudspeakerInputAids, TheWheelStepsTheCurrentFieldAndAlwaysTheAngle)
+{
+    LocaleScope c(QLocale::c());
+    LoudspeakerEditorFixture t;
+    frmLoudspeaker& e = t.Open(2);
+    t.Set(ParFs, "35");
+    t.Set(ParD, "250");
+    e.ParametroCorrente = ParFs;
+    e.MouseScroll(0, 1, 0, 0, e.Field(ParD));
+    EXPECT_EQ(t.Text(ParD), "250") << "not the current field";
+    e.MouseScroll(0, 1, 0, 0, e.Field(ParFs));
+    EXPECT_EQ(t.Text(ParFs), "36.00");
+    e.ParametroCorrente = ParNome;
+    e.MouseScroll(0, 1, 0, 0, e.Field(ParNome));
+    EXPECT_EQ(t.Text(ParNome), "Driver 2");
+
+    e.txtAngoloFuoriAsse->setText("90");
+    QStringList shown;
+    QObject::connect(e.txtAngoloFuoriAsse, &QLineEdit::textChanged, [&](const QString& s) { shown << s; });
+    e.MouseScroll(0, 1, 0, 0, e.txtAngoloFuoriAsse);
+    EXPECT_EQ(shown, (QStringList{"91.00", "90"}));
+    e.MouseScroll(0, -1, 0, 0, e.txtAngoloFuoriAsse);
+    EXPECT_EQ(e.txtAngoloFuoriAsse->text(), "89.00");
+}
+
+TEST(LoudspeakerInputAids, FocusShowsTheParametersHelpAndThePicturesPressOnce)
+{
+    LoudspeakerEditorFixture t;
+    frmLoudspeaker& e = t.Open(2);
+    e.show();
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    e.Field(ParRe)->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(e.rtbDescrizione->toPlainText().startsWith("LS222 (ohm)"));
+    EXPECT_EQ(e.ParametroCorrente, ParRe);
+    EXPECT_EQ(e.Field(ParRe)->selectedText(), e.Field(ParRe)->text());
+
+    ImageControl* plus = e.imgPlus.at(ParSpl);
+    const QPoint at = plus->pos();
+    QTest::mousePress(plus, Qt::LeftButton);
+    EXPECT_EQ(plus->pos(), at + QPoint(1, 1));
+    QTest::mousePress(plus, Qt::LeftButton);
+    EXPECT_EQ(plus->pos(), at + QPoint(1, 1)) << "a second press is not applied twice";
+    QTest::mouseRelease(plus, Qt::LeftButton);
+    EXPECT_EQ(plus->pos(), at);
+    EXPECT_TRUE(e.rtbDescrizione->toPlainText().startsWith("LS231 (dB SPL)"));
+}
+
+TEST(LoudspeakerInputAids, SavedPlacementOpensNormalAndAtLeastTheDefaultWidth)
+{
+    LoudspeakerEditorFixture t;
+    t.placement = {100, 200, 9000, 0, 1};
+    frmLoudspeaker& e = t.Open(1);
+    EXPECT_EQ(e.width(), 800);
+    EXPECT_EQ(t.placement.Width, 12000);
+    e.show();
+    EXPECT_FALSE(e.isMinimized());
+    e.cmdCancel_Click();
+    EXPECT_EQ(t.placement.Width, 12000);
+    EXPECT_EQ(t.placement.WindowState, 0);
+    EXPECT_TRUE(t.State().DialogCancelled);
+    EXPECT_FALSE(t.State().DialogoModaleAperto);
+
+    t.placement.Width = 15000;
+    EXPECT_EQ(t.Open(1).width(), 1000);
+}
+
+} // namespace
