@@ -16,8 +16,8 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_pointer.ReportBusyIn(m_core.State.BusyPointer);
 
     m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
-                                                        m_notYetBuilt, m_notYetBuilt, m_notYetBuilt,
-                                                        m_mainWindow->mdiArea());
+                                                        m_notYetBuilt, m_notYetBuilt, m_notYetBuilt, m_clipboard,
+                                                        m_notYetBuilt, m_mainWindow->mdiArea());
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
     new TemporaryFilterMenu(*m_mainWindow, m_core.Engine(), *m_filterWindows);
 }

@@ -2,6 +2,7 @@
 #include "app/ProgramCore.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "platform/DocumentOpener.h"
+#include "platform/QtClipboard.h"
 #include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxService.h"
 #include "platform/QtPointerControl.h"
@@ -39,6 +40,7 @@ private:
     QtPointerControl m_pointer;
     QtFileChooser m_fileChooser;
     DesktopDocumentOpener m_opener;
+    QtClipboard m_clipboard;
     ProgramCore m_core;
     HelpFiles m_help;
     SharedPictures m_pictures;

@@ -6,12 +6,15 @@
 #include "editors/crossover/frmFiltro.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/ProjectOperations.h"
+#include "files/ui/DriverEditorFactory.h"
+#include "platform/QtClipboard.h"
 #include "shell/FilterWindowOrder.h"
 #include "shell/SharedPictures.h"
 #include "shell/ShortcutHandler.h"
 
 #include <QLineEdit>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Shortcuts that record each key, with what the focused box held when the key arrived.
@@ -45,12 +48,29 @@ struct RecordingUndo : UndoImage
     int disabled = 0;
 };
 
+// A driver editor that records the ways it opens for and leaves the last step cancelled, as a
+// Cancel would.
+struct RecordingDriverEditors : DriverEditorFactory
+{
+    explicit RecordingDriverEditors(AppState& state) : state(state) {}
+    struct Editor : DriverEditorWindow
+    {
+        explicit Editor(RecordingDriverEditors& owner) : owner(owner) {}
+        void SetIndex(const QString& way) override { owner.opened.push_back(way); }
+        void ShowModal() override { owner.state.DialogCancelled = true; }
+        RecordingDriverEditors& owner;
+    };
+    std::unique_ptr<DriverEditorWindow> Create() override { return std::make_unique<Editor>(*this); }
+    AppState& state;
+    QStringList opened;
+};
+
 // Three filter windows, standing alone, on the test engine; the project a new one with the three
 // ways' crossovers designed (high-pass tweeter, band-pass midrange, low-pass woofer).
 struct FilterWindowFixture
 {
     explicit FilterWindowFixture(QMdiArea* area = nullptr)
-        : windows(m.state, m.engine, m.language, shared, shortcuts, order, undo, area)
+        : windows(m.state, m.engine, m.language, shared, shortcuts, order, undo, clipboard, drivers, area)
     {
         m.engine.AttachFilterWindows(windows);
         NuovoProgetto(m.engine);
@@ -89,5 +109,7 @@ struct FilterWindowFixture
     RecordingShortcuts shortcuts;
     RecordingOrder order;
     RecordingUndo undo;
+    QtClipboard clipboard; // the application's own, which works in-process offscreen
+    RecordingDriverEditors drivers{m.state};
     FilterWindowSet windows;
 };
