@@ -9,16 +9,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
-
-// Loaded as the window refresh loads them, all three ways active.
-struct LoadedWindows : FilterWindowFixture
-{
-    LoadedWindows() { ReloadAll(); }
-};
-
-} // namespace
-
 TEST(FilterWindowCommit, ElementsReadBackAsZeroTakeTheNeutralValueOfTheirPosition)
 {
     struct Case

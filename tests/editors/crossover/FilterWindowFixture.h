@@ -12,7 +12,10 @@
 #include "shell/SharedPictures.h"
 #include "shell/ShortcutHandler.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,9 +46,15 @@ struct RecordingOrder : FilterWindowOrder
 struct RecordingUndo : UndoImage
 {
     void AbilitaUndo() override { ++enabled; }
-    void DisabilitaUndo() override { ++disabled; }
+    void DisabilitaUndo() override
+    {
+        ++disabled;
+        if (onDisabled)
+            onDisabled();
+    }
     int enabled = 0;
     int disabled = 0;
+    std::function<void()> onDisabled;
 };
 
 // A driver editor that records the ways it opens for and leaves the last step cancelled, as a
@@ -113,3 +122,36 @@ struct FilterWindowFixture
     RecordingDriverEditors drivers{m.state};
     FilterWindowSet windows;
 };
+
+// Loaded as the window refresh loads them, all three ways active.
+struct LoadedWindows : FilterWindowFixture
+{
+    LoadedWindows() { ReloadAll(); }
+
+    // Way 0's window shown and active, so that its boxes take the focus.
+    frmFiltro& ShownActive()
+    {
+        frmFiltro& w = W(0);
+        w.show();
+        w.activateWindow();
+        (void)QTest::qWaitForWindowActive(&w);
+        return w;
+    }
+};
+
+// A move of the mouse with no button held, over the middle of a control.
+inline void Hover(QWidget* control)
+{
+    const QPoint at = control->rect().center();
+    QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &move);
+}
+
+// A press or release of a mouse button over the middle of a control.
+inline void SendMouse(QWidget* control, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint at = control->rect().center();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, at, control->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(control, &event);
+}
