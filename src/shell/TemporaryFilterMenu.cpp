@@ -31,6 +31,8 @@ void TemporaryFilterMenu::ShowFilterWindows()
     }
     state.AggiornamentoInCorso = false;
     CalcolaCurve(m_engine, -1, true);
+    // As after a project load: what the windows show now is what Esc in a value box goes back to.
+    state.CopiaProgetto = state.ProgettoCorrente;
 
     int top = 0;
     for (int way = 0; way < WayCount; ++way) {

@@ -8,7 +8,7 @@ struct AcousticEngine;
 // Temporary, until the main window's own menu bar and open flow exist: a plain "Filters" menu on
 // the main window whose one command creates the three filter windows for the project in memory
 // (the open one, or the new-project defaults), loads them, recomputes the curves and shows the
-// windows one below the other.
+// windows one below the other; what they show is the undo snapshot, as after a project load.
 class TemporaryFilterMenu : public QObject
 {
     Q_OBJECT

@@ -174,6 +174,13 @@ bool SchematicEditor::TextBoxHasFocus() const
     return qobject_cast<QLineEdit*>(m_window.focusWidget()) != nullptr;
 }
 
+void SchematicEditor::ValueBoxMouseMove(ValueBox& box)
+{
+    AzzeraBordiHover();
+    if (!TextBoxHasFocus())
+        box.SetBorderStyle(1);
+}
+
 void SchematicEditor::AzzeraBordiHover()
 {
     if (TextBoxHasFocus())

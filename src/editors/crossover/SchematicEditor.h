@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class ValueBox;
 class frmFiltro;
 struct FilterWindowServices;
 
@@ -42,6 +43,9 @@ public:
     void mnuCondensatore_Click();
     void mnuResistenza_Click();
     void mnuElimina_Click();
+
+    // A move of the mouse over a value box: only that box is bordered, unless a box has the focus.
+    void ValueBoxMouseMove(ValueBox& box);
 
     // Puts the short or open picture back on the empty slots that may show a preview.
     void RipristinaCelleVuote();

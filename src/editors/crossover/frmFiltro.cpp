@@ -710,9 +710,7 @@ void frmFiltro::ValueBoxClicked()
 
 void frmFiltro::ValueBoxHovered(ValueBox& box)
 {
-    m_schematic.AzzeraBordiHover();
-    if (!qobject_cast<QLineEdit*>(focusWidget()))
-        box.SetBorderStyle(1);
+    m_schematic.ValueBoxMouseMove(box);
 }
 
 void frmFiltro::ValueBoxCommit()
