@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // A picture stretched over its place, with a text tag, that reports a click of the left button
-// (press and release over it; the second press of a double click is no new click). A disabled one takes no clicks and keeps its picture as it is.
+// (press and release over it; the second press of a double click is no new click). A disabled one
+// takes no clicks and keeps its picture as it is.
 class ImageControl : public QWidget
 {
     Q_OBJECT

@@ -9,10 +9,10 @@
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
-#include "files/ui/ModificaAltoparlante.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
+#include "files/ui/ModificaAltoparlante.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
 #include "graphs/polar/store/PolarCurveStore.h"
@@ -751,26 +751,25 @@ bool frmFiltro::IsEnabledWidget(QObject* object)
 }
 
 // The pressed look: one pixel right and down while a button is held, back on its release.
-bool frmFiltro::ButtonMouse(QObject* watched, QEvent* event)
+void frmFiltro::ButtonMouse(QObject* watched, QEvent* event)
 {
     const bool press = event->type() == QEvent::MouseButtonPress;
     if (!press && event->type() != QEvent::MouseButtonRelease)
-        return false;
+        return;
     const int pixels = press ? 1 : -1;
     if (watched == imgSpeakerButton) {
         // The frame follows every press and release, outside the shared flags.
         MoveDriverPicture(pixels);
-        return true;
+        return;
     }
     if (watched != imgOk && watched != imgPolarità && watched != imgSpeaker1)
-        return false;
+        return;
     if (press ? m_look.Press() : m_look.Release()) {
         if (watched == imgSpeaker1)
             MoveDriverPicture(pixels);
         else
             static_cast<QWidget*>(watched)->move(static_cast<QWidget*>(watched)->pos() + QPoint(pixels, pixels));
     }
-    return true;
 }
 
 void frmFiltro::DriverPicture_Click()
@@ -863,13 +862,12 @@ bool frmFiltro::HoverElsewhere(QObject* watched)
         imgSpeakerButton->setPicture(m_s.shared.imgButtonMouseMove());
     else if (watched == picCell)
         imgSpeakerButton->setPicture(m_s.shared.imgButton());
-    const bool wire = std::find(imgCC.begin(), imgCC.end(), watched) != imgCC.end();
     if (watched == imgSpeakerButton || watched == imgSpeaker1 || watched == picCell || watched == lblTipo) {
         m_schematic.AzzeraBordiHover();
         m_schematic.RipristinaCelleVuote();
-        return watched == lblTipo;
+        return watched == lblTipo; // the label's move is not the background's as well
     }
-    if (wire)
+    if (std::find(imgCC.begin(), imgCC.end(), watched) != imgCC.end())
         m_schematic.RipristinaCelleVuote();
     return false;
 }

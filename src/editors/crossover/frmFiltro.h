@@ -127,7 +127,7 @@ private:
     void ValueBoxRestore() override;
     void ValueBoxStepped() override;
     bool SlotMouse(QObject* watched, QEvent* event);
-    bool ButtonMouse(QObject* watched, QEvent* event);
+    void ButtonMouse(QObject* watched, QEvent* event);
     bool HoverElsewhere(QObject* watched);
     static bool IsEnabledWidget(QObject* object);
     void MoveDriverPicture(int pixels);

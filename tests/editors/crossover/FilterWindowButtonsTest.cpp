@@ -123,8 +123,9 @@ TEST(FilterWindowButtons, TheTitleDragsTheWindowOnlyWhenWindowsArePlacedFreely)
         const QPoint start = w.lblNomeFiltro->rect().center();
         QTest::mousePress(w.lblNomeFiltro, Qt::LeftButton, Qt::NoModifier, start);
         EXPECT_EQ(w.lblNomeFiltro->cursor().shape(), layout == 2 ? Qt::SizeAllCursor : Qt::ArrowCursor);
-        QMouseEvent drag(QEvent::MouseMove, start + QPoint(30, 20), w.lblNomeFiltro->mapToGlobal(start + QPoint(30, 20)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        const QPoint to = start + QPoint(30, 20);
+        QMouseEvent drag(QEvent::MouseMove, to, w.lblNomeFiltro->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(w.lblNomeFiltro, &drag);
         EXPECT_EQ(w.pos(), layout == 2 ? QPoint(130, 120) : QPoint(100, 100));
         QTest::mouseRelease(w.lblNomeFiltro, Qt::LeftButton, Qt::NoModifier, start);
