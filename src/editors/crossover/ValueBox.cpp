@@ -61,8 +61,9 @@ ValueBox::ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<QStri
 {
     setFrame(false);
     setMouseTracking(true);
-    // Its menu would paste and undo around the key filter.
+    // Its menu, dropped text and the middle button's paste would bring text in around the key filter.
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
 }
 
 void ValueBox::SetBorderStyle(int style)
@@ -205,6 +206,10 @@ void ValueBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
+    if (event->button() == Qt::MiddleButton) {
+        event->accept(); // no paste of the selection
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     if (click)
         m_host.ValueBoxClicked();
