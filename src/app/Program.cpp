@@ -29,8 +29,8 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_driverEditors = std::make_unique<LoudspeakerEditorFactory>(driverEditor, m_mainWindow.get());
 
     m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
-                                                        m_notYetBuilt, m_notYetBuilt, m_results,
-                                                        m_mainWindow->mdiArea());
+                                                        m_notYetBuilt, m_notYetBuilt, m_results, m_clipboard,
+                                                        *m_driverEditors, m_mainWindow->mdiArea());
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
     m_results.SetArea(m_mainWindow->mdiArea());
     m_core.Engine().AttachResultsWindow(m_results);

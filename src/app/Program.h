@@ -3,6 +3,7 @@
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/drivers/LoudspeakerEditorFactory.h"
 #include "platform/DocumentOpener.h"
+#include "platform/QtClipboard.h"
 #include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxService.h"
 #include "platform/QtPointerControl.h"
@@ -44,6 +45,7 @@ private:
     QtPointerControl m_pointer;
     QtFileChooser m_fileChooser;
     DesktopDocumentOpener m_opener;
+    QtClipboard m_clipboard;
     ProgramCore m_core;
     HelpFiles m_help;
     SharedPictures m_pictures;

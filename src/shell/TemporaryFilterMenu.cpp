@@ -1,6 +1,7 @@
 #include "shell/TemporaryFilterMenu.h"
 
 #include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
 #include "files/ui/CreaFinestreFiltro.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "results/WindowRefresh.h"
@@ -28,4 +29,6 @@ void TemporaryFilterMenu::ShowFilterWindows()
     AggiornaFinestre(*results, true, true);
     SincronizzaColoriCurve(*results, 0);
     AggiornaCheckGrafici(*results);
+    // As after a project load: what the windows show now is what Esc in a value box goes back to.
+    m_engine.State.CopiaProgetto = m_engine.State.ProgettoCorrente;
 }

@@ -10,7 +10,8 @@ struct AcousticEngine;
 // the main window whose one command creates the three filter windows for the project in memory
 // (the open one, or the new-project defaults) and brings every window in line with it, as the
 // end of the new-project wizard does: curves labelled, windows reloaded and laid out, every curve
-// recomputed, colours and switches set.
+// recomputed, colours and switches set; what they show is the undo snapshot, as after a project
+// load.
 class TemporaryFilterMenu : public QObject
 {
     Q_OBJECT

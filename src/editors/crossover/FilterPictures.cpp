@@ -15,6 +15,8 @@ constexpr int kSign = 15;
 constexpr int kUpdateWidth = 20;
 constexpr int kUpdateHeight = 17;
 
+constexpr int kAnyReactive = -1; // drawn as the general impedance
+
 const QColor kInk(0, 0, 0);
 const QColor kGreyInk(0xB4, 0xB4, 0xB4);
 
@@ -62,6 +64,12 @@ QPixmap DrawElement(int kind, QColor ink)
         break;
     case CellShort:
         painter.drawLine(QPointF(0, y), QPointF(kLength, y));
+        break;
+    case kAnyReactive:
+        // The general impedance: a box on the line.
+        painter.drawLine(QPointF(0, y), QPointF(12, y));
+        painter.drawLine(QPointF(34, y), QPointF(kLength, y));
+        painter.drawRect(QRectF(12, y - 4.5, 22, 9));
         break;
     default:
         break;
@@ -119,6 +127,32 @@ QPixmap Pin()
     return picture;
 }
 
+// A white pointing hand with a black outline, the index finger up; the fingertip is the hot spot.
+QCursor Hand()
+{
+    QPixmap picture = Transparent(32, 32);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath hand;
+    hand.moveTo(9, 2.5);
+    hand.cubicTo(9, 0.5, 12, 0.5, 12, 2.5);  // the fingertip
+    hand.lineTo(12, 10);
+    hand.cubicTo(12, 8, 15, 8, 15, 10.5);     // middle finger
+    hand.cubicTo(15, 8.5, 18, 8.5, 18, 11);   // ring finger
+    hand.cubicTo(18, 9.5, 21, 9.5, 21, 12);   // little finger
+    hand.lineTo(21, 18);
+    hand.cubicTo(21, 21, 19, 23, 18, 24);
+    hand.lineTo(10, 24);
+    hand.lineTo(4, 16.5);
+    hand.cubicTo(3, 15, 5, 13, 6.5, 14.5);    // thumb
+    hand.lineTo(9, 17);
+    hand.closeSubpath();
+    painter.setPen(QPen(kInk, 1));
+    painter.setBrush(Qt::white);
+    painter.drawPath(hand);
+    return QCursor(picture, 10, 1);
+}
+
 } // namespace
 
 FilterPictures::FilterPictures()
@@ -127,10 +161,12 @@ FilterPictures::FilterPictures()
       m_caH(Transparent(kLength, kOpenThickness)), m_caV(Transparent(kOpenThickness, kLength)),
       m_rHGrey(DrawElement(CellResistor, kGreyInk)), m_rVGrey(Turned(m_rHGrey)),
       m_lHGrey(DrawElement(CellInductor, kGreyInk)), m_lVGrey(Turned(m_lHGrey)),
-      m_cHGrey(DrawElement(CellCapacitor, kGreyInk)), m_cVGrey(Turned(m_cHGrey)), m_plus(Sign(true, kInk)),
+      m_cHGrey(DrawElement(CellCapacitor, kGreyInk)), m_cVGrey(Turned(m_cHGrey)),
+      m_zHGrey(DrawElement(kAnyReactive, kGreyInk)), m_zVGrey(Turned(m_zHGrey)), m_plus(Sign(true, kInk)),
       m_minus(Sign(false, kInk)), m_plusGrey(Sign(true, kGreyInk)), m_minusGrey(Sign(false, kGreyInk)),
       m_updateBlue(UpdateFace(QColor(0x20, 0x50, 0xC8))), m_updateRed(UpdateFace(QColor(0xCC, 0x00, 0x00))),
-      m_updateGrey(UpdateFace(QColor(0xA0, 0xA0, 0xA0))), m_pin(Pin())
+      m_updateGrey(UpdateFace(QColor(0xA0, 0xA0, 0xA0))), m_pin(Pin()),
+      m_hand(Hand())
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+class Clipboard;
+class DriverEditorFactory;
 class FilterPictures;
 class FilterWindowOrder;
 class LanguageTexts;
@@ -11,7 +13,7 @@ struct AppState;
 
 // What every filter window works with: the model and its flags, the engine, the texts, the
 // pictures lent by the main window and the windows' own, and the shell and results-window services
-// it calls.
+// it calls, the clipboard and the driver editor.
 struct FilterWindowServices
 {
     AppState& state;
@@ -22,4 +24,6 @@ struct FilterWindowServices
     ShortcutHandler& shortcuts;
     FilterWindowOrder& order;
     UndoImage& undo;
+    Clipboard& clipboard;
+    DriverEditorFactory& drivers;
 };

@@ -9,8 +9,8 @@
 
 FilterWindowSet::FilterWindowSet(AppState& state, AcousticEngine& engine, const LanguageTexts& texts,
                                  const SharedPictures& shared, ShortcutHandler& shortcuts, FilterWindowOrder& order,
-                                 UndoImage& undo, QMdiArea* area)
-    : m_services{state, engine, texts, shared, m_pictures, shortcuts, order, undo}, m_area(area)
+                                 UndoImage& undo, Clipboard& clipboard, DriverEditorFactory& drivers, QMdiArea* area)
+    : m_services{state, engine, texts, shared, m_pictures, shortcuts, order, undo, clipboard, drivers}, m_area(area)
 {
 }
 

@@ -19,7 +19,8 @@ class FilterWindowSet : public FilterWindowsView
 {
 public:
     FilterWindowSet(AppState& state, AcousticEngine& engine, const LanguageTexts& texts, const SharedPictures& shared,
-                    ShortcutHandler& shortcuts, FilterWindowOrder& order, UndoImage& undo, QMdiArea* area);
+                    ShortcutHandler& shortcuts, FilterWindowOrder& order, UndoImage& undo, Clipboard& clipboard,
+                    DriverEditorFactory& drivers, QMdiArea* area);
     ~FilterWindowSet() override;
     FilterWindowSet(const FilterWindowSet&) = delete;
     FilterWindowSet& operator=(const FilterWindowSet&) = delete;

@@ -10,8 +10,26 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
 
 void ImageControl::setPicture(const QPixmap& picture)
 {
+    if (picture.cacheKey() == m_picture.cacheKey())
+        return;
     m_picture = picture;
     update();
+}
+
+void ImageControl::SetMouseIcon(const QCursor& icon)
+{
+    m_icon = icon;
+    if (m_pointer == CustomPointer)
+        setCursor(m_icon);
+}
+
+void ImageControl::SetMousePointer(Pointer pointer)
+{
+    m_pointer = pointer;
+    if (pointer == CustomPointer)
+        setCursor(m_icon);
+    else
+        unsetCursor();
 }
 
 void ImageControl::paintEvent(QPaintEvent*)
@@ -36,4 +54,16 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (click)
         emit clicked();
+}
+
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_pressed = false;
+    event->accept();
+}
+
+// A move over the image is the image's own: it does not reach the picture behind it.
+void ImageControl::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
 }

@@ -1,18 +1,28 @@
 #pragma once
+#include <QCursor>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 // A picture stretched over its place, with a text tag, that reports a click of the left button
-// (press and release over it). A disabled one takes no clicks and keeps its picture as it is.
+// (press and release over it; the second press of a double click is no new click). A disabled one
+// takes no clicks and keeps its picture as it is.
 class ImageControl : public QWidget
 {
     Q_OBJECT
 public:
     explicit ImageControl(QWidget* parent = nullptr);
 
+    // Setting the picture it already shows draws nothing again.
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
+
+    // The mouse pointer over the image: the default one or the image's own cursor picture. The
+    // slots also read it as their mark that the mouse has entered them.
+    enum Pointer { DefaultPointer = 0, CustomPointer = 99 };
+    void SetMouseIcon(const QCursor& icon);
+    void SetMousePointer(Pointer pointer);
+    Pointer MousePointer() const { return m_pointer; }
 
     QString Tag;
 
@@ -23,8 +33,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QPixmap m_picture;
+    QCursor m_icon;
+    Pointer m_pointer = DefaultPointer;
     bool m_pressed = false;
 };

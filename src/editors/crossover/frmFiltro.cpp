@@ -10,7 +10,9 @@
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
+#include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
+#include "files/ui/ModificaAltoparlante.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
 #include "graphs/polar/store/PolarCurveStore.h"
@@ -27,6 +29,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,7 +71,8 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 } // namespace
 
 frmFiltro::frmFiltro(FilterWindowServices services, FilterWindowSet& windows, QWidget* parent)
-    : QWidget(parent), m_s(services), m_windows(windows), m_frame(ComputeFilterWindowFrame())
+    : QWidget(parent), m_s(services), m_windows(windows), m_frame(ComputeFilterWindowFrame()),
+      m_schematic(*this, m_s)
 {
     setObjectName(QStringLiteral("frmFiltro"));
     connect(&txtIndex, &WayIndexText::textChanged, this,
@@ -162,11 +167,11 @@ void frmFiltro::BuildControls()
     }
     lblAggiorna->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     imgOk = new ImageControl(this);
-    imgOk->setCursor(Qt::PointingHandCursor);
     connect(imgOk, &ImageControl::clicked, this, [this] { imgOk_Click(); });
 
     picCell = new QWidget(this);
     picCell->setAutoFillBackground(true);
+    picCell->setMouseTracking(true);
     SetTextColour(picCell, QPalette::Window, kWindowBack);
     Place(picCell, CellLeft, CellTop, m_frame.CellWidth, CellHeight);
 
@@ -175,6 +180,10 @@ void frmFiltro::BuildControls()
     mnuCondensatore = mnuComponente->addAction(QString());
     mnuResistenza = mnuComponente->addAction(QString());
     mnuElimina = mnuComponente->addAction(QString());
+    connect(mnuInduttanza, &QAction::triggered, this, [this] { m_schematic.mnuInduttanza_Click(); });
+    connect(mnuCondensatore, &QAction::triggered, this, [this] { m_schematic.mnuCondensatore_Click(); });
+    connect(mnuResistenza, &QAction::triggered, this, [this] { m_schematic.mnuResistenza_Click(); });
+    connect(mnuElimina, &QAction::triggered, this, [this] { m_schematic.mnuElimina_Click(); });
     mnuFiltro = new QMenu(this);
     mnuFiltroAbilita = mnuFiltro->addAction(QString());
     mnuFiltroAbilita->setCheckable(true);
@@ -191,11 +200,16 @@ void frmFiltro::BuildSchematic()
         image->setEnabled(slot.enabled);
         image->Tag = QStringLiteral("p");
         image->setPicture(m_s.pictures.Element(CellShort, IsHorizontalPosition(slot.position)));
-        connect(image, &ImageControl::clicked, this, [this] { Form_Click(); });
+        image->SetMouseIcon(m_s.pictures.HandCursor());
+        image->setMouseTracking(true);
+        m_slotOf.insert(image, SlotRef{slot.cells, slot.position});
 
-        auto* box = new QLineEdit(picCell);
+        // A resistor's unit is always the ohm; the others' follows the kind their slot shows.
+        const auto unit = [image, resistor = slot.cells == SlotCells::R] {
+            return CellUnit(resistor ? CellResistor : TagKind(image->Tag).value_or(CellOpen));
+        };
+        auto* box = new ValueBox(*this, m_s.clipboard, unit, picCell);
         box->setGeometry(ToPixels(slot.box));
-        box->setFrame(false);
         box->setAlignment(slot.alignment);
         QFont font(QStringLiteral("Times New Roman"));
         font.setPointSizeF(9.75);
@@ -214,6 +228,7 @@ void frmFiltro::BuildSchematic()
         wire->setGeometry(ToPixels(piece.image));
         wire->setPicture(m_s.pictures.imgCCOrizz());
         wire->Tag = QStringLiteral("p");
+        wire->setMouseTracking(true);
         connect(wire, &ImageControl::clicked, this, [this] { Form_Click(); });
         imgCC[piece.position] = wire;
     }
@@ -238,11 +253,12 @@ void frmFiltro::BuildSchematic()
     linGround = new LineControl(picCell);
     imgSpeakerButton = new ImageControl(picCell);
     imgSpeakerButton->setPicture(m_s.shared.imgButton());
+    connect(imgSpeakerButton, &ImageControl::clicked, this, [this] { DriverPicture_Click(); });
     imgSpeaker1 = new ImageControl(picCell);
+    connect(imgSpeaker1, &ImageControl::clicked, this, [this] { DriverPicture_Click(); });
     imgSpeaker2 = new ImageControl(picCell);
     imgSpeaker2->hide();
     imgPolarità = new ImageControl(picCell);
-    imgPolarità->setCursor(Qt::PointingHandCursor);
     imgPolarità->Tag = QStringLiteral("+");
     imgPolarità->setPicture(m_s.pictures.imgPlus());
     connect(imgPolarità, &ImageControl::clicked, this, [this] { imgPolarità_Click(); });
@@ -258,9 +274,17 @@ void frmFiltro::BuildSchematic()
     }
     lblNome = new QLabel(picCell);
     lblNome->hide();
+    lblTipo->setMouseTracking(true);
+
+    // The image buttons show the hand all the time.
+    for (ImageControl* button : {imgOk, imgPolarità, imgSpeaker1, imgSpeakerButton}) {
+        button->SetMouseIcon(m_s.pictures.HandCursor());
+        button->SetMousePointer(ImageControl::CustomPointer);
+        button->setMouseTracking(true);
+    }
 
     // Value boxes lie in front of everything drawn.
-    for (QLineEdit* box : picCell->findChildren<QLineEdit*>())
+    for (ValueBox* box : picCell->findChildren<ValueBox*>())
         box->raise();
 }
 
@@ -653,25 +677,124 @@ void frmFiltro::Form_Activate()
     m_s.state.FinestraFiltroAttiva = static_cast<int16_t>(WayOfIndexText());
 }
 
-void frmFiltro::CaptionMouse(QEvent* event)
+void frmFiltro::CaptionMouse(QWidget* watched, QEvent* event)
 {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->globalPosition().toPoint();
     if (event->type() == QEvent::MouseButtonPress) {
         m_dragFrom = at;
         if (mouse->button() == Qt::LeftButton && FreelyPlaced())
-            imgCaption->setCursor(Qt::SizeAllCursor);
+            watched->setCursor(Qt::SizeAllCursor);
         return;
     }
     if (FreelyPlaced() && mouse->buttons() == Qt::LeftButton) {
         // The window follows the mouse while the left button alone is held down.
-        imgCaption->setCursor(Qt::SizeAllCursor);
+        watched->setCursor(Qt::SizeAllCursor);
         QWidget* holder = Holder();
         holder->move(holder->pos() + (at - m_dragFrom));
         m_dragFrom = at;
         return;
     }
-    imgCaption->unsetCursor();
+    watched->unsetCursor();
+}
+
+// ---- Value boxes ---------------------------------------------------------------------------
+
+void frmFiltro::ValueBoxClicked()
+{
+    if (!FreelyPlaced())
+        m_s.order.OrdinaFinestreFiltro();
+    BringToFront();
+    imgOk->setPicture(m_s.pictures.imgUpdateRed());
+}
+
+void frmFiltro::ValueBoxHovered(ValueBox& box)
+{
+    m_schematic.ValueBoxMouseMove(box);
+}
+
+void frmFiltro::ValueBoxCommit()
+{
+    imgOk_Click();
+}
+
+// The last committed project comes back with every window and curve; the commit then takes it as
+// the new snapshot, and the graphs keep no trace of the abandoned values.
+void frmFiltro::ValueBoxRestore()
+{
+    RipristinaProgetto(m_s.engine, m_s.state.CopiaProgetto);
+    imgOk_Click();
+    AzzeraMemoriaGrafici(m_s.engine.Graphs);
+}
+
+// A step changes the project without a snapshot: the results window's Undo goes back past it.
+void frmFiltro::ValueBoxStepped()
+{
+    m_s.undo.AbilitaUndo();
+    AggiornaFiltro();
+}
+
+// ---- Image buttons -------------------------------------------------------------------------
+
+void frmFiltro::MoveDriverPicture(int pixels)
+{
+    const QPoint step(pixels, pixels);
+    imgSpeaker1->move(imgSpeaker1->pos() + step);
+    imgSpeaker2->move(imgSpeaker1->pos() + QPoint(kTwips.RoundToPixelsX(60), kTwips.RoundToPixelsY(60)));
+    imgSpeakerButton->move(imgSpeakerButton->pos() + step);
+}
+
+bool frmFiltro::IsEnabledWidget(QObject* object)
+{
+    const auto* widget = qobject_cast<QWidget*>(object);
+    return widget && widget->isEnabled();
+}
+
+// The pressed look: one pixel right and down while a button is held, back on its release.
+void frmFiltro::ButtonMouse(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (!press && event->type() != QEvent::MouseButtonRelease)
+        return;
+    const int pixels = press ? 1 : -1;
+    if (watched == imgSpeakerButton) {
+        // The frame follows every press and release, outside the shared flags.
+        MoveDriverPicture(pixels);
+        return;
+    }
+    if (watched != imgOk && watched != imgPolarità && watched != imgSpeaker1)
+        return;
+    if (press ? m_look.Press() : m_look.Release()) {
+        if (watched == imgSpeaker1)
+            MoveDriverPicture(pixels);
+        else
+            static_cast<QWidget*>(watched)->move(static_cast<QWidget*>(watched)->pos() + QPoint(pixels, pixels));
+    }
+}
+
+void frmFiltro::DriverPicture_Click()
+{
+    imgSpeakerButton->setPicture(m_s.shared.imgButton());
+    if (m_s.state.BusyPointer)
+        return;
+    Form_Click();
+    ModificaAltoparlante(m_s.drivers, static_cast<int16_t>(WayOfIndexText()));
+    m_s.state.DialogCancelled = false;
+}
+
+// ---- Mouse over the schematic --------------------------------------------------------------
+
+bool frmFiltro::SlotMouse(QObject* watched, QEvent* event)
+{
+    const auto found = m_slotOf.constFind(watched);
+    if (found == m_slotOf.cend())
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress)
+        m_schematic.SlotMouseDown(*found, mouse->button(), mouse->globalPosition().toPoint());
+    else if (event->type() == QEvent::MouseMove)
+        m_schematic.SlotMouseMove(*found);
+    return true;
 }
 
 bool frmFiltro::eventFilter(QObject* watched, QEvent* event)
@@ -702,12 +825,51 @@ bool frmFiltro::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
-        if (watched == imgCaption || watched == lblNomeFiltro || watched == lblNome)
-            CaptionMouse(event);
+        if (watched == imgCaption || watched == lblNomeFiltro || watched == lblNome) {
+            CaptionMouse(static_cast<QWidget*>(watched), event);
+            return false;
+        }
+        if (!IsEnabledWidget(watched))
+            return false; // a disabled control (a way switched off) takes no mouse
+        if (SlotMouse(watched, event))
+            return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            ButtonMouse(watched, event);
+            return false;
+        }
+        return HoverElsewhere(watched);
+    case QEvent::MouseButtonRelease:
+        if (!IsEnabledWidget(watched))
+            return false;
+        ButtonMouse(watched, event);
+        if (watched == picCell || watched == lblAggiorna || watched == lblNomeFiltro) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
+                Form_Click();
+        }
         return false;
     default:
         return false;
     }
+}
+
+// The mouse leaving the slots for the schematic's background, the driver pictures, the type label
+// or a wire piece puts the empty slots' pictures back; the frame button shows where the mouse is.
+bool frmFiltro::HoverElsewhere(QObject* watched)
+{
+    if (watched == imgSpeakerButton)
+        imgSpeakerButton->setPicture(m_s.shared.imgButtonMouseMove());
+    else if (watched == picCell)
+        imgSpeakerButton->setPicture(m_s.shared.imgButton());
+    if (watched == imgSpeakerButton || watched == imgSpeaker1 || watched == picCell || watched == lblTipo) {
+        m_schematic.AzzeraBordiHover();
+        m_schematic.RipristinaCelleVuote();
+        return watched == lblTipo; // the label's move is not the background's as well
+    }
+    if (std::find(imgCC.begin(), imgCC.end(), watched) != imgCC.end())
+        m_schematic.RipristinaCelleVuote();
+    return false;
 }
 
 void frmFiltro::paintEvent(QPaintEvent*)

@@ -4,9 +4,13 @@
 #include "editors/crossover/ImageControl.h"
 #include "editors/crossover/LadderSlotScheme.h"
 #include "editors/crossover/LineControl.h"
+#include "editors/crossover/PressedLook.h"
+#include "editors/crossover/SchematicEditor.h"
+#include "editors/crossover/ValueBox.h"
 #include "editors/crossover/WayIndexText.h"
 #include "engine/Progetto.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,7 +21,6 @@ class FilterWindowSet;
 class QAction;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 
 // The filter window of one way: the schematic editor of the way's ladder. It loads the way's
@@ -25,8 +28,10 @@ class QMenu;
 // and its polarity; it greys the schematic while the way is switched off; and its commit writes
 // everything back, recomputes the way and takes the undo snapshot. It is shown inside a frameless
 // sub-window of the main window, draws its own caption strip and passes every key to the program's
-// shortcuts before its controls see it.
-class frmFiltro : public QWidget
+// shortcuts before its controls see it. The user edits values in the boxes (Enter commits, Esc
+// restores the last commit, Up and Down step and recompute at once) and kinds through the slots'
+// popup; the driver picture opens the driver editor.
+class frmFiltro : public QWidget, private ValueBoxHost
 {
     Q_OBJECT
 public:
@@ -53,7 +58,11 @@ public:
 
     // The slot picture and the value box of a cell array's position (null where it has none).
     ImageControl* SlotImage(SlotCells cells, int position) { return Arrays(cells).images->at(position); }
-    QLineEdit* SlotBox(SlotCells cells, int position) { return Arrays(cells).boxes->at(position); }
+    ValueBox* SlotBox(SlotCells cells, int position) { return Arrays(cells).boxes->at(position); }
+    // The popup and hover of the slots.
+    SchematicEditor& Schematic() { return m_schematic; }
+    // The shared flags of the pressed-look images.
+    const PressedLook& Look() const { return m_look; }
 
     // The way colour: the colour bar at the left and the type label's text.
     void SetWayColour(const QColor& colour);
@@ -89,7 +98,7 @@ public:
     QLabel* lblNome = nullptr;
     // Indexed by position; the elements a position lacks stay null.
     std::array<ImageControl*, 8> imgR{}, imgZ{}, imgZa{}, imgZb{};
-    std::array<QLineEdit*, 8> txtR{}, txtZ{}, txtZa{}, txtZb{};
+    std::array<ValueBox*, 8> txtR{}, txtZ{}, txtZa{}, txtZb{};
     std::array<LineControl*, 8> linZa1{}, linZa2{};
     std::array<ImageControl*, 6> imgCC{};
     QMenu* mnuComponente = nullptr;
@@ -106,11 +115,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class SchematicEditor;
     struct SlotArrays
     {
         std::array<ImageControl*, 8>* images;
-        std::array<QLineEdit*, 8>* boxes;
+        std::array<ValueBox*, 8>* boxes;
     };
+    void ValueBoxClicked() override;
+    void ValueBoxHovered(ValueBox& box) override;
+    void ValueBoxCommit() override;
+    void ValueBoxRestore() override;
+    void ValueBoxStepped() override;
+    bool SlotMouse(QObject* watched, QEvent* event);
+    void ButtonMouse(QObject* watched, QEvent* event);
+    bool HoverElsewhere(QObject* watched);
+    static bool IsEnabledWidget(QObject* object);
+    void MoveDriverPicture(int pixels);
+    void DriverPicture_Click();
     SlotArrays Arrays(SlotCells cells);
     void Form_Load();
     void BuildControls();
@@ -125,7 +146,7 @@ private:
     void LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box);
     void chkWayEnabled_Click();
     void imgPolarità_Click();
-    void CaptionMouse(QEvent* event);
+    void CaptionMouse(QWidget* watched, QEvent* event);
     void BringToFront();
     QString FilterTitle(int way) const;
     int WayOfIndexText() const;
@@ -140,6 +161,9 @@ private:
     FilterWindowSet& m_windows;
     FilterWindowFrame m_frame;
     int16_t m_formIndex = 0;
+    SchematicEditor m_schematic;
+    PressedLook m_look;
+    QHash<const QObject*, SlotRef> m_slotOf; // the slot pictures by control
     bool SchemaInCaricamento = false;
     QPoint m_dragFrom;
     const QEvent* m_keyPassedOn = nullptr; // the key being delivered, already passed to the shortcuts

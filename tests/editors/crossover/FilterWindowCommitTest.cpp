@@ -9,16 +9,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
-
-// Loaded as the window refresh loads them, all three ways active.
-struct LoadedWindows : FilterWindowFixture
-{
-    LoadedWindows() { ReloadAll(); }
-};
-
-} // namespace
-
 TEST(FilterWindowCommit, ElementsReadBackAsZeroTakeTheNeutralValueOfTheirPosition)
 {
     struct Case
@@ -164,9 +154,9 @@ TEST(FilterWindowCommit, ANegativeNumberKeepsTheValueAndTheBoxShowsIt)
     f.Via(0).Z(1) = {CellInductor, 1.5f};
     f.Via(0).R(1) = {CellResistor, 4.7f};
     f.Reload(0);
+    f.clipboard.SetText(QStringLiteral("-5"));
     for (QLineEdit* box : {w.txtZ[1], w.txtR[1]}) {
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("-5"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(box->text(), QStringLiteral("-5"));
     }
     QTest::mouseClick(w.imgOk, Qt::LeftButton);

@@ -6,12 +6,18 @@
 #include "editors/crossover/frmFiltro.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/ProjectOperations.h"
+#include "files/ui/DriverEditorFactory.h"
+#include "platform/QtClipboard.h"
 #include "shell/FilterWindowOrder.h"
 #include "shell/SharedPictures.h"
 #include "shell/ShortcutHandler.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Shortcuts that record each key, with what the focused box held when the key arrived.
@@ -40,9 +46,32 @@ struct RecordingOrder : FilterWindowOrder
 struct RecordingUndo : UndoImage
 {
     void AbilitaUndo() override { ++enabled; }
-    void DisabilitaUndo() override { ++disabled; }
+    void DisabilitaUndo() override
+    {
+        ++disabled;
+        if (onDisabled)
+            onDisabled();
+    }
     int enabled = 0;
     int disabled = 0;
+    std::function<void()> onDisabled;
+};
+
+// A driver editor that records the ways it opens for and leaves the last step cancelled, as a
+// Cancel would.
+struct RecordingDriverEditors : DriverEditorFactory
+{
+    explicit RecordingDriverEditors(AppState& state) : state(state) {}
+    struct Editor : DriverEditorWindow
+    {
+        explicit Editor(RecordingDriverEditors& owner) : owner(owner) {}
+        void SetIndex(const QString& way) override { owner.opened.push_back(way); }
+        void ShowModal() override { owner.state.DialogCancelled = true; }
+        RecordingDriverEditors& owner;
+    };
+    std::unique_ptr<DriverEditorWindow> Create() override { return std::make_unique<Editor>(*this); }
+    AppState& state;
+    QStringList opened;
 };
 
 // Three filter windows, standing alone, on the test engine; the project a new one with the three
@@ -50,7 +79,7 @@ struct RecordingUndo : UndoImage
 struct FilterWindowFixture
 {
     explicit FilterWindowFixture(QMdiArea* area = nullptr)
-        : windows(m.state, m.engine, m.language, shared, shortcuts, order, undo, area)
+        : windows(m.state, m.engine, m.language, shared, shortcuts, order, undo, clipboard, drivers, area)
     {
         m.engine.AttachFilterWindows(windows);
         NuovoProgetto(m.engine);
@@ -89,5 +118,40 @@ struct FilterWindowFixture
     RecordingShortcuts shortcuts;
     RecordingOrder order;
     RecordingUndo undo;
+    QtClipboard clipboard; // the application's own, which works in-process offscreen
+    RecordingDriverEditors drivers{m.state};
     FilterWindowSet windows;
 };
+
+// Loaded as the window refresh loads them, all three ways active.
+struct LoadedWindows : FilterWindowFixture
+{
+    LoadedWindows() { ReloadAll(); }
+
+    // Way 0's window shown and active, so that its boxes take the focus.
+    frmFiltro& ShownActive()
+    {
+        frmFiltro& w = W(0);
+        w.show();
+        w.activateWindow();
+        (void)QTest::qWaitForWindowActive(&w);
+        return w;
+    }
+};
+
+// A move of the mouse with no button held, over the middle of a control.
+inline void Hover(QWidget* control)
+{
+    const QPoint at = control->rect().center();
+    QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &move);
+}
+
+// A press or release of a mouse button over the middle of a control.
+inline void SendMouse(QWidget* control, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint at = control->rect().center();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, at, control->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(control, &event);
+}

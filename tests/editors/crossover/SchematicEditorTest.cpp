@@ -1,0 +1,239 @@
+#include "editors/crossover/FilterWindowFixture.h"
+
+#include "editors/crossover/LadderCellText.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+
+using S = SlotCells;
+
+// A press on a slot; the popup it may open is closed again, as a test never runs it.
+void PressSlot(frmFiltro& w, SlotCells cells, int position, Qt::MouseButton button = Qt::LeftButton)
+{
+    SendMouse(w.SlotImage(cells, position), QEvent::MouseButtonPress, button);
+    w.mnuComponente->hide();
+}
+
+QAction* CommandAction(frmFiltro& w, int32_t kind)
+{
+    switch (kind) {
+    case CellInductor:
+        return w.mnuInduttanza;
+    case CellCapacitor:
+        return w.mnuCondensatore;
+    case CellResistor:
+        return w.mnuResistenza;
+    default:
+        return w.mnuElimina;
+    }
+}
+
+struct Cells
+{
+    CellaFiltro r, z, za, zb;
+};
+
+Cells PositionCells(DatiVia& via, int p)
+{
+    return {via.R(p), via.Z(p), via.Za(p), p % 2 == 0 ? via.Zb(p) : CellaFiltro{}};
+}
+
+} // namespace
+
+// Each command as the user sees it: the cells of the position after the position rules, the text of
+// the slot's box, and whether its connection lines still show.
+TEST(SchematicEditor, ComponentCommandsRewriteThePositionWithoutRecomputingOrSnapshot)
+{
+    const CellaFiltro open{CellOpen, 0}, shorted{CellShort, 0};
+    struct Case
+    {
+        const char* name;
+        SlotCells cells;
+        int position;
+        Cells before;
+        int32_t command;
+        Cells after;
+        const char* boxText;
+        bool linesShown;
+    };
+    const Case cases[] = {
+        {"inductor on an empty series slot", S::Z, 1, {shorted, shorted, open, {}}, CellInductor,
+         {shorted, {CellInductor, 0.01f}, open, {}}, "0.01 mH", false},
+        {"inductor on an empty shunt slot", S::Z, 2, {shorted, shorted, open, shorted}, CellInductor,
+         {shorted, {CellInductor, 100.0f}, open, shorted}, "100.0 mH", false},
+        {"capacitor on an empty shunt branch", S::Z, 4, {open, open, open, open}, CellCapacitor,
+         {shorted, {CellCapacitor, 0.01f}, open, shorted}, "0.01 µF", false},
+        {"inductor to capacitor keeps the number", S::Z, 3, {shorted, {CellInductor, 3.3f}, open, {}}, CellCapacitor,
+         {shorted, {CellCapacitor, 3.3f}, open, {}}, "3.30 µF", false},
+        {"delete of a shunt branch's only element", S::Z, 2, {shorted, {CellCapacitor, 4.0f}, open, shorted},
+         CellShort, {open, open, open, open}, "", false},
+        {"delete of a series resistor with a parallel element", S::R, 1,
+         {{CellResistor, 5.0f}, {CellInductor, 1.0f}, {CellCapacitor, 2.0f}, {}}, CellShort,
+         {shorted, {CellInductor, 1.0f}, open, {}}, "", false},
+        {"delete of a series element beside a parallel one", S::Z, 1,
+         {{CellResistor, 5.0f}, {CellInductor, 1.0f}, {CellCapacitor, 2.0f}, {}}, CellShort,
+         {{CellResistor, 5.0f}, shorted, {CellCapacitor, 2.0f}, {}}, "", true},
+        {"delete of a resistor slot that shows a short", S::R, 3, {shorted, shorted, open, {}}, CellShort,
+         {shorted, shorted, open, {}}, "", false},
+        {"resistor on an empty shunt slot", S::R, 2, {shorted, {CellInductor, 1.0f}, open, shorted}, CellResistor,
+         {{CellResistor, 100.0f}, {CellInductor, 1.0f}, open, shorted}, "100.0 Ω", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadedWindows f;
+        DatiVia& via = f.Via(0);
+        const int p = c.position;
+        via.R(p) = c.before.r;
+        via.Z(p) = c.before.z;
+        via.Za(p) = c.before.za;
+        if (p % 2 == 0)
+            via.Zb(p) = c.before.zb;
+        f.Reload(0);
+        f.m.state.CopiaProgetto = f.m.P();
+        const Progetto snapshot = f.m.P();
+        f.m.state.ProgettoModificato = false;
+        frmFiltro& w = f.ShownActive();
+
+        PressSlot(w, c.cells, p);
+        CommandAction(w, c.command)->trigger();
+
+        const Cells after = PositionCells(via, p);
+        EXPECT_EQ(after.r, c.after.r);
+        EXPECT_EQ(after.z, c.after.z);
+        EXPECT_EQ(after.za, c.after.za);
+        if (p % 2 == 0) {
+            EXPECT_EQ(after.zb, c.after.zb);
+        }
+        EXPECT_EQ(w.SlotBox(c.cells, p)->text(), QString::fromUtf8(c.boxText));
+        EXPECT_EQ(w.linZa2[p]->isVisibleTo(&w), c.linesShown);
+        EXPECT_EQ(w.imgOk->picture().cacheKey(), f.windows.Pictures().imgUpdateRed().cacheKey());
+        EXPECT_EQ(f.m.state.CopiaProgetto, snapshot);
+        EXPECT_FALSE(f.m.state.ProgettoModificato);
+        EXPECT_EQ(f.undo.enabled + f.undo.disabled, 0);
+    }
+}
+
+TEST(SchematicEditor, ComponentCommandsFocusTheirBoxAndADeleteLeavesTheFocus)
+{
+    LoadedWindows f;
+    f.Via(0).Z(1) = {CellInductor, 3.3f};
+    f.Via(0).R(3) = {CellResistor, 2.0f};
+    f.Reload(0);
+    frmFiltro& w = f.ShownActive();
+    PressSlot(w, S::Z, 1);
+    w.mnuCondensatore->trigger();
+    EXPECT_TRUE(w.txtZ[1]->hasFocus());
+    EXPECT_EQ(w.txtZ[1]->selectedText(), QStringLiteral("3.30"));
+    PressSlot(w, S::R, 3);
+    w.mnuElimina->trigger();
+    EXPECT_TRUE(w.txtZ[1]->hasFocus());
+    PressSlot(w, S::R, 3);
+    w.mnuResistenza->trigger();
+    EXPECT_TRUE(w.txtR[3]->hasFocus());
+    // Deleted and chosen again, it starts from the neutral value: the delete emptied the box.
+    EXPECT_EQ(w.txtR[3]->text(), QStringLiteral("0.01 Ω"));
+}
+
+TEST(SchematicEditor, ThePopupOffersTheCommandsThatFitThePressedSlot)
+{
+    struct Case
+    {
+        const char* name;
+        SlotCells cells;
+        int position;
+        CellaFiltro cell;
+        Qt::MouseButton button;
+        bool opens;
+        bool inductor = false, capacitor = false, resistor = false, remove = false;
+    };
+    const Case cases[] = {
+        {"resistor", S::R, 1, {CellResistor, 4.7f}, Qt::LeftButton, true, false, false, true, true},
+        {"empty resistor slot", S::R, 3, {CellShort, 0}, Qt::LeftButton, true, false, false, true, true},
+        {"reactive element", S::Z, 1, {CellInductor, 1.5f}, Qt::LeftButton, true, true, true, false, true},
+        {"empty reactive slot", S::Z, 2, {CellShort, 0}, Qt::LeftButton, true, true, true, false, false},
+        {"right button", S::R, 1, {CellResistor, 4.7f}, Qt::RightButton, false},
+        {"resistor 6", S::R, 6, {CellShort, 0}, Qt::LeftButton, false},
+        {"reactive 5", S::Z, 5, {CellShort, 0}, Qt::LeftButton, false},
+        {"parallel element", S::Za, 1, {CellCapacitor, 1.0f}, Qt::LeftButton, false},
+        {"branch top", S::Zb, 2, {CellShort, 0}, Qt::LeftButton, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadedWindows f;
+        if (c.cells == S::Za)
+            f.Via(0).R(c.position) = {CellResistor, 1.0f};
+        CellOf(f.Via(0), c.cells, c.position) = c.cell;
+        f.Reload(0);
+        frmFiltro& w = f.ShownActive();
+        w.Schematic().CellaSelezionata.reset();
+        SendMouse(w.SlotImage(c.cells, c.position), QEvent::MouseButtonPress, c.button);
+        EXPECT_EQ(w.mnuComponente->isVisible(), c.opens);
+        w.mnuComponente->hide();
+        EXPECT_EQ(f.order.calls, 1); // every press brings the window forward
+        EXPECT_EQ(w.Schematic().CellaSelezionata.has_value(), c.opens);
+        if (!c.opens)
+            continue;
+        EXPECT_EQ(w.mnuInduttanza->isVisible(), c.inductor);
+        EXPECT_EQ(w.mnuCondensatore->isVisible(), c.capacitor);
+        EXPECT_EQ(w.mnuResistenza->isVisible(), c.resistor);
+        EXPECT_EQ(w.mnuElimina->isVisible(), c.remove);
+    }
+}
+
+TEST(SchematicEditor, ACommandInAWindowWithoutAWayDoesNothing)
+{
+    LoadedWindows f;
+    frmFiltro& w = f.ShownActive();
+    PressSlot(w, S::Z, 1);
+    f.windows.SetIndex(0, QString());
+    const Progetto before = f.m.P();
+    const qint64 icon = w.imgOk->picture().cacheKey();
+    w.mnuInduttanza->trigger();
+    EXPECT_EQ(f.m.P(), before);
+    EXPECT_EQ(w.imgOk->picture().cacheKey(), icon);
+}
+
+// The greyed preview follows the mouse from one empty slot to the next; slots without commands
+// keep the default pointer and their picture; moving off the slots puts the empty picture back.
+TEST(SchematicEditor, OnlyTheEmptySlotUnderTheMouseShowsItsPreview)
+{
+    LoadedWindows f;
+    f.Via(0).R(3) = {CellShort, 0};
+    f.Via(0).Z(3) = {CellShort, 0};
+    f.Via(0).R(1) = {CellResistor, 1.0f};
+    f.Via(0).Za(1) = {CellOpen, 0};
+    f.Reload(0);
+    frmFiltro& w = f.ShownActive();
+    const FilterPictures& pictures = f.windows.Pictures();
+    const auto shows = [](ImageControl* image, const QPixmap& picture) {
+        return image->picture().cacheKey() == picture.cacheKey();
+    };
+
+    Hover(w.imgR[3]);
+    EXPECT_TRUE(shows(w.imgR[3], pictures.imgROrizzGreyed()));
+    EXPECT_EQ(w.imgR[3]->MousePointer(), ImageControl::CustomPointer);
+    Hover(w.imgZ[3]);
+    EXPECT_TRUE(shows(w.imgZ[3], pictures.imgZOrizzGreyed()));
+    EXPECT_TRUE(shows(w.imgR[3], pictures.imgCCOrizz()));
+    EXPECT_EQ(w.imgR[3]->MousePointer(), ImageControl::DefaultPointer);
+    EXPECT_EQ(w.imgR[3]->Tag, QStringLiteral("CC")); // a preview leaves the cell empty
+
+    Hover(w.imgZa[1]);
+    EXPECT_EQ(w.imgZa[1]->MousePointer(), ImageControl::DefaultPointer);
+    EXPECT_TRUE(shows(w.imgZa[1], pictures.imgCAOrizz()));
+    Hover(w.imgR[1]); // holds a resistor: no preview
+    EXPECT_TRUE(shows(w.imgR[1], pictures.imgROrizz()));
+
+    for (QWidget* elsewhere : {static_cast<QWidget*>(w.picCell), static_cast<QWidget*>(w.imgSpeaker1),
+                               static_cast<QWidget*>(w.imgSpeakerButton), static_cast<QWidget*>(w.lblTipo)}) {
+        Hover(w.imgZ[3]);
+        Hover(w.imgR[3]);
+        ASSERT_TRUE(shows(w.imgR[3], pictures.imgROrizzGreyed()));
+        Hover(elsewhere);
+        EXPECT_TRUE(shows(w.imgR[3], pictures.imgCCOrizz()));
+    }
+}

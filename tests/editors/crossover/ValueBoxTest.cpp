@@ -1,0 +1,255 @@
+#include "editors/crossover/FilterWindowFixture.h"
+
+#include "engine/CurvaGrafico.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The user's number format for one test.
+struct LocaleScope
+{
+    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(previous); }
+    QLocale previous;
+};
+
+int BorderedBoxes(frmFiltro& w)
+{
+    int count = 0;
+    for (const auto* boxes : {&w.txtR, &w.txtZ, &w.txtZa, &w.txtZb})
+        for (ValueBox* box : *boxes)
+            count += box && box->BorderStyle() != 0 ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST(ValueBox, UpAndDownStepTheValueAndRecomputeTheWayWithoutASnapshot)
+{
+    LocaleScope english(QLocale::c());
+    struct Case
+    {
+        SlotCells cells;
+        int position;
+        int32_t kind;
+        float value;
+        Qt::Key key;
+        const char* shown;
+        float stored;
+    };
+    const Case cases[] = {
+        {SlotCells::Z, 1, CellInductor, 0.40f, Qt::Key_Down, "0.10 mH", 0.1f},
+        {SlotCells::Z, 2, CellCapacitor, 0.55f, Qt::Key_Down, "0.05 µF", 0.05f},
+        {SlotCells::Z, 3, CellCapacitor, 120.0f, Qt::Key_Up, "120.50 µF", 120.5f},
+        {SlotCells::R, 1, CellResistor, 8.20f, Qt::Key_Up, "8.70 Ω", 8.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        LoadedWindows f;
+        CellOf(f.Via(0), c.cells, c.position) = {c.kind, c.value};
+        f.Reload(0);
+        f.m.state.CopiaProgetto = f.m.P();
+        f.m.state.ProgettoModificato = false;
+        const QPixmap icon = f.W(0).imgOk->picture();
+        QSignalSpy redraws(&f.m.response, &BodeCurveStore::RedrawRequested);
+        QSignalSpy cleared(&f.m.response, &BodeCurveStore::HistoryCleared);
+        const Progetto snapshot = f.m.state.CopiaProgetto;
+
+        QTest::keyClick(f.W(0).SlotBox(c.cells, c.position), c.key);
+        EXPECT_EQ(f.W(0).SlotBox(c.cells, c.position)->text(), QString::fromUtf8(c.shown));
+        EXPECT_FLOAT_EQ(CellOf(f.Via(0), c.cells, c.position).Valore, c.stored);
+        EXPECT_EQ(f.undo.enabled, 1);
+        EXPECT_EQ(f.undo.disabled, 0);
+        EXPECT_TRUE(f.m.state.ProgettoModificato);
+        EXPECT_GT(redraws.count(), 0);
+        EXPECT_EQ(cleared.count(), 0);
+        EXPECT_EQ(f.m.state.CopiaProgetto, snapshot);
+        EXPECT_EQ(f.W(0).imgOk->picture().cacheKey(), icon.cacheKey());
+    }
+}
+
+TEST(ValueBox, AStepInAnEmptyBoxChangesAndRecomputesNothing)
+{
+    LoadedWindows f;
+    QLineEdit* box = f.W(0).txtZ[1];
+    box->clear();
+    f.m.state.ProgettoModificato = false;
+    const Progetto before = f.m.P();
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down})
+        QTest::keyClick(box, key);
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(f.m.P(), before);
+    EXPECT_FALSE(f.m.state.ProgettoModificato);
+    EXPECT_EQ(f.undo.enabled, 0);
+}
+
+TEST(ValueBox, AdmitsDigitsBackspaceAndOneSeparatorAndSwallowsEveryOtherCharacter)
+{
+    LocaleScope english(QLocale::c());
+    LoadedWindows f;
+    QLineEdit* box = f.W(0).txtZ[1];
+    f.clipboard.SetText(QStringLiteral("kept"));
+    box->setText(QStringLiteral("3.3"));
+    QTest::keyClicks(box, QStringLiteral(".cvx-a 7"));
+    EXPECT_EQ(box->text(), QStringLiteral("3.37"));
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Period);
+    EXPECT_EQ(box->text(), QStringLiteral("3.37")); // the selected separator would be replaced: still refused
+    box->setCursorPosition(4);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QStringLiteral(".5"));
+    EXPECT_EQ(box->text(), QStringLiteral("3.5"));
+    // The line edit's own undo and select-all do nothing either.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), QStringLiteral("3."));
+    EXPECT_EQ(f.clipboard.Text(), QStringLiteral("kept"));
+}
+
+TEST(ValueBox, EnterCommitsEveryBoxOfTheWindowExceptWhileTheHourglassShows)
+{
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "busy" : "free");
+        LoadedWindows f;
+        frmFiltro& w = f.W(0);
+        f.Via(0).R(1) = {CellResistor, 1.0f};
+        f.Reload(0);
+        const Progetto before = f.m.P();
+        w.txtZ[1]->setText(QStringLiteral("2.5"));
+        w.txtR[1]->setText(QStringLiteral("6"));
+        f.m.state.BusyPointer = busy;
+        QTest::keyClick(w.txtZ[1], Qt::Key_Return);
+        if (busy) {
+            EXPECT_EQ(f.m.P(), before);
+            EXPECT_EQ(f.undo.disabled, 0);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(f.Via(0).Z(1).Valore, 2.5f);
+        EXPECT_FLOAT_EQ(f.Via(0).R(1).Valore, 6.0f);
+        EXPECT_EQ(f.m.state.CopiaProgetto, f.m.P());
+        EXPECT_EQ(f.undo.disabled, 1);
+    }
+}
+
+TEST(ValueBox, ClipboardKeysExchangeThePlainNumberInTheUsersFormat)
+{
+    LocaleScope italian(QLocale(QLocale::Italian, QLocale::Italy));
+    LoadedWindows f;
+    frmFiltro& w = f.W(0);
+    f.Via(0).Z(1) = {CellInductor, 4.7f};
+    f.Via(0).Z(3) = {CellInductor, 1.0f};
+    f.Reload(0);
+    ASSERT_EQ(w.txtZ[1]->text(), QStringLiteral("4,70 mH"));
+
+    QTest::keyClick(w.txtZ[1], Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(f.clipboard.Text(), QStringLiteral("4,7"));
+    EXPECT_EQ(w.txtZ[1]->text(), QStringLiteral("4,70 mH"));
+    QTest::keyClick(w.txtZ[3], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.txtZ[3]->text(), QStringLiteral("4,7"));
+    QTest::keyClick(w.txtZ[3], Qt::Key_Return);
+    EXPECT_FLOAT_EQ(f.Via(0).Z(3).Valore, 4.7f);
+    EXPECT_EQ(w.txtZ[3]->text(), QStringLiteral("4,70 mH"));
+
+    QTest::keyClick(w.txtZ[1], Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(w.txtZ[1]->text(), QString());
+    EXPECT_EQ(f.clipboard.Text(), QStringLiteral("4,7"));
+    QTest::keyClick(w.txtZ[1], Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(f.clipboard.Text(), QStringLiteral("0"));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(w.txtZ[3], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.txtZ[3]->text(), QString());
+}
+
+// Esc puts the last committed project back, commits it again and clears the graphs' traces, in
+// this order, so that neither the stepped values nor their traces survive.
+TEST(ValueBox, EscRestoresTheSnapshotThenCommitsThenClearsTheHistory)
+{
+    LoadedWindows f;
+    frmFiltro& w = f.W(0);
+    f.Via(0).Z(1) = {CellInductor, 1.0f};
+    f.Reload(0);
+    w.imgOk_Click();
+    const Progetto committed = f.m.P();
+    QTest::keyClick(w.txtZ[1], Qt::Key_Up);
+    ASSERT_FLOAT_EQ(f.Via(0).Z(1).Valore, 1.5f);
+
+    std::vector<std::string> steps;
+    f.m.results.onRefresh = [&](bool recompute, bool clearHistory) {
+        steps.push_back(recompute && clearHistory ? "restore" : "other refresh");
+        f.ReloadAll(); // what the results window's refresh does to the filter windows
+    };
+    f.undo.onDisabled = [&] { steps.push_back("commit"); };
+    QObject::connect(&f.m.response, &BodeCurveStore::HistoryCleared, [&] { steps.push_back("clear"); });
+    QTest::keyClick(w.txtZ[1], Qt::Key_Escape);
+
+    EXPECT_EQ(steps, (std::vector<std::string>{"restore", "commit", "clear"}));
+    EXPECT_EQ(f.m.P(), committed);
+    EXPECT_EQ(f.m.state.CopiaProgetto, committed);
+    EXPECT_EQ(w.txtZ[1]->text(), QStringLiteral("1.00 mH"));
+}
+
+TEST(ValueBox, AClickTurnsTheUpdateIconRedButTabbingInAndTypingDoesNot)
+{
+    LoadedWindows f;
+    frmFiltro& w = f.ShownActive();
+    const FilterPictures& pictures = f.windows.Pictures();
+    ASSERT_EQ(w.imgOk->picture().cacheKey(), pictures.imgUpdateBlue().cacheKey());
+
+    w.txtZ[2]->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(w.txtZ[2], QStringLiteral("12"));
+    EXPECT_EQ(w.imgOk->picture().cacheKey(), pictures.imgUpdateBlue().cacheKey());
+
+    QTest::mouseClick(w.txtZ[1], Qt::LeftButton);
+    EXPECT_EQ(w.imgOk->picture().cacheKey(), pictures.imgUpdateRed().cacheKey());
+    EXPECT_EQ(f.order.calls, 1);
+    EXPECT_EQ(f.undo.disabled, 0);
+}
+
+TEST(ValueBox, TheFocusSelectsTheNumberAndBordersTheBoxOnAWhiteGround)
+{
+    LoadedWindows f;
+    frmFiltro& w = f.ShownActive();
+    QLineEdit* box = w.txtZ[1];
+    box->setFocus(Qt::TabFocusReason);
+    const QString number = box->text().section(u' ', 0, 0);
+    EXPECT_EQ(box->selectedText(), number);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_EQ(w.txtZ[1]->BorderStyle(), 1);
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
+    w.chkWayEnabled->setFocus();
+    EXPECT_EQ(w.txtZ[1]->BorderStyle(), 0);
+    EXPECT_EQ(box->palette().color(QPalette::Base), w.picCell->palette().color(QPalette::Window));
+}
+
+TEST(ValueBox, HoverBordersOnlyTheBoxUnderTheMouseAndNoneWhileABoxHasTheFocus)
+{
+    LoadedWindows f;
+    for (int p : {1, 2, 3})
+        f.Via(0).Z(p) = {CellInductor, 1.0f};
+    f.Reload(0);
+    frmFiltro& w = f.ShownActive();
+    w.chkWayEnabled->setFocus();
+    Hover(w.txtZ[1]);
+    Hover(w.txtZ[2]);
+    EXPECT_EQ(BorderedBoxes(w), 1);
+    EXPECT_EQ(w.txtZ[2]->BorderStyle(), 1);
+    Hover(w.picCell);
+    EXPECT_EQ(BorderedBoxes(w), 0);
+
+    Hover(w.txtZ[2]);
+    w.txtZ[3]->setFocus();
+    ASSERT_TRUE(w.txtZ[3]->hasFocus());
+    Hover(w.txtZ[1]);
+    Hover(w.picCell);
+    EXPECT_EQ(w.txtZ[1]->BorderStyle(), 0);
+    EXPECT_EQ(w.txtZ[2]->BorderStyle(), 1);
+    EXPECT_EQ(w.txtZ[3]->BorderStyle(), 1);
+}
