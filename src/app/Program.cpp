@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "editors/crossover/TemporaryDesignMenu.h"
 #include "shell/TemporaryFilterMenu.h"
 
 #include <utility>
@@ -19,7 +20,10 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                                                         m_notYetBuilt, m_notYetBuilt, m_notYetBuilt,
                                                         m_mainWindow->mdiArea());
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
-    new TemporaryFilterMenu(*m_mainWindow, m_core.Engine(), *m_filterWindows);
+    auto* filterMenu = new TemporaryFilterMenu(*m_mainWindow, m_core.Engine(), *m_filterWindows);
+    new TemporaryDesignMenu(*m_mainWindow,
+                            {m_core.Engine(), *m_filterWindows, m_pictures, m_notYetBuilt, m_notYetBuilt, m_balloon},
+                            {m_core.Engine(), *m_filterWindows, m_pictures, m_messages, m_pointer}, *filterMenu);
 }
 
 // The filter windows go first, while the main window's area that holds them still stands.

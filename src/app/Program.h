@@ -9,6 +9,7 @@
 #include "shell/mdiMainForm.h"
 #include "shell/PlaceholderCollaborators.h"
 #include "shell/SharedPictures.h"
+#include "shell/ToolTipBalloon.h"
 
 #include <memory>
 
@@ -43,6 +44,7 @@ private:
     HelpFiles m_help;
     SharedPictures m_pictures;
     PlaceholderCollaborators m_notYetBuilt;
+    ToolTipBalloon m_balloon; // until the shell has its balloon tips
     std::unique_ptr<mdiMainForm> m_mainWindow;
     std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine
 };

@@ -1,0 +1,25 @@
+#pragma once
+#include "editors/crossover/frmCalcoloCrossover2.h"
+#include "editors/drivers/frmSistema.h"
+
+#include <QObject>
+
+class QMainWindow;
+class TemporaryFilterMenu;
+
+// Temporary, until the main window's menu bar exists: a plain "Design" menu on the main window
+// that opens the crossover design dialog and the listening-geometry dialog. Until the results
+// window reloads the filter windows after a design, the filter menu's command shows them.
+class TemporaryDesignMenu : public QObject
+{
+    Q_OBJECT
+public:
+    TemporaryDesignMenu(QMainWindow& window, CrossoverDesignServices crossover, ListeningGeometryServices geometry,
+                        TemporaryFilterMenu& filterWindows);
+
+private:
+    QMainWindow& m_window;
+    CrossoverDesignServices m_crossover;
+    ListeningGeometryServices m_geometry;
+    TemporaryFilterMenu& m_filterWindows;
+};
