@@ -52,6 +52,7 @@ constexpr int kButtonHeight = 360;
 constexpr int kLengthUnit = 299;
 constexpr int kVolumeUnit = 296;
 constexpr int kTypeTexts = 140;
+constexpr int kTallestDriverPicture = 690; // twips
 
 constexpr float kShortestDistance = 25.0f;
 constexpr float kNearestOffset = 30.0f;
@@ -420,6 +421,11 @@ void frmSistema::MostraAltoparlante(int way)
     QPixmap picture = window ? window->imgSpeaker1->picture() : m_s.pictures.imgSpeakerType(type);
     if (way == 0 && !WaySwitchTicked(0))
         picture = Greyed(m_s.pictures.imgSpeakerType(2));
+    // The filter windows' pictures are drawn for their own frames; the side view takes them at
+    // most as tall as the cabinet's drivers can stand one above the other.
+    const int tallest = kTwips.RoundToPixelsY(kTallestDriverPicture);
+    if (picture.height() > tallest)
+        picture = picture.scaledToHeight(tallest, Qt::SmoothTransformation);
     const int width = kTwips.RoundToTwipsX(picture.width());
     const int height = kTwips.RoundToTwipsY(picture.height());
     const int jut = lblTipo[way]->text().toLower() == QLatin1String("tweeter") ? 120 : 45;
