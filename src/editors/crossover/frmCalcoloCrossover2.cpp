@@ -22,6 +22,7 @@
 #include "shell/SelectAllOnFocus.h"
 #include "shell/SharedPictures.h"
 #include "shell/StartupCollaborators.h"
+#include "shell/WidgetTwips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,18 +61,11 @@ constexpr float kLowestFrequency = 20.0f;
 constexpr float kHighestFrequency = 20000.0f;
 constexpr float kHighestPeak = 3.0f;
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 QWidget* Panel(QWidget* parent)
 {
     auto* panel = new QWidget(parent);
     panel->setAutoFillBackground(true);
-    SetColour(panel, QPalette::Window, kPanelBack);
+    SetPaletteColour(panel, QPalette::Window, kPanelBack);
     return panel;
 }
 
@@ -111,7 +105,7 @@ frmCalcoloCrossover2::frmCalcoloCrossover2(CrossoverDesignServices services, QWi
     setObjectName(QStringLiteral("frmCalcoloCrossover2"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
-    SetColour(this, QPalette::Window, SharedPictures::BackColour());
+    SetPaletteColour(this, QPalette::Window, SharedPictures::BackColour());
     for (int w = 0; w < WayCount; ++w)
         m_wayColours.at(w) = ToQColor(m_s.engine.Graphs.Response.CurveColor(CurvaGrafico::Level(w)));
 
@@ -119,10 +113,10 @@ frmCalcoloCrossover2::frmCalcoloCrossover2(CrossoverDesignServices services, QWi
     // The OK button's bottom lines up with the woofer panel's; the check box and its label sit
     // on the buttons' middle.
     const int okTop = kDriverPanelTop + 2 * kPanelPitch + kDriverPanelHeight - kButtonHeight;
-    Place(cmdOk, 3375, okTop, 1200, kButtonHeight);
-    Place(cmdCancel, 2040, okTop, 1200, kButtonHeight);
-    Place(chkAggiornaGrafici, 120, okTop + kButtonHeight / 2 - 195 / 2, 195, 195);
-    Place(lblAggiornaGrafici, 375, okTop + kButtonHeight / 2 - 195 / 2, 1530, 195);
+    PlaceInTwips(cmdOk, 3375, okTop, 1200, kButtonHeight);
+    PlaceInTwips(cmdCancel, 2040, okTop, 1200, kButtonHeight);
+    PlaceInTwips(chkAggiornaGrafici, 120, okTop + kButtonHeight / 2 - 195 / 2, 195, 195);
+    PlaceInTwips(lblAggiornaGrafici, 375, okTop + kButtonHeight / 2 - 195 / 2, 1530, 195);
     setFixedSize(kTwips.RoundToPixelsX(kDialogWidth), kTwips.RoundToPixelsY(okTop + kButtonHeight + 120));
 
     ImpostaCaptions();
@@ -135,12 +129,6 @@ frmCalcoloCrossover2::frmCalcoloCrossover2(CrossoverDesignServices services, QWi
 frmCalcoloCrossover2::~frmCalcoloCrossover2()
 {
     m_s.engine.State.DialogoModaleAperto = false;
-}
-
-void frmCalcoloCrossover2::Place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(kTwips.RoundToPixelsX(left), kTwips.RoundToPixelsY(top), kTwips.RoundToPixelsX(width),
-                        kTwips.RoundToPixelsY(height));
 }
 
 int frmCalcoloCrossover2::Ways() const
@@ -156,7 +144,7 @@ void frmCalcoloCrossover2::BuildControls()
     auto caption = [this](QWidget* panel, int width) {
         auto* strip = new ImageControl(panel);
         strip->setPicture(m_s.pictures.imgCaptionDark());
-        Place(strip, 0, 0, width, 255);
+        PlaceInTwips(strip, 0, 0, width, 255);
         return strip;
     };
     auto box = [&](QWidget* panel) {
@@ -167,64 +155,64 @@ void frmCalcoloCrossover2::BuildControls()
     };
 
     QWidget* picCrossover = Panel(this);
-    Place(picCrossover, 120, 120, 4455, 1245);
+    PlaceInTwips(picCrossover, 120, 120, 4455, 1245);
     caption(picCrossover, 4425);
     auto* lblCrossover = new QLabel(picCrossover);
     lblCrossover->setObjectName(QStringLiteral("lblCrossover"));
     lblCrossover->setFont(bold);
-    SetColour(lblCrossover, QPalette::WindowText, Qt::white);
-    Place(lblCrossover, 120, 30, 3500, 195);
+    SetPaletteColour(lblCrossover, QPalette::WindowText, Qt::white);
+    PlaceInTwips(lblCrossover, 120, 30, 3500, 195);
     auto* lblNumeroVie = new QLabel(picCrossover);
     lblNumeroVie->setObjectName(QStringLiteral("lblNumeroVie"));
-    Place(lblNumeroVie, 120, 435, 975, 195);
+    PlaceInTwips(lblNumeroVie, 120, 435, 975, 195);
     cmbNumeroVie = new QComboBox(picCrossover);
     cmbNumeroVie->setFont(bold);
-    Place(cmbNumeroVie, 1200, 375, 1000, 315);
+    PlaceInTwips(cmbNumeroVie, 1200, 375, 1000, 315);
     auto* lblOrdineFiltro = new QLabel(picCrossover);
     lblOrdineFiltro->setObjectName(QStringLiteral("lblOrdineFiltro"));
     lblOrdineFiltro->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Place(lblOrdineFiltro, 2520, 435, 750, 195);
+    PlaceInTwips(lblOrdineFiltro, 2520, 435, 750, 195);
     cmbOrdineFiltro = new QComboBox(picCrossover);
     cmbOrdineFiltro->setFont(bold);
-    Place(cmbOrdineFiltro, 3335, 360, 1000, 315);
+    PlaceInTwips(cmbOrdineFiltro, 3335, 360, 1000, 315);
     optAPC = new QRadioButton(QStringLiteral("APC"), picCrossover);
-    Place(optAPC, 120, 870, 650, 195);
+    PlaceInTwips(optAPC, 120, 870, 650, 195);
     optCPC = new QRadioButton(QStringLiteral("CPC"), picCrossover);
-    Place(optCPC, 840, 870, 650, 195);
+    PlaceInTwips(optCPC, 840, 870, 650, 195);
     optCompromesso = new QRadioButton(picCrossover);
-    Place(optCompromesso, 1560, 870, 1300, 195);
+    PlaceInTwips(optCompromesso, 1560, 870, 1300, 195);
     lblAmpiezzaPicco = new QLabel(picCrossover);
     lblAmpiezzaPicco->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Place(lblAmpiezzaPicco, 2895, 870, 985, 195);
+    PlaceInTwips(lblAmpiezzaPicco, 2895, 870, 985, 195);
     txtAmpiezzaPicco = box(picCrossover);
-    Place(txtAmpiezzaPicco, 3900, 810, 435, 315);
+    PlaceInTwips(txtAmpiezzaPicco, 3900, 810, 435, 315);
     lblAmpiezzaPicco->setEnabled(false);
     txtAmpiezzaPicco->setEnabled(false);
 
     for (int k = 0; k < 2; ++k) {
         QWidget* picFiltro = Panel(this);
-        Place(picFiltro, 120, k == 0 ? 1529 : 3480, 4455, 840);
+        PlaceInTwips(picFiltro, 120, k == 0 ? 1529 : 3480, 4455, 840);
         caption(picFiltro, 4425);
         lblFt.at(k) = new QLabel(picFiltro);
-        Place(lblFt.at(k), 120, 435, 2895, 195);
+        PlaceInTwips(lblFt.at(k), 120, 435, 2895, 195);
         txtFt.at(k) = box(picFiltro);
-        Place(txtFt.at(k), 3335, 375, 1000, 315);
+        PlaceInTwips(txtFt.at(k), 3335, 375, 1000, 315);
     }
 
     for (int w = 0; w < WayCount; ++w) {
         const int top = kPanelPitch * w;
         lblAltoparlante.at(w) = new QLabel(this);
         lblAltoparlante.at(w)->setFont(bold);
-        Place(lblAltoparlante.at(w), 4828, 150 + top, w == 1 ? 3760 : 3495, 195);
+        PlaceInTwips(lblAltoparlante.at(w), 4828, 150 + top, w == 1 ? 3760 : 3495, 195);
         QWidget* panel = Panel(this);
         picAltoparlante.at(w) = panel;
         panel->setMouseTracking(true);
         panel->installEventFilter(this);
-        Place(panel, 4690, kDriverPanelTop + top, 3760, kDriverPanelHeight);
+        PlaceInTwips(panel, 4690, kDriverPanelTop + top, 3760, kDriverPanelHeight);
         imgSpeakerButton.at(w) = new ImageControl(panel);
         imgSpeakerButton.at(w)->setPicture(m_s.pictures.imgButton());
         imgSpeakerButton.at(w)->setCursor(Qt::PointingHandCursor);
-        Place(imgSpeakerButton.at(w), 120, 120, 1170, 1170);
+        PlaceInTwips(imgSpeakerButton.at(w), 120, 120, 1170, 1170);
         imgSpeaker1.at(w) = new ImageControl(panel);
         imgSpeaker1.at(w)->setCursor(Qt::PointingHandCursor);
         for (ImageControl* picture : {imgSpeakerButton.at(w), imgSpeaker1.at(w)}) {
@@ -232,19 +220,19 @@ void frmCalcoloCrossover2::BuildControls()
             picture->installEventFilter(this);
         }
         lblSPeakerFile.at(w) = new QLabel(panel);
-        Place(lblSPeakerFile.at(w), 1440, 120, 1490, 195);
+        PlaceInTwips(lblSPeakerFile.at(w), 1440, 120, 1490, 195);
         txtAltoparlante.at(w) = box(panel);
-        Place(txtAltoparlante.at(w), 1380, 360, 2000, 315);
+        PlaceInTwips(txtAltoparlante.at(w), 1380, 360, 2000, 315);
         lblRe.at(w) = new QLabel(panel);
-        Place(lblRe.at(w), 1380, 885, 1420, 195);
+        PlaceInTwips(lblRe.at(w), 1380, 885, 1420, 195);
         txtRe.at(w) = box(panel);
-        Place(txtRe.at(w), 2890, 825, 750, 315);
+        PlaceInTwips(txtRe.at(w), 2890, 825, 750, 315);
     }
 
     chkAggiornaGrafici = new QCheckBox(this);
     chkAggiornaGrafici->setChecked(true);
     lblAggiornaGrafici = new QLabel(this);
-    SetColour(lblAggiornaGrafici, QPalette::WindowText, Qt::white);
+    SetPaletteColour(lblAggiornaGrafici, QPalette::WindowText, Qt::white);
     QFont buttons = font();
     buttons.setPointSizeF(9.75);
     cmdCancel = new QPushButton(this);
@@ -318,7 +306,7 @@ void frmCalcoloCrossover2::ImpostaAltoparlanti()
         lblRe.at(w)->setText(t.LanguageString(25) + QStringLiteral(" (ohm):"));
         lblSPeakerFile.at(w)->setText(t.LanguageString(16) + QStringLiteral(":"));
         const GraphColour colour = m_s.engine.Graphs.Response.CurveColor(CurvaGrafico::Level(w));
-        SetColour(lblAltoparlante.at(w), QPalette::WindowText, ToQColor(TextColourOn(colour)));
+        SetPaletteColour(lblAltoparlante.at(w), QPalette::WindowText, ToQColor(TextColourOn(colour)));
     }
     optAPC->setToolTip(t.LanguageString(kAllPassText));
     optCPC->setToolTip(t.LanguageString(kConstantPowerText));
@@ -447,11 +435,11 @@ void frmCalcoloCrossover2::AggiornaNumeroVie()
         control->setEnabled(three);
     for (QLabel* label : {lblFt[1], lblAltoparlante[1], lblSPeakerFile[1], lblRe[1]}) {
         label->setEnabled(true);
-        SetColour(label, QPalette::WindowText, three ? QColor(Qt::black) : kGreyedLabel);
+        SetPaletteColour(label, QPalette::WindowText, three ? QColor(Qt::black) : kGreyedLabel);
     }
     for (QLineEdit* box : {txtFt[1], txtAltoparlante[1], txtRe[1]})
         if (three)
-            SetColour(box, QPalette::Text, Qt::black);
+            SetPaletteColour(box, QPalette::Text, Qt::black);
 
     if (txtFt[0]->text().isEmpty())
         txtFt[0]->setText(QStringLiteral("3500"));

@@ -97,7 +97,6 @@ private:
     void CalcolaComponenti();
     void PressDriverPicture(int16_t way);
     void ReleaseDriverPicture(int16_t way);
-    void Place(QWidget* widget, int left, int top, int width, int height);
     int WayOfPicture(QObject* watched) const;
     int Ways() const;
 

@@ -1,6 +1,7 @@
 #include "editors/drivers/GeometrySideView.h"
 
 #include "graphs/common/TwipsScale.h"
+#include "shell/WidgetTwips.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -25,9 +26,7 @@ constexpr int kStripHeight = 225;
 GeometrySideView::GeometrySideView(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBack);
-    setPalette(palette);
+    SetPaletteColour(this, QPalette::Window, kBack);
     setFixedSize(kTwips.RoundToPixelsX(Width), kTwips.RoundToPixelsY(Height));
 
     const int front = CabinetLeft + CabinetWidth - 30; // the cabinet front, where the paths start

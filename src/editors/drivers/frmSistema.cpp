@@ -22,6 +22,7 @@
 #include "results/ResultsColours.h"
 #include "shell/SelectAllOnFocus.h"
 #include "shell/SharedPictures.h"
+#include "shell/WidgetTwips.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -68,24 +69,6 @@ constexpr std::array<QPoint, 3> kTypePlace{QPoint(2860, 1410), QPoint(2868, 2760
 constexpr std::array<QPoint, 3> kWayDistanceBox{QPoint(0, 0), QPoint(4030, 1659), QPoint(4600, 3009)};
 constexpr std::array<QPoint, 3> kWayDistanceLabel{QPoint(0, 0), QPoint(4395, 1434), QPoint(4965, 2784)};
 constexpr std::array<int, 3> kOffsetRow{0, 2340, 3693};
-
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-void Place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(kTwips.RoundToPixelsX(left), kTwips.RoundToPixelsY(top), kTwips.RoundToPixelsX(width),
-                        kTwips.RoundToPixelsY(height));
-}
-
-void Move(QWidget* widget, int left, int top)
-{
-    widget->move(kTwips.RoundToPixelsX(left), kTwips.RoundToPixelsY(top));
-}
 
 // A label whose right edge stands at `right`.
 void PlaceRightAligned(QLabel* label, int right, int top)
@@ -138,7 +121,7 @@ frmSistema::frmSistema(ListeningGeometryServices services, QWidget* parent) : QD
     setObjectName(QStringLiteral("frmSistema"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
-    SetColour(this, QPalette::Window, SharedPictures::BackColour());
+    SetPaletteColour(this, QPalette::Window, SharedPictures::BackColour());
     BuildControls();
     ImpostaCaptionsSistema();
     Connect();
@@ -168,7 +151,7 @@ void frmSistema::BuildControls()
     auto caption = [this](QWidget* parent, int left, int top, int width) {
         auto* strip = new ImageControl(parent);
         strip->setPicture(m_s.pictures.imgCaptionDark());
-        Place(strip, left, top, width, 345);
+        PlaceInTwips(strip, left, top, width, 345);
         return strip;
     };
     auto box = [&](QWidget* parent, int left, int top, int width = 800) {
@@ -177,19 +160,19 @@ void frmSistema::BuildControls()
         edit->setMaxLength(10);
         edit->setAlignment(Qt::AlignCenter);
         SelectAllOnFocus::Install(edit);
-        Place(edit, left, top, width, 285);
+        PlaceInTwips(edit, left, top, width, 285);
         return edit;
     };
     auto derived = [&](const QPoint& place, const QColor& colour) {
         auto* label = new QLabel(picSistema);
-        SetColour(label, QPalette::WindowText, colour);
+        SetPaletteColour(label, QPalette::WindowText, colour);
         label->setAlignment(Qt::AlignCenter);
-        Move(label, place.x(), place.y());
+        MoveInTwips(label, place.x(), place.y());
         return label;
     };
     auto label = [&](QWidget* parent, int left, int top) {
         auto* text = new QLabel(parent);
-        Move(text, left, top);
+        MoveInTwips(text, left, top);
         return text;
     };
 
@@ -199,11 +182,11 @@ void frmSistema::BuildControls()
     QFont captionFont = bold;
     captionFont.setPointSizeF(9.75);
     lblCaption->setFont(captionFont);
-    SetColour(lblCaption, QPalette::WindowText, Qt::white);
-    Place(lblCaption, 240, 165, 11700, 240);
+    SetPaletteColour(lblCaption, QPalette::WindowText, Qt::white);
+    PlaceInTwips(lblCaption, 240, 165, 11700, 240);
 
     picSistema = new GeometrySideView(this);
-    Move(picSistema, 120, 465);
+    MoveInTwips(picSistema, 120, 465);
     txtAltezza_tw = box(picSistema, 2405, 990);
     txtDistanza_tw_mic = box(picSistema, 6045, 985);
     txtAngolo_Verticale_mic = box(picSistema, 7740, 985);
@@ -244,7 +227,7 @@ void frmSistema::BuildControls()
         lblAngolo_Verticale_mic[w] = derived(kAnglePlace[w], kLengthColour);
         lblDistanza_Tw[w] = label(picSistema, kWayDistanceLabel[w].x(), kWayDistanceLabel[w].y());
         lblOffset_tw[w]->setAutoFillBackground(true);
-        SetColour(lblOffset_tw[w], QPalette::Window, kOffsetBack);
+        SetPaletteColour(lblOffset_tw[w], QPalette::Window, kOffsetBack);
         QFont sign = bold;
         sign.setPointSizeF(12);
         lblOffsetPlus[w] = label(picSistema, 3360, kOffsetRow[w] + 322);
@@ -265,8 +248,8 @@ void frmSistema::BuildControls()
     buttons.setPointSizeF(9.75);
     cmdCancel = new QPushButton(this);
     cmdOk = new QPushButton(this);
-    Place(cmdCancel, 10920, height - kButtonHeight - 120, 1200, kButtonHeight);
-    Place(cmdOk, 10920, height - 2 * kButtonHeight - 240, 1200, kButtonHeight);
+    PlaceInTwips(cmdCancel, 10920, height - kButtonHeight - 120, 1200, kButtonHeight);
+    PlaceInTwips(cmdOk, 10920, height - 2 * kButtonHeight - 240, 1200, kButtonHeight);
     for (QPushButton* button : {cmdOk, cmdCancel}) {
         button->setFont(buttons);
         button->setAutoDefault(false);
@@ -283,18 +266,18 @@ void frmSistema::BuildRoomPanels(int top)
     auto panel = [&](int left, int width, const char* title) {
         auto* back = new QWidget(this);
         back->setAutoFillBackground(true);
-        SetColour(back, QPalette::Window, kPanelBack);
-        Place(back, left, top, width, kPanelHeight);
+        SetPaletteColour(back, QPalette::Window, kPanelBack);
+        PlaceInTwips(back, left, top, width, kPanelHeight);
         auto* strip = new ImageControl(back);
         strip->setPicture(m_s.pictures.imgCaptionDark());
-        Place(strip, 0, 0, width - 30, 345);
+        PlaceInTwips(strip, 0, 0, width - 30, 345);
         auto* caption = new QLabel(back);
         caption->setObjectName(QString::fromLatin1(title));
         QFont captionFont = bold;
         captionFont.setPointSizeF(9.75);
         caption->setFont(captionFont);
-        SetColour(caption, QPalette::WindowText, Qt::white);
-        Place(caption, 120, 45, width - 240, 255);
+        SetPaletteColour(caption, QPalette::WindowText, Qt::white);
+        PlaceInTwips(caption, 120, 45, width - 240, 255);
         return back;
     };
     auto box = [&](QWidget* parent, int left) {
@@ -302,13 +285,13 @@ void frmSistema::BuildRoomPanels(int top)
         edit->setFont(bold);
         edit->setMaxLength(10);
         SelectAllOnFocus::Install(edit);
-        Place(edit, left, 465, 800, 285);
+        PlaceInTwips(edit, left, 465, 800, 285);
         return edit;
     };
     QWidget* picAmbiente = panel(120, 6600, "lblAmbiente");
     auto* volume = new QLabel(picAmbiente);
     volume->setObjectName(QStringLiteral("lblVolumeAmbiente"));
-    Move(volume, 120, 510);
+    MoveInTwips(volume, 120, 510);
     txtVolumeAmbiente = box(picAmbiente, 2040);
     (new QLabel(picAmbiente))->setObjectName(QStringLiteral("lblAssorbimentoAmbiente"));
     txtAssorbimentoAmbiente = box(picAmbiente, 5625);
@@ -316,10 +299,10 @@ void frmSistema::BuildRoomPanels(int top)
     QWidget* picPareti = panel(6840, 3975, "lblPareti");
     auto* floor = new QLabel(picPareti);
     floor->setObjectName(QStringLiteral("lblAssorbimentoPavimento"));
-    Move(floor, 120, 510);
+    MoveInTwips(floor, 120, 510);
     txtAssorbimentoPavimento = box(picPareti, 2775);
     chkPavimento = new QCheckBox(picPareti);
-    Place(chkPavimento, 3630, 510, 195, 195);
+    PlaceInTwips(chkPavimento, 3630, 510, 195, 195);
 }
 
 void frmSistema::ImpostaCaptionsSistema()
@@ -473,7 +456,7 @@ void frmSistema::CaricaDatiSistema()
         }
         lblTipo[w]->setText(t.LanguageString(kTypeTexts + static_cast<int>(driver.Parametro(ParTipo).ToDouble())));
         lblTipo[w]->adjustSize();
-        SetColour(lblTipo[w], QPalette::WindowText, WayColour(w));
+        SetPaletteColour(lblTipo[w], QPalette::WindowText, WayColour(w));
         txtDistanza_tw[w]->setEnabled(active);
         txtOffset_tw[w]->setEnabled(active);
         MostraAltoparlante(w);
