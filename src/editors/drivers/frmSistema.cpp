@@ -28,8 +28,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -184,6 +186,8 @@ void frmSistema::BuildControls()
     lblCaption->setFont(captionFont);
     SetPaletteColour(lblCaption, QPalette::WindowText, Qt::white);
     PlaceInTwips(lblCaption, 240, 165, 11700, 240);
+    lblCaption->setMouseTracking(true);
+    lblCaption->installEventFilter(this);
 
     picSistema = new GeometrySideView(this);
     MoveInTwips(picSistema, 120, 465);
@@ -644,8 +648,31 @@ void frmSistema::chkPavimento_Click()
     }
 }
 
+// The caption strip moves the dialog like a title bar while the left button alone is held.
+void frmSistema::TrascinaFinestraSistema(QWidget* caption, QEvent* event)
+{
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (mouse->button() == Qt::LeftButton)
+            caption->setCursor(Qt::SizeAllCursor);
+        return;
+    }
+    if (mouse->buttons() != Qt::LeftButton) {
+        caption->unsetCursor();
+        return;
+    }
+    caption->setCursor(Qt::SizeAllCursor);
+    if (QWindow* window = windowHandle())
+        window->startSystemMove();
+}
+
 bool frmSistema::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched->objectName() == QLatin1String("lblCaption") &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+        TrascinaFinestraSistema(static_cast<QWidget*>(watched), event);
+        return false;
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool in = event->type() == QEvent::FocusIn;
         if (watched == txtDistanza_tw_mic)

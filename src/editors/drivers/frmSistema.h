@@ -101,6 +101,7 @@ private:
     void txtOffset_tw_Change(int way);
     void txtAssorbimentoPavimento_Change();
     void chkPavimento_Click();
+    void TrascinaFinestraSistema(QWidget* caption, QEvent* event);
     bool WaySwitchTicked(int way) const;
     QColor WayColour(int way) const;
     QLabel* DerivedLabel(GeometryControl control, int index) const;

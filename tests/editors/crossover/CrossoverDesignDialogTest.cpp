@@ -418,3 +418,17 @@ TEST(CrossoverDesignDialog, AThreeWayDesignShowsTheSynthesisedCellsAndItsCurvesM
             ASSERT_EQ(f.m.impedance.Curves(curve, point), direct.impedance.Curves(curve, point)) << curve << " " << point;
         }
 }
+
+TEST(CrossoverDesignDialog, ANameWiderThanItsBoxIsCutFromItsEnd)
+{
+    CrossoverDialog f;
+    f.m.P().Altoparlante(2).Parametro(ParNome) = Variant::Text(QString(200, QChar('W')));
+    frmCalcoloCrossover2& d = f.Open();
+    const QString loaded = d.txtAltoparlante[2]->text();
+    EXPECT_LT(loaded.size(), 200);
+    EXPECT_GT(loaded.size(), 3);
+    EXPECT_LE(d.fontMetrics().horizontalAdvance(loaded), d.txtAltoparlante[2]->width() - 6);
+    EXPECT_GT(d.fontMetrics().horizontalAdvance(loaded + "W"), d.txtAltoparlante[2]->width() - 6);
+    d.txtAltoparlante[2]->setText("Short name");
+    EXPECT_EQ(d.txtAltoparlante[2]->text(), "Short name");
+}

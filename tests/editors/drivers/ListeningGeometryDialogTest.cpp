@@ -234,7 +234,11 @@ TEST(ListeningGeometryDialog, InTheWizardOkStoresWithoutRecomputing)
 {
     GeometryDialog f;
     f.m.P().Aperto = RecordFalse;
+    f.Via(1).Attiva = RecordFalse;
+    f.windows.CloseAll(); // the wizard may run before any filter window exists
     frmSistema& d = f.Open();
+    EXPECT_TRUE(d.txtDistanza_tw[1]->isHidden());
+    EXPECT_FALSE(d.txtDistanza_tw[2]->isHidden());
     d.txtAltezza_tw->setText("95");
     f.m.response.SetCurves(12, 100, 77);
     f.m.state.ProgettoModificato = false;
@@ -387,4 +391,16 @@ TEST(ListeningGeometryDialog, ValuesWrittenWhileTheUserIsElsewhereRunNoCheck)
     EXPECT_FALSE(Marked(d.txtDistanza_tw_mic));
     EXPECT_FALSE(Marked(d.txtAltezza_mic));
     EXPECT_TRUE(d.cmdOk->isEnabled());
+}
+
+TEST(ListeningGeometryDialog, TheCaptionStripTakesTheMovePointerWhileTheLeftButtonIsDown)
+{
+    GeometryDialog f;
+    frmSistema& d = f.Open();
+    auto* caption = d.findChild<QLabel*>("lblCaption");
+    QTest::mousePress(caption, Qt::LeftButton);
+    EXPECT_EQ(caption->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mouseRelease(caption, Qt::LeftButton);
+    QTest::mouseMove(caption, QPoint(5, 5));
+    EXPECT_EQ(caption->cursor().shape(), Qt::ArrowCursor);
 }
