@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "editors/crossover/TemporaryDesignMenu.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/TemporaryDriverMenu.h"
 #include "shell/TemporaryFilterMenu.h"
@@ -37,6 +38,9 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_layout.Attach(m_mainWindow->mdiArea(), *m_filterWindows, m_results);
     new TemporaryFilterMenu(*m_mainWindow, m_core.Engine(), *m_filterWindows, m_results);
     new TemporaryDriverMenu(*m_mainWindow, *m_driverEditors);
+    new TemporaryDesignMenu(*m_mainWindow,
+                            {m_core.Engine(), *m_filterWindows, m_pictures, *m_driverEditors, m_notYetBuilt, m_balloon},
+                            {m_core.Engine(), *m_filterWindows, m_pictures, m_messages, m_pointer});
 }
 
 // The filter windows go first, while the main window's area that holds them still stands.

@@ -13,6 +13,7 @@
 #include "shell/PlaceholderCollaborators.h"
 #include "shell/SharedPictures.h"
 #include "shell/TiledWindowLayout.h"
+#include "shell/ToolTipBalloon.h"
 
 #include <memory>
 
@@ -52,6 +53,7 @@ private:
     PlaceholderCollaborators m_notYetBuilt;
     TiledWindowLayout m_layout;
     ResultsWindowOnDemand m_results; // attached to the engine; created on first use
+    ToolTipBalloon m_balloon; // until the shell has its balloon tips
     std::unique_ptr<mdiMainForm> m_mainWindow;
     std::unique_ptr<LoudspeakerEditorFactory> m_driverEditors;
     std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine

@@ -1,0 +1,107 @@
+#pragma once
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+class BalloonTip;
+class DriverEditorFactory;
+class FilterWindowSet;
+class ImageControl;
+class MenuStrip;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class SharedPictures;
+struct AcousticEngine;
+
+// What the crossover design dialog works with: the engine with the model, the filter windows it
+// replaces, the pictures the main window lends, the driver editor it opens from a panel, the menu
+// strip whose View menu it enables and the balloon tip of the frequency rule.
+struct CrossoverDesignServices
+{
+    AcousticEngine& engine;
+    FilterWindowSet& windows;
+    const SharedPictures& pictures;
+    DriverEditorFactory& driverEditors;
+    MenuStrip& menu;
+    BalloonTip& balloon;
+};
+
+// The crossover of the whole system in one go: two or three ways, one filter order, the
+// alignment, the crossover frequencies, and each way's driver name and Re. Its controls are the
+// working copy: filled from the project when it opens, written back only by an accepted OK, which
+// then synthesises every way's ladder into new filter windows and, outside the new-project wizard,
+// recomputes every curve. DialogCancelled tells the caller the outcome. Setting a list, an option
+// or a box from code runs its handler as the user's change does; the loading relies on it.
+class frmCalcoloCrossover2 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmCalcoloCrossover2(CrossoverDesignServices services, QWidget* parent = nullptr);
+    ~frmCalcoloCrossover2() override;
+
+    void cmdOk_Click();
+    void cmdCancel_Click();
+    // The driver picture of a panel was clicked: opens that way's driver editor.
+    void imgSpeaker1_Click(int16_t way);
+
+    QComboBox* cmbNumeroVie = nullptr;
+    QComboBox* cmbOrdineFiltro = nullptr;
+    QRadioButton* optAPC = nullptr;
+    QRadioButton* optCPC = nullptr;
+    QRadioButton* optCompromesso = nullptr;
+    QLabel* lblAmpiezzaPicco = nullptr;
+    QLineEdit* txtAmpiezzaPicco = nullptr;
+    std::array<QLabel*, 2> lblFt{};
+    std::array<QLineEdit*, 2> txtFt{};
+    std::array<QWidget*, 3> picAltoparlante{};
+    std::array<QLabel*, 3> lblAltoparlante{};
+    std::array<QLabel*, 3> lblSPeakerFile{};
+    std::array<QLabel*, 3> lblRe{};
+    std::array<QLineEdit*, 3> txtAltoparlante{};
+    std::array<QLineEdit*, 3> txtRe{};
+    std::array<ImageControl*, 3> imgSpeakerButton{};
+    std::array<ImageControl*, 3> imgSpeaker1{};
+    QCheckBox* chkAggiornaGrafici = nullptr;
+    QLabel* lblAggiornaGrafici = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+
+private:
+    void BuildControls();
+    void Connect();
+    void ImpostaCaptions();
+    void RiempiListe();
+    void ImpostaAltoparlanti();
+    void MostraAltoparlante(int16_t way);
+    void CaricaDati();
+    void MostraDatiAltoparlante(int16_t way);
+    QString DriverCaption(int16_t way) const;
+    void cmbNumeroVie_Click();
+    void cmbOrdineFiltro_Click();
+    void Allineamento_Click();
+    void AggiornaNumeroVie();
+    void txtAltoparlante_Change(int16_t way);
+    void VerificaDati();
+    void Rifiuta(QWidget* field);
+    void ApplicaDati();
+    void CalcolaComponenti();
+    void PressDriverPicture(int16_t way);
+    void ReleaseDriverPicture(int16_t way);
+    int WayOfPicture(QObject* watched) const;
+    int Ways() const;
+
+    CrossoverDesignServices m_s;
+    std::array<QColor, 3> m_wayColours;
+    bool PulsantePremuto = false;
+    bool PulsanteRilasciato = false;
+};

@@ -1,0 +1,434 @@
+#include "editors/crossover/FilterWindowFixture.h"
+
+#include "editors/crossover/LadderCellText.h"
+#include "editors/crossover/frmCalcoloCrossover2.h"
+#include "engine/FilterSynthesis.h"
+#include "engine/Recompute.h"
+#include "shell/BalloonTip.h"
+#include "shell/PlaceholderCollaborators.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct RecordingBalloon : BalloonTip
+{
+    void ShowBalloonTip(QLineEdit& box, const QString& title, const QString& text, int icon) override
+    {
+        shown.push_back({&box, title, text, icon});
+    }
+    struct Tip
+    {
+        QLineEdit* box;
+        QString title, text;
+        int icon;
+    };
+    std::vector<Tip> shown;
+};
+
+// The menu strip and a driver editor whose OK runs `editorOk` on the project.
+struct RecordingShell : PlaceholderCollaborators, DriverEditorFactory
+{
+    struct Editor : DriverEditorWindow
+    {
+        explicit Editor(RecordingShell& shell) : m_shell(shell) {}
+        void SetIndex(const QString& way) override { m_way = way.toInt(); }
+        void ShowModal() override
+        {
+            if (m_shell.editorOk)
+                m_shell.editorOk(m_way);
+        }
+        RecordingShell& m_shell;
+        int m_way = -1;
+    };
+    void SetViewMenuEnabled(bool enabled) override { viewMenu.push_back(enabled); }
+    std::unique_ptr<DriverEditorWindow> Create() override { return std::make_unique<Editor>(*this); }
+
+    std::vector<bool> viewMenu;
+    std::function<void(int)> editorOk;
+};
+
+bool Marked(const QWidget* field)
+{
+    return field->palette().color(QPalette::Base) == QColor(204, 0, 0);
+}
+
+// The open three-way project of the filter-window fixture, with alignment texts that the synthesis
+// tells apart, and the dialog on it.
+struct CrossoverDialog : FilterWindowFixture
+{
+    CrossoverDialog()
+    {
+        m.language.texts[19] = QStringLiteral("APC - all pass");
+        m.language.texts[20] = QStringLiteral("CPC - constant power");
+        m.language.texts[21] = QStringLiteral("Custom");
+        m.P().Aperto = RecordTrue;
+    }
+    // A design of the project as the dialog would have stored it.
+    void Design(int ways, float upper, float lower, int order = 2)
+    {
+        Progetto& p = m.P();
+        p.Generale(GenNumeroVie) = Variant::Integer16(static_cast<int16_t>(ways));
+        p.Via(0).Parametro(ViaFtPA) = Variant::Single(upper);
+        p.Via(2).Parametro(ViaFtPB) = Variant::Single(ways == 3 ? lower : upper);
+        p.Via(0).Parametro(ViaOrdine) = Variant::Integer16(static_cast<int16_t>(order));
+    }
+    frmCalcoloCrossover2& Open()
+    {
+        dialog = std::make_unique<frmCalcoloCrossover2>(
+            CrossoverDesignServices{m.engine, windows, shared, shell, shell, balloon});
+        return *dialog;
+    }
+    float Cut(int way, int index) { return m.P().Via(way).Parametro(index).ToSingle(); }
+
+    RecordingShell shell;
+    RecordingBalloon balloon;
+    std::unique_ptr<frmCalcoloCrossover2> dialog;
+};
+
+} // namespace
+
+TEST(CrossoverDesignDialog, ThreeWayFrequenciesRoundTripIntoEveryCutOff)
+{
+    CrossoverDialog f;
+    f.Design(3, 3000, 400);
+    frmCalcoloCrossover2& d = f.Open();
+    EXPECT_EQ(d.txtFt[0]->text(), "3000");
+    EXPECT_EQ(d.txtFt[1]->text(), "400");
+    d.cmdOk_Click();
+    ASSERT_FALSE(f.m.state.DialogCancelled);
+    const float expected[3][3] = {{FilterHighPass, 3000, 3000}, {FilterBandPass, 400, 3000}, {FilterLowPass, 400, 400}};
+    for (int w = 0; w < 3; ++w) {
+        EXPECT_EQ(f.Cut(w, ViaTipoFiltro), expected[w][0]) << w;
+        EXPECT_EQ(f.Cut(w, ViaFtPA), expected[w][1]) << w;
+        EXPECT_EQ(f.Cut(w, ViaFtPB), expected[w][2]) << w;
+        EXPECT_NE(f.m.P().Via(w).Attiva, RecordFalse) << w;
+    }
+}
+
+TEST(CrossoverDesignDialog, TwoWaysLeaveTheMiddleWayOutWithEveryCutOffAtTheUpperFrequency)
+{
+    CrossoverDialog f;
+    f.Design(3, 3000, 400);
+    frmCalcoloCrossover2& d = f.Open();
+    d.cmbNumeroVie->setCurrentIndex(0);
+    EXPECT_FALSE(d.txtFt[1]->isEnabled());
+    EXPECT_FALSE(d.txtRe[1]->isEnabled());
+    d.txtRe[1]->setText("0"); // no rule looks at it with two ways
+    d.cmdOk_Click();
+    ASSERT_FALSE(f.m.state.DialogCancelled);
+    EXPECT_EQ(f.m.P().Generale(GenNumeroVie).ToDouble(), 2);
+    EXPECT_EQ(f.Cut(1, ViaTipoFiltro), -1);
+    EXPECT_EQ(f.m.P().Via(1).Attiva, RecordFalse);
+    for (int w = 0; w < 3; ++w)
+        for (int cut : {ViaFtPA, ViaFtPB})
+            EXPECT_EQ(f.Cut(w, cut), 3000) << w;
+    // The midrange without an Re is the ideal default driver again.
+    const DatiAltoparlante& midrange = f.m.P().Altoparlante(1);
+    EXPECT_EQ(midrange.Parametro(ParRe).ToDouble(), 6);
+    EXPECT_EQ(midrange.Parametro(ParNome).ToText(), "LS141");
+    EXPECT_NE(midrange.Definito, RecordFalse);
+}
+
+TEST(CrossoverDesignDialog, SwitchingTwoWaysToThreeProposesATenthOfTheUpperFrequency)
+{
+    CrossoverDialog f;
+    f.Design(2, 3500, 0);
+    frmCalcoloCrossover2& d = f.Open();
+    EXPECT_EQ(d.txtFt[1]->text(), "3500");
+    d.cmbNumeroVie->setCurrentIndex(1);
+    EXPECT_EQ(d.txtFt[1]->text(), "350");
+    EXPECT_TRUE(d.txtFt[1]->isEnabled());
+}
+
+TEST(CrossoverDesignDialog, FrequencyRulesMarkTheirBoxAndOnlySpacingShowsTheBalloon)
+{
+    struct Case
+    {
+        int ways;
+        const char* upper;
+        const char* lower;
+        int marked; // -1 passes
+        bool balloon;
+    };
+    const Case cases[] = {
+        {2, "20", "", -1, false},         {2, "20000", "", -1, false},    {2, "19.9", "", 0, false},
+        {2, "20001", "", 0, false},       {2, "", "", 0, false},          {3, "3000", "1499", -1, false},
+        {3, "3000", "1500", 1, true},     {3, "3000", "20001", 1, true},  {3, "3000", "19", 1, false},
+        {3, "3000", "0", 1, false},       {3, "3000", "-5", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ways) + " ways, " + c.upper + " / " + c.lower);
+        CrossoverDialog f;
+        f.Design(c.ways, 3000, 400);
+        frmCalcoloCrossover2& d = f.Open();
+        d.txtFt[0]->setText(QString::fromLatin1(c.upper));
+        d.txtFt[1]->setText(QString::fromLatin1(c.lower));
+        d.cmdOk_Click();
+        EXPECT_EQ(f.m.state.DialogCancelled, c.marked >= 0);
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(Marked(d.txtFt[k]), c.marked == k) << k;
+        ASSERT_EQ(f.balloon.shown.size(), c.balloon ? 1u : 0u);
+        if (c.balloon) {
+            EXPECT_EQ(f.balloon.shown[0].box, d.txtFt[1]);
+            EXPECT_EQ(f.balloon.shown[0].title, "LS300");
+            EXPECT_EQ(f.balloon.shown[0].text, "LS307");
+            EXPECT_EQ(f.balloon.shown[0].icon, 16);
+        }
+    }
+}
+
+TEST(CrossoverDesignDialog, PeakAndReRulesRefuseOnTheirBoxes)
+{
+    struct Case
+    {
+        int ways;
+        const char* option;
+        const char* peak;
+        std::array<const char*, 3> re;
+        int marked; // -1 passes; 3 the peak box, else the way's Re box
+    };
+    const Case cases[] = {
+        {2, "custom", "3", {"6", "6", "6"}, -1},    {2, "custom", "3.01", {"6", "6", "6"}, 3},
+        {2, "custom", "-0.1", {"6", "6", "6"}, 3},  {2, "apc", "junk", {"6", "6", "6"}, -1},
+        {2, "cpc", "9", {"6", "6", "6"}, -1},       {2, "apc", "", {"-1", "6", "6"}, 0},
+        {2, "apc", "", {"0", "6", "6"}, 0},         {2, "apc", "", {"6", "6", "0"}, 2},
+        {2, "apc", "", {"6", "6", "-2"}, 2},        {3, "apc", "", {"6", "0", "6"}, 1},
+        {2, "apc", "", {"6", "0", "6"}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ways) + " ways " + c.option + " peak '" + c.peak + "' Re " + c.re[0] + " " +
+                     c.re[1] + " " + c.re[2]);
+        CrossoverDialog f;
+        f.Design(c.ways, 3000, 400);
+        frmCalcoloCrossover2& d = f.Open();
+        const std::string option = c.option;
+        (option == "custom" ? d.optCompromesso : option == "cpc" ? d.optCPC : d.optAPC)->setChecked(true);
+        d.txtAmpiezzaPicco->setText(QString::fromLatin1(c.peak));
+        for (int w = 0; w < 3; ++w)
+            d.txtRe[w]->setText(QString::fromLatin1(c.re[w]));
+        d.cmdOk_Click();
+        EXPECT_EQ(f.m.state.DialogCancelled, c.marked >= 0);
+        EXPECT_EQ(Marked(d.txtAmpiezzaPicco), c.marked == 3);
+        for (int w = 0; w < 3; ++w)
+            EXPECT_EQ(Marked(d.txtRe[w]), c.marked == w) << w;
+    }
+}
+
+TEST(CrossoverDesignDialog, TheDefaultPeakIsStoredWithTheCompromise)
+{
+    CrossoverDialog f;
+    f.Design(2, 3000, 0);
+    f.m.P().Via(0).Parametro(ViaAllineamento) = Variant::Text("CPC - constant power");
+    frmCalcoloCrossover2& d = f.Open();
+    EXPECT_TRUE(d.optCPC->isChecked());
+    EXPECT_EQ(d.txtAmpiezzaPicco->text(), "1,3");
+    d.optCompromesso->setChecked(true);
+    d.cmdOk_Click();
+    for (int w = 0; w < 3; ++w) {
+        EXPECT_EQ(f.m.P().Via(w).Parametro(ViaAllineamento).ToText(), "Custom");
+        EXPECT_FLOAT_EQ(f.Cut(w, ViaAmpiezzaPicco), 1.3f);
+    }
+}
+
+TEST(CrossoverDesignDialog, ThreeWaysOfferTheFirstTwoOrdersAndTheAllPassAlignment)
+{
+    CrossoverDialog f;
+    f.Design(2, 3000, 0, 4);
+    f.m.P().Via(0).Parametro(ViaAllineamento) = Variant::Text("CPC - constant power");
+    frmCalcoloCrossover2& d = f.Open();
+    EXPECT_EQ(d.cmbOrdineFiltro->count(), 4);
+    EXPECT_TRUE(d.optCPC->isEnabled());
+    d.cmbNumeroVie->setCurrentIndex(1);
+    EXPECT_EQ(d.cmbOrdineFiltro->count(), 2);
+    EXPECT_EQ(d.cmbOrdineFiltro->currentText(), "2");
+    EXPECT_TRUE(d.optAPC->isChecked());
+    EXPECT_FALSE(d.optCPC->isEnabled());
+    d.cmdOk_Click();
+    for (int w = 0; w < 3; ++w) {
+        EXPECT_EQ(f.Cut(w, ViaOrdine), 2);
+        EXPECT_EQ(f.m.P().Via(w).Parametro(ViaAllineamento).ToText(), "APC - all pass");
+    }
+}
+
+TEST(CrossoverDesignDialog, OddOrdersOfTwoWaysDisableTheAlignmentButKeepIt)
+{
+    CrossoverDialog f;
+    f.Design(2, 3000, 0, 2);
+    f.m.P().Via(0).Parametro(ViaAllineamento) = Variant::Text("CPC - constant power");
+    frmCalcoloCrossover2& d = f.Open();
+    d.cmbOrdineFiltro->setCurrentIndex(2);
+    EXPECT_FALSE(d.optCPC->isEnabled());
+    EXPECT_TRUE(d.optCPC->isChecked());
+    d.cmdOk_Click();
+    EXPECT_EQ(f.m.P().Via(0).Parametro(ViaAllineamento).ToText(), "CPC - constant power");
+}
+
+TEST(CrossoverDesignDialog, PolaritiesFollowTheWaysAndTheOrder)
+{
+    const struct
+    {
+        int ways, order;
+        const char* polarities;
+    } cases[] = {{2, 1, "+++"}, {2, 2, "-++"}, {2, 3, "-++"}, {2, 4, "+++"}, {3, 1, "+++"}, {3, 2, "+-+"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ways) + " ways, order " + std::to_string(c.order));
+        CrossoverDialog f;
+        f.Design(c.ways, 3000, 400, c.order);
+        for (DatiAltoparlante& driver : f.m.P().Altoparlante)
+            driver.Polarita = QStringLiteral("?");
+        f.Open().cmdOk_Click();
+        QString polarities;
+        for (const DatiAltoparlante& driver : f.m.P().Altoparlante)
+            polarities += driver.Polarita;
+        EXPECT_EQ(polarities, QString::fromLatin1(c.polarities));
+    }
+}
+
+TEST(CrossoverDesignDialog, AMissingReferenceFrequencyBecomesTheUpperCrossover)
+{
+    for (const int reference : {0, 500}) {
+        CrossoverDialog f;
+        f.Design(2, 2500, 0);
+        f.m.P().Generale(GenFrequenzaRiferimento) = Variant::Integer16(static_cast<int16_t>(reference));
+        f.Open().cmdOk_Click();
+        EXPECT_EQ(f.m.P().Generale(GenFrequenzaRiferimento).ToDouble(), reference == 0 ? 2500 : 500);
+    }
+}
+
+TEST(CrossoverDesignDialog, CancelAfterARefusedOkLeavesTheProject)
+{
+    CrossoverDialog f;
+    f.Design(3, 3000, 400);
+    frmCalcoloCrossover2& d = f.Open();
+    const Progetto before = f.m.P();
+    d.txtFt[1]->setText("2000");
+    d.txtRe[0]->setText("8");
+    d.cmdOk_Click();
+    ASSERT_TRUE(f.m.state.DialogCancelled);
+    ASSERT_TRUE(f.m.state.DialogoModaleAperto);
+    d.cmdCancel_Click();
+    f.dialog.reset();
+    EXPECT_TRUE(f.m.state.DialogCancelled);
+    EXPECT_FALSE(f.m.state.DialogoModaleAperto);
+    EXPECT_TRUE(f.m.P() == before);
+    EXPECT_TRUE(f.m.results.refreshes.empty());
+}
+
+TEST(CrossoverDesignDialog, OutsideTheWizardOkEnablesTheViewMenuAndRefreshesTheWindows)
+{
+    CrossoverDialog f;
+    f.Design(3, 3000, 400);
+    frmCalcoloCrossover2& d = f.Open();
+    d.chkAggiornaGrafici->setChecked(false);
+    d.cmdOk_Click();
+    EXPECT_EQ(f.shell.viewMenu, std::vector<bool>{true});
+    ASSERT_EQ(f.m.results.refreshes.size(), 1u);
+    EXPECT_EQ(f.m.results.refreshes[0], std::make_pair(true, false));
+    EXPECT_EQ(f.m.results.wayCaptions, (std::vector<int16_t>{0, 1, 2}));
+}
+
+TEST(CrossoverDesignDialog, InTheWizardOkDesignsTheWaysButRecomputesNoCurve)
+{
+    CrossoverDialog f;
+    f.Design(3, 3000, 400);
+    f.m.P().Aperto = RecordFalse;
+    f.m.state.NuovoProgettoInCorso = true;
+    for (int w = 0; w < 3; ++w)
+        f.Via(w) = DatiVia{f.Via(w).Attiva, f.Via(w).FiltroUsato, f.Via(w).Parametro, {}, {}, {}, {}};
+    f.m.response.SetCurves(12, 100, 77);
+    f.Open().cmdOk_Click();
+    EXPECT_FALSE(f.m.state.DialogCancelled);
+    EXPECT_TRUE(f.m.state.AggiornamentoInCorso);
+    EXPECT_TRUE(f.m.results.refreshes.empty());
+    EXPECT_TRUE(f.shell.viewMenu.empty());
+    EXPECT_EQ(f.m.response.Curves(12, 100), 77);
+    EXPECT_EQ(f.Via(0).Z(1).Tipo, CellCapacitor);
+    EXPECT_EQ(f.Via(2).Z(1).Tipo, CellInductor);
+}
+
+TEST(CrossoverDesignDialog, WhatTheDriverEditorStoresSurvivesOk)
+{
+    CrossoverDialog f;
+    f.Design(3, 3000, 400);
+    frmCalcoloCrossover2& d = f.Open();
+    d.txtRe[2]->setText("5");
+    f.shell.editorOk = [&](int way) {
+        DatiAltoparlante& driver = f.m.P().Altoparlante(way);
+        driver.Parametro(ParRe) = Variant::Single(3.2f);
+        driver.Parametro(ParNome) = Variant::Text("Edited");
+        driver.Parametro(ParTipo) = Variant::Integer16(1);
+    };
+    d.imgSpeaker1_Click(0);
+    EXPECT_EQ(d.txtRe[0]->text(), "3.20");
+    EXPECT_EQ(d.txtAltoparlante[0]->text(), "Edited");
+    EXPECT_EQ(d.lblAltoparlante[0]->text(), "LS16 1 - LS141");
+    // An editor closed without a change leaves what was typed in the panel.
+    f.shell.editorOk = nullptr;
+    d.imgSpeaker1_Click(2);
+    EXPECT_EQ(d.txtRe[2]->text(), "5");
+    d.cmdOk_Click();
+    EXPECT_FLOAT_EQ(f.m.P().Altoparlante(0).Parametro(ParRe).ToSingle(), 3.2f);
+    EXPECT_EQ(f.m.P().Altoparlante(0).Parametro(ParNome).ToText(), "Edited");
+    EXPECT_FLOAT_EQ(f.m.P().Altoparlante(2).Parametro(ParRe).ToSingle(), 5.0f);
+}
+
+TEST(CrossoverDesignDialog, AThreeWayDesignShowsTheSynthesisedCellsAndItsCurvesMatchADirectRecomputation)
+{
+    CrossoverDialog f;
+    f.Design(3, 2800, 450, 2);
+    f.m.results.onRefresh = [&](bool, bool clearHistory) {
+        f.m.state.AggiornamentoInCorso = false;
+        RicalcolaTutto(f.m.engine, clearHistory);
+    };
+    frmCalcoloCrossover2& d = f.Open();
+    d.txtRe[1]->setText("7.5");
+    d.cmdOk_Click();
+    ASSERT_FALSE(f.m.state.DialogCancelled);
+
+    TestEngine direct;
+    direct.P() = f.m.P();
+    direct.state.CurveAltoparlanti = f.m.state.CurveAltoparlanti;
+    for (int16_t w = 0; w < 3; ++w)
+        ProgettaFiltro(direct.state, direct.reporter, w);
+    EXPECT_TRUE(direct.P() == f.m.P());
+    for (int w = 0; w < 3; ++w) {
+        frmFiltro& window = f.W(w);
+        for (int position = 1; position <= 6; ++position) {
+            const CellaFiltro& cell = f.Via(w).Z(position);
+            if (cell.Tipo >= CellInductor) {
+                EXPECT_EQ(window.txtZ[position]->text(), ShownValueText(cell.Valore, cell.Tipo).value_or(""))
+                    << w << position;
+            }
+        }
+    }
+    direct.GeometryChain();
+    CalcolaCurve(direct.engine, -1, true);
+    for (int curve = 0; curve < 18; ++curve)
+        for (int point = 0; point <= direct.response.Points(); point += 25) {
+            ASSERT_EQ(f.m.response.Curves(curve, point), direct.response.Curves(curve, point)) << curve << " " << point;
+            ASSERT_EQ(f.m.impedance.Curves(curve, point), direct.impedance.Curves(curve, point)) << curve << " " << point;
+        }
+}
+
+TEST(CrossoverDesignDialog, ANameWiderThanItsBoxIsCutFromItsEnd)
+{
+    CrossoverDialog f;
+    f.m.P().Altoparlante(2).Parametro(ParNome) = Variant::Text(QString(200, QChar('W')));
+    frmCalcoloCrossover2& d = f.Open();
+    const QString loaded = d.txtAltoparlante[2]->text();
+    EXPECT_LT(loaded.size(), 200);
+    EXPECT_GT(loaded.size(), 3);
+    EXPECT_LE(d.fontMetrics().horizontalAdvance(loaded), d.txtAltoparlante[2]->width() - 6);
+    EXPECT_GT(d.fontMetrics().horizontalAdvance(loaded + "W"), d.txtAltoparlante[2]->width() - 6);
+    d.txtAltoparlante[2]->setText("Short name");
+    EXPECT_EQ(d.txtAltoparlante[2]->text(), "Short name");
+}

@@ -1,0 +1,406 @@
+#include "editors/crossover/FilterWindowFixture.h"
+
+#include "editors/drivers/GeometrySideView.h"
+#include "editors/drivers/frmSistema.h"
+#include "engine/NumericHelpers.h"
+#include "files/FileFakes.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+bool Marked(const QWidget* field)
+{
+    return field->palette().color(QPalette::Base) == QColor(204, 0, 0);
+}
+
+QString OneDecimal(double value)
+{
+    return FormatDecimals(value, 1);
+}
+
+// An open three-way project with its filter windows loaded, tweeter and listening point at 110 cm,
+// 100 cm apart, and the dialog on it, shown and active so that the boxes take the focus.
+struct GeometryDialog : FilterWindowFixture
+{
+    GeometryDialog()
+    {
+        m.P().Aperto = RecordTrue;
+        ReloadAll();
+    }
+    frmSistema& Open()
+    {
+        dialog = std::make_unique<frmSistema>(ListeningGeometryServices{m.engine, windows, shared, messages, pointer});
+        dialog->show();
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        return *dialog;
+    }
+    // The user goes into a box, its text selected, and types.
+    void Type(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        QCoreApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    // The user goes into a box and pastes a whole value over its text.
+    void Paste(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        QCoreApplication::processEvents();
+        box->setText(text);
+    }
+    void SetSystem(int index, double value) { m.P().Sistema.Valore(index) = Variant::Single(static_cast<float>(value)); }
+    void SwitchOff(int way)
+    {
+        m.state.AggiornamentoInCorso = true;
+        W(way).chkWayEnabled->setChecked(false);
+        m.state.AggiornamentoInCorso = false;
+    }
+
+    FakeMessageBoxes messages;
+    FakePointer pointer;
+    std::unique_ptr<frmSistema> dialog;
+};
+
+} // namespace
+
+TEST(ListeningGeometryDialog, AStoredDistanceOfZeroOpensAsOneHundredEvenWhenCancelled)
+{
+    GeometryDialog f;
+    f.m.P().Altoparlante(0).Geometria(GeoDistanza) = 0;
+    frmSistema& d = f.Open();
+    EXPECT_EQ(d.txtDistanza_tw_mic->text(), OneDecimal(100));
+    EXPECT_TRUE(f.m.state.DialogoModaleAperto);
+    d.cmdCancel_Click();
+    f.dialog.reset();
+    EXPECT_TRUE(f.m.state.DialogCancelled);
+    EXPECT_FALSE(f.m.state.DialogoModaleAperto);
+    EXPECT_EQ(f.m.P().Altoparlante(0).Geometria(GeoDistanza), 100);
+    EXPECT_TRUE(f.m.results.listeningPositions.isEmpty());
+}
+
+TEST(ListeningGeometryDialog, OkChecksTheValuesInOrderAndMarksTheFirstWrongBox)
+{
+    enum Box { None, Height, Tweeter, Horizontal, Volume, Room, Floor };
+    struct Case
+    {
+        const char* what;
+        double tweeter, listening, distance;
+        const char* horizontal;
+        const char* volume;
+        const char* room;
+        const char* floor;
+        Box marked;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"lowest values", 110, 110, 100, "-90", "1", "0.1", "0.1", None, false},
+        {"highest values", 110, 110, 100, "90", "1", "0.8", "0.4", None, false},
+        {"floor 0.41", 110, 110, 100, "0", "50", "0.5", "0.41", Floor, true},
+        {"floor 0.05", 110, 110, 100, "0", "50", "0.5", "0.05", Floor, true},
+        {"room 0.81", 110, 110, 100, "0", "50", "0.81", "0.3", Room, true},
+        {"volume 0.9", 110, 110, 100, "0", "0.9", "0.5", "0.3", Volume, true},
+        {"angle 91", 110, 110, 100, "91", "50", "0.5", "0.3", Horizontal, true},
+        {"height at reach", 110, 210, 100, "0", "50", "0.5", "0.3", None, false},
+        {"height beyond reach", 110, 210.5, 100, "0", "50", "0.5", "0.3", Height, true},
+        {"height 0", 110, 0, 100, "0", "50", "0.5", "0.3", Height, true},
+        {"tweeter 0", 0, 90, 100, "0", "50", "0.5", "0.3", Tweeter, true},
+        {"tweeter 0, height beyond reach", 0, 110, 100, "0", "50", "0.5", "0.3", Height, true},
+        {"distance 0", 110, 110, 0, "0", "50", "0.5", "0.3", None, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GeometryDialog f;
+        frmSistema& d = f.Open();
+        d.txtAltezza_tw->setText(OneDecimal(c.tweeter));
+        d.txtAltezza_mic->setText(FormatDecimals(c.listening, 2));
+        d.txtDistanza_tw_mic->setText(OneDecimal(c.distance));
+        d.txtAngoloOrizzontale->setText(QString::fromLatin1(c.horizontal));
+        d.txtVolumeAmbiente->setText(QString::fromLatin1(c.volume));
+        d.txtAssorbimentoAmbiente->setText(QString::fromLatin1(c.room));
+        d.txtAssorbimentoPavimento->setText(QString::fromLatin1(c.floor));
+        d.cmdOk_Click();
+        EXPECT_EQ(f.m.state.DialogCancelled, c.refused);
+        const QLineEdit* boxes[] = {nullptr,           d.txtAltezza_mic,          d.txtAltezza_tw,
+                                    d.txtAngoloOrizzontale, d.txtVolumeAmbiente, d.txtAssorbimentoAmbiente,
+                                    d.txtAssorbimentoPavimento};
+        for (int b = Height; b <= Floor; ++b)
+            EXPECT_EQ(Marked(boxes[b]), b == c.marked) << b;
+        if (c.marked != None) {
+            EXPECT_TRUE(boxes[c.marked]->hasFocus());
+        }
+        EXPECT_TRUE(f.messages.messages.isEmpty());
+    }
+}
+
+TEST(ListeningGeometryDialog, WaysSwitchedOffHideTheirElementsAndInactiveWaysDisableThem)
+{
+    GeometryDialog f;
+    f.SwitchOff(0);
+    f.SwitchOff(1);
+    f.Via(2).Attiva = RecordFalse; // its filter window still ticked
+    f.m.P().Sistema.Valore(SisRiflessionePavimento) = Variant::Boolean(true);
+    frmSistema& d = f.Open();
+    GeometrySideView& view = *d.picSistema;
+
+    for (QWidget* hidden : std::initializer_list<QWidget*>{d.txtDistanza_tw[1], d.txtOffset_tw[1], d.lblRitardo_mic[1],
+                                                            d.lblTipo[1], d.lblOffset_tw[1], d.lblDistanza_mic[1],
+                                                            d.lblAngolo_Verticale_mic[1], d.lblOffsetPlus[1],
+                                                            d.lblOffsetMinus[1], d.lblDistanza_Tw[1],
+                                                            d.lblRitardo_mic[0], d.lblTipo[0]})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    EXPECT_FALSE(view.SpeakerVisible(1));
+    for (SideViewLine line :
+         {SideViewLine::linDistanza, SideViewLine::linDistanzaTweeterV, SideViewLine::linDistanzaTweeterO})
+        EXPECT_FALSE(view.LineVisible(line, 1));
+    // The tweeter shows greyed; the floor elements follow the floor switch on every way.
+    EXPECT_TRUE(view.SpeakerVisible(0));
+    EXPECT_FALSE(view.SpeakerPicture(0).toImage() == f.W(0).imgSpeaker1->picture().toImage());
+    EXPECT_TRUE(view.LineVisible(SideViewLine::linFloorReflection1, 1));
+    EXPECT_FALSE(d.lblPosizioneRiflessione[1]->isHidden());
+
+    EXPECT_FALSE(d.txtDistanza_tw[2]->isHidden());
+    EXPECT_FALSE(d.txtDistanza_tw[2]->isEnabled());
+    EXPECT_FALSE(d.txtOffset_tw[2]->isEnabled());
+    EXPECT_FALSE(d.lblDistanza_mic[2]->isEnabled());
+    EXPECT_TRUE(view.SpeakerVisible(2));
+    EXPECT_TRUE(d.txtDistanza_tw[1]->isEnabled()); // hidden, not disabled
+
+    // Hidden and disabled boxes are stored like the others.
+    d.txtDistanza_tw[1]->setText("40");
+    d.txtOffset_tw[2]->setText("12");
+    d.cmdOk_Click();
+    ASSERT_FALSE(f.m.state.DialogCancelled);
+    EXPECT_EQ(f.m.P().Altoparlante(1).Geometria(GeoOffsetVerticale), 40);
+    EXPECT_EQ(f.m.P().Altoparlante(2).Geometria(GeoOffsetProfondita), 12);
+}
+
+TEST(ListeningGeometryDialog, OkStoresTheBoxesAndTheWaysLabelsThenRecomputesAndTellsTheResultsWindow)
+{
+    GeometryDialog f;
+    f.SetSystem(SisAngoloOrizzontale, 15);
+    frmSistema& d = f.Open();
+    d.txtAltezza_tw->setText("100");
+    d.txtDistanza_tw[1]->setText("20");
+    d.txtDistanza_tw[2]->setText("50");
+    d.txtOffset_tw[2]->setText("5");
+    d.chkPavimento->setChecked(true);
+    d.txtVolumeAmbiente->setText("60");
+    const QString wayDistance = d.lblDistanza_mic[2]->text();
+    const QString wayAngle = d.lblAngolo_Verticale_mic[2]->text();
+    f.m.response.SetCurves(12, 100, 77);
+    d.cmdOk_Click();
+    ASSERT_FALSE(f.m.state.DialogCancelled);
+
+    const Progetto& p = f.m.P();
+    EXPECT_EQ(p.Sistema.Valore(SisAltezzaTweeter).ToDouble(), 100);
+    EXPECT_EQ(p.Sistema.Valore(SisVolumeAmbiente).ToDouble(), 60);
+    EXPECT_TRUE(p.Sistema.Valore(SisRiflessionePavimento).ToBoolean());
+    EXPECT_EQ(p.Altoparlante(2).Geometria(GeoOffsetVerticale), 50);
+    // The geometry chain then recomputes the ways' paths from the stored values, as the labels showed them.
+    EXPECT_EQ(OneDecimal(p.Altoparlante(2).Geometria(GeoDistanza)), wayDistance.section(' ', 0, 0));
+    EXPECT_EQ(OneDecimal(p.Altoparlante(2).Geometria(GeoAngoloVerticale)) + QStringLiteral("°"), wayAngle);
+    EXPECT_EQ(p.Sistema.Valore(SisAngoloVerticale).ToSingle(), p.Altoparlante(0).Geometria(GeoAngoloVerticale));
+    EXPECT_NE(f.m.response.Curves(12, 100), 77);
+    ASSERT_EQ(f.m.results.listeningPositions.size(), 1);
+    EXPECT_EQ(f.m.results.listeningPositions[0],
+              (QStringList{"100", OneDecimal(p.Altoparlante(0).Geometria(GeoAngoloVerticale)), OneDecimal(15)}));
+    EXPECT_EQ(f.m.results.titleRebuilds, 1);
+    EXPECT_FALSE(f.pointer.waiting);
+    EXPECT_TRUE(f.messages.messages.isEmpty());
+}
+
+TEST(ListeningGeometryDialog, ThePendingTitleErrorIsShownOnceAsACriticalError)
+{
+    GeometryDialog f;
+    f.m.state.ErroreTitoliGrafici = QStringLiteral("Error: 9 - Subscript out of range");
+    f.Open().cmdOk_Click();
+    EXPECT_FALSE(f.m.state.DialogCancelled);
+    ASSERT_EQ(f.messages.messages.size(), 1);
+    EXPECT_EQ(f.messages.messages[0], f.m.state.ErroreTitoliGrafici);
+    EXPECT_EQ(f.messages.icons[0], MessageBoxService::Icon::Critical);
+}
+
+TEST(ListeningGeometryDialog, InTheWizardOkStoresWithoutRecomputing)
+{
+    GeometryDialog f;
+    f.m.P().Aperto = RecordFalse;
+    f.Via(1).Attiva = RecordFalse;
+    f.windows.CloseAll(); // the wizard may run before any filter window exists
+    frmSistema& d = f.Open();
+    EXPECT_TRUE(d.txtDistanza_tw[1]->isHidden());
+    EXPECT_FALSE(d.txtDistanza_tw[2]->isHidden());
+    d.txtAltezza_tw->setText("95");
+    f.m.response.SetCurves(12, 100, 77);
+    f.m.state.ProgettoModificato = false;
+    d.cmdOk_Click();
+    EXPECT_FALSE(f.m.state.DialogCancelled);
+    EXPECT_EQ(f.m.P().Sistema.Valore(SisAltezzaTweeter).ToDouble(), 95);
+    EXPECT_EQ(f.m.response.Curves(12, 100), 77);
+    EXPECT_FALSE(f.m.state.ProgettoModificato);
+}
+
+TEST(ListeningGeometryDialog, TypingTheDistanceRefusesShortOnesAndRecomputesTheListeningHeight)
+{
+    GeometryDialog f;
+    f.SetSystem(SisAngoloVerticale, 30);
+    frmSistema& d = f.Open();
+    const QString delay = d.lblRitardo_mic[0]->text();
+    d.txtAngolo_Verticale_mic->setText("30.0");
+    f.Type(d.txtDistanza_tw_mic, "2");
+    EXPECT_TRUE(Marked(d.txtDistanza_tw_mic));
+    EXPECT_FALSE(d.cmdOk->isEnabled());
+    f.Type(d.txtDistanza_tw_mic, "24");
+    EXPECT_TRUE(Marked(d.txtDistanza_tw_mic));
+    EXPECT_EQ(d.lblRitardo_mic[0]->text(), delay);
+    f.Type(d.txtDistanza_tw_mic, "240");
+    EXPECT_FALSE(Marked(d.txtDistanza_tw_mic));
+    EXPECT_TRUE(d.cmdOk->isEnabled());
+    EXPECT_EQ(d.txtDistanza_tw_mic->text(), OneDecimal(240));
+    EXPECT_EQ(d.txtAltezza_mic->text(), FormatDecimals(110 + 240 * std::sin(GradiRadianti(30)), 2));
+    EXPECT_EQ(d.lblRitardo_mic[0]->text(), FormatDecimals(10 * 240 / 344.0, 2) + " msec");
+}
+
+TEST(ListeningGeometryDialog, ListeningHeightAndVerticalAngleFollowEachOther)
+{
+    GeometryDialog f;
+    frmSistema& d = f.Open();
+    d.txtAltezza_tw->setText("100");
+    d.txtDistanza_tw_mic->setText("200");
+    f.Type(d.txtAltezza_mic, "290");
+    EXPECT_FALSE(Marked(d.txtAltezza_mic));
+    EXPECT_EQ(d.txtAngolo_Verticale_mic->text(), OneDecimal(71.8));
+
+    f.Paste(d.txtAltezza_mic, "300"); // a ratio of exactly 1
+    EXPECT_TRUE(Marked(d.txtAltezza_mic));
+    EXPECT_EQ(d.txtAngolo_Verticale_mic->text(), OneDecimal(71.8));
+
+    // Each accepted angle is rewritten with one decimal at once, so it is pasted whole.
+    f.Paste(d.txtAngolo_Verticale_mic, "30");
+    EXPECT_EQ(d.txtAltezza_mic->text(), FormatDecimals(200, 2));
+    EXPECT_FALSE(Marked(d.txtAltezza_mic));
+
+    // Below the floor: the height box is marked and takes the focus with its text selected.
+    f.Paste(d.txtAngolo_Verticale_mic, "-60");
+    EXPECT_TRUE(Marked(d.txtAltezza_mic));
+    EXPECT_TRUE(d.txtAltezza_mic->hasFocus());
+    EXPECT_EQ(d.txtAltezza_mic->selectedText(), d.txtAltezza_mic->text());
+}
+
+TEST(ListeningGeometryDialog, TheHeightCheckRefusesTinyDistancesWithoutFailing)
+{
+    for (const char* distance : {"0", "0.001", "junk"}) {
+        SCOPED_TRACE(distance);
+        GeometryDialog f;
+        frmSistema& d = f.Open();
+        d.txtDistanza_tw_mic->setText(QString::fromLatin1(distance));
+        f.Type(d.txtAltezza_mic, "120");
+        EXPECT_TRUE(Marked(d.txtAltezza_mic));
+    }
+}
+
+TEST(ListeningGeometryDialog, WayBoxesAreCheckedAgainstTheTweeterHeightAndTheDistance)
+{
+    GeometryDialog f;
+    frmSistema& d = f.Open();
+    d.txtDistanza_tw_mic->setText("200");
+    d.txtAltezza_tw->setText("100");
+    d.txtOffset_tw[1]->setText("-170");
+    EXPECT_FALSE(Marked(d.txtOffset_tw[1]));
+    const QString distance = d.lblDistanza_mic[1]->text();
+    d.txtOffset_tw[1]->setText("-171");
+    EXPECT_TRUE(Marked(d.txtOffset_tw[1]));
+    EXPECT_EQ(d.lblDistanza_mic[1]->text(), distance);
+
+    d.txtDistanza_tw[1]->setText("100"); // the driver at floor level
+    EXPECT_FALSE(Marked(d.txtDistanza_tw[1]));
+    d.txtDistanza_tw[1]->setText("100.1");
+    EXPECT_TRUE(Marked(d.txtDistanza_tw[1]));
+    d.txtDistanza_tw[1]->setText("60");
+    d.txtAltezza_tw->setText("50");
+    EXPECT_TRUE(Marked(d.txtAltezza_tw));
+}
+
+TEST(ListeningGeometryDialog, OkRefusesWayBoxesThatBreakTheirRulesButNotAStaleMark)
+{
+    GeometryDialog f;
+    frmSistema& d = f.Open();
+    d.txtAltezza_tw->setText("100");
+    d.txtDistanza_tw[2]->setText("120");
+    d.cmdOk_Click();
+    EXPECT_TRUE(f.m.state.DialogCancelled);
+    EXPECT_TRUE(Marked(d.txtDistanza_tw[2]));
+    EXPECT_TRUE(d.txtDistanza_tw[2]->hasFocus());
+
+    d.txtAltezza_tw->setText("130"); // valid now, the mark stays
+    ASSERT_TRUE(Marked(d.txtDistanza_tw[2]));
+    d.txtOffset_tw[1]->setText("-80"); // below 30 - 100
+    d.cmdOk_Click();
+    EXPECT_TRUE(f.m.state.DialogCancelled);
+    EXPECT_TRUE(Marked(d.txtOffset_tw[1]));
+
+    d.txtOffset_tw[1]->setText("-70");
+    d.cmdOk_Click();
+    EXPECT_FALSE(f.m.state.DialogCancelled);
+    EXPECT_EQ(f.m.P().Altoparlante(2).Geometria(GeoOffsetVerticale), 120);
+}
+
+TEST(ListeningGeometryDialog, TheFloorStripFollowsTheAbsorptionAndTheSwitch)
+{
+    GeometryDialog f;
+    frmSistema& d = f.Open();
+    GeometrySideView& view = *d.picSistema;
+    auto top = [&](const char* absorption) {
+        d.txtAssorbimentoPavimento->setText(QString::fromLatin1(absorption));
+        return view.FloorTop();
+    };
+    EXPECT_EQ(top("0.1"), GeometrySideView::Height - 5 - 52);
+    EXPECT_EQ(top("0.4"), GeometrySideView::Height - 5 - 208);
+    EXPECT_EQ(top("0.05"), top("0.1"));
+    EXPECT_EQ(top("0.9"), top("0.4"));
+    EXPECT_FALSE(Marked(d.txtAssorbimentoPavimento));
+    EXPECT_EQ(d.txtAssorbimentoPavimento->text(), "0.9");
+
+    for (const bool on : {true, false}) {
+        d.chkPavimento->setChecked(on);
+        EXPECT_EQ(view.FloorVisible(), on);
+        for (int w = 0; w < 3; ++w) {
+            EXPECT_EQ(view.LineVisible(SideViewLine::linFloorReflection1, w), on);
+            EXPECT_EQ(view.LineVisible(SideViewLine::linFloorReflection2, w), on);
+            EXPECT_EQ(d.lblRitardoRiflessione_mic[w]->isHidden(), !on);
+        }
+    }
+}
+
+TEST(ListeningGeometryDialog, ValuesWrittenWhileTheUserIsElsewhereRunNoCheck)
+{
+    GeometryDialog f;
+    frmSistema& d = f.Open();
+    f.Type(d.txtAltezza_tw, "120");
+    d.txtDistanza_tw_mic->setText("10");
+    d.txtAltezza_mic->setText("-5");
+    EXPECT_FALSE(Marked(d.txtDistanza_tw_mic));
+    EXPECT_FALSE(Marked(d.txtAltezza_mic));
+    EXPECT_TRUE(d.cmdOk->isEnabled());
+}
+
+TEST(ListeningGeometryDialog, TheCaptionStripTakesTheMovePointerWhileTheLeftButtonIsDown)
+{
+    GeometryDialog f;
+    frmSistema& d = f.Open();
+    auto* caption = d.findChild<QLabel*>("lblCaption");
+    QTest::mousePress(caption, Qt::LeftButton);
+    EXPECT_EQ(caption->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mouseRelease(caption, Qt::LeftButton);
+    QTest::mouseMove(caption, QPoint(5, 5));
+    EXPECT_EQ(caption->cursor().shape(), Qt::ArrowCursor);
+}
