@@ -1,10 +1,14 @@
 #pragma once
+#include "app/OnlineStartup.h"
 #include "app/ProgramCore.h"
 #include "editors/crossover/FilterWindowSet.h"
+#include "online/ErrorReportUpload.h"
 #include "platform/DocumentOpener.h"
+#include "platform/ProgramLauncher.h"
 #include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxService.h"
 #include "platform/QtPointerControl.h"
+#include "platform/QtProgressBox.h"
 #include "shell/HelpFiles.h"
 #include "shell/mdiMainForm.h"
 #include "shell/PlaceholderCollaborators.h"
@@ -43,6 +47,12 @@ private:
     HelpFiles m_help;
     SharedPictures m_pictures;
     PlaceholderCollaborators m_notYetBuilt;
+    DetachedProcessLauncher m_launcher;
+    QtProgressBox m_progressBox;
+    AutoUpdate m_update;
+    NewsPage m_news;
+    ErrorReportUpload m_reportUpload;
+    OnlineStartup m_onlineStartup;
     std::unique_ptr<mdiMainForm> m_mainWindow;
     std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine
 };
