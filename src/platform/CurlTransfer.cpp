@@ -190,7 +190,14 @@ void CurlTransfer::Step()
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(m_handles->multi, &left)) {
         if (message->msg == CURLMSG_DONE) {
-            Finish(Outcome(message->data.result));
+            TransferResult result = Outcome(message->data.result);
+            // A redirect is not followed, and its page is not the file.
+            long status = 0;
+            curl_easy_getinfo(m_handles->easy, CURLINFO_RESPONSE_CODE, &status);
+            if (result == TransferResult::Done && m_request.kind == TransferRequest::Kind::Download &&
+                (status < 200 || status > 299))
+                result = TransferResult::Failed;
+            Finish(result);
             return;
         }
     }
