@@ -9,6 +9,8 @@
 
 #include <curl/curl.h>
 
+#include <cstring>
+
 namespace {
 
 // How often the transfer is driven while the event loop runs.
@@ -53,8 +55,10 @@ struct CurlTransfer::Handles
     static size_t Send(char* data, size_t size, size_t count, void* context)
     {
         auto* self = static_cast<CurlTransfer*>(context);
-        const qint64 read = self->m_data.read(data, static_cast<qint64>(size * count));
-        return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
+        const qsizetype bytes = qMin<qsizetype>(qsizetype(size * count), self->m_outgoing.size() - self->m_sent);
+        std::memcpy(data, self->m_outgoing.constData() + self->m_sent, size_t(bytes));
+        self->m_sent += bytes;
+        return size_t(bytes);
     }
 
     static int Progress(void* context, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
@@ -150,11 +154,14 @@ void CurlTransfer::Start()
         // in clear. Passive mode is the library's default; ASCII is the transfer type.
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "ftp");
         curl_easy_setopt(e, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl_easy_setopt(e, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
         curl_easy_setopt(e, CURLOPT_TRANSFERTEXT, 1L);
+        // The ASCII type puts CR LF on the wire for every line end: the text goes with bare LFs,
+        // or its own CRs would be doubled.
+        m_outgoing = m_data.readAll().replace("\r\n", "\n");
         curl_easy_setopt(e, CURLOPT_USERNAME, m_request.user.toUtf8().constData());
         curl_easy_setopt(e, CURLOPT_PASSWORD, m_request.password.toUtf8().constData());
         curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(m_data.size()));
         curl_easy_setopt(e, CURLOPT_READFUNCTION, &Handles::Send);
         curl_easy_setopt(e, CURLOPT_READDATA, this);
     }

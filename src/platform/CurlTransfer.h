@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -56,7 +57,8 @@ class CurlTransfer : public QObject
 {
     Q_OBJECT
 public:
-    // `data` receives a download or gives the upload; it is open and outlives the transfer.
+    // `data` receives a download or gives the upload (a small text, read whole at the start); it is
+    // open and outlives the transfer.
     CurlTransfer(TransferRequest request, QIODevice& data, TransferProgress* progress = nullptr,
                  QObject* parent = nullptr);
     ~CurlTransfer() override;
@@ -86,6 +88,8 @@ private:
     TransferProgress* m_progress;
     std::unique_ptr<Handles> m_handles;
     QTimer* m_timer;
+    QByteArray m_outgoing; // an upload's text
+    qsizetype m_sent = 0;
     qint64 m_received = 0;
     bool m_tooLarge = false;
     bool m_writeFailed = false;

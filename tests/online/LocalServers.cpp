@@ -13,6 +13,15 @@ QString Fixture(const char* name)
     return QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/") + QString::fromLatin1(name);
 }
 
+// The lines of a server's log; none when it wrote nothing.
+QStringList ReadLog(const QString& path)
+{
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 bool TestKeys::OpenSsl(const QStringList& arguments)
@@ -108,10 +117,7 @@ QString WebServer::Address(const QString& folder) const
 
 QStringList WebServer::Requests() const
 {
-    QFile log(m_logFolder.filePath("requests.log"));
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return ReadLog(m_logFolder.filePath("requests.log"));
 }
 
 void WebServer::Put(const QString& name, const QByteArray& bytes) const
@@ -120,6 +126,25 @@ void WebServer::Put(const QString& name, const QByteArray& bytes) const
     QFile file(m_root.filePath(name));
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
+}
+
+FtpsServer::FtpsServer(bool tls, bool trusted)
+{
+    QDir(m_root.path()).mkpath("errors/tarvo5");
+    QStringList arguments{"--root", m_root.path(), "--log", m_logFolder.filePath("commands.log")};
+    if (tls) {
+        const TestKeys& keys = TestKeys::Get();
+        arguments << "--cert" << (trusted ? keys.ServerCertificate() : keys.UntrustedCertificate()) << "--key"
+                  << (trusted ? keys.ServerKey() : keys.UntrustedKey());
+    } else {
+        arguments << "--no-tls";
+    }
+    m_server = std::make_unique<LocalServer>(Fixture("local_ftps_server.py"), arguments);
+}
+
+QStringList FtpsServer::Commands() const
+{
+    return ReadLog(m_logFolder.filePath("commands.log"));
 }
 
 OnlineSettings TestOnlineSettings(const QString& temporaryBase)

@@ -70,6 +70,23 @@ private:
     std::unique_ptr<LocalServer> m_server;
 };
 
+// An FTP server with explicit TLS (certificate by the trusted authority unless `trusted` is false;
+// none with `tls` false) storing uploads under its own folder, which holds "errors/tarvo5", and
+// logging every command. Its login is "reporter" / "secret".
+class FtpsServer
+{
+public:
+    explicit FtpsServer(bool tls = true, bool trusted = true);
+    QString Root() const { return m_root.path(); }
+    QString Address() const { return m_server->Address(); }
+    QStringList Commands() const;
+
+private:
+    QTemporaryDir m_root;
+    QTemporaryDir m_logFolder;
+    std::unique_ptr<LocalServer> m_server;
+};
+
 // Online settings that trust the tests' authority, allow plain http to 127.0.0.1, keep temporary
 // folders under `temporaryBase` and give up after a short while.
 OnlineSettings TestOnlineSettings(const QString& temporaryBase);
