@@ -22,6 +22,14 @@ QStringList ReadLog(const QString& path)
     return QString::fromLatin1(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// A server script's certificate and key: by the trusted authority, or self-signed.
+QStringList CertificateArguments(bool trusted)
+{
+    const TestKeys& keys = TestKeys::Get();
+    return {"--cert", trusted ? keys.ServerCertificate() : keys.UntrustedCertificate(), "--key",
+            trusted ? keys.ServerKey() : keys.UntrustedKey()};
+}
+
 } // namespace
 
 bool TestKeys::OpenSsl(const QStringList& arguments)
@@ -102,11 +110,8 @@ QString LocalServer::Address() const
 WebServer::WebServer(bool tls, bool trusted) : m_scheme(tls ? "https" : "http")
 {
     QStringList arguments{"--root", m_root.path(), "--log", m_logFolder.filePath("requests.log")};
-    if (tls) {
-        const TestKeys& keys = TestKeys::Get();
-        arguments << "--cert" << (trusted ? keys.ServerCertificate() : keys.UntrustedCertificate()) << "--key"
-                  << (trusted ? keys.ServerKey() : keys.UntrustedKey());
-    }
+    if (tls)
+        arguments << CertificateArguments(trusted);
     m_server = std::make_unique<LocalServer>(Fixture("local_web_server.py"), arguments);
 }
 
@@ -132,13 +137,7 @@ FtpsServer::FtpsServer(bool tls, bool trusted)
 {
     QDir(m_root.path()).mkpath("errors/tarvo5");
     QStringList arguments{"--root", m_root.path(), "--log", m_logFolder.filePath("commands.log")};
-    if (tls) {
-        const TestKeys& keys = TestKeys::Get();
-        arguments << "--cert" << (trusted ? keys.ServerCertificate() : keys.UntrustedCertificate()) << "--key"
-                  << (trusted ? keys.ServerKey() : keys.UntrustedKey());
-    } else {
-        arguments << "--no-tls";
-    }
+    arguments << (tls ? CertificateArguments(trusted) : QStringList{"--no-tls"});
     m_server = std::make_unique<LocalServer>(Fixture("local_ftps_server.py"), arguments);
 }
 
