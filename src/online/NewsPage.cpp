@@ -11,6 +11,9 @@
 
 #include <QUrl>
 
+#include <algorithm>
+#include <vector>
+
 QString NewsListName(const QString& languageFile)
 {
     if (languageFile == QLatin1String("italiano.lng"))

@@ -125,6 +125,18 @@ TEST_F(UpdateCheck, AnInstallerWithoutAGoodSignatureIsNotStarted)
     }
 }
 
+TEST_F(UpdateCheck, CancellingTheDownloadStartsNothing)
+{
+    Publish("5,1,5,\"setup.sh\"");
+    progress.cancel = true;
+    Run();
+
+    EXPECT_EQ(messages.messages, QStringList{"Install?"});
+    EXPECT_TRUE(launcher.started.isEmpty());
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(FolderEntries(temporary.path()).isEmpty());
+}
+
 TEST_F(UpdateCheck, EndsQuietlyWithoutTouchingMoreThanItMust)
 {
     struct Case
