@@ -44,10 +44,10 @@ std::optional<QString> FirstNewsAddress(const QByteArray& list, const TabellaPer
         records.push_back({name.text, address.text});
     }
     for (const Record& record : records) {
-        const bool isInstalled = std::any_of(installed.Entries.begin(), installed.Entries.end(),
-                                             [&](const ProgramEntry& entry) {
-                                                 return entry.NomeProgramma.compare(record.name, Qt::CaseInsensitive) == 0;
-                                             });
+        const bool isInstalled =
+            std::any_of(installed.Entries.begin(), installed.Entries.end(), [&](const ProgramEntry& entry) {
+                return entry.NomeProgramma.compare(record.name, Qt::CaseInsensitive) == 0;
+            });
         if (!isInstalled)
             return record.address;
     }

@@ -50,9 +50,10 @@ enum class TransferResult {
     Cancelled, // by the user, in the progress box
 };
 
-// Runs one transfer (the caller shows and hides the progress box around it) with libcurl's multi interface on the thread of the event loop, which keeps
+// Runs one transfer with libcurl's multi interface on the thread of the event loop, which keeps
 // running meanwhile: a timer drives the transfer in short steps, so windows repaint, timers fire
-// and the progress box answers. Finished() is emitted once, at the end.
+// and the progress box answers (the caller shows and hides the box around the transfer).
+// Finished() is emitted once, at the end.
 class CurlTransfer : public QObject
 {
     Q_OBJECT
