@@ -3,14 +3,33 @@
 #include "editors/crossover/TemporaryDesignMenu.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/TemporaryDriverMenu.h"
+#include "online/UploadSettings.h"
+#include "shell/ProductInfo.h"
 #include "shell/TemporaryFilterMenu.h"
 
+#include <QDir>
+
+#include <cstdlib>
 #include <utility>
 
 Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     : m_core(setup, m_messages, m_pointer), m_help(setup.programFolder, m_opener),
       m_results({m_core.State, m_core.Engine(), m_core.Lingua, m_pictures, m_core.Folders, m_notYetBuilt, m_layout,
-                 m_notYetBuilt})
+                 m_notYetBuilt}),
+      m_update({m_core.State, m_core.Lingua, m_messages, m_notYetBuilt, m_launcher, m_progressBox,
+                setup.endAtOnce ? setup.endAtOnce : [] { std::_Exit(0); }},
+               {TARVO_VERSION_MAJOR, TARVO_VERSION_MINOR, TARVO_VERSION_PATCH}, ProductInfo::UpdatePublicKey(),
+               setup.online),
+      m_news(m_core.State, [this] { return m_core.Lingua.CurrentLanguage(); }, m_core.Folders.Table, m_opener,
+             setup.newsAddress.isEmpty() ? ProductInfo::NewsAddress() : setup.newsAddress, setup.online),
+      m_reportUpload({m_pointer, m_progressBox,
+                      [folder = setup.programFolder] {
+                          return ReadUploadSettings(QDir(folder).filePath(ProductInfo::UploadSettingsFile()));
+                      },
+                      {}},
+                     ProductInfo::ProductName(), TARVO_VERSION_MAJOR, setup.online),
+      m_onlineStartup({m_core.State, m_core.Folders, m_core.Settings, m_core.Placement, setup.specialFolders},
+                      m_update, m_news, setup.updateAddress)
 {
     const MainWindowServices services{m_core.State,     m_core.Lingua,    m_core.Folders,
                                       m_core.Settings,  m_core.Placement, m_help,
@@ -18,9 +37,16 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     MainWindowCollaborators collaborators = m_notYetBuilt.All();
     collaborators.results = &m_results;
     collaborators.layout = &m_layout;
+    collaborators.online = &m_onlineStartup;
+    collaborators.migration = &m_onlineStartup;
     m_mainWindow = std::make_unique<mdiMainForm>(services, std::move(windowSetup), collaborators);
     m_messages.SetOwner(m_mainWindow.get());
     m_fileChooser.SetOwner(m_mainWindow.get());
+    m_progressBox.SetOwner(m_mainWindow.get());
+    m_progressBox.SetTexts(&m_core.Lingua);
+    m_core.ErrorReports.SetSender([this](const ComputationError& error, const QString& routine, const QString& file) {
+        m_reportUpload.InviaSegnalazione(error.Number, error.Description, error.Source, routine, file);
+    });
     m_pointer.ReportBusyIn(m_core.State.BusyPointer);
 
     const LoudspeakerEditorServices driverEditor{

@@ -1,12 +1,16 @@
 #pragma once
+#include "app/OnlineStartup.h"
 #include "app/ProgramCore.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/drivers/LoudspeakerEditorFactory.h"
+#include "online/ErrorReportUpload.h"
 #include "platform/DocumentOpener.h"
+#include "platform/ProgramLauncher.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxService.h"
 #include "platform/QtPointerControl.h"
+#include "platform/QtProgressBox.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/HelpFiles.h"
 #include "shell/mdiMainForm.h"
@@ -54,6 +58,12 @@ private:
     TiledWindowLayout m_layout;
     ResultsWindowOnDemand m_results; // attached to the engine; created on first use
     ToolTipBalloon m_balloon; // until the shell has its balloon tips
+    DetachedProcessLauncher m_launcher;
+    QtProgressBox m_progressBox;
+    AutoUpdate m_update;
+    NewsPage m_news;
+    ErrorReportUpload m_reportUpload;
+    OnlineStartup m_onlineStartup;
     std::unique_ptr<mdiMainForm> m_mainWindow;
     std::unique_ptr<LoudspeakerEditorFactory> m_driverEditors;
     std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine

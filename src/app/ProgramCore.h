@@ -8,6 +8,7 @@
 #include "files/SystemFolders.h"
 #include "files/UserFolders.h"
 #include "files/WindowPlacementFile.h"
+#include "online/OnlineSettings.h"
 #include "shell/language/clsLanguageSupport.h"
 
 #include <QString>
@@ -24,6 +25,11 @@ struct ProgramSetup
     QString executablePath; // entered in the table of installed programs
     SpecialFolderLookup specialFolders = GetSpecialFolder;
     std::function<QString()> systemLanguageName; // empty: asked of the platform
+    std::function<void()> endAtOnce; // ends the program with no shut-down (an update started); empty: exits
+    // The web folders of the update check and of the news lists; empty: the installation's.
+    QString updateAddress;
+    QString newsAddress;
+    OnlineSettings online; // timeouts, trusted authorities, temporary folders
 };
 
 // Everything of the program that needs no window, in the order it is built: the application state,

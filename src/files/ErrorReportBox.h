@@ -2,6 +2,7 @@
 #include "engine/ErrorReporter.h"
 
 #include <functional>
+#include <utility>
 
 class LanguageTexts;
 class MessageBoxService;
@@ -21,6 +22,8 @@ public:
                    ReportSender send = {});
 
     void SegnalaErrore(const ComputationError& error) override;
+    // Where reports go once the program's upload exists.
+    void SetSender(ReportSender send) { m_send = std::move(send); }
 
     // The text of the box: the failure, one item a line, then the question.
     static QString Message(const ComputationError& error, const QString& routine, const QString& file,

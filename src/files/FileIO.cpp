@@ -117,7 +117,7 @@ QString FileDialog(FileServices& s, FileChooser& chooser, const QString& initial
     return chosen;
 }
 
-bool CopyFolderFiles(const QString& sourceFolder, const QString& targetFolder)
+bool CopyFolderFiles(const QString& sourceFolder, const QString& targetFolder, QStringList* copied)
 {
     const QDir source(WithForwardSlashes(sourceFolder));
     const QDir target(WithForwardSlashes(targetFolder));
@@ -129,6 +129,8 @@ bool CopyFolderFiles(const QString& sourceFolder, const QString& targetFolder)
             return false;
         if (!QFile::copy(info.filePath(), destination))
             return false;
+        if (copied)
+            copied->append(info.filePath());
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -45,8 +46,9 @@ QString FileDialog(FileServices& s, FileChooser& chooser, const QString& initial
                    int16_t mode, const QString& filter, const QString& defaultExtension);
 
 // Copies every file of source that is neither hidden nor a system file into target, replacing
-// files of the same name; sub-folders are left. False at the first failure.
-bool CopyFolderFiles(const QString& sourceFolder, const QString& targetFolder);
+// files of the same name; sub-folders are left. False at the first failure. When given, copied
+// receives the path of every source file that was copied.
+bool CopyFolderFiles(const QString& sourceFolder, const QString& targetFolder, QStringList* copied = nullptr);
 
 // Reads a value as a date and time by the regional settings (the default QLocale); a text is
 // trimmed in the caller's value first. A value that is not a date gives the current date and time.

@@ -39,6 +39,8 @@ protected:
         m_setup.executablePath = m_folder.filePath("tarvo");
         m_setup.specialFolders = [this](int id) { return m_home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs"); };
         m_setup.systemLanguageName = [] { return QStringLiteral("English (United States)"); };
+        // No server: the update check and the news find nobody listening on this machine.
+        m_setup.updateAddress = m_setup.newsAddress = QStringLiteral("https://127.0.0.1:1");
         m_window.arguments = {QStringLiteral("/s")};
         m_window.screen = [] { return ScreenTwips{1920 * 15.0, 1080 * 15.0, 15, 15}; };
         m_window.endProgram = [] {};
