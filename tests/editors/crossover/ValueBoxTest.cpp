@@ -7,17 +7,12 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSignalSpy>
+#include "support/LocaleScope.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// The user's number format for one test.
-struct LocaleScope
-{
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous); }
-    QLocale previous;
-};
 
 int BorderedBoxes(frmFiltro& w)
 {
@@ -141,7 +136,7 @@ TEST(ValueBox, EnterCommitsEveryBoxOfTheWindowExceptWhileTheHourglassShows)
 
 TEST(ValueBox, ClipboardKeysExchangeThePlainNumberInTheUsersFormat)
 {
-    LocaleScope italian(QLocale(QLocale::Italian, QLocale::Italy));
+    LocaleScope italian{QLocale(QLocale::Italian, QLocale::Italy)};
     LoadedWindows f;
     frmFiltro& w = f.W(0);
     f.Via(0).Z(1) = {CellInductor, 4.7f};

@@ -7,16 +7,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include "support/LocaleScope.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// Runs a test body under a locale, restoring the default afterwards.
-struct LocaleScope
-{
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(QLocale::c()); }
-};
 
 TEST(LoudspeakerInputAids, StepSizeFollowsTheValueBeforeTheStep)
 {
@@ -35,7 +31,7 @@ TEST(LoudspeakerInputAids, StepSizeFollowsTheValueBeforeTheStep)
 
 TEST(LoudspeakerInputAids, NumericFieldsTakeDigitsAndOneSeparator)
 {
-    LocaleScope italian(QLocale(QLocale::Italian));
+    LocaleScope italian{QLocale(QLocale::Italian)};
     LoudspeakerEditorFixture t;
     frmLoudspeaker& e = t.Open(2);
     e.show();
