@@ -121,6 +121,8 @@ public:
     void SetPenRange(std::int32_t penDown, std::int32_t penUp);
     void ComputePointX();
     std::int32_t PointX(int index) const { return m_pointX.at(static_cast<std::size_t>(index)); }
+    // Where the frequency axis puts a grid point (twips), whether or not it lies in the drawn range.
+    std::int32_t AxisX(int index) const;
     const std::array<std::int32_t, FrequencyGrid::PointCount>& PointXTable() const { return m_pointX; }
 
     // Plot coordinates (twips) of a point or value; 0 for a bad curve or point index.

@@ -37,3 +37,18 @@ struct BodePicture
 // the fade counter fall, and ends the capture and the pending autoscale as a finished redraw does.
 // A CurvesChanged report that arrives after the curves were traced stays pending for the caller.
 BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height);
+
+// The plot rectangle on a printer page (printer twips) and the ratio of the screen's twips per
+// pixel to the printer's, which widens every pen so that a line prints as wide as it shows.
+struct BodePrintFrame
+{
+    double PrintableWidth = 0;
+    std::int32_t GraphX1 = 0, GraphX2 = 0, GraphY1 = 0, GraphY2 = 0;
+    float LineWidthFactor = 1;
+};
+
+// The printed picture: the store's plot rectangle becomes the frame's (the caller restores it),
+// the title is PrintTitle centred on the printable width, and the scales, grid, traces and curves
+// are built for the page with widened pens. Nothing is captured into the history and the fade
+// counter stays.
+BodePicture ComposePrint(BodeCurveStore& store, const TextMeasure& measure, const BodePrintFrame& frame);

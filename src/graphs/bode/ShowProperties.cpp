@@ -1,0 +1,5 @@
+#include "graphs/bode/BodeGraph.h"
+
+void BodeGraph::ShowProperties()
+{
+}
