@@ -12,9 +12,16 @@ constexpr double MmPerInch = 25.4;
 
 PrinterPage::PrinterPage(QPainter& painter) : m_painter(painter)
 {
-    if (const QPaintDevice* device = painter.device())
-        m_twips = TwipsScale::FromDpi(device->logicalDpiX(), device->logicalDpiY());
-    m_font = painter.font();
+    if (Active())
+        m_font = painter.font();
+}
+
+TwipsScale PrinterPage::Twips() const
+{
+    if (!Active())
+        return {};
+    const QPaintDevice* device = m_painter.device();
+    return TwipsScale::FromDpi(device->logicalDpiX(), device->logicalDpiY());
 }
 
 bool PrinterPage::Active() const
@@ -24,12 +31,12 @@ bool PrinterPage::Active() const
 
 double PrinterPage::WidthTwips() const
 {
-    return Active() ? m_twips.ToTwipsX(m_painter.device()->width()) : 0.0;
+    return Active() ? Twips().ToTwipsX(m_painter.device()->width()) : 0.0;
 }
 
 double PrinterPage::HeightTwips() const
 {
-    return Active() ? m_twips.ToTwipsY(m_painter.device()->height()) : 0.0;
+    return Active() ? Twips().ToTwipsY(m_painter.device()->height()) : 0.0;
 }
 
 double PrinterPage::WidthMm() const
@@ -74,7 +81,7 @@ void PrinterPage::PrintText(const QString& text)
     if (Active()) {
         const QFontMetricsF metrics(m_font, m_painter.device());
         m_painter.setFont(m_font);
-        m_painter.drawText(QPointF(m_twips.ToPixelsX(m_currentX), m_twips.ToPixelsY(m_currentY) + metrics.ascent()),
+        m_painter.drawText(QPointF(Twips().ToPixelsX(m_currentX), Twips().ToPixelsY(m_currentY) + metrics.ascent()),
                            text);
     }
     NewLine();
@@ -84,12 +91,12 @@ double PrinterPage::FontMeasure::TextWidth(const QString& text) const
 {
     if (!m_page.Active())
         return 0.0;
-    return m_page.m_twips.ToTwipsX(QFontMetricsF(m_page.m_font, m_page.m_painter.device()).horizontalAdvance(text));
+    return m_page.Twips().ToTwipsX(QFontMetricsF(m_page.m_font, m_page.m_painter.device()).horizontalAdvance(text));
 }
 
 double PrinterPage::FontMeasure::TextHeight(const QString&) const
 {
     if (!m_page.Active())
         return 0.0;
-    return m_page.m_twips.ToTwipsY(QFontMetricsF(m_page.m_font, m_page.m_painter.device()).height());
+    return m_page.Twips().ToTwipsY(QFontMetricsF(m_page.m_font, m_page.m_painter.device()).height());
 }

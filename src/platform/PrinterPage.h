@@ -20,7 +20,7 @@ public:
     QPainter& Painter() { return m_painter; }
 
     // Printer twips per device pixel, in x and y.
-    TwipsScale Twips() const { return m_twips; }
+    TwipsScale Twips() const;
     double WidthMm() const;
     double HeightMm() const;
     double WidthTwips() const;
@@ -56,7 +56,6 @@ private:
     };
 
     QPainter& m_painter;
-    TwipsScale m_twips;
     QFont m_font;
     FontMeasure m_measure{*this};
     double m_currentX = 0;

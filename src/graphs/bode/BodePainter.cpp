@@ -92,13 +92,15 @@ void DrawGrid(QPainter& painter, const BodePicture& picture, const PixelMap& map
     }
 }
 
-void DrawStrokes(QPainter& painter, const std::vector<BodeStroke>& strokes, const PixelMap& map)
+void DrawStrokes(QPainter& painter, const std::vector<BodeStroke>& strokes, const PixelMap& map, BodeSurface surface)
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const BodeStroke& stroke : strokes) {
         QPen pen(ToQColor(stroke.Color), std::max<int>(1, stroke.Width), Qt::SolidLine, Qt::RoundCap,
                  Qt::RoundJoin);
-        pen.setCosmetic(true); // widths in screen pixels, and the fast stroker for thin lines
+        // Widths in device pixels: on the screen with the fast stroker for thin lines; a printer
+        // engine scales cosmetic pens its own way, so paper takes plain ones.
+        pen.setCosmetic(surface == BodeSurface::Screen);
         painter.setPen(pen);
         for (const TraceRun& run : stroke.Runs) {
             QPolygonF polyline;
@@ -147,8 +149,8 @@ void PaintBodePicture(QPainter& painter, const BodePicture& picture, const Twips
     painter.save();
     painter.setClipRect(
         QRect(map.Pixel(picture.GraphX1, picture.GraphY1), map.Pixel(picture.GraphX2, picture.GraphY2)));
-    DrawStrokes(painter, picture.History, map);
-    DrawStrokes(painter, picture.Curves, map);
+    DrawStrokes(painter, picture.History, map, surface);
+    DrawStrokes(painter, picture.Curves, map, surface);
     painter.restore();
     if (surface == BodeSurface::Screen)
         DrawLabels(painter, picture, map, surface);

@@ -1,6 +1,6 @@
-// Printing a Bode graph on the page its caller has open.
-#include "graphs/bode/BodeGraph.h"
+#include "graphs/bode/GraphPrint.h"
 
+#include "graphs/bode/BodeGraph.h"
 #include "base/RoundEven.h"
 #include "graphs/bode/BodePainter.h"
 #include "graphs/bode/store/BodeRedraw.h"
@@ -38,15 +38,26 @@ private:
 void BodeGraph::GraphPrint(PrinterPage& page, int lLeft, int lTop, int lWidth, int lHeight, bool borderMode,
                            int gridMode, bool titleMode, bool scaleMode)
 {
+    ::GraphPrint(m_store, Twips(), page, page.Measure(),
+                 {lLeft, lTop, lWidth, lHeight, borderMode, gridMode, titleMode, scaleMode});
+}
+
+void GraphPrint(BodeCurveStore& store, const TwipsScale& screen, PrinterPage& page, const TextMeasure& measure,
+                BodePrintRequest request)
+{
     if (!page.Active())
         return;
-    const ScreenStateGuard guard(m_store);
-    BodeGraphSettings& s = m_store.Settings();
-    const float lineWidthFactor = static_cast<float>(Twips().TwipsPerPixelX / page.Twips().TwipsPerPixelX);
-    s.BorderVisible = borderMode;
-    s.GridStyle = gridMode;
-    s.TitleVisible = titleMode;
-    s.ScaleVisible = scaleMode;
+    const ScreenStateGuard guard(store);
+    BodeGraphSettings& s = store.Settings();
+    const float lineWidthFactor = static_cast<float>(screen.TwipsPerPixelX / page.Twips().TwipsPerPixelX);
+    s.BorderVisible = request.BorderMode;
+    s.GridStyle = request.GridMode;
+    s.TitleVisible = request.TitleMode;
+    s.ScaleVisible = request.ScaleMode;
+    int lLeft = request.lLeft;
+    int lTop = request.lTop;
+    int lWidth = request.lWidth;
+    int lHeight = request.lHeight;
 
     page.SetFont(QStringLiteral("Verdana"), 8);
     const double printableWidthMm = page.WidthMm();
@@ -71,7 +82,7 @@ void BodeGraph::GraphPrint(PrinterPage& page, int lLeft, int lTop, int lWidth, i
     frame.GraphY1 = RoundEven(lTop * twipsPerMmY);
     frame.GraphY2 = RoundEven(frame.GraphY1 + lHeight * twipsPerMmY);
     frame.LineWidthFactor = lineWidthFactor;
-    const BodePicture picture = ComposePrint(m_store, page.Measure(), frame);
+    const BodePicture picture = ComposePrint(store, measure, frame);
 
     QPainter& painter = page.Painter();
     painter.save();
