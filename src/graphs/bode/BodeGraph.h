@@ -13,6 +13,7 @@
 
 class BodeCursorPanel;
 class CursorLine;
+class frmBodeGraphPreferences;
 class LanguageTexts;
 class PrinterPage;
 class QAction;
@@ -93,6 +94,8 @@ public:
 
     // ---- Properties dialog ----
     void ShowProperties();
+    // Writes the values of the filled, confirmed window into the graph; no redraw.
+    void AssegnaValoriGrafico(frmBodeGraphPreferences& window);
 
     // The child controls, for hosts and tests that look at them.
     ToolboxStrip& Toolbox() { return *m_toolbox; }

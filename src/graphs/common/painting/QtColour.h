@@ -3,5 +3,6 @@
 
 #include <QColor>
 
-// The one conversion from the graphs' 0x00BBGGRR colours to Qt's.
+// The one conversion between the graphs' 0x00BBGGRR colours and Qt's.
 QColor ToQColor(GraphColour colour);
+GraphColour FromQColor(const QColor& colour);
