@@ -274,6 +274,9 @@ void frmBodeGraphPreferences::SetBodeGraphProperties(const BodeCurveStore& graph
     m_axisDecades = static_cast<std::int16_t>(graph.xRange());
     m_penDownFrequency = graph.PenDown();
     m_penUpFrequency = graph.PenUp();
+    for (CurveRow& row : m_rows)
+        if (row.txtCurva)
+            row.txtCurva->setReadOnly(!m_captionsEditable);
 }
 
 frmBodeGraphPreferences::CurveRow& frmBodeGraphPreferences::CreateRow(int i)
