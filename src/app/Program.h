@@ -1,6 +1,10 @@
 #pragma once
 #include "app/ProgramCore.h"
 #include "editors/crossover/FilterWindowSet.h"
+#include "graphs/common/painting/GraphHost.h"
+#include "platform/QtClipboard.h"
+#include "platform/QtColourPicker.h"
+#include "platform/QtModalPresenter.h"
 #include "platform/DocumentOpener.h"
 #include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxService.h"
@@ -33,12 +37,21 @@ public:
     const SharedPictures& Pictures() const { return m_pictures; }
     QtFileChooser& FileChooser() { return m_fileChooser; }
     FilterWindowSet& FilterWindows() { return *m_filterWindows; }
+    // What every graph window of the program is handed (BodeGraph::SetHost): the shared flags, the
+    // save dialog, message boxes, clipboard, colour dialog, and Qt's modal loops.
+    GraphHost GraphServices()
+    {
+        return {&m_core.State, &m_fileChooser, &m_messages, &m_clipboard, &m_colours, &m_modal};
+    }
 
 private:
     QtMessageBoxService m_messages;
     QtPointerControl m_pointer;
     QtFileChooser m_fileChooser;
     DesktopDocumentOpener m_opener;
+    QtClipboard m_clipboard;
+    QtColourPicker m_colours;
+    QtModalPresenter m_modal;
     ProgramCore m_core;
     HelpFiles m_help;
     SharedPictures m_pictures;

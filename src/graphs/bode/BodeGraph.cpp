@@ -112,20 +112,41 @@ void BodeGraph::Redraw()
     }
 }
 
-QImage BodeGraph::Render(QSize pixels, qreal ratio)
+QImage BodeGraph::Render(QSize pixels, qreal ratio, bool keepHistoryLayer)
 {
     const TwipsScale twips = Twips();
     const QSize logical = (QSizeF(pixels) / ratio).toSize();
     QFont font = this->font();
     font.setBold(false);
+
+    // The traces of a long history take most of a redraw: the screen keeps them drawn on a layer
+    // of their own until a capture, a clearing, a scale or a size changes them.
+    HistoryLayerKey key;
+    bool layerCurrent = false;
+    HistoryTracing tracing;
+    if (keepHistoryLayer)
+        tracing = [&](const BodeCurveStore& store) {
+            key = MakeHistoryLayerKey(store, pixels.width(), pixels.height());
+            layerCurrent = m_historyLayerValid && key == m_historyKey && m_historyLayer.devicePixelRatio() == ratio;
+            return !layerCurrent;
+        };
     const BodePicture picture = ComposeRedraw(m_store, FontTextMeasure(font, twips), ToTwipsX(logical.width()),
-                                              ToTwipsY(logical.height()));
+                                              ToTwipsY(logical.height()), tracing);
+    if (keepHistoryLayer && !layerCurrent) {
+        m_historyLayer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_historyLayer.setDevicePixelRatio(ratio);
+        PaintHistoryLayer(m_historyLayer, picture, twips);
+        m_historyKey = key;
+        m_historyLayerValid = !m_historyLayer.isNull();
+    }
+    const bool withLayer = keepHistoryLayer && m_historyLayerValid && key.Position >= 0;
+
     QImage image(pixels, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     if (!image.isNull()) {
         QPainter painter(&image);
         painter.setFont(font);
-        PaintBodePicture(painter, picture, twips);
+        PaintBodePicture(painter, picture, twips, BodeSurface::Screen, withLayer ? &m_historyLayer : nullptr);
     }
     return image;
 }
@@ -134,7 +155,7 @@ void BodeGraph::RedrawOnce()
 {
     m_redrawInProgress = true;
     const qreal ratio = devicePixelRatioF();
-    m_picture = Render(size() * ratio, ratio);
+    m_picture = Render(size() * ratio, ratio, true);
     PlaceToolbox();
     // The tooltips follow the current language; they do not show in the picture.
     RefreshToolboxTooltips(m_texts, QStringLiteral("..."));

@@ -1,5 +1,6 @@
 #pragma once
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/common/TwipsScale.h"
 #include "graphs/common/painting/GraphHost.h"
 #include "graphs/common/painting/GraphToolbox.h"
@@ -124,8 +125,9 @@ protected:
 
 private:
     void RedrawOnce();
-    // The picture of the graph at a size in device pixels, as a redraw lays it out.
-    QImage Render(QSize pixels, qreal ratio);
+    // The picture of the graph at a size in device pixels, as a redraw lays it out; the screen's
+    // picture keeps its history traces on a layer of their own.
+    QImage Render(QSize pixels, qreal ratio, bool keepHistoryLayer);
     // The picture for the clipboard or a file, painted offscreen at its own size with PrintTitle;
     // the host sees the size changes and the closed panel as though the graph had been resized.
     QImage ExportPicture(int width, int height);
@@ -147,6 +149,9 @@ private:
     GraphHost m_host;
     std::unique_ptr<StandaloneGraphHost> m_standaloneHost;
     QImage m_picture;
+    QImage m_historyLayer;
+    HistoryLayerKey m_historyKey;
+    bool m_historyLayerValid = false;
     QPixmap m_backgroundPicture;
     bool m_redrawInProgress = false;
     bool m_redrawDone = false;

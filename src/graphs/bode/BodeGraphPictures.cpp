@@ -31,7 +31,7 @@ QImage BodeGraph::ExportPicture(int width, int height)
     BodeGraphSettings& s = m_store.Settings();
     const QString title = s.Title;
     s.Title = s.PrintTitle;
-    const QImage picture = Render(QSize(width, height), 1.0);
+    const QImage picture = Render(QSize(width, height), 1.0, false);
     s.Title = title;
     Redraw();
 

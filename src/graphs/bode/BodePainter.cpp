@@ -132,9 +132,24 @@ void DrawLabels(QPainter& painter, const BodePicture& picture, const PixelMap& m
     }
     painter.setFont(regular);
 }
+
+QRect PlotPixels(const BodePicture& picture, const PixelMap& map)
+{
+    return QRect(map.Pixel(picture.GraphX1, picture.GraphY1), map.Pixel(picture.GraphX2, picture.GraphY2));
+}
 }
 
-void PaintBodePicture(QPainter& painter, const BodePicture& picture, const TwipsScale& twips, BodeSurface surface)
+void PaintHistoryLayer(QImage& layer, const BodePicture& picture, const TwipsScale& twips)
+{
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    const PixelMap map(twips);
+    painter.setClipRect(PlotPixels(picture, map));
+    DrawStrokes(painter, picture.History, map, BodeSurface::Screen);
+}
+
+void PaintBodePicture(QPainter& painter, const BodePicture& picture, const TwipsScale& twips, BodeSurface surface,
+                      const QImage* historyLayer)
 {
     const PixelMap map(twips);
     if (surface == BodeSurface::Screen) {
@@ -147,9 +162,11 @@ void PaintBodePicture(QPainter& painter, const BodePicture& picture, const Twips
     // Traces and curves stay inside the plot, whatever the drawn frequency range: a range that
     // reaches past the axis would otherwise run across the scale labels and the margin.
     painter.save();
-    painter.setClipRect(
-        QRect(map.Pixel(picture.GraphX1, picture.GraphY1), map.Pixel(picture.GraphX2, picture.GraphY2)));
-    DrawStrokes(painter, picture.History, map, surface);
+    painter.setClipRect(PlotPixels(picture, map));
+    if (historyLayer)
+        painter.drawImage(0, 0, *historyLayer);
+    else
+        DrawStrokes(painter, picture.History, map, surface);
     DrawStrokes(painter, picture.Curves, map, surface);
     painter.restore();
     if (surface == BodeSurface::Screen)

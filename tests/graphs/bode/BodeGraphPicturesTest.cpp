@@ -171,3 +171,41 @@ TEST(ImageFileWriter, TheExtensionIsTheTextAfterTheLastDotOfTheName)
     EXPECT_EQ(ImageFileWriter::FileExtension("pic"), QString());
     EXPECT_EQ(ImageFileWriter::FileExtension("pic."), QString());
 }
+
+namespace
+{
+// The largest difference of any colour channel between two pictures of the same size.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+}
+
+TEST_F(BodeGraphPictures, TheKeptTracesLookAsTracesDrawnAnewAndFollowEveryCapture)
+{
+    for (int i = 0; i <= 500; ++i)
+        store.SetCurves(0, i, 60 + (i % 40) / 2.0f);
+    store.SetCurveEnabled(0, true);
+    store.SetCurveVisible(0, true);
+    store.SetCurvePermanent(0, true);
+    store.SetCurveColor(0, RgbColour(200, 0, 0));
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i <= 500; ++i)
+            store.SetCurves(0, i, store.Curves(0, i) + 1.5f);
+        store.SetCurvesChanged(true); // traces captured, then drawn from the next redraw on
+        graph.Redraw();
+        graph.Redraw(); // from the kept layer
+        // An export draws every trace anew, at the same size and title here.
+        graph.CopyImageToClipboard(400, 300);
+        EXPECT_LE(LargestDifference(graph.Picture(), host.clipboard.image), 2) << k;
+    }
+    ASSERT_GE(store.HistoryPosition(), 3);
+}

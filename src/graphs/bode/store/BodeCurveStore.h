@@ -280,6 +280,7 @@ public:
     BodeCurve& HistoryEntry(int index) { return m_history.Entry(index); }
     const BodeCurve& HistoryEntry(int index) const { return m_history.Entry(index); }
     int HistorySource(int index) const { return m_history.Source(index); }
+    std::uint64_t HistoryGeneration() const { return m_history.Generation(); }
     // Copies a curve into the next ring entry (wrapping after entry 1000), faded by the counter.
     void CaptureCurve(int curveIndex) { m_history.Capture(Curve(curveIndex), curveIndex); }
     // The fade counter falls by one at every redraw, down to 0.

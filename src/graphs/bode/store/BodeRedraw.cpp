@@ -53,7 +53,20 @@ void LayOutPlot(BodeCurveStore& store, const TextMeasure& measure, std::int32_t 
 }
 }
 
-BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height)
+HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, std::int32_t width, std::int32_t height)
+{
+    const BodeGraphSettings& s = store.Settings();
+    HistoryLayerKey key{store.HistoryGeneration(), store.HistoryPosition(), width, height, s.GraphX1, s.GraphX2,
+                        s.GraphY1, s.GraphY2, s.PenDownIndex, s.PenUpIndex, s.xMin, s.xRange, s.Smoothing, {}};
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
+        key.CurveScales[static_cast<std::size_t>(2 * c)] = store.Curve(c).YMin;
+        key.CurveScales[static_cast<std::size_t>(2 * c + 1)] = store.Curve(c).YRange;
+    }
+    return key;
+}
+
+BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height,
+                          const HistoryTracing& traceHistory)
 {
     store.SetLineWidthFactor(1);
     LayOutPlot(store, measure, width, height);
@@ -66,8 +79,9 @@ BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std
     BodeGraphSettings& s = store.Settings();
     CopyFrame(picture, s, width, height);
     const TraceGeometry geometry = GeometryOf(store);
-    for (int k = 0; k <= store.HistoryPosition(); ++k)
-        picture.History.push_back(Stroke(store.HistoryEntry(k), geometry));
+    if (!traceHistory || traceHistory(store))
+        for (int k = 0; k <= store.HistoryPosition(); ++k)
+            picture.History.push_back(Stroke(store.HistoryEntry(k), geometry));
 
     // Traces captured now are drawn from the next redraw on, under their curves. Curves reported
     // until here are drawn and captured by this redraw.
