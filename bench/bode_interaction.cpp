@@ -1,5 +1,6 @@
 // The Bode graph under the user's hand: one drag step over twelve shown curves, from the mouse
 // event to the refreshed read-outs; and a repaint of a full-HD graph over 1000 history traces.
+#include "BenchCurves.h"
 #include "SilentServices.h"
 #include "WidgetApplication.h"
 #include "graphs/bode/BodeGraph.h"
@@ -7,21 +8,9 @@
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 
 namespace
 {
-void FillCurves(BodeCurveStore& store, int count)
-{
-    for (int c = 0; c < count; ++c) {
-        const BodeCurve& curve = store.Curve(c);
-        for (int i = 0; i <= 500; ++i)
-            store.SetCurves(c, i, curve.YMin + curve.YRange * static_cast<float>(0.5 + 0.45 * std::sin(i / 40.0 + c)));
-        store.SetCurveEnabled(c, true);
-        store.SetCurveVisible(c, true);
-    }
-}
-
 void BodeGraphDragStep(benchmark::State& state)
 {
     WidgetApplication();
@@ -29,7 +18,7 @@ void BodeGraphDragStep(benchmark::State& state)
     BodeCurveStore store(texts);
     BodeGraph graph(store, texts);
     graph.resize(graph.sizeHint());
-    FillCurves(store, 12);
+    FillWavyCurves(store, 12);
     graph.Redraw();
     graph.ShowCursorPanel();
     const int left = store.GraphX1() / 15 + 5;
@@ -57,7 +46,7 @@ struct FullHdGraphWithHistory
         WidgetApplication();
         graph.resize(1920, 1080);
         graph.show();
-        FillCurves(store, 4);
+        FillWavyCurves(store, 4);
         for (int k = 0; k < 1000; ++k) {
             const int c = k % 4;
             for (int i = 0; i <= 500; ++i)

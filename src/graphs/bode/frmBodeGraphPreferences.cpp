@@ -55,6 +55,18 @@ double SelectedNumber(const QComboBox& list)
     return list.currentIndex() < 0 ? 0.0 : LeadingNumber(list.currentText());
 }
 
+// Selects the last entry that begins with the value, else the fallback entry (-1: the last);
+// an empty list stays without a selection. The selection is announced.
+void SelectLastMatching(QComboBox& list, double value, int fallback)
+{
+    int chosen = fallback < 0 ? list.count() - 1 : fallback;
+    for (int k = 0; k < list.count(); ++k)
+        if (LeadingNumber(list.itemText(k)) == value)
+            chosen = k;
+    if (list.count() > 0)
+        list.setCurrentIndex(chosen);
+}
+
 // Rebuilds a list without announcing the intermediate selections; nothing is selected after.
 template <class Fill>
 void Rebuild(QComboBox& list, Fill fill)
@@ -363,12 +375,7 @@ void frmBodeGraphPreferences::UpdateDecadeList()
             if (offered[static_cast<std::size_t>(d - 1)])
                 cmbFreqRange->addItem(QStringLiteral("%1 dec.").arg(d));
     });
-    int chosen = 0;
-    for (int k = 0; k < cmbFreqRange->count(); ++k)
-        if (LeadingNumber(cmbFreqRange->itemText(k)) == m_axisDecades)
-            chosen = k;
-    if (cmbFreqRange->count() > 0)
-        cmbFreqRange->setCurrentIndex(chosen);
+    SelectLastMatching(*cmbFreqRange, m_axisDecades, 0);
 }
 
 void frmBodeGraphPreferences::ReadPenFrequencies(double& axisStart, double& axisEnd)
@@ -402,12 +409,7 @@ void frmBodeGraphPreferences::UpdatePenDownList()
             if (m_penDownFrequency <= d && m_penUpFrequency >= 10 * d)
                 cmbPenDown->addItem(QStringLiteral("%1 Hz").arg(d));
     });
-    int chosen = 0;
-    for (int k = 0; k < cmbPenDown->count(); ++k)
-        if (LeadingNumber(cmbPenDown->itemText(k)) == m_penDownFrequency)
-            chosen = k;
-    if (cmbPenDown->count() > 0)
-        cmbPenDown->setCurrentIndex(chosen);
+    SelectLastMatching(*cmbPenDown, m_penDownFrequency, 0);
 }
 
 void frmBodeGraphPreferences::UpdatePenUpList()
@@ -420,12 +422,7 @@ void frmBodeGraphPreferences::UpdatePenUpList()
             if (m_penDownFrequency <= u / 10 && end >= u)
                 cmbPenUp->addItem(QStringLiteral("%1 Hz").arg(u));
     });
-    int chosen = cmbPenUp->count() - 1;
-    for (int k = 0; k < cmbPenUp->count(); ++k)
-        if (LeadingNumber(cmbPenUp->itemText(k)) == m_penUpFrequency)
-            chosen = k;
-    if (chosen >= 0)
-        cmbPenUp->setCurrentIndex(chosen);
+    SelectLastMatching(*cmbPenUp, m_penUpFrequency, -1);
 }
 
 void frmBodeGraphPreferences::PenDownChosen()
