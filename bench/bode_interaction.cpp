@@ -37,13 +37,13 @@ BENCHMARK(BodeGraphDragStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 // A graph of 1920 x 1080 pixels whose ring holds 1000 traces of four permanent curves.
 struct FullHdGraphWithHistory
 {
+    QApplication& application = WidgetApplication();
     NoTexts texts;
     BodeCurveStore store{texts};
     BodeGraph graph{store, texts};
 
     FullHdGraphWithHistory()
     {
-        WidgetApplication();
         graph.resize(1920, 1080);
         graph.show();
         FillWavyCurves(store, 4);

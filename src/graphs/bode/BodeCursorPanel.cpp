@@ -13,6 +13,7 @@ BodeCursorPanel::BodeCursorPanel(QWidget* parent) : QWidget(parent), m_frequency
     palette.setColor(QPalette::Text, Qt::black);
     m_frequencyBox->setPalette(palette);
     m_frequencyBox->setFrame(true);
+    setMouseTracking(true); // the hand shows over the handle bar
     hide();
 }
 
@@ -97,6 +98,11 @@ void BodeCursorPanel::paintEvent(QPaintEvent*)
     painter.setPen(QColor(90, 90, 90));
     for (int y = grip.top(); y <= grip.bottom(); y += 2)
         painter.drawLine(grip.left(), y, grip.right(), y);
+}
+
+void BodeCursorPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    setCursor(HandleRect().contains(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void BodeCursorPanel::mouseReleaseEvent(QMouseEvent* event)

@@ -239,7 +239,8 @@ void BodeGraph::mouseMoveEvent(QMouseEvent* event)
 
 void BodeGraph::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_pressOnSurface && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_pressOnSurface && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressOnSurface = false;
     if (click)
         emit MouseClick(m_mouseX, m_mouseY, CursorIndex16(), static_cast<std::int16_t>(m_store.CursorY(0)));

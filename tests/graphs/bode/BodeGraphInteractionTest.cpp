@@ -58,7 +58,10 @@ protected:
         QMouseEvent event(type, at, graph.mapToGlobal(at), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(&graph, &event);
     }
-    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) { Send(QEvent::MouseButtonPress, at, button, button); }
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Send(QEvent::MouseButtonPress, at, button, button);
+    }
     void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
@@ -247,7 +250,8 @@ TEST_F(BodeGraphInteraction, TheToolboxSitsOnThePlotAndItsButtonsAct)
     EXPECT_TRUE(graph.CursorVisible());
     QTest::mouseClick(&graph.Toolbox(), Qt::LeftButton, {}, cursorButton);
     EXPECT_FALSE(graph.CursorVisible());
-    QTest::mouseClick(&graph.Toolbox(), Qt::LeftButton, {}, graph.Toolbox().ButtonRect(GraphToolbox::MenuButton).center());
+    const QPoint menuButton = graph.Toolbox().ButtonRect(GraphToolbox::MenuButton).center();
+    QTest::mouseClick(&graph.Toolbox(), Qt::LeftButton, {}, menuButton);
     EXPECT_EQ(host.modal.menusShown, 1);
 }
 
