@@ -42,6 +42,7 @@ BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget*
     connect(&m_store, &BodeCurveStore::RedrawRequested, this, &BodeGraph::Redraw);
     connect(&m_store, &BodeCurveStore::HistoryCleared, this, &BodeGraph::HistoryCleared);
     connect(&m_store, &BodeCurveStore::BackgroundPictureCleared, this, [this] { m_backgroundPicture = QPixmap(); });
+    connect(&m_store, &BodeCurveStore::ToolBoxShown, m_toolbox, &QWidget::setVisible);
 
     const TwipsScale twips = Twips();
     m_toolbox->LayOut(twips.TwipsPerPixelX, twips.TwipsPerPixelY);

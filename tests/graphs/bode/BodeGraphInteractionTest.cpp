@@ -250,6 +250,9 @@ TEST_F(BodeGraphInteraction, TheToolboxSitsOnThePlotAndItsButtonsAct)
     EXPECT_TRUE(graph.CursorVisible());
     QTest::mouseClick(&graph.Toolbox(), Qt::LeftButton, {}, cursorButton);
     EXPECT_FALSE(graph.CursorVisible());
+    store.SetToolBox(false);
+    EXPECT_TRUE(toolbox.isHidden());
+    store.SetToolBox(true);
     const QPoint menuButton = graph.Toolbox().ButtonRect(GraphToolbox::MenuButton).center();
     QTest::mouseClick(&graph.Toolbox(), Qt::LeftButton, {}, menuButton);
     EXPECT_EQ(host.modal.menusShown, 1);

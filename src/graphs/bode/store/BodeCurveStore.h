@@ -170,7 +170,11 @@ public:
     QString PrintTitle() const { return m_settings.PrintTitle; }
     void SetPrintTitle(const QString& title) { m_settings.PrintTitle = title; }
     bool ToolBox() const { return m_settings.ToolBox; }
-    void SetToolBox(bool shown) { m_settings.ToolBox = shown; }
+    void SetToolBox(bool shown)
+    {
+        m_settings.ToolBox = shown;
+        emit ToolBoxShown(shown);
+    }
 
     // Read-outs.
     Variant CurveCount() const { return Variant::Integer16(NumberOfCurves - 1); } // the highest index
@@ -295,6 +299,8 @@ signals:
     void BackgroundPictureCleared();
     void HistoryCleared();
     void PropertyAnnounced(const QString& name);
+    // The toolbox is to be shown or hidden (ToolBox set, or read from the host's store).
+    void ToolBoxShown(bool shown);
 
 private:
     static std::size_t CheckedCurve(int curveIndex);
