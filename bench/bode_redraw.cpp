@@ -1,12 +1,12 @@
 // One full redraw of a Bode graph at its default size (800 x 480 pixels) with all 20 curves
 // enabled and shown: layout, scales, grid, curves, labels, painted into the graph's picture.
+#include "BenchCurves.h"
 #include "SilentServices.h"
 #include "WidgetApplication.h"
 #include "graphs/bode/BodeGraph.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 
 namespace
 {
@@ -17,13 +17,7 @@ void BodeGraphFullRedraw(benchmark::State& state)
     BodeCurveStore store(texts);
     BodeGraph graph(store, texts);
     graph.resize(graph.sizeHint());
-    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
-        const BodeCurve& curve = store.Curve(c);
-        for (int i = 0; i <= 500; ++i)
-            store.SetCurves(c, i, curve.YMin + curve.YRange * static_cast<float>(0.5 + 0.45 * std::sin(i / 40.0 + c)));
-        store.SetCurveEnabled(c, true);
-        store.SetCurveVisible(c, true);
-    }
+    FillWavyCurves(store, BodeCurveStore::NumberOfCurves);
     store.SetScaleCurve(0, 0);
     store.SetScaleCurve(1, 1);
     store.SetScaleCurve(2, 2);

@@ -15,7 +15,7 @@
 Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     : m_core(setup, m_messages, m_pointer), m_help(setup.programFolder, m_opener),
       m_results({m_core.State, m_core.Engine(), m_core.Lingua, m_pictures, m_core.Folders, m_notYetBuilt, m_layout,
-                 m_notYetBuilt}),
+                 m_notYetBuilt, GraphServices()}),
       m_update({m_core.State, m_core.Lingua, m_messages, m_notYetBuilt, m_launcher, m_progressBox,
                 setup.endAtOnce ? setup.endAtOnce : [] { std::_Exit(0); }},
                {TARVO_VERSION_MAJOR, TARVO_VERSION_MINOR, TARVO_VERSION_PATCH}, ProductInfo::UpdatePublicKey(),

@@ -3,12 +3,15 @@
 #include "app/ProgramCore.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/drivers/LoudspeakerEditorFactory.h"
+#include "graphs/common/painting/GraphHost.h"
 #include "online/ErrorReportUpload.h"
 #include "platform/DocumentOpener.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/QtClipboard.h"
+#include "platform/QtColourPicker.h"
 #include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxService.h"
+#include "platform/QtModalPresenter.h"
 #include "platform/QtPointerControl.h"
 #include "platform/QtProgressBox.h"
 #include "results/ResultsWindowOnDemand.h"
@@ -44,6 +47,12 @@ public:
     FilterWindowSet& FilterWindows() { return *m_filterWindows; }
     ResultsWindowOnDemand& ResultsWindow() { return m_results; }
     DriverEditorFactory& DriverEditors() { return *m_driverEditors; }
+    // What every graph window of the program is handed (BodeGraph::SetHost): the shared flags, the
+    // save dialog, message boxes, clipboard, colour dialog, and Qt's modal loops.
+    GraphHost GraphServices()
+    {
+        return {&m_core.State, &m_fileChooser, &m_messages, &m_clipboard, &m_colours, &m_modal};
+    }
 
 private:
     QtMessageBoxService m_messages;
@@ -51,6 +60,8 @@ private:
     QtFileChooser m_fileChooser;
     DesktopDocumentOpener m_opener;
     QtClipboard m_clipboard;
+    QtColourPicker m_colours;
+    QtModalPresenter m_modal;
     ProgramCore m_core;
     HelpFiles m_help;
     SharedPictures m_pictures;

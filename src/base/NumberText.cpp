@@ -98,3 +98,8 @@ float TextToNumber(const QString& text)
 {
     return static_cast<float>(ReadNumberText(text));
 }
+
+double LeadingNumber(const QString& text)
+{
+    return ReadLeadingNumber(text.trimmed());
+}

@@ -6,3 +6,6 @@
 float TextToNumber(const QString& text);
 // The same reading without the reduction to single precision.
 double ReadNumberText(const QString& text);
+// The number a text begins with, read as far as it goes after any leading blanks ("20 Hz" gives
+// 20, "3 dec." 3); a text that does not begin with a number gives 0.
+double LeadingNumber(const QString& text);

@@ -6,7 +6,7 @@
 class MessageBoxService
 {
 public:
-    enum class Icon { Critical, Exclamation, Information };
+    enum class Icon { Critical, Exclamation, Information, Question };
     enum class Buttons { Ok, YesNo };
     enum class Answer { Ok, Yes, No };
 

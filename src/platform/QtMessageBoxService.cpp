@@ -9,6 +9,7 @@ MessageBoxService::Answer QtMessageBoxService::Show(const QString& message, Icon
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     const QMessageBox::Icon qtIcon = icon == Icon::Critical      ? QMessageBox::Critical
                                      : icon == Icon::Exclamation ? QMessageBox::Warning
+                                     : icon == Icon::Question    ? QMessageBox::Question
                                                                  : QMessageBox::Information;
     const QMessageBox::StandardButtons qtButtons =
         buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok;

@@ -1,4 +1,5 @@
 #pragma once
+#include "graphs/common/painting/GraphHost.h"
 
 class GraphMenu;
 class LanguageTexts;
@@ -11,7 +12,8 @@ struct AppState;
 
 // What the results window works with: the model and its flags, the engine (its result graphs and
 // the filter windows it addresses), the texts, the pictures lent by the main window, the folder
-// of the graphs' preset files, and the shell's shortcuts, window layout and Graph menu.
+// of the graphs' preset files, the shell's shortcuts, window layout and Graph menu, and what the
+// graphs' own menus and dialogs need.
 struct ResultsWindowServices
 {
     AppState& state;
@@ -22,4 +24,5 @@ struct ResultsWindowServices
     ShortcutHandler& shortcuts;
     WindowLayout& layout;
     GraphMenu& graphMenu;
+    GraphHost graphHost;
 };

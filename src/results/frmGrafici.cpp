@@ -267,6 +267,9 @@ void frmGrafici::BuildControls()
     m_bodeGraphs[0] = new BodeGraph(graphs.Response, m_s.texts, picGraph1);
     m_bodeGraphs[1] = new BodeGraph(graphs.Impedance, m_s.texts, picGraph2);
     m_bodeGraphs[2] = new BodeGraph(graphs.FineResponse, m_s.texts, picGraph1);
+    for (BodeGraph* graph : m_bodeGraphs)
+        if (m_s.graphHost.Complete())
+            graph->SetHost(m_s.graphHost);
     m_bodeGraphs[0]->hide();
     m_bodeGraphs[2]->hide();
 

@@ -108,6 +108,10 @@ TEST_F(ProgramRoot, AProjectPreparedThroughTheRootFillsTheStoresItHandsToTheGrap
     EXPECT_EQ(&response.Store(), &engine.Graphs.Response);
     EXPECT_EQ(&impedance.Store(), &engine.Graphs.Impedance);
     EXPECT_EQ(&core.Core.VerticalPolar, &engine.Graphs.VerticalPolar);
+    // ... and the root's services, so that its dialogs take part in the shared flags.
+    response.SetHost(program.GraphServices());
+    EXPECT_TRUE(response.Host().Complete());
+    EXPECT_EQ(response.Host().state, &core.State);
 
     const BodeCurveStore& level = response.Store();
     ASSERT_TRUE(level.CurveEnabled(CurvaGrafico::TotalLevel));

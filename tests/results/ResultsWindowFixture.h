@@ -49,7 +49,7 @@ protected:
     }
     ResultsWindowServices Services()
     {
-        return {t.state, t.engine, t.language, pictures, folders, shortcuts, layout, graphMenu};
+        return {t.state, t.engine, t.language, pictures, folders, shortcuts, layout, graphMenu, GraphHost{}};
     }
     std::unique_ptr<frmGrafici> Create() { return std::make_unique<frmGrafici>(Services()); }
     QString SettingsFolder() const { return folders.ThisProgram().CartellaImpostazioni; }

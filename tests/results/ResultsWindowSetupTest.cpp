@@ -131,7 +131,7 @@ TEST_F(ResultsWindowTest, UnloadWritesTheFourPresetsAndTheirSettingsComeBack)
 TEST_F(ResultsWindowTest, WithoutASettingsFolderNoPresetIsReadOrWritten)
 {
     UserFolders unresolved{QStringLiteral("Tarvo"), QString(), [](int) { return QString(); }};
-    frmGrafici window({t.state, t.engine, t.language, pictures, unresolved, shortcuts, layout, graphMenu});
+    frmGrafici window({t.state, t.engine, t.language, pictures, unresolved, shortcuts, layout, graphMenu, GraphHost{}});
     EXPECT_TRUE(t.response.PropertiesFile().isEmpty());
     window.Form_Unload();
     EXPECT_FALSE(QFile::exists(QStringLiteral("grafon0.prs")));

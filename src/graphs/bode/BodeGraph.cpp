@@ -2,10 +2,16 @@
 
 #include "base/LanguageTexts.h"
 #include "base/RoundEven.h"
+#include "graphs/bode/BodeCursorPanel.h"
 #include "graphs/bode/BodePainter.h"
 #include "graphs/bode/store/BodeRedraw.h"
+#include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/FontTextMeasure.h"
+#include "graphs/common/painting/QtColour.h"
+#include "graphs/common/painting/StandaloneGraphHost.h"
+#include "graphs/common/painting/ToolboxStrip.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <cmath>
 
@@ -21,13 +27,54 @@ ControlExtent ExtentOf(const QWidget& widget, const TwipsScale& twips)
 }
 
 BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget* parent)
-    : QWidget(parent), m_texts(texts), m_store(store)
+    : QWidget(parent),
+      m_texts(texts),
+      m_store(store),
+      m_toolbox(new ToolboxStrip(this)),
+      m_panel(new BodeCursorPanel(this)),
+      m_cursorLine(new CursorLine(this)),
+      m_menu(new QMenu(this))
 {
     m_store.AdoptExtent(ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true); // a move without a button clears a dismissed menu's hold on presses
+    setFocusPolicy(Qt::ClickFocus);
     connect(&m_store, &BodeCurveStore::RedrawRequested, this, &BodeGraph::Redraw);
     connect(&m_store, &BodeCurveStore::HistoryCleared, this, &BodeGraph::HistoryCleared);
     connect(&m_store, &BodeCurveStore::BackgroundPictureCleared, this, [this] { m_backgroundPicture = QPixmap(); });
+    connect(&m_store, &BodeCurveStore::ToolBoxShown, m_toolbox, &QWidget::setVisible);
+
+    const TwipsScale twips = Twips();
+    m_toolbox->LayOut(twips.TwipsPerPixelX, twips.TwipsPerPixelY);
+    connect(m_toolbox, &ToolboxStrip::Clicked, this, &BodeGraph::ToolboxClicked);
+    connect(m_panel, &BodeCursorPanel::HandleClicked, this, &BodeGraph::HideCursorPanel);
+    m_panel->installEventFilter(this);
+    m_panel->FrequencyBox().installEventFilter(this);
+    m_toolbox->installEventFilter(this);
+    BuildMenu();
+}
+
+BodeGraph::~BodeGraph() = default;
+
+void BodeGraph::SetHost(const GraphHost& host)
+{
+    m_host = host;
+}
+
+GraphHost& BodeGraph::ActiveHost()
+{
+    if (!m_host.Complete()) {
+        if (!m_standaloneHost)
+            m_standaloneHost = std::make_unique<StandaloneGraphHost>();
+        const GraphHost fallback = m_standaloneHost->Host();
+        m_host.state = m_host.state ? m_host.state : fallback.state;
+        m_host.files = m_host.files ? m_host.files : fallback.files;
+        m_host.messages = m_host.messages ? m_host.messages : fallback.messages;
+        m_host.clipboard = m_host.clipboard ? m_host.clipboard : fallback.clipboard;
+        m_host.colours = m_host.colours ? m_host.colours : fallback.colours;
+        m_host.modal = m_host.modal ? m_host.modal : fallback.modal;
+    }
+    return m_host;
 }
 
 void BodeGraph::setPicture(const QPixmap& picture)
@@ -39,6 +86,16 @@ void BodeGraph::setPicture(const QPixmap& picture)
 TwipsScale BodeGraph::Twips() const
 {
     return TwipsScale::FromDpi(logicalDpiX(), logicalDpiY());
+}
+
+std::int32_t BodeGraph::ToTwipsX(double pixels) const
+{
+    return RoundEven(Twips().ToTwipsX(pixels));
+}
+
+std::int32_t BodeGraph::ToTwipsY(double pixels) const
+{
+    return RoundEven(Twips().ToTwipsY(pixels));
 }
 
 void BodeGraph::Redraw()
@@ -56,33 +113,69 @@ void BodeGraph::Redraw()
     }
 }
 
+QImage BodeGraph::Render(QSize pixels, qreal ratio, bool keepHistoryLayer)
+{
+    const TwipsScale twips = Twips();
+    const QSize logical = (QSizeF(pixels) / ratio).toSize();
+    QFont font = this->font();
+    font.setBold(false);
+
+    // The traces of a long history take most of a redraw: the screen keeps them drawn on a layer
+    // of their own until a capture, a clearing, a scale or a size changes them.
+    HistoryLayerKey key;
+    bool layerCurrent = false;
+    HistoryTracing tracing;
+    if (keepHistoryLayer)
+        tracing = [&](const BodeCurveStore& store) {
+            key = MakeHistoryLayerKey(store, pixels.width(), pixels.height());
+            layerCurrent = m_historyLayerValid && key == m_historyKey && m_historyLayer.devicePixelRatio() == ratio;
+            return !layerCurrent;
+        };
+    const BodePicture picture = ComposeRedraw(m_store, FontTextMeasure(font, twips), ToTwipsX(logical.width()),
+                                              ToTwipsY(logical.height()), tracing);
+    if (keepHistoryLayer && !layerCurrent) {
+        m_historyLayer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_historyLayer.setDevicePixelRatio(ratio);
+        PaintHistoryLayer(m_historyLayer, picture, twips);
+        m_historyKey = key;
+        m_historyLayerValid = !m_historyLayer.isNull();
+    }
+    const bool withLayer = keepHistoryLayer && m_historyLayerValid && key.Position >= 0;
+
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    if (!image.isNull()) {
+        QPainter painter(&image);
+        painter.setFont(font);
+        PaintBodePicture(painter, picture, twips, BodeSurface::Screen, withLayer ? &m_historyLayer : nullptr);
+    }
+    return image;
+}
+
 void BodeGraph::RedrawOnce()
 {
     m_redrawInProgress = true;
-    const TwipsScale twips = Twips();
-    const std::int32_t widthTwips = RoundEven(twips.ToTwipsX(width()));
-    const std::int32_t heightTwips = RoundEven(twips.ToTwipsY(height()));
-
-    QFont font = this->font();
-    font.setBold(false);
-    const BodePicture picture = ComposeRedraw(m_store, FontTextMeasure(font, twips), widthTwips, heightTwips);
-
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
-    if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
-        m_picture = QImage(pixels, QImage::Format_RGB32);
-        m_picture.setDevicePixelRatio(ratio);
-    }
-    if (!m_picture.isNull()) {
-        QPainter painter(&m_picture);
-        painter.setFont(font);
-        PaintBodePicture(painter, picture, twips);
-    }
+    m_picture = Render(size() * ratio, ratio, true);
+    PlaceToolbox();
     // The tooltips follow the current language; they do not show in the picture.
     RefreshToolboxTooltips(m_texts, QStringLiteral("..."));
+    m_toolbox->SetTooltips({ToolboxTooltip(CursorButton), ToolboxTooltip(PropertiesButton),
+                            ToolboxTooltip(RefreshButton), ToolboxTooltip(MenuButton)});
     m_redrawInProgress = false;
     m_redrawDone = true;
+    if (!m_panel->isHidden())
+        MoveCursor(m_store.CursorX());
     update();
+}
+
+void BodeGraph::PlaceToolbox()
+{
+    const TwipsScale twips = Twips();
+    const double left = m_store.GraphX2() - ToolboxStrip::WidthTwips + 15;
+    const double top = m_store.GraphY1() - ToolboxStrip::HeightTwips;
+    m_toolbox->move(twips.RoundToPixelsX(left), twips.RoundToPixelsY(top));
+    m_toolbox->setVisible(m_store.ToolBox());
 }
 
 void BodeGraph::paintEvent(QPaintEvent*)
@@ -97,6 +190,8 @@ void BodeGraph::resizeEvent(QResizeEvent*)
 {
     if (!m_redrawDone)
         return;
+    if (!m_cursorLine->isHidden())
+        HideCursorPanel();
     Redraw();
     emit Resize();
 }

@@ -60,7 +60,15 @@ void FillLine(QPainter& painter, QPoint a, QPoint b, int width, const QColor& co
     }
 }
 
-void DrawGrid(QPainter& painter, const BodePicture& picture, const PixelMap& map)
+void DrawOutline(QPainter& painter, QPoint a, QPoint b, int width, const QColor& colour)
+{
+    FillLine(painter, a, QPoint(b.x(), a.y()), width, colour);
+    FillLine(painter, QPoint(a.x(), b.y()), b, width, colour);
+    FillLine(painter, a, QPoint(a.x(), b.y()), width, colour);
+    FillLine(painter, QPoint(b.x(), a.y()), b, width, colour);
+}
+
+void DrawGrid(QPainter& painter, const BodePicture& picture, const PixelMap& map, BodeSurface surface)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const BodeAxes::GridLine& line : picture.GridLines) {
@@ -71,25 +79,28 @@ void DrawGrid(QPainter& painter, const BodePicture& picture, const PixelMap& map
             FillLine(painter, a, b, line.Width, colour);
             continue;
         }
+        if (surface == BodeSurface::Paper) {
+            DrawOutline(painter, a, b, line.Width, colour);
+            continue;
+        }
         if (picture.GradientBackground) {
             DrawRadialGradient(painter, QRect(a, b), picture.GraphBackColor, picture.BackColor);
             continue;
         }
         painter.fillRect(QRect(a, b), ToQColor(picture.GraphBackColor));
-        FillLine(painter, a, QPoint(b.x(), a.y()), line.Width, colour);
-        FillLine(painter, QPoint(a.x(), b.y()), b, line.Width, colour);
-        FillLine(painter, a, QPoint(a.x(), b.y()), line.Width, colour);
-        FillLine(painter, QPoint(b.x(), a.y()), b, line.Width, colour);
+        DrawOutline(painter, a, b, line.Width, colour);
     }
 }
 
-void DrawStrokes(QPainter& painter, const std::vector<BodeStroke>& strokes, const PixelMap& map)
+void DrawStrokes(QPainter& painter, const std::vector<BodeStroke>& strokes, const PixelMap& map, BodeSurface surface)
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const BodeStroke& stroke : strokes) {
         QPen pen(ToQColor(stroke.Color), std::max<int>(1, stroke.Width), Qt::SolidLine, Qt::RoundCap,
                  Qt::RoundJoin);
-        pen.setCosmetic(true); // widths in screen pixels, and the fast stroker for thin lines
+        // Widths in device pixels: on the screen with the fast stroker for thin lines; a printer
+        // engine scales cosmetic pens its own way, so paper takes plain ones.
+        pen.setCosmetic(surface == BodeSurface::Screen);
         painter.setPen(pen);
         for (const TraceRun& run : stroke.Runs) {
             QPolygonF polyline;
@@ -104,38 +115,60 @@ void DrawStrokes(QPainter& painter, const std::vector<BodeStroke>& strokes, cons
     }
 }
 
-void DrawLabels(QPainter& painter, const BodePicture& picture, const PixelMap& map)
+void DrawLabels(QPainter& painter, const BodePicture& picture, const PixelMap& map, BodeSurface surface)
 {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QFont regular = painter.font();
     QFont bold = regular;
     bold.setBold(true);
     for (const BodeAxes::ScaleLabel& label : picture.Labels) {
-        QString text = label.Text;
+        QString text = surface == BodeSurface::Paper ? label.Text.trimmed() : label.Text;
         while (text.endsWith(QLatin1Char(' ')))
             text.chop(1);
-        painter.setFont(label.Bold ? bold : regular);
+        painter.setFont(label.Bold && surface == BodeSurface::Screen ? bold : regular);
         painter.setPen(ToQColor(label.Color));
         const QPoint topLeft = map.Pixel(label.X, label.Y);
         painter.drawText(QPointF(topLeft.x(), topLeft.y() + painter.fontMetrics().ascent()), text);
     }
     painter.setFont(regular);
 }
+
+QRect PlotPixels(const BodePicture& picture, const PixelMap& map)
+{
+    return QRect(map.Pixel(picture.GraphX1, picture.GraphY1), map.Pixel(picture.GraphX2, picture.GraphY2));
+}
 }
 
-void PaintBodePicture(QPainter& painter, const BodePicture& picture, const TwipsScale& twips)
+void PaintHistoryLayer(QImage& layer, const BodePicture& picture, const TwipsScale& twips)
+{
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    const PixelMap map(twips);
+    painter.setClipRect(PlotPixels(picture, map));
+    DrawStrokes(painter, picture.History, map, BodeSurface::Screen);
+}
+
+void PaintBodePicture(QPainter& painter, const BodePicture& picture, const TwipsScale& twips, BodeSurface surface,
+                      const QImage* historyLayer)
 {
     const PixelMap map(twips);
-    const QPoint size = map.Pixel(picture.Width, picture.Height);
-    painter.fillRect(QRect(QPoint(0, 0), QSize(size.x(), size.y())), ToQColor(picture.BackColor));
-    DrawGrid(painter, picture, map);
+    if (surface == BodeSurface::Screen) {
+        const QPoint size = map.Pixel(picture.Width, picture.Height);
+        painter.fillRect(QRect(QPoint(0, 0), QSize(size.x(), size.y())), ToQColor(picture.BackColor));
+    }
+    DrawGrid(painter, picture, map, surface);
+    if (surface == BodeSurface::Paper)
+        DrawLabels(painter, picture, map, surface);
     // Traces and curves stay inside the plot, whatever the drawn frequency range: a range that
     // reaches past the axis would otherwise run across the scale labels and the margin.
     painter.save();
-    painter.setClipRect(
-        QRect(map.Pixel(picture.GraphX1, picture.GraphY1), map.Pixel(picture.GraphX2, picture.GraphY2)));
-    DrawStrokes(painter, picture.History, map);
-    DrawStrokes(painter, picture.Curves, map);
+    painter.setClipRect(PlotPixels(picture, map));
+    if (historyLayer)
+        painter.drawImage(0, 0, *historyLayer);
+    else
+        DrawStrokes(painter, picture.History, map, surface);
+    DrawStrokes(painter, picture.Curves, map, surface);
     painter.restore();
-    DrawLabels(painter, picture, map);
+    if (surface == BodeSurface::Screen)
+        DrawLabels(painter, picture, map, surface);
 }

@@ -2,8 +2,18 @@
 #include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/common/TwipsScale.h"
 
+class QImage;
 class QPainter;
 
-// Paints a composed redraw: clears to the control colour, then the grid with the plot fill or
-// gradient, the history traces, the curves and the labels. The painter's font is the label font.
-void PaintBodePicture(QPainter& painter, const BodePicture& picture, const TwipsScale& twips);
+// Paints a composed redraw. On the screen: clears to the control colour, then the grid with the
+// plot fill or gradient, the history traces, the curves and the labels. On paper: nothing is
+// cleared or filled, the frame is an outline, and the labels lie under the traces and curves.
+// The painter's font is the label font.
+// A history layer, when given, is drawn in place of the picture's history traces.
+enum class BodeSurface { Screen, Paper };
+void PaintBodePicture(QPainter& painter, const BodePicture& picture, const TwipsScale& twips,
+                      BodeSurface surface = BodeSurface::Screen, const QImage* historyLayer = nullptr);
+
+// Draws the picture's history traces, clipped to its plot, on a transparent layer of the size
+// of the picture's surface, for PaintBodePicture to lay under the curves.
+void PaintHistoryLayer(QImage& layer, const BodePicture& picture, const TwipsScale& twips);

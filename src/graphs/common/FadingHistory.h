@@ -24,9 +24,14 @@ public:
     {
         m_position = -1;
         m_fade = 21;
+        ++m_generation;
     }
     // Forgets every entry; the fade goes on.
-    void Forget() { m_position = -1; }
+    void Forget()
+    {
+        m_position = -1;
+        ++m_generation;
+    }
     // Empties the storage as well, with the counter at 0: the state of a new graph.
     void Reset()
     {
@@ -34,6 +39,7 @@ public:
         m_sources.clear();
         m_position = -1;
         m_fade = 0;
+        ++m_generation;
     }
 
     // Copies the curve into the next entry (after the last one, the first again), lightened by
@@ -52,6 +58,7 @@ public:
         m_entries[slot].Color = AdjustBrightness(curve.Color, 5 * m_fade);
         m_sources[slot] = static_cast<std::int16_t>(source);
         m_position = position;
+        ++m_generation;
     }
 
     // The counter falls by one at every redraw; below 0 it stays at 0 or restarts at 20.
@@ -69,6 +76,9 @@ public:
     // The newest entry; entries 0 to Position are drawn, oldest index first. -1 when empty.
     int Position() const { return m_position; }
     int Fade() const { return m_fade; }
+    // Changes whenever the set of traces changes (a capture, a clearing), so that a drawing of
+    // them can be kept until then.
+    std::uint64_t Generation() const { return m_generation; }
 
     const Curve& Entry(int index) const
     {
@@ -105,4 +115,5 @@ private:
     std::vector<std::int16_t> m_sources;
     int m_position = -1;
     int m_fade = 0;
+    std::uint64_t m_generation = 0;
 };

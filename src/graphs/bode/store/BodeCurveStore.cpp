@@ -441,19 +441,23 @@ void BodeCurveStore::SetPenRange(std::int32_t a, std::int32_t b)
 
 void BodeCurveStore::ComputePointX()
 {
+    for (int i = std::max(0, m_settings.PenDownIndex); i <= std::min(FrequencyGrid::LastPoint, m_settings.PenUpIndex);
+         ++i)
+        m_pointX[static_cast<std::size_t>(i)] = AxisX(i);
+}
+
+std::int32_t BodeCurveStore::AxisX(int index) const
+{
     // Axis ends on the grid; an axis reaching past the grid (possible only from stored settings)
     // ends at its last point.
     auto axisPoint = [this](double frequency) {
-        const int index = FrequencyIndex(RoundEven(frequency));
-        return index < 0 ? FrequencyGrid::LastPoint : index;
+        const int point = FrequencyIndex(RoundEven(frequency));
+        return point < 0 ? FrequencyGrid::LastPoint : point;
     };
     const int i0 = axisPoint(m_settings.xMin);
     const int i1 = axisPoint(m_settings.xMin * std::pow(10.0, static_cast<double>(m_settings.xRange)));
     const double step = i1 != i0 ? static_cast<double>(m_settings.GraphX2 - m_settings.GraphX1) / (i1 - i0) : 0.0;
-    for (int i = std::max(0, m_settings.PenDownIndex); i <= std::min(FrequencyGrid::LastPoint, m_settings.PenUpIndex);
-         ++i)
-        m_pointX[static_cast<std::size_t>(i)] =
-            RoundEven(static_cast<float>(m_settings.GraphX1 + (i - i0) * step));
+    return RoundEven(static_cast<float>(m_settings.GraphX1 + (index - i0) * step));
 }
 
 std::int32_t BodeCurveStore::XCoord(int curveIndex, int xIndex, float /*tValue*/) const

@@ -121,6 +121,8 @@ public:
     void SetPenRange(std::int32_t penDown, std::int32_t penUp);
     void ComputePointX();
     std::int32_t PointX(int index) const { return m_pointX.at(static_cast<std::size_t>(index)); }
+    // Where the frequency axis puts a grid point (twips), whether or not it lies in the drawn range.
+    std::int32_t AxisX(int index) const;
     const std::array<std::int32_t, FrequencyGrid::PointCount>& PointXTable() const { return m_pointX; }
 
     // Plot coordinates (twips) of a point or value; 0 for a bad curve or point index.
@@ -168,7 +170,11 @@ public:
     QString PrintTitle() const { return m_settings.PrintTitle; }
     void SetPrintTitle(const QString& title) { m_settings.PrintTitle = title; }
     bool ToolBox() const { return m_settings.ToolBox; }
-    void SetToolBox(bool shown) { m_settings.ToolBox = shown; }
+    void SetToolBox(bool shown)
+    {
+        m_settings.ToolBox = shown;
+        emit ToolBoxShown(shown);
+    }
 
     // Read-outs.
     Variant CurveCount() const { return Variant::Integer16(NumberOfCurves - 1); } // the highest index
@@ -278,6 +284,7 @@ public:
     BodeCurve& HistoryEntry(int index) { return m_history.Entry(index); }
     const BodeCurve& HistoryEntry(int index) const { return m_history.Entry(index); }
     int HistorySource(int index) const { return m_history.Source(index); }
+    std::uint64_t HistoryGeneration() const { return m_history.Generation(); }
     // Copies a curve into the next ring entry (wrapping after entry 1000), faded by the counter.
     void CaptureCurve(int curveIndex) { m_history.Capture(Curve(curveIndex), curveIndex); }
     // The fade counter falls by one at every redraw, down to 0.
@@ -292,6 +299,8 @@ signals:
     void BackgroundPictureCleared();
     void HistoryCleared();
     void PropertyAnnounced(const QString& name);
+    // The toolbox is to be shown or hidden (ToolBox set, or read from the host's store).
+    void ToolBoxShown(bool shown);
 
 private:
     static std::size_t CheckedCurve(int curveIndex);

@@ -8,9 +8,29 @@
 
 namespace
 {
-BodeStroke Stroke(const BodeCurve& curve, const TraceGeometry& geometry)
+BodeStroke Stroke(const BodeCurve& curve, const TraceGeometry& geometry, float widthFactor = 1)
 {
-    return {curve.Color, curve.Width, TracePath(curve, geometry)};
+    const auto width = static_cast<std::int16_t>(RoundEven(curve.Width * static_cast<double>(widthFactor)));
+    return {curve.Color, width, TracePath(curve, geometry)};
+}
+
+void CopyFrame(BodePicture& picture, const BodeGraphSettings& s, std::int32_t width, std::int32_t height)
+{
+    picture.Width = width;
+    picture.Height = height;
+    picture.GraphX1 = s.GraphX1;
+    picture.GraphX2 = s.GraphX2;
+    picture.GraphY1 = s.GraphY1;
+    picture.GraphY2 = s.GraphY2;
+    picture.BackColor = s.BackColor;
+    picture.GraphBackColor = s.GraphBackColor;
+    picture.GradientBackground = s.GradientBackground;
+}
+
+TraceGeometry GeometryOf(const BodeCurveStore& store)
+{
+    const BodeGraphSettings& s = store.Settings();
+    return {&store.PointXTable(), s.PenDownIndex, s.PenUpIndex, s.GraphY1, s.GraphY2, SmoothingWindow(s.Smoothing)};
 }
 
 void LayOutPlot(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height)
@@ -33,7 +53,20 @@ void LayOutPlot(BodeCurveStore& store, const TextMeasure& measure, std::int32_t 
 }
 }
 
-BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height)
+HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, std::int32_t width, std::int32_t height)
+{
+    const BodeGraphSettings& s = store.Settings();
+    HistoryLayerKey key{store.HistoryGeneration(), store.HistoryPosition(), width, height, s.GraphX1, s.GraphX2,
+                        s.GraphY1, s.GraphY2, s.PenDownIndex, s.PenUpIndex, s.xMin, s.xRange, s.Smoothing, {}};
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
+        key.CurveScales[static_cast<std::size_t>(2 * c)] = store.Curve(c).YMin;
+        key.CurveScales[static_cast<std::size_t>(2 * c + 1)] = store.Curve(c).YRange;
+    }
+    return key;
+}
+
+BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height,
+                          const HistoryTracing& traceHistory)
 {
     store.SetLineWidthFactor(1);
     LayOutPlot(store, measure, width, height);
@@ -44,20 +77,11 @@ BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std
     BodeAxes::BuildScales(store, measure, width, false, picture.Labels);
 
     BodeGraphSettings& s = store.Settings();
-    picture.Width = width;
-    picture.Height = height;
-    picture.GraphX1 = s.GraphX1;
-    picture.GraphX2 = s.GraphX2;
-    picture.GraphY1 = s.GraphY1;
-    picture.GraphY2 = s.GraphY2;
-    picture.BackColor = s.BackColor;
-    picture.GraphBackColor = s.GraphBackColor;
-    picture.GradientBackground = s.GradientBackground;
-
-    TraceGeometry geometry{&store.PointXTable(), s.PenDownIndex, s.PenUpIndex, s.GraphY1, s.GraphY2,
-                           SmoothingWindow(s.Smoothing)};
-    for (int k = 0; k <= store.HistoryPosition(); ++k)
-        picture.History.push_back(Stroke(store.HistoryEntry(k), geometry));
+    CopyFrame(picture, s, width, height);
+    const TraceGeometry geometry = GeometryOf(store);
+    if (!traceHistory || traceHistory(store))
+        for (int k = 0; k <= store.HistoryPosition(); ++k)
+            picture.History.push_back(Stroke(store.HistoryEntry(k), geometry));
 
     // Traces captured now are drawn from the next redraw on, under their curves. Curves reported
     // until here are drawn and captured by this redraw.
@@ -75,5 +99,32 @@ BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std
     s.CaptureHistory = false;
     if (store.CurvesReported())
         store.SetAutoscalePending(false);
+    return picture;
+}
+
+BodePicture ComposePrint(BodeCurveStore& store, const TextMeasure& measure, const BodePrintFrame& frame)
+{
+    BodeGraphSettings& s = store.Settings();
+    store.SetLineWidthFactor(frame.LineWidthFactor);
+    s.GraphX1 = frame.GraphX1;
+    s.GraphX2 = frame.GraphX2;
+    s.GraphY1 = frame.GraphY1;
+    s.GraphY2 = frame.GraphY2;
+    store.ComputePointX();
+
+    BodePicture picture;
+    picture.Labels = BodeAxes::BuildTitleLabel(store, measure, frame.PrintableWidth, true);
+    picture.GridLines = BodeAxes::BuildGridLines(store);
+    BodeAxes::BuildScales(store, measure, frame.PrintableWidth, true, picture.Labels);
+    CopyFrame(picture, s, RoundEven(frame.PrintableWidth), frame.GraphY2);
+
+    const TraceGeometry geometry = GeometryOf(store);
+    for (int k = 0; k <= store.HistoryPosition(); ++k)
+        picture.History.push_back(Stroke(store.HistoryEntry(k), geometry, frame.LineWidthFactor));
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
+        const BodeCurve& curve = store.Curve(c);
+        if (curve.Enabled && curve.Visible)
+            picture.Curves.push_back(Stroke(curve, geometry, frame.LineWidthFactor));
+    }
     return picture;
 }

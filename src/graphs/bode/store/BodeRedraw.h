@@ -2,7 +2,9 @@
 #include "graphs/bode/store/BodeAxes.h"
 #include "graphs/bode/store/BodeTrace.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class BodeCurveStore;
@@ -31,9 +33,46 @@ struct BodePicture
     std::vector<BodeStroke> Curves;
 };
 
+// Everything the drawn history traces depend on once the scales are built: a drawing of the
+// traces stays right while this stays the same.
+struct HistoryLayerKey
+{
+    std::uint64_t Generation = 0;
+    int Position = -1;
+    std::int32_t Width = 0, Height = 0;
+    std::int32_t GraphX1 = 0, GraphX2 = 0, GraphY1 = 0, GraphY2 = 0;
+    int PenDownIndex = 0, PenUpIndex = 0;
+    float xMin = 0, xRange = 0;
+    std::int32_t Smoothing = 0;
+    std::array<float, 40> CurveScales{}; // YMin and YRange of every curve, which the traces follow
+    bool operator==(const HistoryLayerKey&) const = default;
+};
+HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, std::int32_t width, std::int32_t height);
+
+// Asked once the scales are built whether the history traces must be traced; a caller that keeps
+// a drawing of them answers false while its drawing is still right (see HistoryLayerKey).
+using HistoryTracing = std::function<bool(const BodeCurveStore&)>;
+
 // The state side of a redraw of a control width x height twips: lays out the plot rectangle from
-// the text extents, rebuilds the title, grid and scales, traces the history and the enabled
-// visible curves, copies the permanent curves into the history ring when a capture is due, lets
-// the fade counter fall, and ends the capture and the pending autoscale as a finished redraw does.
-// A CurvesChanged report that arrives after the curves were traced stays pending for the caller.
-BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height);
+// the text extents, rebuilds the title, grid and scales, traces the history (unless the caller
+// keeps it) and the enabled visible curves, copies the permanent curves into the history ring when
+// a capture is due, lets the fade counter fall, and ends the capture and the pending autoscale as
+// a finished redraw does. A CurvesChanged report that arrives after the curves were traced stays
+// pending for the caller.
+BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height,
+                          const HistoryTracing& traceHistory = {});
+
+// The plot rectangle on a printer page (printer twips) and the ratio of the screen's twips per
+// pixel to the printer's, which widens every pen so that a line prints as wide as it shows.
+struct BodePrintFrame
+{
+    double PrintableWidth = 0;
+    std::int32_t GraphX1 = 0, GraphX2 = 0, GraphY1 = 0, GraphY2 = 0;
+    float LineWidthFactor = 1;
+};
+
+// The printed picture: the store's plot rectangle becomes the frame's (the caller restores it),
+// the title is PrintTitle centred on the printable width, and the scales, grid, traces and curves
+// are built for the page with widened pens. Nothing is captured into the history and the fade
+// counter stays.
+BodePicture ComposePrint(BodeCurveStore& store, const TextMeasure& measure, const BodePrintFrame& frame);

@@ -183,6 +183,7 @@ void BodeCurveStore::ReadProperties(const StoredPropertyReader& store, const QSt
 {
     ReadingKeys keys{store};
     EveryKey(keys, m_settings, m_curves, name);
+    emit ToolBoxShown(m_settings.ToolBox);
     SetPenRange(RoundEven(m_settings.PenDown), RoundEven(m_settings.PenUp));
     LoadProperties();
 }

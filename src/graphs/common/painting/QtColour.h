@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-// The one conversion from the graphs' 0x00BBGGRR colours to Qt's.
+// The one conversion between the graphs' 0x00BBGGRR colours and Qt's.
 QColor ToQColor(GraphColour colour);
 // And back: the colour's red, green and blue as 0x00BBGGRR.
 GraphColour FromQColor(const QColor& colour);

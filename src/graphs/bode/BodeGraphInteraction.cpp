@@ -1,0 +1,304 @@
+// The interactive side of the Bode graph: the cursor panel and line, the toolbox, the popup menu,
+// mouse presses, drags and the arrow keys.
+#include "graphs/bode/BodeGraph.h"
+
+#include "base/LanguageTexts.h"
+#include "base/NumberText.h"
+#include "base/RoundEven.h"
+#include "base/Variant.h"
+#include "engine/NumericHelpers.h"
+#include "graphs/bode/BodeCursorPanel.h"
+#include "graphs/common/painting/CursorLine.h"
+#include "graphs/common/painting/FontTextMeasure.h"
+#include "graphs/common/painting/QtColour.h"
+#include "graphs/common/painting/ToolboxStrip.h"
+#include "platform/ModalPresenter.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <algorithm>
+
+namespace
+{
+enum MenuEntry { ClearHistoryEntry, CopyImageEntry, SaveImageEntry, PropertiesEntry };
+}
+
+bool BodeGraph::Yield()
+{
+    const QPointer<BodeGraph> guard(this);
+    QCoreApplication::processEvents();
+    return !guard.isNull();
+}
+
+std::int16_t BodeGraph::CursorIndex16() const
+{
+    return static_cast<std::int16_t>(m_store.CursorX());
+}
+
+void BodeGraph::BuildMenu()
+{
+    m_menu->setTitle(QStringLiteral("Grafico"));
+    for (std::size_t entry = 0; entry < m_menuActions.size(); ++entry)
+        m_menuActions[entry] = m_menu->addAction(QString());
+    connect(m_menuActions[ClearHistoryEntry], &QAction::triggered, this, [this] {
+        m_popupMenuOpen = false;
+        ClearHistory();
+    });
+    connect(m_menuActions[CopyImageEntry], &QAction::triggered, this, [this] {
+        m_popupMenuOpen = false;
+        CopyImageToClipboard(800, 480);
+    });
+    connect(m_menuActions[SaveImageEntry], &QAction::triggered, this, [this] {
+        m_popupMenuOpen = false;
+        QString name;
+        SaveImage(name);
+    });
+    connect(m_menuActions[PropertiesEntry], &QAction::triggered, this, [this] {
+        m_popupMenuOpen = false;
+        ShowProperties();
+    });
+}
+
+void BodeGraph::ClearHistory()
+{
+    m_store.ClearHistory();
+}
+
+bool BodeGraph::CursorVisible() const
+{
+    return !m_panel->isHidden();
+}
+
+void BodeGraph::SetCursorVisible(bool visible)
+{
+    if (visible)
+        ShowCursorPanel();
+    else
+        HideCursorPanel();
+}
+
+void BodeGraph::ToolboxClicked(ToolboxButton button)
+{
+    switch (button) {
+    case RefreshButton: ClearHistory(); break;
+    case PropertiesButton: ShowProperties(); break;
+    case CursorButton: ToggleCursorPanel(); break;
+    case MenuButton: ShowGraphMenu(); break;
+    }
+}
+
+void BodeGraph::ToggleCursorPanel()
+{
+    m_cursorActive = !m_cursorActive;
+    if (m_cursorActive) {
+        ShowCursorPanel();
+        MoveCursor(m_store.CursorX());
+    } else {
+        HideCursorPanel();
+    }
+}
+
+void BodeGraph::ShowCursorPanel()
+{
+    const BodeGraphSettings& s = m_store.Settings();
+    const QString frequencyCaption = m_texts.LanguageString(198) + QLatin1Char(':');
+    std::vector<CursorPanelLayout::ShownCurve> shown;
+    std::vector<BodeCursorPanel::RowLook> looks;
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
+        const BodeCurve& curve = m_store.Curve(c);
+        if (!curve.Visible || !curve.Enabled)
+            continue;
+        const QString caption = curve.Caption + QLatin1Char(':');
+        shown.push_back({c, caption});
+        looks.push_back({caption, ToQColor(curve.Color)});
+    }
+    const TwipsScale twips = Twips();
+    const CursorPanelLayout layout = LayOutCursorPanel(FontTextMeasure(font(), twips), frequencyCaption, shown);
+    m_panel->setFont(font());
+    m_panel->Arrange(layout, twips, frequencyCaption, ToQColor(s.GridColor), looks, ToQColor(s.GraphBackColor),
+                     m_texts.LanguageString(133));
+    m_cursorActive = true;
+    const QSize full = m_panel->FullSize();
+    m_panel->resize(full.width(), 0);
+    if (!Yield())
+        return;
+    m_panel->show();
+    m_panel->raise();
+
+    // The panel unrolls from the top right corner of the plot.
+    const int left = twips.RoundToPixelsX(m_store.GraphX2() - layout.Width + twips.TwipsPerPixelX);
+    const int top = twips.RoundToPixelsY(m_store.GraphY1());
+    for (int k = 0; k <= layout.Height; k += CursorPanelLayout::AnimationStep) {
+        m_panel->setGeometry(left, top, full.width(), twips.RoundToPixelsY(k));
+        if (!Yield())
+            return;
+    }
+    MoveCursor(m_store.CursorX());
+}
+
+void BodeGraph::HideCursorPanel()
+{
+    m_cursorActive = false;
+    if (!m_rightButtonPressed && !m_panel->isHidden()) {
+        const TwipsScale twips = Twips();
+        const QRect start = m_panel->geometry();
+        for (int k = ToTwipsY(start.height()); k >= 0; k -= CursorPanelLayout::AnimationStep) {
+            m_panel->setGeometry(start.left(), start.top(), start.width(), twips.RoundToPixelsY(k));
+            if (!Yield())
+                return;
+        }
+    }
+    m_cursorLine->hide();
+    m_panel->hide();
+    m_toolbox->setVisible(m_store.ToolBox());
+    Yield();
+}
+
+void BodeGraph::MoveCursor(int index)
+{
+    if (index < 0 || index > FrequencyGrid::LastPoint)
+        return;
+    const TwipsScale twips = Twips();
+    // A point outside the drawn range stands where the axis puts it, kept inside the plot.
+    const std::int32_t x = std::clamp(m_store.AxisX(index), m_store.GraphX1(), m_store.GraphX2());
+    m_cursorLine->SetColour(ToQColor(m_store.CursorColor()));
+    m_cursorLine->Place(twips.RoundToPixelsX(x), twips.RoundToPixelsY(m_store.GraphY1()),
+                        twips.RoundToPixelsY(m_store.GraphY2()));
+    m_store.Settings().CursorX = static_cast<float>(index);
+    m_panel->FrequencyBox().setText(FormatDecimals(static_cast<double>(m_store.Frequency(index)), 1) +
+                                    QStringLiteral(" Hz"));
+    for (const CursorPanelLayout::Row& row : m_panel->Layout().Rows) {
+        const BodeCurve& curve = m_store.Curve(row.Curve);
+        const float value = curve.Values[static_cast<std::size_t>(index)];
+        m_panel->SetValueText(row.Curve, FormatDecimals(Variant::Single(value), 2) + QLatin1Char(' ') + curve.UDM);
+    }
+}
+
+int BodeGraph::PointIndexAtX(std::int32_t x) const
+{
+    const BodeGraphSettings& s = m_store.Settings();
+    int result = s.PenDownIndex;
+    for (int i = s.PenDownIndex; i <= s.PenUpIndex; ++i) {
+        if (m_store.PointX(i) > x)
+            break;
+        result = i;
+    }
+    return result;
+}
+
+void BodeGraph::ShowGraphMenu()
+{
+    HideCursorPanel();
+    m_menuActions[ClearHistoryEntry]->setText(m_texts.LanguageString(201));
+    m_menuActions[CopyImageEntry]->setText(m_texts.LanguageString(202) + QLatin1Char(' ') +
+                                           m_texts.LanguageString(203) + QLatin1Char(' ') +
+                                           m_texts.LanguageString(246));
+    m_menuActions[SaveImageEntry]->setText(m_texts.LanguageString(3) + QStringLiteral("..."));
+    m_menuActions[PropertiesEntry]->setText(m_texts.LanguageString(205) + QStringLiteral("..."));
+    m_popupMenuOpen = true;
+    ActiveHost().modal->PopUp(*m_menu, QCursor::pos());
+}
+
+void BodeGraph::mousePressEvent(QMouseEvent* event)
+{
+    m_mouseX = ToTwipsX(event->position().x());
+    m_mouseY = ToTwipsY(event->position().y());
+    m_pressOnSurface = true;
+    if (event->button() == Qt::RightButton) {
+        m_rightButtonPressed = true;
+        m_popupMenuOpen = true;
+        ShowGraphMenu();
+        return;
+    }
+    m_rightButtonPressed = false;
+    if (event->button() != Qt::LeftButton || m_popupMenuOpen)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    if (m_panel->isHidden())
+        ShowCursorPanel();
+    else
+        MoveCursor(PointIndexAtX(m_mouseX));
+    emit MouseClick(m_mouseX, m_mouseY, CursorIndex16(), static_cast<std::int16_t>(m_store.CursorY(0)));
+}
+
+void BodeGraph::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() != Qt::LeftButton || m_popupMenuOpen) {
+        m_popupMenuOpen = false;
+        return;
+    }
+    const std::int32_t x = ToTwipsX(event->position().x());
+    MoveCursor(PointIndexAtX(x));
+    emit MouseClick(x, ToTwipsY(event->position().y()), CursorIndex16(),
+                    static_cast<std::int16_t>(m_store.CursorY(0)));
+}
+
+void BodeGraph::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click =
+        m_pressOnSurface && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressOnSurface = false;
+    if (click)
+        emit MouseClick(m_mouseX, m_mouseY, CursorIndex16(), static_cast<std::int16_t>(m_store.CursorY(0)));
+}
+
+void BodeGraph::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is the double click alone.
+    m_pressOnSurface = false;
+    if (event->button() == Qt::LeftButton)
+        emit MouseDblClick(m_mouseX, m_mouseY, CursorIndex16(), static_cast<std::int16_t>(m_store.CursorY(0)));
+}
+
+void BodeGraph::keyPressEvent(QKeyEvent* event)
+{
+    if (!HandleKey(event->key()))
+        QWidget::keyPressEvent(event);
+}
+
+bool BodeGraph::HandleKey(int key)
+{
+    if (!m_cursorActive)
+        return false;
+    const BodeGraphSettings& s = m_store.Settings();
+    const int cursor = m_store.CursorX();
+    if (key == Qt::Key_Left || key == Qt::Key_Down) {
+        if (cursor > s.PenDownIndex)
+            MoveCursor(cursor - 1);
+        return true;
+    }
+    if (key == Qt::Key_Right || key == Qt::Key_Up) {
+        if (cursor < s.PenUpIndex)
+            MoveCursor(cursor + 1);
+        return true;
+    }
+    return false;
+}
+
+void BodeGraph::FrequencyTyped()
+{
+    const QString text = m_panel->FrequencyBox().text();
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    const float frequency = TextToNumber(blank < 0 ? text : text.left(blank));
+    // Above the last grid frequency the search finds no point: the cursor goes to the last one.
+    MoveCursor(std::min(m_store.SearchCursorFrequency(frequency), FrequencyGrid::LastPoint));
+}
+
+bool BodeGraph::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    // The graph sees every key of its child controls first.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (HandleKey(key))
+        return true;
+    if (watched == &m_panel->FrequencyBox() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        FrequencyTyped();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,72 @@
+// Pictures of a Bode graph outside the screen: on the clipboard and in image files.
+#include "graphs/bode/BodeGraph.h"
+
+#include "base/LanguageTexts.h"
+#include "files/FileChooser.h"
+#include "files/MessageBoxService.h"
+#include "graphs/common/painting/CursorLine.h"
+#include "graphs/common/painting/ImageFileWriter.h"
+#include "platform/Clipboard.h"
+
+#include <QFileInfo>
+
+namespace
+{
+constexpr int ExportWidth = 800;
+constexpr int ExportHeight = 480;
+}
+
+QImage BodeGraph::ExportPicture(int width, int height)
+{
+    // The picture is painted offscreen at its own size, but the host sees what a graph resized for
+    // it would show: the panel closes, and Resize comes once for every dimension that changes, on
+    // the way to the picture's size and on the way back.
+    const QSize original = size();
+    const int changedDimensions = (width != original.width() ? 1 : 0) + (height != original.height() ? 1 : 0);
+    if (m_redrawDone && changedDimensions > 0 && !m_cursorLine->isHidden())
+        HideCursorPanel();
+    for (int k = 0; k < changedDimensions; ++k)
+        emit Resize();
+
+    BodeGraphSettings& s = m_store.Settings();
+    const QString title = s.Title;
+    s.Title = s.PrintTitle;
+    const QImage picture = Render(QSize(width, height), 1.0, false);
+    s.Title = title;
+    Redraw();
+
+    for (int k = 0; k < changedDimensions; ++k)
+        emit Resize();
+    return picture;
+}
+
+void BodeGraph::CopyImageToClipboard(int tWidth, int tHeight)
+{
+    if (tWidth <= 0)
+        tWidth = ExportWidth;
+    if (tHeight <= 0)
+        tHeight = ExportHeight;
+    const QImage picture = ExportPicture(tWidth, tHeight);
+    ActiveHost().clipboard->SetImage(picture);
+}
+
+void BodeGraph::SaveImage(QString& fileName)
+{
+    GraphHost& host = ActiveHost();
+    if (fileName.isEmpty())
+        fileName = host.files->Choose(FileChooser::Mode::Save, QString(), QString(), QString(),
+                                      QStringLiteral("Images Files (*.jpg;*.gif;*.png;*.tif;)|*.jpg;*.gif;*.png;*.tif"),
+                                      QString());
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo::exists(fileName)) {
+        const QString question = fileName + QLatin1Char('\n') + m_texts.LanguageString(255) + QLatin1Char('\n') +
+                                 m_texts.LanguageString(256);
+        if (host.messages->Show(question, MessageBoxService::Icon::Question, MessageBoxService::Buttons::YesNo) !=
+            MessageBoxService::Answer::Yes)
+            return;
+    }
+    const QImage picture = ExportPicture(ExportWidth, ExportHeight);
+    if (!ImageFileWriter::PictureToFile(picture, fileName, ImageFileWriter::DefaultQuality))
+        host.messages->Show(fileName, MessageBoxService::Icon::Critical, MessageBoxService::Buttons::Ok);
+}

@@ -1,0 +1,93 @@
+#include "graphs/bode/GraphPrint.h"
+
+#include "graphs/bode/BodeGraph.h"
+#include "base/RoundEven.h"
+#include "graphs/bode/BodePainter.h"
+#include "graphs/bode/store/BodeRedraw.h"
+#include "platform/PrinterPage.h"
+
+#include <QPainter>
+
+namespace
+{
+// Puts the settings block, the line-width factor and the points' x back as they were on the
+// screen, however the printing ends.
+class ScreenStateGuard
+{
+public:
+    explicit ScreenStateGuard(BodeCurveStore& store)
+        : m_store(store), m_settings(store.Settings()), m_lineWidthFactor(store.LineWidthFactor())
+    {
+    }
+    ~ScreenStateGuard()
+    {
+        m_store.Settings() = m_settings;
+        m_store.SetLineWidthFactor(m_lineWidthFactor);
+        m_store.ComputePointX();
+    }
+    ScreenStateGuard(const ScreenStateGuard&) = delete;
+    ScreenStateGuard& operator=(const ScreenStateGuard&) = delete;
+
+private:
+    BodeCurveStore& m_store;
+    BodeGraphSettings m_settings;
+    float m_lineWidthFactor;
+};
+}
+
+void BodeGraph::GraphPrint(PrinterPage& page, int lLeft, int lTop, int lWidth, int lHeight, bool borderMode,
+                           int gridMode, bool titleMode, bool scaleMode)
+{
+    ::GraphPrint(m_store, Twips(), page, page.Measure(),
+                 {lLeft, lTop, lWidth, lHeight, borderMode, gridMode, titleMode, scaleMode});
+}
+
+void GraphPrint(BodeCurveStore& store, const TwipsScale& screen, PrinterPage& page, const TextMeasure& measure,
+                BodePrintRequest request)
+{
+    if (!page.Active())
+        return;
+    const ScreenStateGuard guard(store);
+    BodeGraphSettings& s = store.Settings();
+    const float lineWidthFactor = static_cast<float>(screen.TwipsPerPixelX / page.Twips().TwipsPerPixelX);
+    s.BorderVisible = request.BorderMode;
+    s.GridStyle = request.GridMode;
+    s.TitleVisible = request.TitleMode;
+    s.ScaleVisible = request.ScaleMode;
+    int lLeft = request.lLeft;
+    int lTop = request.lTop;
+    int lWidth = request.lWidth;
+    int lHeight = request.lHeight;
+
+    page.SetFont(QStringLiteral("Verdana"), 8);
+    const double printableWidthMm = page.WidthMm();
+    const double twipsPerMmX = page.TwipsPerMmX();
+    const double twipsPerMmY = page.TwipsPerMmY();
+    if (lWidth == 0)
+        lWidth = 150;
+    if (lHeight == 0)
+        lHeight = 100;
+    if (lLeft == 0)
+        lLeft = RoundEven((printableWidthMm - lWidth) / 2.0);
+    if (lTop == 0) {
+        for (int line = 0; line < 3; ++line)
+            page.NewLine();
+        lTop = RoundEven(page.CurrentY() / twipsPerMmY);
+    }
+
+    BodePrintFrame frame;
+    frame.PrintableWidth = page.WidthTwips();
+    frame.GraphX1 = RoundEven(lLeft * twipsPerMmX);
+    frame.GraphX2 = RoundEven(frame.GraphX1 + lWidth * twipsPerMmX);
+    frame.GraphY1 = RoundEven(lTop * twipsPerMmY);
+    frame.GraphY2 = RoundEven(frame.GraphY1 + lHeight * twipsPerMmY);
+    frame.LineWidthFactor = lineWidthFactor;
+    const BodePicture picture = ComposePrint(store, measure, frame);
+
+    QPainter& painter = page.Painter();
+    painter.save();
+    painter.setFont(page.Font());
+    PaintBodePicture(painter, picture, page.Twips(), BodeSurface::Paper);
+    painter.restore();
+    page.SetCurrentPosition(0, frame.GraphY2 + 5 * twipsPerMmY);
+}

@@ -1,0 +1,284 @@
+// The exchange between a Bode graph and its properties dialog: filling the window from the graph,
+// showing it, and writing its values back after OK.
+#include "graphs/bode/BodeGraph.h"
+
+#include "base/LanguageTexts.h"
+#include "base/NumberText.h"
+#include "base/RoundEven.h"
+#include "engine/AppState.h"
+#include "graphs/bode/frmBodeGraphPreferences.h"
+#include "graphs/bode/store/BodeAxes.h"
+#include "graphs/common/painting/QtColour.h"
+#include "platform/ModalPresenter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <cmath>
+
+namespace
+{
+constexpr int RowPitch = 375; // the height of a row's check box plus 60
+
+// The unit word that picks a curve's scale lists: "dB SPL" and "dB/V" both give "db".
+QString UnitWord(const QString& udm)
+{
+    QString word = udm.trimmed().toLower();
+    const qsizetype blank = word.indexOf(QLatin1Char(' '));
+    if (blank >= 0)
+        word.truncate(blank);
+    const qsizetype slash = word.indexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        word.truncate(slash);
+    return word;
+}
+
+void FillScaleLists(QComboBox& yMin, QComboBox& yRange, const QString& udm)
+{
+    yMin.clear();
+    yRange.clear();
+    const QString word = UnitWord(udm);
+    if (word == QLatin1String("db")) {
+        for (int v = -20; v <= 90; v += 10)
+            yMin.addItem(QStringLiteral("%1 dB").arg(v));
+        yRange.addItems({QStringLiteral("5 dB"), QStringLiteral("10 dB"), QStringLiteral("50 dB"),
+                         QStringLiteral("100 dB")});
+    } else if (word == QLatin1String("deg")) {
+        yMin.addItem(QStringLiteral("-180 deg"));
+        yRange.addItem(QStringLiteral("360 deg"));
+    } else if (word == QLatin1String("ohm")) {
+        yMin.addItems({QStringLiteral("0 ohm"), QStringLiteral("2 ohm")});
+        yRange.addItems({QStringLiteral("20 ohm"), QStringLiteral("50 ohm"), QStringLiteral("100 ohm")});
+    }
+    yMin.setCurrentIndex(-1);
+    yRange.setCurrentIndex(-1);
+}
+
+// Selects the entry that begins with the value; an entry that does not leaves the value and its
+// unit in the box, so that a value without an entry shows as it is.
+void SelectScaleEntry(QComboBox& box, float value, const QString& udm)
+{
+    const QString number = BodeAxes::ScaleTickText(value);
+    for (int k = 0; k < box.count(); ++k) {
+        if (box.itemText(k).section(QLatin1Char(' '), 0, 0) == number) {
+            box.setCurrentIndex(k);
+            return;
+        }
+        box.setCurrentIndex(-1);
+        box.setEditText(number + QLatin1Char(' ') + udm.trimmed());
+    }
+}
+
+void ShowEnabled(QWidget& control, bool on)
+{
+    control.setVisible(on);
+    control.setEnabled(on);
+}
+}
+
+void BodeGraph::ShowProperties()
+{
+    GraphHost& host = ActiveHost();
+    BodeGraphSettings& s = m_store.Settings();
+    frmBodeGraphPreferences window(*host.state, m_texts, *host.colours, *host.messages, this);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.SetBodeGraphProperties(m_store);
+
+    // Caption and colours.
+    window.setWindowTitle(m_texts.LanguageString(205) + QStringLiteral(" - ") + s.Title);
+    const std::array<GraphColour, 5> colours{s.BackColor, s.GraphBackColor, s.GridFineColor, s.GridColor,
+                                             s.TitleColor};
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        frmBodeGraphPreferences::ParseColor(*window.LblColore[k], colours[k]);
+        ShowEnabled(*window.LblColore[k], s.EnableColorsChange);
+    }
+
+    // One row per enabled curve.
+    int top = frmBodeGraphPreferences::RowTop;
+    bool any = false;
+    s.EnableScaleChange = false;
+    for (int i = 0; i < BodeCurveStore::NumberOfCurves; ++i) {
+        const BodeCurve& curve = m_store.Curve(i);
+        if (!curve.Enabled)
+            continue;
+        any = true;
+        if (curve.EnableScale)
+            s.EnableScaleChange = true;
+        frmBodeGraphPreferences::CurveRow& row = window.CreateRow(i);
+        FillScaleLists(*row.cmbYMin, *row.cmbYRange, curve.UDM);
+        const auto place = [&](QWidget& control, int left) {
+            window.PlaceTwips(control, left, top, window.Twips().ToTwipsX(control.width()),
+                              window.Twips().ToTwipsY(control.height()));
+        };
+        place(*row.ChkCurva, 60);
+        place(*row.txtCurva, 300);
+        place(*row.TxtSpessore, 3540);
+        place(*row.cmbYMin, 4305);
+        place(*row.cmbYRange, 5400);
+        place(*row.chkPermanent, 4050);
+        place(*row.chkSmoothing, 6550);
+        row.ChkCurva->show();
+        row.ChkCurva->setChecked(curve.Visible);
+        frmBodeGraphPreferences::SetBackground(*row.txtCurva, ToQColor(s.GraphBackColor));
+        frmBodeGraphPreferences::SetTextColour(*row.txtCurva, ToQColor(curve.Color));
+        row.txtCurva->setText(curve.Caption);
+        row.txtCurva->show();
+        row.TxtSpessore->show();
+        row.TxtSpessore->setText(QString::number(curve.Width >= 1 && curve.Width <= 4 ? curve.Width : 1));
+        ShowEnabled(*row.chkSmoothing, s.EnableSmoothing && curve.EnableSmoothing);
+        row.chkSmoothing->setChecked(curve.Smoothed);
+        ShowEnabled(*row.chkPermanent, s.EnableCurvesPermanent);
+        row.chkPermanent->setChecked(curve.Permanent);
+        ShowEnabled(*row.cmbYMin, curve.EnableScale);
+        ShowEnabled(*row.cmbYRange, curve.EnableScale);
+        SelectScaleEntry(*row.cmbYRange, curve.YRange, curve.UDM);
+        SelectScaleEntry(*row.cmbYMin, curve.YMin, curve.UDM);
+        top += RowPitch;
+    }
+    if (!m_store.Curve(0).Enabled)
+        if (frmBodeGraphPreferences::CurveRow* row = window.Row(0))
+            for (QWidget* w : std::initializer_list<QWidget*>{row->ChkCurva, row->txtCurva, row->TxtSpessore,
+                                                              row->chkPermanent, row->cmbYMin, row->cmbYRange,
+                                                              row->chkSmoothing})
+                w->hide();
+    window.SetClientHeightTwips(any ? top + 60 : frmBodeGraphPreferences::LineTop - 15);
+    window.lblYMin->setVisible(s.EnableScaleChange);
+    window.lblYRange->setVisible(s.EnableScaleChange);
+    window.lblPermanent->setVisible(s.EnableCurvesPermanent);
+
+    // General options. A grid style without an option (3) leaves all three clear.
+    for (QRadioButton* option : window.OptGriglia) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    if (s.GridStyle >= 0 && s.GridStyle <= 2)
+        window.OptGriglia[static_cast<std::size_t>(s.GridStyle)]->setChecked(true);
+    window.ChkTitolo->setChecked(s.TitleVisible);
+    window.ChkScale->setChecked(s.ScaleVisible);
+    window.chkGradiente->setChecked(s.GradientBackground);
+    for (int k = 0; k < window.cmbFreqMin->count(); ++k)
+        if (LeadingNumber(window.cmbFreqMin->itemText(k)) == m_store.xMin())
+            window.cmbFreqMin->setCurrentIndex(k);
+    window.TxtTitle->setText(s.Title.trimmed());
+    window.TxtTitle->setVisible(s.EnableTitleChange);
+    window.chkGradiente->setVisible(s.EnableGradient);
+    window.lblGradienteVisibile->setVisible(s.EnableGradient);
+    window.cmbFreqMin->setEnabled(s.EnableScaleChange);
+    window.cmbFreqRange->setEnabled(s.EnableScaleChange);
+    window.cmbPenDown->setVisible(s.EnablePenDown);
+    window.lblPenDown->setVisible(s.EnablePenDown);
+    window.cmbPenUp->setVisible(s.EnablePenUp);
+    window.lblPenUp->setVisible(s.EnablePenUp);
+    window.cmbSmoothing->setVisible(s.EnableSmoothing);
+    window.lblSmoothing->setVisible(s.EnableSmoothing);
+    window.lblSmth->setVisible(s.EnableSmoothing);
+    window.cmbSmoothing->setCurrentIndex(s.Smoothing == 1 ? 0 : s.Smoothing == 3 ? 1 : s.Smoothing == 6 ? 2 : -1);
+
+    // Centred over the graph.
+    const QRect graphOnScreen(mapToGlobal(QPoint(0, 0)), size());
+    window.move(graphOnScreen.left() + (graphOnScreen.width() - window.width()) / 2,
+                graphOnScreen.top() + (graphOnScreen.height() - window.height()) / 2);
+
+    host.modal->RunModal(window);
+    if (window.ExitValue() == QLatin1String("ok")) {
+        AssegnaValoriGrafico(window);
+        s.CaptureHistory = true;
+        emit PropertiesChanged();
+        Redraw();
+    }
+}
+
+void BodeGraph::AssegnaValoriGrafico(frmBodeGraphPreferences& window)
+{
+    BodeGraphSettings& s = m_store.Settings();
+    int first = -1;
+    bool changed = false;
+    for (int i = 0; i < BodeCurveStore::NumberOfCurves; ++i) {
+        BodeCurve& curve = m_store.Curve(i);
+        frmBodeGraphPreferences::CurveRow* row = window.Row(i);
+        if (!curve.Enabled || !row)
+            continue;
+        const bool visible = row->ChkCurva->isChecked();
+        changed = changed || visible != curve.Visible;
+        curve.Visible = visible;
+        if (first < 0 && curve.Visible)
+            first = i;
+        curve.Smoothed = row->chkSmoothing->isChecked();
+        curve.Permanent = row->chkPermanent->isChecked();
+        curve.Caption = row->txtCurva->text();
+        curve.Color = FromQColor(row->txtCurva->palette().color(QPalette::Text));
+        int w = RoundEven(LeadingNumber(row->TxtSpessore->text()));
+        if (w < 1 || w > 4)
+            w = 1;
+        curve.Width = static_cast<std::int16_t>(w);
+        const bool firstEntryChosen = row->cmbYMin->count() > 0 && row->cmbYMin->currentIndex() == 0 &&
+                                      row->cmbYMin->currentText() == row->cmbYMin->itemText(0);
+        if (!(curve.Autoscale && firstEntryChosen)) {
+            const float y = TextToNumber(row->cmbYMin->currentText());
+            if (y != curve.YMin && curve.EnableScale)
+                curve.YMin = y;
+        }
+        const float r = TextToNumber(row->cmbYRange->currentText());
+        if (r != curve.YRange && curve.EnableScale) {
+            curve.YRange = r;
+            curve.YMaxStep = r > 55 ? 10.0f : r > 15 ? 5.0f : 1.0f;
+        }
+    }
+
+    // A grid style without an option (3) is kept when no option was chosen.
+    for (std::size_t k = 0; k < window.OptGriglia.size(); ++k)
+        if (window.OptGriglia[k]->isChecked())
+            s.GridStyle = static_cast<std::int32_t>(k);
+    s.BorderVisible = true;
+    const QString title = window.TxtTitle->text().trimmed();
+    if (title != s.Title)
+        s.Title = title;
+    s.BackColor = window.SwatchColour(11);
+    s.GraphBackColor = window.SwatchColour(12);
+    s.GridFineColor = window.SwatchColour(13);
+    s.GridColor = window.SwatchColour(14);
+    s.TitleColor = window.SwatchColour(15);
+
+    // An axis list without a selection keeps the axis: an empty text would read as 0 Hz over 0
+    // decades, which cannot be drawn.
+    if (window.cmbFreqMin->currentIndex() >= 0) {
+        const float start = TextToNumber(window.cmbFreqMin->currentText());
+        if (start != s.xMin)
+            s.xMin = start;
+    }
+    if (window.cmbFreqRange->currentIndex() >= 0) {
+        const float decades = TextToNumber(window.cmbFreqRange->currentText());
+        if (decades != s.xRange)
+            s.xRange = decades;
+    }
+    if (!s.EnablePenDown) {
+        s.PenDown = s.xMin;
+    } else {
+        const float penDown = TextToNumber(window.cmbPenDown->currentText());
+        if (penDown != s.PenDown)
+            s.PenDown = penDown;
+    }
+    if (!s.EnablePenUp) {
+        s.PenUp = static_cast<float>(std::pow(10.0, static_cast<double>(s.xRange)) * s.xMin);
+    } else {
+        const float penUp = TextToNumber(window.cmbPenUp->currentText());
+        if (penUp != s.PenUp)
+            s.PenUp = penUp;
+    }
+    m_store.SetPenRange(RoundEven(s.PenDown), RoundEven(s.PenUp));
+
+    s.TitleVisible = window.ChkTitolo->isChecked();
+    s.ScaleVisible = window.ChkScale->isChecked();
+    s.GradientBackground = window.chkGradiente->isChecked();
+    const int smoothing = window.cmbSmoothing->currentIndex();
+    if (smoothing >= 0 && smoothing <= 2)
+        s.Smoothing = std::array<int, 3>{1, 3, 6}[static_cast<std::size_t>(smoothing)];
+    if (s.ScaleCurve[0] == -1)
+        s.ScaleCurve[0] = static_cast<std::int16_t>(first);
+    ActiveHost().state->DialogCancelled = false;
+    if (changed)
+        emit CurveVisibleChanged();
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "graphs/common/painting/GraphToolbox.h"
+
+#include <QWidget>
+#include <array>
+
+// The toolbox of a graph: a white strip of four picture buttons (cursor, properties, clear the
+// history, menu), drawn with QPainter. A pressed button sinks one pixel right and down until it
+// is released; a release over the button it was pressed on is its click.
+class ToolboxStrip : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Strip and button places in twips, as the graphs lay their toolbox out.
+    static constexpr int WidthTwips = 960;
+    static constexpr int HeightTwips = 255;
+
+    explicit ToolboxStrip(QWidget* parent);
+    // Sizes the strip and places its buttons for the screen's twips per pixel.
+    void LayOut(double twipsPerPixelX, double twipsPerPixelY);
+    void SetTooltips(const std::array<QString, 4>& tooltips);
+    // The button's rectangle in the strip, in pixels.
+    QRect ButtonRect(GraphToolbox::ToolboxButton button) const;
+    bool ButtonDown() const { return m_toolButtonDown; }
+
+signals:
+    void Clicked(GraphToolbox::ToolboxButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    int ButtonAt(QPoint position) const;
+
+    std::array<QRect, 4> m_buttons;
+    std::array<QString, 4> m_tooltips;
+    int m_pressed = -1;
+    bool m_toolButtonDown = false;
+    bool m_toolButtonUp = false;
+};

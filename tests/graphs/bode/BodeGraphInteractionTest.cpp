@@ -1,0 +1,268 @@
+#include "graphs/bode/BodeCursorPanel.h"
+#include "graphs/bode/BodeGraph.h"
+#include "graphs/common/painting/CursorLine.h"
+#include "graphs/common/painting/ToolboxStrip.h"
+#include "support/FakeGraphHost.h"
+#include "support/FakeLanguageTexts.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace
+{
+// Records every height the panel takes while it unrolls or rolls up.
+class HeightRecorder : public QObject
+{
+public:
+    std::vector<int> heights;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            heights.push_back(static_cast<QResizeEvent*>(event)->size().height());
+        return false;
+    }
+};
+
+class BodeGraphInteraction : public ::testing::Test
+{
+protected:
+    FakeLanguageTexts texts;
+    FakeGraphHost host;
+    BodeCurveStore store{texts};
+    BodeGraph graph{store, texts};
+    QSignalSpy clicks{&graph, &BodeGraph::MouseClick};
+
+    BodeGraphInteraction()
+    {
+        graph.SetHost(host.Host());
+        for (int c = 0; c < 6; ++c) {
+            for (int i = 0; i <= 500; ++i)
+                store.SetCurves(c, i, 60.0f + static_cast<float>(c) + i / 100.0f);
+            store.SetCurveEnabled(c, true);
+            store.SetCurveVisible(c, true);
+        }
+        graph.resize(800, 480);
+        graph.show();
+        store.SetCurvesChanged(true);
+    }
+
+    // The pixel column at or just right of a grid point.
+    int ColumnOf(int point) const { return static_cast<int>(std::ceil(store.PointX(point) / 15.0)); }
+    int Row() const { return (store.GraphY1() + store.GraphY2()) / 30; }
+
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, graph.mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&graph, &event);
+    }
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Send(QEvent::MouseButtonPress, at, button, button);
+    }
+    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
+    void Move(QPoint at, Qt::MouseButtons held) { Send(QEvent::MouseMove, at, Qt::NoButton, held); }
+    int ClickCursor(int k) const { return clicks.at(k).at(2).toInt(); }
+};
+}
+
+TEST_F(BodeGraphInteraction, AFirstPressOpensThePanelWhereTheCursorWasTheNextMovesIt)
+{
+    const QPoint at(ColumnOf(300), Row());
+    Press(at);
+    EXPECT_TRUE(graph.CursorVisible());
+    EXPECT_TRUE(graph.CursorActive());
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(ClickCursor(0), 250);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), at.x() * 15);
+    EXPECT_EQ(clicks.at(0).at(1).toInt(), at.y() * 15);
+    EXPECT_EQ(graph.MouseX(), at.x() * 15);
+    Release(at);
+    ASSERT_EQ(clicks.size(), 2); // the click reports again
+    EXPECT_EQ(ClickCursor(1), 250);
+
+    Press(at);
+    EXPECT_EQ(store.CursorX(), 300);
+    EXPECT_EQ(ClickCursor(2), 300);
+    EXPECT_FALSE(graph.CursorLineWidget().isHidden());
+    EXPECT_EQ(graph.CursorPanel().FrequencyBox().text(), QString("2000.0 Hz"));
+    EXPECT_EQ(graph.CursorPanel().ValueText(0), QString("63.00 dB"));
+    EXPECT_EQ(graph.CursorPanel().ValueText(2), QString("65.00 ohm"));
+}
+
+TEST_F(BodeGraphInteraction, PressesBeyondTheDrawnRangeStopAtItsEnds)
+{
+    store.SetPenRange(200, 2000);
+    graph.Redraw();
+    Press({ColumnOf(200), Row()}); // opens the panel
+    Press({store.GraphX1() / 15 + 1, Row()});
+    EXPECT_EQ(store.CursorX(), store.Settings().PenDownIndex);
+    Press({store.GraphX2() / 15 - 1, Row()});
+    EXPECT_EQ(store.CursorX(), store.Settings().PenUpIndex);
+    EXPECT_EQ(store.Settings().PenUpIndex, 300);
+}
+
+TEST_F(BodeGraphInteraction, ADragReportsEveryMoveAndAMoveWithoutTheButtonNothing)
+{
+    const QPoint start(ColumnOf(250), Row());
+    Press(start);
+    clicks.clear();
+    Move({ColumnOf(260), Row()}, Qt::LeftButton);
+    Move({ColumnOf(270), Row()}, Qt::LeftButton);
+    ASSERT_EQ(clicks.size(), 2);
+    EXPECT_EQ(ClickCursor(0), 260);
+    EXPECT_EQ(ClickCursor(1), 270);
+    Move({ColumnOf(280), Row()}, Qt::NoButton);
+    Move({ColumnOf(280), Row()}, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(clicks.size(), 2);
+    EXPECT_EQ(store.CursorX(), 270);
+}
+
+TEST_F(BodeGraphInteraction, ARightPressShutsThePanelAtOnceAndOpensTheMenu)
+{
+    graph.ShowCursorPanel();
+    HeightRecorder recorder;
+    graph.CursorPanel().installEventFilter(&recorder);
+    Press({ColumnOf(300), Row()}, Qt::RightButton);
+    EXPECT_TRUE(recorder.heights.empty()); // no roll-up
+    EXPECT_FALSE(graph.CursorVisible());
+    EXPECT_TRUE(graph.CursorLineWidget().isHidden());
+    EXPECT_EQ(host.modal.menusShown, 1);
+    EXPECT_EQ(host.modal.menuTexts,
+              QStringList({"LS201", "LS202 LS203 LS246", "LS3...", "LS205..."}));
+    EXPECT_TRUE(clicks.isEmpty());
+}
+
+TEST_F(BodeGraphInteraction, ADismissedMenuSwallowsTheNextPressUntilTheMouseMoves)
+{
+    Press({ColumnOf(300), Row()}, Qt::RightButton);
+    Release({ColumnOf(300), Row()}, Qt::RightButton);
+    Press({ColumnOf(300), Row()});
+    EXPECT_FALSE(graph.CursorVisible());
+    Move({ColumnOf(310), Row()}, Qt::NoButton);
+    Press({ColumnOf(300), Row()});
+    EXPECT_TRUE(graph.CursorVisible());
+
+    // A chosen entry frees the presses at once: clear the history.
+    QSignalSpy cleared(&graph, &BodeGraph::HistoryCleared);
+    host.modal.chooseEntry = 0;
+    Press({ColumnOf(300), Row()}, Qt::RightButton);
+    EXPECT_EQ(cleared.size(), 1);
+    EXPECT_FALSE(graph.PopupMenuOpen());
+}
+
+TEST_F(BodeGraphInteraction, ArrowsStepWithinTheDrawnRangeOnlyWhileThePanelIsOpen)
+{
+    QTest::keyClick(&graph, Qt::Key_Right);
+    EXPECT_EQ(store.CursorX(), 250);
+    graph.ShowCursorPanel();
+    QTest::keyClick(&graph, Qt::Key_Right);
+    QTest::keyClick(&graph, Qt::Key_Up);
+    EXPECT_EQ(store.CursorX(), 252);
+    QTest::keyClick(&graph, Qt::Key_Down);
+    EXPECT_EQ(store.CursorX(), 251);
+
+    graph.MoveCursor(400);
+    QTest::keyClick(&graph, Qt::Key_Right);
+    EXPECT_EQ(store.CursorX(), 400);
+    graph.MoveCursor(100);
+    QTest::keyClick(&graph, Qt::Key_Left);
+    EXPECT_EQ(store.CursorX(), 100);
+
+    // From the frequency box too, which then shows the new point.
+    QTest::keyClick(&graph.CursorPanel().FrequencyBox(), Qt::Key_Right);
+    EXPECT_EQ(store.CursorX(), 101);
+    EXPECT_EQ(graph.CursorPanel().FrequencyBox().text(), QString("20.5 Hz"));
+}
+
+TEST_F(BodeGraphInteraction, ATypedFrequencyPutsTheCursorOnTheFirstPointAtOrAboveIt)
+{
+    graph.ShowCursorPanel();
+    QLineEdit& box = graph.CursorPanel().FrequencyBox();
+    const struct
+    {
+        const char* typed;
+        int point;
+    } cases[] = {{"1000 Hz", 270}, {"300000", 500}, {"abc", 0}, {"20,4 Hz", 101}};
+    for (const auto& c : cases) {
+        box.setText(c.typed);
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(store.CursorX(), c.point) << c.typed;
+    }
+    box.setText("1000 Hz");
+    QTest::keyClick(&box, Qt::Key_Enter);
+    EXPECT_EQ(box.text(), QString("1002.4 Hz"));
+
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    graph.MoveCursor(270);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(box.text(), QString("1002,4 Hz"));
+}
+
+TEST_F(BodeGraphInteraction, ACursorIndexOffTheGridMovesNothing)
+{
+    graph.ShowCursorPanel();
+    graph.MoveCursor(300);
+    const QString value = graph.CursorPanel().ValueText(0);
+    const QRect line = graph.CursorLineWidget().geometry();
+    graph.MoveCursor(501);
+    graph.MoveCursor(-1);
+    EXPECT_EQ(store.CursorX(), 300);
+    EXPECT_EQ(graph.CursorPanel().ValueText(0), value);
+    EXPECT_EQ(graph.CursorLineWidget().geometry(), line);
+}
+
+TEST_F(BodeGraphInteraction, ThePanelUnrollsAndRollsUpInStepsOfThirtyTwips)
+{
+    HeightRecorder recorder;
+    graph.CursorPanel().installEventFilter(&recorder);
+    graph.ShowCursorPanel();
+    const CursorPanelLayout& layout = graph.CursorPanel().Layout();
+    ASSERT_EQ(layout.Rows.size(), 6u);
+    ASSERT_GE(recorder.heights.size(), 3u);
+    for (std::size_t k = 1; k < recorder.heights.size(); ++k)
+        EXPECT_EQ(recorder.heights[k] - recorder.heights[k - 1], 2) << k; // 30 twips at 15 a pixel
+    EXPECT_EQ(graph.CursorPanel().height() * 15, layout.UnrolledHeight());
+    EXPECT_EQ(layout.UnrolledHeight() % 30, 0);
+    // It unrolls from the top right corner of the plot.
+    EXPECT_EQ(graph.CursorPanel().y(), qRound(store.GraphY1() / 15.0));
+
+    recorder.heights.clear();
+    graph.HideCursorPanel();
+    ASSERT_FALSE(recorder.heights.empty());
+    EXPECT_EQ(recorder.heights.back(), 0);
+    EXPECT_TRUE(graph.CursorPanel().isHidden());
+}
+
+TEST_F(BodeGraphInteraction, TheToolboxSitsOnThePlotAndItsButtonsAct)
+{
+    const ToolboxStrip& toolbox = graph.Toolbox();
+    EXPECT_EQ(toolbox.x(), qRound((store.GraphX2() - 960 + 15) / 15.0));
+    EXPECT_EQ(toolbox.y() + toolbox.height(), qRound(store.GraphY1() / 15.0));
+
+    const QPoint cursorButton = graph.Toolbox().ButtonRect(GraphToolbox::CursorButton).center();
+    QTest::mouseClick(&graph.Toolbox(), Qt::LeftButton, {}, cursorButton);
+    EXPECT_TRUE(graph.CursorVisible());
+    QTest::mouseClick(&graph.Toolbox(), Qt::LeftButton, {}, cursorButton);
+    EXPECT_FALSE(graph.CursorVisible());
+    store.SetToolBox(false);
+    EXPECT_TRUE(toolbox.isHidden());
+    store.SetToolBox(true);
+    const QPoint menuButton = graph.Toolbox().ButtonRect(GraphToolbox::MenuButton).center();
+    QTest::mouseClick(&graph.Toolbox(), Qt::LeftButton, {}, menuButton);
+    EXPECT_EQ(host.modal.menusShown, 1);
+}
+
+TEST_F(BodeGraphInteraction, AResizeClosesThePanelAndIsReported)
+{
+    QSignalSpy resized(&graph, &BodeGraph::Resize);
+    graph.ShowCursorPanel();
+    graph.resize(700, 400);
+    EXPECT_FALSE(graph.CursorVisible());
+    EXPECT_EQ(resized.size(), 1);
+}

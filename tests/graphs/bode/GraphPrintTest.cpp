@@ -1,0 +1,281 @@
+#include "graphs/bode/BodeGraph.h"
+#include "graphs/bode/GraphPrint.h"
+#include "graphs/bode/store/BodeRedraw.h"
+#include "graphs/bode/FixedTextMeasure.h"
+#include "platform/PrinterPage.h"
+#include "support/FakeLanguageTexts.h"
+
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace
+{
+constexpr double Dpi = 600;
+constexpr double MarginMm = 5;
+constexpr double PixelsPerMm = Dpi / 25.4;
+
+// Prints on one A4 page of a PDF at 600 dpi whose printable area is 200 mm wide, and reads the
+// page back as a picture and as words with their boxes.
+class PdfPage
+{
+public:
+    explicit PdfPage(const QString& folder) : m_pdf(folder + "/page.pdf"), m_folder(folder)
+    {
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(m_pdf);
+        m_printer.setResolution(static_cast<int>(Dpi));
+        m_printer.setPageSize(QPageSize(QPageSize::A4));
+        m_printer.setPageMargins(QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter);
+        m_painter.begin(&m_printer);
+    }
+    PrinterPage& Page() { return m_page; }
+    void Finish() { m_painter.end(); }
+
+    QImage Picture() const
+    {
+        QProcess::execute("pdftoppm", {"-r", "600", "-gray", "-png", "-singlefile", m_pdf, m_folder + "/page"});
+        QImageReader::setAllocationLimit(512);
+        return QImageReader(m_folder + "/page.png").read().convertToFormat(QImage::Format_Grayscale8);
+    }
+    // The box of a word, in points from the page's top-left corner.
+    QRectF WordBox(const QString& word) const
+    {
+        QProcess p;
+        p.start("pdftotext", {"-bbox", m_pdf, "-"});
+        p.waitForFinished();
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        const QRegularExpression re(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re" + word + "</word>");
+        const QRegularExpressionMatch m = re.match(html);
+        if (!m.hasMatch())
+            return {};
+        return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                      QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    }
+
+private:
+    QString m_pdf;
+    QString m_folder;
+    QPrinter m_printer{QPrinter::HighResolution};
+    QPainter m_painter;
+    PrinterPage m_page{m_painter};
+};
+
+// Dark pixels of a row or column in runs: {first, length}.
+std::vector<std::pair<int, int>> DarkRuns(const QImage& picture, int fixed, bool alongRow)
+{
+    std::vector<std::pair<int, int>> runs;
+    const int count = alongRow ? picture.width() : picture.height();
+    for (int k = 0; k < count; ++k) {
+        const int grey = alongRow ? qGray(picture.pixel(k, fixed)) : qGray(picture.pixel(fixed, k));
+        if (grey >= 128)
+            continue;
+        if (!runs.empty() && runs.back().first + runs.back().second == k)
+            ++runs.back().second;
+        else
+            runs.push_back({k, 1});
+    }
+    return runs;
+}
+
+class BodeGraphPrint : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    FakeLanguageTexts texts;
+    BodeCurveStore store{texts};
+    BodeGraph graph{store, texts};
+
+    BodeGraphPrint()
+    {
+        graph.resize(800, 480);
+        graph.Redraw();
+    }
+    void FlatCurve(int c, float value)
+    {
+        for (int i = 0; i <= 500; ++i)
+            store.SetCurves(c, i, value);
+        store.SetCurveEnabled(c, true);
+        store.SetCurveVisible(c, true);
+        store.SetCurveColor(c, RgbColour(0, 0, 0));
+    }
+};
+}
+
+TEST_F(BodeGraphPrint, DefaultsPlaceA150By100PlotCentredThreeLinesDownAndGoOn5mmBelow)
+{
+    store.Settings().GridStyle = 0;
+    PdfPage pdf(folder.path());
+    ASSERT_NEAR(pdf.Page().WidthMm(), 200, 0.2);
+    pdf.Page().SetFont("Verdana", 8);
+    const double lineTwips = pdf.Page().Measure().TextHeight("0");
+    const int topMm = qRound(3 * lineTwips / pdf.Page().TwipsPerMmY());
+    graph.GraphPrint(pdf.Page(), 0, 0, 0, 0, true, 0, false, false);
+    EXPECT_EQ(pdf.Page().CurrentX(), 0);
+    EXPECT_NEAR(pdf.Page().CurrentY() / pdf.Page().TwipsPerMmY(), topMm + 100 + 5, 0.05);
+    pdf.Finish();
+
+    const QImage page = pdf.Picture();
+    ASSERT_FALSE(page.isNull());
+    const int middleRow = qRound((MarginMm + topMm + 50) * PixelsPerMm);
+    const auto across = DarkRuns(page, middleRow, true);
+    ASSERT_EQ(across.size(), 2u); // the two sides of the frame, nothing else
+    EXPECT_NEAR(across[0].first, (MarginMm + 25) * PixelsPerMm, 5);
+    EXPECT_NEAR(across[1].first, (MarginMm + 175) * PixelsPerMm, 8);
+    const int middleColumn = qRound((MarginMm + 100) * PixelsPerMm);
+    const auto down = DarkRuns(page, middleColumn, false);
+    ASSERT_EQ(down.size(), 2u);
+    EXPECT_NEAR(down[0].first, (MarginMm + topMm) * PixelsPerMm, 5);
+    EXPECT_NEAR(down[1].first, (MarginMm + topMm + 100) * PixelsPerMm, 8);
+}
+
+TEST_F(BodeGraphPrint, PensPrintAsWideAsTheyShow)
+{
+    // 15 screen twips a pixel over 2.4 printer twips: a 1-pixel curve prints 6 pixels wide and a
+    // 2-pixel grid line 12.
+    FlatCurve(0, 77); // clear of the horizontal grid lines, every 5 dB
+    store.Settings().GridWidth = 2;
+    PdfPage pdf(folder.path());
+    graph.GraphPrint(pdf.Page(), 20, 20, 150, 100, false, 1, false, false);
+    pdf.Finish();
+    const QImage page = pdf.Picture();
+    // A column between the vertical grid lines crosses the curve 46 mm below the top.
+    const int column = qRound((MarginMm + 20 + 150 * 0.77) * PixelsPerMm);
+    const auto runs = DarkRuns(page, column, false);
+    const int curveRow = qRound((MarginMm + 20 + 46) * PixelsPerMm);
+    bool curveFound = false;
+    for (const auto& [first, length] : runs) {
+        if (std::abs(first + length / 2 - curveRow) <= 3) {
+            curveFound = true;
+            EXPECT_NEAR(length, 6, 1);
+        }
+    }
+    EXPECT_TRUE(curveFound);
+    // The decade line at 200 Hz, a third of the way across a three-decade axis.
+    const int row = qRound((MarginMm + 20 + 13) * PixelsPerMm);
+    const auto across = DarkRuns(page, row, true);
+    const double decade = (MarginMm + 20 + 50) * PixelsPerMm;
+    bool gridFound = false;
+    for (const auto& [first, length] : across)
+        if (std::abs(first + length / 2.0 - decade) <= 8) {
+            gridFound = true;
+            EXPECT_NEAR(length, 12, 1);
+        }
+    EXPECT_TRUE(gridFound);
+}
+
+TEST_F(BodeGraphPrint, WithoutGridOnlyTheFrameCanPrintAndWithoutBorderNotEvenThat)
+{
+    for (const bool border : {true, false}) {
+        PdfPage pdf(folder.path());
+        graph.GraphPrint(pdf.Page(), 20, 20, 150, 100, border, 0, false, false);
+        pdf.Finish();
+        const QImage page = pdf.Picture();
+        const auto across = DarkRuns(page, qRound((MarginMm + 70) * PixelsPerMm), true);
+        EXPECT_EQ(across.size(), border ? 2u : 0u) << border;
+    }
+}
+
+TEST_F(BodeGraphPrint, ThePrintTitleIsCentredOnThePage)
+{
+    store.SetTitle("Screen");
+    store.SetPrintTitle("Printed");
+    PdfPage pdf(folder.path());
+    graph.GraphPrint(pdf.Page(), 10, 30, 100, 60, true, 2, true, true);
+    pdf.Finish();
+    EXPECT_TRUE(pdf.WordBox("Screen").isNull());
+    const QRectF title = pdf.WordBox("Printed");
+    ASSERT_FALSE(title.isNull());
+    EXPECT_NEAR(title.center().x(), 595.276 / 2, 3); // the middle of an A4 page in points
+    EXPECT_LT(title.bottom(), (MarginMm + 30) / 25.4 * 72);
+}
+
+TEST_F(BodeGraphPrint, LeavesTheSettingsThePlotAndThePictureAsTheyWere)
+{
+    FlatCurve(0, 75);
+    graph.Redraw();
+    const BodeGraphSettings before = store.Settings();
+    const auto pointsBefore = store.PointXTable();
+    const QImage picture = graph.Picture();
+    PdfPage pdf(folder.path());
+    graph.GraphPrint(pdf.Page(), 0, 0, 0, 0, false, 0, false, false);
+    pdf.Finish();
+
+    const BodeGraphSettings& after = store.Settings();
+    EXPECT_EQ(after.GridStyle, before.GridStyle);
+    EXPECT_EQ(after.BorderVisible, before.BorderVisible);
+    EXPECT_EQ(after.TitleVisible, before.TitleVisible);
+    EXPECT_EQ(after.ScaleVisible, before.ScaleVisible);
+    EXPECT_EQ(QRect(QPoint(after.GraphX1, after.GraphY1), QPoint(after.GraphX2, after.GraphY2)),
+              QRect(QPoint(before.GraphX1, before.GraphY1), QPoint(before.GraphX2, before.GraphY2)));
+    EXPECT_EQ(store.PointXTable(), pointsBefore);
+    EXPECT_EQ(graph.Picture(), picture);
+}
+
+TEST_F(BodeGraphPrint, AFailingStepStillRestoresTheSettings)
+{
+    class FailingMeasure : public TextMeasure
+    {
+    public:
+        double TextWidth(const QString&) const override { throw std::runtime_error("printer gone"); }
+        double TextHeight(const QString&) const override { return 200; }
+    };
+    const BodeGraphSettings before = store.Settings();
+    const auto pointsBefore = store.PointXTable();
+    PdfPage pdf(folder.path());
+    EXPECT_THROW(GraphPrint(store, graph.Twips(), pdf.Page(), FailingMeasure(), {0, 0, 0, 0, false, 0, true, true}),
+                 std::runtime_error);
+    pdf.Finish();
+    EXPECT_EQ(store.Settings().GridStyle, before.GridStyle);
+    EXPECT_EQ(store.Settings().GraphX2, before.GraphX2);
+    EXPECT_EQ(store.Settings().BorderVisible, before.BorderVisible);
+    EXPECT_EQ(store.PointXTable(), pointsBefore);
+}
+
+TEST_F(BodeGraphPrint, AnInactivePainterPrintsNothing)
+{
+    QPainter idle;
+    PrinterPage page(idle);
+    graph.GraphPrint(page, 0, 0, 0, 0, true, 2, true, true);
+    EXPECT_EQ(page.CurrentY(), 0);
+    EXPECT_EQ(store.Settings().GridStyle, 2);
+}
+
+TEST(BodePrintPicture, PrintsSmoothedTracesInTheScreenBlocksAndTheNewestTraceToo)
+{
+    FakeLanguageTexts texts;
+    BodeCurveStore store(texts);
+    for (int i = 0; i <= 500; ++i)
+        store.SetCurves(0, i, 60 + (i % 7));
+    store.SetCurveEnabled(0, true);
+    store.SetCurveVisible(0, true);
+    store.SetCurvePermanent(0, true);
+    store.SetCurveSmoothing(0, true);
+    store.Settings().Smoothing = 3;
+    const FixedTextMeasure measure;
+    for (int k = 0; k < 3; ++k) {
+        store.SetCurvesChanged(true);
+        ComposeRedraw(store, measure, 12000, 7200);
+    }
+    const BodePicture screen = ComposeRedraw(store, measure, 12000, 7200);
+    const int fade = store.HistoryFade();
+    const int position = store.HistoryPosition();
+    ASSERT_GE(position, 2);
+
+    const BodePicture paper = ComposePrint(store, measure, {11906, 1000, 9000, 1000, 6669, 6.25f});
+    EXPECT_EQ(store.HistoryFade(), fade);
+    EXPECT_EQ(store.HistoryPosition(), position);
+    ASSERT_EQ(paper.History.size(), static_cast<std::size_t>(position + 1));
+    for (std::size_t k = 0; k < paper.History.size(); ++k) {
+        ASSERT_EQ(paper.History[k].Runs.size(), screen.History[k].Runs.size());
+        EXPECT_EQ(paper.History[k].Runs[0].size(), screen.History[k].Runs[0].size()) << k;
+        EXPECT_EQ(paper.History[k].Width, 6);
+    }
+}
