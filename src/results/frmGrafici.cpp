@@ -301,7 +301,7 @@ void frmGrafici::BuildControls()
         connect(txtDistanza_mic[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
                 [this, i] { txtDistanza_mic_Change(i); });
     for (QLineEdit* box : txtAngolo_Orizzontale_mic)
-        connect(box, &QLineEdit::textChanged, this, [this] { txtAngolo_Orizzontale_mic_Change(); });
+        connect(box, &QLineEdit::textChanged, this, [this, box] { txtAngolo_Orizzontale_mic_Change(box); });
     connect(txtFVert, &QLineEdit::textChanged, this, [this] { txtFVert_Change(); });
     connect(this, &frmGrafici::FRefChanged, this, [this] { SettaTitoliGrafici(); });
     connect(imgAggiornaGrafici, &ImageControl::clicked, this, [this] { AzzeraMemoriaGrafici(Graphs()); });
@@ -531,27 +531,34 @@ void frmGrafici::txtFVert_Change()
         m_polarGraph->GraphPaint();
     }
     SettaTitoliGrafici();
-    m_typedInto = nullptr;
+    ChangeHandled(txtFVert);
+}
+
+void frmGrafici::ChangeHandled(const QLineEdit* box)
+{
+    // The typing mark belongs to the change of the box typed in, not to the changes it causes.
+    if (m_typedInto == box)
+        m_typedInto = nullptr;
 }
 
 void frmGrafici::txtDistanza_mic_Change(int index)
 {
+    const auto i = static_cast<std::size_t>(index);
     SettaTitoliGrafici();
-    m_typedInto = nullptr;
+    ChangeHandled(txtDistanza_mic[i]);
     if (m_mirroring)
         return;
     // Only into the twin: writing back would rewrite the box being typed in ("30." would become
     // "30").
-    const auto i = static_cast<std::size_t>(index);
     m_mirroring = true;
     txtDistanza_mic[1 - i]->setText(Variant::Single(TextToNumber(txtDistanza_mic[i]->text())).ToText());
     m_mirroring = false;
 }
 
-void frmGrafici::txtAngolo_Orizzontale_mic_Change()
+void frmGrafici::txtAngolo_Orizzontale_mic_Change(const QLineEdit* box)
 {
     SettaTitoliGrafici();
-    m_typedInto = nullptr;
+    ChangeHandled(box);
 }
 
 void frmGrafici::Rewrite(QLineEdit* box, const QString& text)

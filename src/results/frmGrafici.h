@@ -125,7 +125,8 @@ private:
     void BodeGraph1_CurveVisibleChanged();
     void txtFVert_Change();
     void txtDistanza_mic_Change(int index);
-    void txtAngolo_Orizzontale_mic_Change();
+    void txtAngolo_Orizzontale_mic_Change(const QLineEdit* box);
+    void ChangeHandled(const QLineEdit* box);
     // Enter in a listening-position box, and in the polar-frequency box; Up and Down in the latter.
     void CommitListeningPosition(QLineEdit* box);
     void CommitPolarFrequency();

@@ -1,0 +1,185 @@
+#include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
+#include "graphs/bode/store/BodeCurveStore.h"
+#include "results/ResultsWindowFixture.h"
+#include "support/LocaleScope.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// The window over a project whose geometry is computed, in the C number format.
+class Fields : public ResultsWindowTest
+{
+protected:
+    Fields()
+    {
+        t.GeometryChain();
+        window = Create();
+        window->show();
+    }
+    // As the user types over the whole text (an empty text is typed as Backspace).
+    void Type(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, text);
+    }
+    void Enter(QLineEdit* box, const QString& text)
+    {
+        Type(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    bool Marked(const QLineEdit* box) const { return box->palette().color(QPalette::Base) == QColor(204, 0, 0); }
+    float Distance() { return t.P().Altoparlante(0).Geometria(GeoDistanza); }
+
+    LocaleScope c{QLocale::c()};
+    std::unique_ptr<frmGrafici> window;
+};
+
+TEST_F(Fields, ADistanceBelow25IsReplacedAndMarkedUntilAValidCommit)
+{
+    const float before = Distance();
+    for (const QString& text : {QStringLiteral("10"), QString()}) {
+        Enter(window->txtDistanza_mic[0], text);
+        EXPECT_EQ(window->txtDistanza_mic[0]->text(), QStringLiteral("25"));
+        EXPECT_TRUE(Marked(window->txtDistanza_mic[0]));
+        EXPECT_FLOAT_EQ(Distance(), before);
+    }
+    QTest::keyClick(window->txtDistanza_mic[0], Qt::Key_Return);
+    EXPECT_FLOAT_EQ(Distance(), 25);
+    EXPECT_FALSE(Marked(window->txtDistanza_mic[0]));
+}
+
+TEST_F(Fields, AnglesOutsideNinetyDegreesAreIgnoredAndTheLimitsAccepted)
+{
+    struct Case { const char* typed; bool accepted; float stored; };
+    for (const Case& c : {Case{"91", false, 0}, Case{"-90", true, -90}, Case{"90", true, 90}, Case{"abc", true, 0},
+                          Case{"-91", false, 0}}) {
+        t.P().Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(33);
+        Enter(window->txtAngolo_Orizzontale_mic[0], QString::fromLatin1(c.typed));
+        const float stored = t.P().Sistema.Valore(SisAngoloOrizzontale).ToSingle();
+        EXPECT_FLOAT_EQ(stored, c.accepted ? c.stored : 33) << c.typed;
+        if (c.accepted)
+            EXPECT_EQ(window->txtAngolo_Orizzontale_mic[1]->text(), window->txtAngolo_Orizzontale_mic[0]->text());
+        else
+            EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QString::fromLatin1(c.typed)); // as typed
+    }
+}
+
+TEST_F(Fields, ACommitWithoutAProjectWritesAllFourItemsAndRecomputesNothing)
+{
+    t.P().Aperto = RecordFalse;
+    window->txtDistanza_mic[0]->setText(QStringLiteral("180"));
+    window->txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("15"));
+    const int turns = t.turns;
+    const auto refreshes = t.results.references.size();
+    Enter(window->txtAngolo_Verticale_mic, QStringLiteral("-7.5"));
+    EXPECT_FLOAT_EQ(Distance(), 180);
+    EXPECT_FLOAT_EQ(t.P().Altoparlante(0).Geometria(GeoAngoloVerticale), -7.5f);
+    EXPECT_FLOAT_EQ(t.P().Sistema.Valore(SisAngoloOrizzontale).ToSingle(), 15);
+    EXPECT_FLOAT_EQ(t.P().Sistema.Valore(SisAngoloVerticale).ToSingle(), -7.5f);
+    EXPECT_EQ(t.turns, turns + 1); // only the closing turn of the event loop
+    EXPECT_EQ(t.results.references.size(), refreshes);
+}
+
+TEST_F(Fields, ADistanceCommittedOnThePolarTabReachesTheResponseTabAndRecomputes)
+{
+    t.P().Aperto = RecordTrue;
+    const auto references = t.results.references.size();
+    Enter(window->txtDistanza_mic[1], QStringLiteral("250"));
+    EXPECT_EQ(window->txtDistanza_mic[0]->text(), QStringLiteral("250"));
+    EXPECT_EQ(window->txtDistanza_mic[1]->text(), QStringLiteral("250"));
+    EXPECT_FLOAT_EQ(Distance(), 250);
+    EXPECT_GT(t.results.references.size(), references); // the polar diagram was drawn again
+}
+
+TEST_F(Fields, ThePolarFrequencyCommitsBetweenTwoHertzAnd200kHz)
+{
+    struct Case { const char* typed; bool accepted; };
+    for (const Case& c : {Case{"1.9", false}, Case{"200001", false}, Case{"2", true}, Case{"200000", true},
+                          Case{"1000", true}}) {
+        t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(500);
+        t.state.ProgettoModificato = false;
+        Enter(window->txtFVert, QString::fromLatin1(c.typed));
+        const float stored = t.P().Generale(GenFrequenzaRiferimento).ToSingle();
+        EXPECT_FLOAT_EQ(stored, c.accepted ? QString::fromLatin1(c.typed).toFloat() : 500) << c.typed;
+        // A changed reference frequency is a change to save.
+        EXPECT_EQ(t.state.ProgettoModificato, c.accepted) << c.typed;
+    }
+    EXPECT_TRUE(t.polar.CurveVisible(0));
+    window->txtFVert->clear();
+    EXPECT_FALSE(t.polar.CurveVisible(0)); // at once, without Enter
+    QTest::keyClick(window->txtFVert, Qt::Key_Return);
+    EXPECT_FALSE(t.polar.CurveVisible(0));
+}
+
+TEST_F(Fields, UpAndDownStepThePolarFrequencyAlongTheGridWithinTheAudioBand)
+{
+    const BodeCurveStore& grid = t.response;
+    const auto text = [&](int point) { return QString::number(static_cast<double>(grid.Frequency(point)), 'f', 1); };
+    const int lo = grid.SearchCursorFrequency(20);
+    const int hi = grid.SearchCursorFrequency(20000);
+
+    window->txtFVert->clear();
+    QTest::keyClick(window->txtFVert, Qt::Key_Up);
+    EXPECT_EQ(window->txtFVert->text(), text(lo));
+    QTest::keyClick(window->txtFVert, Qt::Key_Down);
+    EXPECT_EQ(window->txtFVert->text(), text(lo));
+
+    window->txtFVert->setText(QString::number(static_cast<double>(grid.Frequency(200)), 'g', 9));
+    QTest::keyClick(window->txtFVert, Qt::Key_Down);
+    EXPECT_EQ(window->txtFVert->text(), text(198));
+    window->txtFVert->setText(QString::number(static_cast<double>(grid.Frequency(200)), 'g', 9));
+    QTest::keyClick(window->txtFVert, Qt::Key_Up);
+    EXPECT_EQ(window->txtFVert->text(), text(201));
+
+    window->txtFVert->setText(QStringLiteral("30000"));
+    QTest::keyClick(window->txtFVert, Qt::Key_Up);
+    EXPECT_EQ(window->txtFVert->text(), text(hi));
+    EXPECT_TRUE(t.state.ProgettoModificato);
+}
+
+TEST_F(Fields, TypingIsNeverRewrittenUnderTheCursor)
+{
+    // The horizontal angle: titles follow each key, the box keeps what is typed; Enter normalises.
+    Type(window->txtAngolo_Orizzontale_mic[0], QStringLiteral("15"));
+    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("15"));
+    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[1]->text(), QStringLiteral("15.0"));
+    QTest::keyClick(window->txtAngolo_Orizzontale_mic[0], Qt::Key_Return);
+    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("15.0"));
+
+    // The polar tab's twin keeps its own typing too.
+    Type(window->txtAngolo_Orizzontale_mic[1], QStringLiteral("-2"));
+    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[1]->text(), QStringLiteral("-2"));
+
+    // The distance mirrors only into the other box.
+    Type(window->txtDistanza_mic[0], QStringLiteral("30."));
+    EXPECT_EQ(window->txtDistanza_mic[0]->text(), QStringLiteral("30."));
+    EXPECT_EQ(window->txtDistanza_mic[1]->text(), QStringLiteral("30"));
+    window->txtDistanza_mic[0]->selectAll();
+    QTest::keyClick(window->txtDistanza_mic[0], Qt::Key_Backspace);
+    EXPECT_EQ(window->txtDistanza_mic[0]->text(), QString());
+    EXPECT_EQ(window->txtDistanza_mic[1]->text(), QStringLiteral("0"));
+}
+
+TEST_F(Fields, TheResponsePanelRefillsTheAnglesWithTheirDecimal)
+{
+    t.P().Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(12.5f);
+    t.P().Altoparlante(0).Geometria(GeoAngoloVerticale) = -3.5f;
+    t.P().Altoparlante(0).Geometria(GeoDistanza) = 212.4f;
+    window->picTabPanel[0]->resize(window->picTabPanel[0]->size() + QSize(10, 10));
+    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(window->txtAngolo_Verticale_mic->text(), QStringLiteral("-3.5"));
+    EXPECT_EQ(window->txtDistanza_mic[0]->text(), QStringLiteral("212"));
+    // A commit of another field now stores the angles as they were.
+    Enter(window->txtDistanza_mic[0], QStringLiteral("212"));
+    EXPECT_FLOAT_EQ(t.P().Sistema.Valore(SisAngoloOrizzontale).ToSingle(), 12.5f);
+    EXPECT_FLOAT_EQ(t.P().Altoparlante(0).Geometria(GeoAngoloVerticale), -3.5f);
+}
+
+} // namespace

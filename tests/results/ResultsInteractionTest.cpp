@@ -1,0 +1,220 @@
+#include "editors/crossover/ImageControl.h"
+#include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
+#include "graphs/bode/BodeGraph.h"
+#include "graphs/common/painting/QtColour.h"
+#include "graphs/polar/PolarGraph.h"
+#include "results/ResultsWindowFixture.h"
+#include "results/ScaleBadge.h"
+#include "results/WindowRefresh.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class Interaction : public ResultsWindowTest
+{
+protected:
+    Interaction()
+    {
+        t.GeometryChain();
+        t.P().Aperto = RecordTrue;
+        window = Create();
+        window->show();
+    }
+    std::unique_ptr<frmGrafici> window;
+};
+
+TEST_F(Interaction, AUsersSwitchWritesItsFlagAndRecomputesKeepingTheTraces)
+{
+    t.state.AggiornamentoInCorso = true;
+    AggiornaCheckGrafici(*window);
+    t.state.AggiornamentoInCorso = false;
+    QSignalSpy cleared(&t.response, &BodeCurveStore::HistoryCleared);
+    for (bool ticked : {false, true}) {
+        const int turns = t.turns;
+        window->chkFlagRisposta->click();
+        EXPECT_EQ(t.P().Sistema.Valore(SisUsaRisposta).ToBoolean(), ticked);
+        EXPECT_GT(t.turns, turns);
+    }
+    EXPECT_EQ(cleared.count(), 0);
+}
+
+TEST_F(Interaction, UndoGoesBackToTheSnapshotCommitsWayZeroAndClearsEveryTrace)
+{
+    t.filters.onCommit = [&](int) { window->SetUndoEnabled(false); }; // as the filter window's commit
+    t.state.CopiaProgetto = t.P();
+    t.P().Via(1).R(1).Valore = 4.7f;
+    window->SetUndoEnabled(true);
+    std::vector<QSignalSpy*> spies;
+    QSignalSpy response(&t.response, &BodeCurveStore::HistoryCleared), impedance(&t.impedance, &BodeCurveStore::HistoryCleared),
+        fine(&t.fine, &BodeCurveStore::HistoryCleared), polar(&t.polar, &PolarCurveStore::HistoryCleared);
+    QTest::mouseClick(window->imgUndo, Qt::LeftButton);
+    EXPECT_EQ(t.P(), t.state.CopiaProgetto);
+    EXPECT_EQ(t.filters.commits, std::vector<int>{0});
+    EXPECT_FALSE(window->imgUndo->isEnabled());
+    for (QSignalSpy* spy : {&response, &impedance, &fine, &polar})
+        EXPECT_GE(spy->count(), 1);
+    for (const BodeCurveStore* store : {&t.response, &t.impedance, &t.fine})
+        EXPECT_EQ(store->HistoryPosition(), -1);
+}
+
+TEST_F(Interaction, FineClearsItsTracesOnceAProject)
+{
+    QSignalSpy cleared(&t.fine, &BodeCurveStore::HistoryCleared);
+    t.state.StoriaFineAzzerata = false;
+    window->lbl5dB_Click();
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_FALSE(window->txtAngolo_Verticale_mic->isEnabled());
+    EXPECT_TRUE(window->txtDistanza_mic[1]->isEnabled()); // the polar tab's boxes stay usable
+    EXPECT_FALSE(window->lbl5dB->isEnabled());             // the scale shown cannot be clicked
+    window->lbl50dB_Click();
+    window->lbl5dB_Click();
+    EXPECT_EQ(cleared.count(), 1);
+    t.state.StoriaFineAzzerata = false; // another project opened
+    window->lbl50dB_Click();
+    window->lbl5dB_Click();
+    EXPECT_EQ(cleared.count(), 2);
+    // Resizes keep the fine graph shown.
+    window->picGraph1->resize(window->picGraph1->size() + QSize(20, 20));
+    EXPECT_FALSE(window->BodeGraph1(2).isHidden());
+    EXPECT_TRUE(window->BodeGraph1(0).isHidden());
+}
+
+TEST_F(Interaction, ConfirmedResponsePropertiesShareTheBackColourAndImpedanceOnesDoNot)
+{
+    const auto picBack = [&] { return FromQColor(window->picGraph1->palette().color(QPalette::Window)); };
+    t.impedance.SetBackColor(0x112233);
+    emit window->BodeGraph1(1).PropertiesChanged();
+    EXPECT_NE(t.response.BackColor(), 0x112233);
+    EXPECT_NE(picBack(), 0x112233);
+
+    t.fine.SetBackColor(0x445566);
+    emit window->BodeGraph1(2).PropertiesChanged();
+    EXPECT_EQ(t.response.BackColor(), 0x445566);
+    EXPECT_EQ(picBack(), 0x445566);
+    t.response.SetBackColor(0x778899);
+    emit window->BodeGraph1(0).PropertiesChanged();
+    EXPECT_EQ(t.fine.BackColor(), 0x778899);
+    EXPECT_EQ(picBack(), 0x778899);
+
+    // A curve shown or hidden in the dialog recomputes before the colours are carried over.
+    const int turns = t.turns;
+    emit window->BodeGraph1(0).CurveVisibleChanged();
+    EXPECT_GT(t.turns, turns);
+}
+
+TEST_F(Interaction, ADoubleClickMovesAPressedLookControlOnlyOnce)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{window->imgAggiornaGrafici, window->lbl50dB}) {
+        control->setEnabled(true);
+        const QPoint at = control->pos();
+        QTest::mousePress(control, Qt::LeftButton);
+        EXPECT_EQ(control->pos(), at + QPoint(1, 1));
+        QTest::mouseRelease(control, Qt::LeftButton);
+        QTest::mouseDClick(control, Qt::LeftButton); // a second release without a second press
+        QTest::mouseRelease(control, Qt::LeftButton);
+        EXPECT_EQ(control->pos(), at);
+    }
+}
+
+TEST_F(Interaction, KeysFromAListeningBoxReachTheShortcutsOnce)
+{
+    QTest::keyClick(window->txtDistanza_mic[0], Qt::Key_F5);
+    QTest::keyClick(window->txtFVert, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(shortcuts.keys, (std::vector<int>{Qt::Key_F5, Qt::Key_Control, Qt::Key_N}));
+}
+
+TEST_F(Interaction, TabsStackTheirImagesAndThePolarTabShowsItsMenuEntriesForGood)
+{
+    const auto order = [&] {
+        std::vector<int> stack; // tab images and labels from back to front
+        for (QObject* child : window->children())
+            for (int i = 0; i < 3; ++i) {
+                if (child == window->imgTab[static_cast<std::size_t>(i)])
+                    stack.push_back(10 + i);
+                if (child == window->lblTab[static_cast<std::size_t>(i)])
+                    stack.push_back(20 + i);
+            }
+        return stack;
+    };
+    window->imgTab_Click(0);
+    // Tab 0 in front of the others; the first two labels always in front.
+    EXPECT_EQ(order(), (std::vector<int>{12, 22, 11, 10, 20, 21}));
+    EXPECT_TRUE(window->picTabPanel[0]->isVisible());
+    EXPECT_EQ(graphMenu.shown, 0);
+    window->imgTab_Click(1);
+    EXPECT_EQ(order(), (std::vector<int>{12, 22, 10, 11, 20, 21}));
+    EXPECT_TRUE(window->picTabPanel[1]->isVisible());
+    EXPECT_FALSE(window->picTabPanel[0]->isVisible());
+    EXPECT_EQ(graphMenu.shown, 1);
+    window->imgTab_Click(2);
+    EXPECT_EQ(order(), (std::vector<int>{11, 10, 12, 22, 20, 21}));
+    window->imgTab_Click(7); // only recorded, and the labels brought forward
+    EXPECT_EQ(t.state.SchedaGraficoCorrente, 7);
+    EXPECT_TRUE(window->picTabPanel[2]->isVisible());
+    window->imgTab_Click(0);
+    EXPECT_EQ(graphMenu.shown, 1); // nothing hides the entries again
+}
+
+TEST_F(Interaction, ThePendingPolarDiagramIsComputedOnceWhenItsPanelIsLaidOut)
+{
+    const auto computed = [&] { return t.results.references.size(); };
+    for (int mode : {3, 5}) {
+        t.state.Environment(EnvLayout) = Variant::Integer16(static_cast<int16_t>(mode));
+        if (mode == 5) { // what the layout routines do for the small-screen mode
+            window->imgTab[2]->show();
+            window->lblTab[2]->show();
+            window->picGraph2->setParent(window->picTabPanel[1]);
+            window->picGraph3->setParent(window->picTabPanel[2]);
+            window->picGraph2->show();
+            window->picGraph3->show();
+        }
+        const int polarPanel = mode == 5 ? 2 : 1;
+        const int otherPanel = mode == 5 ? 1 : 0;
+        t.state.PolareDaAggiornare = true;
+        auto before = computed();
+        window->imgTab_Click(otherPanel);
+        window->picTabPanel[static_cast<std::size_t>(otherPanel)]->resize(3000 / 15, 3000 / 15);
+        EXPECT_EQ(computed(), before) << mode;
+        window->imgTab_Click(polarPanel);
+        window->picTabPanel[static_cast<std::size_t>(polarPanel)]->resize(4000 / 15, 4000 / 15);
+        EXPECT_EQ(computed(), before + 1) << mode;
+        EXPECT_FALSE(t.state.PolareDaAggiornare);
+        window->picTabPanel[static_cast<std::size_t>(polarPanel)]->resize(4200 / 15, 4200 / 15);
+        EXPECT_EQ(computed(), before + 1) << mode; // once
+    }
+    // In the small-screen mode the response box takes its whole panel.
+    window->imgTab_Click(0);
+    window->picTabPanel[0]->resize(6000 / 15, 6000 / 15);
+    EXPECT_EQ(window->picGraph1->geometry(), QRect(8, 8, 384, 384));
+}
+
+TEST_F(Interaction, PanelsWithoutTabsMoveUpAndTakeABorderOfTheirOwn)
+{
+    window->imgTab_Click(0);
+    window->resize(741, 519);
+    EXPECT_EQ(window->picTabPanel[0]->y(), 57); // 855 twips, under the tabs
+    const QImage outlined = window->picTabPanel[0]->grab().toImage();
+    EXPECT_EQ(outlined.pixelColor(0, outlined.height() / 2), QColor(76, 89, 93));
+    const int underTab = window->imgTab[0]->x() - window->picTabPanel[0]->x() + window->imgTab[0]->width() / 2;
+    EXPECT_EQ(outlined.pixelColor(underTab, 0), window->picTabPanel[0]->palette().color(QPalette::Window));
+
+    for (ImageControl* tab : window->imgTab) // the freely placed layout shows no tabs
+        tab->hide();
+    window->resize(742, 519);
+    EXPECT_EQ(window->picTabPanel[0]->y(), 32); // 480 twips, the tabs' row
+    const QImage bordered = window->picTabPanel[0]->grab().toImage();
+    EXPECT_NE(bordered.pixelColor(0, bordered.height() / 2), QColor(76, 89, 93));
+
+    // A window too narrow for the switch strip leaves it where it was.
+    const QPoint strip = window->chkFlagPavimento->pos();
+    window->resize(120, 519);
+    EXPECT_EQ(window->chkFlagPavimento->pos(), strip);
+}
+
+} // namespace
