@@ -3,6 +3,7 @@
 #include "engine/CurvaGrafico.h"
 #include "engine/PrepareOpenedProject.h"
 #include "engine/ProjectOperations.h"
+#include "engine/EnvironmentIndex.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/GeometryChain.h"
 #include "engine/Recompute.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -196,4 +198,21 @@ TEST_F(ProgramRoot, ADesignedThreeWayProjectIsRecomputedIntoTheResultsWindow)
     results->imgTab_Click(1);
     QApplication::processEvents();
     results->grab().save(QStringLiteral(TARVO_BINARY_DIR "/results-window-polar.png"));
+
+    // The small-screen arrangement, as the layout routines will make it: three tabs, the
+    // impedance graph on the second and the polar graph on the third.
+    program.Core().State.Environment(EnvLayout) = Variant::Integer16(5);
+    results->imgTab[2]->show();
+    results->lblTab[2]->show();
+    results->picGraph2->setParent(results->picTabPanel[1]);
+    results->picGraph3->setParent(results->picTabPanel[2]);
+    results->picGraph2->show();
+    results->picGraph3->show();
+    results->InizializzaCaptions();
+    results->resize(results->width() + 15, results->height()); // the layout's resize
+    for (int tab : {0, 1, 2}) {
+        results->imgTab_Click(tab);
+        QApplication::processEvents();
+        results->grab().save(QStringLiteral(TARVO_BINARY_DIR "/results-window-small-screen-%1.png").arg(tab));
+    }
 }

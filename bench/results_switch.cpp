@@ -1,0 +1,93 @@
+// One click on a curve-family switch of the results window, as the user clicks it: the flag
+// written, every way reloaded and recomputed (filters, responses, totals, impedance, room field
+// when shown, polar diagram), and the four graphs redrawn and painted on screen. One frame is 16 ms.
+#include "SilentServices.h"
+#include "WidgetApplication.h"
+#include "app/EngineCore.h"
+#include "editors/crossover/FilterWindowSet.h"
+#include "editors/crossover/UndoImage.h"
+#include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/FilterResponse.h"
+#include "engine/FilterSynthesis.h"
+#include "engine/GeometryChain.h"
+#include "engine/ProjectOperations.h"
+#include "engine/Recompute.h"
+#include "files/UserFolders.h"
+#include "files/ui/DriverEditorFactory.h"
+#include "graphs/bode/BodeGraph.h"
+#include "graphs/polar/PolarGraph.h"
+#include "platform/QtClipboard.h"
+#include "results/frmGrafici.h"
+#include "shell/PlaceholderCollaborators.h"
+#include "shell/SharedPictures.h"
+
+#include <QCheckBox>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct NoUndoImage : UndoImage
+{
+    void AbilitaUndo() override {}
+    void DisabilitaUndo() override {}
+};
+struct NoDriverEditor : DriverEditorFactory
+{
+    std::unique_ptr<DriverEditorWindow> Create() override { return nullptr; }
+};
+
+void ResultsSwitchClickUntilGraphsRepainted(benchmark::State& run)
+{
+    WidgetApplication();
+    NoTexts texts;
+    NoReports reporter;
+    AppState state;
+    EngineCore core(state, reporter, texts);
+    AcousticEngine& engine = core.Engine;
+    NuovoProgetto(engine);
+    Progetto& p = state.ProgettoCorrente;
+    const int kinds[] = {FilterHighPass, FilterBandPass, FilterLowPass};
+    for (int16_t w = 0; w < 3; ++w) {
+        p.Via(w).Parametro(ViaTipoFiltro) = Variant::Integer16(static_cast<int16_t>(kinds[w]));
+        p.Via(w).Parametro(ViaAllineamento) = Variant::Text("cpc");
+        ProgettaFiltro(state, reporter, w);
+    }
+    p.Aperto = RecordTrue;
+    DimensionaTrasferimento(state, core.Response);
+    GeometryChain(engine);
+
+    SharedPictures shared;
+    PlaceholderCollaborators shell;
+    NoUndoImage undo;
+    NoDriverEditor drivers;
+    QtClipboard clipboard;
+    FilterWindowSet windows(state, engine, texts, shared, shell, shell, undo, clipboard, drivers, nullptr);
+    engine.AttachFilterWindows(windows);
+    for (int w = 0; w < 3; ++w)
+        windows.Create(w);
+    // No settings folder: the graphs keep their set-up and no preset file is read or written.
+    UserFolders folders(QStringLiteral("Tarvo"), QString(), [](int) { return QString(); });
+    frmGrafici results({state, engine, texts, shared, folders, shell, shell, shell, GraphHost{}});
+    results.resize(1200, 900);
+    results.show();
+    RicalcolaTutto(engine, true);
+    // All four graphs on screen at once, as with the polar graph in a window of its own.
+    results.picTabPanel[1]->show();
+    results.BodeGraph1(2).show();
+    QWidget* graphs[] = {&results.BodeGraph1(0), &results.BodeGraph1(1), &results.BodeGraph1(2),
+                         &results.pgrpVerticale()};
+
+    for (auto _ : run) {
+        results.chkFlagPavimento->click();
+        for (QWidget* graph : graphs)
+            graph->repaint();
+    }
+}
+BENCHMARK(ResultsSwitchClickUntilGraphsRepainted)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
