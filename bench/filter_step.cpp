@@ -1,6 +1,7 @@
 // One Up step in a filter window's value box, as the user presses the key: the box's new value,
 // the way written back and recomputed (filter, response, totals, impedance, polar diagram), and the
 // four graphs of the results window redrawn and painted on screen. One frame is 16 ms.
+#include "BenchProject.h"
 #include "SilentServices.h"
 #include "WidgetApplication.h"
 #include "app/EngineCore.h"
@@ -27,27 +28,6 @@
 
 namespace {
 
-// No results window and no driver editor: the step measured ends at the graphs.
-struct NoUndoImage : UndoImage
-{
-    void AbilitaUndo() override {}
-    void DisabilitaUndo() override {}
-};
-struct NoDriverEditor : DriverEditorFactory
-{
-    std::unique_ptr<DriverEditorWindow> Create() override { return nullptr; }
-};
-
-void DesignThreeWays(AppState& state, ErrorReporter& reporter)
-{
-    Progetto& p = state.ProgettoCorrente;
-    const int kinds[] = {FilterHighPass, FilterBandPass, FilterLowPass};
-    for (int16_t w = 0; w < 3; ++w) {
-        p.Via(w).Parametro(ViaTipoFiltro) = Variant::Integer16(static_cast<int16_t>(kinds[w]));
-        p.Via(w).Parametro(ViaAllineamento) = Variant::Text("cpc");
-        ProgettaFiltro(state, reporter, w);
-    }
-}
 
 void ShowCurves(BodeCurveStore& store)
 {

@@ -1,6 +1,7 @@
 // One click on a curve-family switch of the results window, as the user clicks it: the flag
 // written, every way reloaded and recomputed (filters, responses, totals, impedance, room field
 // when shown, polar diagram), and the four graphs redrawn and painted on screen. One frame is 16 ms.
+#include "BenchProject.h"
 #include "SilentServices.h"
 #include "WidgetApplication.h"
 #include "app/EngineCore.h"
@@ -28,15 +29,6 @@
 
 namespace {
 
-struct NoUndoImage : UndoImage
-{
-    void AbilitaUndo() override {}
-    void DisabilitaUndo() override {}
-};
-struct NoDriverEditor : DriverEditorFactory
-{
-    std::unique_ptr<DriverEditorWindow> Create() override { return nullptr; }
-};
 
 void ResultsSwitchClickUntilGraphsRepainted(benchmark::State& run)
 {
@@ -47,14 +39,8 @@ void ResultsSwitchClickUntilGraphsRepainted(benchmark::State& run)
     EngineCore core(state, reporter, texts);
     AcousticEngine& engine = core.Engine;
     NuovoProgetto(engine);
-    Progetto& p = state.ProgettoCorrente;
-    const int kinds[] = {FilterHighPass, FilterBandPass, FilterLowPass};
-    for (int16_t w = 0; w < 3; ++w) {
-        p.Via(w).Parametro(ViaTipoFiltro) = Variant::Integer16(static_cast<int16_t>(kinds[w]));
-        p.Via(w).Parametro(ViaAllineamento) = Variant::Text("cpc");
-        ProgettaFiltro(state, reporter, w);
-    }
-    p.Aperto = RecordTrue;
+    DesignThreeWays(state, reporter);
+    state.ProgettoCorrente.Aperto = RecordTrue;
     DimensionaTrasferimento(state, core.Response);
     GeometryChain(engine);
 

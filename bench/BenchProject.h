@@ -1,0 +1,32 @@
+#pragma once
+#include "editors/crossover/UndoImage.h"
+#include "engine/AppState.h"
+#include "engine/FilterSynthesis.h"
+#include "files/ui/DriverEditorFactory.h"
+
+#include <memory>
+
+// What the window benchmarks share: a three-way design to time, and no results window or driver
+// editor behind the filter windows, so that a step measured ends at the graphs.
+struct NoUndoImage : UndoImage
+{
+    void AbilitaUndo() override {}
+    void DisabilitaUndo() override {}
+};
+
+struct NoDriverEditor : DriverEditorFactory
+{
+    std::unique_ptr<DriverEditorWindow> Create() override { return nullptr; }
+};
+
+// A high-pass tweeter, band-pass midrange and low-pass woofer synthesised on the project in memory.
+inline void DesignThreeWays(AppState& state, ErrorReporter& reporter)
+{
+    Progetto& p = state.ProgettoCorrente;
+    const int kinds[] = {FilterHighPass, FilterBandPass, FilterLowPass};
+    for (int16_t w = 0; w < 3; ++w) {
+        p.Via(w).Parametro(ViaTipoFiltro) = Variant::Integer16(static_cast<int16_t>(kinds[w]));
+        p.Via(w).Parametro(ViaAllineamento) = Variant::Text("cpc");
+        ProgettaFiltro(state, reporter, w);
+    }
+}
