@@ -28,7 +28,6 @@
 
 namespace {
 
-
 void ShowCurves(BodeCurveStore& store)
 {
     for (int c = 0; c < 16; ++c)

@@ -16,12 +16,13 @@ using Refresh = ResultsWindowTest;
 TEST_F(Refresh, ReloadsTheFilterWindowsFromWayTwoDownAndLaysOutAsModeThreeByDefault)
 {
     auto window = Create();
+    bool flagDuringReload = false;
+    t.filters.onIndex = [&](int) { flagDuringReload = t.state.AggiornamentoInCorso; };
     for (const Variant& layoutMode : {Variant(), Variant::Integer16(0)}) {
         t.filters.indices.clear();
         layout.calls.clear();
         t.state.Environment(EnvLayout) = layoutMode;
-        bool flagDuringReload = false;
-        t.filters.onIndex = [&](int) { flagDuringReload = t.state.AggiornamentoInCorso; };
+        flagDuringReload = false;
         AggiornaFinestre(*window, false, false);
         const std::vector<std::pair<int, QString>> expected{{2, ""}, {2, "2"}, {1, ""}, {1, "1"}, {0, ""}, {0, "0"}};
         EXPECT_EQ(t.filters.indices, expected);

@@ -365,8 +365,11 @@ TEST(ListeningGeometryDialog, TheFloorStripFollowsTheAbsorptionAndTheSwitch)
     };
     EXPECT_EQ(top("0.1"), GeometrySideView::Height - 5 - 52);
     EXPECT_EQ(top("0.4"), GeometrySideView::Height - 5 - 208);
-    EXPECT_EQ(top("0.05"), top("0.1"));
-    EXPECT_EQ(top("0.9"), top("0.4"));
+    // One value at a time: the order in which a call's arguments are evaluated is not fixed.
+    const int lowest = top("0.1");
+    EXPECT_EQ(top("0.05"), lowest);
+    const int highest = top("0.4");
+    EXPECT_EQ(top("0.9"), highest);
     EXPECT_FALSE(Marked(d.txtAssorbimentoPavimento));
     EXPECT_EQ(d.txtAssorbimentoPavimento->text(), "0.9");
 
