@@ -15,6 +15,7 @@
 #include "files/ui/ModificaAltoparlante.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
+#include "shell/KeyPreview.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "shell/FilterWindowOrder.h"
 #include "shell/SharedPictures.h"
@@ -72,7 +73,7 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 frmFiltro::frmFiltro(FilterWindowServices services, FilterWindowSet& windows, QWidget* parent)
     : QWidget(parent), m_s(services), m_windows(windows), m_frame(ComputeFilterWindowFrame()),
-      m_schematic(*this, m_s)
+      m_schematic(*this, m_s), m_captionDrag([this] { return Holder(); }, [this] { return FreelyPlaced(); })
 {
     setObjectName(QStringLiteral("frmFiltro"));
     connect(&txtIndex, &WayIndexText::textChanged, this,
@@ -132,10 +133,11 @@ void frmFiltro::Form_Load()
     Place(lblNomeFiltro, f.TitleLeft, TitleTop, f.TitleWidth, CaptionHeight - TitleTop);
     setMask(FilterWindowOutline(size()));
 
-    // Every key pressed anywhere in the window reaches the shortcuts first.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
+    // Installed last, so that every key pressed anywhere in the window reaches the shortcuts first.
+    new KeyPreview(*this, m_s.shortcuts);
 }
 
 void frmFiltro::BuildControls()
@@ -677,27 +679,6 @@ void frmFiltro::Form_Activate()
     m_s.state.FinestraFiltroAttiva = static_cast<int16_t>(WayOfIndexText());
 }
 
-void frmFiltro::CaptionMouse(QWidget* watched, QEvent* event)
-{
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint at = mouse->globalPosition().toPoint();
-    if (event->type() == QEvent::MouseButtonPress) {
-        m_dragFrom = at;
-        if (mouse->button() == Qt::LeftButton && FreelyPlaced())
-            watched->setCursor(Qt::SizeAllCursor);
-        return;
-    }
-    if (FreelyPlaced() && mouse->buttons() == Qt::LeftButton) {
-        // The window follows the mouse while the left button alone is held down.
-        watched->setCursor(Qt::SizeAllCursor);
-        QWidget* holder = Holder();
-        holder->move(holder->pos() + (at - m_dragFrom));
-        m_dragFrom = at;
-        return;
-    }
-    watched->unsetCursor();
-}
-
 // ---- Value boxes ---------------------------------------------------------------------------
 
 void frmFiltro::ValueBoxClicked()
@@ -805,28 +786,10 @@ bool frmFiltro::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        // Comes first for every key pressed: what follows is a new key.
-        m_keyPassedOn = nullptr;
-        return false;
-    case QEvent::KeyPress: {
-        // A key the focused control leaves unused travels on to its parents; it was passed on
-        // when its first receiver saw it.
-        auto* receiver = qobject_cast<QWidget*>(watched);
-        const bool travelling =
-            event == m_keyPassedOn && receiver && m_keyReceiver && receiver->isAncestorOf(m_keyReceiver);
-        if (!travelling) {
-            m_keyPassedOn = event;
-            m_keyReceiver = receiver;
-            const auto* key = static_cast<QKeyEvent*>(event);
-            m_s.shortcuts.GestioneShortcut(key->key(), key->modifiers());
-        }
-        return false;
-    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
         if (watched == imgCaption || watched == lblNomeFiltro || watched == lblNome) {
-            CaptionMouse(static_cast<QWidget*>(watched), event);
+            m_captionDrag.Mouse(static_cast<QWidget*>(watched), event);
             return false;
         }
         if (!IsEnabledWidget(watched))

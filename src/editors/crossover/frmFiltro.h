@@ -8,6 +8,7 @@
 #include "editors/crossover/SchematicEditor.h"
 #include "editors/crossover/ValueBox.h"
 #include "editors/crossover/WayIndexText.h"
+#include "shell/CaptionDrag.h"
 #include "engine/Progetto.h"
 
 #include <QHash>
@@ -146,7 +147,6 @@ private:
     void LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box);
     void chkWayEnabled_Click();
     void imgPolarità_Click();
-    void CaptionMouse(QWidget* watched, QEvent* event);
     void BringToFront();
     QString FilterTitle(int way) const;
     int WayOfIndexText() const;
@@ -165,7 +165,5 @@ private:
     PressedLook m_look;
     QHash<const QObject*, SlotRef> m_slotOf; // the slot pictures by control
     bool SchemaInCaricamento = false;
-    QPoint m_dragFrom;
-    const QEvent* m_keyPassedOn = nullptr; // the key being delivered, already passed to the shortcuts
-    QPointer<QWidget> m_keyReceiver;       // the control that received it first
+    CaptionDrag m_captionDrag;
 };
