@@ -161,7 +161,7 @@ void frmLoudspeakers::BuildControls()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     // Column 0 and the rows as the design gives them, fitted to the grid's inner size.
-    const QSize inner = MSFlexGrid1->viewport()->size();
+    const QSize inner = MSFlexGrid1->size(); // no frame, no headers and no scroll bars
     const int labelWidth = kTwips.RoundToPixelsX(kLabelColumnWidth);
     MSFlexGrid1->setColumnWidth(0, labelWidth);
     for (int c = 1; c < Cols; ++c)
@@ -259,8 +259,8 @@ void frmLoudspeakers::ChooseCell()
     if (row <= 0 || column <= 0)
         return;
     PlaceEditor();
-    SetEditorText(Cell(row, column));
     txtEditValue->show();
+    SetEditorText(Cell(row, column));
     MostraDescrizioneRiga(rtbDescrizione, m_s.engine.Lingua, static_cast<int16_t>(row));
     txtEditValue->setFocus();
     txtEditValue->selectAll();
@@ -270,14 +270,15 @@ void frmLoudspeakers::txtEditValue_Change()
 {
     EvidenziaCampo(txtEditValue, false);
     QTableWidgetItem* item = MSFlexGrid1->currentItem();
-    if (item && MSFlexGrid1->currentRow() > 0 && MSFlexGrid1->currentColumn() > 0)
+    if (item && !txtEditValue->isHidden() && MSFlexGrid1->currentRow() > 0 && MSFlexGrid1->currentColumn() > 0)
         item->setText(txtEditValue->text());
     if (!txtEditValue->text().isEmpty())
         MSFlexGrid1->setEnabled(true);
 }
 
 // The editor belongs to the cell it was opened on: a move of the current cell by the grid's own
-// keys leaves it hidden, so that typing never lands in a cell the user did not choose.
+// keys hides it, and a hidden editor writes into no cell, so that typing never lands in a cell
+// the user did not choose.
 void frmLoudspeakers::CurrentCellMoved()
 {
     if (!m_choosing)
@@ -373,9 +374,9 @@ void frmLoudspeakers::VerificaTabella()
         }
         MSFlexGrid1->setEnabled(false);
         PlaceEditor();
+        txtEditValue->show();
         SetEditorText(Cell(*refused, ColumnOf(way)));
         EvidenziaCampo(txtEditValue, true);
-        txtEditValue->show();
         txtEditValue->setFocus();
         txtEditValue->selectAll();
         state.DialogCancelled = true;
