@@ -2,6 +2,7 @@
 
 #include "editors/crossover/ImageControl.h"
 #include "engine/EnvironmentIndex.h"
+#include "engine/Recompute.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/TwipsScale.h"
 #include "graphs/polar/PolarGraph.h"
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 namespace
@@ -126,6 +128,35 @@ TEST_F(SeparateGraphWindowsTest, UnloadGivesTheControlsBackAndTheyStillWork)
 
     separate.Load(*results, nullptr); // and the layout may load them again
     EXPECT_EQ(results->fraRiferimento->parentWidget(), separate.Polar()->picGraph);
+}
+
+} // namespace
+
+namespace
+{
+
+// The two windows with their hosted controls, written to the build folder for a look.
+TEST_F(SeparateGraphWindowsTest, Picture)
+{
+    NuovoProgetto(t.engine);
+    t.GeometryChain();
+    CalcolaCurve(t.engine, -1, true);
+    for (SeparateGraphWindow* window : {static_cast<SeparateGraphWindow*>(separate.Impedance()),
+                                        static_cast<SeparateGraphWindow*>(separate.Polar())}) {
+        window->resize(420, 360);
+        window->show();
+    }
+    QApplication::processEvents();
+    QImage both(850, 360, QImage::Format_RGB32);
+    both.fill(Qt::darkGray);
+    QPainter p(&both);
+    p.drawImage(0, 0, separate.Impedance()->grab().toImage());
+    p.drawImage(430, 0, separate.Polar()->grab().toImage());
+    p.end();
+    both.save(QStringLiteral(TARVO_BINARY_DIR "/separate-graph-windows.png"));
+    EXPECT_TRUE(results->BodeGraph1(1).isVisible());
+    EXPECT_TRUE(results->pgrpVerticale().isVisible());
+    EXPECT_TRUE(results->fraRiferimento->isVisible());
 }
 
 } // namespace

@@ -126,13 +126,16 @@ void frmReteCompensazione::BuildPanel(int way)
     const std::array<std::array<QLabel*, 3>*, 5> values{&lblR, &lblCe, &lblCm, &lblLm, &lblRm};
     for (std::size_t r = 0; r < values.size(); ++r) {
         auto* caption = new QLabel(QString::fromUtf8(kRows[r].caption), panel);
-        SetPaletteColour(caption, QPalette::WindowText, Qt::black);
+        QFont small = caption->font();
+        small.setPointSizeF(7.5);
+        caption->setFont(small);
+        caption->adjustSize();
         MoveInTwips(caption, kCaptionLeft, kRows[r].captionTop);
+        // A value without a driver to compute it from is greyed by disabling its label.
         auto* value = new QLabel(panel);
         value->setFrameShape(QFrame::Box);
         value->setAutoFillBackground(true);
         SetPaletteColour(value, QPalette::Window, Qt::white);
-        SetPaletteColour(value, QPalette::WindowText, Qt::black);
         PlaceInTwips(value, kValueLeft, kRows[r].valueTop, kValueWidth, kValueHeight);
         (*values[r])[w] = value;
     }

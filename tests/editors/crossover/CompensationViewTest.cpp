@@ -10,6 +10,8 @@
 #include "results/ResultsColours.h"
 #include "support/LocaleScope.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -146,6 +148,28 @@ TEST(CompensationView, TheSchematicIsMarkedForPrintingAtItsDesignPlaces)
     EXPECT_EQ(printed, 5 + 4 + 5 + 5 + 2) << "wires, terminals, symbols, letters, side labels";
     EXPECT_EQ(schema.lblSchema->text(), "LS13");
     EXPECT_EQ(schema.lblAltoparlante->geometry().right() + 1, 220) << "right-aligned at 3300 twips";
+}
+
+} // namespace
+
+namespace
+{
+
+// A three-way project whose midrange has no Re, written to the build folder for a look.
+TEST(CompensationViewPicture, ThreeWaysWithoutOneRe)
+{
+    CompensationView t;
+    t.f.m.P().Altoparlante(1).Parametro(ParRe) = Variant::Single(0);
+    for (int w = 0; w < WayCount; ++w)
+        t.f.windows.SetWayColour(w, t.f.m.response.CurveColor(CurvaGrafico::Level(w)));
+    const auto view = t.Open();
+    view->show();
+    QApplication::processEvents();
+    const QImage picture = view->grab().toImage();
+    picture.save(QStringLiteral(TARVO_BINARY_DIR "/compensation-view.png"));
+    const QWidget* strip = view->picCaptionRete[0];
+    EXPECT_EQ(picture.pixelColor(strip->mapTo(view.get(), QPoint(strip->width() - 3, 3))),
+              ToQColor(t.f.m.response.CurveColor(CurvaGrafico::Level(0))));
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -275,6 +278,31 @@ TEST(DriversTable, UntouchedCellsKeepTheirStoredValuesBitForBit)
     ASSERT_FALSE(d.t.State().DialogCancelled);
     for (int16_t w = 0; w < WayCount; ++w)
         EXPECT_TRUE(d.t.P().Altoparlante(w).Parametro == before.Altoparlante(w).Parametro) << w;
+}
+
+} // namespace
+
+namespace
+{
+
+// The table after OK refused the midrange's Fs, written to the build folder for a look.
+TEST(DriversTablePicture, ARefusedCell)
+{
+    DriversTable d;
+    d.t.f.m.language.texts[242] = "Upper roll-off Fa";
+    d.t.f.m.language.texts[304] = "Basic data of the driver.";
+    d.dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get()));
+    d.Type(1, 4, "400");
+    d.Type(1, 7, "350");
+    d.dialog->cmdOk_Click();
+    QApplication::processEvents();
+    const QImage picture = d.dialog->grab().toImage();
+    picture.save(QStringLiteral(TARVO_BINARY_DIR "/drivers-table.png"));
+    const QPoint editor =
+        d.Editor().mapTo(d.dialog.get(), d.Editor().rect().center() + QPoint(d.Editor().width() / 3, 0));
+    EXPECT_EQ(picture.pixelColor(editor), QColor(204, 0, 0)) << "the refused cell's editor in red";
+    EXPECT_TRUE(d.dialog->rtbDescrizione->toPlainText().startsWith("Upper roll-off Fa (Hz)")) << "the help of the row chosen last";
 }
 
 } // namespace
