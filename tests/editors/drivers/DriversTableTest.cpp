@@ -302,7 +302,8 @@ TEST(DriversTablePicture, ARefusedCell)
     const QPoint editor =
         d.Editor().mapTo(d.dialog.get(), d.Editor().rect().center() + QPoint(d.Editor().width() / 3, 0));
     EXPECT_EQ(picture.pixelColor(editor), QColor(204, 0, 0)) << "the refused cell's editor in red";
-    EXPECT_TRUE(d.dialog->rtbDescrizione->toPlainText().startsWith("Upper roll-off Fa (Hz)")) << "the help of the row chosen last";
+    EXPECT_TRUE(d.dialog->rtbDescrizione->toPlainText().startsWith("Upper roll-off Fa (Hz)"))
+        << "the help of the row chosen last";
 }
 
 } // namespace
