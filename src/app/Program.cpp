@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "editors/crossover/TemporaryCheckMenu.h"
 #include "editors/crossover/TemporaryDesignMenu.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/TemporaryDriverMenu.h"
@@ -67,6 +68,8 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     new TemporaryDesignMenu(*m_mainWindow,
                             {m_core.Engine(), *m_filterWindows, m_pictures, *m_driverEditors, m_notYetBuilt, m_balloon},
                             {m_core.Engine(), *m_filterWindows, m_pictures, m_messages, m_pointer});
+    new TemporaryCheckMenu(*m_mainWindow, {m_core.Engine(), *m_filterWindows, m_pictures},
+                           {m_core.Engine(), *m_filterWindows, m_pictures});
 }
 
 // The filter windows go first, while the main window's area that holds them still stands.

@@ -13,6 +13,7 @@ ResultsWindowOnDemand::ResultsWindowOnDemand(ResultsWindowServices services) : m
 
 ResultsWindowOnDemand::~ResultsWindowOnDemand()
 {
+    m_separate.Unload(); // the hosted controls go back to the window they belong to
     delete Holder();
 }
 
@@ -44,12 +45,14 @@ void ResultsWindowOnDemand::InizializzaCaptions()
 {
     if (frmGrafici* window = FinestraRisultati())
         window->InizializzaCaptions();
+    m_separate.InizializzaCaptions();
 }
 
 void ResultsWindowOnDemand::Unload()
 {
     if (m_unloaded)
         return;
+    m_separate.Unload();
     if (m_window)
         m_window->Form_Unload();
     delete Holder();

@@ -2,6 +2,7 @@
 #include "editors/crossover/UndoImage.h"
 #include "engine/ResultsWindowView.h"
 #include "results/ResultsWindowServices.h"
+#include "results/SeparateGraphWindows.h"
 #include "results/frmGrafici.h"
 #include "shell/StartupCollaborators.h"
 
@@ -32,6 +33,11 @@ public:
     // The sub-window that holds it (the window itself without an area); null while there is none.
     QWidget* Holder() const;
     bool Loaded() const { return m_window != nullptr; }
+    // The impedance and polar graphs' own windows of the freely placed layout, which the layout
+    // loads (with this window and the area) and unloads; they follow the language switch and go
+    // before this window at shut-down.
+    SeparateGraphWindows& SeparateWindows() { return m_separate; }
+    QMdiArea* Area() const { return m_area; }
 
     // ResultsWindowHost
     void InizializzaCaptions() override;
@@ -52,5 +58,6 @@ private:
     QMdiArea* m_area = nullptr;
     QPointer<frmGrafici> m_window;
     QPointer<QMdiSubWindow> m_holder;
+    SeparateGraphWindows m_separate;
     bool m_unloaded = false;
 };

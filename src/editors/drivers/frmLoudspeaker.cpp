@@ -3,6 +3,7 @@
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
 #include "editors/crossover/ImageControl.h"
+#include "editors/crossover/WayColour.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/LoudspeakerChecks.h"
 #include "editors/drivers/LoudspeakerInputAids.h"
@@ -668,13 +669,8 @@ void frmLoudspeaker::UpdateFilterWindow(int16_t way)
     frmFiltro* window = m_s.filterWindow ? m_s.filterWindow(way) : nullptr;
     if (!window)
         return;
-    AppState& state = m_s.state;
-    const bool active = state.ProgettoCorrente.Via(way).Attiva != RecordFalse;
-    window->chkWayEnabled->setEnabled(active);
-    window->mnuFiltroAbilita->setEnabled(active);
-    state.AggiornamentoInCorso = true;
-    window->chkWayEnabled->setChecked(active);
-    state.AggiornamentoInCorso = false;
+    const bool active = m_s.state.ProgettoCorrente.Via(way).Attiva != RecordFalse;
+    SetWaySwitch(*window, m_s.state, active, active);
 }
 
 void frmLoudspeaker::cmdCancel_Click()

@@ -5,20 +5,18 @@
 #include "base/RoundEven.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/ImageControl.h"
+#include "editors/crossover/WayColour.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/GeometrySideView.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
-#include "engine/CurvaGrafico.h"
 #include "engine/GeometryChain.h"
 #include "engine/ListeningGeometry.h"
 #include "engine/NumericHelpers.h"
 #include "engine/Recompute.h"
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
-#include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
-#include "graphs/common/painting/QtColour.h"
 #include "results/ResultsColours.h"
 #include "shell/SelectAllOnFocus.h"
 #include "shell/SharedPictures.h"
@@ -372,9 +370,7 @@ bool frmSistema::WaySwitchTicked(int way) const
 
 QColor frmSistema::WayColour(int way) const
 {
-    if (const frmFiltro* window = m_s.windows.FinestraFiltro(way))
-        return window->picLeft->palette().color(QPalette::Window);
-    return ToQColor(m_s.engine.Graphs.Response.CurveColor(CurvaGrafico::Level(way)));
+    return ::WayColour(m_s.windows, m_s.engine, way);
 }
 
 // The elements of a way whose filter window is switched off; its floor elements follow the floor

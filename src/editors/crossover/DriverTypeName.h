@@ -1,0 +1,9 @@
+#pragma once
+#include <QString>
+
+class LanguageTexts;
+class Variant;
+
+// The name of a driver type (language text 140 woofer, 141 midrange, 142 tweeter) for the type
+// value of a driver record; "" for a value that names no type.
+QString DriverTypeName(const LanguageTexts& texts, const Variant& type);

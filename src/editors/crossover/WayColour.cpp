@@ -1,0 +1,28 @@
+#include "editors/crossover/WayColour.h"
+
+#include "editors/crossover/FilterWindowSet.h"
+#include "editors/crossover/frmFiltro.h"
+#include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/CurvaGrafico.h"
+#include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/common/painting/QtColour.h"
+
+#include <QAction>
+#include <QCheckBox>
+
+QColor WayColour(const FilterWindowSet& windows, const AcousticEngine& engine, int way)
+{
+    if (const frmFiltro* window = windows.FinestraFiltro(way))
+        return window->picLeft->palette().color(QPalette::Window);
+    return ToQColor(engine.Graphs.Response.CurveColor(CurvaGrafico::Level(way)));
+}
+
+void SetWaySwitch(frmFiltro& window, AppState& state, bool enabled, bool ticked)
+{
+    window.chkWayEnabled->setEnabled(enabled);
+    window.mnuFiltroAbilita->setEnabled(enabled);
+    state.AggiornamentoInCorso = true;
+    window.chkWayEnabled->setChecked(ticked);
+    state.AggiornamentoInCorso = false;
+}

@@ -1,0 +1,460 @@
+#include "editors/drivers/frmLoudspeakers.h"
+
+#include "base/LanguageTexts.h"
+#include "base/NumberText.h"
+#include "editors/crossover/DriverTypeName.h"
+#include "editors/crossover/FilterWindowSet.h"
+#include "editors/crossover/ImageControl.h"
+#include "editors/crossover/WayColour.h"
+#include "editors/crossover/frmFiltro.h"
+#include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/DriverCurves.h"
+#include "engine/GeometryChain.h"
+#include "engine/NumericHelpers.h"
+#include "engine/ProjectOperations.h"
+#include "engine/Recompute.h"
+#include "graphs/common/TwipsScale.h"
+#include "graphs/common/painting/QtColour.h"
+#include "results/MostraDescrizioneRiga.h"
+#include "results/ResultsColours.h"
+#include "shell/SelectAllOnFocus.h"
+#include "shell/SharedPictures.h"
+#include "shell/WidgetTwips.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBrowser>
+
+namespace
+{
+const TwipsScale kTwips{};
+const QColor kPanelBack(0xF0, 0xF0, 0xF0);
+const QColor kFixedBack(0xE0, 0xE0, 0xE0);
+
+constexpr int kDialogWidth = 8070;
+constexpr int kDialogHeight = 5715;
+constexpr int kLabelColumnWidth = 1000;
+constexpr int kEditorHeight = 195;
+constexpr int kEditorLeftInset = 15;
+constexpr int kEditorNarrowing = 60;
+
+// The labels of rows 2 to 11; row 1's is language text 17.
+const char* const kRowLabels[] = {"Re (ohm):", "Le (mH):", "Fs (Hz):", "Qts:", "Qms:",
+                                  "Fa (Hz):",  "Qa:",      "Spl (dB):", "dB/oct:", "D (mm):"};
+constexpr int kNameRow = 1;
+constexpr int kNameText = 17;
+constexpr int kTitleText = 96;
+constexpr int kCaptionText = 34;
+constexpr int kOkText = 15;
+constexpr int kCancelText = 14;
+
+// The text a stored parameter shows in its cell.
+QString ShownText(const Variant& value, int row)
+{
+    if (row == kNameRow)
+        return value.ToText();
+    return value.IsNull() ? QString() : FormatDecimals(value, 2);
+}
+
+QTableWidgetItem* FixedItem(const QString& text = QString())
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setBackground(kFixedBack);
+    return item;
+}
+} // namespace
+
+frmLoudspeakers::frmLoudspeakers(DriversTableServices services, QWidget* parent)
+    : QDialog(parent), m_s(services), m_captionDrag([this] { return this; }, [] { return true; })
+{
+    m_s.engine.State.DialogoModaleAperto = true;
+    setObjectName(QStringLiteral("frmLoudspeakers"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAutoFillBackground(true);
+    SetPaletteColour(this, QPalette::Window, SharedPictures::BackColour());
+    BuildControls();
+    rtbDescrizione->show();
+    ImpostaCaptions();
+    RiempiTabella();
+}
+
+frmLoudspeakers::~frmLoudspeakers()
+{
+    Unload();
+}
+
+void frmLoudspeakers::BuildControls()
+{
+    setFixedSize(kTwips.RoundToPixelsX(kDialogWidth), kTwips.RoundToPixelsY(kDialogHeight));
+    linAppColor = new QFrame(this);
+    linAppColor->setAutoFillBackground(true);
+    SetPaletteColour(linAppColor, QPalette::Window, SharedPictures::AccentColour());
+    linAppColor->setGeometry(0, 0, width(), 3);
+
+    picBackGround = new QWidget(this);
+    picBackGround->setAutoFillBackground(true);
+    SetPaletteColour(picBackGround, QPalette::Window, kPanelBack);
+    PlaceInTwips(picBackGround, 120, 120, 7815, 5460);
+
+    imgCaption = new ImageControl(picBackGround);
+    imgCaption->setPicture(m_s.pictures.imgCaptionDark());
+    PlaceInTwips(imgCaption, 0, 0, 7785, 345);
+    lblCaption = new QLabel(picBackGround);
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    captionFont.setPointSizeF(9.75);
+    lblCaption->setFont(captionFont);
+    SetPaletteColour(lblCaption, QPalette::WindowText, Qt::white);
+    MoveInTwips(lblCaption, 120, 45);
+    for (QWidget* strip : {static_cast<QWidget*>(imgCaption), static_cast<QWidget*>(lblCaption)}) {
+        strip->setMouseTracking(true);
+        strip->installEventFilter(this);
+    }
+
+    MSFlexGrid1 = new QTableWidget(Rows, Cols, picBackGround);
+    PlaceInTwips(MSFlexGrid1, 120, 465, 5805, 4815);
+    MSFlexGrid1->horizontalHeader()->hide();
+    MSFlexGrid1->verticalHeader()->hide();
+    MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSFlexGrid1->setFrameShape(QFrame::NoFrame);
+    connect(MSFlexGrid1, &QTableWidget::cellPressed, this, [this] { ChooseCell(); });
+    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { CurrentCellMoved(); });
+
+    txtEditValue = new QLineEdit(picBackGround);
+    QFont editorFont = font();
+    editorFont.setBold(true);
+    editorFont.setPointSizeF(8.25);
+    txtEditValue->setFont(editorFont);
+    txtEditValue->setFrame(false);
+    txtEditValue->resize(kTwips.RoundToPixelsX(855), kTwips.RoundToPixelsY(kEditorHeight));
+    txtEditValue->hide();
+    SelectAllOnFocus::Install(txtEditValue);
+    txtEditValue->installEventFilter(this);
+    connect(txtEditValue, &QLineEdit::textChanged, this, [this] { txtEditValue_Change(); });
+
+    rtbDescrizione = new QTextBrowser(picBackGround);
+    PlaceInTwips(rtbDescrizione, 6045, 460, 1615, 3810);
+    rtbDescrizione->hide();
+
+    QFont buttonFont = font();
+    buttonFont.setPointSizeF(9.75);
+    cmdCancel = new QPushButton(picBackGround);
+    cmdOk = new QPushButton(picBackGround);
+    PlaceInTwips(cmdCancel, 6465, 4440, 1200, 375);
+    PlaceInTwips(cmdOk, 6465, 4920, 1200, 375);
+    for (QPushButton* button : {cmdOk, cmdCancel}) {
+        button->setFont(buttonFont);
+        button->setAutoDefault(false);
+    }
+    cmdOk->setDefault(true);
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    // Column 0 and the rows as the design gives them, fitted to the grid's inner size.
+    const QSize inner = MSFlexGrid1->size(); // no frame, no headers and no scroll bars
+    const int labelWidth = kTwips.RoundToPixelsX(kLabelColumnWidth);
+    MSFlexGrid1->setColumnWidth(0, labelWidth);
+    for (int c = 1; c < Cols; ++c)
+        MSFlexGrid1->setColumnWidth(c, (inner.width() - labelWidth) / 3);
+    for (int r = 0; r < Rows; ++r)
+        MSFlexGrid1->setRowHeight(r, inner.height() / Rows);
+}
+
+void frmLoudspeakers::ImpostaCaptions()
+{
+    const LanguageTexts& t = m_s.engine.Lingua;
+    setWindowTitle(t.LanguageString(kTitleText));
+    lblCaption->setText(t.LanguageString(kCaptionText));
+    lblCaption->adjustSize();
+    MSFlexGrid1->setItem(kNameRow, 0, FixedItem(t.LanguageString(kNameText)));
+    for (int row = 2; row < Rows; ++row)
+        MSFlexGrid1->setItem(row, 0, FixedItem(QString::fromLatin1(kRowLabels[row - 2])));
+    cmdOk->setText(t.LanguageString(kOkText));
+    cmdCancel->setText(t.LanguageString(kCancelText));
+}
+
+void frmLoudspeakers::RiempiTabella()
+{
+    const Progetto& project = m_s.engine.State.ProgettoCorrente;
+    const QSize corner(MSFlexGrid1->columnWidth(0), MSFlexGrid1->rowHeight(0));
+    QTableWidgetItem* cornerItem = FixedItem();
+    cornerItem->setBackground(QBrush(m_s.pictures.imgCaptionDark().scaled(corner)));
+    MSFlexGrid1->setItem(0, 0, cornerItem);
+
+    for (int way = 0; way < 3; ++way) {
+        const int column = ColumnOf(way);
+        const VariantArray& params = project.Altoparlante(way).Parametro;
+        for (int row = 1; row < Rows; ++row) {
+            m_shown[way][row] = ShownText(params(DriversTableParameter(row)), row);
+            auto* item = new QTableWidgetItem(m_shown[way][row]);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            MSFlexGrid1->setItem(row, column, item);
+        }
+        QTableWidgetItem* header = FixedItem(DriverTypeName(m_s.engine.Lingua, params(ParTipo)));
+        const QColor colour = WayColour(m_s.windows, m_s.engine, way);
+        header->setBackground(colour);
+        header->setForeground(ToQColor(TextColourOn(FromQColor(colour))));
+        QFont bold = header->font();
+        bold.setBold(true);
+        header->setFont(bold);
+        header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        MSFlexGrid1->setItem(0, column, header);
+    }
+    if (const frmFiltro* tweeter = m_s.windows.FinestraFiltro(0))
+        MSFlexGrid1->setRowHeight(0, tweeter->imgCaption->height());
+    SetCurrentCell(0, 1);
+    txtEditValue->hide();
+}
+
+// ---- The cell editor -----------------------------------------------------------------------
+
+QString frmLoudspeakers::Cell(int row, int column) const
+{
+    const QTableWidgetItem* item = MSFlexGrid1->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void frmLoudspeakers::SetCurrentCell(int row, int column)
+{
+    const bool choosing = m_choosing;
+    m_choosing = true;
+    MSFlexGrid1->setCurrentCell(row, column);
+    m_choosing = choosing;
+}
+
+void frmLoudspeakers::PlaceEditor()
+{
+    const QRect cell = MSFlexGrid1->visualRect(MSFlexGrid1->currentIndex())
+                           .translated(MSFlexGrid1->viewport()->pos() + MSFlexGrid1->pos());
+    const int inset = kTwips.RoundToPixelsX(kEditorLeftInset);
+    txtEditValue->setGeometry(cell.left() + inset, cell.top() + (cell.height() - txtEditValue->height()) / 2,
+                              cell.width() - kTwips.RoundToPixelsX(kEditorNarrowing), txtEditValue->height());
+    txtEditValue->raise();
+}
+
+void frmLoudspeakers::SetEditorText(const QString& text)
+{
+    {
+        const QSignalBlocker quiet(txtEditValue);
+        txtEditValue->setText(text);
+    }
+    txtEditValue_Change();
+}
+
+void frmLoudspeakers::ChooseCell()
+{
+    const int row = MSFlexGrid1->currentRow();
+    const int column = MSFlexGrid1->currentColumn();
+    if (row <= 0 || column <= 0)
+        return;
+    PlaceEditor();
+    txtEditValue->show();
+    SetEditorText(Cell(row, column));
+    MostraDescrizioneRiga(rtbDescrizione, m_s.engine.Lingua, static_cast<int16_t>(row));
+    txtEditValue->setFocus();
+    txtEditValue->selectAll();
+}
+
+void frmLoudspeakers::txtEditValue_Change()
+{
+    EvidenziaCampo(txtEditValue, false);
+    QTableWidgetItem* item = MSFlexGrid1->currentItem();
+    if (item && !txtEditValue->isHidden() && MSFlexGrid1->currentRow() > 0 && MSFlexGrid1->currentColumn() > 0)
+        item->setText(txtEditValue->text());
+    if (!txtEditValue->text().isEmpty())
+        MSFlexGrid1->setEnabled(true);
+}
+
+// The editor belongs to the cell it was opened on: a move of the current cell by the grid's own
+// keys hides it, and a hidden editor writes into no cell, so that typing never lands in a cell
+// the user did not choose.
+void frmLoudspeakers::CurrentCellMoved()
+{
+    if (!m_choosing)
+        txtEditValue->hide();
+}
+
+// An arrow key moves the editor to the neighbouring data cell; at the table's edge the key stays
+// with the editor (Left and Right move the caret). While a refused empty cell keeps the grid
+// disabled, the arrow keys do nothing.
+bool frmLoudspeakers::EditorKey(int key)
+{
+    int row = MSFlexGrid1->currentRow();
+    int column = MSFlexGrid1->currentColumn();
+    switch (key) {
+    case Qt::Key_Up:
+        row -= row > 1 ? 1 : 0;
+        break;
+    case Qt::Key_Down:
+        row += row < Rows - 1 ? 1 : 0;
+        break;
+    case Qt::Key_Left:
+        column -= column > 1 ? 1 : 0;
+        break;
+    case Qt::Key_Right:
+        column += column < Cols - 1 ? 1 : 0;
+        break;
+    default:
+        return false;
+    }
+    if (!MSFlexGrid1->isEnabled())
+        return true;
+    if (row == MSFlexGrid1->currentRow() && column == MSFlexGrid1->currentColumn())
+        return false;
+    MSFlexGrid1->setFocus();
+    m_choosing = true;
+    MSFlexGrid1->setCurrentCell(row, column);
+    ChooseCell();
+    m_choosing = false;
+    return true;
+}
+
+bool frmLoudspeakers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtEditValue && event->type() == QEvent::KeyPress)
+        return EditorKey(static_cast<QKeyEvent*>(event)->key());
+    if ((watched == imgCaption || watched == lblCaption) &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
+        m_captionDrag.Mouse(static_cast<QWidget*>(watched), event);
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- Check ---------------------------------------------------------------------------------
+
+bool frmLoudspeakers::Untouched(int way, int row) const
+{
+    return Cell(row, ColumnOf(way)) == m_shown[way][row];
+}
+
+// A cell still showing its text from the opening counts with the stored value, whose precision
+// the two decimals of the cell would lose.
+float frmLoudspeakers::CellNumber(int way, int row) const
+{
+    if (Untouched(way, row)) {
+        const Variant& stored = m_s.engine.State.ProgettoCorrente.Altoparlante(way).Parametro(
+            DriversTableParameter(row));
+        return TextToNumber(stored.ToText());
+    }
+    return TextToNumber(Cell(row, ColumnOf(way)));
+}
+
+DriversTableColumn frmLoudspeakers::Column(int way) const
+{
+    DriversTableColumn column;
+    column.nameEmpty = Cell(kNameRow, ColumnOf(way)).isEmpty();
+    for (int row = 2; row < Rows; ++row)
+        column.numbers[row] = CellNumber(way, row);
+    return column;
+}
+
+void frmLoudspeakers::VerificaTabella()
+{
+    AppState& state = m_s.engine.State;
+    for (int way = 0; way < 3; ++way) {
+        const DriversTableColumn column = Column(way);
+        const std::optional<int> refused = FirstRefusedRow(column);
+        const int lastTested = refused.value_or(Rows - 1);
+        SetCurrentCell(lastTested, ColumnOf(way));
+        if (!refused) {
+            MSFlexGrid1->setEnabled(true);
+            state.DialogCancelled = false;
+            m_defined[way] = column.numbers[2] > 0;
+            continue;
+        }
+        MSFlexGrid1->setEnabled(false);
+        PlaceEditor();
+        txtEditValue->show();
+        SetEditorText(Cell(*refused, ColumnOf(way)));
+        EvidenziaCampo(txtEditValue, true);
+        txtEditValue->setFocus();
+        txtEditValue->selectAll();
+        state.DialogCancelled = true;
+        return;
+    }
+    state.DialogCancelled = false;
+}
+
+// ---- OK and Cancel -------------------------------------------------------------------------
+
+void frmLoudspeakers::SalvaTabella()
+{
+    Progetto& project = m_s.engine.State.ProgettoCorrente;
+    for (int way = 0; way < 3; ++way) {
+        DatiAltoparlante& driver = project.Altoparlante(way);
+        for (int row = 1; row < Rows; ++row) {
+            if (Untouched(way, row))
+                continue;
+            const QString text = Cell(row, ColumnOf(way));
+            driver.Parametro(DriversTableParameter(row)) =
+                row == kNameRow ? Variant::Text(text) : Variant::Single(TextToNumber(text));
+        }
+        // The flags the check found go in with the values they were found for.
+        driver.Definito = driver.CurveDisponibili = driver.RispostaPresente = driver.ImpedenzaPresente =
+            RecordBoolean(m_defined[way]);
+    }
+}
+
+void frmLoudspeakers::cmdOk_Click()
+{
+    AcousticEngine& engine = m_s.engine;
+    AppState& state = engine.State;
+    VerificaTabella();
+    if (state.DialogCancelled)
+        return;
+    hide();
+    SalvaTabella();
+    for (int16_t way = 0; way < 3; ++way) {
+        DatiAltoparlante& driver = state.ProgettoCorrente.Altoparlante(way);
+        if (driver.Definito != RecordFalse) {
+            SintetizzaCurve(state, engine.HiddenGraph, way, &engine.Reporter);
+            driver.CurveDisponibili = driver.RispostaPresente = driver.ImpedenzaPresente = RecordTrue;
+            engine.CurvesFromFile.at(way) = false;
+        }
+        engine.Results().AggiornaCurveVia(way);
+    }
+    GeometryChain(engine);
+    for (int16_t way = 0; way < 3; ++way) {
+        VerificaAltoparlante(engine, way);
+        const bool defined = state.ProgettoCorrente.Altoparlante(way).Definito != RecordFalse;
+        if (frmFiltro* window = m_s.windows.FinestraFiltro(way))
+            SetWaySwitch(*window, state, defined, defined);
+    }
+    CalcolaCurve(engine, -1, false);
+    accept();
+}
+
+void frmLoudspeakers::cmdCancel_Click()
+{
+    m_s.engine.State.DialogCancelled = true;
+    QDialog::reject();
+}
+
+void frmLoudspeakers::reject()
+{
+    cmdCancel_Click();
+}
+
+void frmLoudspeakers::done(int result)
+{
+    Unload();
+    QDialog::done(result);
+}
+
+void frmLoudspeakers::Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    m_s.engine.State.DialogoModaleAperto = false;
+}

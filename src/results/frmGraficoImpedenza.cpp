@@ -1,0 +1,16 @@
+#include "results/frmGraficoImpedenza.h"
+
+#include "shell/WidgetTwips.h"
+
+void frmGraficoImpedenza::HostGraph(QWidget* graph)
+{
+    m_graph = graph;
+    Host(graph);
+    SeparateGraphWindow::LayOutGraphBox();
+}
+
+void frmGraficoImpedenza::LayOutGraphBox(int width, int height)
+{
+    if (m_graph && m_graph->parentWidget() == picGraph)
+        PlaceInTwips(m_graph, 0, 0, width, height);
+}

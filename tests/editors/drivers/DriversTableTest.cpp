@@ -1,0 +1,309 @@
+#include "editors/drivers/LoudspeakerEditorFixture.h"
+
+#include "editors/drivers/frmLoudspeakers.h"
+#include "engine/GeometryChain.h"
+#include "engine/ProjectOperations.h"
+#include "engine/Recompute.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QTextEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace
+{
+
+// The drivers table over the fixture's designed three-way project (all three drivers defined).
+struct DriversTable
+{
+    DriversTable() { Open(); }
+
+    frmLoudspeakers& Open()
+    {
+        dialog = std::make_unique<frmLoudspeakers>(DriversTableServices{t.f.m.engine, t.f.windows, t.f.shared});
+        dialog->show();
+        return *dialog;
+    }
+    QTableWidget& Grid() { return *dialog->MSFlexGrid1; }
+    QLineEdit& Editor() { return *dialog->txtEditValue; }
+
+    // A press of the mouse on a cell, as the user chooses it.
+    void Press(int row, int column)
+    {
+        const QRect cell = Grid().visualRect(Grid().model()->index(row, column));
+        QTest::mousePress(Grid().viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseRelease(Grid().viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    // Chooses a way's cell and types a text over it (an empty text deletes the cell's).
+    void Type(int way, int row, const QString& text)
+    {
+        Press(row, frmLoudspeakers::ColumnOf(way));
+        Editor().selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(&Editor(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(&Editor(), text);
+    }
+    QString Cell(int row, int column) const { return dialog->MSFlexGrid1->item(row, column)->text(); }
+    bool EditorMarked() { return frmLoudspeaker::Marked(&Editor()); }
+    std::pair<int, int> Current() { return {Grid().currentRow(), Grid().currentColumn()}; }
+
+    LoudspeakerEditorFixture t;
+    std::unique_ptr<frmLoudspeakers> dialog;
+};
+
+struct Typed
+{
+    int way;
+    int row;
+    const char* text;
+};
+
+TEST(DriversTable, TheCheckMarksOnlyTheFirstRefusedCellTweeterFirst)
+{
+    struct Case
+    {
+        std::vector<Typed> typed;
+        std::optional<std::pair<int, int>> refused; // way, row
+    };
+    const Case cases[] = {
+        {{{1, 9, "120"}, {0, 8, "0"}}, std::pair{0, 8}}, // the tweeter's column is checked first
+        {{{2, 4, "20000"}}, std::pair{2, 4}},             // Fs = Fa is reported on the Fs row
+        {{{2, 7, "0"}}, std::pair{2, 4}},                 // so is an Fa of 0
+        {{{1, 7, "1000000"}}, std::pair{1, 7}},
+        {{{1, 7, "999999"}}, std::nullopt},
+        {{{0, 9, "59.5"}}, std::pair{0, 9}},
+        {{{0, 9, "60"}, {1, 9, "110"}}, std::nullopt},
+        {{{2, 10, "4.5"}}, std::pair{2, 10}},
+        {{{2, 10, "-4"}, {1, 10, "4"}}, std::nullopt},
+        {{{0, 11, "-5"}}, std::nullopt},
+        {{{0, 11, "0"}}, std::pair{0, 11}},
+        {{{1, 6, "0.4"}}, std::pair{1, 6}}, // Qms = Qts
+        {{{1, 1, "   "}}, std::nullopt},
+        {{{1, 1, ""}}, std::pair{1, 1}},
+        {{{2, 2, "2,2"}, {1, 2, "8 ohm"}}, std::nullopt},
+        {{{0, 5, "abc"}}, std::pair{0, 5}},
+        {{{0, 3, "abc"}}, std::nullopt}, // Le reads as 0
+    };
+    for (const Case& c : cases) {
+        DriversTable d;
+        for (const Typed& typed : c.typed)
+            d.Type(typed.way, typed.row, QString::fromLatin1(typed.text));
+        QString label;
+        for (const Typed& typed : c.typed)
+            label += QStringLiteral("[%1,%2,'%3']").arg(typed.way).arg(typed.row).arg(typed.text);
+        d.dialog->cmdOk_Click();
+        ASSERT_EQ(d.t.State().DialogCancelled, c.refused.has_value()) << label.toStdString();
+        if (!c.refused) {
+            EXPECT_TRUE(d.dialog->isHidden()) << label.toStdString();
+            continue;
+        }
+        const auto [way, row] = *c.refused;
+        EXPECT_EQ(d.Current(), std::pair(row, frmLoudspeakers::ColumnOf(way))) << label.toStdString();
+        EXPECT_TRUE(d.Editor().isVisible()) << label.toStdString();
+        EXPECT_TRUE(d.EditorMarked()) << label.toStdString();
+        EXPECT_EQ(d.Editor().text(), d.Cell(row, frmLoudspeakers::ColumnOf(way))) << label.toStdString();
+        EXPECT_TRUE(d.dialog->isVisible()) << label.toStdString();
+    }
+}
+
+TEST(DriversTable, ARefusedEmptyCellDisablesTheGridUntilATextIsTyped)
+{
+    DriversTable d;
+    d.Type(1, 4, "");
+    d.dialog->cmdOk_Click();
+    ASSERT_TRUE(d.t.State().DialogCancelled);
+    EXPECT_FALSE(d.Grid().isEnabled());
+    EXPECT_TRUE(d.EditorMarked());
+    QTest::keyClick(&d.Editor(), Qt::Key_Down); // the arrow keys do nothing then
+    EXPECT_EQ(d.Current(), std::pair(4, 2));
+    QTest::keyClicks(&d.Editor(), "250");
+    EXPECT_TRUE(d.Grid().isEnabled());
+    EXPECT_FALSE(d.EditorMarked());
+    EXPECT_EQ(d.Cell(4, 2), "250");
+
+    d.Type(1, 9, "120"); // a refused value that is not empty leaves the grid enabled
+    d.dialog->cmdOk_Click();
+    EXPECT_TRUE(d.t.State().DialogCancelled);
+    EXPECT_TRUE(d.Grid().isEnabled());
+}
+
+TEST(DriversTable, ArrowKeysMoveTheEditorWithinTheDataCells)
+{
+    struct Case
+    {
+        int row, column, key;
+        int toRow, toColumn;
+    };
+    const Case cases[] = {
+        {1, 2, Qt::Key_Up, 1, 2},     {11, 2, Qt::Key_Down, 11, 2}, {5, 1, Qt::Key_Left, 5, 1},
+        {5, 3, Qt::Key_Right, 5, 3},  {5, 2, Qt::Key_Up, 4, 2},     {5, 2, Qt::Key_Down, 6, 2},
+        {5, 2, Qt::Key_Left, 5, 1},   {5, 2, Qt::Key_Right, 5, 3},
+    };
+    for (const Case& c : cases) {
+        DriversTable d;
+        d.Press(c.row, c.column);
+        d.Editor().setCursorPosition(1);
+        QTest::keyClick(&d.Editor(), static_cast<Qt::Key>(c.key));
+        EXPECT_EQ(d.Current(), std::pair(c.toRow, c.toColumn)) << c.row << "," << c.column << " key " << c.key;
+        EXPECT_TRUE(d.Editor().isVisible());
+        EXPECT_EQ(d.Editor().text(), d.Cell(c.toRow, c.toColumn));
+        const bool moved = c.toRow != c.row || c.toColumn != c.column;
+        if (!moved && (c.key == Qt::Key_Left || c.key == Qt::Key_Right)) {
+            EXPECT_EQ(d.Editor().cursorPosition(), c.key == Qt::Key_Left ? 0 : 2) << "the caret moves instead";
+        }
+        if (moved) {
+            EXPECT_EQ(d.Editor().selectedText(), d.Editor().text()) << "the new cell's text is selected";
+        }
+    }
+}
+
+TEST(DriversTable, OnlyAChosenCellTakesTheEditorsText)
+{
+    DriversTable d;
+    EXPECT_EQ(d.Current(), std::pair(0, 1));
+    d.Press(0, 2); // a header cell, right after opening
+    EXPECT_FALSE(d.Editor().isVisible());
+    d.Press(3, 0);
+    EXPECT_FALSE(d.Editor().isVisible());
+
+    // The grid's own keys move the current cell: the editor goes, and typing changes no cell.
+    d.Press(2, 1);
+    const QString before = d.Cell(3, 1);
+    d.Grid().setFocus();
+    QTest::keyClick(&d.Grid(), Qt::Key_Down);
+    ASSERT_EQ(d.Current(), std::pair(3, 1));
+    EXPECT_FALSE(d.Editor().isVisible());
+    QTest::keyClicks(&d.Grid(), "9");
+    QTest::keyClicks(&d.Editor(), "9");
+    EXPECT_EQ(d.Cell(3, 1), before);
+    EXPECT_EQ(d.Cell(2, 1), "6.20");
+}
+
+TEST(DriversTable, OkStoresTheTableSynthesisesDefinedDriversAndRecomputesOnce)
+{
+    DriversTable d;
+    // Curves that no synthesis gives, to see which drivers get new ones.
+    for (int w = 0; w < WayCount; ++w)
+        d.t.State().CurveAltoparlanti(w).Valore(0)(100) = -999;
+    d.Type(1, 2, "0");       // the midrange loses its driver
+    d.Type(2, 2, "4,4");     // the woofer's Re changes
+    d.Type(0, 1, "Tweeter"); // and the tweeter's name
+    const Progetto snapshot = d.t.State().CopiaProgetto;
+    d.t.f.m.turns = 0;
+    d.t.f.undo.disabled = 0;
+    d.t.f.m.results.wayCaptions.clear();
+    d.dialog->cmdOk_Click();
+    ASSERT_FALSE(d.t.State().DialogCancelled);
+
+    const Progetto& p = d.t.P();
+    EXPECT_EQ(p.Altoparlante(2).Parametro(ParRe), Variant::Single(4.4f));
+    EXPECT_EQ(p.Altoparlante(0).Parametro(ParNome), Variant::Text("Tweeter"));
+    EXPECT_EQ(p.Altoparlante(1).Parametro(ParRe), Variant::Single(0));
+    for (int w : {0, 2}) {
+        EXPECT_NE(d.t.State().CurveAltoparlanti(w).Valore(0)(100), -999) << w;
+        EXPECT_EQ(p.Altoparlante(w).Definito, RecordTrue);
+        EXPECT_TRUE(d.t.f.W(w).chkWayEnabled->isEnabled());
+        EXPECT_TRUE(d.t.f.W(w).chkWayEnabled->isChecked());
+    }
+    EXPECT_EQ(d.t.State().CurveAltoparlanti(1).Valore(0)(100), -999) << "no synthesis without Re";
+    const DatiAltoparlante& midrange = p.Altoparlante(1);
+    for (int16_t flag : {midrange.Definito, midrange.CurveDisponibili, midrange.RispostaPresente,
+                         midrange.ImpedenzaPresente})
+        EXPECT_EQ(flag, RecordFalse);
+    EXPECT_EQ(p.Via(1).Attiva, RecordFalse);
+    EXPECT_EQ(d.t.f.W(1).lblTipo->text(), "Re = 0!");
+    EXPECT_FALSE(d.t.f.W(1).chkWayEnabled->isEnabled());
+    EXPECT_FALSE(d.t.f.W(1).chkWayEnabled->isChecked());
+    EXPECT_EQ(d.t.f.undo.disabled, 0) << "the switches commit nothing";
+    EXPECT_TRUE(d.t.State().CopiaProgetto == snapshot);
+    EXPECT_FALSE(d.t.State().AggiornamentoInCorso);
+    EXPECT_EQ(d.t.f.m.turns, 1) << "one recomputation of all ways";
+    EXPECT_EQ(d.t.f.m.results.wayCaptions, (std::vector<int16_t>{0, 1, 2}));
+    EXPECT_FALSE(d.t.State().DialogoModaleAperto);
+
+    // The same drivers stored by hand and followed by the chain and one recomputation.
+    LoudspeakerEditorFixture twin;
+    for (int16_t w = 0; w < WayCount; ++w) {
+        twin.P().Altoparlante(w) = p.Altoparlante(w);
+        twin.State().CurveAltoparlanti(w) = d.t.State().CurveAltoparlanti(w);
+    }
+    GeometryChain(twin.f.m.engine);
+    for (int16_t w = 0; w < WayCount; ++w)
+        VerificaAltoparlante(twin.f.m.engine, w);
+    CalcolaCurve(twin.f.m.engine, -1, false);
+    for (int k = 0; k < 18; ++k)
+        for (int i = 0; i <= 500; i += 25)
+            ASSERT_EQ(twin.f.m.response.Curves(k, i), d.t.f.m.response.Curves(k, i)) << k << " " << i;
+}
+
+TEST(DriversTable, CancelAfterARefusalLeavesTheProjectAsItWas)
+{
+    DriversTable d;
+    d.t.P().Altoparlante(0).Definito = RecordFalse; // as a stored tweeter without curves would be
+    d.Open();
+    const Progetto before = d.t.P();
+    const DriverCurveSet curves = d.t.State().CurveAltoparlanti;
+    d.Type(2, 9, "120"); // refused in column 1, after the tweeter and midrange columns passed
+    d.Type(1, 2, "0");
+    d.dialog->cmdOk_Click();
+    ASSERT_TRUE(d.t.State().DialogCancelled);
+    EXPECT_TRUE(d.t.P() == before) << "no flags written by the check";
+    d.dialog->cmdCancel_Click();
+    EXPECT_TRUE(d.t.State().DialogCancelled);
+    EXPECT_TRUE(d.t.P() == before);
+    EXPECT_TRUE(d.t.State().CurveAltoparlanti == curves);
+    EXPECT_FALSE(d.t.State().DialogoModaleAperto);
+}
+
+TEST(DriversTable, UntouchedCellsKeepTheirStoredValuesBitForBit)
+{
+    DriversTable d;
+    VariantArray& tweeter = d.t.P().Altoparlante(0).Parametro;
+    tweeter(ParLe) = Variant::Single(0.004f);
+    tweeter(ParFs) = Variant::Double(1234.5678);
+    tweeter(ParQa) = Variant::Text("0.7071");
+    d.Open();
+    EXPECT_EQ(d.Cell(3, 3), "0.00");
+    const Progetto before = d.t.P();
+    d.Press(3, 3); // looked at, not changed
+    d.dialog->cmdOk_Click();
+    ASSERT_FALSE(d.t.State().DialogCancelled);
+    for (int16_t w = 0; w < WayCount; ++w)
+        EXPECT_TRUE(d.t.P().Altoparlante(w).Parametro == before.Altoparlante(w).Parametro) << w;
+}
+
+} // namespace
+
+namespace
+{
+
+// The table after OK refused the midrange's Fs, written to the build folder for a look.
+TEST(DriversTablePicture, ARefusedCell)
+{
+    DriversTable d;
+    d.t.f.m.language.texts[242] = "Upper roll-off Fa";
+    d.t.f.m.language.texts[304] = "Basic data of the driver.";
+    d.dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get()));
+    d.Type(1, 4, "400");
+    d.Type(1, 7, "350");
+    d.dialog->cmdOk_Click();
+    QApplication::processEvents();
+    const QImage picture = d.dialog->grab().toImage();
+    picture.save(QStringLiteral(TARVO_BINARY_DIR "/drivers-table.png"));
+    const QPoint editor =
+        d.Editor().mapTo(d.dialog.get(), d.Editor().rect().center() + QPoint(d.Editor().width() / 3, 0));
+    EXPECT_EQ(picture.pixelColor(editor), QColor(204, 0, 0)) << "the refused cell's editor in red";
+    EXPECT_TRUE(d.dialog->rtbDescrizione->toPlainText().startsWith("Upper roll-off Fa (Hz)"))
+        << "the help of the row chosen last";
+}
+
+} // namespace
