@@ -949,12 +949,17 @@ void frmGrafici::LayOutResponseBox()
 
 void frmGrafici::LayOutImpedanceBox()
 {
+    // Lent to its window of its own (the separate-windows layout), the graph is laid out there.
+    if (BodeGraph1(1).parentWidget() != picGraph2)
+        return;
     const int pixel = kTwips.RoundToTwipsY(1);
     Place(&BodeGraph1(1), {0, pixel, WidthTwips(picGraph2), HeightTwips(picGraph2) - pixel});
 }
 
 void frmGrafici::LayOutPolarBox()
 {
+    if (m_polarGraph->parentWidget() != picGraph3)
+        return;
     const PolarBoxPlaces places = PolarBoxPlace(WidthTwips(picGraph3), HeightTwips(picGraph3),
                                                 {kFrameMicrophoneWidth, kFrameMicrophoneHeight},
                                                 {kFrameReferenceWidth, kFrameReferenceHeight});
