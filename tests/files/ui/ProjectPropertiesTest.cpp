@@ -142,6 +142,7 @@ TEST_F(PropertiesDialog, ALinkUnderThePointerOpensOnAClickAndOnlyThere)
 
     QTest::mouseMove(view, At(*d, link + 5));
     EXPECT_EQ(d->RememberedLink(), "http://example.org/box");
+    d->grab().save(QStringLiteral(TARVO_BINARY_DIR "/project-properties.png"));
     EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(view, Qt::LeftButton, {}, At(*d, link + 5));
     EXPECT_EQ(opener.opened, QStringList{"http://example.org/box"});

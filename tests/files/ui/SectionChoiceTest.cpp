@@ -53,6 +53,10 @@ TEST_F(SectionDialog, OpensWithEverythingTickedAndTheFilesCaptions)
     EXPECT_EQ(dialog.chkFiltro[0]->text(), "LS83");
     EXPECT_EQ(dialog.chkFiltro[1]->text(), "LS81");
     EXPECT_EQ(dialog.windowTitle(), "LS123");
+    Click(dialog.chkSistemaCompleto);
+    Click(dialog.chkAltoparlante[0]);
+    dialog.grab().save(QStringLiteral(TARVO_BINARY_DIR "/section-choice.png"));
+    Click(dialog.chkSistemaCompleto);
 
     choice.ImportaSistemaCompleto = false;
     QTest::keyClick(&dialog, Qt::Key_Return); // OK as it opens: the whole file, history cleared
