@@ -3,6 +3,7 @@
 #include "base/LanguageTexts.h"
 #include "editors/crossover/ImageControl.h"
 #include "engine/AppState.h"
+#include "files/ui/DialogLook.h"
 #include "files/FileIO.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "files/ui/RichWordOver.h"
@@ -13,7 +14,6 @@
 #include "shell/SharedPictures.h"
 #include "shell/WidgetTwips.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -70,9 +70,6 @@ frmProprietà::frmProprietà(ProjectPropertiesServices services, QWidget* parent
     // Only OK stores: any other way out counts as a cancel.
     m_s.state.DialogCancelled = true;
     setObjectName(QStringLiteral("frmProprieta"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    SetPaletteColour(this, QPalette::Window, SharedPictures::BackColour());
     BuildControls();
     SetTexts();
     LoadFields();
@@ -86,17 +83,13 @@ frmProprietà::~frmProprietà()
 void frmProprietà::BuildControls()
 {
     PlaceInTwips(this, 0, 0, 8205, 4110);
-    setFixedSize(size());
+    DialogLook(*this);
     QFont bold = font();
     bold.setBold(true);
 
     imgCaption = new ImageControl(this);
     imgCaption->setPicture(m_s.pictures.imgCaptionDark());
     PlaceInTwips(imgCaption, 0, 45, 8205, 345);
-    auto* linAppColor = new QFrame(this);
-    linAppColor->setAutoFillBackground(true);
-    SetPaletteColour(linAppColor, QPalette::Window, SharedPictures::AccentColour());
-    linAppColor->setGeometry(0, 0, width(), 3);
 
     picProprietà = new QWidget(this);
     picProprietà->setAutoFillBackground(true);

@@ -4,13 +4,13 @@
 #include "editors/crossover/FilterPictures.h"
 #include "editors/crossover/ImageControl.h"
 #include "engine/AppState.h"
+#include "files/ui/DialogLook.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "platform/ModalPresenter.h"
 #include "shell/SharedPictures.h"
 #include "shell/WidgetTwips.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,27 +64,32 @@ QPixmap FilterPicture(const FilterPictures& elements)
     return picture;
 }
 
-QPixmap ListeningPicture()
+template <class Draw>
+QPixmap WhiteLines(Draw draw)
 {
     QPixmap picture = Canvas();
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::white, 3));
-    p.drawRoundedRect(QRectF(24, 6, 16, 28), 8, 8); // microphone
-    p.drawLine(QPointF(32, 34), QPointF(32, 54));
-    p.drawLine(QPointF(20, 56), QPointF(44, 56));
+    draw(p);
     return picture;
+}
+
+QPixmap ListeningPicture()
+{
+    return WhiteLines([](QPainter& p) {
+        p.drawRoundedRect(QRectF(24, 6, 16, 28), 8, 8); // microphone
+        p.drawLine(QPointF(32, 34), QPointF(32, 54));
+        p.drawLine(QPointF(20, 56), QPointF(44, 56));
+    });
 }
 
 QPixmap RoomPicture()
 {
-    QPixmap picture = Canvas();
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 3));
-    p.drawPolyline(QPolygonF({QPointF(8, 28), QPointF(32, 8), QPointF(56, 28)}));
-    p.drawRect(QRectF(14, 28, 36, 28));
-    return picture;
+    return WhiteLines([](QPainter& p) {
+        p.drawPolyline(QPolygonF({QPointF(8, 28), QPointF(32, 8), QPointF(56, 28)}));
+        p.drawRect(QRectF(14, 28, 36, 28));
+    });
 }
 
 QToolButton* Toggle(QWidget* parent, const QPixmap& picture, int left, int top, int width)
@@ -113,9 +118,6 @@ frmSceltaSezioni::frmSceltaSezioni(SectionChoiceServices services, QWidget* pare
     // Only OK goes on: any other way out of the dialog counts as a cancel.
     m_s.state.DialogCancelled = true;
     setObjectName(QStringLiteral("frmSceltaSezioni"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    SetPaletteColour(this, QPalette::Window, SharedPictures::BackColour());
     BuildControls();
     SetTexts();
 }
@@ -128,7 +130,7 @@ frmSceltaSezioni::~frmSceltaSezioni()
 void frmSceltaSezioni::BuildControls()
 {
     PlaceInTwips(this, 0, 0, 7515, 6840);
-    setFixedSize(size());
+    DialogLook(*this);
 
     picBackground = new QWidget(this);
     picBackground->setObjectName(QStringLiteral("picBackground"));
@@ -181,10 +183,6 @@ void frmSceltaSezioni::BuildControls()
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
-    auto* linAppColor = new QFrame(this);
-    linAppColor->setAutoFillBackground(true);
-    SetPaletteColour(linAppColor, QPalette::Window, SharedPictures::AccentColour());
-    linAppColor->setGeometry(0, 0, width(), 3);
 }
 
 void frmSceltaSezioni::SetTexts()
