@@ -4,7 +4,9 @@
 #include "editors/crossover/TemporaryDesignMenu.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/TemporaryDriverMenu.h"
+#include "files/ui/TemporaryFileMenu.h"
 #include "online/UploadSettings.h"
+#include "shell/NamePlateLabel.h"
 #include "shell/ProductInfo.h"
 #include "shell/TemporaryFilterMenu.h"
 
@@ -40,6 +42,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     collaborators.layout = &m_layout;
     collaborators.online = &m_onlineStartup;
     collaborators.migration = &m_onlineStartup;
+    collaborators.project = &m_projectCommands;
     m_mainWindow = std::make_unique<mdiMainForm>(services, std::move(windowSetup), collaborators);
     m_messages.SetOwner(m_mainWindow.get());
     m_fileChooser.SetOwner(m_mainWindow.get());
@@ -63,6 +66,11 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_results.SetArea(m_mainWindow->mdiArea());
     m_core.Engine().AttachResultsWindow(m_results);
     m_layout.Attach(m_mainWindow->mdiArea(), *m_filterWindows, m_results);
+    m_projectCommands.Attach({m_core.Files, m_fileChooser, m_core.Engine(), *m_filterWindows, m_results, m_notYetBuilt,
+                              *new NamePlateLabel(*m_mainWindow), m_core.Folders, m_pictures, m_modal,
+                              m_mainWindow.get(), m_importChoice},
+                             m_opener);
+    new TemporaryFileMenu(*m_mainWindow, m_projectCommands);
     new TemporaryFilterMenu(*m_mainWindow, m_core.Engine(), *m_filterWindows, m_results);
     new TemporaryDriverMenu(*m_mainWindow, *m_driverEditors);
     new TemporaryDesignMenu(*m_mainWindow,

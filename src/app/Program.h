@@ -3,6 +3,8 @@
 #include "app/ProgramCore.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/drivers/LoudspeakerEditorFactory.h"
+#include "files/ImportaSezioni.h"
+#include "files/ui/ProjectFileCommands.h"
 #include "graphs/common/painting/GraphHost.h"
 #include "online/ErrorReportUpload.h"
 #include "platform/DocumentOpener.h"
@@ -47,6 +49,7 @@ public:
     FilterWindowSet& FilterWindows() { return *m_filterWindows; }
     ResultsWindowOnDemand& ResultsWindow() { return m_results; }
     DriverEditorFactory& DriverEditors() { return *m_driverEditors; }
+    ProjectFileCommands& ProjectCommands() { return m_projectCommands; }
     // What every graph window of the program is handed (BodeGraph::SetHost): the shared flags, the
     // save dialog, message boxes, clipboard, colour dialog, and Qt's modal loops.
     GraphHost GraphServices()
@@ -75,6 +78,8 @@ private:
     NewsPage m_news;
     ErrorReportUpload m_reportUpload;
     OnlineStartup m_onlineStartup;
+    ImportChoice m_importChoice;          // the section choice, kept from one open to the next
+    ProjectFileCommands m_projectCommands; // attached once the windows it works with exist
     std::unique_ptr<mdiMainForm> m_mainWindow;
     std::unique_ptr<LoudspeakerEditorFactory> m_driverEditors;
     std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine

@@ -21,6 +21,9 @@ struct AppState
     // Each way's filter transfer on the grid; sized once at start-up by DimensionaTrasferimento.
     FilterTransferTable TrasferimentoFiltro;
 
+    // The path of the open project's file; set by an open and by a save that wrote the file.
+    QString FileProgettoCorrente;
+
     // The settings array (51 tagged values).
     VariantArray Environment;
 

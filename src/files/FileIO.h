@@ -53,3 +53,5 @@ bool CopyFolderFiles(const QString& sourceFolder, const QString& targetFolder, Q
 // Reads a value as a date and time by the regional settings (the default QLocale); a text is
 // trimmed in the caller's value first. A value that is not a date gives the current date and time.
 QDateTime ParseDate(Variant& value);
+// Whether ParseDate reads the text, trimmed, as a date rather than falling back to now.
+bool IsDate(const QString& text);

@@ -90,3 +90,8 @@ QDateTime ParseDate(Variant& value)
     }
     return QDateTime::currentDateTime();
 }
+
+bool IsDate(const QString& text)
+{
+    return ReadDate(text.trimmed()).has_value();
+}

@@ -24,7 +24,10 @@ QString QtFileChooser::Choose(Mode mode, const QString& title, const QString& fo
     // The program asks its own overwrite question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(QtFilter(filter));
+    // "*.QMT", ".QMT" and "QMT" all mean the suffix QMT.
     QString suffix = defaultExtension;
+    if (suffix.startsWith(u'*'))
+        suffix.remove(0, 1);
     if (suffix.startsWith(u'.'))
         suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);

@@ -7,6 +7,8 @@
 #include "engine/FilterSynthesis.h"
 #include "engine/GeometryChain.h"
 #include "engine/Recompute.h"
+#include "engine/EnvironmentIndex.h"
+#include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 #include "graphs/bode/BodeGraph.h"
 #include "results/frmGrafici.h"
@@ -215,4 +217,50 @@ TEST_F(ProgramRoot, ADesignedThreeWayProjectIsRecomputedIntoTheResultsWindow)
         QApplication::processEvents();
         results->grab().save(QStringLiteral(TARVO_BINARY_DIR "/results-window-small-screen-%1.png").arg(tab));
     }
+}
+
+TEST_F(ProgramRoot, AProjectNamedOnTheCommandLineOpensAndComesBackAsTheLastProject)
+{
+    const QString path = m_home.filePath("two-way.qmt");
+    {
+        Program maker(m_setup, m_window);
+        maker.Start();
+        AcousticEngine& engine = maker.Core().Engine();
+        Progetto& p = maker.Core().State.ProgettoCorrente;
+        p.Altoparlante(1).Parametro(ParRe) = Variant::Single(0);
+        p.Via(0).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterHighPass);
+        p.Via(2).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterLowPass);
+        for (const int16_t w : {0, 2}) {
+            p.Via(w).Parametro(ViaAllineamento) = Variant::Text("cpc");
+            ProgettaFiltro(engine.State, engine.Reporter, w);
+        }
+        ASSERT_TRUE(SalvaQMT(maker.Core().Files, path, p));
+    }
+
+    m_window.arguments = {path, QStringLiteral("/s")};
+    {
+        Program program(m_setup, m_window);
+        program.Start();
+        AppState& state = program.Core().State;
+        EXPECT_NE(state.ProgettoCorrente.Aperto, RecordFalse);
+        EXPECT_EQ(state.ProgettoCorrente.Generale(GenTitolo).ToText(), "two-way");
+        EXPECT_EQ(state.ProgettoCorrente.Generale(GenNumeroVie).ToInteger(), 2);
+        EXPECT_EQ(program.FilterWindows().Count(), 3);
+        EXPECT_TRUE(program.FilterWindows().FinestraFiltro(0)->Holder()->isVisible());
+        EXPECT_TRUE(program.ResultsWindow().Holder()->isVisible());
+        EXPECT_TRUE(program.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/command-line-project.png")));
+        state.Environment(EnvCaricaUltimo) = Variant::Boolean(true);
+        program.MainWindow().close(); // the shut-down writes the last project and the settings
+    }
+
+    m_window.arguments = {QStringLiteral("/s")};
+    Program again(m_setup, m_window);
+    again.Start();
+    const AppState& state = again.Core().State;
+    EXPECT_NE(state.ProgettoCorrente.Aperto, RecordFalse);
+    EXPECT_EQ(state.ProgettoCorrente.Generale(GenTitolo).ToText(), "two-way");
+    EXPECT_TRUE(state.FileProgettoCorrente.endsWith("LastProject.TARVO"));
+    EXPECT_TRUE(again.ResultsWindow().Holder()->isVisible());
+    EXPECT_TRUE(again.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/last-project-reopened.png")));
+    EXPECT_EQ(m_boxesShown, 0);
 }

@@ -42,16 +42,20 @@ public:
 class FakeFileChooser : public FileChooser
 {
 public:
-    QString Choose(Mode mode, const QString& title, const QString&, const QString&, const QString&,
+    QString Choose(Mode mode, const QString& title, const QString& folder, const QString& fileName, const QString&,
                    const QString&) override
     {
         lastMode = mode;
         lastTitle = title;
+        lastFolder = folder;
+        lastFileName = fileName;
         return answer;
     }
     QString answer;
     Mode lastMode = Mode::Open;
     QString lastTitle;
+    QString lastFolder;
+    QString lastFileName;
 };
 
 // The application state and the fakes that file routines talk to.

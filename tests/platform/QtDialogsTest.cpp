@@ -60,13 +60,17 @@ TEST(QtFileChooser, SavesUnderTheDefaultExtensionWithoutAskingAndReportsCancel)
 
     QtFileChooser chooser(nullptr);
     QString title;
-    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
-        title = dialog->windowTitle();
-        dialog->selectFile(dir.filePath("Box"));
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    EXPECT_EQ(chooser.Choose(FileChooser::Mode::Save, "Save As", dir.path(), "", "QMT|*.qmt", "qmt"),
-              dir.filePath("Box.qmt"));
+    // The default extension as the project dialogs give it ("*.QMT") or bare.
+    for (const char* extension : {"qmt", ".qmt", "*.qmt"}) {
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            title = dialog->windowTitle();
+            dialog->selectFile(dir.filePath("Box"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        EXPECT_EQ(chooser.Choose(FileChooser::Mode::Save, "Save As", dir.path(), "", "QMT|*.qmt", extension),
+                  dir.filePath("Box.qmt"))
+            << extension;
+    }
     EXPECT_EQ(title, QString("Save As"));
 
     WhenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });

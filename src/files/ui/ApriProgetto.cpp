@@ -1,0 +1,147 @@
+#include "files/ui/ApriProgetto.h"
+
+#include "base/LanguageTexts.h"
+#include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/CurvaGrafico.h"
+#include "engine/NumericHelpers.h"
+#include "engine/PrepareOpenedProject.h"
+#include "files/FileIO.h"
+#include "files/PathPieces.h"
+#include "files/PointerControl.h"
+#include "files/QmtProjectFile.h"
+#include "files/TarvoProjectFile.h"
+#include "files/UserFolders.h"
+#include "files/ui/CreaFinestreFiltro.h"
+#include "files/ui/LastProjectFile.h"
+#include "files/ui/ProjectFlowServices.h"
+#include "files/ui/ProjectNamePlate.h"
+#include "files/ui/frmSceltaSezioni.h"
+#include "graphs/bode/store/BodeCurveStore.h"
+#include "results/ResultsWindowOnDemand.h"
+#include "results/WindowRefresh.h"
+#include "shell/StartupCollaborators.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kFirstFilterText = 97;
+constexpr int kSecondFilterText = 100;
+
+QString OpenDialogFilter(const LanguageTexts& texts)
+{
+    return QStringLiteral("QMT - ") + texts.LanguageString(kFirstFilterText) + QStringLiteral("|*.QMT|QMT - ") +
+           texts.LanguageString(kSecondFilterText) + QStringLiteral("|*.QMT|");
+}
+
+// The folder a project dialog starts in: the path's own, else the program's documents folder.
+QString StartFolder(const ProjectFlowServices& s, const QString& path)
+{
+    const QString folder = GetFolder(path);
+    return folder != QLatin1String("/") ? folder : DocumentsFolder(s.folders);
+}
+
+void ShowListeningPosition(frmGrafici& window, const Progetto& project)
+{
+    const DatiSistema& system = project.Sistema;
+    window.txtAngolo_Verticale_mic->setText(FormatDecimals(system.Valore(SisAngoloVerticale), 1));
+    for (QLineEdit* box : window.txtDistanza_mic)
+        box->setText(FormatDecimals(system.Valore(SisDistanzaAscoltoGrafico), 0));
+    for (QLineEdit* box : window.txtAngolo_Orizzontale_mic)
+        box->setText(FormatDecimals(system.Valore(SisAngoloOrizzontale), 1));
+}
+
+// Everything that follows the new open project: its windows, curves, geometry and refreshes.
+void InstallProject(ProjectFlowServices& s, const DriverCurveSet& curves)
+{
+    AppState& state = s.engine.State;
+    CreaFinestreFiltro(state, s.filterWindows, s.engine.Yield);
+    PrepareOpenedProject(s.engine, curves);
+    frmGrafici* window = s.results.FinestraRisultati();
+    for (int16_t way = WayCount - 1; way >= 0; --way)
+        s.results.AggiornaCurveVia(way);
+    if (window)
+        ShowListeningPosition(*window, state.ProgettoCorrente);
+    s.menu.AggiornaMenu();
+    for (int16_t way = 0; way < WayCount; ++way)
+        ImpostaColoreVia(s.engine.Filters(), way, s.engine.Graphs.Response.CurveColor(CurvaGrafico::Level(way)));
+    s.results.SettaTitoliGrafici();
+    if (window)
+        AggiornaCheckGrafici(*window);
+    state.AggiornamentoInCorso = false;
+    s.results.AggiornaFinestre(true, s.choice.AggiornaGraficiImport);
+    s.choice.AggiornaGraficiImport = false;
+    if (!state.AvvioInCorso)
+        if (QWidget* holder = s.results.Holder())
+            holder->show();
+}
+
+} // namespace
+
+QString ChooseProjectFile(ProjectFlowServices& s, const QString& path)
+{
+    QString fileName;
+    return FileDialog(s.files, s.chooser, StartFolder(s, path), fileName, 0, OpenDialogFilter(s.files.language),
+                      QStringLiteral("*.QMT"));
+}
+
+bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, DriverCurveSet& curves, bool silent)
+{
+    AppState& state = s.files.state;
+    state.RoutineCorrente = QStringLiteral("CaricaCrossover");
+    if (!silent)
+        path = ChooseProjectFile(s, path);
+    state.FileCorrente = path;
+    if (path.isEmpty() || !FileExists(path, false))
+        return false;
+
+    const QString extension = GetExtension(path).toLower();
+    if (extension != QLatin1String(".qmt") && extension != QLatin1String(".tarvo"))
+        return false;
+    state.FormatoQMT = false;
+    if (extension == QLatin1String(".qmt"))
+        CaricaQMT(s.files, path, record);
+    else
+        CaricaTARVO(s.files, path, record, curves);
+    if (state.DialogCancelled)
+        return false;
+
+    Variant& date = record.Generale(GenData);
+    date = Variant::Date(date.IsEmpty() ? QFileInfo(path).lastModified() : ParseDate(date));
+    const bool twoWays = record.Altoparlante(1).Parametro(ParRe).ToDouble() == 0;
+    record.Generale(GenNumeroVie) = Variant::Integer16(twoWays ? 2 : 3);
+    if (silent)
+        return true;
+
+    PreparaImportazione(s, record);
+    if (state.DialogCancelled)
+        return false;
+    ImportaSezioni(s.choice, state.ProgettoCorrente, record);
+    ImportaCurve(s.choice, state.CurveAltoparlanti, curves);
+    return true;
+}
+
+bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent)
+{
+    AppState& state = s.files.state;
+    Progetto record;
+    DriverCurveSet curves{};
+    const bool installed = CaricaCrossover(s, path, record, curves, silent);
+    const bool busy = installed && !state.AvvioInCorso;
+    if (installed) {
+        state.FileProgettoCorrente = path;
+        if (!IsLastProjectFile(path))
+            record.Generale(GenTitolo) = Variant::Text(GetBaseName(path));
+        s.plate.SetText(record.Generale(GenTitolo).ToText());
+        if (busy)
+            s.files.pointer.SetWait();
+        state.ProgettoCorrente = record;
+        InstallProject(s, curves);
+    }
+    state.CopiaProgetto = state.ProgettoCorrente;
+    if (busy)
+        s.files.pointer.SetDefault();
+    return installed;
+}

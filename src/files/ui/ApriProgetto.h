@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/Progetto.h"
+
+#include <QString>
+
+struct ProjectFlowServices;
+
+// The open dialog for project files, starting in path's folder (else the documents folder). The
+// chosen path, or empty text after a cancel (DialogCancelled set).
+QString ChooseProjectFile(ProjectFlowServices& s, const QString& path);
+
+// Reads a project file into record (and curves, for a complete file). Unless silent, the open
+// dialog chooses the file (its path written back into path) and the section-choice dialog what is
+// taken over the open project. The empty date becomes the file's modification time, another one
+// is read as a date; the number of ways follows the midrange driver's Re. False after a cancel, a
+// missing file, an extension of neither project format or a refused file; record is then not to
+// be used.
+bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, DriverCurveSet& curves, bool silent);
+
+// Opens a project file (through the dialogs unless silent) and makes it the open project: titled
+// after the file (the last-project file keeps its stored title), fresh filter windows, the drivers'
+// curves read or synthesised, geometry, menus, colours, titles and switches refreshed, every
+// window reloaded and every curve recomputed, the results window shown outside start-up. A file
+// that is not read leaves the open project and its windows as they were. Either way the undo
+// snapshot is taken of the open project. True when a project was installed.
+bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent);

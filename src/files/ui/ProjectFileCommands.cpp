@@ -1,0 +1,86 @@
+#include "files/ui/ProjectFileCommands.h"
+
+#include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/Recompute.h"
+#include "files/ui/ApriProgetto.h"
+#include "files/ui/LastProjectFile.h"
+#include "files/ui/SalvaCrossover.h"
+#include "files/ui/frmProprietà.h"
+#include "graphs/bode/store/BodeCurveStore.h"
+#include "platform/ModalPresenter.h"
+
+void ProjectFileCommands::Attach(ProjectFlowServices services, DocumentOpener& opener)
+{
+    m_s.emplace(services);
+    m_opener = &opener;
+}
+
+void ProjectFileCommands::ApriProgetto(const QString& file)
+{
+    if (!m_s)
+        return;
+    QString path = file;
+    ::ApriProgetto(*m_s, path, true);
+}
+
+void ProjectFileCommands::NewProjectCommand()
+{
+    if (m_newProject)
+        m_newProject();
+}
+
+void ProjectFileCommands::CaricaUltimoProgetto()
+{
+    if (m_s)
+        ::CaricaUltimoProgetto(*m_s);
+}
+
+void ProjectFileCommands::FileOpenCommand()
+{
+    if (!m_s)
+        return;
+    AppState& state = m_s->files.state;
+    state.NuovoProgettoInCorso = false;
+    QString path;
+    if (::ApriProgetto(*m_s, path, false))
+        state.ProgettoModificato = false;
+    state.StoriaFineAzzerata = false;
+    m_s->engine.Graphs.FineResponse.ForceAutoscale();
+}
+
+void ProjectFileCommands::OpenWholeFileCommand()
+{
+    if (!m_s)
+        return;
+    AppState& state = m_s->files.state;
+    QString path = ChooseProjectFile(*m_s, state.FileProgettoCorrente);
+    if (path.isEmpty() || !::ApriProgetto(*m_s, path, true))
+        return;
+    CalcolaCurve(m_s->engine, -1, true);
+    state.ProgettoModificato = false;
+    state.StoriaFineAzzerata = false;
+}
+
+void ProjectFileCommands::SalvaUltimoProgetto()
+{
+    if (m_s)
+        ::SalvaUltimoProgetto(*m_s);
+}
+
+void ProjectFileCommands::SalvaCrossover()
+{
+    if (!m_s)
+        return;
+    QString path = ProposedSaveName(*m_s);
+    if (::SalvaCrossover(*m_s, path))
+        m_s->files.state.ProgettoModificato = false;
+}
+
+void ProjectFileCommands::PropertiesCommand()
+{
+    if (!m_s)
+        return;
+    frmProprietà dialog({m_s->files.state, m_s->files.language, m_s->pictures, m_s->plate, *m_opener}, m_s->owner);
+    m_s->modal.RunModal(dialog);
+}

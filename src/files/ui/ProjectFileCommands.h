@@ -1,0 +1,39 @@
+#pragma once
+#include "files/ui/ProjectFlowServices.h"
+#include "shell/StartupCollaborators.h"
+
+#include <functional>
+#include <optional>
+
+class DocumentOpener;
+
+// The File commands on the project: Open (with the section choice), Save, Project Properties, and
+// the opens and saves that the start-up and shut-down run without asking. The modified flag is
+// cleared only by an open that installed a project or a save that wrote its file, so that a
+// cancelled or failed one still leads to the question at exit. The commands do nothing until the
+// windows they work with are attached.
+class ProjectFileCommands : public ProjectActions
+{
+public:
+    void Attach(ProjectFlowServices services, DocumentOpener& opener);
+    // The new-project wizard, which the shell's menu commands bring.
+    void SetNewProjectCommand(std::function<void()> command) { m_newProject = std::move(command); }
+
+    // ProjectActions
+    void ApriProgetto(const QString& file) override; // the whole file, no dialogs
+    void NewProjectCommand() override;
+    void CaricaUltimoProgetto() override;
+    void FileOpenCommand() override;
+    void SalvaUltimoProgetto() override;
+    void SalvaCrossover() override; // the Save command: the save dialog over the proposed name
+
+    // The project properties dialog.
+    void PropertiesCommand();
+    // The open dialog, then the whole chosen file, recomputed with the graphs' history cleared.
+    void OpenWholeFileCommand();
+
+private:
+    std::optional<ProjectFlowServices> m_s;
+    DocumentOpener* m_opener = nullptr;
+    std::function<void()> m_newProject;
+};

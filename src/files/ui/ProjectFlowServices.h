@@ -1,0 +1,35 @@
+#pragma once
+#include "files/FileServices.h"
+#include "files/ImportaSezioni.h"
+
+class FileChooser;
+class FilterWindowSet;
+class MenuStrip;
+class ModalPresenter;
+class ProjectNamePlate;
+class QWidget;
+class ResultsWindowOnDemand;
+class SharedPictures;
+class UserFolders;
+struct AcousticEngine;
+
+// What opening and saving a project work with: the file services (state, texts, message boxes,
+// pointer) and dialogs, the engine with its model, the windows a project is installed into (the
+// filter windows, the results window, the menu states, the name plate), the program's folders,
+// and for the section-choice dialog the pictures, the modal loop, the window it is centred over
+// and the choice it leaves for the next open.
+struct ProjectFlowServices
+{
+    FileServices files;
+    FileChooser& chooser;
+    AcousticEngine& engine;
+    FilterWindowSet& filterWindows;
+    ResultsWindowOnDemand& results;
+    MenuStrip& menu;
+    ProjectNamePlate& plate;
+    const UserFolders& folders;
+    const SharedPictures& pictures;
+    ModalPresenter& modal;
+    QWidget* owner;
+    ImportChoice& choice;
+};

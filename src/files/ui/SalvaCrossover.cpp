@@ -1,0 +1,97 @@
+#include "files/ui/SalvaCrossover.h"
+
+#include "base/LanguageTexts.h"
+#include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "files/FileChooser.h"
+#include "files/FileIO.h"
+#include "files/PathPieces.h"
+#include "files/QmtProjectFile.h"
+#include "files/TarvoProjectFile.h"
+#include "files/UserFolders.h"
+#include "files/ui/LastProjectFile.h"
+#include "files/ui/ProjectFlowServices.h"
+#include "files/ui/ProjectNamePlate.h"
+#include "results/ResultsWindowOnDemand.h"
+
+namespace {
+
+constexpr int kFilterText = 100;
+
+bool IsQmt(const QString& path)
+{
+    return GetExtension(path).toLower() == QLatin1String(".qmt");
+}
+
+bool IsProjectName(const QString& path)
+{
+    return IsQmt(path) || GetExtension(path).toLower() == QLatin1String(".tarvo");
+}
+
+// The save dialog, completing a name typed with another extension to a QMT file before the
+// dialog asks whether that file may be replaced.
+class ProjectNameChooser : public FileChooser
+{
+public:
+    explicit ProjectNameChooser(FileChooser& chooser) : m_chooser(chooser) {}
+    QString Choose(Mode mode, const QString& title, const QString& folder, const QString& fileName,
+                   const QString& filter, const QString& defaultExtension) override
+    {
+        QString chosen = m_chooser.Choose(mode, title, folder, fileName, filter, defaultExtension);
+        if (!chosen.isEmpty() && !IsProjectName(chosen))
+            chosen += QStringLiteral(".qmt");
+        return chosen;
+    }
+
+private:
+    FileChooser& m_chooser;
+};
+
+} // namespace
+
+QString ProposedSaveName(const ProjectFlowServices& s)
+{
+    const AppState& state = s.files.state;
+    if (IsLastProjectFile(state.FileProgettoCorrente))
+        return state.ProgettoCorrente.Generale(GenTitolo).ToText() + QStringLiteral(".qmt");
+    return state.FileProgettoCorrente;
+}
+
+bool SalvaCrossover(ProjectFlowServices& s, QString& path)
+{
+    AppState& state = s.files.state;
+    state.RoutineCorrente = QStringLiteral("SalvaCrossover");
+    const QString folder = GetFolder(path);
+    QString fileName = GetBaseName(path);
+    ProjectNameChooser chooser(s.chooser);
+    const QString chosen =
+        FileDialog(s.files, chooser, folder == QLatin1String("/") ? DocumentsFolder(s.folders) : folder, fileName, 1,
+                   QStringLiteral("QMT - ") + s.files.language.LanguageString(kFilterText) + QStringLiteral("|*.QMT"),
+                   QStringLiteral("*.QMT"));
+    state.FileCorrente = chosen;
+    if (chosen.isEmpty())
+        return false;
+
+    // Title and date are prepared on a copy: a failed write leaves the project as it was.
+    Progetto project = state.ProgettoCorrente;
+    const QString name = GetFileName(chosen);
+    QString plate = project.Generale(GenTitolo).ToText();
+    if (!IsLastProjectFile(chosen))
+        plate = name.section(u'.', 0, 0);
+    Variant& date = project.Generale(GenData);
+    date = Variant::Date(date.IsEmpty() ? QDateTime(QDate::currentDate(), QTime(0, 0)) : ParseDate(date));
+    project.Generale(GenTitolo) = Variant::Text(name);
+    const bool written = IsQmt(chosen) ? SalvaQMT(s.files, chosen, project)
+                                       : SalvaTARVO(s.files, chosen, project, state.CurveAltoparlanti);
+    if (!written) {
+        state.DialogCancelled = true;
+        return false;
+    }
+    path = chosen;
+    state.FileProgettoCorrente = chosen;
+    state.ProgettoCorrente.Generale(GenTitolo) = project.Generale(GenTitolo);
+    state.ProgettoCorrente.Generale(GenData) = project.Generale(GenData);
+    s.plate.SetText(plate);
+    s.results.SettaTitoliGrafici();
+    return true;
+}

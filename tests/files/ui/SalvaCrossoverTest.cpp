@@ -1,0 +1,135 @@
+#include "files/ui/ProjectFlowFixture.h"
+
+#include "engine/EnvironmentIndex.h"
+#include "files/PathPieces.h"
+#include "files/ui/LastProjectFile.h"
+#include "files/ui/ProjectFileCommands.h"
+#include "files/ui/SalvaCrossover.h"
+#include "graphs/bode/store/BodeCurveStore.h"
+#include "support/FileBytes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SaveFlow : ProjectFlowFixture, testing::Test
+{
+    SaveFlow()
+    {
+        m.P().Generale(GenTitolo) = Variant::Text("Before");
+        m.P().Aperto = RecordTrue;
+        commands.Attach(s, opener);
+    }
+    Progetto ReadBack(const QString& path)
+    {
+        Progetto read;
+        DriverCurveSet curves;
+        if (GetExtension(path).toLower() == ".qmt")
+            EXPECT_TRUE(CaricaQMT(s.files, path, read));
+        else
+            EXPECT_TRUE(CaricaTARVO(s.files, path, read, curves));
+        return read;
+    }
+    RecordingOpener opener;
+    ProjectFileCommands commands;
+};
+
+} // namespace
+
+TEST_F(SaveFlow, TheChosenNameGivesPlateTitleAndFormat)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* written;
+        const char* plate;
+    };
+    for (const Case c : {Case{"Speaker.qmt", "Speaker.qmt", "Speaker"}, Case{"My.Box.qmt", "My.Box.qmt", "My"},
+                         Case{"x.txt", "x.txt.qmt", "x"}, Case{"Whole.tarvo", "Whole.tarvo", "Whole"}}) {
+        SCOPED_TRACE(c.typed);
+        chooser.answer = Path(c.typed);
+        m.state.ProgettoModificato = true;
+        commands.SalvaCrossover();
+        const QString written = Path(c.written);
+        EXPECT_EQ(m.state.FileProgettoCorrente, written);
+        EXPECT_EQ(plate.text, c.plate);
+        EXPECT_EQ(m.P().Generale(GenTitolo).ToText(), c.written);
+        EXPECT_TRUE(QFileInfo::exists(written));
+        if (GetExtension(written) == ".tarvo") { // the QMT format carries no title
+            EXPECT_EQ(ReadBack(written).Generale(GenTitolo).ToText(), c.written);
+        }
+        EXPECT_TRUE(m.impedance.PrintTitle().startsWith(c.written)) << m.impedance.PrintTitle().toStdString();
+        EXPECT_FALSE(m.state.ProgettoModificato);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("x.txt")));
+}
+
+TEST_F(SaveFlow, ProposesTheFileOrForTheLastProjectTheTitleInTheDocumentsFolder)
+{
+    m.state.FileProgettoCorrente = Path("Box.qmt");
+    commands.SalvaCrossover(); // cancelled: the chooser answers nothing
+    EXPECT_EQ(chooser.lastFolder, GetFolder(Path("Box.qmt")));
+    EXPECT_EQ(chooser.lastFileName, "Box");
+
+    m.state.FileProgettoCorrente = LastProjectPath(folders);
+    m.P().Generale(GenTitolo) = Variant::Text("Reopened");
+    commands.SalvaCrossover();
+    EXPECT_EQ(QDir(chooser.lastFolder), QDir(Documents()));
+    EXPECT_EQ(chooser.lastFileName, "Reopened");
+}
+
+TEST_F(SaveFlow, EmptyDateBecomesToday)
+{
+    m.P().Generale(GenData) = Variant();
+    chooser.answer = Path("Dated.tarvo");
+    QString path;
+    ASSERT_TRUE(SalvaCrossover(s, path));
+    EXPECT_EQ(m.P().Generale(GenData).AsDate().date(), QDate::currentDate());
+    EXPECT_EQ(ReadBack(path).Generale(GenData).ToText(), m.P().Generale(GenData).ToText());
+}
+
+TEST_F(SaveFlow, ACancelledOrFailedSaveChangesNothingAndKeepsTheExitQuestion)
+{
+    const QString previous = Path("Previous.qmt");
+    chooser.answer = previous;
+    commands.SalvaCrossover();
+    const QByteArray previousBytes = ReadFileBytes(previous);
+    const Progetto before = m.P();
+    plate.text = "untouched";
+
+    for (const QString& answer : {QString(), Path("missing folder/Box.qmt")}) {
+        SCOPED_TRACE(answer.toStdString());
+        chooser.answer = answer;
+        m.state.ProgettoModificato = true;
+        QString path = previous;
+        EXPECT_FALSE(SalvaCrossover(s, path));
+        commands.SalvaCrossover();
+        EXPECT_EQ(path, previous);
+        EXPECT_TRUE(m.P() == before);
+        EXPECT_EQ(m.state.FileProgettoCorrente, previous);
+        EXPECT_EQ(plate.text, "untouched");
+        EXPECT_TRUE(m.state.ProgettoModificato);
+        EXPECT_EQ(ReadFileBytes(previous), previousBytes);
+    }
+    EXPECT_FALSE(messages.messages.isEmpty()); // the failed write was reported
+}
+
+TEST_F(SaveFlow, LastProjectFileIsWrittenAfterTheConfirmationOnly)
+{
+    const QString last = LastProjectPath(folders);
+    ASSERT_TRUE(SalvaUltimoProgetto(s));
+    const QByteArray first = ReadFileBytes(last);
+
+    m.P().Generale(GenTitolo) = Variant::Text("Changed");
+    m.state.Environment(EnvSaveConfirm) = Variant::Boolean(true);
+    messages.answer = MessageBoxService::Answer::No;
+    EXPECT_FALSE(SalvaUltimoProgetto(s));
+    EXPECT_EQ(messages.questions, QStringList{"LS158"});
+    EXPECT_EQ(ReadFileBytes(last), first);
+
+    messages.answer = MessageBoxService::Answer::Yes;
+    EXPECT_TRUE(SalvaUltimoProgetto(s));
+    EXPECT_NE(ReadFileBytes(last), first);
+}
