@@ -4,6 +4,8 @@
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/TemporaryDriverMenu.h"
 #include "online/UploadSettings.h"
+#include "report/ProgramReportSources.h"
+#include "report/TemporaryReportMenu.h"
 #include "shell/ProductInfo.h"
 #include "shell/TemporaryFilterMenu.h"
 
@@ -67,6 +69,10 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     new TemporaryDesignMenu(*m_mainWindow,
                             {m_core.Engine(), *m_filterWindows, m_pictures, *m_driverEditors, m_notYetBuilt, m_balloon},
                             {m_core.Engine(), *m_filterWindows, m_pictures, m_messages, m_pointer});
+    new TemporaryReportMenu(
+        *m_mainWindow, {m_core.State, m_core.Lingua, m_pictures, m_printers, m_pointer, m_messages, [this] {
+                            return ProgramReportSources(m_core.Engine(), m_core.Lingua, m_results, *m_filterWindows);
+                        }});
 }
 
 // The filter windows go first, while the main window's area that holds them still stands.

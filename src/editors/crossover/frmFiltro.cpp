@@ -283,6 +283,13 @@ void frmFiltro::BuildSchematic()
         button->setMouseTracking(true);
     }
 
+    // The wires, pins and driver of the schematic are printed in the report's snapshot of it.
+    for (LineControl* line : picCell->findChildren<LineControl*>())
+        line->setProperty("Tag", QStringLiteral("p"));
+    for (ImageControl* image : {imgPinPlus, imgPinMinus, imgSpeaker1})
+        image->Tag = QStringLiteral("p");
+    lblPinPlus->setProperty("Tag", QStringLiteral("p"));
+
     // Value boxes lie in front of everything drawn.
     for (ValueBox* box : picCell->findChildren<ValueBox*>())
         box->raise();
