@@ -28,7 +28,7 @@ BodePrintRequest Request(const GraphPrintOptions& o, int width, int height)
 // The title and its rule stay on the page of the graph below them.
 void GraphTitle(ReportPage& page, const QString& title, int graphHeight, int linesAbove)
 {
-    page.EnsureRoom((3 + linesAbove) * page.LineHeight() + graphHeight + 5);
+    page.EnsureRoom((3 + linesAbove) * page.LineHeight() + graphHeight);
     SectionTitle(page, 1, title);
 }
 

@@ -218,7 +218,8 @@ void ReportPage::PrintCentredPicture(const QImage& picture, const QSizeF& size)
 void ReportPage::PrintGraph(ReportGraph& graph, const BodePrintRequest& request, int linesAbove)
 {
     const double above = request.lTop == 0 ? linesAbove * LineHeight() : 0.0;
-    EnsureRoom(above + request.lHeight + 5.0);
+    // The graph must fit; the 5 mm it leaves below itself need not.
+    EnsureRoom(above + request.lHeight);
     BeforeDrawing();
     m_y = m_surface.PrintGraph(graph, request, m_y);
     m_x = 0;
