@@ -28,7 +28,7 @@ QString WithUnit(const LanguageTexts& t, int n, int unit)
 
 QString WithLiteral(const LanguageTexts& t, int n, const char* tail)
 {
-    return t.LanguageString(n) + QLatin1String(tail);
+    return t.LanguageString(n) + QString::fromUtf8(tail);
 }
 
 constexpr int DriverRows = 10;

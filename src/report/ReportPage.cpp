@@ -150,7 +150,7 @@ void ReportPage::Print(const QString& text)
     if (text.isEmpty())
         return;
     EnsureRoom(LineHeight());
-    const double zone = ZoneColumns * m_surface.AverageCharWidthMm();
+    const double zone = ZoneColumns * ColumnWidth();
     const QStringList pieces = text.split(u'\t');
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (i > 0 && zone > 0)
@@ -171,9 +171,22 @@ void ReportPage::EndLine()
     m_y += LineHeight();
 }
 
+double ReportPage::ColumnWidth()
+{
+    if (!m_bold)
+        return m_surface.AverageCharWidthMm();
+    // Columns are those of the regular face, so that bold headings stand over their columns.
+    m_bold = false;
+    ApplyFont();
+    const double width = m_surface.AverageCharWidthMm();
+    m_bold = true;
+    ApplyFont();
+    return width;
+}
+
 void ReportPage::Tab(int column)
 {
-    const double target = (column - 1) * m_surface.AverageCharWidthMm();
+    const double target = (column - 1) * ColumnWidth();
     if (m_x > target + Tolerance)
         EndLine();
     m_x = target;

@@ -53,8 +53,8 @@ public:
     void PrintLine(const QString& text);
     // Ends the current line: x back to 0, y one line further down.
     void EndLine();
-    // Column n of the grid of average character widths (column 1 at x = 0); a line already past it
-    // goes on at that column of the next line.
+    // Column n of the grid of average character widths of the regular face (column 1 at x = 0); a
+    // line already past it goes on at that column of the next line.
     void Tab(int column);
 
     double FontSize() const { return m_fontSize; }
@@ -89,6 +89,8 @@ public:
 
 private:
     void ApplyFont();
+    // The width of a tab column: the average character of the current size, regular face.
+    double ColumnWidth();
     // Takes a pending page break; marks the page as drawn on.
     void BeforeDrawing();
     double BottomLimit() const;

@@ -72,8 +72,12 @@ void DrawImage(QPainter& painter, const QWidget& control)
     }
     const auto* image = qobject_cast<const ImageControl*>(&control);
     const QPixmap picture = image ? image->picture() : const_cast<QWidget&>(control).grab();
+    // What the picture leaves transparent counts as white, so that it leaves the canvas alone.
+    QImage opaque(control.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawPixmap(opaque.rect(), picture);
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawPixmap(control.geometry(), picture);
+    painter.drawImage(control.geometry(), opaque);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -89,7 +93,11 @@ void DrawLabel(QPainter& painter, const QWidget& control)
     const auto& label = static_cast<const QLabel&>(control);
     if (label.autoFillBackground())
         painter.fillRect(label.geometry(), Qt::white);
-    DrawControlText(painter, label, label.text(), label.palette().color(QPalette::WindowText));
+    // A label is as wide as its place on screen, wider than its caption: the caption keeps its
+    // alignment in it, so that a right-aligned caption ends where it ends on screen.
+    painter.setFont(label.font());
+    painter.setPen(label.palette().color(QPalette::WindowText));
+    painter.drawText(label.geometry(), static_cast<int>(label.alignment()), label.text());
 }
 } // namespace
 
