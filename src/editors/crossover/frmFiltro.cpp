@@ -31,6 +31,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -284,8 +285,13 @@ void frmFiltro::BuildSchematic()
     }
 
     // The wires, pins and driver of the schematic are printed in the report's snapshot of it.
-    for (LineControl* line : picCell->findChildren<LineControl*>())
-        line->setProperty("Tag", QStringLiteral("p"));
+    std::vector<LineControl*> lines{Line1, linGround};
+    for (const auto* array : {&linZa1, &linZa2})
+        lines.insert(lines.end(), array->begin(), array->end());
+    for (LineControl* line : lines) {
+        if (line)
+            line->setProperty("Tag", QStringLiteral("p"));
+    }
     for (ImageControl* image : {imgPinPlus, imgPinMinus, imgSpeaker1})
         image->Tag = QStringLiteral("p");
     lblPinPlus->setProperty("Tag", QStringLiteral("p"));
