@@ -7,6 +7,8 @@
 #include "files/ui/TemporaryFileMenu.h"
 #include "online/UploadSettings.h"
 #include "shell/NamePlateLabel.h"
+#include "report/ProgramReportSources.h"
+#include "report/TemporaryReportMenu.h"
 #include "shell/ProductInfo.h"
 #include "shell/TemporaryFilterMenu.h"
 
@@ -78,6 +80,11 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                             {m_core.Engine(), *m_filterWindows, m_pictures, m_messages, m_pointer});
     new TemporaryCheckMenu(*m_mainWindow, {m_core.Engine(), *m_filterWindows, m_pictures},
                            {m_core.Engine(), *m_filterWindows, m_pictures});
+    new TemporaryReportMenu(
+        *m_mainWindow, {m_core.State, m_core.Lingua, m_pictures, m_printers, m_pointer, m_messages, [this] {
+                            return ProgramReportSources(m_core.Engine(), m_core.Lingua, m_pictures, m_results,
+                                                        *m_filterWindows);
+                        }});
 }
 
 // The filter windows go first, while the main window's area that holds them still stands.

@@ -15,6 +15,7 @@
 #include "platform/QtMessageBoxService.h"
 #include "platform/QtModalPresenter.h"
 #include "platform/QtPointerControl.h"
+#include "platform/QtPrinterCount.h"
 #include "platform/QtProgressBox.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/HelpFiles.h"
@@ -65,6 +66,7 @@ private:
     QtClipboard m_clipboard;
     QtColourPicker m_colours;
     QtModalPresenter m_modal;
+    QtPrinterCount m_printers;
     ProgramCore m_core;
     HelpFiles m_help;
     SharedPictures m_pictures;

@@ -10,6 +10,8 @@
 class ImageControl : public QWidget
 {
     Q_OBJECT
+    // The tag is also the control's "Tag" property, as the report's snapshots read every control's.
+    Q_PROPERTY(QString Tag MEMBER Tag)
 public:
     explicit ImageControl(QWidget* parent = nullptr);
 

@@ -32,6 +32,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -284,6 +285,18 @@ void frmFiltro::BuildSchematic()
         button->SetMousePointer(ImageControl::CustomPointer);
         button->setMouseTracking(true);
     }
+
+    // The wires, pins and driver of the schematic are printed in the report's snapshot of it.
+    std::vector<LineControl*> lines{Line1, linGround};
+    for (const auto* array : {&linZa1, &linZa2})
+        lines.insert(lines.end(), array->begin(), array->end());
+    for (LineControl* line : lines) {
+        if (line)
+            line->setProperty("Tag", QStringLiteral("p"));
+    }
+    for (ImageControl* image : {imgPinPlus, imgPinMinus, imgSpeaker1})
+        image->Tag = QStringLiteral("p");
+    lblPinPlus->setProperty("Tag", QStringLiteral("p"));
 
     // Value boxes lie in front of everything drawn.
     for (ValueBox* box : picCell->findChildren<ValueBox*>())

@@ -1,0 +1,27 @@
+#include "report/ResultGraphAdapters.h"
+
+#include "graphs/bode/BodeGraph.h"
+#include "graphs/bode/GraphPrint.h"
+#include "graphs/polar/PolarGraph.h"
+
+void BodeReportGraph::GraphPrint(PrinterPage& page, const BodePrintRequest& r)
+{
+    m_graph.GraphPrint(page, r.lLeft, r.lTop, r.lWidth, r.lHeight, r.BorderMode, r.GridMode, r.TitleMode, r.ScaleMode);
+}
+
+const QWidget& BodeReportGraph::Control() const
+{
+    return m_graph;
+}
+
+void PolarReportGraph::GraphPrint(PrinterPage& page, const BodePrintRequest& request)
+{
+    PrintPolarGraph(m_graph, page, request);
+}
+
+const QWidget& PolarReportGraph::Control() const
+{
+    return m_graph;
+}
+
+void PrintPolarGraph(PolarGraph&, PrinterPage&, const BodePrintRequest&) {}

@@ -1,0 +1,39 @@
+#pragma once
+#include "report/ReportGraph.h"
+
+class BodeGraph;
+class PolarGraph;
+
+// The results window's Bode graphs as the report prints them.
+class BodeReportGraph : public ReportGraph
+{
+public:
+    explicit BodeReportGraph(BodeGraph& graph)
+        : m_graph(graph)
+    {
+    }
+    void GraphPrint(PrinterPage& page, const BodePrintRequest& request) override;
+    const QWidget& Control() const override;
+
+private:
+    BodeGraph& m_graph;
+};
+
+// The vertical polar diagram as the report prints it, through PrintPolarGraph.
+class PolarReportGraph : public ReportGraph
+{
+public:
+    explicit PolarReportGraph(PolarGraph& graph)
+        : m_graph(graph)
+    {
+    }
+    void GraphPrint(PrinterPage& page, const BodePrintRequest& request) override;
+    const QWidget& Control() const override;
+
+private:
+    PolarGraph& m_graph;
+};
+
+// The polar graph prints itself in a rectangle of millimetres on the page. It prints nothing until
+// the polar graph has a print operation of its own.
+void PrintPolarGraph(PolarGraph& graph, PrinterPage& page, const BodePrintRequest& request);

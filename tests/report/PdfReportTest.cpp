@@ -1,0 +1,102 @@
+#include "ReportFixture.h"
+
+#include "report/PrinterSurface.h"
+#include "report/ReportPictures.h"
+#include "shell/language/clsLanguageSupport.h"
+
+#include <QPrinter>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct PdfReportTest : testing::Test, ReportFixture
+{
+    QString Pdf() const { return qEnvironmentVariableIsSet("REPORT_PDF") ? qEnvironmentVariable("REPORT_PDF") : home.filePath(QStringLiteral("report.pdf")); }
+
+    void PrintPdf(const QString& file)
+    {
+        clsLanguageSupport language(TARVO_BINARY_DIR "/bin", [] { return QStringLiteral("English"); });
+        language.Initialize();
+        language.SetLanguage(file);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(Pdf());
+        const ReportSources sources{m.state,          m.engine,      language, file, ProgramReportPictures(Qt::red, "v1.0.0"),
+                                    results.get(),    &windows,      {},       YieldExceptUserInput};
+        PrinterSurface surface(printer);
+        StampaProgetto(sources, {}, surface, canvas, messages);
+    }
+    static QString Run(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+    int Pages() const
+    {
+        const QString info = Run(QStringLiteral("pdfinfo"), {Pdf()});
+        const qsizetype at = info.indexOf(QStringLiteral("Pages:"));
+        return at < 0 ? 0 : info.mid(at + 6).section(u'\n', 0, 0).trimmed().toInt();
+    }
+    QString PageText(int page) const
+    {
+        return Run(QStringLiteral("pdftotext"),
+                   {"-f", QString::number(page), "-l", QString::number(page), Pdf(), "-"});
+    }
+    // Each text on the page, after the one before it.
+    static bool InOrder(const QString& page, const QStringList& texts)
+    {
+        qsizetype from = 0;
+        for (const QString& text : texts) {
+            from = page.indexOf(text, from);
+            if (from < 0)
+                return false;
+        }
+        return true;
+    }
+};
+}
+
+TEST_F(PdfReportTest, FivePagesWithTheirHeadingsInEitherLanguage)
+{
+    struct Case
+    {
+        QString file;
+        QList<QStringList> pages;
+    };
+    for (const Case& c :
+         {Case{"english.lng",
+               {{"Drivers", "System and listening position", "Geometry of the ways", "Room"},
+                {"Filters", "Components", "Z1", "R5"},
+                {"Compensation Networks", "Rm:", "Ce:"},
+                {"Frequency Response", "Impedance"},
+                {"Polar diagram"}}},
+          Case{"italiano.lng",
+               {{"Altoparlanti", "Sistema e punto d'ascolto", "Geometria delle vie", "Ambiente"},
+                {"Filtri", "Componenti", "Z1", "R5"},
+                {"Reti di compensazione", "Rm:", "Ce:"},
+                {"Risposta in frequenza", "Impedenza"},
+                {"Diagramma polare"}}}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        PrintPdf(c.file);
+        EXPECT_TRUE(messages.messages.isEmpty());
+        ASSERT_EQ(Pages(), 5);
+        for (int page = 1; page <= 5; ++page)
+            EXPECT_TRUE(InOrder(PageText(page), c.pages[page - 1])) << page << PageText(page).toStdString();
+    }
+}
+
+TEST_F(PdfReportTest, LongNotesGoOnANewPageAndNothingIsLost)
+{
+    QStringList notes;
+    for (int i = 1; i <= 80; ++i)
+        notes << QStringLiteral("Note line %1").arg(i);
+    m.P().Generale(GenNote) = Variant::Text(notes.join(QStringLiteral("\r\n")));
+    PrintPdf(QStringLiteral("english.lng"));
+    ASSERT_EQ(Pages(), 6);
+    EXPECT_TRUE(PageText(2).contains(QStringLiteral("Note line 80")));
+}

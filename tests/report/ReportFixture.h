@@ -1,0 +1,48 @@
+#pragma once
+#include "RecordingSurface.h"
+
+#include "editors/crossover/FilterWindowFixture.h"
+#include "files/FileFakes.h"
+#include "files/SystemFolders.h"
+#include "files/UserFolders.h"
+#include "report/StampaProgetto.h"
+#include "results/ResultsWindowServices.h"
+#include "results/frmGrafici.h"
+#include "shell/PlaceholderCollaborators.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A designed three-way project with its three filter windows loaded and a results window, on the
+// test engine; what a report reads of them, and the report printed on a recording surface.
+struct ReportFixture : LoadedWindows
+{
+    ReportFixture()
+    {
+        folders.CaricaPercorsi(QStringLiteral("Crossovers"));
+        results = std::make_unique<frmGrafici>(ResultsWindowServices{m.state, m.engine, m.language, shared, folders,
+                                                                     shell, shell, shell, GraphHost{}});
+    }
+    ReportSources Sources()
+    {
+        return {m.state,  m.engine, m.language, languageFile, {}, results.get(), &windows, {},
+                [this] { ++yields; }};
+    }
+    void Print(const ReportChoices& choices = {})
+    {
+        StampaProgetto(Sources(), choices, surface, canvas, messages);
+    }
+
+    QTemporaryDir home;
+    UserFolders folders{QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo/bin/tarvo"), [this](int id) {
+                            return id == CSIDL_APPDATA ? home.filePath("appdata") + "/" : home.filePath("docs") + "/";
+                        }};
+    PlaceholderCollaborators shell;
+    std::unique_ptr<frmGrafici> results;
+    QString languageFile = QStringLiteral("english.lng");
+    RecordingSurface surface;
+    QImage canvas;
+    FakeMessageBoxes messages;
+    int yields = 0;
+};
