@@ -353,8 +353,15 @@ void frmSistema::Connect()
     }
     connect(txtAssorbimentoPavimento, &QLineEdit::textChanged, this, [this] { txtAssorbimentoPavimento_Change(); });
     connect(chkPavimento, &QCheckBox::toggled, this, [this] { chkPavimento_Click(); });
-    for (QLineEdit* box : {txtDistanza_tw_mic, txtAngolo_Verticale_mic, txtAltezza_mic})
+    for (QLineEdit* box : {txtDistanza_tw_mic, txtAngolo_Verticale_mic, txtAltezza_mic}) {
         box->installEventFilter(this);
+        // The box the user types into, while the computation that its change starts writes back.
+        connect(box, &QLineEdit::textEdited, this, [this, box] { m_typedInto = box; });
+        connect(box, &QLineEdit::textChanged, this, [this, box] {
+            if (m_typedInto == box)
+                m_typedInto = nullptr;
+        });
+    }
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
@@ -525,7 +532,9 @@ void frmSistema::SetText(GeometryControl control, int index, const QString& text
     } else if (control == C::lblDistanzaPareteAnteriore) {
         m_frontWallDistances.at(index) = text;
     } else if (auto* box = qobject_cast<QLineEdit*>(Control(control, index))) {
-        box->setText(text);
+        // What the user is typing stays as typed ("3" on the way to "30" is not made "3.0").
+        if (box != m_typedInto)
+            box->setText(text);
     } else if (QLabel* label = DerivedLabel(control, index)) {
         label->setText(text);
         label->adjustSize();

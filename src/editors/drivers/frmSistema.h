@@ -111,6 +111,7 @@ private:
     ListeningGeometryServices m_s;
     // Hidden read-outs kept for the geometry computation: wall distances and floor distances.
     std::array<QString, 3> m_floorDistances;
+    QLineEdit* m_typedInto = nullptr; // the box whose typed change is being handled
     std::array<QString, 3> m_frontWallDistances;
     bool CaricamentoInCorso = false;
     bool FocusDistanza = false;

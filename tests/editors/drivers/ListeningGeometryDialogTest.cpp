@@ -265,9 +265,13 @@ TEST(ListeningGeometryDialog, TypingTheDistanceRefusesShortOnesAndRecomputesTheL
     f.Type(d.txtDistanza_tw_mic, "240");
     EXPECT_FALSE(Marked(d.txtDistanza_tw_mic));
     EXPECT_TRUE(d.cmdOk->isEnabled());
-    EXPECT_EQ(d.txtDistanza_tw_mic->text(), OneDecimal(240));
+    // The box typed in keeps its text: rewritten at each key, "1000" could never be typed ("100"
+    // would become "100.0" before the last key).
+    EXPECT_EQ(d.txtDistanza_tw_mic->text(), "240");
     EXPECT_EQ(d.txtAltezza_mic->text(), FormatDecimals(110 + 240 * std::sin(GradiRadianti(30)), 2));
     EXPECT_EQ(d.lblRitardo_mic[0]->text(), FormatDecimals(10 * 240 / 344.0, 2) + " msec");
+    f.Type(d.txtDistanza_tw_mic, "1000");
+    EXPECT_EQ(d.txtDistanza_tw_mic->text(), "1000");
 }
 
 TEST(ListeningGeometryDialog, ListeningHeightAndVerticalAngleFollowEachOther)
@@ -284,8 +288,9 @@ TEST(ListeningGeometryDialog, ListeningHeightAndVerticalAngleFollowEachOther)
     EXPECT_TRUE(Marked(d.txtAltezza_mic));
     EXPECT_EQ(d.txtAngolo_Verticale_mic->text(), OneDecimal(71.8));
 
-    // Each accepted angle is rewritten with one decimal at once, so it is pasted whole.
-    f.Paste(d.txtAngolo_Verticale_mic, "30");
+    // Typed key by key, the angle stays as typed while the height follows each key.
+    f.Type(d.txtAngolo_Verticale_mic, "30");
+    EXPECT_EQ(d.txtAngolo_Verticale_mic->text(), "30");
     EXPECT_EQ(d.txtAltezza_mic->text(), FormatDecimals(200, 2));
     EXPECT_FALSE(Marked(d.txtAltezza_mic));
 
