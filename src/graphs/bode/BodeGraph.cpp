@@ -2,7 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/RoundEven.h"
-#include "graphs/bode/BodeCursorPanel.h"
+#include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/bode/BodePainter.h"
 #include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/common/painting/CursorLine.h"
@@ -31,7 +31,7 @@ BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget*
       m_texts(texts),
       m_store(store),
       m_toolbox(new ToolboxStrip(this)),
-      m_panel(new BodeCursorPanel(this)),
+      m_panel(new GraphCursorPanel(this)),
       m_cursorLine(new CursorLine(this)),
       m_menu(new QMenu(this))
 {
@@ -47,7 +47,7 @@ BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget*
     const TwipsScale twips = Twips();
     m_toolbox->LayOut(twips.TwipsPerPixelX, twips.TwipsPerPixelY);
     connect(m_toolbox, &ToolboxStrip::Clicked, this, &BodeGraph::ToolboxClicked);
-    connect(m_panel, &BodeCursorPanel::HandleClicked, this, &BodeGraph::HideCursorPanel);
+    connect(m_panel, &GraphCursorPanel::HandleClicked, this, &BodeGraph::HideCursorPanel);
     m_panel->installEventFilter(this);
     m_panel->FrequencyBox().installEventFilter(this);
     m_toolbox->installEventFilter(this);
@@ -66,13 +66,7 @@ GraphHost& BodeGraph::ActiveHost()
     if (!m_host.Complete()) {
         if (!m_standaloneHost)
             m_standaloneHost = std::make_unique<StandaloneGraphHost>();
-        const GraphHost fallback = m_standaloneHost->Host();
-        m_host.state = m_host.state ? m_host.state : fallback.state;
-        m_host.files = m_host.files ? m_host.files : fallback.files;
-        m_host.messages = m_host.messages ? m_host.messages : fallback.messages;
-        m_host.clipboard = m_host.clipboard ? m_host.clipboard : fallback.clipboard;
-        m_host.colours = m_host.colours ? m_host.colours : fallback.colours;
-        m_host.modal = m_host.modal ? m_host.modal : fallback.modal;
+        m_host = m_standaloneHost->CompleteHost(m_host);
     }
     return m_host;
 }

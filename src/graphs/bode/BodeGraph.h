@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-class BodeCursorPanel;
+class GraphCursorPanel;
 class CursorLine;
 class frmBodeGraphPreferences;
 class LanguageTexts;
@@ -100,7 +100,7 @@ public:
 
     // The child controls, for hosts and tests that look at them.
     ToolboxStrip& Toolbox() { return *m_toolbox; }
-    BodeCursorPanel& CursorPanel() { return *m_panel; }
+    GraphCursorPanel& CursorPanel() { return *m_panel; }
     CursorLine& CursorLineWidget() { return *m_cursorLine; }
     QMenu& GraphMenu() { return *m_menu; }
 
@@ -159,7 +159,7 @@ private:
     bool m_redrawDone = false;
 
     ToolboxStrip* m_toolbox;
-    BodeCursorPanel* m_panel;
+    GraphCursorPanel* m_panel;
     CursorLine* m_cursorLine;
     QMenu* m_menu;
     std::array<QAction*, 4> m_menuActions{};

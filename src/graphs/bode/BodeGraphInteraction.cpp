@@ -7,7 +7,7 @@
 #include "base/RoundEven.h"
 #include "base/Variant.h"
 #include "engine/NumericHelpers.h"
-#include "graphs/bode/BodeCursorPanel.h"
+#include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/FontTextMeasure.h"
 #include "graphs/common/painting/QtColour.h"
@@ -107,7 +107,7 @@ void BodeGraph::ShowCursorPanel()
     const BodeGraphSettings& s = m_store.Settings();
     const QString frequencyCaption = m_texts.LanguageString(198) + QLatin1Char(':');
     std::vector<CursorPanelLayout::ShownCurve> shown;
-    std::vector<BodeCursorPanel::RowLook> looks;
+    std::vector<GraphCursorPanel::RowLook> looks;
     for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
         const BodeCurve& curve = m_store.Curve(c);
         if (!curve.Visible || !curve.Enabled)
@@ -117,7 +117,8 @@ void BodeGraph::ShowCursorPanel()
         looks.push_back({caption, ToQColor(curve.Color)});
     }
     const TwipsScale twips = Twips();
-    const CursorPanelLayout layout = LayOutCursorPanel(FontTextMeasure(font(), twips), frequencyCaption, shown);
+    const CursorPanelLayout layout =
+        LayOutCursorPanel(FontTextMeasure(font(), twips), frequencyCaption, shown, BodePanelMetrics());
     m_panel->setFont(font());
     m_panel->Arrange(layout, twips, frequencyCaption, ToQColor(s.GridColor), looks, ToQColor(s.GraphBackColor),
                      m_texts.LanguageString(133));

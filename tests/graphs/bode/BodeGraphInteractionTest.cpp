@@ -1,4 +1,4 @@
-#include "graphs/bode/BodeCursorPanel.h"
+#include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/ToolboxStrip.h"

@@ -1,4 +1,4 @@
-#include "graphs/bode/store/CursorPanelLayout.h"
+#include "graphs/common/CursorPanelLayout.h"
 #include "graphs/bode/FixedTextMeasure.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 // FixedTextMeasure: 100 twips a character, 200 a line.
 TEST(CursorPanelLayout, WithoutShownCurvesHoldsOnlyTheFrequency)
 {
-    const CursorPanelLayout layout = LayOutCursorPanel(FixedTextMeasure(), "Freq:", {});
+    const CursorPanelLayout layout = LayOutCursorPanel(FixedTextMeasure(), "Freq:", {}, BodePanelMetrics());
     EXPECT_EQ(layout.FrequencyCaption, QRect(60, 105, 500, 200));
     EXPECT_EQ(layout.FrequencyBox, QRect(500 + 120, 60, 1000, 285));
     EXPECT_EQ(layout.Width, 500 + 1000 + 120);
@@ -18,7 +18,7 @@ TEST(CursorPanelLayout, WithoutShownCurvesHoldsOnlyTheFrequency)
 TEST(CursorPanelLayout, RowsFollowTheWidestCaptionAndEndAtAMultipleOfTheStep)
 {
     const CursorPanelLayout layout =
-        LayOutCursorPanel(FixedTextMeasure(), "F:", {{2, "Woofer level:"}, {12, "Total:"}});
+        LayOutCursorPanel(FixedTextMeasure(), "F:", {{2, "Woofer level:"}, {12, "Total:"}}, BodePanelMetrics());
     // The caption column is as wide as "Woofer level:" (13 characters).
     ASSERT_EQ(layout.Rows.size(), 2u);
     EXPECT_EQ(layout.FrequencyBox.left(), 1300 + 120);
