@@ -31,3 +31,31 @@ TEST(CursorPanelLayout, RowsFollowTheWidestCaptionAndEndAtAMultipleOfTheStep)
     EXPECT_EQ(layout.Height, height);
     EXPECT_EQ(layout.UnrolledHeight(), height - height % 30);
 }
+
+TEST(CursorPanelLayout, ThePolarPanelHasAnAngleBoxAsWideAsAValueAndLowerRows)
+{
+    // "100.00 dB " is 10 characters; "Angle:" 6; the longest caption "Total:" 6.
+    const CursorPanelLayout empty = LayOutCursorPanel(FixedTextMeasure(), "Angle:", {}, PolarPanelMetrics());
+    EXPECT_EQ(empty.FrequencyBox, QRect(600 + 120, 60, 1000, 285));
+    EXPECT_EQ(empty.Width, 600 + 1000 + 120);
+    EXPECT_EQ(empty.Height, 60 + 285 + 195 + 120);
+
+    const CursorPanelLayout two =
+        LayOutCursorPanel(FixedTextMeasure(), "Angle:", {{0, "Total:"}, {2, "Mid:"}}, PolarPanelMetrics());
+    // With a curve shown the caption column is as wide as a value read-out.
+    ASSERT_EQ(two.Rows.size(), 2u);
+    EXPECT_EQ(two.FrequencyBox.left(), 1000 + 120);
+    EXPECT_EQ(two.Rows[1].Curve, 2);
+    EXPECT_EQ(two.Rows[1].Value, QRect(1120, 405 + 195, 1000, 195));
+    EXPECT_EQ(two.Width, 1120 + 1000 + 120);
+    EXPECT_EQ(two.Height, 405 + 2 * 195 + 195 + 120);
+}
+
+TEST(CursorPanelLayout, UnrollsToTheLargestMultipleOfTheStep)
+{
+    CursorPanelLayout layout;
+    for (const auto& [height, unrolled] : {std::pair{1000, 990}, {990, 990}, {29, 0}, {0, 0}}) {
+        layout.Height = height;
+        EXPECT_EQ(layout.UnrolledHeight(), unrolled) << height;
+    }
+}
