@@ -8,6 +8,7 @@
 #include "engine/Recompute.h"
 #include "files/TarvoProjectFile.h"
 #include "graphs/bode/BodeGraph.h"
+#include "graphs/polar/PolarGraph.h"
 #include "results/frmGrafici.h"
 
 #include <QAction>
@@ -196,4 +197,6 @@ TEST_F(ProgramRoot, ADesignedThreeWayProjectIsRecomputedIntoTheResultsWindow)
     results->imgTab_Click(1);
     QApplication::processEvents();
     results->grab().save(QStringLiteral(TARVO_BINARY_DIR "/results-window-polar.png"));
+    // The polar graph works with the program's services, as the Bode graphs do.
+    EXPECT_EQ(results->pgrpVerticale().Host().state, &program.Core().State);
 }
