@@ -5,7 +5,6 @@
 #include "graphs/common/painting/FontTextMeasure.h"
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/QtColour.h"
-#include "graphs/common/painting/StandaloneGraphHost.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "graphs/polar/PolarPainter.h"
 #include "graphs/polar/store/PolarGrid.h"
@@ -15,27 +14,12 @@
 #include <QPainter>
 
 PolarGraph::PolarGraph(PolarCurveStore& store, const LanguageTexts& texts, QWidget* parent)
-    : QWidget(parent),
-      m_texts(texts),
-      m_store(store),
-      m_toolbox(new ToolboxStrip(this)),
-      m_panel(new GraphCursorPanel(this)),
-      m_menu(new QMenu(this))
+    : InteractiveGraph(texts, parent), m_store(store)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true); // a move without a button clears a dismissed menu's hold on presses
-    setFocusPolicy(Qt::ClickFocus);
     m_store.SetPainter(this);
     connect(&m_store, &PolarCurveStore::HistoryCleared, this, &PolarGraph::HistoryCleared);
     connect(&m_store, &PolarCurveStore::BackgroundPictureRemoved, this, [this] { m_backgroundPicture = QPixmap(); });
-
-    const TwipsScale twips = Twips();
-    m_toolbox->LayOut(twips.TwipsPerPixelX, twips.TwipsPerPixelY);
-    connect(m_toolbox, &ToolboxStrip::Clicked, this, &PolarGraph::ToolboxClicked);
     m_panel->SetFramed(true);
-    connect(m_panel, &GraphCursorPanel::HandleClicked, this, &PolarGraph::HideCursorPanel);
-    m_panel->installEventFilter(this);
-    m_panel->FrequencyBox().installEventFilter(this);
     BuildMenu();
 }
 
@@ -44,39 +28,9 @@ PolarGraph::~PolarGraph()
     m_store.SetPainter(nullptr);
 }
 
-void PolarGraph::SetHost(const GraphHost& host)
-{
-    m_host = host;
-}
-
-GraphHost& PolarGraph::ActiveHost()
-{
-    if (!m_host.Complete()) {
-        if (!m_standaloneHost)
-            m_standaloneHost = std::make_unique<StandaloneGraphHost>();
-        m_host = m_standaloneHost->CompleteHost(m_host);
-    }
-    return m_host;
-}
-
-std::int32_t PolarGraph::ToTwipsX(double pixels) const
-{
-    return RoundEven(Twips().ToTwipsX(pixels));
-}
-
-std::int32_t PolarGraph::ToTwipsY(double pixels) const
-{
-    return RoundEven(Twips().ToTwipsY(pixels));
-}
-
 QSize PolarGraph::PaintSize() const
 {
     return m_exportSize.isValid() ? m_exportSize : size();
-}
-
-TwipsScale PolarGraph::Twips() const
-{
-    return TwipsScale::FromDpi(logicalDpiX(), logicalDpiY());
 }
 
 QFont PolarGraph::LabelFont() const
@@ -139,9 +93,7 @@ void PolarGraph::PaintCurves(PolarCurveStore& store)
     }
     PlaceToolbox();
     // The tooltips follow the current language; they do not show in the picture.
-    RefreshToolboxTooltips(m_texts, QString());
-    m_toolbox->SetTooltips({ToolboxTooltip(CursorButton), ToolboxTooltip(PropertiesButton),
-                            ToolboxTooltip(RefreshButton), ToolboxTooltip(MenuButton)});
+    RefreshTooltips(QString());
     if (!m_panel->isHidden())
         SetCursorAngle(m_store.CursorAngle());
     update();

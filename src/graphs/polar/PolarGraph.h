@@ -1,7 +1,6 @@
 #pragma once
 #include "graphs/common/TwipsScale.h"
-#include "graphs/common/painting/GraphHost.h"
-#include "graphs/common/painting/GraphToolbox.h"
+#include "graphs/common/painting/InteractiveGraph.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "graphs/polar/store/PolarGraphPainter.h"
 
@@ -14,13 +13,9 @@
 #include <memory>
 
 class frmPolarGraphPreferences;
-class GraphCursorPanel;
 class LanguageTexts;
 class PrinterPage;
 class QAction;
-class QMenu;
-class StandaloneGraphHost;
-class ToolboxStrip;
 
 // The polar diagram on screen. It shows the curve store it is handed (the program builds every
 // store before any window; hosts and the engine reach it through Store() as well) and paints each
@@ -28,21 +23,13 @@ class ToolboxStrip;
 // toolbox, the cursor read-out panel and the radial cursor line; it prints on a printer page,
 // copies its picture and its data table to the clipboard, saves its picture as an image file and
 // edits its look in its properties dialog.
-//
-// The panel's unrolling and rolling up yield to the event loop after every step, so other events
-// run meanwhile; a graph destroyed during such a step ends the animation there.
-class PolarGraph : public QWidget, public GraphToolbox, private PolarGraphPainter
+class PolarGraph : public InteractiveGraph, private PolarGraphPainter
 {
     Q_OBJECT
 
 public:
     PolarGraph(PolarCurveStore& store, const LanguageTexts& texts, QWidget* parent = nullptr);
     ~PolarGraph() override;
-
-    // The program's services for the dialogs, boxes, clipboard and popups. Until a host is set the
-    // graph uses the platform's own with flags of its own (see StandaloneGraphHost).
-    void SetHost(const GraphHost& host);
-    const GraphHost& Host() const { return m_host; }
 
     PolarCurveStore& Store() { return m_store; }
     const PolarCurveStore& Store() const { return m_store; }
@@ -51,7 +38,6 @@ public:
     void GraphPaint() { m_store.GraphPaint(); }
     // The picture of the last repaint (device pixels of the screen).
     const QImage& Picture() const { return m_picture; }
-    TwipsScale Twips() const;
     // The control's own window, by which the layout moves it into another window.
     QWidget* hwnd() { return this; }
 
@@ -62,13 +48,10 @@ public:
     QSize sizeHint() const override { return {600, 800}; }
 
     // ---- Cursor ----
-    // Whether the cursor panel shows; setting it opens or closes the panel.
-    bool CursorVisible() const;
-    void SetCursorVisible(bool visible);
     // The panel is open or opening (from the start of an opening to the start of a closing).
     bool CursorPanelShown() const { return m_cursorPanelShown; }
-    void ShowCursorPanel();
-    void HideCursorPanel();
+    void ShowCursorPanel() override;
+    void HideCursorPanel() override;
     // The whole-degree angle of a point in twips, within the shown span.
     std::int16_t AngleFromMouse(std::int32_t x, std::int32_t y) const;
     // Moves the cursor line to the angle (held inside the span) and refreshes the read-outs.
@@ -81,8 +64,8 @@ public:
     bool PopupPending() const { return m_popupPending; }
 
     // ---- Toolbox and menu ----
-    void ClearHistory();
-    void ShowGraphMenu();
+    void ClearHistory() override;
+    void ShowGraphMenu() override;
 
     // ---- Exports ----
     // A picture of the graph, tWidth x tHeight pixels (640 x 800 for 0 or less), titled with
@@ -99,23 +82,11 @@ public:
                     bool titleMode, bool scaleMode);
 
     // ---- Properties dialog ----
-    void ShowProperties();
+    void ShowProperties() override;
     // Writes the values of the filled, confirmed window into the graph; no repaint.
     void AssegnaValoriGrafico(frmPolarGraphPreferences& window);
 
-    // The child controls, for hosts and tests that look at them.
-    ToolboxStrip& Toolbox() { return *m_toolbox; }
-    GraphCursorPanel& CursorPanel() { return *m_panel; }
-    QMenu& GraphMenu() { return *m_menu; }
-
-signals:
-    // The host's events, in their numbered order 1 to 6.
-    void CurveVisibleChanged();
-    void PropertiesChanged();
-    void HistoryCleared();
-    void MouseClick(std::int32_t x, std::int32_t y, std::int16_t cursorR, std::int16_t cursorAngle);
-    void MouseDblClick(std::int32_t x, std::int32_t y, std::int16_t cursorR, std::int16_t cursorAngle);
-    void Resize();
+    // The host's events MouseClick and MouseDblClick carry the cursor radius (0) and angle.
 
 protected:
     // Shown: the panel closes, then the repaint. Resized: the panel closes while the cursor line
@@ -126,10 +97,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QPoint LastPress() const override { return {m_store.MouseX(), m_store.MouseY()}; }
+    std::pair<std::int16_t, std::int16_t> CursorReport() const override;
+    void ToggleCursorPanel() override;
+    bool HandleKey(int key) override;
+    void PositionTyped() override;
 
 private:
     void PaintBeneathCurves(PolarCurveStore& store) override;
@@ -142,37 +114,21 @@ private:
     QImage ExportPicture(int width, int height);
     void BuildMenu();
     void PlaceToolbox();
-    void ToolboxClicked(ToolboxButton button);
-    void ToggleCursorPanel();
     // The panel's place once unrolled, in pixels.
     QPoint PanelTopLeft(int panelWidth) const;
     QImage CursorPanelBackdrop(QSize inner) const;
-    bool HandleKey(int key);
     void PressAt(std::int32_t x, std::int32_t y);
-    void RaiseMouseClick(std::int32_t x, std::int32_t y);
-    // Lets other events run; false when the graph was destroyed meanwhile.
-    bool Yield();
-    std::int32_t ToTwipsX(double pixels) const;
-    std::int32_t ToTwipsY(double pixels) const;
-    GraphHost& ActiveHost();
 
-    const LanguageTexts& m_texts;
     PolarCurveStore& m_store;
-    GraphHost m_host;
-    std::unique_ptr<StandaloneGraphHost> m_standaloneHost;
     QImage m_picture;
     QPixmap m_backgroundPicture;
     QSize m_exportSize; // while an export paints
 
-    ToolboxStrip* m_toolbox;
-    GraphCursorPanel* m_panel;
-    QMenu* m_menu;
     std::array<QAction*, 5> m_menuActions{};
 
     bool m_cursorPanelShown = false;
     bool m_rightButtonPressed = false;
     bool m_popupPending = false;
-    bool m_pressOnSurface = false;
     bool m_cursorLineVisible = false;
     QLineF m_cursorLine; // twips
 };

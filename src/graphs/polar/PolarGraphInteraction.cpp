@@ -14,24 +14,15 @@
 #include "graphs/polar/store/PolarPlot.h"
 #include "platform/ModalPresenter.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace
 {
 enum MenuEntry { ClearHistoryEntry, CopyImageEntry, CopyCurvesEntry, SaveImageEntry, PropertiesEntry };
 constexpr int BackdropOpacity = 30; // percent of the diagram over the plot colour
-}
-
-bool PolarGraph::Yield()
-{
-    const QPointer<PolarGraph> guard(this);
-    QCoreApplication::processEvents();
-    return !guard.isNull();
 }
 
 void PolarGraph::BuildMenu()
@@ -57,29 +48,6 @@ void PolarGraph::BuildMenu()
 void PolarGraph::ClearHistory()
 {
     m_store.ClearHistory();
-}
-
-bool PolarGraph::CursorVisible() const
-{
-    return !m_panel->isHidden();
-}
-
-void PolarGraph::SetCursorVisible(bool visible)
-{
-    if (visible)
-        ShowCursorPanel();
-    else
-        HideCursorPanel();
-}
-
-void PolarGraph::ToolboxClicked(ToolboxButton button)
-{
-    switch (button) {
-    case RefreshButton: ClearHistory(); break;
-    case PropertiesButton: ShowProperties(); break;
-    case CursorButton: ToggleCursorPanel(); break;
-    case MenuButton: ShowGraphMenu(); break;
-    }
 }
 
 void PolarGraph::ToggleCursorPanel()
@@ -138,15 +106,8 @@ void PolarGraph::ShowCursorPanel()
     if (!Yield())
         return;
     m_panel->SetBackdrop(CursorPanelBackdrop(full - QSize(2, 2)));
-    m_panel->show();
-    m_panel->raise();
-
-    const QPoint at = PanelTopLeft(full.width());
-    for (int h = 0; h <= layout.Height; h += CursorPanelLayout::AnimationStep) {
-        m_panel->setGeometry(at.x(), at.y(), full.width(), twips.RoundToPixelsY(h));
-        if (!Yield())
-            return;
-    }
+    if (!UnrollPanel(PanelTopLeft(full.width()), full.width(), layout.Height))
+        return;
     SetCursorAngle(m_store.CursorAngle());
     setFocus(Qt::OtherFocusReason);
 }
@@ -156,15 +117,8 @@ void PolarGraph::HideCursorPanel()
     m_cursorPanelShown = false;
     m_cursorLineVisible = false;
     update();
-    if (!m_rightButtonPressed && !m_panel->isHidden()) {
-        const TwipsScale twips = Twips();
-        const QRect start = m_panel->geometry();
-        for (int h = ToTwipsY(start.height()); h >= 0; h -= CursorPanelLayout::AnimationStep) {
-            m_panel->setGeometry(start.left(), start.top(), start.width(), twips.RoundToPixelsY(h));
-            if (!Yield())
-                return;
-        }
-    }
+    if (!m_rightButtonPressed && !m_panel->isHidden() && !RollUpPanel())
+        return;
     m_panel->hide();
     m_toolbox->show();
 }
@@ -214,10 +168,9 @@ void PolarGraph::ShowGraphMenu()
     ActiveHost().modal->PopUp(*m_menu, QCursor::pos());
 }
 
-void PolarGraph::RaiseMouseClick(std::int32_t x, std::int32_t y)
+std::pair<std::int16_t, std::int16_t> PolarGraph::CursorReport() const
 {
-    emit MouseClick(x, y, static_cast<std::int16_t>(m_store.CursorR()),
-                    static_cast<std::int16_t>(m_store.CursorAngle()));
+    return {static_cast<std::int16_t>(m_store.CursorR()), static_cast<std::int16_t>(m_store.CursorAngle())};
 }
 
 void PolarGraph::PressAt(std::int32_t x, std::int32_t y)
@@ -231,7 +184,7 @@ void PolarGraph::mousePressEvent(QMouseEvent* event)
     PolarGraphSettings& s = m_store.Settings();
     s.MouseX = ToTwipsX(event->position().x());
     s.MouseY = ToTwipsY(event->position().y());
-    m_pressOnSurface = true;
+    SetPressOnSurface();
     if (event->button() == Qt::RightButton) {
         m_rightButtonPressed = true;
         m_popupPending = true;
@@ -257,30 +210,6 @@ void PolarGraph::mouseMoveEvent(QMouseEvent* event)
     PressAt(ToTwipsX(event->position().x()), ToTwipsY(event->position().y()));
 }
 
-void PolarGraph::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click =
-        m_pressOnSurface && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressOnSurface = false;
-    if (click)
-        RaiseMouseClick(m_store.MouseX(), m_store.MouseY());
-}
-
-void PolarGraph::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double click is the double click alone.
-    m_pressOnSurface = false;
-    if (event->button() == Qt::LeftButton)
-        emit MouseDblClick(m_store.MouseX(), m_store.MouseY(), static_cast<std::int16_t>(m_store.CursorR()),
-                           static_cast<std::int16_t>(m_store.CursorAngle()));
-}
-
-void PolarGraph::keyPressEvent(QKeyEvent* event)
-{
-    if (!HandleKey(event->key()))
-        QWidget::keyPressEvent(event);
-}
-
 bool PolarGraph::HandleKey(int key)
 {
     if (!m_cursorPanelShown)
@@ -301,17 +230,7 @@ bool PolarGraph::HandleKey(int key)
     return true;
 }
 
-bool PolarGraph::eventFilter(QObject* watched, QEvent* event)
+void PolarGraph::PositionTyped()
 {
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    // The graph sees every key of its child controls first.
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (HandleKey(key))
-        return true;
-    if (watched == &m_panel->FrequencyBox() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        SetCursorAngle(TypedCursorAngle(m_panel->FrequencyBox().text()));
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    SetCursorAngle(TypedCursorAngle(m_panel->FrequencyBox().text()));
 }
