@@ -72,25 +72,10 @@ void BodeGraph::ToggleCursorPanel()
 
 void BodeGraph::ShowCursorPanel()
 {
-    const BodeGraphSettings& s = m_store.Settings();
     const QString frequencyCaption = m_texts.LanguageString(198) + QLatin1Char(':');
-    std::vector<CursorPanelLayout::ShownCurve> shown;
-    std::vector<GraphCursorPanel::RowLook> looks;
-    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
-        const BodeCurve& curve = m_store.Curve(c);
-        if (!curve.Visible || !curve.Enabled)
-            continue;
-        const QString caption = curve.Caption + QLatin1Char(':');
-        shown.push_back({c, caption});
-        looks.push_back({caption, ToQColor(curve.Color)});
-    }
-    const TwipsScale twips = Twips();
-    const CursorPanelLayout layout =
-        LayOutCursorPanel(FontTextMeasure(font(), twips), frequencyCaption, shown, BodePanelMetrics());
-    m_panel->setFont(font());
-    m_panel->Arrange(layout, twips, frequencyCaption, ToQColor(s.GridColor), looks, ToQColor(s.GraphBackColor),
-                     m_texts.LanguageString(133));
+    const CursorPanelLayout layout = ArrangeCursorPanel(m_store, frequencyCaption, BodePanelMetrics());
     m_cursorActive = true;
+    const TwipsScale twips = Twips();
     const QSize full = m_panel->FullSize();
     m_panel->resize(full.width(), 0);
     if (!Yield())

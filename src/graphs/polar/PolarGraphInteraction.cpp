@@ -82,25 +82,10 @@ QImage PolarGraph::CursorPanelBackdrop(QSize inner) const
 
 void PolarGraph::ShowCursorPanel()
 {
-    const PolarGraphSettings& s = m_store.Settings();
     const QString angleCaption = m_texts.LanguageString(155) + QLatin1Char(':');
-    std::vector<CursorPanelLayout::ShownCurve> shown;
-    std::vector<GraphCursorPanel::RowLook> looks;
-    for (int c = 0; c < PolarCurveStore::NumberOfCurves; ++c) {
-        const PolarCurve& curve = m_store.Curve(c);
-        if (!curve.Visible || !curve.Enabled)
-            continue;
-        const QString caption = curve.Caption + QLatin1Char(':');
-        shown.push_back({c, caption});
-        looks.push_back({caption, ToQColor(curve.Color)});
-    }
-    const TwipsScale twips = Twips();
-    const CursorPanelLayout layout =
-        LayOutCursorPanel(FontTextMeasure(font(), twips), angleCaption, shown, PolarPanelMetrics());
-    m_panel->setFont(font());
-    m_panel->Arrange(layout, twips, angleCaption, ToQColor(s.GridColor), looks, ToQColor(s.GraphBackColor),
-                     m_texts.LanguageString(133));
+    const CursorPanelLayout layout = ArrangeCursorPanel(m_store, angleCaption, PolarPanelMetrics());
     m_cursorPanelShown = true;
+    const TwipsScale twips = Twips();
     const QSize full(twips.RoundToPixelsX(layout.Width), twips.RoundToPixelsY(layout.Height));
     m_panel->resize(full.width(), 0);
     if (!Yield())

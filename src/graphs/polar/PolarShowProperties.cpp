@@ -20,12 +20,6 @@
 
 namespace
 {
-void ShowEnabled(QWidget& control, bool on)
-{
-    control.setVisible(on);
-    control.setEnabled(on);
-}
-
 // A level list holds its entries (decibels only) and shows the value with its unit as text.
 void FillLevelList(QComboBox& list, const QStringList& decibelEntries, float value, const QString& udm)
 {
@@ -53,13 +47,8 @@ void PolarGraph::ShowProperties()
     window.SetPolarGraphProperties(m_store);
 
     // Colours.
-    window.setWindowTitle(m_texts.LanguageString(205) + QStringLiteral(" - ") + s.Title);
-    const std::array<GraphColour, 5> colours{s.BackColor, s.GraphBackColor, s.GridFineColor, s.GridColor,
-                                             s.TitleColor};
-    for (std::size_t k = 0; k < colours.size(); ++k) {
-        frmPolarGraphPreferences::ParseColor(*window.LblColore[k], colours[k]);
-        ShowEnabled(*window.LblColore[k], s.EnableColorsChange);
-    }
+    window.FillColours(s.Title, {s.BackColor, s.GraphBackColor, s.GridFineColor, s.GridColor, s.TitleColor},
+                       s.EnableColorsChange);
 
     // Curves: one row per enabled curve, without gaps.
     for (QComboBox* list : window.CMBGraph)
@@ -79,7 +68,7 @@ void PolarGraph::ShowProperties()
         row.ChkCurva->show();
         row.txtCurva->show();
         row.TxtSpessore->show();
-        ShowEnabled(*row.chkPermanent, s.EnableCurvesPermanent);
+        frmPolarGraphPreferences::ShowEnabled(*row.chkPermanent, s.EnableCurvesPermanent);
         row.txtCurva->setText(curve.Caption);
         frmPolarGraphPreferences::SetTextColour(*row.txtCurva, ToQColor(curve.Color));
         row.TxtSpessore->setText(QString::number(curve.Width >= 1 && curve.Width <= 4 ? curve.Width : 1));
@@ -114,10 +103,7 @@ void PolarGraph::ShowProperties()
     window.cmbRMin->setEnabled(s.EnableScaleChange);
     window.cmbRRange->setEnabled(s.EnableScaleChange);
 
-    // Centred over the graph.
-    const QRect graphOnScreen(mapToGlobal(QPoint(0, 0)), size());
-    window.move(graphOnScreen.left() + (graphOnScreen.width() - window.width()) / 2,
-                graphOnScreen.top() + (graphOnScreen.height() - window.height()) / 2);
+    window.CentreOver(*this);
 
     host.modal->RunModal(window);
     if (window.ExitValue() == QLatin1String("ok")) {

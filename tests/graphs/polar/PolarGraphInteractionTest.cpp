@@ -4,6 +4,7 @@
 #include "graphs/polar/PolarGraph.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/WidgetProbes.h"
 #include "support/LocaleScope.h"
 
 #include <QImageReader>
@@ -16,19 +17,6 @@
 
 namespace
 {
-// Records every height the panel takes while it unrolls or rolls up.
-class HeightRecorder : public QObject
-{
-public:
-    std::vector<int> heights;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            heights.push_back(static_cast<QResizeEvent*>(event)->size().height());
-        return false;
-    }
-};
-
 // A shown 600 x 800 graph of the vertical span -90..90 with four curves: curve c holds
 // c * 100 + the element index (the angle, negative angles at angle + 360).
 class PolarGraphInteraction : public ::testing::Test

@@ -2,6 +2,7 @@
 #include "graphs/polar/frmPolarGraphPreferences.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/WidgetProbes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,14 +19,6 @@
 
 namespace
 {
-QStringList Entries(const QComboBox& box)
-{
-    QStringList entries;
-    for (int k = 0; k < box.count(); ++k)
-        entries.append(box.itemText(k));
-    return entries;
-}
-
 class PolarGraphDialog : public ::testing::Test
 {
 protected:

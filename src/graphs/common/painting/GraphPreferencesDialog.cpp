@@ -1,5 +1,6 @@
 #include "graphs/common/painting/GraphPreferencesDialog.h"
 
+#include "base/LanguageTexts.h"
 #include "base/NumberText.h"
 #include "base/RoundEven.h"
 #include "engine/AppState.h"
@@ -58,6 +59,12 @@ void GraphPreferencesDialog::SetBackground(QWidget& control, const QColor& colou
     palette.setColor(QPalette::Base, colour);
     control.setPalette(palette);
     control.setAutoFillBackground(true);
+}
+
+void GraphPreferencesDialog::ShowEnabled(QWidget& control, bool on)
+{
+    control.setVisible(on);
+    control.setEnabled(on);
 }
 
 void GraphPreferencesDialog::ParseColor(QLabel& source, std::int32_t colore)
@@ -130,6 +137,22 @@ void GraphPreferencesDialog::MakeButtons(int left, int okTop, int cancelTop, int
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &GraphPreferencesDialog::Ok);
     connect(Command2, &QPushButton::clicked, this, &GraphPreferencesDialog::reject);
+}
+
+void GraphPreferencesDialog::FillColours(const QString& title, const std::array<std::int32_t, 5>& colours,
+                                         bool editable)
+{
+    setWindowTitle(m_texts.LanguageString(205) + QStringLiteral(" - ") + title);
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        ParseColor(*LblColore[k], colours[k]);
+        ShowEnabled(*LblColore[k], editable);
+    }
+}
+
+void GraphPreferencesDialog::CentreOver(const QWidget& graph)
+{
+    const QRect onScreen(graph.mapToGlobal(QPoint(0, 0)), graph.size());
+    move(onScreen.left() + (onScreen.width() - width()) / 2, onScreen.top() + (onScreen.height() - height()) / 2);
 }
 
 std::int32_t GraphPreferencesDialog::SwatchColour(int k) const

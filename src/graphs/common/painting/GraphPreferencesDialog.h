@@ -32,6 +32,8 @@ public:
     // The text colour and the background of a control.
     static void SetTextColour(QWidget& control, const QColor& colour);
     static void SetBackground(QWidget& control, const QColor& colour);
+    // A control shown and usable, or hidden and disabled.
+    static void ShowEnabled(QWidget& control, bool on);
     // Paints a swatch: the colour as its background, its text black on light colours, else white.
     static void ParseColor(QLabel& source, std::int32_t colore);
 
@@ -43,6 +45,13 @@ public:
 
     // "ok" after OK; "Cancel" after any other way out.
     QString ExitValue() const { return m_exitValue; }
+
+    // The window's caption (language text 205, " - ", the graph's title) and the five swatches in
+    // the graph's colours (background, plot area, fine grid, grid, title), shown and usable only
+    // where the graph lets its colours change.
+    void FillColours(const QString& title, const std::array<std::int32_t, 5>& colours, bool editable);
+    // Centres the window over the graph on the screen.
+    void CentreOver(const QWidget& graph);
 
     // The swatch colours as the graph stores them, 11 to 15.
     std::int32_t SwatchColour(int k) const;

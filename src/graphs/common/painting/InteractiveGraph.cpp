@@ -1,7 +1,9 @@
 #include "graphs/common/painting/InteractiveGraph.h"
 
+#include "base/LanguageTexts.h"
 #include "base/RoundEven.h"
 #include "graphs/common/CursorPanelLayout.h"
+#include "graphs/common/painting/FontTextMeasure.h"
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/StandaloneGraphHost.h"
 #include "graphs/common/painting/ToolboxStrip.h"
@@ -98,6 +100,20 @@ void InteractiveGraph::ToolboxClicked(ToolboxButton button)
     case CursorButton: ToggleCursorPanel(); break;
     case MenuButton: ShowGraphMenu(); break;
     }
+}
+
+CursorPanelLayout InteractiveGraph::ArrangeCursorPanel(const QString& positionCaption,
+                                                       const std::vector<CursorPanelLayout::ShownCurve>& shown,
+                                                       const std::vector<GraphCursorPanel::RowLook>& looks,
+                                                       const CursorPanelLayout::Metrics& metrics,
+                                                       GraphColour captionColour, GraphColour background)
+{
+    const TwipsScale twips = Twips();
+    const CursorPanelLayout layout = LayOutCursorPanel(FontTextMeasure(font(), twips), positionCaption, shown, metrics);
+    m_panel->setFont(font());
+    m_panel->Arrange(layout, twips, positionCaption, ToQColor(captionColour), looks, ToQColor(background),
+                     m_texts.LanguageString(133));
+    return layout;
 }
 
 bool InteractiveGraph::UnrollPanel(QPoint topLeft, int width, int heightTwips)

@@ -1,6 +1,10 @@
 #pragma once
+#include "graphs/common/CursorPanelLayout.h"
+#include "graphs/common/GraphColour.h"
 #include "graphs/common/TwipsScale.h"
+#include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/GraphHost.h"
+#include "graphs/common/painting/QtColour.h"
 #include "graphs/common/painting/GraphToolbox.h"
 
 #include <QPoint>
@@ -8,8 +12,8 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
-class GraphCursorPanel;
 class LanguageTexts;
 class QMenu;
 class StandaloneGraphHost;
@@ -71,6 +75,30 @@ protected:
     // propertiesSuffix.
     void RefreshTooltips(const QString& propertiesSuffix);
 
+    // Lays the panel out with its position caption and a row for every curve of the store that is
+    // enabled and visible, in the graph's colours; no values yet.
+    template <class Store>
+    CursorPanelLayout ArrangeCursorPanel(const Store& store, const QString& positionCaption,
+                                         const CursorPanelLayout::Metrics& metrics)
+    {
+        std::vector<CursorPanelLayout::ShownCurve> shown;
+        std::vector<GraphCursorPanel::RowLook> looks;
+        for (int c = 0; c < Store::NumberOfCurves; ++c) {
+            const auto& curve = store.Curve(c);
+            if (!curve.Visible || !curve.Enabled)
+                continue;
+            const QString caption = curve.Caption + QLatin1Char(':');
+            shown.push_back({c, caption});
+            looks.push_back({caption, ToQColor(curve.Color)});
+        }
+        return ArrangeCursorPanel(positionCaption, shown, looks, metrics, store.Settings().GridColor,
+                                  store.Settings().GraphBackColor);
+    }
+    CursorPanelLayout ArrangeCursorPanel(const QString& positionCaption,
+                                         const std::vector<CursorPanelLayout::ShownCurve>& shown,
+                                         const std::vector<GraphCursorPanel::RowLook>& looks,
+                                         const CursorPanelLayout::Metrics& metrics, GraphColour captionColour,
+                                         GraphColour background);
     // Shows the panel at its place (pixels) and unrolls it from nothing to `heightTwips` in
     // steps; rolls it up from its height to nothing. False when the graph was destroyed meanwhile.
     bool UnrollPanel(QPoint topLeft, int width, int heightTwips);
