@@ -188,19 +188,17 @@ void BodeGraph::AssegnaValoriGrafico(frmBodeGraphPreferences& window)
         frmBodeGraphPreferences::CurveRow* row = window.Row(i);
         if (!curve.Enabled || !row)
             continue;
-        const bool visible = row->ChkCurva->isChecked();
-        changed = changed || visible != curve.Visible;
-        curve.Visible = visible;
+        const auto values =
+            frmBodeGraphPreferences::ReadCurveRow(*row->ChkCurva, *row->chkPermanent, *row->txtCurva, *row->TxtSpessore);
+        changed = changed || values.Visible != curve.Visible;
+        curve.Visible = values.Visible;
         if (first < 0 && curve.Visible)
             first = i;
         curve.Smoothed = row->chkSmoothing->isChecked();
-        curve.Permanent = row->chkPermanent->isChecked();
-        curve.Caption = row->txtCurva->text();
-        curve.Color = FromQColor(row->txtCurva->palette().color(QPalette::Text));
-        int w = RoundEven(LeadingNumber(row->TxtSpessore->text()));
-        if (w < 1 || w > 4)
-            w = 1;
-        curve.Width = static_cast<std::int16_t>(w);
+        curve.Permanent = values.Permanent;
+        curve.Caption = values.Caption;
+        curve.Color = values.Colour;
+        curve.Width = values.Width;
         const bool firstEntryChosen = row->cmbYMin->count() > 0 && row->cmbYMin->currentIndex() == 0 &&
                                       row->cmbYMin->currentText() == row->cmbYMin->itemText(0);
         if (!(curve.Autoscale && firstEntryChosen)) {

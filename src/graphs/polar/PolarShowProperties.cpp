@@ -130,14 +130,14 @@ void PolarGraph::AssegnaValoriGrafico(frmPolarGraphPreferences& window)
         frmPolarGraphPreferences::CurveRow* row = window.Row(i);
         if (!curve.Enabled || !row)
             continue;
-        const bool visible = row->ChkCurva->isChecked();
-        visibilityChanged = visibilityChanged || visible != curve.Visible;
-        curve.Visible = visible;
-        curve.Permanent = row->chkPermanent->isChecked();
-        curve.Caption = row->txtCurva->text();
-        curve.Color = FromQColor(row->txtCurva->palette().color(QPalette::Text));
-        const int width = RoundEven(LeadingNumber(row->TxtSpessore->text()));
-        curve.Width = static_cast<std::int16_t>(width >= 1 && width <= 4 ? width : 1);
+        const auto values =
+            frmPolarGraphPreferences::ReadCurveRow(*row->ChkCurva, *row->chkPermanent, *row->txtCurva, *row->TxtSpessore);
+        visibilityChanged = visibilityChanged || values.Visible != curve.Visible;
+        curve.Visible = values.Visible;
+        curve.Permanent = values.Permanent;
+        curve.Caption = values.Caption;
+        curve.Color = values.Colour;
+        curve.Width = values.Width;
     }
 
     int style = 0;

@@ -8,6 +8,7 @@
 #include "graphs/common/painting/QtColour.h"
 #include "platform/ColourPicker.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -137,6 +138,16 @@ void GraphPreferencesDialog::MakeButtons(int left, int okTop, int cancelTop, int
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &GraphPreferencesDialog::Ok);
     connect(Command2, &QPushButton::clicked, this, &GraphPreferencesDialog::reject);
+}
+
+GraphPreferencesDialog::CurveRowValues GraphPreferencesDialog::ReadCurveRow(const QCheckBox& shown,
+                                                                          const QCheckBox& permanent,
+                                                                          const QLineEdit& caption,
+                                                                          const QLineEdit& width)
+{
+    const int w = RoundEven(LeadingNumber(width.text()));
+    return {shown.isChecked(), permanent.isChecked(), caption.text(),
+            FromQColor(caption.palette().color(QPalette::Text)), static_cast<std::int16_t>(w >= 1 && w <= 4 ? w : 1)};
 }
 
 void GraphPreferencesDialog::FillColours(const QString& title, const std::array<std::int32_t, 5>& colours,

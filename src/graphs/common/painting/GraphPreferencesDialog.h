@@ -9,6 +9,7 @@
 class ColourPicker;
 class LanguageTexts;
 class MessageBoxService;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -45,6 +46,19 @@ public:
 
     // "ok" after OK; "Cancel" after any other way out.
     QString ExitValue() const { return m_exitValue; }
+
+    // What a curve row holds: shown, permanent, caption, colour (the caption's text colour) and pen
+    // width (1 to 4, anything else 1).
+    struct CurveRowValues
+    {
+        bool Visible = false;
+        bool Permanent = false;
+        QString Caption;
+        std::int32_t Colour = 0;
+        std::int16_t Width = 1;
+    };
+    static CurveRowValues ReadCurveRow(const QCheckBox& shown, const QCheckBox& permanent, const QLineEdit& caption,
+                                       const QLineEdit& width);
 
     // The window's caption (language text 205, " - ", the graph's title) and the five swatches in
     // the graph's colours (background, plot area, fine grid, grid, title), shown and usable only
