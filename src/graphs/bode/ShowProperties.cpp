@@ -188,8 +188,8 @@ void BodeGraph::AssegnaValoriGrafico(frmBodeGraphPreferences& window)
         frmBodeGraphPreferences::CurveRow* row = window.Row(i);
         if (!curve.Enabled || !row)
             continue;
-        const auto values =
-            frmBodeGraphPreferences::ReadCurveRow(*row->ChkCurva, *row->chkPermanent, *row->txtCurva, *row->TxtSpessore);
+        const auto values = frmBodeGraphPreferences::ReadCurveRow(*row->ChkCurva, *row->chkPermanent, *row->txtCurva,
+                                                                  *row->TxtSpessore);
         changed = changed || values.Visible != curve.Visible;
         curve.Visible = values.Visible;
         if (first < 0 && curve.Visible)

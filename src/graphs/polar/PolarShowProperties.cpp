@@ -130,8 +130,8 @@ void PolarGraph::AssegnaValoriGrafico(frmPolarGraphPreferences& window)
         frmPolarGraphPreferences::CurveRow* row = window.Row(i);
         if (!curve.Enabled || !row)
             continue;
-        const auto values =
-            frmPolarGraphPreferences::ReadCurveRow(*row->ChkCurva, *row->chkPermanent, *row->txtCurva, *row->TxtSpessore);
+        const auto values = frmPolarGraphPreferences::ReadCurveRow(*row->ChkCurva, *row->chkPermanent, *row->txtCurva,
+                                                                   *row->TxtSpessore);
         visibilityChanged = visibilityChanged || values.Visible != curve.Visible;
         curve.Visible = values.Visible;
         curve.Permanent = values.Permanent;

@@ -203,7 +203,8 @@ TEST(PolarPrintLayout, EveryQuadrantSetLiesInsideItsRectangleBelowTheTitle)
         {0, 180, 3000, 4300, 5400},   // I and II
     };
     for (const Case& c : cases) {
-        const PolarPlot plot = LayOutPrintedPlot(Span(c.angleMin, c.angleRange), 1000, 2000, 6000, 9000, 400, 300);
+        const PolarPlot plot =
+            LayOutPrintedPlot(Span(c.angleMin, c.angleRange), 1000, 2000, 6000, 9000, 400, 300);
         EXPECT_EQ(plot.Radius, c.radius) << c.angleMin << " + " << c.angleRange;
         EXPECT_EQ(plot.CenterX, c.x) << c.angleMin << " + " << c.angleRange;
         EXPECT_EQ(plot.CenterY, c.y) << c.angleMin << " + " << c.angleRange;
