@@ -16,12 +16,11 @@ const QWidget& BodeReportGraph::Control() const
 
 void PolarReportGraph::GraphPrint(PrinterPage& page, const BodePrintRequest& request)
 {
-    PrintPolarGraph(m_graph, page, request);
+    m_graph.GraphPrint(page, request.lLeft, request.lTop, request.lWidth, request.lHeight, request.BorderMode,
+                       request.GridMode, request.TitleMode, request.ScaleMode);
 }
 
 const QWidget& PolarReportGraph::Control() const
 {
     return m_graph;
 }
-
-void PrintPolarGraph(PolarGraph&, PrinterPage&, const BodePrintRequest&) {}

@@ -19,7 +19,7 @@ private:
     BodeGraph& m_graph;
 };
 
-// The vertical polar diagram as the report prints it, through PrintPolarGraph.
+// The vertical polar diagram as the report prints it.
 class PolarReportGraph : public ReportGraph
 {
 public:
@@ -34,6 +34,3 @@ private:
     PolarGraph& m_graph;
 };
 
-// The polar graph prints itself in a rectangle of millimetres on the page. It prints nothing until
-// the polar graph has a print operation of its own.
-void PrintPolarGraph(PolarGraph& graph, PrinterPage& page, const BodePrintRequest& request);

@@ -334,6 +334,8 @@ std::array<QLineEdit*, 6> frmGrafici::AllFields() const
 void frmGrafici::BuildPolarTab()
 {
     m_polarGraph = new PolarGraph(Graphs().VerticalPolar, m_s.texts, picGraph3);
+    if (m_s.graphHost.Complete())
+        m_polarGraph->SetHost(m_s.graphHost);
 
     fraMicrofono = new QGroupBox(picGraph3);
     Place(fraMicrofono, {0, 0, kFrameMicrophoneWidth, kFrameMicrophoneHeight});

@@ -11,6 +11,7 @@
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 #include "graphs/bode/BodeGraph.h"
+#include "graphs/polar/PolarGraph.h"
 #include "results/frmGrafici.h"
 
 #include <QAction>
@@ -200,6 +201,8 @@ TEST_F(ProgramRoot, ADesignedThreeWayProjectIsRecomputedIntoTheResultsWindow)
     results->imgTab_Click(1);
     QApplication::processEvents();
     results->grab().save(QStringLiteral(TARVO_BINARY_DIR "/results-window-polar.png"));
+    // The polar graph works with the program's services, as the Bode graphs do.
+    EXPECT_EQ(results->pgrpVerticale().Host().state, &program.Core().State);
 
     // The small-screen arrangement, as the layout routines will make it: three tabs, the
     // impedance graph on the second and the polar graph on the third.

@@ -2,13 +2,12 @@
 
 #include "base/LanguageTexts.h"
 #include "base/RoundEven.h"
-#include "graphs/bode/BodeCursorPanel.h"
+#include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/bode/BodePainter.h"
 #include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/FontTextMeasure.h"
 #include "graphs/common/painting/QtColour.h"
-#include "graphs/common/painting/StandaloneGraphHost.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 
 #include <QMenu>
@@ -27,75 +26,22 @@ ControlExtent ExtentOf(const QWidget& widget, const TwipsScale& twips)
 }
 
 BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget* parent)
-    : QWidget(parent),
-      m_texts(texts),
-      m_store(store),
-      m_toolbox(new ToolboxStrip(this)),
-      m_panel(new BodeCursorPanel(this)),
-      m_cursorLine(new CursorLine(this)),
-      m_menu(new QMenu(this))
+    : InteractiveGraph(texts, parent), m_store(store), m_cursorLine(new CursorLine(this))
 {
     m_store.AdoptExtent(ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true); // a move without a button clears a dismissed menu's hold on presses
-    setFocusPolicy(Qt::ClickFocus);
     connect(&m_store, &BodeCurveStore::RedrawRequested, this, &BodeGraph::Redraw);
     connect(&m_store, &BodeCurveStore::HistoryCleared, this, &BodeGraph::HistoryCleared);
     connect(&m_store, &BodeCurveStore::BackgroundPictureCleared, this, [this] { m_backgroundPicture = QPixmap(); });
     connect(&m_store, &BodeCurveStore::ToolBoxShown, m_toolbox, &QWidget::setVisible);
-
-    const TwipsScale twips = Twips();
-    m_toolbox->LayOut(twips.TwipsPerPixelX, twips.TwipsPerPixelY);
-    connect(m_toolbox, &ToolboxStrip::Clicked, this, &BodeGraph::ToolboxClicked);
-    connect(m_panel, &BodeCursorPanel::HandleClicked, this, &BodeGraph::HideCursorPanel);
-    m_panel->installEventFilter(this);
-    m_panel->FrequencyBox().installEventFilter(this);
-    m_toolbox->installEventFilter(this);
     BuildMenu();
 }
 
 BodeGraph::~BodeGraph() = default;
 
-void BodeGraph::SetHost(const GraphHost& host)
-{
-    m_host = host;
-}
-
-GraphHost& BodeGraph::ActiveHost()
-{
-    if (!m_host.Complete()) {
-        if (!m_standaloneHost)
-            m_standaloneHost = std::make_unique<StandaloneGraphHost>();
-        const GraphHost fallback = m_standaloneHost->Host();
-        m_host.state = m_host.state ? m_host.state : fallback.state;
-        m_host.files = m_host.files ? m_host.files : fallback.files;
-        m_host.messages = m_host.messages ? m_host.messages : fallback.messages;
-        m_host.clipboard = m_host.clipboard ? m_host.clipboard : fallback.clipboard;
-        m_host.colours = m_host.colours ? m_host.colours : fallback.colours;
-        m_host.modal = m_host.modal ? m_host.modal : fallback.modal;
-    }
-    return m_host;
-}
-
 void BodeGraph::setPicture(const QPixmap& picture)
 {
     m_backgroundPicture = picture;
     m_store.BackgroundPictureSet();
-}
-
-TwipsScale BodeGraph::Twips() const
-{
-    return TwipsScale::FromDpi(logicalDpiX(), logicalDpiY());
-}
-
-std::int32_t BodeGraph::ToTwipsX(double pixels) const
-{
-    return RoundEven(Twips().ToTwipsX(pixels));
-}
-
-std::int32_t BodeGraph::ToTwipsY(double pixels) const
-{
-    return RoundEven(Twips().ToTwipsY(pixels));
 }
 
 void BodeGraph::Redraw()
@@ -159,9 +105,7 @@ void BodeGraph::RedrawOnce()
     m_picture = Render(size() * ratio, ratio, true);
     PlaceToolbox();
     // The tooltips follow the current language; they do not show in the picture.
-    RefreshToolboxTooltips(m_texts, QStringLiteral("..."));
-    m_toolbox->SetTooltips({ToolboxTooltip(CursorButton), ToolboxTooltip(PropertiesButton),
-                            ToolboxTooltip(RefreshButton), ToolboxTooltip(MenuButton)});
+    RefreshTooltips(QStringLiteral("..."));
     m_redrawInProgress = false;
     m_redrawDone = true;
     if (!m_panel->isHidden())

@@ -7,19 +7,17 @@
 #include "base/RoundEven.h"
 #include "base/Variant.h"
 #include "engine/NumericHelpers.h"
-#include "graphs/bode/BodeCursorPanel.h"
+#include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/FontTextMeasure.h"
 #include "graphs/common/painting/QtColour.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "platform/ModalPresenter.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <algorithm>
 
 namespace
@@ -27,16 +25,9 @@ namespace
 enum MenuEntry { ClearHistoryEntry, CopyImageEntry, SaveImageEntry, PropertiesEntry };
 }
 
-bool BodeGraph::Yield()
+std::pair<std::int16_t, std::int16_t> BodeGraph::CursorReport() const
 {
-    const QPointer<BodeGraph> guard(this);
-    QCoreApplication::processEvents();
-    return !guard.isNull();
-}
-
-std::int16_t BodeGraph::CursorIndex16() const
-{
-    return static_cast<std::int16_t>(m_store.CursorX());
+    return {static_cast<std::int16_t>(m_store.CursorX()), static_cast<std::int16_t>(m_store.CursorY(0))};
 }
 
 void BodeGraph::BuildMenu()
@@ -68,29 +59,6 @@ void BodeGraph::ClearHistory()
     m_store.ClearHistory();
 }
 
-bool BodeGraph::CursorVisible() const
-{
-    return !m_panel->isHidden();
-}
-
-void BodeGraph::SetCursorVisible(bool visible)
-{
-    if (visible)
-        ShowCursorPanel();
-    else
-        HideCursorPanel();
-}
-
-void BodeGraph::ToolboxClicked(ToolboxButton button)
-{
-    switch (button) {
-    case RefreshButton: ClearHistory(); break;
-    case PropertiesButton: ShowProperties(); break;
-    case CursorButton: ToggleCursorPanel(); break;
-    case MenuButton: ShowGraphMenu(); break;
-    }
-}
-
 void BodeGraph::ToggleCursorPanel()
 {
     m_cursorActive = !m_cursorActive;
@@ -104,54 +72,28 @@ void BodeGraph::ToggleCursorPanel()
 
 void BodeGraph::ShowCursorPanel()
 {
-    const BodeGraphSettings& s = m_store.Settings();
     const QString frequencyCaption = m_texts.LanguageString(198) + QLatin1Char(':');
-    std::vector<CursorPanelLayout::ShownCurve> shown;
-    std::vector<BodeCursorPanel::RowLook> looks;
-    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
-        const BodeCurve& curve = m_store.Curve(c);
-        if (!curve.Visible || !curve.Enabled)
-            continue;
-        const QString caption = curve.Caption + QLatin1Char(':');
-        shown.push_back({c, caption});
-        looks.push_back({caption, ToQColor(curve.Color)});
-    }
-    const TwipsScale twips = Twips();
-    const CursorPanelLayout layout = LayOutCursorPanel(FontTextMeasure(font(), twips), frequencyCaption, shown);
-    m_panel->setFont(font());
-    m_panel->Arrange(layout, twips, frequencyCaption, ToQColor(s.GridColor), looks, ToQColor(s.GraphBackColor),
-                     m_texts.LanguageString(133));
+    const CursorPanelLayout layout = ArrangeCursorPanel(m_store, frequencyCaption, BodePanelMetrics());
     m_cursorActive = true;
+    const TwipsScale twips = Twips();
     const QSize full = m_panel->FullSize();
     m_panel->resize(full.width(), 0);
     if (!Yield())
         return;
-    m_panel->show();
-    m_panel->raise();
 
     // The panel unrolls from the top right corner of the plot.
     const int left = twips.RoundToPixelsX(m_store.GraphX2() - layout.Width + twips.TwipsPerPixelX);
     const int top = twips.RoundToPixelsY(m_store.GraphY1());
-    for (int k = 0; k <= layout.Height; k += CursorPanelLayout::AnimationStep) {
-        m_panel->setGeometry(left, top, full.width(), twips.RoundToPixelsY(k));
-        if (!Yield())
-            return;
-    }
+    if (!UnrollPanel({left, top}, full.width(), layout.Height))
+        return;
     MoveCursor(m_store.CursorX());
 }
 
 void BodeGraph::HideCursorPanel()
 {
     m_cursorActive = false;
-    if (!m_rightButtonPressed && !m_panel->isHidden()) {
-        const TwipsScale twips = Twips();
-        const QRect start = m_panel->geometry();
-        for (int k = ToTwipsY(start.height()); k >= 0; k -= CursorPanelLayout::AnimationStep) {
-            m_panel->setGeometry(start.left(), start.top(), start.width(), twips.RoundToPixelsY(k));
-            if (!Yield())
-                return;
-        }
-    }
+    if (!m_rightButtonPressed && !m_panel->isHidden() && !RollUpPanel())
+        return;
     m_cursorLine->hide();
     m_panel->hide();
     m_toolbox->setVisible(m_store.ToolBox());
@@ -207,7 +149,7 @@ void BodeGraph::mousePressEvent(QMouseEvent* event)
 {
     m_mouseX = ToTwipsX(event->position().x());
     m_mouseY = ToTwipsY(event->position().y());
-    m_pressOnSurface = true;
+    SetPressOnSurface();
     if (event->button() == Qt::RightButton) {
         m_rightButtonPressed = true;
         m_popupMenuOpen = true;
@@ -222,7 +164,7 @@ void BodeGraph::mousePressEvent(QMouseEvent* event)
         ShowCursorPanel();
     else
         MoveCursor(PointIndexAtX(m_mouseX));
-    emit MouseClick(m_mouseX, m_mouseY, CursorIndex16(), static_cast<std::int16_t>(m_store.CursorY(0)));
+    RaiseMouseClick(m_mouseX, m_mouseY);
 }
 
 void BodeGraph::mouseMoveEvent(QMouseEvent* event)
@@ -233,31 +175,7 @@ void BodeGraph::mouseMoveEvent(QMouseEvent* event)
     }
     const std::int32_t x = ToTwipsX(event->position().x());
     MoveCursor(PointIndexAtX(x));
-    emit MouseClick(x, ToTwipsY(event->position().y()), CursorIndex16(),
-                    static_cast<std::int16_t>(m_store.CursorY(0)));
-}
-
-void BodeGraph::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click =
-        m_pressOnSurface && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressOnSurface = false;
-    if (click)
-        emit MouseClick(m_mouseX, m_mouseY, CursorIndex16(), static_cast<std::int16_t>(m_store.CursorY(0)));
-}
-
-void BodeGraph::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double click is the double click alone.
-    m_pressOnSurface = false;
-    if (event->button() == Qt::LeftButton)
-        emit MouseDblClick(m_mouseX, m_mouseY, CursorIndex16(), static_cast<std::int16_t>(m_store.CursorY(0)));
-}
-
-void BodeGraph::keyPressEvent(QKeyEvent* event)
-{
-    if (!HandleKey(event->key()))
-        QWidget::keyPressEvent(event);
+    RaiseMouseClick(x, ToTwipsY(event->position().y()));
 }
 
 bool BodeGraph::HandleKey(int key)
@@ -279,26 +197,11 @@ bool BodeGraph::HandleKey(int key)
     return false;
 }
 
-void BodeGraph::FrequencyTyped()
+void BodeGraph::PositionTyped()
 {
     const QString text = m_panel->FrequencyBox().text();
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     const float frequency = TextToNumber(blank < 0 ? text : text.left(blank));
     // Above the last grid frequency the search finds no point: the cursor goes to the last one.
     MoveCursor(std::min(m_store.SearchCursorFrequency(frequency), FrequencyGrid::LastPoint));
-}
-
-bool BodeGraph::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    // The graph sees every key of its child controls first.
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (HandleKey(key))
-        return true;
-    if (watched == &m_panel->FrequencyBox() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        FrequencyTyped();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

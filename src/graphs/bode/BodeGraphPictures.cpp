@@ -2,13 +2,12 @@
 #include "graphs/bode/BodeGraph.h"
 
 #include "base/LanguageTexts.h"
-#include "files/FileChooser.h"
 #include "files/MessageBoxService.h"
 #include "graphs/common/painting/CursorLine.h"
+#include "graphs/common/painting/ConfirmImageFileName.h"
 #include "graphs/common/painting/ImageFileWriter.h"
 #include "platform/Clipboard.h"
 
-#include <QFileInfo>
 
 namespace
 {
@@ -53,19 +52,8 @@ void BodeGraph::CopyImageToClipboard(int tWidth, int tHeight)
 void BodeGraph::SaveImage(QString& fileName)
 {
     GraphHost& host = ActiveHost();
-    if (fileName.isEmpty())
-        fileName = host.files->Choose(FileChooser::Mode::Save, QString(), QString(), QString(),
-                                      QStringLiteral("Images Files (*.jpg;*.gif;*.png;*.tif;)|*.jpg;*.gif;*.png;*.tif"),
-                                      QString());
-    if (fileName.isEmpty())
+    if (!ConfirmImageFileName(host, m_texts, fileName))
         return;
-    if (QFileInfo::exists(fileName)) {
-        const QString question = fileName + QLatin1Char('\n') + m_texts.LanguageString(255) + QLatin1Char('\n') +
-                                 m_texts.LanguageString(256);
-        if (host.messages->Show(question, MessageBoxService::Icon::Question, MessageBoxService::Buttons::YesNo) !=
-            MessageBoxService::Answer::Yes)
-            return;
-    }
     const QImage picture = ExportPicture(ExportWidth, ExportHeight);
     if (!ImageFileWriter::PictureToFile(picture, fileName, ImageFileWriter::DefaultQuality))
         host.messages->Show(fileName, MessageBoxService::Icon::Critical, MessageBoxService::Buttons::Ok);

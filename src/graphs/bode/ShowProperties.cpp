@@ -71,11 +71,6 @@ void SelectScaleEntry(QComboBox& box, float value, const QString& udm)
     }
 }
 
-void ShowEnabled(QWidget& control, bool on)
-{
-    control.setVisible(on);
-    control.setEnabled(on);
-}
 }
 
 void BodeGraph::ShowProperties()
@@ -87,13 +82,8 @@ void BodeGraph::ShowProperties()
     window.SetBodeGraphProperties(m_store);
 
     // Caption and colours.
-    window.setWindowTitle(m_texts.LanguageString(205) + QStringLiteral(" - ") + s.Title);
-    const std::array<GraphColour, 5> colours{s.BackColor, s.GraphBackColor, s.GridFineColor, s.GridColor,
-                                             s.TitleColor};
-    for (std::size_t k = 0; k < colours.size(); ++k) {
-        frmBodeGraphPreferences::ParseColor(*window.LblColore[k], colours[k]);
-        ShowEnabled(*window.LblColore[k], s.EnableColorsChange);
-    }
+    window.FillColours(s.Title, {s.BackColor, s.GraphBackColor, s.GridFineColor, s.GridColor, s.TitleColor},
+                       s.EnableColorsChange);
 
     // One row per enabled curve.
     int top = frmBodeGraphPreferences::RowTop;
@@ -127,12 +117,12 @@ void BodeGraph::ShowProperties()
         row.txtCurva->show();
         row.TxtSpessore->show();
         row.TxtSpessore->setText(QString::number(curve.Width >= 1 && curve.Width <= 4 ? curve.Width : 1));
-        ShowEnabled(*row.chkSmoothing, s.EnableSmoothing && curve.EnableSmoothing);
+        frmBodeGraphPreferences::ShowEnabled(*row.chkSmoothing, s.EnableSmoothing && curve.EnableSmoothing);
         row.chkSmoothing->setChecked(curve.Smoothed);
-        ShowEnabled(*row.chkPermanent, s.EnableCurvesPermanent);
+        frmBodeGraphPreferences::ShowEnabled(*row.chkPermanent, s.EnableCurvesPermanent);
         row.chkPermanent->setChecked(curve.Permanent);
-        ShowEnabled(*row.cmbYMin, curve.EnableScale);
-        ShowEnabled(*row.cmbYRange, curve.EnableScale);
+        frmBodeGraphPreferences::ShowEnabled(*row.cmbYMin, curve.EnableScale);
+        frmBodeGraphPreferences::ShowEnabled(*row.cmbYRange, curve.EnableScale);
         SelectScaleEntry(*row.cmbYRange, curve.YRange, curve.UDM);
         SelectScaleEntry(*row.cmbYMin, curve.YMin, curve.UDM);
         top += RowPitch;
@@ -177,10 +167,7 @@ void BodeGraph::ShowProperties()
     window.lblSmth->setVisible(s.EnableSmoothing);
     window.cmbSmoothing->setCurrentIndex(s.Smoothing == 1 ? 0 : s.Smoothing == 3 ? 1 : s.Smoothing == 6 ? 2 : -1);
 
-    // Centred over the graph.
-    const QRect graphOnScreen(mapToGlobal(QPoint(0, 0)), size());
-    window.move(graphOnScreen.left() + (graphOnScreen.width() - window.width()) / 2,
-                graphOnScreen.top() + (graphOnScreen.height() - window.height()) / 2);
+    window.CentreOver(*this);
 
     host.modal->RunModal(window);
     if (window.ExitValue() == QLatin1String("ok")) {
@@ -201,19 +188,17 @@ void BodeGraph::AssegnaValoriGrafico(frmBodeGraphPreferences& window)
         frmBodeGraphPreferences::CurveRow* row = window.Row(i);
         if (!curve.Enabled || !row)
             continue;
-        const bool visible = row->ChkCurva->isChecked();
-        changed = changed || visible != curve.Visible;
-        curve.Visible = visible;
+        const auto values = frmBodeGraphPreferences::ReadCurveRow(*row->ChkCurva, *row->chkPermanent, *row->txtCurva,
+                                                                  *row->TxtSpessore);
+        changed = changed || values.Visible != curve.Visible;
+        curve.Visible = values.Visible;
         if (first < 0 && curve.Visible)
             first = i;
         curve.Smoothed = row->chkSmoothing->isChecked();
-        curve.Permanent = row->chkPermanent->isChecked();
-        curve.Caption = row->txtCurva->text();
-        curve.Color = FromQColor(row->txtCurva->palette().color(QPalette::Text));
-        int w = RoundEven(LeadingNumber(row->TxtSpessore->text()));
-        if (w < 1 || w > 4)
-            w = 1;
-        curve.Width = static_cast<std::int16_t>(w);
+        curve.Permanent = values.Permanent;
+        curve.Caption = values.Caption;
+        curve.Color = values.Colour;
+        curve.Width = values.Width;
         const bool firstEntryChosen = row->cmbYMin->count() > 0 && row->cmbYMin->currentIndex() == 0 &&
                                       row->cmbYMin->currentText() == row->cmbYMin->itemText(0);
         if (!(curve.Autoscale && firstEntryChosen)) {

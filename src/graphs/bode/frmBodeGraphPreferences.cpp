@@ -24,31 +24,6 @@
 
 namespace
 {
-const QColor WindowBackground(70, 70, 70); // &H464646
-const char* const SwatchColourProperty = "graphColour";
-
-}
-
-void frmBodeGraphPreferences::SetTextColour(QWidget& control, const QColor& colour)
-{
-    QPalette palette = control.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    control.setPalette(palette);
-}
-
-void frmBodeGraphPreferences::SetBackground(QWidget& control, const QColor& colour)
-{
-    QPalette palette = control.palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
-    control.setPalette(palette);
-    control.setAutoFillBackground(true);
-}
-
-namespace
-{
 // The number a list entry begins with; the empty text of a list without a selection gives 0.
 double SelectedNumber(const QComboBox& list)
 {
@@ -80,107 +55,51 @@ void Rebuild(QComboBox& list, Fill fill)
 
 frmBodeGraphPreferences::frmBodeGraphPreferences(AppState& state, const LanguageTexts& texts, ColourPicker& colours,
                                                  MessageBoxService& messages, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state),
-      m_texts(texts),
-      m_colours(colours),
-      m_messages(messages),
-      m_twips(TwipsScale::FromDpi(logicalDpiX(), logicalDpiY()))
+    : GraphPreferencesDialog(state, texts, colours, messages, parent)
 {
-    // Loading.
-    m_state.DialogoModaleAperto = true;
-    SetBackground(*this, WindowBackground);
-    SetTextColour(*this, Qt::white);
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
-
-    const auto label = [this](QWidget* parent, int left, int top, int width, int height) {
-        auto* l = new QLabel(parent);
-        QFont regular = l->font();
-        regular.setBold(false);
-        l->setFont(regular);
-        SetTextColour(*l, Qt::white);
-        PlaceTwips(*l, left, top, width, height);
-        return l;
-    };
-    const auto control = [this](auto* widget, QWidget* parent, int left, int top, int width, int height) {
-        widget->setParent(parent);
-        QFont regular = widget->font();
-        regular.setBold(false);
-        widget->setFont(regular);
-        PlaceTwips(*widget, left, top, width, height);
-        return widget;
-    };
-    const auto list = [&](QWidget* parent, int left, int top, int width, bool editable) {
-        auto* box = control(new QComboBox, parent, left, top, width, 315);
-        box->setEditable(editable);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, Qt::white);
-        palette.setColor(QPalette::Text, Qt::black);
-        palette.setColor(QPalette::ButtonText, Qt::black);
-        box->setPalette(palette);
-        return box;
-    };
-
-    fraGrid = control(new QGroupBox, this, 60, 0, 1100, 1860);
+    fraGrid = MakeControl(new QGroupBox, this, 60, 0, 1100, 1860);
     const std::array<int, 3> optionTops{297, 657, 1017};
     for (std::size_t k = 0; k < 3; ++k) {
-        OptGriglia[k] = control(new QRadioButton, fraGrid, 120, optionTops[k], 200, 200);
-        lblGriglia[k] = label(fraGrid, 330, 300 + 360 * static_cast<int>(k), 600, 195);
+        OptGriglia[k] = MakeControl(new QRadioButton, fraGrid, 120, optionTops[k], 200, 200);
+        lblGriglia[k] = MakeLabel(fraGrid, 330, 300 + 360 * static_cast<int>(k), 600, 195);
     }
-    fraGraph = control(new QGroupBox, this, 1230, 0, 1100, 1860);
-    ChkTitolo = control(new QCheckBox, fraGraph, 120, 300, 200, 200);
-    ChkScale = control(new QCheckBox, fraGraph, 120, 657, 200, 200);
-    chkGradiente = control(new QCheckBox, fraGraph, 120, 1017, 200, 200);
-    lblTitoloVisibile = label(fraGraph, 330, 300, 720, 195);
-    lblScaleVisibile = label(fraGraph, 330, 657, 720, 195);
-    lblGradienteVisibile = label(fraGraph, 330, 1017, 720, 195);
-    fraXAxis = control(new QGroupBox, this, 2400, 0, 2175, 1860);
-    cmbFreqMin = list(fraXAxis, 960, 300, 1110, false);
-    cmbFreqRange = list(fraXAxis, 960, 680, 1110, false);
-    cmbPenDown = list(fraXAxis, 960, 1060, 1110, false);
-    cmbPenUp = list(fraXAxis, 960, 1440, 1110, false);
-    lblFreqMin = label(fraXAxis, 120, 340, 780, 195);
-    lblFreqRange = label(fraXAxis, 120, 720, 780, 195);
-    lblPenDown = label(fraXAxis, 120, 1100, 780, 195);
-    lblPenUp = label(fraXAxis, 120, 1480, 780, 195);
+    fraGraph = MakeControl(new QGroupBox, this, 1230, 0, 1100, 1860);
+    ChkTitolo = MakeControl(new QCheckBox, fraGraph, 120, 300, 200, 200);
+    ChkScale = MakeControl(new QCheckBox, fraGraph, 120, 657, 200, 200);
+    chkGradiente = MakeControl(new QCheckBox, fraGraph, 120, 1017, 200, 200);
+    lblTitoloVisibile = MakeLabel(fraGraph, 330, 300, 720, 195);
+    lblScaleVisibile = MakeLabel(fraGraph, 330, 657, 720, 195);
+    lblGradienteVisibile = MakeLabel(fraGraph, 330, 1017, 720, 195);
+    fraXAxis = MakeControl(new QGroupBox, this, 2400, 0, 2175, 1860);
+    cmbFreqMin = MakeList(fraXAxis, 960, 300, 1110, false);
+    cmbFreqRange = MakeList(fraXAxis, 960, 680, 1110, false);
+    cmbPenDown = MakeList(fraXAxis, 960, 1060, 1110, false);
+    cmbPenUp = MakeList(fraXAxis, 960, 1440, 1110, false);
+    lblFreqMin = MakeLabel(fraXAxis, 120, 340, 780, 195);
+    lblFreqRange = MakeLabel(fraXAxis, 120, 720, 780, 195);
+    lblPenDown = MakeLabel(fraXAxis, 120, 1100, 780, 195);
+    lblPenUp = MakeLabel(fraXAxis, 120, 1480, 780, 195);
     const std::array<int, 5> swatchTops{75, 438, 801, 1164, 1530};
-    for (std::size_t k = 0; k < LblColore.size(); ++k) {
-        LblColore[k] = label(this, 4680, swatchTops[k], 1245, 315);
-        LblColore[k]->setFrameShape(QFrame::Box);
-        LblColore[k]->setAlignment(Qt::AlignCenter);
-        LblColore[k]->setCursor(Qt::PointingHandCursor);
-        LblColore[k]->installEventFilter(this);
-        LblColore[k]->hide();
-        LblColore[k]->setEnabled(false);
-    }
-    Command1 = control(new QPushButton, this, 5995, 75, 750, 315);
-    Command2 = control(new QPushButton, this, 5995, 438, 750, 315);
-    for (QPushButton* button : {Command1, Command2}) {
-        QFont large = button->font();
-        large.setPointSizeF(9.75);
-        button->setFont(large);
-        SetTextColour(*button, Qt::black);
-    }
-    Command1->setDefault(true);
-    lblSmoothing = label(this, 6000, 1320, 750, 195);
+    for (std::size_t k = 0; k < LblColore.size(); ++k)
+        LblColore[k] = MakeSwatch(4680, swatchTops[k], 1245, 315);
+    MakeButtons(5995, 75, 438, 750, 315);
+    lblSmoothing = MakeLabel(this, 6000, 1320, 750, 195);
     lblSmoothing->setText(QStringLiteral("Smoothing"));
-    cmbSmoothing = list(this, 5995, 1530, 750, false);
+    cmbSmoothing = MakeList(this, 5995, 1530, 750, false);
     cmbSmoothing->addItems({QStringLiteral("1/1 oct."), QStringLiteral("1/3 oct."), QStringLiteral("1/6 oct.")});
     cmbSmoothing->setCurrentIndex(-1);
-    TxtTitle = control(new QLineEdit, this, 2400, LineTop, 2175, 285);
+    TxtTitle = MakeControl(new QLineEdit, this, 2400, LineTop, 2175, 285);
     TxtTitle->setEnabled(false);
-    Line1 = control(new QFrame, this, 0, LineTop, 8000, 15);
+    Line1 = MakeControl(new QFrame, this, 0, LineTop, 8000, 15);
     Line1->setFrameShape(QFrame::HLine);
     SetBackground(*Line1, Qt::white);
 
-    lblCurva = label(this, 300, 2040, 3195, 195);
-    lblSpessore = label(this, 3540, 2040, 460, 195);
-    lblPermanent = label(this, 4065, 2040, 200, 195);
-    lblYMin = label(this, 4305, 2040, 1000, 195);
-    lblYRange = label(this, 5400, 2040, 1000, 195);
-    lblSmth = label(this, 6482, 2040, 400, 195);
+    lblCurva = MakeLabel(this, 300, 2040, 3195, 195);
+    lblSpessore = MakeLabel(this, 3540, 2040, 460, 195);
+    lblPermanent = MakeLabel(this, 4065, 2040, 200, 195);
+    lblYMin = MakeLabel(this, 4305, 2040, 1000, 195);
+    lblYRange = MakeLabel(this, 5400, 2040, 1000, 195);
+    lblSmth = MakeLabel(this, 6482, 2040, 400, 195);
     lblSmth->setText(QStringLiteral("Smt."));
 
     // The template row: only the width box shows until the graph fills the window.
@@ -219,26 +138,6 @@ frmBodeGraphPreferences::frmBodeGraphPreferences(AppState& state, const Language
         if (index >= 0)
             PenUpChosen();
     });
-    connect(Command1, &QPushButton::clicked, this, &frmBodeGraphPreferences::Ok);
-    connect(Command2, &QPushButton::clicked, this, &frmBodeGraphPreferences::reject);
-}
-
-frmBodeGraphPreferences::~frmBodeGraphPreferences()
-{
-    m_exitValue = QStringLiteral("Cancel");
-    m_state.DialogoModaleAperto = false;
-}
-
-void frmBodeGraphPreferences::PlaceTwips(QWidget& control, int left, int top, int width, int height) const
-{
-    const int x = m_twips.RoundToPixelsX(left);
-    const int y = m_twips.RoundToPixelsY(top);
-    control.setGeometry(x, y, m_twips.RoundToPixelsX(left + width) - x, m_twips.RoundToPixelsY(top + height) - y);
-}
-
-void frmBodeGraphPreferences::SetClientHeightTwips(int height)
-{
-    setFixedSize(width(), m_twips.RoundToPixelsY(height));
 }
 
 void frmBodeGraphPreferences::SetCaptions()
@@ -280,15 +179,11 @@ void frmBodeGraphPreferences::SetBodeGraphProperties(const BodeCurveStore& graph
 {
     m_penUpOffered = graph.EnablePenUp();
     m_penDownOffered = graph.EnablePenDown();
-    m_captionsEditable = graph.EnableCurvesCaptionChange();
-    m_curveColoursEditable = graph.EnableCurvesColorChange();
+    SetCurveSwitches(graph.EnableCurvesCaptionChange(), graph.EnableCurvesColorChange());
     m_axisStart = static_cast<std::int16_t>(graph.xMin());
     m_axisDecades = static_cast<std::int16_t>(graph.xRange());
     m_penDownFrequency = graph.PenDown();
     m_penUpFrequency = graph.PenUp();
-    for (CurveRow& row : m_rows)
-        if (row.txtCurva)
-            row.txtCurva->setReadOnly(!m_captionsEditable);
 }
 
 frmBodeGraphPreferences::CurveRow& frmBodeGraphPreferences::CreateRow(int i)
@@ -321,16 +216,8 @@ frmBodeGraphPreferences::CurveRow& frmBodeGraphPreferences::CreateRow(int i)
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
     }
-    for (QLineEdit* box : {row.txtCurva, row.TxtSpessore}) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, Qt::white);
-        palette.setColor(QPalette::Text, Qt::black);
-        box->setPalette(palette);
-    }
-    row.txtCurva->setReadOnly(!m_captionsEditable);
-    row.txtCurva->installEventFilter(this);
-    QLineEdit* width = row.TxtSpessore;
-    connect(width, &QLineEdit::textChanged, this, [this, width] { WidthEdited(*width); });
+    WatchCaptionBox(*row.txtCurva);
+    WatchWidthBox(*row.TxtSpessore);
     return row;
 }
 
@@ -341,23 +228,13 @@ frmBodeGraphPreferences::CurveRow* frmBodeGraphPreferences::Row(int i)
     return &m_rows[static_cast<std::size_t>(i)];
 }
 
-void frmBodeGraphPreferences::ParseColor(QLabel& source, std::int32_t colore)
+std::vector<QLineEdit*> frmBodeGraphPreferences::CaptionBoxes()
 {
-    SetTextColour(source, colore >= 0x808080 ? Qt::black : Qt::white);
-    SetBackground(source, ToQColor(colore));
-    source.setProperty(SwatchColourProperty, colore);
-}
-
-std::int32_t frmBodeGraphPreferences::SwatchColour(int k) const
-{
-    return LblColore.at(static_cast<std::size_t>(k - FirstSwatch))->property(SwatchColourProperty).toInt();
-}
-
-void frmBodeGraphPreferences::SetSwatchColour(int k, std::int32_t colour)
-{
-    QLabel& swatch = *LblColore.at(static_cast<std::size_t>(k - FirstSwatch));
-    SetBackground(swatch, ToQColor(colour));
-    swatch.setProperty(SwatchColourProperty, colour);
+    std::vector<QLineEdit*> boxes;
+    for (CurveRow& row : m_rows)
+        if (row.txtCurva)
+            boxes.push_back(row.txtCurva);
+    return boxes;
 }
 
 // ---- Axis and pen lists ---------------------------------------------------------------------
@@ -443,72 +320,4 @@ void frmBodeGraphPreferences::PenUpChosen()
     if (m_penDownOffered)
         UpdatePenDownList();
     m_penDownGuard = false;
-}
-
-// ---- Colours, captions and widths ------------------------------------------------------------
-
-void frmBodeGraphPreferences::SwatchClicked(int k)
-{
-    const QColor chosen = m_colours.PickColour(ToQColor(SwatchColour(k)), this);
-    SetSwatchColour(k, FromQColor(chosen));
-    if (k == FirstSwatch)
-        SetBackground(*TxtTitle, chosen);
-    if (k == FirstSwatch + 1)
-        for (CurveRow& row : m_rows)
-            if (row.txtCurva)
-                SetBackground(*row.txtCurva, chosen);
-}
-
-void frmBodeGraphPreferences::WidthEdited(QLineEdit& box)
-{
-    if (box.text().isEmpty())
-        return;
-    int w = RoundEven(LeadingNumber(box.text()));
-    if (w <= 0) {
-        m_messages.Beep();
-        w = 1;
-    } else if (w > 2) {
-        m_messages.Beep();
-        w = 2;
-    }
-    const QString text = QString::number(w);
-    if (box.text() != text)
-        box.setText(text);
-}
-
-bool frmBodeGraphPreferences::eventFilter(QObject* watched, QEvent* event)
-{
-    for (std::size_t k = 0; k < LblColore.size(); ++k)
-        if (watched == LblColore[k] && event->type() == QEvent::MouseButtonRelease && LblColore[k]->isEnabled()) {
-            SwatchClicked(FirstSwatch + static_cast<int>(k));
-            return true;
-        }
-    for (CurveRow& row : m_rows) {
-        if (watched != row.txtCurva)
-            continue;
-        if (event->type() == QEvent::MouseButtonDblClick && m_curveColoursEditable) {
-            const QColor start = row.txtCurva->palette().color(QPalette::Text);
-            SetTextColour(*row.txtCurva, m_colours.PickColour(start, this));
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease && m_captionsEditable) {
-            row.txtCurva->setText(row.txtCurva->text().trimmed());
-            row.txtCurva->selectAll();
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-// ---- Leaving ---------------------------------------------------------------------------------
-
-void frmBodeGraphPreferences::Ok()
-{
-    m_exitValue = QStringLiteral("ok");
-    accept();
-}
-
-void frmBodeGraphPreferences::reject()
-{
-    m_exitValue = QStringLiteral("Cancel");
-    QDialog::reject();
 }

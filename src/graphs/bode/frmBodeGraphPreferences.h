@@ -1,7 +1,6 @@
 #pragma once
-#include "graphs/common/TwipsScale.h"
+#include "graphs/common/painting/GraphPreferencesDialog.h"
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 
@@ -23,16 +22,13 @@ struct AppState;
 // scale and gradient switches, five colours, the frequency axis, the pen-down and pen-up
 // frequencies, the smoothing width, and one row per curve. The graph fills it, shows it and reads
 // it back (BodeGraph::ShowProperties); the window builds its own lists and keeps its boxes within
-// their ranges. It sets the modal-dialog flag from its creation to its destruction.
-//
-// Places and sizes are in twips, converted to pixels with the screen's twips per pixel.
-class frmBodeGraphPreferences : public QDialog
+// their ranges.
+class frmBodeGraphPreferences : public GraphPreferencesDialog
 {
     Q_OBJECT
 
 public:
     static constexpr int CurveCount = 20;
-    static constexpr int FirstSwatch = 11; // LblColore(11..15)
     static constexpr int DesignWidth = 6840;
     static constexpr int DesignHeight = 2655;
     static constexpr int RowTop = 2265;     // top of the template row
@@ -52,32 +48,13 @@ public:
 
     frmBodeGraphPreferences(AppState& state, const LanguageTexts& texts, ColourPicker& colours,
                             MessageBoxService& messages, QWidget* parent = nullptr);
-    ~frmBodeGraphPreferences() override;
 
-    // The text colour and the background of a control.
-    static void SetTextColour(QWidget& control, const QColor& colour);
-    static void SetBackground(QWidget& control, const QColor& colour);
     // Takes the switches and numbers the window works with from the graph, before it is filled.
     void SetBodeGraphProperties(const BodeCurveStore& graph);
-    // Paints a swatch: the colour as its background, its text black on light colours, else white.
-    static void ParseColor(QLabel& source, std::int32_t colore);
 
     // Creates row i from the template (nothing when it exists already).
     CurveRow& CreateRow(int i);
     CurveRow* Row(int i);
-    // Places a control at a rectangle in twips.
-    void PlaceTwips(QWidget& control, int left, int top, int width, int height) const;
-    // Sets the height of the window's client area, in twips.
-    void SetClientHeightTwips(int height);
-    TwipsScale Twips() const { return m_twips; }
-
-    // "ok" after OK; "Cancel" after any other way out.
-    QString ExitValue() const { return m_exitValue; }
-
-    // The swatch colours as the graph stores them, 11 to 15.
-    std::int32_t SwatchColour(int k) const;
-    void SetSwatchColour(int k, std::int32_t colour);
-
     // Controls of the upper area.
     std::array<QRadioButton*, 3> OptGriglia{};
     std::array<QLabel*, 3> lblGriglia{};
@@ -95,12 +72,8 @@ public:
     QLabel* lblFreqRange = nullptr;
     QLabel* lblPenDown = nullptr;
     QLabel* lblPenUp = nullptr;
-    std::array<QLabel*, 5> LblColore{};
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
     QLabel* lblSmoothing = nullptr;
     QComboBox* cmbSmoothing = nullptr;
-    QLineEdit* TxtTitle = nullptr;
     QFrame* Line1 = nullptr;
     QGroupBox* fraGrid = nullptr;
     QGroupBox* fraGraph = nullptr;
@@ -114,8 +87,7 @@ public:
     QLabel* lblSmth = nullptr;
 
 protected:
-    void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::vector<QLineEdit*> CaptionBoxes() override;
 
 private:
     void SetCaptions();
@@ -127,22 +99,10 @@ private:
     void ReadPenFrequencies(double& axisStart, double& axisEnd);
     void PenDownChosen();
     void PenUpChosen();
-    void SwatchClicked(int k);
-    void WidthEdited(QLineEdit& box);
-    void Ok();
-
-    AppState& m_state;
-    const LanguageTexts& m_texts;
-    ColourPicker& m_colours;
-    MessageBoxService& m_messages;
-    TwipsScale m_twips;
-    QString m_exitValue = QStringLiteral("Cancel");
     std::array<CurveRow, CurveCount> m_rows{};
 
     bool m_penUpOffered = false;
     bool m_penDownOffered = false;
-    bool m_captionsEditable = false;
-    bool m_curveColoursEditable = false;
     std::int16_t m_axisStart = 20;
     std::int16_t m_axisDecades = 3;
     std::int32_t m_penDownFrequency = 20;

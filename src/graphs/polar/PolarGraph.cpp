@@ -3,20 +3,24 @@
 #include "base/LanguageTexts.h"
 #include "base/RoundEven.h"
 #include "graphs/common/painting/FontTextMeasure.h"
+#include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/QtColour.h"
+#include "graphs/common/painting/ToolboxStrip.h"
 #include "graphs/polar/PolarPainter.h"
 #include "graphs/polar/store/PolarGrid.h"
 #include "graphs/polar/store/PolarPlot.h"
 
+#include <QMenu>
 #include <QPainter>
 
 PolarGraph::PolarGraph(PolarCurveStore& store, const LanguageTexts& texts, QWidget* parent)
-    : QWidget(parent), m_texts(texts), m_store(store)
+    : InteractiveGraph(texts, parent), m_store(store)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     m_store.SetPainter(this);
     connect(&m_store, &PolarCurveStore::HistoryCleared, this, &PolarGraph::HistoryCleared);
     connect(&m_store, &PolarCurveStore::BackgroundPictureRemoved, this, [this] { m_backgroundPicture = QPixmap(); });
+    m_panel->SetFramed(true);
+    BuildMenu();
 }
 
 PolarGraph::~PolarGraph()
@@ -24,9 +28,9 @@ PolarGraph::~PolarGraph()
     m_store.SetPainter(nullptr);
 }
 
-TwipsScale PolarGraph::Twips() const
+QSize PolarGraph::PaintSize() const
 {
-    return TwipsScale::FromDpi(logicalDpiX(), logicalDpiY());
+    return m_exportSize.isValid() ? m_exportSize : size();
 }
 
 QFont PolarGraph::LabelFont() const
@@ -48,13 +52,15 @@ void PolarGraph::PaintBeneathCurves(PolarCurveStore& store)
     const QFont labels = LabelFont();
     const FontTextMeasure measure(labels, twips);
     PolarGraphSettings& s = store.Settings();
-    const PolarPlot plot = LayOutPolarPlot(s, twips.ToTwipsX(width()), twips.ToTwipsY(height()), measure);
+    const QSize logical = PaintSize();
+    const PolarPlot plot =
+        LayOutPolarPlot(s, twips.ToTwipsX(logical.width()), twips.ToTwipsY(logical.height()), measure);
     s.PlotRadius = plot.Radius;
     s.PlotCenterX = plot.CenterX;
     s.PlotCenterY = plot.CenterY;
 
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
+    const qreal ratio = m_exportSize.isValid() ? 1.0 : devicePixelRatioF();
+    const QSize pixels = logical * ratio;
     if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
         m_picture = QImage(pixels, QImage::Format_RGB32);
         m_picture.setDevicePixelRatio(ratio);
@@ -85,9 +91,19 @@ void PolarGraph::PaintCurves(PolarCurveStore& store)
             curves.push_back(&store.Curve(i));
         PolarPainter(painter, Twips()).Curves(s, curves, RimReturn::AlongTheRim);
     }
+    PlaceToolbox();
     // The tooltips follow the current language; they do not show in the picture.
-    RefreshToolboxTooltips(m_texts, QString());
+    RefreshTooltips(QString());
+    if (!m_panel->isHidden())
+        SetCursorAngle(m_store.CursorAngle());
     update();
+}
+
+void PolarGraph::PlaceToolbox()
+{
+    const TwipsScale twips = Twips();
+    m_toolbox->move(twips.RoundToPixelsX(ToTwipsX(width()) - ToolboxStrip::WidthTwips - 90),
+                    twips.RoundToPixelsY(60));
 }
 
 void PolarGraph::paintEvent(QPaintEvent*)
@@ -97,16 +113,25 @@ void PolarGraph::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), ToQColor(m_store.BackColor()));
     else
         painter.drawImage(0, 0, m_picture);
+    if (m_cursorLineVisible) {
+        // The cursor stands over the picture, never in it: exports and the panel's backdrop
+        // show the diagram alone.
+        QPen dotted(ToQColor(m_store.CursorColor()), 1, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.drawLine(CursorLinePixels());
+    }
 }
 
 void PolarGraph::resizeEvent(QResizeEvent*)
 {
-    // An open cursor panel would be closed first; the panel is not built yet.
+    if (m_cursorLineVisible)
+        HideCursorPanel();
     m_store.GraphPaint();
     emit Resize();
 }
 
 void PolarGraph::showEvent(QShowEvent*)
 {
+    HideCursorPanel();
     m_store.GraphPaint();
 }

@@ -21,12 +21,22 @@ QPointF PolarPainter::Pixels(QPointF twips) const
     return {m_twips.ToPixelsX(twips.x()), m_twips.ToPixelsY(twips.y())};
 }
 
+QRectF PolarPainter::Box(float centerX, float centerY, float radius) const
+{
+    const QPointF topLeft = Pixels(QPointF(centerX - radius, centerY - radius));
+    return QRectF(topLeft, QSizeF(m_twips.ToPixelsX(2.0 * radius), m_twips.ToPixelsY(2.0 * radius)));
+}
+
+QColor PolarPainter::LabelColour(const PolarGraphSettings& s) const
+{
+    return m_pens.LabelColour.isValid() ? m_pens.LabelColour : ToQColor(s.GridColor);
+}
+
 void PolarPainter::Arc(float centerX, float centerY, float radius, float firstAngle, float lastAngle)
 {
     if (!(radius > 0))
         return;
-    const QPointF topLeft = Pixels(QPointF(centerX - radius, centerY - radius));
-    const QRectF box(topLeft, QSizeF(m_twips.ToPixelsX(2.0 * radius), m_twips.ToPixelsY(2.0 * radius)));
+    const QRectF box = Box(centerX, centerY, radius);
     if (firstAngle == 0 && lastAngle == 360)
         m_painter.drawEllipse(box);
     else
@@ -49,12 +59,22 @@ void PolarPainter::Background(const PolarGraphSettings& s)
         RadialGradient(RoundEven(s.PlotCenterX), RoundEven(s.PlotCenterY), RoundEven(s.PlotRadius), s.PlotRadius,
                        s.GraphBackColor, s.BackColor, static_cast<float>(s.AngleMin), s.AngleMax);
     } else if (s.AngleMax != 360) {
-        const float r = s.PlotRadius;
-        const QPointF topLeft = Pixels(QPointF(s.PlotCenterX - r, s.PlotCenterY - r));
-        const QRectF box(topLeft, QSizeF(m_twips.ToPixelsX(2.0 * r), m_twips.ToPixelsY(2.0 * r)));
         m_painter.setPen(SolidPen(s.GridColor, 1));
         m_painter.setBrush(ToQColor(s.GraphBackColor));
-        m_painter.drawPie(box, RoundEven(s.AngleMin * 16.0), RoundEven((s.AngleMax - s.AngleMin) * 16.0));
+        m_painter.drawPie(Box(s.PlotCenterX, s.PlotCenterY, s.PlotRadius), RoundEven(s.AngleMin * 16.0),
+                          RoundEven((s.AngleMax - s.AngleMin) * 16.0));
+    }
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void PolarPainter::PrintedBackground(const PolarGraphSettings& s)
+{
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    if (s.AngleMax != 360 && s.PlotRadius > 0) {
+        m_painter.setPen(SolidPen(s.GraphBackColor, 1));
+        m_painter.setBrush(ToQColor(s.GraphBackColor));
+        m_painter.drawPie(Box(s.PlotCenterX, s.PlotCenterY, s.PlotRadius), RoundEven(s.AngleMin * 16.0),
+                          RoundEven((s.AngleMax - s.AngleMin) * 16.0));
     }
     m_painter.setBrush(Qt::NoBrush);
 }
@@ -96,15 +116,17 @@ void PolarPainter::Grid(const PolarGraphSettings& s, const PolarGrid& grid)
     m_painter.setPen(SolidPen(s.GridColor, 1));
     for (const QLineF& spoke : grid.Spokes)
         m_painter.drawLine(Pixels(spoke.p1()), Pixels(spoke.p2()));
+    m_painter.setPen(LabelColour(s));
     for (const PolarLabel& label : grid.AngleLabels)
         Text(label);
     const auto first = static_cast<float>(s.AngleMin);
     m_painter.setPen(SolidPen(s.GridFineColor, 1));
     for (const float r : grid.FineRings)
         Arc(s.PlotCenterX, s.PlotCenterY, r, first, s.AngleMax);
-    m_painter.setPen(SolidPen(s.GridColor, 1));
+    m_painter.setPen(SolidPen(s.GridColor, m_pens.MainRingWidth));
     for (const float r : grid.MainRings)
         Arc(s.PlotCenterX, s.PlotCenterY, r, first, s.AngleMax);
+    m_painter.setPen(LabelColour(s));
     for (const PolarLabel& label : grid.LevelLabels)
         Text(label);
 }
@@ -115,7 +137,8 @@ void PolarPainter::Curves(const PolarGraphSettings& s, const std::vector<const P
     for (const PolarCurve* curve : curves) {
         if (!(curve->Enabled && curve->Visible))
             continue;
-        m_painter.setPen(SolidPen(curve->Color, std::max<int>(1, curve->Width)));
+        const int width = RoundEven(curve->Width * m_pens.CurveWidthFactor);
+        m_painter.setPen(SolidPen(curve->Color, std::max(1, width)));
         for (const QLineF& segment : TracePolarCurve(*curve, s, rimReturn))
             m_painter.drawLine(Pixels(segment.p1()), Pixels(segment.p2()));
     }

@@ -1,9 +1,10 @@
-#include "graphs/bode/BodeCursorPanel.h"
+#include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/WidgetProbes.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -13,19 +14,6 @@
 
 namespace
 {
-// Records every height the panel takes while it unrolls or rolls up.
-class HeightRecorder : public QObject
-{
-public:
-    std::vector<int> heights;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            heights.push_back(static_cast<QResizeEvent*>(event)->size().height());
-        return false;
-    }
-};
-
 class BodeGraphInteraction : public ::testing::Test
 {
 protected:

@@ -4,6 +4,7 @@
 #include "graphs/bode/FixedTextMeasure.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/WidgetProbes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,14 +20,6 @@
 
 namespace
 {
-QStringList Entries(const QComboBox& box)
-{
-    QStringList entries;
-    for (int k = 0; k < box.count(); ++k)
-        entries.append(box.itemText(k));
-    return entries;
-}
-
 class BodeGraphDialog : public ::testing::Test
 {
 protected:

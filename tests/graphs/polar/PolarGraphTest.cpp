@@ -135,10 +135,12 @@ TEST_F(PolarGraphDrawing, AControlTooSmallOrALevelSpanOfZeroDrawsNoCurve)
     }
 }
 
-TEST_F(PolarGraphDrawing, AnswersItsHostsWithoutACursorPanelYet)
+TEST_F(PolarGraphDrawing, AnswersItsHosts)
 {
     EXPECT_EQ(graph.hwnd(), &graph);
     graph.SetCursorVisible(true);
+    EXPECT_TRUE(graph.CursorVisible());
+    graph.SetCursorVisible(false);
     EXPECT_FALSE(graph.CursorVisible());
     QSignalSpy resized(&graph, &PolarGraph::Resize);
     graph.show();

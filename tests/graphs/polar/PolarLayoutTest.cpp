@@ -184,3 +184,29 @@ TEST(PolarTransforms, AnglesLevelsAndPoints)
 }
 
 } // namespace
+
+TEST(PolarPrintLayout, EveryQuadrantSetLiesInsideItsRectangleBelowTheTitle)
+{
+    // Rectangle (1000, 2000) 6000 x 9000 twips, title space 400, label width 300.
+    struct Case { std::int32_t angleMin, angleRange; float radius, x, y; };
+    const Case cases[] = {
+        {0, 90, 6000, 1300, 8400},    // I only
+        {270, 90, 6000, 1300, 2400},  // IV only
+        {-90, 180, 4500, 1300, 6900}, // IV and I
+        {180, 180, 3000, 4300, 2400}, // III and IV
+        {0, 360, 3000, 4300, 5400},   // all four
+        {90, 270, 3000, 4300, 5400},  // three
+        // The layouts that used to leave the rectangle follow the same rule.
+        {90, 90, 6000, 7300, 8400},   // II only
+        {180, 90, 6000, 7300, 2400},  // III only
+        {90, 180, 4500, 5800, 6900},  // II and III
+        {0, 180, 3000, 4300, 5400},   // I and II
+    };
+    for (const Case& c : cases) {
+        const PolarPlot plot =
+            LayOutPrintedPlot(Span(c.angleMin, c.angleRange), 1000, 2000, 6000, 9000, 400, 300);
+        EXPECT_EQ(plot.Radius, c.radius) << c.angleMin << " + " << c.angleRange;
+        EXPECT_EQ(plot.CenterX, c.x) << c.angleMin << " + " << c.angleRange;
+        EXPECT_EQ(plot.CenterY, c.y) << c.angleMin << " + " << c.angleRange;
+    }
+}

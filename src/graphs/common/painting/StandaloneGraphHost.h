@@ -14,6 +14,15 @@ class StandaloneGraphHost
 {
 public:
     GraphHost Host() { return {&m_state, &m_files, &m_messages, &m_clipboard, &m_colours, &m_modal}; }
+    // The partial host with every missing service taken from here.
+    GraphHost CompleteHost(const GraphHost& partial)
+    {
+        const GraphHost own = Host();
+        return {partial.state ? partial.state : own.state, partial.files ? partial.files : own.files,
+                partial.messages ? partial.messages : own.messages,
+                partial.clipboard ? partial.clipboard : own.clipboard,
+                partial.colours ? partial.colours : own.colours, partial.modal ? partial.modal : own.modal};
+    }
 
 private:
     AppState m_state;

@@ -133,6 +133,11 @@ void ToolboxStrip::mouseReleaseEvent(QMouseEvent* event)
         emit Clicked(static_cast<GraphToolbox::ToolboxButton>(pressed));
 }
 
+void ToolboxStrip::mouseDoubleClickEvent(QMouseEvent*)
+{
+    m_pressed = -1;
+}
+
 bool ToolboxStrip::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {

@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr float SpokeStart = 60; // twips from the centre; the spokes end as far past the rim
-
 // The levels RMin, RMin + step, ... up to RMax, stepped in single precision.
 std::vector<float> RingLevels(const PolarGraphSettings& s, float step)
 {
@@ -30,7 +28,7 @@ QString LevelText(float level)
     return locale.toString(static_cast<double>(level), 'g', 7);
 }
 
-PolarGrid ComposePolarGrid(const PolarGraphSettings& s, const TextMeasure& measure)
+PolarGrid ComposePolarGrid(const PolarGraphSettings& s, const TextMeasure& measure, SpokeReach reach)
 {
     PolarGrid grid;
     const PolarPlot plot = PolarPlot::Of(s);
@@ -40,10 +38,10 @@ PolarGrid ComposePolarGrid(const PolarGraphSettings& s, const TextMeasure& measu
     // One spoke at 360 is enough when the span closes the circle. A start below -360 can only come
     // from damaged stored properties; the loop starts at -360 at the lowest.
     const float last = s.AngleMax == static_cast<float>(s.AngleMin) + 360 ? s.AngleMax - 10 : s.AngleMax;
-    const float outside = plot.Radius + SpokeStart;
+    const float outside = plot.Radius + reach.LabelGap;
     for (float a = static_cast<float>(std::max(s.AngleMin, -PolarCurve::LastAngle)); a <= last; a += 10) {
         if (s.GridStyle != 0) {
-            const QPointF from(plot.PolarToX(SpokeStart, a), plot.PolarToY(SpokeStart, a));
+            const QPointF from(plot.PolarToX(reach.Start, a), plot.PolarToY(reach.Start, a));
             const QPointF to(from.x() + plot.PolarToX(plot.Radius, a) - plot.CenterX,
                              from.y() + plot.PolarToY(plot.Radius, a) - plot.CenterY);
             grid.Spokes.emplace_back(from, to);

@@ -27,9 +27,21 @@ struct PolarGrid
     std::vector<PolarLabel> LevelLabels;
 };
 
+// Where the spokes and angle labels reach, in twips: the screen's spokes run from 60 to 60 past
+// the rim, with their labels beyond; the printer's run from the centre to the rim, with their
+// labels one twip beyond.
+struct SpokeReach
+{
+    float Start = 60;    // from the centre to the spoke's inner end
+    float LabelGap = 60; // from the rim to the nearest point of a label's circle
+};
+inline SpokeReach ScreenSpokes() { return {60, 60}; }
+inline SpokeReach PrintedSpokes() { return {0, 1}; }
+
 // Without a positive plot radius there is no grid. Without a positive level span there are no
 // rings and no level labels: every level would have radius 0.
-PolarGrid ComposePolarGrid(const PolarGraphSettings& settings, const TextMeasure& measure);
+PolarGrid ComposePolarGrid(const PolarGraphSettings& settings, const TextMeasure& measure,
+                           SpokeReach reach = ScreenSpokes());
 
 // A level as its label shows it: no trailing zeros, the locale's decimal separator.
 QString LevelText(float level);

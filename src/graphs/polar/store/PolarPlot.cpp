@@ -49,16 +49,11 @@ float PolarPlot::PointToAngle(float x, float y, float angleMax) const
     return angle;
 }
 
-namespace
+PolarQuadrants CoveredQuadrants(const PolarGraphSettings& s)
 {
-enum Quadrant { I, II, III, IV };
-using QuadrantSet = std::array<bool, 4>;
-
-// The quadrants the span from AngleMin to AngleMax touches, filled in between; whole degrees
-// fall exactly on the quadrant borders.
-QuadrantSet CoveredQuadrants(const PolarGraphSettings& s)
-{
-    QuadrantSet flags{};
+    std::array<bool, 4> flags{};
+    enum { I, II, III, IV };
+    // Whole degrees fall exactly on the quadrant borders.
     const float first = s.AngleMin < 0 ? static_cast<float>(s.AngleMin) + 360 : static_cast<float>(s.AngleMin);
     if (first >= 0 && first < 90)
         flags[I] = true;
@@ -86,9 +81,27 @@ QuadrantSet CoveredQuadrants(const PolarGraphSettings& s)
         if (next != flags.end())
             std::fill(lowest, next, true);
     }
-    return flags;
+    return {flags[I], flags[II], flags[III], flags[IV]};
 }
-} // namespace
+
+PolarPlot LayOutPrintedPlot(const PolarGraphSettings& s, double left, double top, double width, double height,
+                            double titleSpace, double labelWidth)
+{
+    const PolarQuadrants q = CoveredQuadrants(s);
+    double r = std::min(width, height) / 2;
+    if (q.Count() == 1)
+        r = std::min(width, height);
+    else if (q.Count() == 2 && ((q.IV && q.I) || (q.II && q.III)))
+        r = std::min(height / 2, width);
+    else if (q.Count() == 2 && ((q.III && q.IV) || (q.I && q.II)))
+        r = std::min(width / 2, height);
+    // The centre stands r right of the left edge when the diagram reaches left of it, and r below
+    // the top when it reaches above it; a span that covers no quadrant is laid out as a circle.
+    const bool none = q.Count() == 0;
+    const double cx = left + labelWidth + (q.II || q.III || none ? r : 0);
+    const double cy = top + titleSpace + (q.I || q.II || none ? r : 0);
+    return {static_cast<float>(r), static_cast<float>(cx), static_cast<float>(cy)};
+}
 
 PolarPlot LayOutPolarPlot(const PolarGraphSettings& s, double width, double height, const TextMeasure& measure)
 {
@@ -97,8 +110,8 @@ PolarPlot LayOutPolarPlot(const PolarGraphSettings& s, double width, double heig
     const double tw = measure.TextWidth(QStringLiteral("0000"));
     const double th = measure.TextHeight(QStringLiteral("0000"));
     const double w = width;
-    const QuadrantSet q = CoveredQuadrants(s);
-    const int count = static_cast<int>(std::count(q.begin(), q.end(), true));
+    const PolarQuadrants q = CoveredQuadrants(s);
+    const int count = q.Count();
 
     double m = 0, radius = 0, x = 0, y = 0;
     auto single = [&](double cx, double cy) {
@@ -107,30 +120,30 @@ PolarPlot LayOutPolarPlot(const PolarGraphSettings& s, double width, double heig
         x = cx;
         y = cy;
     };
-    if (count == 1 && q[I]) {
+    if (count == 1 && q.I) {
         single(tw, height - th);
-    } else if (count == 1 && q[II]) {
+    } else if (count == 1 && q.II) {
         single(w - tw, height - th);
-    } else if (count == 1 && q[III]) {
+    } else if (count == 1 && q.III) {
         single(w - tw, title);
-    } else if (count == 1 && q[IV]) {
+    } else if (count == 1 && q.IV) {
         single(tw, title);
-    } else if (count == 2 && q[I] && q[II]) {
+    } else if (count == 2 && q.I && q.II) {
         m = std::min(w / 2, a);
         radius = m - 120 - 60 - tw;
         x = w / 2;
         y = height - th;
-    } else if (count == 2 && q[II] && q[III]) {
+    } else if (count == 2 && q.II && q.III) {
         m = std::min(a / 2, w);
         radius = m - 240 - 60 - tw;
         x = w - tw;
         y = title + m;
-    } else if (count == 2 && q[III] && q[IV]) {
+    } else if (count == 2 && q.III && q.IV) {
         m = std::min(w / 2, a);
         radius = m - 120 - 60 - tw;
         x = w / 2;
         y = title;
-    } else if (count == 2 && q[IV] && q[I]) {
+    } else if (count == 2 && q.IV && q.I) {
         m = std::min(a / 2, w);
         radius = m - 240 - 60 - tw;
         x = tw;

@@ -30,6 +30,20 @@ struct PolarPlot
     float PointToAngle(float x, float y, float angleMax) const;
 };
 
+// The quadrants the span from AngleMin to AngleMax touches (I 0..90, II 90..180, III 180..270,
+// IV 270..360), those in between filled in.
+struct PolarQuadrants
+{
+    bool I = false, II = false, III = false, IV = false;
+    int Count() const { return int(I) + int(II) + int(III) + int(IV); }
+};
+PolarQuadrants CoveredQuadrants(const PolarGraphSettings& settings);
+
+// The printed diagram inside a rectangle (printer twips): as large as the rectangle allows below
+// the title space `titleSpace`, right of the label width `labelWidth`, for the quadrants it covers.
+PolarPlot LayOutPrintedPlot(const PolarGraphSettings& settings, double left, double top, double width, double height,
+                            double titleSpace, double labelWidth);
+
 // Lays the diagram out in a control of width x height twips for the quadrants its angle span
 // covers, leaving room for the title above and the angle labels around.
 PolarPlot LayOutPolarPlot(const PolarGraphSettings& settings, double width, double height, const TextMeasure& measure);

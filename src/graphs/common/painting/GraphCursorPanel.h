@@ -1,16 +1,19 @@
 #pragma once
-#include "graphs/bode/store/CursorPanelLayout.h"
+#include "graphs/common/CursorPanelLayout.h"
 #include "graphs/common/TwipsScale.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
 
-// The cursor read-out panel of a Bode graph: the frequency caption and box, one caption and value
-// per shown curve, and the handle bar with its grip along the bottom, whose click closes the
-// panel. The texts are painted; the frequency box is a real line edit the user types into.
-class BodeCursorPanel : public QWidget
+// The cursor read-out panel of a graph: the caption and box of the cursor position (a frequency, an
+// angle), one caption and value per shown curve, and the handle bar with its grip along the
+// bottom, whose click closes the panel. The texts are painted; the position box is a real line
+// edit the user types into. A panel may stand in a one-pixel frame and show a picture (its
+// backdrop) inside the frame under its texts.
+class GraphCursorPanel : public QWidget
 {
     Q_OBJECT
 
@@ -21,7 +24,7 @@ public:
         QColor CaptionColour;
     };
 
-    explicit BodeCursorPanel(QWidget* parent);
+    explicit GraphCursorPanel(QWidget* parent);
 
     // Takes a new layout and its texts; the values are emptied.
     void Arrange(const CursorPanelLayout& layout, const TwipsScale& twips, const QString& frequencyCaption,
@@ -36,6 +39,12 @@ public:
     void SetValueText(int curve, const QString& text);
     // The handle bar, in panel pixels.
     QRect HandleRect() const;
+
+    void SetFramed(bool framed);
+    bool Framed() const { return m_framed; }
+    // Painted at the top-left corner inside the frame; a null picture shows the background alone.
+    void SetBackdrop(const QImage& backdrop);
+    const QImage& Backdrop() const { return m_backdrop; }
 
 signals:
     void HandleClicked();
@@ -57,5 +66,7 @@ private:
     std::array<QString, 20> m_values;
     QColor m_background = Qt::white;
     QString m_handleTooltip;
+    QImage m_backdrop;
+    bool m_framed = false;
     QLineEdit* m_frequencyBox;
 };

@@ -1,4 +1,4 @@
-#include "graphs/bode/store/CursorPanelLayout.h"
+#include "graphs/common/CursorPanelLayout.h"
 
 #include "base/RoundEven.h"
 #include "graphs/common/TextMeasure.h"
@@ -14,11 +14,12 @@ int Twips(double extent)
 }
 
 CursorPanelLayout LayOutCursorPanel(const TextMeasure& measure, const QString& frequencyCaption,
-                                    const std::vector<CursorPanelLayout::ShownCurve>& curves)
+                                    const std::vector<CursorPanelLayout::ShownCurve>& curves,
+                                    const CursorPanelLayout::Metrics& metrics)
 {
     using Layout = CursorPanelLayout;
     Layout layout;
-    const int boxWidth = Twips(measure.TextWidth(WidestFrequencyText()));
+    const int boxWidth = Twips(measure.TextWidth(metrics.BoxText));
     const int captionWidth = Twips(measure.TextWidth(frequencyCaption));
     const int valueWidth = Twips(measure.TextWidth(WidestValueText()));
 
@@ -33,13 +34,13 @@ CursorPanelLayout LayOutCursorPanel(const TextMeasure& measure, const QString& f
     int bottom = layout.FrequencyBox.top() + Layout::BoxHeight;
     const int firstRow = bottom + 60;
     for (std::size_t r = 0; r < curves.size(); ++r) {
-        const int top = firstRow + static_cast<int>(r) * Layout::ValueHeight;
+        const int top = firstRow + static_cast<int>(r) * metrics.ValueHeight;
         Layout::Row row;
         row.Curve = curves[r].Curve;
-        row.Value = QRect(column + 120, top, valueWidth, Layout::ValueHeight);
+        row.Value = QRect(column + 120, top, valueWidth, metrics.ValueHeight);
         row.Caption = QRect(60, top, Twips(measure.TextWidth(curves[r].Caption)),
                             Twips(measure.TextHeight(curves[r].Caption)));
-        bottom = top + Layout::ValueHeight;
+        bottom = top + metrics.ValueHeight;
         right = std::max(right, row.Value.left() + row.Value.width());
         layout.Rows.push_back(row);
     }

@@ -1,4 +1,4 @@
-#include "graphs/bode/BodeCursorPanel.h"
+#include "graphs/common/painting/GraphCursorPanel.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-BodeCursorPanel::BodeCursorPanel(QWidget* parent) : QWidget(parent), m_frequencyBox(new QLineEdit(this))
+GraphCursorPanel::GraphCursorPanel(QWidget* parent) : QWidget(parent), m_frequencyBox(new QLineEdit(this))
 {
     QPalette palette = m_frequencyBox->palette();
     palette.setColor(QPalette::Base, Qt::white);
@@ -17,7 +17,7 @@ BodeCursorPanel::BodeCursorPanel(QWidget* parent) : QWidget(parent), m_frequency
     hide();
 }
 
-QRect BodeCursorPanel::Pixels(const QRect& twips) const
+QRect GraphCursorPanel::Pixels(const QRect& twips) const
 {
     const int left = m_twips.RoundToPixelsX(twips.left());
     const int top = m_twips.RoundToPixelsY(twips.top());
@@ -25,10 +25,10 @@ QRect BodeCursorPanel::Pixels(const QRect& twips) const
                  m_twips.RoundToPixelsY(twips.top() + twips.height()) - top);
 }
 
-void BodeCursorPanel::Arrange(const CursorPanelLayout& layout, const TwipsScale& twips,
-                              const QString& frequencyCaption, const QColor& captionColour,
-                              const std::vector<RowLook>& rows, const QColor& background,
-                              const QString& handleTooltip)
+void GraphCursorPanel::Arrange(const CursorPanelLayout& layout, const TwipsScale& twips,
+                               const QString& frequencyCaption, const QColor& captionColour,
+                               const std::vector<RowLook>& rows, const QColor& background,
+                               const QString& handleTooltip)
 {
     m_layout = layout;
     m_twips = twips;
@@ -42,12 +42,12 @@ void BodeCursorPanel::Arrange(const CursorPanelLayout& layout, const TwipsScale&
     update();
 }
 
-QSize BodeCursorPanel::FullSize() const
+QSize GraphCursorPanel::FullSize() const
 {
     return {m_twips.RoundToPixelsX(m_layout.Width), m_twips.RoundToPixelsY(m_layout.UnrolledHeight())};
 }
 
-QString BodeCursorPanel::ValueText(int curve) const
+QString GraphCursorPanel::ValueText(int curve) const
 {
     for (const CursorPanelLayout::Row& row : m_layout.Rows)
         if (row.Curve == curve)
@@ -55,7 +55,7 @@ QString BodeCursorPanel::ValueText(int curve) const
     return {};
 }
 
-void BodeCursorPanel::SetValueText(int curve, const QString& text)
+void GraphCursorPanel::SetValueText(int curve, const QString& text)
 {
     if (curve < 0 || curve >= static_cast<int>(m_values.size()))
         return;
@@ -63,16 +63,31 @@ void BodeCursorPanel::SetValueText(int curve, const QString& text)
     update();
 }
 
-QRect BodeCursorPanel::HandleRect() const
+QRect GraphCursorPanel::HandleRect() const
 {
     const int handle = m_twips.RoundToPixelsY(CursorPanelLayout::HandleHeight);
     return QRect(0, height() - handle, width(), handle);
 }
 
-void BodeCursorPanel::paintEvent(QPaintEvent*)
+void GraphCursorPanel::SetFramed(bool framed)
+{
+    m_framed = framed;
+    update();
+}
+
+void GraphCursorPanel::SetBackdrop(const QImage& backdrop)
+{
+    m_backdrop = backdrop;
+    update();
+}
+
+void GraphCursorPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
+    const int frame = m_framed ? 1 : 0;
+    if (!m_backdrop.isNull())
+        painter.drawImage(frame, frame, m_backdrop);
     const auto text = [&](const QRect& twips, const QString& s, const QColor& colour) {
         painter.setPen(colour);
         const QRect box = Pixels(twips);
@@ -98,20 +113,24 @@ void BodeCursorPanel::paintEvent(QPaintEvent*)
     painter.setPen(QColor(90, 90, 90));
     for (int y = grip.top(); y <= grip.bottom(); y += 2)
         painter.drawLine(grip.left(), y, grip.right(), y);
+    if (m_framed) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
-void BodeCursorPanel::mouseMoveEvent(QMouseEvent* event)
+void GraphCursorPanel::mouseMoveEvent(QMouseEvent* event)
 {
     setCursor(HandleRect().contains(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void BodeCursorPanel::mouseReleaseEvent(QMouseEvent* event)
+void GraphCursorPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && HandleRect().contains(event->position().toPoint()))
         emit HandleClicked();
 }
 
-bool BodeCursorPanel::event(QEvent* event)
+bool GraphCursorPanel::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);

@@ -1,0 +1,26 @@
+#include "graphs/common/painting/ConfirmImageFileName.h"
+
+#include "base/LanguageTexts.h"
+#include "files/FileChooser.h"
+#include "files/MessageBoxService.h"
+#include "graphs/common/painting/GraphHost.h"
+
+#include <QFileInfo>
+
+bool ConfirmImageFileName(GraphHost& host, const LanguageTexts& texts, QString& fileName)
+{
+    if (fileName.isEmpty())
+        fileName = host.files->Choose(FileChooser::Mode::Save, QString(), QString(), QString(),
+                                      QStringLiteral("Images Files (*.jpg;*.gif;*.png;*.tif;)|*.jpg;*.gif;*.png;*.tif"),
+                                      QString());
+    if (fileName.isEmpty())
+        return false;
+    // Exactly this file: a listing of the name would also match wildcards and folders.
+    if (QFileInfo::exists(fileName)) {
+        const QString question =
+            fileName + QLatin1Char('\n') + texts.LanguageString(255) + QLatin1Char('\n') + texts.LanguageString(256);
+        return host.messages->Show(question, MessageBoxService::Icon::Question, MessageBoxService::Buttons::YesNo) ==
+               MessageBoxService::Answer::Yes;
+    }
+    return true;
+}

@@ -1,0 +1,269 @@
+#include "graphs/common/painting/GraphPreferencesDialog.h"
+
+#include "base/LanguageTexts.h"
+#include "base/NumberText.h"
+#include "base/RoundEven.h"
+#include "engine/AppState.h"
+#include "files/MessageBoxService.h"
+#include "graphs/common/painting/QtColour.h"
+#include "platform/ColourPicker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+const QColor WindowBackground(70, 70, 70); // &H464646
+const char* const SwatchColourProperty = "graphColour";
+}
+
+GraphPreferencesDialog::GraphPreferencesDialog(AppState& state, const LanguageTexts& texts, ColourPicker& colours,
+                                               MessageBoxService& messages, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_state(state),
+      m_texts(texts),
+      m_colours(colours),
+      m_messages(messages),
+      m_twips(TwipsScale::FromDpi(logicalDpiX(), logicalDpiY()))
+{
+    m_state.DialogoModaleAperto = true;
+    SetBackground(*this, WindowBackground);
+    SetTextColour(*this, Qt::white);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+}
+
+GraphPreferencesDialog::~GraphPreferencesDialog()
+{
+    m_exitValue = QStringLiteral("Cancel");
+    m_state.DialogoModaleAperto = false;
+}
+
+void GraphPreferencesDialog::SetTextColour(QWidget& control, const QColor& colour)
+{
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control.setPalette(palette);
+}
+
+void GraphPreferencesDialog::SetBackground(QWidget& control, const QColor& colour)
+{
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    control.setPalette(palette);
+    control.setAutoFillBackground(true);
+}
+
+void GraphPreferencesDialog::ShowEnabled(QWidget& control, bool on)
+{
+    control.setVisible(on);
+    control.setEnabled(on);
+}
+
+void GraphPreferencesDialog::ParseColor(QLabel& source, std::int32_t colore)
+{
+    SetTextColour(source, colore >= 0x808080 ? Qt::black : Qt::white);
+    SetBackground(source, ToQColor(colore));
+    source.setProperty(SwatchColourProperty, colore);
+}
+
+void GraphPreferencesDialog::Regular(QWidget& control)
+{
+    QFont regular = control.font();
+    regular.setBold(false);
+    control.setFont(regular);
+}
+
+void GraphPreferencesDialog::PlaceTwips(QWidget& control, int left, int top, int width, int height) const
+{
+    const int x = m_twips.RoundToPixelsX(left);
+    const int y = m_twips.RoundToPixelsY(top);
+    control.setGeometry(x, y, m_twips.RoundToPixelsX(left + width) - x, m_twips.RoundToPixelsY(top + height) - y);
+}
+
+void GraphPreferencesDialog::SetClientHeightTwips(int height)
+{
+    setFixedSize(width(), m_twips.RoundToPixelsY(height));
+}
+
+QLabel* GraphPreferencesDialog::MakeLabel(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* label = MakeControl(new QLabel, parent, left, top, width, height);
+    SetTextColour(*label, Qt::white);
+    return label;
+}
+
+QComboBox* GraphPreferencesDialog::MakeList(QWidget* parent, int left, int top, int width, bool editable)
+{
+    auto* box = MakeControl(new QComboBox, parent, left, top, width, 315);
+    box->setEditable(editable);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    box->setPalette(palette);
+    return box;
+}
+
+QLabel* GraphPreferencesDialog::MakeSwatch(int left, int top, int width, int height)
+{
+    QLabel* swatch = MakeLabel(this, left, top, width, height);
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setAlignment(Qt::AlignCenter);
+    swatch->setCursor(Qt::PointingHandCursor);
+    swatch->installEventFilter(this);
+    swatch->hide();
+    swatch->setEnabled(false);
+    return swatch;
+}
+
+void GraphPreferencesDialog::MakeButtons(int left, int okTop, int cancelTop, int width, int height)
+{
+    Command1 = MakeControl(new QPushButton, this, left, okTop, width, height);
+    Command2 = MakeControl(new QPushButton, this, left, cancelTop, width, height);
+    for (QPushButton* button : {Command1, Command2}) {
+        QFont large = button->font();
+        large.setPointSizeF(9.75);
+        button->setFont(large);
+        SetTextColour(*button, Qt::black);
+    }
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &GraphPreferencesDialog::Ok);
+    connect(Command2, &QPushButton::clicked, this, &GraphPreferencesDialog::reject);
+}
+
+GraphPreferencesDialog::CurveRowValues GraphPreferencesDialog::ReadCurveRow(const QCheckBox& shown,
+                                                                          const QCheckBox& permanent,
+                                                                          const QLineEdit& caption,
+                                                                          const QLineEdit& width)
+{
+    const int w = RoundEven(LeadingNumber(width.text()));
+    return {shown.isChecked(), permanent.isChecked(), caption.text(),
+            FromQColor(caption.palette().color(QPalette::Text)), static_cast<std::int16_t>(w >= 1 && w <= 4 ? w : 1)};
+}
+
+void GraphPreferencesDialog::FillColours(const QString& title, const std::array<std::int32_t, 5>& colours,
+                                         bool editable)
+{
+    setWindowTitle(m_texts.LanguageString(205) + QStringLiteral(" - ") + title);
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        ParseColor(*LblColore[k], colours[k]);
+        ShowEnabled(*LblColore[k], editable);
+    }
+}
+
+void GraphPreferencesDialog::CentreOver(const QWidget& graph)
+{
+    const QRect onScreen(graph.mapToGlobal(QPoint(0, 0)), graph.size());
+    move(onScreen.left() + (onScreen.width() - width()) / 2, onScreen.top() + (onScreen.height() - height()) / 2);
+}
+
+std::int32_t GraphPreferencesDialog::SwatchColour(int k) const
+{
+    return LblColore.at(static_cast<std::size_t>(k - FirstSwatch))->property(SwatchColourProperty).toInt();
+}
+
+void GraphPreferencesDialog::SetSwatchColour(int k, std::int32_t colour)
+{
+    QLabel& swatch = *LblColore.at(static_cast<std::size_t>(k - FirstSwatch));
+    SetBackground(swatch, ToQColor(colour));
+    swatch.setProperty(SwatchColourProperty, colour);
+}
+
+void GraphPreferencesDialog::SetCurveSwitches(bool captionsEditable, bool curveColoursEditable)
+{
+    m_captionsEditable = captionsEditable;
+    m_curveColoursEditable = curveColoursEditable;
+    for (QLineEdit* box : CaptionBoxes())
+        box->setReadOnly(!m_captionsEditable);
+}
+
+void GraphPreferencesDialog::WatchCaptionBox(QLineEdit& box)
+{
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    box.setPalette(palette);
+    box.setReadOnly(!m_captionsEditable);
+    box.installEventFilter(this);
+}
+
+void GraphPreferencesDialog::WatchWidthBox(QLineEdit& box)
+{
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    box.setPalette(palette);
+    connect(&box, &QLineEdit::textChanged, this, [this, &box] { WidthEdited(box); });
+}
+
+void GraphPreferencesDialog::SwatchClicked(int k)
+{
+    const QColor chosen = m_colours.PickColour(ToQColor(SwatchColour(k)), this);
+    SetSwatchColour(k, FromQColor(chosen));
+    if (k == FirstSwatch && TxtTitle)
+        SetBackground(*TxtTitle, chosen);
+    if (k == FirstSwatch + 1)
+        for (QLineEdit* box : CaptionBoxes())
+            SetBackground(*box, chosen);
+}
+
+void GraphPreferencesDialog::WidthEdited(QLineEdit& box)
+{
+    if (box.text().isEmpty())
+        return;
+    int w = RoundEven(LeadingNumber(box.text()));
+    if (w <= 0) {
+        m_messages.Beep();
+        w = 1;
+    } else if (w > 2) {
+        m_messages.Beep();
+        w = 2;
+    }
+    const QString text = QString::number(w);
+    if (box.text() != text)
+        box.setText(text);
+}
+
+bool GraphPreferencesDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    for (std::size_t k = 0; k < LblColore.size(); ++k)
+        if (watched == LblColore[k] && event->type() == QEvent::MouseButtonRelease && LblColore[k]->isEnabled()) {
+            SwatchClicked(FirstSwatch + static_cast<int>(k));
+            return true;
+        }
+    for (QLineEdit* box : CaptionBoxes()) {
+        if (watched != box)
+            continue;
+        if (event->type() == QEvent::MouseButtonDblClick && m_curveColoursEditable) {
+            const QColor start = box->palette().color(QPalette::Text);
+            SetTextColour(*box, m_colours.PickColour(start, this));
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && m_captionsEditable) {
+            box->setText(box->text().trimmed());
+            box->selectAll();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void GraphPreferencesDialog::Ok()
+{
+    m_exitValue = QStringLiteral("ok");
+    accept();
+}
+
+void GraphPreferencesDialog::reject()
+{
+    m_exitValue = QStringLiteral("Cancel");
+    QDialog::reject();
+}
