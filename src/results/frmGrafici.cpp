@@ -27,6 +27,7 @@
 #include "shell/GraphMenu.h"
 #include "shell/KeyPreview.h"
 #include "shell/SharedPictures.h"
+#include "shell/WidgetTwips.h"
 #include "shell/ShortcutHandler.h"
 
 #include <QCheckBox>
@@ -98,17 +99,13 @@ constexpr int kLeastDistance = 25; // cm
 
 void SetTextColour(QWidget* widget, GraphColour colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(colour));
-    palette.setColor(QPalette::Text, ToQColor(colour));
-    widget->setPalette(palette);
+    SetPaletteColour(widget, QPalette::WindowText, ToQColor(colour));
+    SetPaletteColour(widget, QPalette::Text, ToQColor(colour));
 }
 
 void SetBackColour(QWidget* widget, GraphColour colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(colour));
-    widget->setPalette(palette);
+    SetPaletteColour(widget, QPalette::Window, ToQColor(colour));
     widget->setAutoFillBackground(true);
 }
 
@@ -117,15 +114,9 @@ GraphColour BackColour(const QWidget* widget)
     return FromQColor(widget->palette().color(QPalette::Window));
 }
 
-QRect ToPixels(const TwipsRect& r)
-{
-    return QRect(kTwips.RoundToPixelsX(r.left), kTwips.RoundToPixelsY(r.top), kTwips.RoundToPixelsX(r.width),
-                 kTwips.RoundToPixelsY(r.height));
-}
-
 void Place(QWidget* widget, const TwipsRect& r)
 {
-    widget->setGeometry(ToPixels(r));
+    PlaceInTwips(widget, r.left, r.top, r.width, r.height);
 }
 
 TwipsRect Twips(const QWidget* widget)
@@ -154,7 +145,7 @@ void MoveLeft(QWidget* widget, int left)
 QLabel* AutoSizeLabel(QWidget* parent, int left, int top, GraphColour colour = kBlack)
 {
     auto* label = new QLabel(parent);
-    label->move(kTwips.RoundToPixelsX(left), kTwips.RoundToPixelsY(top));
+    MoveInTwips(label, left, top);
     SetTextColour(label, colour);
     return label;
 }

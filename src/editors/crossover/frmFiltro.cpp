@@ -16,6 +16,7 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
 #include "shell/KeyPreview.h"
+#include "shell/WidgetTwips.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "shell/FilterWindowOrder.h"
 #include "shell/SharedPictures.h"
@@ -94,11 +95,6 @@ QLine frmFiltro::ToPixels(const QLine& twips) const
                  kTwips.RoundToPixelsX(twips.x2()), kTwips.RoundToPixelsY(twips.y2()));
 }
 
-void frmFiltro::Place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(ToPixels(QRect(left, top, width, height)));
-}
-
 frmFiltro::SlotArrays frmFiltro::Arrays(SlotCells cells)
 {
     switch (cells) {
@@ -128,10 +124,10 @@ void frmFiltro::Form_Load()
 
     const FilterWindowFrame& f = m_frame;
     setFixedSize(ToPixels(QRect(0, 0, f.Width, f.Height)).size());
-    Place(imgCaption, CaptionLeft, 0, f.CaptionWidth, CaptionHeight);
-    Place(imgOk, f.OkLeft, OkTop, OkWidth, OkHeight);
-    Place(lblAggiorna, f.RefreshLeft, RefreshTop, RefreshWidth, RefreshHeight);
-    Place(lblNomeFiltro, f.TitleLeft, TitleTop, f.TitleWidth, CaptionHeight - TitleTop);
+    PlaceInTwips(imgCaption, CaptionLeft, 0, f.CaptionWidth, CaptionHeight);
+    PlaceInTwips(imgOk, f.OkLeft, OkTop, OkWidth, OkHeight);
+    PlaceInTwips(lblAggiorna, f.RefreshLeft, RefreshTop, RefreshWidth, RefreshHeight);
+    PlaceInTwips(lblNomeFiltro, f.TitleLeft, TitleTop, f.TitleWidth, CaptionHeight - TitleTop);
     setMask(FilterWindowOutline(size()));
 
     installEventFilter(this);
@@ -146,7 +142,7 @@ void frmFiltro::BuildControls()
     using namespace FilterDesign;
     picLeft = new QWidget(this);
     picLeft->setAutoFillBackground(true);
-    Place(picLeft, 0, 0, LeftBarWidth, LeftBarHeight);
+    PlaceInTwips(picLeft, 0, 0, LeftBarWidth, LeftBarHeight);
 
     imgCaption = new ImageControl(this);
     imgCaption->setMouseTracking(true); // a move without a button restores the pointer
@@ -176,7 +172,7 @@ void frmFiltro::BuildControls()
     picCell->setAutoFillBackground(true);
     picCell->setMouseTracking(true);
     SetTextColour(picCell, QPalette::Window, kWindowBack);
-    Place(picCell, CellLeft, CellTop, m_frame.CellWidth, CellHeight);
+    PlaceInTwips(picCell, CellLeft, CellTop, m_frame.CellWidth, CellHeight);
 
     mnuComponente = new QMenu(this);
     mnuInduttanza = mnuComponente->addAction(QString());
@@ -243,13 +239,13 @@ void frmFiltro::BuildSchematic()
     }
 
     imgPinPlus = new ImageControl(picCell);
-    Place(imgPinPlus, 60, 405, 240, 120);
+    PlaceInTwips(imgPinPlus, 60, 405, 240, 120);
     imgPinPlus->setPicture(m_s.pictures.imgPin());
     connect(imgPinPlus, &ImageControl::clicked, this, [this] { Form_Click(); });
     lblPinPlus = new QLabel(QStringLiteral("+"), picCell);
-    Place(lblPinPlus, 60, 210, 240, 195);
+    PlaceInTwips(lblPinPlus, 60, 210, 240, 195);
     imgPinMinus = new ImageControl(picCell);
-    Place(imgPinMinus, 60, 2497, 240, 120);
+    PlaceInTwips(imgPinMinus, 60, 2497, 240, 120);
     imgPinMinus->setPicture(m_s.pictures.imgPin());
 
     Line1 = new LineControl(picCell);
@@ -310,10 +306,10 @@ void frmFiltro::LayOutSchematic()
     const FilterWindowFrame& f = m_frame;
     Line1->setLine(ToPixels(QLine(f.DriverLineX, GroundY, f.DriverLineX, DriverLineTop)));
     linGround->setLine(ToPixels(QLine(GroundLeft, GroundY, f.GroundRight, GroundY)));
-    Place(imgSpeakerButton, f.SpeakerButtonLeft, SpeakerButtonTop, SpeakerButtonWidth, SpeakerButtonHeight);
-    Place(imgPolarità, f.PolarityLeft, PolarityTop, PolaritySize, PolaritySize);
-    Place(lblFase, f.PhaseCaptionRight - 1200, PhaseCaptionTop, 1200, 195);
-    Place(lblTipo, f.TypeLabelRight - 2400, TypeLabelTop, 2400, 240);
+    PlaceInTwips(imgSpeakerButton, f.SpeakerButtonLeft, SpeakerButtonTop, SpeakerButtonWidth, SpeakerButtonHeight);
+    PlaceInTwips(imgPolarità, f.PolarityLeft, PolarityTop, PolaritySize, PolaritySize);
+    PlaceInTwips(lblFase, f.PhaseCaptionRight - 1200, PhaseCaptionTop, 1200, 195);
+    PlaceInTwips(lblTipo, f.TypeLabelRight - 2400, TypeLabelTop, 2400, 240);
 }
 
 // ---- Texts ---------------------------------------------------------------------------------

@@ -155,7 +155,6 @@ private:
 
     QRect ToPixels(const QRect& twips) const;
     QLine ToPixels(const QLine& twips) const;
-    void Place(QWidget* widget, int left, int top, int width, int height);
 
     FilterWindowServices m_s;
     FilterWindowSet& m_windows;

@@ -22,6 +22,7 @@
 #include "graphs/common/TwipsScale.h"
 #include "results/MostraDescrizioneRiga.h"
 #include "results/ResultsColours.h"
+#include "shell/WidgetTwips.h"
 #include "shell/SharedPictures.h"
 #include "shell/WheelCatcher.h"
 
@@ -157,12 +158,6 @@ constexpr int kOnAxisLevel = 0, kOnAxisPhase = 1, kModulus = 2, kImpedancePhase 
 
 const QStringList kTypeNames{QStringLiteral("woofer"), QStringLiteral("midrange"), QStringLiteral("tweeter")};
 
-void Place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(kTwips.RoundToPixelsX(left), kTwips.RoundToPixelsY(top), kTwips.RoundToPixelsX(width),
-                        kTwips.RoundToPixelsY(height));
-}
-
 int TwipsX(int pixels) { return kTwips.RoundToTwipsX(pixels); }
 int TwipsY(int pixels) { return kTwips.RoundToTwipsY(pixels); }
 
@@ -255,22 +250,22 @@ void frmLoudspeaker::BuildParameterPanel()
 {
     picParametri = new QWidget(this);
     SetColours(picParametri, kPanelBack, Qt::black);
-    Place(picParametri, kMargin, kPanelTop, kParameterPanelWidth, kParameterPanelHeight);
+    PlaceInTwips(picParametri, kMargin, kPanelTop, kParameterPanelWidth, kParameterPanelHeight);
 
     auto* caption = new ImageControl(picParametri);
     caption->setPicture(m_s.pictures.imgCaptionDark());
-    Place(caption, 0, 0, kParameterPanelWidth, kCaptionHeight);
+    PlaceInTwips(caption, 0, 0, kParameterPanelWidth, kCaptionHeight);
     lblCaptionParametri = new QLabel(caption);
     SetColours(lblCaptionParametri, Qt::transparent, Qt::white);
     lblCaptionParametri->setAutoFillBackground(false);
-    Place(lblCaptionParametri, kMargin, 0, kParameterPanelWidth - kMargin, kCaptionHeight);
+    PlaceInTwips(lblCaptionParametri, kMargin, 0, kParameterPanelWidth - kMargin, kCaptionHeight);
 
     QFont fieldFont = font();
     fieldFont.setBold(true);
     fieldFont.setPointSizeF(8.25);
     const auto makeLabel = [this](int parameter, int left, int top) {
         auto* label = new QLabel(picParametri);
-        Place(label, left, top, kLabelWidth, kFieldHeight);
+        PlaceInTwips(label, left, top, kLabelWidth, kFieldHeight);
         lblVarWoofer[parameter] = label;
         return label;
     };
@@ -278,7 +273,7 @@ void frmLoudspeaker::BuildParameterPanel()
         auto* field = new QLineEdit(picParametri);
         field->setFont(fieldFont);
         SetColours(field, Qt::white, Qt::black);
-        Place(field, left, top, width, kFieldHeight);
+        PlaceInTwips(field, left, top, width, kFieldHeight);
         field->installEventFilter(this);
         txtValue[parameter] = field;
         connect(field, &QLineEdit::textChanged, this, [field] { EvidenziaCampo(field, false); });
@@ -290,15 +285,15 @@ void frmLoudspeaker::BuildParameterPanel()
     makeLabel(ParTipo, kLeftLabel, kTypeRowTop);
     cmbTipo = new QComboBox(picParametri);
     cmbTipo->setFont(fieldFont);
-    Place(cmbTipo, kWideField, kTypeRowTop, kWideFieldWidth, kFieldHeight);
+    PlaceInTwips(cmbTipo, kWideField, kTypeRowTop, kWideFieldWidth, kFieldHeight);
     connect(cmbTipo, &QComboBox::currentIndexChanged, this, &frmLoudspeaker::TypeChanged);
 
     lblParametri = new QLabel(QStringLiteral("Thiele-Small"), picParametri);
-    Place(lblParametri, kLeftLabel, kHeadingTop, kDivider - kLeftLabel, kFieldHeight);
+    PlaceInTwips(lblParametri, kLeftLabel, kHeadingTop, kDivider - kLeftLabel, kFieldHeight);
     lblRisposta = new QLabel(picParametri);
-    Place(lblRisposta, kRightLabel, kHeadingTop, kParameterPanelWidth - kRightLabel, kFieldHeight);
+    PlaceInTwips(lblRisposta, kRightLabel, kHeadingTop, kParameterPanelWidth - kRightLabel, kFieldHeight);
     lblImpedenza = new QLabel(picParametri);
-    Place(lblImpedenza, kRightLabel, kImpedanceHeadingTop, kParameterPanelWidth - kRightLabel, kFieldHeight);
+    PlaceInTwips(lblImpedenza, kRightLabel, kImpedanceHeadingTop, kParameterPanelWidth - kRightLabel, kFieldHeight);
     for (QLabel* heading : {lblParametri, lblRisposta, lblImpedenza}) {
         QFont bold = heading->font();
         bold.setBold(true);
@@ -306,7 +301,7 @@ void frmLoudspeaker::BuildParameterPanel()
     }
     auto* divider = new QFrame(picParametri);
     divider->setFrameShape(QFrame::VLine);
-    Place(divider, kDivider, kHeadingTop, 15, kParameterPanelHeight - kHeadingTop - kMargin);
+    PlaceInTwips(divider, kDivider, kHeadingTop, 15, kParameterPanelHeight - kHeadingTop - kMargin);
 
     QWidget* previous = cmbTipo;
     setTabOrder(name, cmbTipo);
@@ -321,7 +316,7 @@ void frmLoudspeaker::BuildParameterPanel()
         for (bool plus : {true, false}) {
             auto* picture = new ImageControl(picParametri);
             picture->setPicture(StepPicture(plus));
-            Place(picture, pictureLeft, f.top + (plus ? 0 : kStepPictureSize + 15), kStepPictureSize,
+            PlaceInTwips(picture, pictureLeft, f.top + (plus ? 0 : kStepPictureSize + 15), kStepPictureSize,
                   kStepPictureSize);
             picture->setCursor(Qt::PointingHandCursor);
             picture->installEventFilter(this);
@@ -337,14 +332,14 @@ void frmLoudspeaker::BuildParameterPanel()
     lblFle->setFrameShape(QFrame::Box);
     lblFle->setAlignment(Qt::AlignCenter);
     SetColours(lblFle, Qt::white, QColor(0xFF, 0, 0));
-    Place(lblFle, kRightField, kFleTop, kFieldWidth, kFieldHeight);
+    PlaceInTwips(lblFle, kRightField, kFleTop, kFieldWidth, kFieldHeight);
     lblVarWoofer[ParNome]->setText(QString()); // captions in the current language: ImpostaCaptions
 
     rtbDescrizione = new QTextBrowser(this);
     rtbDescrizione->setReadOnly(true);
     SetColours(rtbDescrizione, Qt::white, Qt::black);
     rtbDescrizione->installEventFilter(this);
-    Place(rtbDescrizione, kMargin, kHelpTop, kParameterPanelWidth, kHelpHeight);
+    PlaceInTwips(rtbDescrizione, kMargin, kHelpTop, kParameterPanelWidth, kHelpHeight);
     rtbDescrizione->hide();
 }
 
@@ -352,7 +347,7 @@ void frmLoudspeaker::BuildGraphPanel()
 {
     picGrafico = new QWidget(this);
     SetColours(picGrafico, kPanelBack, Qt::black);
-    Place(picGrafico, kGraphPanelLeft, kPanelTop, kGraphPanelWidth, kGraphPanelHeight);
+    PlaceInTwips(picGrafico, kGraphPanelLeft, kPanelTop, kGraphPanelWidth, kGraphPanelHeight);
     picGrafico->installEventFilter(this);
 
     auto* caption = new ImageControl(picGrafico);
@@ -387,7 +382,7 @@ void frmLoudspeaker::BuildButtons()
         auto* button = new QPushButton(this);
         button->setFont(buttonFont);
         button->setAutoDefault(false);
-        Place(button, left, kButtonTop, kButtonWidth, kButtonHeight);
+        PlaceInTwips(button, left, kButtonTop, kButtonWidth, kButtonHeight);
         return button;
     };
     cmdOk = makeButton(120);
@@ -863,8 +858,8 @@ void frmLoudspeaker::ResizeLayout()
     int h = innerHeight - kPanelTop - kMargin;
     if (h < kParameterPanelHeight)
         h = kParameterPanelHeight;
-    Place(linAppColor, 0, 0, innerWidth, TwipsY(3));
-    Place(picGrafico, kGraphPanelLeft, kPanelTop, w, h);
+    PlaceInTwips(linAppColor, 0, 0, innerWidth, TwipsY(3));
+    PlaceInTwips(picGrafico, kGraphPanelLeft, kPanelTop, w, h);
     int t = innerHeight - kButtonHeight - kMargin;
     if (t < kHelpTop + kHelpHeight + kMargin)
         t = kHelpTop + kHelpHeight + kMargin;
@@ -877,11 +872,11 @@ void frmLoudspeaker::GraphPanelLayout()
     const int innerWidth = TwipsX(picGrafico->width());
     const int innerHeight = TwipsY(picGrafico->height());
     QWidget* strip = lblCaptionGrafico->parentWidget();
-    Place(strip, 0, 0, innerWidth, kCaptionHeight);
+    PlaceInTwips(strip, 0, 0, innerWidth, kCaptionHeight);
     const int boxLeft = innerWidth - kAngleBoxWidth - kMargin;
-    Place(txtAngoloFuoriAsse, boxLeft, (kCaptionHeight - kAngleBoxHeight) / 2, kAngleBoxWidth, kAngleBoxHeight);
+    PlaceInTwips(txtAngoloFuoriAsse, boxLeft, (kCaptionHeight - kAngleBoxHeight) / 2, kAngleBoxWidth, kAngleBoxHeight);
     const int labelWidth = TwipsX(lblAngoloFuoriAsse->width());
-    Place(lblAngoloFuoriAsse, boxLeft - labelWidth - 30, 0, labelWidth, kCaptionHeight);
-    Place(lblCaptionGrafico, kMargin, 0, boxLeft - labelWidth - 30 - kMargin, kCaptionHeight);
-    Place(BodeGraph1, 0, kCaptionHeight, innerWidth, innerHeight - kCaptionHeight);
+    PlaceInTwips(lblAngoloFuoriAsse, boxLeft - labelWidth - 30, 0, labelWidth, kCaptionHeight);
+    PlaceInTwips(lblCaptionGrafico, kMargin, 0, boxLeft - labelWidth - 30 - kMargin, kCaptionHeight);
+    PlaceInTwips(BodeGraph1, 0, kCaptionHeight, innerWidth, innerHeight - kCaptionHeight);
 }
