@@ -21,6 +21,7 @@ public:
     void Show() override {}
     bool IsVisible() const override { return false; }
     void RequestClose() override {}
+    void ShowAbout() override {}
     void Update(const QString&, const QString&) override {}
     void ShowNews() override {}
     bool ConvertePreferenze() override { return false; }

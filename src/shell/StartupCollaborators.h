@@ -14,6 +14,9 @@ public:
     virtual void Show() = 0;          // shows it without blocking; it closes itself later
     virtual bool IsVisible() const = 0;
     virtual void RequestClose() = 0;  // it fades out and closes itself
+    // The same window as the about window: modal, with no automatic close; returns once it has
+    // faded out and closed.
+    virtual void ShowAbout() = 0;
 };
 
 // The once-per-start services on the network.

@@ -13,6 +13,7 @@ public:
     void Show() override {}
     bool IsVisible() const override { return false; }
     void RequestClose() override {}
+    void ShowAbout() override {}
 };
 
 // Records what it was asked to start, and the file's bytes and permissions at that moment.

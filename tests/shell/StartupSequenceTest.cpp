@@ -45,6 +45,7 @@ struct FakeSplash : SplashWindow
     // Visible for the first two questions after it was shown.
     bool IsVisible() const override { return shown && ++polls <= 2; }
     void RequestClose() override { log("Splash.RequestClose"); }
+    void ShowAbout() override { log("Splash.ShowAbout"); }
     Log& log;
     bool shown = false;
     mutable int polls = 0;
