@@ -1,4 +1,4 @@
-// What the user types while the report prints waits until it has ended. Only a window system that
+// What the user types or clicks while the report prints waits until it has ended. Only a window system that
 // queues its input shows this, so the test runs on X (under xvfb-run, with QT_QPA_PLATFORM=xcb) and
 // is skipped elsewhere; the key goes through the X server to the program's own window.
 #include "ReportFixture.h"
@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,19 +58,26 @@ struct XServer
         marker = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         free(reply);
     }
-    // A press and release of the key, then the marker, sent to the window as the server sends input.
-    void SendKeyThenMarker(xcb_window_t window) const
+    // A press and release of the key and of the left mouse button at the point of the window, then
+    // the marker, sent to the window as the server sends input.
+    void SendKeyClickThenMarker(xcb_window_t window, const QPoint& at) const
     {
-        for (const uint8_t type : {uint8_t{XCB_KEY_PRESS}, uint8_t{XCB_KEY_RELEASE}}) {
-            xcb_key_press_event_t key{};
-            key.response_type = type;
-            key.detail = KeyA;
-            key.time = XCB_CURRENT_TIME;
-            key.root = root;
-            key.event = window;
-            key.child = XCB_NONE;
-            key.same_screen = 1;
-            xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
+        for (const uint8_t type : {uint8_t{XCB_KEY_PRESS}, uint8_t{XCB_KEY_RELEASE}, uint8_t{XCB_BUTTON_PRESS},
+                                   uint8_t{XCB_BUTTON_RELEASE}}) {
+            const bool key = type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE;
+            // Key and button events have the same layout.
+            xcb_key_press_event_t input{};
+            input.response_type = type;
+            input.detail = key ? KeyA : xcb_keycode_t{XCB_BUTTON_INDEX_1};
+            input.time = XCB_CURRENT_TIME;
+            input.root = root;
+            input.event = window;
+            input.child = XCB_NONE;
+            input.event_x = static_cast<int16_t>(at.x());
+            input.event_y = static_cast<int16_t>(at.y());
+            input.state = type == XCB_BUTTON_RELEASE ? uint16_t{XCB_BUTTON_MASK_1} : uint16_t{0};
+            input.same_screen = 1;
+            xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&input));
         }
         SendMarker(window);
     }
@@ -94,7 +102,7 @@ struct QueuedInput : testing::Test, ReportFixture
 };
 } // namespace
 
-TEST_F(QueuedInput, AKeyTypedDuringTheReportReachesItsWindowOnlyAfterIt)
+TEST_F(QueuedInput, KeysAndClicksDuringTheReportReachTheirWindowOnlyAfterIt)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs the X window system: xvfb-run with QT_QPA_PLATFORM=xcb";
@@ -102,6 +110,12 @@ TEST_F(QueuedInput, AKeyTypedDuringTheReportReachesItsWindowOnlyAfterIt)
     ASSERT_NE(x.marker, XCB_ATOM_NONE);
     QWidget window;
     auto* field = new QLineEdit(&window);
+    auto* button = new QPushButton(QStringLiteral("Close"), &window);
+    button->setGeometry(0, 40, 100, 30);
+    button->setFocusPolicy(Qt::NoFocus); // the key goes to the field
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    window.resize(200, 100);
     window.show();
     field->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -110,13 +124,14 @@ TEST_F(QueuedInput, AKeyTypedDuringTheReportReachesItsWindowOnlyAfterIt)
     {
         const char* yield;
         std::function<void()> turn;
-        bool typedDuringTheReport;
+        bool duringTheReport;
     };
     // The second yield, which lets everything through, shows that the test would see the fault.
     for (const Case& c : {Case{"the report's", YieldExceptUserInput, false},
                           Case{"one taking everything", [] { QCoreApplication::processEvents(); }, true}}) {
         SCOPED_TRACE(c.yield);
         field->clear();
+        clicks = 0;
         MarkerWatch watch(x.marker);
         qApp->installNativeEventFilter(&watch);
         ReportSources sources = Sources();
@@ -124,7 +139,7 @@ TEST_F(QueuedInput, AKeyTypedDuringTheReportReachesItsWindowOnlyAfterIt)
         sources.yield = [&] {
             if (!sent) {
                 sent = true;
-                x.SendKeyThenMarker(static_cast<xcb_window_t>(window.winId()));
+                x.SendKeyClickThenMarker(static_cast<xcb_window_t>(window.winId()), button->geometry().center());
                 QElapsedTimer waited;
                 waited.start();
                 while (!watch.seen && waited.elapsed() < WaitMs)
@@ -133,9 +148,9 @@ TEST_F(QueuedInput, AKeyTypedDuringTheReportReachesItsWindowOnlyAfterIt)
             c.turn();
         };
         StampaProgetto(sources, {}, surface, canvas, messages);
-        const QString typedDuringTheReport = field->text();
         ASSERT_TRUE(watch.seen);
-        EXPECT_EQ(!typedDuringTheReport.isEmpty(), c.typedDuringTheReport);
+        EXPECT_EQ(!field->text().isEmpty(), c.duringTheReport);
+        EXPECT_EQ(clicks == 1, c.duringTheReport);
 
         // The connection hands over the input it held back when it reads its next event; in the
         // program the closing print dialog brings one, here a second marker does.
@@ -143,9 +158,10 @@ TEST_F(QueuedInput, AKeyTypedDuringTheReportReachesItsWindowOnlyAfterIt)
         x.SendMarker(static_cast<xcb_window_t>(window.winId()));
         QElapsedTimer waited;
         waited.start();
-        while ((!watch.seen || field->text().isEmpty()) && waited.elapsed() < WaitMs)
+        while ((!watch.seen || field->text().isEmpty() || clicks == 0) && waited.elapsed() < WaitMs)
             QCoreApplication::processEvents();
         EXPECT_EQ(field->text(), QStringLiteral("a"));
+        EXPECT_EQ(clicks, 1);
         qApp->removeNativeEventFilter(&watch);
     }
 }
