@@ -22,7 +22,11 @@ public:
 struct PdfReportTest : testing::Test, ReportFixture
 {
     PdfReportTest() { language.Initialize(); }
-    QString Pdf() const { return qEnvironmentVariableIsSet("REPORT_PDF") ? qEnvironmentVariable("REPORT_PDF") : home.filePath(QStringLiteral("report.pdf")); }
+    QString Pdf() const
+    {
+        return qEnvironmentVariableIsSet("REPORT_PDF") ? qEnvironmentVariable("REPORT_PDF")
+                                                       : home.filePath(QStringLiteral("report.pdf"));
+    }
 
     static void ToPdf(QPrinter& printer, const QString& file)
     {
@@ -39,8 +43,8 @@ struct PdfReportTest : testing::Test, ReportFixture
     void Print(QPrinter& printer, const QString& file)
     {
         language.SetLanguage(file);
-        const ReportSources sources{m.state,          m.engine,      language, file, ProgramReportPictures(Qt::red, "v1.0.0"),
-                                    results.get(),    &windows,      {},       YieldExceptUserInput};
+        const ReportSources sources{m.state,       m.engine, language, file, ProgramReportPictures(Qt::red, "v1.0.0"),
+                                    results.get(), &windows, {},       YieldExceptUserInput};
         PrinterSurface surface(printer);
         StampaProgetto(sources, {}, surface, canvas, messages);
     }
