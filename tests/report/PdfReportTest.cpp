@@ -11,24 +11,45 @@
 
 namespace
 {
+// A printer that takes the first page and refuses every further one.
+class PrinterRefusingPageTwo : public QPrinter
+{
+public:
+    PrinterRefusingPageTwo() : QPrinter(QPrinter::HighResolution) {}
+    bool newPage() override { return false; }
+};
+
 struct PdfReportTest : testing::Test, ReportFixture
 {
-    QString Pdf() const { return qEnvironmentVariableIsSet("REPORT_PDF") ? qEnvironmentVariable("REPORT_PDF") : home.filePath(QStringLiteral("report.pdf")); }
-
-    void PrintPdf(const QString& file)
+    PdfReportTest() { language.Initialize(); }
+    QString Pdf() const
     {
-        clsLanguageSupport language(TARVO_BINARY_DIR "/bin", [] { return QStringLiteral("English"); });
-        language.Initialize();
-        language.SetLanguage(file);
-        QPrinter printer(QPrinter::HighResolution);
+        return qEnvironmentVariableIsSet("REPORT_PDF") ? qEnvironmentVariable("REPORT_PDF")
+                                                       : home.filePath(QStringLiteral("report.pdf"));
+    }
+
+    static void ToPdf(QPrinter& printer, const QString& file)
+    {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(Pdf());
-        const ReportSources sources{m.state,          m.engine,      language, file, ProgramReportPictures(Qt::red, "v1.0.0"),
-                                    results.get(),    &windows,      {},       YieldExceptUserInput};
+        printer.setOutputFileName(file);
+    }
+    void PrintPdf(const QString& file)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        ToPdf(printer, Pdf());
+        Print(printer, file);
+    }
+    void Print(QPrinter& printer, const QString& file)
+    {
+        language.SetLanguage(file);
+        const ReportSources sources{m.state,       m.engine, language, file, ProgramReportPictures(Qt::red, "v1.0.0"),
+                                    results.get(), &windows, {},       YieldExceptUserInput};
         PrinterSurface surface(printer);
         StampaProgetto(sources, {}, surface, canvas, messages);
     }
+    clsLanguageSupport language{TARVO_BINARY_DIR "/bin", [] { return QStringLiteral("English"); }};
+
     static QString Run(const QString& program, const QStringList& arguments)
     {
         QProcess process;
@@ -99,4 +120,36 @@ TEST_F(PdfReportTest, LongNotesGoOnANewPageAndNothingIsLost)
     PrintPdf(QStringLiteral("english.lng"));
     ASSERT_EQ(Pages(), 6);
     EXPECT_TRUE(PageText(2).contains(QStringLiteral("Note line 80")));
+}
+
+TEST_F(PdfReportTest, APrinterFailingGivesOneBoxAndNoCrash)
+{
+    const QString notPrinted = language.LanguageString(317);
+    ASSERT_FALSE(notPrinted.isEmpty());
+    {
+        SCOPED_TRACE("set-up");
+        QPrinter printer(QPrinter::HighResolution);
+        ToPdf(printer, home.filePath(QStringLiteral("missing/report.pdf")));
+        Print(printer, QStringLiteral("english.lng"));
+        EXPECT_TRUE(m.state.DialogCancelled);
+        EXPECT_EQ(messages.messages, QStringList{notPrinted});
+    }
+    messages.messages.clear();
+    {
+        SCOPED_TRACE("mid-report");
+        PrinterRefusingPageTwo printer;
+        ToPdf(printer, Pdf());
+        Print(printer, QStringLiteral("english.lng"));
+        EXPECT_EQ(messages.messages, QStringList{notPrinted});
+        // The document was ended: what the printer took is there.
+        EXPECT_EQ(Pages(), 1);
+    }
+    messages.messages.clear();
+    {
+        SCOPED_TRACE("a full disk");
+        QPrinter printer(QPrinter::HighResolution);
+        ToPdf(printer, QStringLiteral("/dev/full"));
+        Print(printer, QStringLiteral("english.lng"));
+        EXPECT_EQ(messages.messages, QStringList{notPrinted});
+    }
 }
