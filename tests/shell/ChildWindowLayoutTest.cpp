@@ -5,6 +5,7 @@
 #include "results/SeparateGraphWindows.h"
 
 #include <QLabel>
+#include <QSizeGrip>
 
 namespace {
 
@@ -99,6 +100,7 @@ TEST_F(LayoutTest, SeparateWindowsHostTheGraphsAndGiveThemBack)
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(R().lblTab[static_cast<std::size_t>(i)]->isHidden()) << i;
     EXPECT_EQ(Filter(0)->height(), filterHeight + 4); // the dialog frame, 60 twips taller
+    EXPECT_NE(Results()->findChild<QSizeGrip*>(), nullptr); // resizable
     EXPECT_FALSE(separate.Impedance()->Holder()->isHidden());
     EXPECT_FALSE(separate.Polar()->Holder()->isHidden());
     // The polar window under the low filter window.
@@ -113,6 +115,7 @@ TEST_F(LayoutTest, SeparateWindowsHostTheGraphsAndGiveThemBack)
     EXPECT_FALSE(R().lblTab[0]->isHidden());
     EXPECT_FALSE(R().lblTab[1]->isHidden());
     EXPECT_EQ(Filter(0)->height(), filterHeight);
+    EXPECT_EQ(Results()->findChild<QSizeGrip*>(), nullptr);
     EXPECT_FALSE(Results()->isHidden());
 }
 
