@@ -31,17 +31,11 @@ namespace {
 void MainWindowResizeUntilLaidOutAndRepainted(benchmark::State& run)
 {
     WidgetApplication();
-    NoTexts texts;
-    NoReports reporter;
-    AppState state;
-    EngineCore core(state, reporter, texts);
-    AcousticEngine& engine = core.Engine;
-    NuovoProgetto(engine);
-    DesignThreeWays(state, reporter);
-    state.ProgettoCorrente.Aperto = RecordTrue;
+    OpenThreeWayProject project;
+    AppState& state = project.state;
+    AcousticEngine& engine = project.engine;
+    const NoTexts& texts = project.texts;
     state.Environment(EnvLayout) = Variant::Integer32(3);
-    DimensionaTrasferimento(state, core.Response);
-    GeometryChain(engine);
 
     SharedPictures shared;
     PlaceholderCollaborators shell;

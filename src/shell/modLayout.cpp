@@ -141,14 +141,10 @@ void modLayout::LayoutFiltriASinistra(bool)
     if (!PlaceColumn(kFiltersLeft))
         return;
     SetTabCaptions(kTabResponse, kTabPolar, kTabPolar);
-    frmGrafici* results = m_w.results->FinestraRisultati();
-    results->lblTab[2]->hide();
-    results->imgTab[2]->hide();
-    results->picTabPanel[2]->hide();
-    results->picGraph2->setParent(results->picTabPanel[0]);
-    results->picGraph3->setParent(results->picTabPanel[1]);
-    results->picGraph2->show();
-    results->picGraph3->show();
+    ShowThirdTab(false);
+    m_w.results->FinestraRisultati()->picTabPanel[2]->hide();
+    PutIntoPanel(&frmGrafici::picGraph2, 0);
+    PutIntoPanel(&frmGrafici::picGraph3, 1);
     RelayoutResults();
     if (previous == kSmallScreen) {
         SelectTab(TabFromThreeToTwo(m_state.SchedaGraficoCorrente));
@@ -167,13 +163,9 @@ void modLayout::LayoutSchermoPiccolo(bool)
         return;
     ResultsHolder()->raise();
     SetTabCaptions(kResponseWord, kImpedanceWord, kTabPolar);
-    frmGrafici* results = m_w.results->FinestraRisultati();
-    results->lblTab[2]->show();
-    results->imgTab[2]->show();
-    results->picGraph2->setParent(results->picTabPanel[1]);
-    results->picGraph3->setParent(results->picTabPanel[2]);
-    results->picGraph2->show();
-    results->picGraph3->show();
+    ShowThirdTab(true);
+    PutIntoPanel(&frmGrafici::picGraph2, 1);
+    PutIntoPanel(&frmGrafici::picGraph3, 2);
     RelayoutResults();
     if (previous == kSmallScreen)
         return;
@@ -235,12 +227,9 @@ void modLayout::LayoutFiltriInFondo(bool fit)
     }
     if (!m_w.main->isMinimized())
         PlaceAt(ResultsHolder(), places.results);
-    frmGrafici* results = m_w.results->FinestraRisultati();
-    results->lblTab[2]->hide();
-    results->imgTab[2]->hide();
-    results->picGraph2->setParent(results->picTabPanel[0]);
-    results->picGraph2->show();
-    results->lblTab[0]->setText(m_texts.LanguageString(kTabResponse));
+    ShowThirdTab(false);
+    PutIntoPanel(&frmGrafici::picGraph2, 0);
+    m_w.results->FinestraRisultati()->lblTab[0]->setText(m_texts.LanguageString(kTabResponse));
     RelayoutResults();
 }
 
@@ -444,6 +433,21 @@ void modLayout::SetTabCaptions(int first, int second, int third)
     const std::array<int, 3> texts{first, second, third};
     for (std::size_t i = 0; i < texts.size(); ++i)
         results->lblTab[i]->setText(m_texts.LanguageString(texts[i]));
+}
+
+void modLayout::ShowThirdTab(bool shown)
+{
+    frmGrafici* results = m_w.results->FinestraRisultati();
+    results->lblTab[2]->setVisible(shown);
+    results->imgTab[2]->setVisible(shown);
+}
+
+void modLayout::PutIntoPanel(QWidget* frmGrafici::*graphHolder, int panel)
+{
+    frmGrafici* results = m_w.results->FinestraRisultati();
+    QWidget* holder = results->*graphHolder;
+    holder->setParent(results->picTabPanel[static_cast<std::size_t>(panel)]);
+    holder->show();
 }
 
 void modLayout::RelayoutResults()
