@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -464,6 +465,14 @@ void modLayout::RelayoutResults()
 
 TwipsSize modLayout::Client() const
 {
-    const QSize size = m_w.area ? m_w.area->viewport()->size() : m_w.main->centralWidget()->size();
+    // A main window that is not shown yet has not laid its area out since it was last sized (the
+    // start-up lays the windows out just before it shows the main window): lay it out now, so that
+    // the area is measured at the size it will show.
+    if (QLayout* frame = m_w.main->layout(); frame && !m_w.main->isVisible()) {
+        frame->invalidate();
+        frame->activate();
+    }
+    // The area shows no scroll bars: its inside is all client area.
+    const QSize size = m_w.area ? m_w.area->contentsRect().size() : m_w.main->centralWidget()->size();
     return {kTwips.RoundToTwipsX(size.width()), kTwips.RoundToTwipsY(size.height())};
 }

@@ -5,6 +5,7 @@
 #include "results/SeparateGraphWindows.h"
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QSizeGrip>
 
 namespace {
@@ -187,6 +188,19 @@ TEST_F(LayoutTest, AModalDialogKeepsModesThreeToFiveFromRearranging)
     EXPECT_EQ(Mode(), 3);
     EXPECT_EQ(Place(Filter(1)), before[1]);
     EXPECT_EQ(Place(Results()).topLeft(), before[0].topLeft());
+}
+
+// The start-up lays the windows out just before it shows the main window.
+TEST_F(LayoutTest, AMainWindowNotShownYetIsMeasuredAsItWillShow)
+{
+    main.hide();
+    main.menuBar()->addMenu(QStringLiteral("File"));
+    main.resize(1000, 700);
+    layout.DisponiFinestre(3, false);
+    main.show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(area->y(), 0);
+    EXPECT_NEAR(Results()->geometry().bottom() + 1, area->height() - 4, 1);
 }
 
 TEST_F(LayoutTest, NothingIsArrangedDuringStartUpOrWhileMinimised)
