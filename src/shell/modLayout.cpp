@@ -238,8 +238,14 @@ void modLayout::LayoutFiltriInFondo(bool fit)
 
 void modLayout::LayoutFinestreSeparate()
 {
-    if (m_separate || !m_w.main)
+    if (!m_w.main)
         return;
+    if (m_separate) {
+        // Filter windows made anew while the mode is installed (a project was opened) appear
+        // where they were made, as new child windows do; nothing else changes.
+        ShowFilters(true);
+        return;
+    }
     frmGrafici* results = m_w.results->FinestraRisultati();
     if (!results)
         return;

@@ -134,6 +134,13 @@ TEST_F(LayoutTest, SeparateWindowsTwiceOrResizedChangeNothing)
     EXPECT_EQ(places(), installed);
     ResizeTo(1100, 700);
     EXPECT_EQ(places(), installed);
+
+    // A project opened meanwhile brings new filter windows, which show.
+    for (int w = 0; w < WayCount; ++w)
+        filters.Create(w);
+    layout.DisponiFinestre(2, true);
+    for (int w = 0; w < WayCount; ++w)
+        EXPECT_FALSE(Filter(w)->isHidden()) << w;
 }
 
 TEST_F(LayoutTest, LeavingSeparateWindowsBelow600PixelsGivesThreeTabs)

@@ -86,7 +86,8 @@ TEST(LayoutGeometry, FitToTheRowGivesAClientOfThreeWidthsAnd300WithinTheScreen)
 
 TEST(LayoutGeometry, SeparateWindowsShareTheResultsPlaceAndFillBelowTheLowFilter)
 {
-    const SeparateWindowPlaces places = SeparateWindowsGeometry({4920, 60, 10020, 11880}, {60, 6780, 4800, 3360}, 12000);
+    const SeparateWindowPlaces places =
+        SeparateWindowsGeometry({4920, 60, 10020, 11880}, {60, 6780, 4800, 3360}, 12000);
     EXPECT_EQ(places.results, (TwipsRect{4980, 60, 9960, 5910}));
     EXPECT_EQ(places.impedance, (TwipsRect{4980, 6030, 9960, 5910}));
     EXPECT_EQ(places.polar, (TwipsRect{120, 10200, 4740, 1740}));
