@@ -3,6 +3,11 @@
 #include "engine/AppState.h"
 #include "engine/FilterSynthesis.h"
 #include "files/ui/DriverEditorFactory.h"
+#include "SilentServices.h"
+#include "app/EngineCore.h"
+#include "engine/FilterResponse.h"
+#include "engine/GeometryChain.h"
+#include "engine/ProjectOperations.h"
 
 #include <memory>
 
@@ -30,3 +35,22 @@ inline void DesignThreeWays(AppState& state, ErrorReporter& reporter)
         ProgettaFiltro(state, reporter, w);
     }
 }
+
+// The engine with an open three-way project designed, its transfer table sized and its geometry
+// computed, answering no texts and reporting nothing.
+struct OpenThreeWayProject
+{
+    OpenThreeWayProject()
+    {
+        NuovoProgetto(engine);
+        DesignThreeWays(state, reporter);
+        state.ProgettoCorrente.Aperto = RecordTrue;
+        DimensionaTrasferimento(state, core.Response);
+        GeometryChain(engine);
+    }
+    NoTexts texts;
+    NoReports reporter;
+    AppState state;
+    EngineCore core{state, reporter, texts};
+    AcousticEngine& engine = core.Engine;
+};

@@ -33,16 +33,10 @@ namespace {
 void ResultsSwitchClickUntilGraphsRepainted(benchmark::State& run)
 {
     WidgetApplication();
-    NoTexts texts;
-    NoReports reporter;
-    AppState state;
-    EngineCore core(state, reporter, texts);
-    AcousticEngine& engine = core.Engine;
-    NuovoProgetto(engine);
-    DesignThreeWays(state, reporter);
-    state.ProgettoCorrente.Aperto = RecordTrue;
-    DimensionaTrasferimento(state, core.Response);
-    GeometryChain(engine);
+    OpenThreeWayProject project;
+    AppState& state = project.state;
+    AcousticEngine& engine = project.engine;
+    const NoTexts& texts = project.texts;
 
     SharedPictures shared;
     PlaceholderCollaborators shell;

@@ -5,6 +5,7 @@
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/TemporaryDriverMenu.h"
 #include "files/ui/TemporaryFileMenu.h"
+#include "graphs/common/TwipsScale.h"
 #include "online/UploadSettings.h"
 #include "shell/NamePlateLabel.h"
 #include "report/ProgramReportSources.h"
@@ -12,13 +13,16 @@
 #include "shell/ProductInfo.h"
 #include "shell/TemporaryFilterMenu.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QScreen>
 
 #include <cstdlib>
 #include <utility>
 
 Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     : m_core(setup, m_messages, m_pointer), m_help(setup.programFolder, m_opener),
+      m_layout(m_core.State, m_core.Lingua, [] { QCoreApplication::processEvents(); }),
       m_results({m_core.State, m_core.Engine(), m_core.Lingua, m_pictures, m_core.Folders, m_notYetBuilt, m_layout,
                  m_notYetBuilt, GraphServices()}),
       m_update({m_core.State, m_core.Lingua, m_messages, m_notYetBuilt, m_launcher, m_progressBox,
@@ -62,12 +66,17 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_driverEditors = std::make_unique<LoudspeakerEditorFactory>(driverEditor, m_mainWindow.get());
 
     m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
-                                                        m_notYetBuilt, m_notYetBuilt, m_results, m_clipboard,
+                                                        m_notYetBuilt, m_layout, m_results, m_clipboard,
                                                         *m_driverEditors, m_mainWindow->mdiArea());
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
     m_results.SetArea(m_mainWindow->mdiArea());
     m_core.Engine().AttachResultsWindow(m_results);
-    m_layout.Attach(m_mainWindow->mdiArea(), *m_filterWindows, m_results);
+    m_layout.Attach({m_mainWindow.get(), m_mainWindow->mdiArea(), m_filterWindows.get(), &m_results, [this] {
+                         const QScreen* screen = m_mainWindow->screen();
+                         const QSize size = screen ? screen->geometry().size() : QSize();
+                         const TwipsScale twips;
+                         return TwipsSize{twips.RoundToTwipsX(size.width()), twips.RoundToTwipsY(size.height())};
+                     }});
     m_projectCommands.Attach({m_core.Files, m_fileChooser, m_core.Engine(), *m_filterWindows, m_results, m_notYetBuilt,
                               *new NamePlateLabel(*m_mainWindow), m_core.Folders, m_pictures, m_modal,
                               m_mainWindow.get(), m_importChoice},

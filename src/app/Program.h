@@ -20,9 +20,9 @@
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/HelpFiles.h"
 #include "shell/mdiMainForm.h"
+#include "shell/modLayout.h"
 #include "shell/PlaceholderCollaborators.h"
 #include "shell/SharedPictures.h"
-#include "shell/TiledWindowLayout.h"
 #include "shell/ToolTipBalloon.h"
 
 #include <memory>
@@ -71,7 +71,7 @@ private:
     HelpFiles m_help;
     SharedPictures m_pictures;
     PlaceholderCollaborators m_notYetBuilt;
-    TiledWindowLayout m_layout;
+    modLayout m_layout; // attached once the windows it arranges exist
     ResultsWindowOnDemand m_results; // attached to the engine; created on first use
     ToolTipBalloon m_balloon; // until the shell has its balloon tips
     DetachedProcessLauncher m_launcher;

@@ -1,0 +1,99 @@
+#include "shell/LayoutGeometry.h"
+
+#include "base/RoundEven.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kGap = 60;
+
+int Half(int twips)
+{
+    return RoundEven(twips / 2.0);
+}
+} // namespace
+
+FilterColumnPlaces FilterColumnGeometry(TwipsSize client, TwipsSize firstFilter, bool resultsRightAligned)
+{
+    int step = firstFilter.height + kGap;
+    if (kGap + 3 * step > client.height - kGap)
+        step = Half(client.height - firstFilter.height - 2 * kGap);
+    FilterColumnPlaces places;
+    for (int i = 0; i < 3; ++i)
+        places.filterTops[static_cast<std::size_t>(i)] = kGap + i * step;
+    const int columnRight = firstFilter.width + 2 * kGap;
+    const int width = std::max(client.width - columnRight - kGap, LeastResultsSize);
+    const int height = std::max(client.height - 2 * kGap, LeastResultsSize);
+    const int left = resultsRightAligned ? client.width - width - kGap : columnRight;
+    places.results = {left, kGap, width, height};
+    return places;
+}
+
+FilterRowPlaces FilterRowGeometry(TwipsSize client, const std::vector<TwipsSize>& visibleFilters)
+{
+    FilterRowPlaces places;
+    const int n = static_cast<int>(visibleFilters.size());
+    int lastHeight = 0;
+    for (int k = 0; k < n; ++k) {
+        const TwipsSize filter = visibleFilters[static_cast<std::size_t>(k)];
+        lastHeight = filter.height + 2 * kGap;
+        int step = filter.width + kGap;
+        if (n > 1 && n * step > client.width)
+            step = RoundEven(static_cast<double>(client.width - step) / (n - 1)) - 30;
+        places.filters.push_back({kGap + k * step, client.height - lastHeight + kGap, filter.width, filter.height});
+    }
+    const int resultsHeight = n > 0 ? client.height - kGap - lastHeight : client.height - kGap;
+    places.results = {kGap, kGap, client.width - 2 * kGap, resultsHeight};
+    return places;
+}
+
+TwipsRect FitMainWindowToRow(TwipsRect outer, TwipsSize client, const std::vector<TwipsSize>& visibleFilters,
+                             TwipsSize screen)
+{
+    const int frameWidth = outer.width - client.width;
+    const int frameHeight = outer.height - client.height;
+    int rowWidth = 0;
+    int lastHeight = 0;
+    for (const TwipsSize filter : visibleFilters) {
+        rowWidth += filter.width + 2 * kGap;
+        lastHeight = filter.height + 2 * kGap;
+    }
+    TwipsRect fitted{outer.left, outer.top, frameWidth + rowWidth - kGap, frameHeight + RoundEven(2.5 * lastHeight)};
+    if (fitted.width > screen.width) {
+        fitted.width = screen.width;
+        fitted.left = 0;
+    }
+    if (fitted.height > screen.height) {
+        fitted.height = screen.height;
+        fitted.top = 0;
+    }
+    return fitted;
+}
+
+SeparateWindowPlaces SeparateWindowsGeometry(TwipsRect results, TwipsRect lowFilter, int clientHeight)
+{
+    const int half = Half(results.height - kGap);
+    const int polarTop = lowFilter.top + lowFilter.height + kGap;
+    return {{results.left + kGap, results.top, results.width - kGap, half},
+            {results.left + kGap, results.top + half + kGap, results.width - kGap, half},
+            {lowFilter.left + kGap, polarTop, lowFilter.width - kGap, clientHeight - polarTop - kGap}};
+}
+
+bool SmallScreen(int outerHeightTwips, double twipsPerPixelY, bool resultsMaximised)
+{
+    return 600 * twipsPerPixelY > outerHeightTwips || resultsMaximised;
+}
+
+int TabFromThreeToTwo(int tab)
+{
+    return tab == 2 ? 1 : 0;
+}
+
+std::optional<int> TabFromTwoToThree(int tab)
+{
+    if (tab == 0)
+        return 0;
+    if (tab == 1)
+        return 2;
+    return std::nullopt;
+}

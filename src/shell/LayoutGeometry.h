@@ -1,0 +1,60 @@
+#pragma once
+#include "results/ResultsGeometry.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// Where the child-window layout puts the filter windows, the results window and the separate
+// graph windows, as pure functions of sizes in twips of the main window's client area. 60 twips is
+// the gap between two windows and between a window and the area's edge.
+
+// The least width and height the results window is ever given.
+inline constexpr int LeastResultsSize = 300;
+
+// The column of filter windows at the left: the tops of the three windows (left edge 60), whose
+// step is the first window's height plus a gap, or less so that the last one ends a gap above
+// the bottom; the results window beside the column, or right-aligned in the area.
+struct FilterColumnPlaces
+{
+    std::array<int, 3> filterTops{};
+    TwipsRect results;
+};
+FilterColumnPlaces FilterColumnGeometry(TwipsSize client, TwipsSize firstFilter, bool resultsRightAligned);
+
+// The row of visible filter windows along the bottom (in load order) and the results window over
+// the full width above them. One window wider than the area does not overlap anything: with a
+// single window there is no step to shrink.
+struct FilterRowPlaces
+{
+    std::vector<TwipsRect> filters;
+    TwipsRect results;
+};
+FilterRowPlaces FilterRowGeometry(TwipsSize client, const std::vector<TwipsSize>& visibleFilters);
+
+// The main window's outer place that makes its client area just hold the row of filter windows,
+// within the screen: a size larger than the screen is cut to it and the window moves to that
+// screen edge.
+TwipsRect FitMainWindowToRow(TwipsRect outer, TwipsSize client, const std::vector<TwipsSize>& visibleFilters,
+                             TwipsSize screen);
+
+// The freely placed windows: the results window over the upper half of its former place, the
+// impedance window below it, the polar window under the low filter window down to the area's
+// bottom.
+struct SeparateWindowPlaces
+{
+    TwipsRect results;
+    TwipsRect impedance;
+    TwipsRect polar;
+};
+SeparateWindowPlaces SeparateWindowsGeometry(TwipsRect results, TwipsRect lowFilter, int clientHeight);
+
+// Less than 600 pixels of outer height, or a maximised results window, leaves no room for the
+// graphs side by side: the three-tab variant is taken.
+bool SmallScreen(int outerHeightTwips, double twipsPerPixelY, bool resultsMaximised);
+
+// The tab that shows the same graph after the switch from three tabs to two (response and
+// impedance share tab 0, polar is tab 1), and from two to three (nothing when the polar tab,
+// which has no single counterpart, was selected).
+int TabFromThreeToTwo(int tab);
+std::optional<int> TabFromTwoToThree(int tab);

@@ -1,0 +1,484 @@
+#include "shell/modLayout.h"
+
+#include "base/LanguageTexts.h"
+#include "editors/crossover/FilterWindowSet.h"
+#include "editors/crossover/frmFiltro.h"
+#include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
+#include "engine/Progetto.h"
+#include "graphs/common/TwipsScale.h"
+#include "results/ResultsWindowOnDemand.h"
+#include "results/frmGrafici.h"
+#include "shell/LayoutGeometry.h"
+#include "shell/SubWindowFrame.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QResizeEvent>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+const TwipsScale kTwips{};
+
+enum : int {
+    kSeparateWindows = 2,
+    kFiltersLeft = 3,
+    kFiltersBottom = 4,
+    kSmallScreen = 5,
+};
+
+// Language positions of the results window's tab and caption labels.
+enum : int {
+    kCaptionSeparate = 43,
+    kCaption = 59,
+    kResponseWord = 65,
+    kImpedanceWord = 67,
+    kTabPolar = 107,
+    kTabResponse = 204,
+};
+
+TwipsRect PlaceOf(const QWidget* widget)
+{
+    const QRect g = widget->geometry();
+    return {kTwips.RoundToTwipsX(g.x()), kTwips.RoundToTwipsY(g.y()), kTwips.RoundToTwipsX(g.width()),
+            kTwips.RoundToTwipsY(g.height())};
+}
+
+TwipsSize SizeOf(const QWidget* widget)
+{
+    const TwipsRect place = PlaceOf(widget);
+    return {place.width, place.height};
+}
+
+void MoveTo(QWidget* widget, int left, int top)
+{
+    widget->move(kTwips.RoundToPixelsX(left), kTwips.RoundToPixelsY(top));
+}
+
+void PlaceAt(QWidget* widget, const TwipsRect& r)
+{
+    widget->setGeometry(kTwips.RoundToPixelsX(r.left), kTwips.RoundToPixelsY(r.top), kTwips.RoundToPixelsX(r.width),
+                        kTwips.RoundToPixelsY(r.height));
+}
+
+void SetCaption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+modLayout::modLayout(AppState& state, const LanguageTexts& texts, std::function<void()> yield)
+    : m_state(state), m_texts(texts), m_yield(std::move(yield))
+{
+}
+
+void modLayout::Attach(LayoutWindows windows)
+{
+    m_w = std::move(windows);
+}
+
+// ---- Dispatcher ----------------------------------------------------------------------------
+
+void modLayout::DisponiFinestre(int mode, bool fit)
+{
+    if (m_running) {
+        m_pending = {mode, fit};
+        return;
+    }
+    m_running = true;
+    Dispatch(mode, fit);
+    while (m_pending) {
+        const auto [next, nextFit] = *m_pending;
+        m_pending.reset();
+        Dispatch(next, nextFit);
+    }
+    m_running = false;
+}
+
+void modLayout::Dispatch(int mode, bool fit)
+{
+    if (!m_w.main || m_state.AvvioInCorso || m_w.main->isMinimized())
+        return;
+    const int before = LayoutMode();
+    switch (mode) {
+    case kSeparateWindows:
+        LayoutFinestreSeparate();
+        return;
+    case kFiltersBottom:
+        LayoutFiltriInFondo(fit);
+        return;
+    case kFiltersLeft:
+    case kSmallScreen:
+        break;
+    default:
+        return;
+    }
+    const QWidget* results = ResultsHolder();
+    const bool small = SmallScreen(kTwips.RoundToTwipsY(m_w.main->frameGeometry().height()), kTwips.TwipsPerPixelY,
+                                   results && results->isMaximized());
+    if (!small) {
+        LayoutFiltriASinistra(fit);
+        return;
+    }
+    LayoutSchermoPiccolo(fit);
+    if (LayoutMode() != before && m_state.SchedaGraficoCorrente == 1)
+        SelectTab(2);
+}
+
+// ---- Modes 3 and 5 -------------------------------------------------------------------------
+
+void modLayout::LayoutFiltriASinistra(bool)
+{
+    const int previous = LayoutMode();
+    if (!PlaceColumn(kFiltersLeft))
+        return;
+    SetTabCaptions(kTabResponse, kTabPolar, kTabPolar);
+    ShowThirdTab(false);
+    m_w.results->FinestraRisultati()->picTabPanel[2]->hide();
+    PutIntoPanel(&frmGrafici::picGraph2, 0);
+    PutIntoPanel(&frmGrafici::picGraph3, 1);
+    RelayoutResults();
+    if (previous == kSmallScreen) {
+        SelectTab(TabFromThreeToTwo(m_state.SchedaGraficoCorrente));
+        m_yield();
+    }
+    ShowFilters(true);
+    m_yield();
+    ResultsHolder()->show();
+    m_yield();
+}
+
+void modLayout::LayoutSchermoPiccolo(bool)
+{
+    const int previous = LayoutMode();
+    if (!PlaceColumn(kSmallScreen))
+        return;
+    ResultsHolder()->raise();
+    SetTabCaptions(kResponseWord, kImpedanceWord, kTabPolar);
+    ShowThirdTab(true);
+    PutIntoPanel(&frmGrafici::picGraph2, 1);
+    PutIntoPanel(&frmGrafici::picGraph3, 2);
+    RelayoutResults();
+    if (previous == kSmallScreen)
+        return;
+    if (const std::optional<int> tab = TabFromTwoToThree(m_state.SchedaGraficoCorrente))
+        SelectTab(*tab);
+    ShowFilters(true);
+    m_yield();
+    ResultsHolder()->show();
+}
+
+bool modLayout::PlaceColumn(int mode)
+{
+    if (!m_w.main || LoadedWindowCount() == 2 || m_state.DialogoModaleAperto || !FilterLoaded(0) ||
+        !m_w.results->FinestraRisultati())
+        return false;
+    SetLayoutMode(mode);
+    const FilterColumnPlaces places =
+        FilterColumnGeometry(Client(), SizeOf(FilterHolder(0)), mode == kSmallScreen);
+    RipristinaFinestreGrafici();
+    for (int way = 0; way < WayCount; ++way)
+        if (QWidget* holder = FilterHolder(way))
+            MoveTo(holder, 60, places.filterTops[static_cast<std::size_t>(way)]);
+    QWidget* results = ResultsHolder();
+    if (!results->isMinimized() && !results->isMaximized())
+        PlaceAt(results, places.results);
+    return true;
+}
+
+// ---- Mode 4 --------------------------------------------------------------------------------
+
+void modLayout::LayoutFiltriInFondo(bool fit)
+{
+    if (!m_w.main || LoadedWindowCount() == 1 || m_state.DialogoModaleAperto || !m_w.results->FinestraRisultati())
+        return;
+    SetLayoutMode(kFiltersBottom);
+    // Only a window in its normal state has a place of its own to change.
+    if (fit && m_w.main->windowState() == Qt::WindowNoState) {
+        std::vector<TwipsSize> row;
+        for (const QWidget* holder : VisibleFilterHolders())
+            row.push_back(SizeOf(holder));
+        const QRect frame = m_w.main->frameGeometry();
+        const TwipsRect outer{kTwips.RoundToTwipsX(frame.x()), kTwips.RoundToTwipsY(frame.y()),
+                              kTwips.RoundToTwipsX(frame.width()), kTwips.RoundToTwipsY(frame.height())};
+        const TwipsRect fitted = FitMainWindowToRow(outer, Client(), row, m_w.screen ? m_w.screen() : TwipsSize{});
+        const QSize frameExtra = frame.size() - m_w.main->size();
+        m_w.main->move(kTwips.RoundToPixelsX(fitted.left), kTwips.RoundToPixelsY(fitted.top));
+        m_w.main->resize(kTwips.RoundToPixelsX(fitted.width) - frameExtra.width(),
+                         kTwips.RoundToPixelsY(fitted.height) - frameExtra.height());
+    }
+    RipristinaFinestreGrafici();
+    const std::vector<QWidget*> holders = VisibleFilterHolders();
+    std::vector<TwipsSize> row;
+    for (const QWidget* holder : holders)
+        row.push_back(SizeOf(holder));
+    const FilterRowPlaces places = FilterRowGeometry(Client(), row);
+    for (std::size_t k = 0; k < holders.size(); ++k) {
+        MoveTo(holders[k], places.filters[k].left, places.filters[k].top);
+        holders[k]->show();
+    }
+    if (!m_w.main->isMinimized())
+        PlaceAt(ResultsHolder(), places.results);
+    ShowThirdTab(false);
+    PutIntoPanel(&frmGrafici::picGraph2, 0);
+    m_w.results->FinestraRisultati()->lblTab[0]->setText(m_texts.LanguageString(kTabResponse));
+    RelayoutResults();
+}
+
+// ---- Mode 2 and back -----------------------------------------------------------------------
+
+void modLayout::LayoutFinestreSeparate()
+{
+    if (!m_w.main)
+        return;
+    if (m_separate) {
+        // Filter windows made anew while the mode is installed (a project was opened) appear
+        // where they were made, as new child windows do; nothing else changes.
+        ShowFilters(true);
+        return;
+    }
+    frmGrafici* results = m_w.results->FinestraRisultati();
+    if (!results)
+        return;
+    m_separate = true;
+    SetLayoutMode(kSeparateWindows);
+    ResultsHolder()->hide();
+    ShowFilters(false);
+    m_yield();
+
+    SetSubWindowFrame(ResultsHolder(), SubWindowFrame::Resizable);
+    for (int way = 0; way < WayCount; ++way)
+        if (QWidget* holder = FilterHolder(way))
+            SetSubWindowFrame(holder, SubWindowFrame::FixedDialog);
+    SetCaption(results->lblCaption, m_texts.LanguageString(kCaptionSeparate));
+
+    SeparateGraphWindows& separate = m_w.results->SeparateWindows();
+    separate.Load(*results, m_w.area);
+    SelectTab(0);
+    for (int i = 0; i < 3; ++i) {
+        results->lblTab[static_cast<std::size_t>(i)]->hide();
+        results->imgTab[static_cast<std::size_t>(i)]->hide();
+    }
+    RelayoutResults();
+
+    const SeparateWindowPlaces places =
+        SeparateWindowsGeometry(PlaceOf(ResultsHolder()), FilterHolder(2) ? PlaceOf(FilterHolder(2)) : TwipsRect{},
+                                Client().height);
+    PlaceAt(ResultsHolder(), places.results);
+    PlaceAt(separate.Impedance()->Holder(), places.impedance);
+    if (FilterHolder(2))
+        PlaceAt(separate.Polar()->Holder(), places.polar);
+
+    m_yield();
+    ShowFilters(true);
+    m_yield();
+    ResultsHolder()->show();
+    separate.Impedance()->Holder()->show();
+    separate.Polar()->Holder()->show();
+}
+
+void modLayout::RipristinaFinestreGrafici()
+{
+    if (!m_separate)
+        return;
+    m_separate = false;
+    SeparateGraphWindows& separate = m_w.results->SeparateWindows();
+    ResultsHolder()->hide();
+    if (separate.Loaded()) {
+        separate.Impedance()->Holder()->hide();
+        separate.Polar()->Holder()->hide();
+    }
+    ShowFilters(false);
+    m_yield();
+
+    SetSubWindowFrame(ResultsHolder(), SubWindowFrame::FixedSingle);
+    for (int way = 0; way < WayCount; ++way)
+        if (QWidget* holder = FilterHolder(way))
+            SetSubWindowFrame(holder, SubWindowFrame::FixedSingle);
+    frmGrafici* results = m_w.results->FinestraRisultati();
+    SetCaption(results->lblCaption, m_texts.LanguageString(kCaption));
+    // The graphs go back to their holders in the results window, and the windows are closed.
+    separate.Unload();
+    for (int i = 0; i < 2; ++i) {
+        results->lblTab[static_cast<std::size_t>(i)]->show();
+        results->imgTab[static_cast<std::size_t>(i)]->show();
+    }
+    m_yield();
+    ShowFilters(true);
+    m_yield();
+}
+
+// ---- Stacking ------------------------------------------------------------------------------
+
+void modLayout::OrdinaFinestreFiltro()
+{
+    if (!m_w.filters)
+        return;
+    const auto raise = [this](std::initializer_list<int> ways) {
+        for (const int way : ways)
+            if (QWidget* holder = FilterHolder(way))
+                holder->raise();
+    };
+    switch (LayoutMode()) {
+    case kFiltersBottom: {
+        const QWidget* active = m_w.area ? m_w.area->activeSubWindow() : nullptr;
+        if (active && active == FilterHolder(0))
+            raise({2, 1, 0});
+        else if (active && active == FilterHolder(2))
+            raise({0, 1, 2});
+        break;
+    }
+    case kFiltersLeft:
+        raise({0, 1, 2});
+        break;
+    case kSmallScreen: {
+        const int active = m_state.FinestraFiltroAttiva;
+        const std::array<int, 3> order = active == 2 ? std::array<int, 3>{2, 1, 0} : std::array<int, 3>{0, 1, 2};
+        for (const int way : order) {
+            QWidget* holder = FilterHolder(way);
+            if (!holder || way == active)
+                continue;
+            holder->lower();
+            m_yield();
+        }
+        if (QWidget* results = ResultsHolder())
+            results->raise();
+        m_yield();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int16_t modLayout::ContaFinestreFiltro() const
+{
+    return static_cast<int16_t>(VisibleFilterHolders().size());
+}
+
+// ---- Helpers -------------------------------------------------------------------------------
+
+int modLayout::LoadedWindowCount() const
+{
+    int count = 1; // the main window
+    if (m_w.results && m_w.results->Loaded())
+        ++count;
+    if (m_w.results && m_w.results->SeparateWindows().Loaded())
+        count += 2;
+    if (m_w.filters)
+        count += m_w.filters->Count();
+    return count;
+}
+
+bool modLayout::FilterLoaded(int way) const
+{
+    return FilterHolder(way) != nullptr;
+}
+
+QWidget* modLayout::FilterHolder(int way) const
+{
+    frmFiltro* window = m_w.filters ? m_w.filters->FinestraFiltro(way) : nullptr;
+    return window ? window->Holder() : nullptr;
+}
+
+QWidget* modLayout::ResultsHolder() const
+{
+    return m_w.results ? m_w.results->Holder() : nullptr;
+}
+
+void modLayout::ShowFilters(bool shown)
+{
+    for (int way = 0; way < WayCount; ++way)
+        if (QWidget* holder = FilterHolder(way))
+            holder->setVisible(shown);
+}
+
+std::vector<QWidget*> modLayout::VisibleFilterHolders() const
+{
+    std::vector<QWidget*> holders;
+    if (!m_w.area) {
+        for (int way = 0; way < WayCount; ++way)
+            if (QWidget* holder = FilterHolder(way); holder && !holder->isHidden())
+                holders.push_back(holder);
+        return holders;
+    }
+    for (QMdiSubWindow* sub : m_w.area->subWindowList(QMdiArea::CreationOrder))
+        for (int way = 0; way < WayCount; ++way)
+            if (sub == FilterHolder(way) && !sub->isHidden())
+                holders.push_back(sub);
+    return holders;
+}
+
+void modLayout::SetLayoutMode(int mode)
+{
+    m_state.Environment(EnvLayout) = Variant::Integer32(mode);
+}
+
+int modLayout::LayoutMode() const
+{
+    return m_state.Environment(EnvLayout).ToInteger();
+}
+
+void modLayout::SelectTab(int tab)
+{
+    if (frmGrafici* results = m_w.results->FinestraRisultati())
+        results->imgTab_Click(tab);
+}
+
+void modLayout::SetTabCaptions(int first, int second, int third)
+{
+    frmGrafici* results = m_w.results->FinestraRisultati();
+    const std::array<int, 3> texts{first, second, third};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        results->lblTab[i]->setText(m_texts.LanguageString(texts[i]));
+}
+
+void modLayout::ShowThirdTab(bool shown)
+{
+    frmGrafici* results = m_w.results->FinestraRisultati();
+    results->lblTab[2]->setVisible(shown);
+    results->imgTab[2]->setVisible(shown);
+}
+
+void modLayout::PutIntoPanel(QWidget* frmGrafici::*graphHolder, int panel)
+{
+    frmGrafici* results = m_w.results->FinestraRisultati();
+    QWidget* holder = results->*graphHolder;
+    holder->setParent(results->picTabPanel[static_cast<std::size_t>(panel)]);
+    holder->show();
+}
+
+void modLayout::RelayoutResults()
+{
+    frmGrafici* results = m_w.results->FinestraRisultati();
+    const auto relayout = [](QWidget* widget) {
+        QResizeEvent resize(widget->size(), widget->size());
+        QCoreApplication::sendEvent(widget, &resize);
+    };
+    relayout(results);
+    for (QWidget* panel : results->picTabPanel)
+        relayout(panel);
+}
+
+TwipsSize modLayout::Client() const
+{
+    // A main window that is not shown yet has not laid its area out since it was last sized (the
+    // start-up lays the windows out just before it shows the main window): lay it out now, so that
+    // the area is measured at the size it will show.
+    if (QLayout* frame = m_w.main->layout(); frame && !m_w.main->isVisible()) {
+        frame->invalidate();
+        frame->activate();
+    }
+    // The area shows no scroll bars: its inside is all client area.
+    const QSize size = m_w.area ? m_w.area->contentsRect().size() : m_w.main->centralWidget()->size();
+    return {kTwips.RoundToTwipsX(size.width()), kTwips.RoundToTwipsY(size.height())};
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include "results/ResultsGeometry.h"
+#include "shell/FilterWindowOrder.h"
+#include "shell/StartupCollaborators.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class FilterWindowSet;
+class LanguageTexts;
+class QMainWindow;
+class QMdiArea;
+class QWidget;
+class ResultsWindowOnDemand;
+class frmGrafici;
+struct AppState;
+
+// The windows the layout arranges: the main window with its area, the filter windows, the
+// results window (which owns the separate graph windows), and the screen's size in twips.
+struct LayoutWindows
+{
+    QMainWindow* main = nullptr;
+    QMdiArea* area = nullptr;
+    FilterWindowSet* filters = nullptr;
+    ResultsWindowOnDemand* results = nullptr;
+    std::function<TwipsSize()> screen;
+};
+
+// The arrangement of the main window's children by the layout mode: 2 the impedance and polar
+// graphs in windows of their own beside freely placed filter windows, 3 the filter windows in a
+// column at the left and the results window with two tabs at the right, 4 the results window at
+// the top and the filter windows in a row along the bottom, 5 as 3 with three tabs, taken instead
+// of 3 while the main window is less than 600 pixels high. Each mode writes itself into EnvLayout.
+// It also keeps the filter windows' stacking when one is clicked.
+class modLayout : public WindowLayout, public FilterWindowOrder
+{
+public:
+    // yield: one turn of the event loop, where the arrangement lets other handlers run.
+    modLayout(AppState& state, const LanguageTexts& texts, std::function<void()> yield);
+
+    // Until the windows are attached nothing is arranged.
+    void Attach(LayoutWindows windows);
+
+    // The dispatcher. A layout asked for while one runs (its yields let resizes in) follows it,
+    // once, with the last mode asked for.
+    void DisponiFinestre(int mode, bool fit) override;
+    void OrdinaFinestreFiltro() override;
+
+    void LayoutFinestreSeparate();
+    void LayoutFiltriASinistra(bool fit);
+    void LayoutFiltriInFondo(bool fit);
+    void LayoutSchermoPiccolo(bool fit);
+    void RipristinaFinestreGrafici();
+    int16_t ContaFinestreFiltro() const;
+
+    // True while the impedance and polar graphs live in their own windows.
+    bool FinestreGraficiSeparate() const { return m_separate; }
+
+private:
+    void Dispatch(int mode, bool fit);
+    // Modes 3 and 5, which differ in the results window's place and its tabs.
+    bool PlaceColumn(int mode);
+    int LoadedWindowCount() const;
+    bool FilterLoaded(int way) const;
+    QWidget* FilterHolder(int way) const;
+    QWidget* ResultsHolder() const;
+    void ShowFilters(bool shown);
+    // The filter windows' holders that are shown, in the order they were created.
+    std::vector<QWidget*> VisibleFilterHolders() const;
+    void SetLayoutMode(int mode);
+    int LayoutMode() const;
+    void SelectTab(int tab);
+    void SetTabCaptions(int first, int second, int third);
+    void ShowThirdTab(bool shown);
+    // Makes a tab panel of the results window the parent of one of its graph holders.
+    void PutIntoPanel(QWidget* frmGrafici::*graphHolder, int panel);
+    // The results window lays its inside out again after its tabs or holders changed.
+    void RelayoutResults();
+    TwipsSize Client() const;
+
+    AppState& m_state;
+    const LanguageTexts& m_texts;
+    std::function<void()> m_yield;
+    LayoutWindows m_w;
+    bool m_separate = false;
+    bool m_running = false;
+    std::optional<std::pair<int, bool>> m_pending;
+};

@@ -1,0 +1,102 @@
+#pragma once
+#include "support/TestEngine.h"
+
+#include "editors/crossover/FilterWindowSet.h"
+#include "editors/crossover/frmFiltro.h"
+#include "engine/EnvironmentIndex.h"
+#include "engine/FilterSynthesis.h"
+#include "engine/ProjectOperations.h"
+#include "files/UserFolders.h"
+#include "files/ui/DriverEditorFactory.h"
+#include "platform/QtClipboard.h"
+#include "results/ResultsWindowOnDemand.h"
+#include "results/frmGrafici.h"
+#include "shell/PlaceholderCollaborators.h"
+#include "shell/SharedPictures.h"
+#include "shell/modLayout.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+struct NoDriverEditors : DriverEditorFactory
+{
+    std::unique_ptr<DriverEditorWindow> Create() override { return nullptr; }
+};
+
+// A shown main window with its area, the results window and the three filter windows of an open
+// three-way project, arranged by the layout. Each yield of the layout calls onYield when set.
+class LayoutTest : public testing::Test
+{
+protected:
+    LayoutTest()
+    {
+        NuovoProgetto(t.engine);
+        Progetto& p = t.P();
+        const int kinds[] = {FilterHighPass, FilterBandPass, FilterLowPass};
+        for (int16_t w = 0; w < WayCount; ++w) {
+            p.Via(w).Parametro(ViaTipoFiltro) = Variant::Integer16(static_cast<int16_t>(kinds[w]));
+            p.Via(w).Parametro(ViaAllineamento) = Variant::Text("cpc");
+            ProgettaFiltro(t.state, t.reporter, w);
+        }
+        p.Aperto = RecordTrue;
+        t.GeometryChain();
+        t.state.Environment(EnvLayout) = Variant::Integer32(3);
+
+        main.setCentralWidget(area);
+        t.engine.AttachFilterWindows(filters);
+        results.SetArea(area);
+        t.engine.AttachResultsWindow(results);
+        results.FinestraRisultati();
+        for (int w = 0; w < WayCount; ++w)
+            filters.Create(w);
+        layout.Attach({&main, area, &filters, &results, [this] { return screen; }});
+        main.resize(1024, 700);
+        main.show();
+        (void)QTest::qWaitForWindowExposed(&main);
+    }
+    ~LayoutTest() override { filters.CloseAll(); }
+
+    // Resizes the main window to an outer height in pixels, as the user would, and lays out as
+    // its resize handler does.
+    void ResizeTo(int width, int height)
+    {
+        main.resize(width, height - (main.frameGeometry().height() - main.height()));
+        QCoreApplication::processEvents();
+        layout.DisponiFinestre(Mode(), false);
+    }
+    int Mode() const { return t.state.Environment(EnvLayout).ToInteger(); }
+    frmGrafici& R() { return *results.FinestraRisultati(); }
+    QWidget* Filter(int way) { return filters.FinestraFiltro(way)->Holder(); }
+    QWidget* Results() { return results.Holder(); }
+    // In twips of the area.
+    static int Tw(int pixels) { return pixels * 15; }
+    int ClientWidth() const { return Tw(area->viewport()->width()); }
+    int ClientHeight() const { return Tw(area->viewport()->height()); }
+
+    TestEngine t;
+    SharedPictures shared;
+    PlaceholderCollaborators shell;
+    NoDriverEditors drivers;
+    QtClipboard clipboard;
+    UserFolders folders{QStringLiteral("Tarvo"), QString(), [](int) { return QString(); }};
+    std::function<void()> onYield;
+    modLayout layout{t.state, t.language, [this] {
+                         QCoreApplication::processEvents();
+                         if (onYield)
+                             onYield();
+                     }};
+    TwipsSize screen{1920 * 15, 1080 * 15};
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+    ResultsWindowOnDemand results{
+        {t.state, t.engine, t.language, shared, folders, shell, layout, shell, GraphHost{}}};
+    FilterWindowSet filters{t.state, t.engine, t.language, shared, shell, layout, results, clipboard, drivers, area};
+};
