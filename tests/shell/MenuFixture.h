@@ -9,6 +9,7 @@
 #include "platform/DocumentOpener.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/HelpFiles.h"
+#include "shell/MainMenus.h"
 #include "shell/MenuCommands.h"
 #include "shell/MenuDialogs.h"
 #include "shell/MenuStripPanel.h"
@@ -149,7 +150,7 @@ struct NumberedLanguage
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
             const QString prefix = name[0] == 'e' ? "L" : "I";
             for (int n = 0; n < clsLanguageSupport::MaxEntries; ++n)
-                file.write(QString("%1,\"%2%1\"\r\n").arg(n).arg(prefix).toLatin1());
+                file.write((QString::number(n) + ",\"" + prefix + QString::number(n) + "\"\r\n").toLatin1());
         }
         language.Initialize();
         language.SetLanguage(QStringLiteral("english.lng"));

@@ -484,6 +484,7 @@ TEST_F(StartupSequence, AFlagSwitchesTheOpenProjectsWindowsOnlyWhileOneIsOpen)
     auto window = Make({"/s"});
     window->Form_Load();
     const QStringList switchAlone{"Menu.InizializzaCaptions", "Results.InizializzaCaptions", "Menu.InitializeMenuBar"};
+    State().ProgettoCorrente.Aperto = RecordFalse;
     m_log.entries.clear();
     window->picFlag_Click(1);
     EXPECT_EQ(Lines(m_log.entries), Lines(switchAlone));
