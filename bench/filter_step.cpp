@@ -21,6 +21,7 @@
 #include "files/ui/DriverEditorFactory.h"
 #include "shell/PlaceholderCollaborators.h"
 #include "shell/SharedPictures.h"
+#include "shell/WindowlessShell.h"
 
 #include <QKeyEvent>
 
@@ -60,10 +61,11 @@ void FilterWindowUpStepUntilGraphsRepainted(benchmark::State& run)
 
     SharedPictures shared;
     PlaceholderCollaborators shell;
+    WindowlessShell menus;
     NoUndoImage undo;
     NoDriverEditor drivers;
     QtClipboard clipboard;
-    FilterWindowSet windows(state, engine, texts, shared, shell, shell, undo, clipboard, drivers, nullptr);
+    FilterWindowSet windows(state, engine, texts, shared, menus, shell, undo, clipboard, drivers, nullptr);
     engine.AttachFilterWindows(windows);
     state.AggiornamentoInCorso = true;
     for (int w = 0; w < 3; ++w)

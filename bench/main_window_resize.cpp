@@ -17,8 +17,8 @@
 #include "files/UserFolders.h"
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
-#include "shell/PlaceholderCollaborators.h"
 #include "shell/SharedPictures.h"
+#include "shell/WindowlessShell.h"
 #include "shell/modLayout.h"
 
 #include <QMainWindow>
@@ -38,7 +38,7 @@ void MainWindowResizeUntilLaidOutAndRepainted(benchmark::State& run)
     state.Environment(EnvLayout) = Variant::Integer32(3);
 
     SharedPictures shared;
-    PlaceholderCollaborators shell;
+    WindowlessShell shell;
     NoUndoImage undo;
     NoDriverEditor drivers;
     QtClipboard clipboard;

@@ -1,20 +1,16 @@
 #include "app/Program.h"
 
-#include "editors/crossover/TemporaryCheckMenu.h"
-#include "editors/crossover/TemporaryDesignMenu.h"
 #include "editors/crossover/frmFiltro.h"
-#include "editors/drivers/TemporaryDriverMenu.h"
-#include "files/ui/TemporaryFileMenu.h"
 #include "graphs/common/TwipsScale.h"
 #include "online/UploadSettings.h"
-#include "shell/NamePlateLabel.h"
 #include "report/ProgramReportSources.h"
-#include "report/TemporaryReportMenu.h"
+#include "shell/CustomMenu.h"
+#include "shell/MainMenus.h"
 #include "shell/ProductInfo.h"
-#include "shell/TemporaryFilterMenu.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMdiArea>
 #include <QScreen>
 
 #include <cstdlib>
@@ -22,9 +18,10 @@
 
 Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     : m_core(setup, m_messages, m_pointer), m_help(setup.programFolder, m_opener),
+      m_menuStrip(new MenuStripPanel({m_core.State, m_core.Lingua, m_printers, m_opener, m_modal})),
       m_layout(m_core.State, m_core.Lingua, [] { QCoreApplication::processEvents(); }),
-      m_results({m_core.State, m_core.Engine(), m_core.Lingua, m_pictures, m_core.Folders, m_notYetBuilt, m_layout,
-                 m_notYetBuilt, GraphServices()}),
+      m_results({m_core.State, m_core.Engine(), m_core.Lingua, m_pictures, m_core.Folders, m_shortcuts, m_layout,
+                 m_menuStrip->Menus(), GraphServices()}),
       m_update({m_core.State, m_core.Lingua, m_messages, m_notYetBuilt, m_launcher, m_progressBox,
                 setup.endAtOnce ? setup.endAtOnce : [] { std::_Exit(0); }},
                {TARVO_VERSION_MAJOR, TARVO_VERSION_MINOR, TARVO_VERSION_PATCH}, ProductInfo::UpdatePublicKey(),
@@ -38,7 +35,9 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                       {}},
                      ProductInfo::ProductName(), TARVO_VERSION_MAJOR, setup.online),
       m_onlineStartup({m_core.State, m_core.Folders, m_core.Settings, m_core.Placement, setup.specialFolders},
-                      m_update, m_news, setup.updateAddress)
+                      m_update, m_news, setup.updateAddress),
+      m_languageFollowers([this](int way) { return m_filterWindows ? m_filterWindows->FinestraFiltro(way) : nullptr; },
+                          m_results)
 {
     const MainWindowServices services{m_core.State,     m_core.Lingua,    m_core.Folders,
                                       m_core.Settings,  m_core.Placement, m_help,
@@ -49,7 +48,13 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     collaborators.online = &m_onlineStartup;
     collaborators.migration = &m_onlineStartup;
     collaborators.project = &m_projectCommands;
+    collaborators.menu = m_menuStrip;
+    collaborators.followers = &m_languageFollowers;
     m_mainWindow = std::make_unique<mdiMainForm>(services, std::move(windowSetup), collaborators);
+    m_mainWindow->setMenuWidget(m_menuStrip);
+    m_menuStrip->SetWebPages(&m_mainWindow->PaginaWebIta, &m_mainWindow->PaginaWebEng);
+    m_menuStrip->WatchHover(m_mainWindow->mdiArea()->viewport());
+    QObject::connect(m_menuStrip, &MenuStripPanel::FlagClicked, m_mainWindow.get(), &mdiMainForm::picFlag_Click);
     m_messages.SetOwner(m_mainWindow.get());
     m_fileChooser.SetOwner(m_mainWindow.get());
     m_progressBox.SetOwner(m_mainWindow.get());
@@ -66,7 +71,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_driverEditors = std::make_unique<LoudspeakerEditorFactory>(driverEditor, m_mainWindow.get());
 
     m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
-                                                        m_notYetBuilt, m_layout, m_results, m_clipboard,
+                                                        m_shortcuts, m_layout, m_results, m_clipboard,
                                                         *m_driverEditors, m_mainWindow->mdiArea());
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
     m_results.SetArea(m_mainWindow->mdiArea());
@@ -77,23 +82,34 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                          const TwipsScale twips;
                          return TwipsSize{twips.RoundToTwipsX(size.width()), twips.RoundToTwipsY(size.height())};
                      }});
-    m_projectCommands.Attach({m_core.Files, m_fileChooser, m_core.Engine(), *m_filterWindows, m_results, m_notYetBuilt,
-                              *new NamePlateLabel(*m_mainWindow), m_core.Folders, m_pictures, m_modal,
-                              m_mainWindow.get(), m_importChoice},
+    m_projectCommands.Attach({m_core.Files, m_fileChooser, m_core.Engine(), *m_filterWindows, m_results, *m_menuStrip,
+                              *m_menuStrip, m_core.Folders, m_pictures, m_modal, m_mainWindow.get(), m_importChoice},
                              m_opener);
-    new TemporaryFileMenu(*m_mainWindow, m_projectCommands);
-    new TemporaryFilterMenu(*m_mainWindow, m_core.Engine(), *m_filterWindows, m_results);
-    new TemporaryDriverMenu(*m_mainWindow, *m_driverEditors);
-    new TemporaryDesignMenu(*m_mainWindow,
-                            {m_core.Engine(), *m_filterWindows, m_pictures, *m_driverEditors, m_notYetBuilt, m_balloon},
-                            {m_core.Engine(), *m_filterWindows, m_pictures, m_messages, m_pointer});
-    new TemporaryCheckMenu(*m_mainWindow, {m_core.Engine(), *m_filterWindows, m_pictures},
-                           {m_core.Engine(), *m_filterWindows, m_pictures});
-    new TemporaryReportMenu(
-        *m_mainWindow, {m_core.State, m_core.Lingua, m_pictures, m_printers, m_pointer, m_messages, [this] {
-                            return ProgramReportSources(m_core.Engine(), m_core.Lingua, m_pictures, m_results,
-                                                        *m_filterWindows);
-                        }});
+
+    m_dialogs = std::make_unique<ProgramDialogs>(ProgramDialogServices{
+        m_projectCommands,
+        {m_core.State, m_core.Lingua, m_pictures, m_printers, m_pointer, m_messages,
+         [this] {
+             return ProgramReportSources(m_core.Engine(), m_core.Lingua, m_pictures, m_results, *m_filterWindows);
+         }},
+        {m_core.Engine(), *m_filterWindows, m_pictures},
+        {m_core.Engine(), *m_filterWindows, m_pictures, *m_driverEditors, *m_menuStrip, m_balloon},
+        {m_core.Engine(), *m_filterWindows, m_pictures, m_messages, m_pointer},
+        {m_core.Engine(), *m_filterWindows, m_pictures},
+        m_modal,
+        m_mainWindow.get(),
+        {}}); // the preferences dialog is wired in once it exists
+    m_wizard = std::make_unique<NewProjectWizard>(NewProjectWizardServices{
+        m_core.Engine(), m_core.Lingua, m_messages, m_projectCommands, *m_dialogs, *m_menuStrip, *m_menuStrip,
+        &m_results});
+    m_projectCommands.SetNewProjectCommand([this] { m_wizard->mnuFileNuovoProgetto_Click(); });
+    m_commands = std::make_unique<MenuCommands>(MenuCommandServices{
+        m_core.Engine(), m_core.Lingua, m_help, m_projectCommands, *m_dialogs, *m_wizard, m_results, m_layout,
+        m_notYetBuilt, m_menuStrip->Menus(), [this] { m_mainWindow->close(); }});
+    m_commands->SetMenuBar(&m_menuStrip->CustomMenu1());
+    m_shortcuts.SetTarget(m_commands.get());
+    QObject::connect(&m_menuStrip->CustomMenu1(), &CustomMenu::KeyDown, m_commands.get(),
+                     &MenuCommands::GestioneShortcut);
 }
 
 // The filter windows go first, while the main window's area that holds them still stands.

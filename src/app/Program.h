@@ -19,6 +19,11 @@
 #include "platform/QtProgressBox.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/HelpFiles.h"
+#include "shell/MenuCommands.h"
+#include "shell/MenuStripPanel.h"
+#include "shell/NewProjectWizard.h"
+#include "shell/ProgramDialogs.h"
+#include "shell/ProjectWindowsLanguage.h"
 #include "shell/mdiMainForm.h"
 #include "shell/modLayout.h"
 #include "shell/PlaceholderCollaborators.h"
@@ -51,6 +56,9 @@ public:
     ResultsWindowOnDemand& ResultsWindow() { return m_results; }
     DriverEditorFactory& DriverEditors() { return *m_driverEditors; }
     ProjectFileCommands& ProjectCommands() { return m_projectCommands; }
+    MenuStripPanel& Strip() { return *m_menuStrip; }
+    MenuCommands& Commands() { return *m_commands; }
+    ProgramDialogs& Dialogs() { return *m_dialogs; }
     // What every graph window of the program is handed (BodeGraph::SetHost): the shared flags, the
     // save dialog, message boxes, clipboard, colour dialog, and Qt's modal loops.
     GraphHost GraphServices()
@@ -71,7 +79,9 @@ private:
     HelpFiles m_help;
     SharedPictures m_pictures;
     PlaceholderCollaborators m_notYetBuilt;
-    modLayout m_layout; // attached once the windows it arranges exist
+    MenuStripPanel* m_menuStrip; // owned by the main window once it holds it
+    ShortcutRelay m_shortcuts;   // to the menu commands, once they exist
+    modLayout m_layout;          // attached once the windows it arranges exist
     ResultsWindowOnDemand m_results; // attached to the engine; created on first use
     ToolTipBalloon m_balloon; // until the shell has its balloon tips
     DetachedProcessLauncher m_launcher;
@@ -85,4 +95,8 @@ private:
     std::unique_ptr<mdiMainForm> m_mainWindow;
     std::unique_ptr<LoudspeakerEditorFactory> m_driverEditors;
     std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine
+    ProjectWindowsLanguage m_languageFollowers;
+    std::unique_ptr<ProgramDialogs> m_dialogs;
+    std::unique_ptr<NewProjectWizard> m_wizard;
+    std::unique_ptr<MenuCommands> m_commands;
 };

@@ -7,8 +7,8 @@ class MessageBoxService
 {
 public:
     enum class Icon { Critical, Exclamation, Information, Question };
-    enum class Buttons { Ok, YesNo };
-    enum class Answer { Ok, Yes, No };
+    enum class Buttons { Ok, YesNo, YesNoCancel };
+    enum class Answer { Ok, Yes, No, Cancel };
 
     virtual ~MessageBoxService() = default;
     // Line breaks in the message may be written as CR, LF or CR LF.

@@ -12,12 +12,17 @@ MessageBoxService::Answer QtMessageBoxService::Show(const QString& message, Icon
                                      : icon == Icon::Question    ? QMessageBox::Question
                                                                  : QMessageBox::Information;
     const QMessageBox::StandardButtons qtButtons =
-        buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok;
+        buttons == Buttons::YesNo         ? (QMessageBox::Yes | QMessageBox::No)
+        : buttons == Buttons::YesNoCancel ? (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+                                          : QMessageBox::Ok;
     QMessageBox box(qtIcon, QStringLiteral("Tarvo"), text, qtButtons, m_owner);
     const int answer = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
-    return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    if (answer == QMessageBox::Yes)
+        return Answer::Yes;
+    // Closing a box that offers Cancel cancels.
+    return buttons == Buttons::YesNoCancel && answer != QMessageBox::No ? Answer::Cancel : Answer::No;
 }
 
 bool QtMessageBoxService::AskYesNo(const QString& question)

@@ -1,7 +1,5 @@
 #pragma once
 #include "shell/FilterWindowOrder.h"
-#include "shell/GraphMenu.h"
-#include "shell/ShortcutHandler.h"
 #include "shell/StartupCollaborators.h"
 
 // Stands in for the windows and services that the start-up calls but that do not exist yet:
@@ -9,13 +7,10 @@
 class PlaceholderCollaborators : public SplashWindow,
                                  public OnlineServices,
                                  public SettingsMigration,
-                                 public MenuStrip,
                                  public ResultsWindowHost,
                                  public WindowLayout,
                                  public ProjectActions,
-                                 public ShortcutHandler,
-                                 public FilterWindowOrder,
-                                 public GraphMenu
+                                 public FilterWindowOrder
 {
 public:
     void Show() override {}
@@ -25,13 +20,7 @@ public:
     void Update(const QString&, const QString&) override {}
     void ShowNews() override {}
     bool ConvertePreferenze() override { return false; }
-    void SetViewMenuEnabled(bool) override {}
     void InizializzaCaptions() override {}
-    void InitializeMenuBar() override {}
-    void SetMenuBarBackGround(int) override {}
-    void SetHelpEnabled(bool) override {}
-    void PlaceNamePlateAndFlags() override {}
-    void AggiornaMenu() override {}
     void Unload() override {}
     void DisponiFinestre(int, bool) override {}
     void ApriProgetto(const QString&) override {}
@@ -40,12 +29,9 @@ public:
     void FileOpenCommand() override {}
     void SalvaUltimoProgetto() override {}
     void SalvaCrossover() override {}
-    // No shortcuts yet; a clicked filter window only comes to the front; no Graph menu whose
-    // entries could be shown.
-    void GestioneShortcut(int, Qt::KeyboardModifiers) override {}
+    // A clicked filter window only comes to the front.
     void OrdinaFinestreFiltro() override {}
-    void ShowPolarGraphEntries() override {}
 
-    // All pieces pointing at this one object.
-    MainWindowCollaborators All() { return {this, this, this, this, this, this, this}; }
+    // All pieces pointing at this one object; the menu strip is the program's own.
+    MainWindowCollaborators All() { return {this, this, this, nullptr, this, this, this}; }
 };

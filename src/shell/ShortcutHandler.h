@@ -11,3 +11,19 @@ public:
     virtual ~ShortcutHandler() = default;
     virtual void GestioneShortcut(int key, Qt::KeyboardModifiers modifiers) = 0;
 };
+
+// Passes the keys on to the handler set last; until one is set, keys do nothing. For windows that
+// are built before the program's handler.
+class ShortcutRelay : public ShortcutHandler
+{
+public:
+    void SetTarget(ShortcutHandler* target) { m_target = target; }
+    void GestioneShortcut(int key, Qt::KeyboardModifiers modifiers) override
+    {
+        if (m_target)
+            m_target->GestioneShortcut(key, modifiers);
+    }
+
+private:
+    ShortcutHandler* m_target = nullptr;
+};

@@ -51,6 +51,17 @@ public:
     virtual void SetHelpEnabled(bool enabled) = 0;
     virtual void PlaceNamePlateAndFlags() = 0; // after the menu buttons
     virtual void AggiornaMenu() = 0;           // the commands' states for the project's state
+    // Of the two language flags only the one of the language not shown (1 - shownLanguage) can be
+    // clicked.
+    virtual void SetLanguageFlags(int shownLanguage) { (void)shownLanguage; }
+};
+
+// The open project's windows and graphs, which take a new language after the main window's.
+class LanguageFollowers
+{
+public:
+    virtual ~LanguageFollowers() = default;
+    virtual void FollowLanguage() = 0;
 };
 
 // The results window as the shell brings it up and down: created hidden on first use; saves its
@@ -94,4 +105,5 @@ struct MainWindowCollaborators
     ResultsWindowHost* results = nullptr;
     WindowLayout* layout = nullptr;
     ProjectActions* project = nullptr;
+    LanguageFollowers* followers = nullptr; // none: nothing follows but the main and results windows
 };

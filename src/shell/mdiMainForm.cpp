@@ -140,13 +140,13 @@ void mdiMainForm::Form_Load()
         {"StartLanguage", [this] {
              const QString envLanguage = SettingText(m_s.state.Environment(EnvLingua));
              if (envLanguage == QLatin1String("italiano.lng"))
-                 ImpostaLingua(1);
+                 picFlag_Click(1);
              else if (envLanguage == QLatin1String("english.lng"))
-                 ImpostaLingua(0);
+                 picFlag_Click(0);
              else if (m_s.language.SystemLanguage().toLower() == QLatin1String("italiano"))
-                 ImpostaLingua(1);
+                 picFlag_Click(1);
              else
-                 ImpostaLingua(0);
+                 picFlag_Click(0);
          }},
         {"DamagedSettings", [this] {
              if (m_s.settings.Damaged())
@@ -209,6 +209,12 @@ void mdiMainForm::Form_Load()
     }
 }
 
+void mdiMainForm::picFlag_Click(int k)
+{
+    m_c.menu->SetLanguageFlags(k);
+    ImpostaLingua(k);
+}
+
 void mdiMainForm::ImpostaLingua(int k)
 {
     m_s.language.SetLanguage(k == 0 ? QStringLiteral("english.lng") : QStringLiteral("italiano.lng"));
@@ -217,6 +223,8 @@ void mdiMainForm::ImpostaLingua(int k)
     m_c.results->InizializzaCaptions();
     m_c.menu->InitializeMenuBar();
     m_s.help.SetHelpFile(m_s.language.CurrentLanguage());
+    if (m_s.state.ProgettoCorrente.Aperto && m_c.followers)
+        m_c.followers->FollowLanguage();
 }
 
 void mdiMainForm::OpenStartDocument()

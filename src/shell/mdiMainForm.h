@@ -56,7 +56,11 @@ public:
 
     // The start-up sequence, from the per-user folders and settings to the start document.
     void Form_Load();
-    // Loads the language of flag k (0 English, 1 Italian) and sets the captions and help file.
+    // A click on flag k (0 English, 1 Italian): only the other flag stays clickable, and the
+    // language of flag k is loaded. The start-up sets the start language the same way.
+    void picFlag_Click(int k);
+    // Loads the language of flag k (0 English, 1 Italian) and sets the captions and help file;
+    // with a project open its windows and graphs follow.
     void ImpostaLingua(int k);
 
     QString PaginaWebIta;

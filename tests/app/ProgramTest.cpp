@@ -1,5 +1,10 @@
 #include "app/Program.h"
+#include "editors/crossover/frmCalcoloCrossover2.h"
 #include "editors/crossover/frmFiltro.h"
+#include "editors/drivers/frmSistema.h"
+#include "files/ui/frmProprietà.h"
+#include "shell/CustomMenu.h"
+#include "shell/MainMenus.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/PrepareOpenedProject.h"
 #include "engine/ProjectOperations.h"
@@ -10,6 +15,7 @@
 #include "engine/EnvironmentIndex.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
+#include "files/ui/ProjectSnapshot.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/frmGrafici.h"
@@ -23,6 +29,7 @@
 #include <QMenuBar>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -132,39 +139,10 @@ TEST_F(ProgramRoot, AProjectPreparedThroughTheRootFillsTheStoresItHandsToTheGrap
 
 } // namespace
 
-QAction* ShowFilterWindowsCommand(Program& program)
+// Makes the project in memory the open one with its windows, as an open does.
+void InstallProjectInMemory(Program& program)
 {
-    for (QAction* menu : program.MainWindow().menuBar()->actions())
-        if (menu->menu())
-            for (QAction* item : menu->menu()->actions())
-                if (item->text() == QLatin1String("Show filter windows"))
-                    return item;
-    return nullptr;
-}
-
-TEST_F(ProgramRoot, TheTemporaryFiltersMenuShowsTheThreeFilterWindowsAttachedToTheEngine)
-{
-    Program program(m_setup, m_window);
-    program.Start();
-    EXPECT_FALSE(program.Core().State.BusyPointer); // the start-up's hourglass is gone again
-    QAction* show = ShowFilterWindowsCommand(program);
-    ASSERT_NE(show, nullptr);
-    show->trigger();
-    show->trigger(); // a second time replaces the windows
-
-    // The three filter windows and the results window.
-    EXPECT_EQ(program.MainWindow().mdiArea()->subWindowList().size(), 4);
-    EXPECT_TRUE(program.ResultsWindow().Holder()->isVisible());
-    AppState& state = program.Core().State;
-    EXPECT_FALSE(state.AggiornamentoInCorso);
-    for (int w = 0; w < WayCount; ++w) {
-        ASSERT_TRUE(program.Core().Engine().Filters().Exists(w));
-        EXPECT_TRUE(program.FilterWindows().FinestraFiltro(w)->Holder()->isVisible());
-        EXPECT_EQ(program.FilterWindows().FinestraFiltro(w)->txtIndex.text(), QString::number(w));
-    }
-    program.FilterWindows().FinestraFiltro(0)->imgOk_Click();
-    EXPECT_EQ(state.CopiaProgetto, state.ProgettoCorrente);
-    program.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/main-window-filters.png"));
+    program.ProjectCommands().Reinstate(TakeProjectSnapshot(program.Core().Engine()));
 }
 
 TEST_F(ProgramRoot, ADesignedThreeWayProjectIsRecomputedIntoTheResultsWindow)
@@ -184,7 +162,7 @@ TEST_F(ProgramRoot, ADesignedThreeWayProjectIsRecomputedIntoTheResultsWindow)
     GeometryChain(program.Core().Engine());
     program.MainWindow().resize(1280, 800);
     program.MainWindow().show();
-    ShowFilterWindowsCommand(program)->trigger();
+    InstallProjectInMemory(program);
     QApplication::processEvents();
 
     // The ways' levels fall away from their pass bands; the total stays near the drivers' 90 dB.
@@ -266,4 +244,117 @@ TEST_F(ProgramRoot, AProjectNamedOnTheCommandLineOpensAndComesBackAsTheLastProje
     EXPECT_TRUE(again.ResultsWindow().Holder()->isVisible());
     EXPECT_TRUE(again.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/last-project-reopened.png")));
     EXPECT_EQ(m_boxesShown, 0);
+}
+
+namespace {
+
+// The new-project wizard through the program's own dialogs, each confirmed with its OK as it
+// opens (the box closer is stopped: it would cancel them).
+void RunWizardConfirmingEveryStep(Program& program, QTimer& boxCloser)
+{
+    boxCloser.stop();
+    QStringList steps;
+    QTimer worker;
+    worker.setInterval(20);
+    QObject::connect(&worker, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (auto* properties = dynamic_cast<frmProprietà*>(dialog)) {
+            steps << "properties";
+            properties->cmdOk_Click();
+        } else if (auto* crossover = dynamic_cast<frmCalcoloCrossover2*>(dialog)) {
+            steps << "crossover";
+            crossover->cmdOk_Click();
+        } else if (auto* geometry = dynamic_cast<frmSistema*>(dialog)) {
+            steps << "geometry";
+            geometry->cmdOk_Click();
+        } else if (dialog) {
+            steps << dialog->metaObject()->className();
+            dialog->close();
+        }
+    });
+    worker.start();
+    program.MainWindow().show();
+    QTest::keyClick(&program.Strip().CustomMenu1(), Qt::Key_N, Qt::ControlModifier);
+    worker.stop();
+    boxCloser.start();
+    EXPECT_EQ(steps, (QStringList{"properties", "crossover", "geometry"}));
+}
+
+} // namespace
+
+TEST_F(ProgramRoot, TheNewProjectWizardRunsThroughItsThreeDialogs)
+{
+    Program program(m_setup, m_window);
+    program.Start();
+    program.MainWindow().resize(1280, 800);
+    RunWizardConfirmingEveryStep(program, m_boxCloser);
+
+    AppState& state = program.Core().State;
+    EXPECT_NE(state.ProgettoCorrente.Aperto, RecordFalse);
+    EXPECT_FALSE(state.NuovoProgettoInCorso);
+    EXPECT_TRUE(state.ProgettoModificato);
+    EXPECT_EQ(program.MainWindow().mdiArea()->subWindowList().size(), 4); // three filter windows, results
+    for (int w = 0; w < WayCount; ++w)
+        EXPECT_TRUE(program.FilterWindows().FinestraFiltro(w)->Holder()->isVisible());
+    EXPECT_TRUE(program.ResultsWindow().Holder()->isVisible());
+    EXPECT_EQ(program.Strip().ProjectName(), state.ProgettoCorrente.Generale(GenTitolo).ToText());
+    EXPECT_TRUE(program.Strip().Menus().mnuFileSalvaProgetto->isEnabled());
+    EXPECT_EQ(m_boxesShown, 0);
+}
+
+// A wizard started on an open project whose last-project file is not overwritten (the question
+// answered No) and then cancelled puts the open project back, not an older file.
+TEST_F(ProgramRoot, ACancelledWizardPutsBackTheOpenProjectWhenNoLastProjectWasWritten)
+{
+    Program program(m_setup, m_window);
+    program.Start();
+    RunWizardConfirmingEveryStep(program, m_boxCloser);
+    AppState& state = program.Core().State;
+    state.ProgettoCorrente.Generale(GenTitolo) = Variant::Text("Kept");
+    state.ProgettoModificato = false;
+    state.Environment(EnvSaveConfirm) = Variant::Boolean(true); // the box closer answers No
+    const Progetto before = state.ProgettoCorrente;
+
+    program.Commands().GestioneShortcut(Qt::Key_N, Qt::ControlModifier); // the box closer cancels step 1
+    EXPECT_FALSE(QFile::exists(m_home.filePath("appdata/Velto/Tarvo/LastProject.TARVO")));
+    EXPECT_NE(state.ProgettoCorrente.Aperto, RecordFalse);
+    EXPECT_EQ(state.ProgettoCorrente.Generale(GenTitolo).ToText(), "Kept");
+    EXPECT_EQ(state.ProgettoCorrente.Via(0).R(1), before.Via(0).R(1));
+    EXPECT_EQ(program.Strip().ProjectName(), "Kept");
+    EXPECT_EQ(program.FilterWindows().Count(), 3);
+}
+
+TEST_F(ProgramRoot, TheItalianFlagSwitchesTheOpenProjectsWindowsAndKeepsAShownCursor)
+{
+    Program program(m_setup, m_window);
+    program.Start();
+    program.MainWindow().resize(1280, 800);
+    RunWizardConfirmingEveryStep(program, m_boxCloser);
+    QApplication::processEvents();
+    EXPECT_TRUE(program.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/main-window-english.png")));
+
+    frmGrafici* results = program.ResultsWindow().FinestraRisultati();
+    results->BodeGraph1(0).SetCursorVisible(true);
+    frmFiltro* tweeter = program.FilterWindows().FinestraFiltro(0);
+    const QString englishPhase = tweeter->lblFase->text();
+    MenuStripPanel& strip = program.Strip();
+    EXPECT_TRUE(strip.picFlag(1)->isEnabled());
+    EXPECT_FALSE(strip.picFlag(0)->isEnabled());
+
+    QTest::mouseClick(strip.picFlag(1), Qt::LeftButton);
+    QApplication::processEvents();
+    AppState& state = program.Core().State;
+    EXPECT_EQ(program.Core().Lingua.CurrentLanguage(), "italiano.lng");
+    EXPECT_EQ(state.Environment(EnvLingua).ToText(), "italiano.lng");
+    EXPECT_FALSE(strip.picFlag(1)->isEnabled());
+    EXPECT_TRUE(strip.picFlag(0)->isEnabled());
+    EXPECT_TRUE(program.Help().HelpFile.endsWith("help-it.hta"));
+    const QString verify = QStringLiteral("&") + program.Core().Lingua.LanguageString(6);
+    EXPECT_EQ(strip.Menus().mnuMenu[1]->title(), verify);
+    EXPECT_EQ(strip.CustomMenu1().ButtonCaption(1), verify);
+    EXPECT_EQ(tweeter->lblFase->text(), program.Core().Lingua.LanguageString(66) + ":");
+    EXPECT_NE(tweeter->lblFase->text(), englishPhase);
+    EXPECT_TRUE(results->BodeGraph1(0).CursorVisible());
+    EXPECT_FALSE(results->BodeGraph1(1).CursorVisible());
+    EXPECT_TRUE(program.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/main-window-italian.png")));
 }

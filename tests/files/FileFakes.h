@@ -16,7 +16,7 @@ public:
     {
         messages.append(message);
         icons.push_back(icon);
-        return buttons == Buttons::YesNo ? answer : Answer::Ok;
+        return buttons == Buttons::Ok ? Answer::Ok : answer;
     }
     bool AskYesNo(const QString& question) override
     {

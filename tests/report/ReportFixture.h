@@ -9,6 +9,7 @@
 #include "results/ResultsWindowServices.h"
 #include "results/frmGrafici.h"
 #include "shell/PlaceholderCollaborators.h"
+#include "shell/WindowlessShell.h"
 
 #include <QTemporaryDir>
 
@@ -22,7 +23,7 @@ struct ReportFixture : LoadedWindows
     {
         folders.CaricaPercorsi(QStringLiteral("Crossovers"));
         results = std::make_unique<frmGrafici>(ResultsWindowServices{m.state, m.engine, m.language, shared, folders,
-                                                                     shell, shell, shell, GraphHost{}});
+                                                                     menus, shell, menus, GraphHost{}});
     }
     ReportSources Sources()
     {
@@ -39,6 +40,7 @@ struct ReportFixture : LoadedWindows
                             return id == CSIDL_APPDATA ? home.filePath("appdata") + "/" : home.filePath("docs") + "/";
                         }};
     PlaceholderCollaborators shell;
+    WindowlessShell menus;
     std::unique_ptr<frmGrafici> results;
     QString languageFile = QStringLiteral("english.lng");
     RecordingSurface surface;

@@ -11,8 +11,8 @@
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "results/frmGrafici.h"
-#include "shell/PlaceholderCollaborators.h"
 #include "shell/SharedPictures.h"
+#include "shell/WindowlessShell.h"
 #include "shell/modLayout.h"
 
 #include <QCoreApplication>
@@ -83,7 +83,7 @@ protected:
 
     TestEngine t;
     SharedPictures shared;
-    PlaceholderCollaborators shell;
+    WindowlessShell shell;
     NoDriverEditors drivers;
     QtClipboard clipboard;
     UserFolders folders{QStringLiteral("Tarvo"), QString(), [](int) { return QString(); }};

@@ -79,6 +79,13 @@ struct FakeMenu : MenuStrip
     Log& log;
 };
 
+struct FakeFollowers : LanguageFollowers
+{
+    explicit FakeFollowers(Log& log) : log(log) {}
+    void FollowLanguage() override { log("Followers.FollowLanguage"); }
+    Log& log;
+};
+
 struct FakeResults : ResultsWindowHost
 {
     explicit FakeResults(Log& log) : log(log) {}
@@ -212,7 +219,8 @@ protected:
                                           help, core.Engine(), m_messages, m_pointer};
         return std::make_unique<mdiMainForm>(services, setup,
                                              MainWindowCollaborators{&m_splash, &m_online, &m_migration, &m_menu,
-                                                                     &m_results, &m_layout, m_project.get()});
+                                                                     &m_results, &m_layout, m_project.get(),
+                                                                     &m_followers});
     }
     AppState& State() { return Core().State; }
     ProgramCore& Core() { return *m_cores.back(); }
@@ -227,6 +235,7 @@ protected:
     FakeMenu m_menu{m_log};
     FakeResults m_results{m_log};
     FakeLayout m_layout{m_log};
+    FakeFollowers m_followers{m_log};
     FakeMessages m_messages{m_log};
     NoPointer m_pointer;
     const AppState* m_state = nullptr;
@@ -469,3 +478,22 @@ TEST_F(StartupSequence, SecondStartRestoresThePlacementOfTheFirst)
 }
 
 } // namespace
+
+TEST_F(StartupSequence, AFlagSwitchesTheOpenProjectsWindowsOnlyWhileOneIsOpen)
+{
+    auto window = Make({"/s"});
+    window->Form_Load();
+    const QStringList switchAlone{"Menu.InizializzaCaptions", "Results.InizializzaCaptions", "Menu.InitializeMenuBar"};
+    State().ProgettoCorrente.Aperto = RecordFalse;
+    m_log.entries.clear();
+    window->picFlag_Click(1);
+    EXPECT_EQ(Lines(m_log.entries), Lines(switchAlone));
+    EXPECT_EQ(State().Environment(EnvLingua).ToText(), "italiano.lng");
+    EXPECT_TRUE(Help().HelpFile.endsWith("help-it.hta"));
+
+    State().ProgettoCorrente.Aperto = RecordTrue;
+    m_log.entries.clear();
+    window->picFlag_Click(0);
+    EXPECT_EQ(Lines(m_log.entries), Lines(switchAlone + QStringList{"Followers.FollowLanguage"}));
+    EXPECT_EQ(State().Environment(EnvLingua).ToText(), "english.lng");
+}

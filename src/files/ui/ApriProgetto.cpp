@@ -6,6 +6,7 @@
 #include "engine/CurvaGrafico.h"
 #include "engine/NumericHelpers.h"
 #include "engine/PrepareOpenedProject.h"
+#include "engine/Recompute.h"
 #include "files/FileIO.h"
 #include "files/PathPieces.h"
 #include "files/PointerControl.h"
@@ -16,6 +17,7 @@
 #include "files/ui/LastProjectFile.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "files/ui/ProjectNamePlate.h"
+#include "files/ui/ProjectSnapshot.h"
 #include "files/ui/frmSceltaSezioni.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "results/ResultsWindowOnDemand.h"
@@ -144,4 +146,24 @@ bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent)
     if (busy)
         s.files.pointer.SetDefault();
     return installed;
+}
+
+void ReinstateProject(ProjectFlowServices& s, const ProjectSnapshot& snapshot)
+{
+    AppState& state = s.files.state;
+    const bool busy = !state.AvvioInCorso;
+    if (busy)
+        s.files.pointer.SetWait();
+    state.FileProgettoCorrente = snapshot.file;
+    s.plate.SetText(snapshot.project.Generale(GenTitolo).ToText());
+    state.ProgettoCorrente = snapshot.project;
+    // As a complete file would: every driver with an Re takes the kept curves as they were.
+    state.FormatoQMT = false;
+    InstallProject(s, snapshot.curves);
+    state.FormatoQMT = snapshot.formatoQMT;
+    s.engine.CurvesFromFile = snapshot.curvesFromFile;
+    CalcolaCurve(s.engine, -1, true);
+    state.CopiaProgetto = state.ProgettoCorrente;
+    if (busy)
+        s.files.pointer.SetDefault();
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 struct ProjectFlowServices;
+struct ProjectSnapshot;
 
 // The open dialog for project files, starting in path's folder (else the documents folder). The
 // chosen path, or empty text after a cancel (DialogCancelled set).
@@ -24,3 +25,8 @@ bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, Dr
 // that is not read leaves the open project and its windows as they were. Either way the undo
 // snapshot is taken of the open project. True when a project was installed.
 bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent);
+
+// Makes a project kept in memory the open one again, as opening it would: its file, title, curves
+// and their origin come back, fresh filter windows, every window reloaded, every curve recomputed
+// with the history cleared, and the undo snapshot taken.
+void ReinstateProject(ProjectFlowServices& s, const ProjectSnapshot& snapshot);

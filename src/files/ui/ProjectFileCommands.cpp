@@ -64,8 +64,18 @@ void ProjectFileCommands::OpenWholeFileCommand()
 
 void ProjectFileCommands::SalvaUltimoProgetto()
 {
+    WriteLastProject();
+}
+
+bool ProjectFileCommands::WriteLastProject()
+{
+    return m_s && ::SalvaUltimoProgetto(*m_s);
+}
+
+void ProjectFileCommands::Reinstate(const ProjectSnapshot& snapshot)
+{
     if (m_s)
-        ::SalvaUltimoProgetto(*m_s);
+        ReinstateProject(*m_s, snapshot);
 }
 
 void ProjectFileCommands::SalvaCrossover()

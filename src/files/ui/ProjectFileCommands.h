@@ -1,4 +1,5 @@
 #pragma once
+#include "files/ui/NewProjectFiles.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "shell/StartupCollaborators.h"
 
@@ -12,7 +13,7 @@ class DocumentOpener;
 // cleared only by an open that installed a project or a save that wrote its file, so that a
 // cancelled or failed one still leads to the question at exit. The commands do nothing until the
 // windows they work with are attached.
-class ProjectFileCommands : public ProjectActions
+class ProjectFileCommands : public ProjectActions, public NewProjectFiles
 {
 public:
     void Attach(ProjectFlowServices services, DocumentOpener& opener);
@@ -26,6 +27,9 @@ public:
     void FileOpenCommand() override;
     void SalvaUltimoProgetto() override;
     void SalvaCrossover() override; // the Save command: the save dialog over the proposed name
+    // NewProjectFiles
+    bool WriteLastProject() override;
+    void Reinstate(const ProjectSnapshot& snapshot) override;
 
     // The project properties dialog.
     void PropertiesCommand();

@@ -5,7 +5,7 @@
 #include "engine/FilterSynthesis.h"
 #include "engine/Recompute.h"
 #include "shell/BalloonTip.h"
-#include "shell/PlaceholderCollaborators.h"
+#include "shell/WindowlessShell.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,7 +35,7 @@ struct RecordingBalloon : BalloonTip
 };
 
 // The menu strip and a driver editor whose OK runs `editorOk` on the project.
-struct RecordingShell : PlaceholderCollaborators, DriverEditorFactory
+struct RecordingShell : WindowlessShell, DriverEditorFactory
 {
     struct Editor : DriverEditorWindow
     {

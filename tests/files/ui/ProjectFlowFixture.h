@@ -18,6 +18,7 @@
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/PlaceholderCollaborators.h"
 #include "shell/SharedPictures.h"
+#include "shell/WindowlessShell.h"
 #include "support/TestEngine.h"
 #include "files/FileFakes.h"
 
@@ -114,16 +115,17 @@ struct ProjectFlowFixture
     ImportChoice choice;
     SharedPictures pictures;
     PlaceholderCollaborators shell;
+    WindowlessShell menus;
     QtClipboard clipboard;
     NoDriverEditors drivers;
-    ResultsWindowOnDemand results{{m.state, m.engine, m.language, pictures, folders, shell, shell, shell, GraphHost{}}};
-    FilterWindowSet windows{m.state, m.engine, m.language, pictures, shell, shell, results, clipboard, drivers, nullptr};
+    ResultsWindowOnDemand results{{m.state, m.engine, m.language, pictures, folders, menus, shell, menus, GraphHost{}}};
+    FilterWindowSet windows{m.state, m.engine, m.language, pictures, menus, shell, results, clipboard, drivers, nullptr};
     ProjectFlowServices s{{m.state, m.language, messages, pointer},
                           chooser,
                           m.engine,
                           windows,
                           results,
-                          shell,
+                          menus,
                           plate,
                           folders,
                           pictures,

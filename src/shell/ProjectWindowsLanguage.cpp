@@ -1,0 +1,39 @@
+#include "shell/ProjectWindowsLanguage.h"
+
+#include "editors/crossover/frmFiltro.h"
+#include "engine/Progetto.h"
+#include "graphs/bode/BodeGraph.h"
+#include "graphs/polar/PolarGraph.h"
+#include "results/ResultsWindowOnDemand.h"
+#include "results/frmGrafici.h"
+
+namespace {
+
+template <class Graph>
+void RedrawKeepingCursor(Graph& graph)
+{
+    const bool cursor = graph.CursorVisible();
+    if (cursor)
+        graph.SetCursorVisible(false);
+    graph.Store().SetCurvesChanged(true);
+    if (cursor)
+        graph.SetCursorVisible(true);
+}
+
+} // namespace
+
+void ProjectWindowsLanguage::FollowLanguage()
+{
+    for (int16_t way = 0; way < WayCount; ++way) {
+        m_results.AggiornaCurveVia(way);
+        if (frmFiltro* window = m_filterWindow(way))
+            window->InizializzaCaptions();
+    }
+    m_results.SettaTitoliGrafici();
+    frmGrafici* window = m_results.FinestraRisultati();
+    if (!window)
+        return;
+    for (int g = 0; g < 3; ++g)
+        RedrawKeepingCursor(window->BodeGraph1(g));
+    RedrawKeepingCursor(window->pgrpVerticale());
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "shell/StartupCollaborators.h"
+
+#include <functional>
+
+class ResultsWindowOnDemand;
+class frmFiltro;
+
+// After a language switch with a project open: each way's curve captions and filter window, the
+// graph titles and listening-position captions, and every graph of the results window drawn
+// again with the new texts, its cursor read-out shown or hidden as it was.
+class ProjectWindowsLanguage : public LanguageFollowers
+{
+public:
+    // filterWindow: the filter window of a way, null while there is none.
+    ProjectWindowsLanguage(std::function<frmFiltro*(int)> filterWindow, ResultsWindowOnDemand& results)
+        : m_filterWindow(std::move(filterWindow)), m_results(results)
+    {
+    }
+
+    void FollowLanguage() override;
+
+private:
+    std::function<frmFiltro*(int)> m_filterWindow;
+    ResultsWindowOnDemand& m_results;
+};

@@ -1,0 +1,169 @@
+#include "shell/CustomMenu.h"
+#include "support/FakeGraphHost.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+void Hover(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// Five menus with access letters F, V, L, G and "?", on a bar wide enough for every button.
+struct MenuBar : testing::Test
+{
+    MenuBar()
+    {
+        const char* captions[] = {"&File", "&Verify", "&Layout", "&Graph", "&?"};
+        for (int k = 0; k < 5; ++k) {
+            menus[k] = std::make_unique<QMenu>();
+            menus[k]->setTitle(QString::fromLatin1(captions[k]));
+            menus[k]->addAction(QStringLiteral("item %1").arg(k));
+        }
+        bar = std::make_unique<CustomMenu>(
+            QList<QMenu*>{menus[0].get(), menus[1].get(), menus[2].get(), menus[3].get(), menus[4].get()}, busy,
+            modal);
+        bar->resize(1000, bar->height());
+        bar->show();
+    }
+    QPoint Centre(int k) const
+    {
+        return {bar->ButtonLeft(k) + CustomMenu::ButtonWidth() / 2, CustomMenu::ButtonHeight() / 2};
+    }
+    QString OpenedMenu() const { return modal.menuTexts.value(0); }
+
+    std::array<std::unique_ptr<QMenu>, 5> menus;
+    bool busy = false;
+    ScriptedModalPresenter modal;
+    std::unique_ptr<CustomMenu> bar;
+};
+
+} // namespace
+
+TEST_F(MenuBar, ADisabledMenuTakesNoPlaceInTheRow)
+{
+    menus[2]->menuAction()->setEnabled(false);
+    bar->Initialize();
+    const int w = CustomMenu::ButtonWidth();
+    EXPECT_FALSE(bar->ButtonVisible(2));
+    EXPECT_EQ(bar->ButtonLeft(0), 0);
+    EXPECT_EQ(bar->ButtonLeft(1), w);
+    EXPECT_EQ(bar->ButtonLeft(3), 2 * w);
+    EXPECT_EQ(bar->ButtonLeft(4), 3 * w);
+    EXPECT_EQ(bar->ControlLeftOrigin(), 4 * w * 15);
+    EXPECT_EQ(bar->BackgroundLeft(), 4 * w);
+}
+
+TEST_F(MenuBar, ClickingAButtonPopsItsMenuUpUnderTheButtonPressed)
+{
+    bar->Initialize();
+    Hover(bar.get(), Centre(1));
+    EXPECT_EQ(bar->ButtonPicture(1), CustomMenu::Picture::Hover);
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, Centre(1));
+    EXPECT_EQ(modal.menusShown, 1);
+    EXPECT_EQ(OpenedMenu(), "item 1");
+    EXPECT_EQ(bar->ButtonPicture(1), CustomMenu::Picture::Down);
+    bar->Refresh();
+    EXPECT_EQ(bar->ButtonPicture(1), CustomMenu::Picture::Up);
+}
+
+TEST_F(MenuBar, UnderTheHourglassNothingLightsUpOrOpens)
+{
+    bar->Initialize();
+    busy = true;
+    Hover(bar.get(), Centre(0));
+    EXPECT_EQ(bar->ButtonPicture(0), CustomMenu::Picture::Up);
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, Centre(0));
+    bar->OpenMenu('F');
+    EXPECT_EQ(modal.menusShown, 0);
+}
+
+TEST_F(MenuBar, AMenuDisabledSinceTheBuildIgnoresClicksOnItsButton)
+{
+    bar->Initialize();
+    menus[3]->menuAction()->setEnabled(false);
+    Hover(bar.get(), Centre(3));
+    EXPECT_EQ(bar->ButtonPicture(3), CustomMenu::Picture::Up);
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, Centre(3));
+    EXPECT_EQ(modal.menusShown, 0);
+}
+
+TEST_F(MenuBar, OpenMenuFindsTheAccessLetter)
+{
+    bar->Initialize();
+    struct Case
+    {
+        int keyCode;
+        QString menu; // empty: nothing opens
+    };
+    for (const Case& c : {Case{219, "item 4"}, Case{'g', "item 3"}, Case{'F', "item 0"}, Case{'X', ""}}) {
+        modal.menusShown = 0;
+        modal.menuTexts.clear();
+        bar->OpenMenu(c.keyCode);
+        EXPECT_EQ(modal.menusShown, c.menu.isEmpty() ? 0 : 1) << c.keyCode;
+        EXPECT_EQ(OpenedMenu(), c.menu) << c.keyCode;
+    }
+    menus[0]->setTitle(QStringLiteral("File")); // no access letter: cannot be opened by key
+    bar->Initialize();
+    modal.menusShown = 0;
+    bar->OpenMenu('F');
+    EXPECT_EQ(modal.menusShown, 0);
+}
+
+TEST_F(MenuBar, ANarrowBarKeepsItsBackgroundAndOrigin)
+{
+    bar->Initialize();
+    const int origin = bar->ControlLeftOrigin();
+    const int background = bar->BackgroundLeft();
+    bar->resize(3 * CustomMenu::ButtonWidth(), bar->height());
+    bar->Initialize();
+    EXPECT_EQ(bar->ControlLeftOrigin(), origin);
+    EXPECT_EQ(bar->BackgroundLeft(), background);
+}
+
+TEST_F(MenuBar, BackGroundIsClampedToTheTwoPictureSets)
+{
+    for (const auto& [asked, stored] : {std::pair{5, 1}, std::pair{-3, 0}, std::pair{1, 1}, std::pair{0, 0}}) {
+        bar->SetBackGround(asked);
+        EXPECT_EQ(bar->BackGround(), stored);
+    }
+}
+
+TEST_F(MenuBar, ASecondBuildTakesTheNewCaptions)
+{
+    bar->Initialize();
+    menus[1]->setTitle(QStringLiteral("&Verifica"));
+    EXPECT_EQ(bar->ButtonCaption(1), "&Verify"); // until the next build
+    bar->Initialize();
+    EXPECT_EQ(bar->ButtonCaption(1), "&Verifica");
+}
+
+TEST_F(MenuBar, TheFreePartReportsTheMouseAndKeysGoToTheHost)
+{
+    bar->Initialize();
+    int moves = 0;
+    int downs = 0;
+    QList<int> keys;
+    QObject::connect(bar.get(), &CustomMenu::MouseMove, [&] { ++moves; });
+    QObject::connect(bar.get(), &CustomMenu::MouseDown, [&] { ++downs; });
+    QObject::connect(bar.get(), &CustomMenu::KeyDown, [&](int key, Qt::KeyboardModifiers) { keys << key; });
+    Hover(bar.get(), Centre(0));
+    Hover(bar.get(), QPoint(990, 5));
+    EXPECT_EQ(bar->ButtonPicture(0), CustomMenu::Picture::Up); // leaving the buttons resets them
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, QPoint(990, 5));
+    QTest::keyClick(bar.get(), Qt::Key_F2);
+    EXPECT_GE(moves, 1);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(keys, QList<int>{Qt::Key_F2});
+    EXPECT_EQ(modal.menusShown, 0);
+}

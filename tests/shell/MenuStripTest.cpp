@@ -1,0 +1,152 @@
+#include "MenuFixture.h"
+
+#include "shell/CustomMenu.h"
+#include "shell/MainMenus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+// The strip over the numbered language file, as wide as a main window.
+struct Strip : testing::Test, NumberedLanguage
+{
+    Strip()
+    {
+        strip.resize(1200, strip.height());
+        strip.show();
+        strip.InizializzaCaptions();
+        strip.InitializeMenuBar();
+    }
+    QStringList Texts(const QMenu* menu) const
+    {
+        QStringList texts;
+        for (const QAction* item : menu->actions())
+            if (!item->isSeparator())
+                texts << item->text();
+        return texts;
+    }
+    int PlateLeft() const { return strip.imgNomeProgetto()->x(); }
+
+    AppState state;
+    FixedPrinters printers;
+    RecordingOpener opener;
+    ScriptedModalPresenter modal;
+    MenuStripPanel strip{{state, language, printers, opener, modal}};
+};
+
+} // namespace
+
+TEST_F(Strip, CaptionsComeFromTheLanguageFile)
+{
+    MainMenus& m = strip.Menus();
+    QStringList titles;
+    for (const QMenu* menu : m.mnuMenu)
+        titles << menu->title();
+    EXPECT_EQ(titles, (QStringList{"&L1", "&L6", "&L9", "&L99", "&L144"}));
+    EXPECT_EQ(Texts(m.mnuMenu[0]), (QStringList{"L4...\tCtrl+N", "L2...\tCtrl+O", "L3...\tCtrl+S", "L205...\tF7",
+                                                "L130...\tCtrl+P", "L42...", "L5"}));
+    EXPECT_EQ(Texts(m.mnuMenu[1]), (QStringList{"L96...\tF2", "L80...\tF3", "L7...\tF4", "L39...\tF6"}));
+    EXPECT_EQ(Texts(m.mnuMenu[2]), QStringList{"L118"});
+    EXPECT_EQ(Texts(m.mnuMenu[3]), (QStringList{"L261\tF9", "L202 L203", "L3...", "L205..."}));
+    EXPECT_EQ(Texts(m.mnuMenu[4]), (QStringList{"L145\tF1", "L146"}));
+    for (QMenu* sub : {m.mnuGraficoCopiaIndex, m.mnuGraficoSalvaIndex, m.mnuGraficoProprietàIndex})
+        EXPECT_EQ(Texts(sub), (QStringList{"L43", "L67", "L108"}));
+    EXPECT_EQ(strip.picFlag(0)->toolTip(), "L161");
+    EXPECT_EQ(strip.picFlag(1)->toolTip(), "L162");
+    EXPECT_EQ(strip.CustomMenu1().ButtonCaption(0), "&L1");
+}
+
+TEST_F(Strip, ThePolarEntriesShowOnceTheResultsWindowAsksForThem)
+{
+    MainMenus& m = strip.Menus();
+    EXPECT_FALSE(MainMenus::GraphItem(m.mnuGraficoCopiaIndex, 3)->isVisible());
+    m.ShowPolarGraphEntries();
+    for (QMenu* sub : {m.mnuGraficoCopiaIndex, m.mnuGraficoSalvaIndex, m.mnuGraficoProprietàIndex})
+        EXPECT_TRUE(MainMenus::GraphItem(sub, 3)->isVisible());
+}
+
+TEST_F(Strip, MenuStatesFollowTheProjectAndThePrinters)
+{
+    MainMenus& m = strip.Menus();
+    strip.AggiornaMenu();
+    EXPECT_FALSE(m.mnuFileSalvaProgetto->isEnabled());
+    EXPECT_FALSE(m.mnuGraficoCopiaIndex->menuAction()->isEnabled());
+    EXPECT_TRUE(m.mnuFileNuovoProgetto->isEnabled());
+    state.ProgettoCorrente.Aperto = RecordTrue;
+    printers.count = 0;
+    strip.AggiornaMenu();
+    EXPECT_TRUE(m.mnuFileSalvaProgetto->isEnabled());
+    EXPECT_TRUE(m.mnuGraficoCopiaIndex->menuAction()->isEnabled());
+    EXPECT_FALSE(m.mnuFileStampaProgetto->isEnabled());
+    strip.SetHelpEnabled(false);
+    EXPECT_FALSE(m.mnuAiuto->isEnabled());
+}
+
+// Enabling the View menu after the bar was built shows its button at once, and the plate and the
+// flags move on past the last button instead of lying under it.
+TEST_F(Strip, TheBarIsRebuiltWhenAMenuIsEnabledOrDisabled)
+{
+    const int w = CustomMenu::ButtonWidth();
+    strip.SetViewMenuEnabled(false);
+    EXPECT_FALSE(strip.CustomMenu1().ButtonVisible(2));
+    EXPECT_EQ(strip.CustomMenu1().ButtonLeft(4), 3 * w);
+    const int plateWithFour = PlateLeft();
+    EXPECT_EQ(plateWithFour, 4 * w + 16);
+
+    strip.SetViewMenuEnabled(true);
+    EXPECT_TRUE(strip.CustomMenu1().ButtonVisible(2));
+    EXPECT_EQ(strip.CustomMenu1().ButtonLeft(4), 4 * w);
+    EXPECT_EQ(PlateLeft(), plateWithFour + w);
+    EXPECT_EQ(strip.picFlag(0)->x(), PlateLeft() + strip.imgNomeProgetto()->width() + 16);
+    EXPECT_EQ(strip.picFlag(1)->x(), strip.picFlag(0)->x() + strip.picFlag(0)->width() + 16);
+}
+
+TEST_F(Strip, OnlyTheFlagOfTheOtherLanguageCanBeClicked)
+{
+    QList<int> clicked;
+    QObject::connect(&strip, &MenuStripPanel::FlagClicked, [&](int k) { clicked << k; });
+    strip.show();
+    QTest::mouseClick(strip.picFlag(1), Qt::LeftButton);
+    EXPECT_TRUE(clicked.isEmpty()); // both disabled until the language is set
+    strip.SetLanguageFlags(1);
+    EXPECT_FALSE(strip.picFlag(1)->isEnabled());
+    EXPECT_TRUE(strip.picFlag(0)->isEnabled());
+    QTest::mouseClick(strip.picFlag(1), Qt::LeftButton);
+    QTest::mouseClick(strip.picFlag(0), Qt::LeftButton);
+    EXPECT_EQ(clicked, QList<int>{0});
+}
+
+TEST_F(Strip, ThePressedLookMovesAPictureOnePixelAndBack)
+{
+    strip.show();
+    QWidget* link = strip.imgWebLink();
+    const QPoint at = link->pos();
+    QTest::mousePress(link, Qt::LeftButton);
+    EXPECT_EQ(link->pos(), at + QPoint(1, 1));
+    QTest::mousePress(link, Qt::LeftButton); // already pressed: stays
+    EXPECT_EQ(link->pos(), at + QPoint(1, 1));
+    QTest::mouseRelease(link, Qt::LeftButton);
+    EXPECT_EQ(link->pos(), at);
+}
+
+TEST_F(Strip, TheWebLinkOpensThePageOfTheLanguageByItsExactName)
+{
+    const QString italian = "https://example.org/it";
+    const QString english = "https://example.org/en";
+    strip.SetWebPages(&italian, &english);
+    strip.imgWebLink_Click();
+    language.SetLanguage("italiano.lng");
+    strip.imgWebLink_Click();
+    EXPECT_EQ(opener.opened, (QStringList{english, italian}));
+}
+
+TEST_F(Strip, TheWebLinkKeepsItsDistanceFromTheRightEdge)
+{
+    strip.resize(900, strip.height());
+    EXPECT_EQ(strip.imgWebLink()->x(), 900 - strip.imgWebLink()->width() - 16);
+    EXPECT_EQ(strip.CustomMenu1().width(), 900);
+}
