@@ -10,9 +10,11 @@
 #include "report/ProgramReportSources.h"
 #include "report/TemporaryReportMenu.h"
 #include "shell/ProductInfo.h"
+#include "shell/QrCodePicture.h"
 #include "shell/TemporaryFilterMenu.h"
 
 #include <QDir>
+#include <QMenuBar>
 
 #include <cstdlib>
 #include <utility>
@@ -39,7 +41,11 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     const MainWindowServices services{m_core.State,     m_core.Lingua,    m_core.Folders,
                                       m_core.Settings,  m_core.Placement, m_help,
                                       m_core.Engine(),  m_messages,       m_pointer};
+    m_splash = std::make_unique<frmSplashScreen>(
+        SplashServices{m_core.State, [this] { return m_core.Lingua.CurrentLanguage(); }, m_opener, m_modal, m_messages,
+                       QrCodePicture(ProductInfo::PaginaWebIta()), QrCodePicture(ProductInfo::PaginaWebEng())});
     MainWindowCollaborators collaborators = m_notYetBuilt.All();
+    collaborators.splash = m_splash.get();
     collaborators.results = &m_results;
     collaborators.layout = &m_layout;
     collaborators.online = &m_onlineStartup;
@@ -73,6 +79,10 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                               m_mainWindow.get(), m_importChoice},
                              m_opener);
     new TemporaryFileMenu(*m_mainWindow, m_projectCommands);
+    // Until the menu bar has its own: preferences and about from a plain menu.
+    QMenu* shellMenu = m_mainWindow->menuBar()->addMenu(QStringLiteral("Tarvo"));
+    shellMenu->addAction(QStringLiteral("Preferences..."), m_mainWindow.get(), [this] { PreferencesCommand(); });
+    shellMenu->addAction(QStringLiteral("About..."), m_mainWindow.get(), [this] { m_splash->ShowAbout(); });
     new TemporaryFilterMenu(*m_mainWindow, m_core.Engine(), *m_filterWindows, m_results);
     new TemporaryDriverMenu(*m_mainWindow, *m_driverEditors);
     new TemporaryDesignMenu(*m_mainWindow,
@@ -85,6 +95,11 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                             return ProgramReportSources(m_core.Engine(), m_core.Lingua, m_pictures, m_results,
                                                         *m_filterWindows);
                         }});
+}
+
+void Program::PreferencesCommand()
+{
+    ShowPreferences({m_core.State, m_core.Lingua, m_pictures, m_notYetBuilt}, m_modal, m_mainWindow.get());
 }
 
 // The filter windows go first, while the main window's area that holds them still stands.

@@ -23,6 +23,8 @@
 #include "shell/PlaceholderCollaborators.h"
 #include "shell/SharedPictures.h"
 #include "shell/TiledWindowLayout.h"
+#include "shell/frmPreferenze.h"
+#include "shell/frmSplashScreen.h"
 #include "shell/ToolTipBalloon.h"
 
 #include <memory>
@@ -51,6 +53,10 @@ public:
     ResultsWindowOnDemand& ResultsWindow() { return m_results; }
     DriverEditorFactory& DriverEditors() { return *m_driverEditors; }
     ProjectFileCommands& ProjectCommands() { return m_projectCommands; }
+    // The splash window, which is also the about window (Help menu).
+    frmSplashScreen& Splash() { return *m_splash; }
+    // The preferences command (File menu).
+    void PreferencesCommand();
     // What every graph window of the program is handed (BodeGraph::SetHost): the shared flags, the
     // save dialog, message boxes, clipboard, colour dialog, and Qt's modal loops.
     GraphHost GraphServices()
@@ -82,6 +88,7 @@ private:
     OnlineStartup m_onlineStartup;
     ImportChoice m_importChoice;          // the section choice, kept from one open to the next
     ProjectFileCommands m_projectCommands; // attached once the windows it works with exist
+    std::unique_ptr<frmSplashScreen> m_splash;
     std::unique_ptr<mdiMainForm> m_mainWindow;
     std::unique_ptr<LoudspeakerEditorFactory> m_driverEditors;
     std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine
