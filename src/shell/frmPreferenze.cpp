@@ -111,7 +111,7 @@ void frmPreferenze::BuildControls()
     optCaricaUltimo = option(1160, 1905);
     optWizardAvvio = option(1500, 3465);
     chkSaveConfirm = new QCheckBox(picAvvio);
-    PlaceInTwips(chkSaveConfirm, 2160, 1183, 1425, 240);
+    PlaceInTwips(chkSaveConfirm, 2160, 1183, 1485, 240);
     connect(optCaricaUltimo, &QRadioButton::toggled, chkSaveConfirm, &QCheckBox::setEnabled);
 
     picAmbiente = Panel(3990, 120, 3705, 1860, lblAmbiente);
