@@ -28,6 +28,9 @@ protected:
     SplashScreen()
     {
         state.VersioneProgramma = QStringLiteral("v1.2.3");
+        // The timers run, but only the test ticks them, whatever the event loop does meanwhile.
+        QObject::disconnect(&splash.Timer1, &QTimer::timeout, nullptr, nullptr);
+        QObject::disconnect(&splash.Timer2, &QTimer::timeout, nullptr, nullptr);
     }
 
     // The opacities applied by the fade's ticks until it stops; the tick that stops it applies none.
