@@ -7,6 +7,7 @@
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "shell/ProductInfo.h"
+#include "shell/QrCodePicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,7 +43,11 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     const MainWindowServices services{m_core.State,     m_core.Lingua,    m_core.Folders,
                                       m_core.Settings,  m_core.Placement, m_help,
                                       m_core.Engine(),  m_messages,       m_pointer};
+    m_splash = std::make_unique<frmSplashScreen>(
+        SplashServices{m_core.State, [this] { return m_core.Lingua.CurrentLanguage(); }, m_opener, m_modal, m_messages,
+                       QrCodePicture(ProductInfo::PaginaWebIta()), QrCodePicture(ProductInfo::PaginaWebEng())});
     MainWindowCollaborators collaborators = m_notYetBuilt.All();
+    collaborators.splash = m_splash.get();
     collaborators.results = &m_results;
     collaborators.layout = &m_layout;
     collaborators.online = &m_onlineStartup;
@@ -98,18 +103,23 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
         {m_core.Engine(), *m_filterWindows, m_pictures},
         m_modal,
         m_mainWindow.get(),
-        {}}); // the preferences dialog is wired in once it exists
+        [this] { PreferencesCommand(); }});
     m_wizard = std::make_unique<NewProjectWizard>(NewProjectWizardServices{
         m_core.Engine(), m_core.Lingua, m_messages, m_projectCommands, *m_dialogs, *m_menuStrip, *m_menuStrip,
         &m_results});
     m_projectCommands.SetNewProjectCommand([this] { m_wizard->mnuFileNuovoProgetto_Click(); });
     m_commands = std::make_unique<MenuCommands>(MenuCommandServices{
         m_core.Engine(), m_core.Lingua, m_help, m_projectCommands, *m_dialogs, *m_wizard, m_results, m_layout,
-        m_notYetBuilt, m_menuStrip->Menus(), [this] { m_mainWindow->close(); }});
+        *m_splash, m_menuStrip->Menus(), [this] { m_mainWindow->close(); }});
     m_commands->SetMenuBar(&m_menuStrip->CustomMenu1());
     m_shortcuts.SetTarget(m_commands.get());
     QObject::connect(&m_menuStrip->CustomMenu1(), &CustomMenu::KeyDown, m_commands.get(),
                      &MenuCommands::GestioneShortcut);
+}
+
+void Program::PreferencesCommand()
+{
+    ShowPreferences({m_core.State, m_core.Lingua, m_pictures, *m_menuStrip}, m_modal, m_mainWindow.get());
 }
 
 // The filter windows go first, while the main window's area that holds them still stands.

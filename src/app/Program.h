@@ -28,6 +28,8 @@
 #include "shell/modLayout.h"
 #include "shell/PlaceholderCollaborators.h"
 #include "shell/SharedPictures.h"
+#include "shell/frmPreferenze.h"
+#include "shell/frmSplashScreen.h"
 #include "shell/ToolTipBalloon.h"
 
 #include <memory>
@@ -59,6 +61,10 @@ public:
     MenuStripPanel& Strip() { return *m_menuStrip; }
     MenuCommands& Commands() { return *m_commands; }
     ProgramDialogs& Dialogs() { return *m_dialogs; }
+    // The splash window, which is also the about window (Help menu).
+    frmSplashScreen& Splash() { return *m_splash; }
+    // The preferences command (File menu).
+    void PreferencesCommand();
     // What every graph window of the program is handed (BodeGraph::SetHost): the shared flags, the
     // save dialog, message boxes, clipboard, colour dialog, and Qt's modal loops.
     GraphHost GraphServices()
@@ -92,6 +98,7 @@ private:
     OnlineStartup m_onlineStartup;
     ImportChoice m_importChoice;          // the section choice, kept from one open to the next
     ProjectFileCommands m_projectCommands; // attached once the windows it works with exist
+    std::unique_ptr<frmSplashScreen> m_splash;
     std::unique_ptr<mdiMainForm> m_mainWindow;
     std::unique_ptr<LoudspeakerEditorFactory> m_driverEditors;
     std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine

@@ -7,6 +7,8 @@ namespace ProductInfo {
 
 inline QString ProductName() { return QStringLiteral("Tarvo"); }
 inline QString LegalNotice() { return QStringLiteral("Copyright \u00A9 2026 Velto"); }
+// Where users write to; the about window's link opens a mail to it.
+inline QString ContactMail() { return QStringLiteral("info@example.org"); }
 
 // The product web page in Italian and in English, and the address of the update check.
 inline QString PaginaWebIta() { return QStringLiteral("https://www.example.org/tarvo"); }

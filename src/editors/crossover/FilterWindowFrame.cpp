@@ -1,5 +1,6 @@
 #include "editors/crossover/FilterWindowFrame.h"
 
+#include <QPainter>
 #include <QPolygon>
 
 FilterWindowFrame ComputeFilterWindowFrame()
@@ -25,9 +26,17 @@ FilterWindowFrame ComputeFilterWindowFrame()
     return f;
 }
 
-QRegion FilterWindowOutline(QSize size)
+QImage FilterWindowPicture(QSize size, const QColor& back, const QColor& line)
 {
-    QRegion outline(OutlineLineX, 0, size.width() - OutlineLineX, size.height());
-    const QPolygon tab({{0, 11}, {15, 0}, {OutlineLineX, 0}, {OutlineLineX, 161}, {15, 161}, {0, 151}});
-    return outline.united(QRegion(tab));
+    const QColor cutAway(0xFF, 0x00, 0xFF);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(cutAway);
+    QPainter painter(&picture);
+    painter.fillRect(OutlineLineX, 0, size.width() - OutlineLineX, size.height(), back);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(back);
+    painter.drawPolygon(QPolygon({{0, 11}, {15, 0}, {OutlineLineX, 0}, {OutlineLineX, 161}, {15, 161}, {0, 151}}));
+    painter.setPen(line);
+    painter.drawLine(OutlineLineX, 0, OutlineLineX, size.height() - 1);
+    return picture;
 }

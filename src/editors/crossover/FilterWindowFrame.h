@@ -1,5 +1,6 @@
 #pragma once
-#include <QRegion>
+#include <QColor>
+#include <QImage>
 #include <QSize>
 
 // The frame of a filter window in twips: the places that depend on one another (the driver line
@@ -60,9 +61,11 @@ inline constexpr int R5RightEnd = 4530;     // linZa2(5): where the driver line 
 
 FilterWindowFrame ComputeFilterWindowFrame();
 
-// The window's outline in pixels for a window of the given size: the body right of the dark line
-// 16 pixels from the left edge, and left of it only the tab over the colour bar, 161 pixels high,
-// its top-left corner cut from (15, 0) to (0, 11) and its lower end from (0, 151) to (15, 161).
-QRegion FilterWindowOutline(QSize size);
+// The window's own picture at the given size, in pixels: its back colour over the body right of
+// the dark line 16 pixels from the left edge, and left of it only over the tab beside the colour
+// bar, 161 pixels high, its top-left corner cut from (15, 0) to (0, 11) and its lower end from
+// (0, 151) to (15, 161); the dark line itself; and, everywhere else, the colour that the window's
+// outline cuts away (that of the bottom-left pixel, see ShapeForm).
+QImage FilterWindowPicture(QSize size, const QColor& back, const QColor& line);
 // Where the dark line of the outline runs, in pixels from the left edge.
 inline constexpr int OutlineLineX = 16;

@@ -19,6 +19,7 @@
 #include "shell/WidgetTwips.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "shell/FilterWindowOrder.h"
+#include "shell/ShapeForm.h"
 #include "shell/SharedPictures.h"
 #include "shell/ShortcutHandler.h"
 
@@ -128,7 +129,8 @@ void frmFiltro::Form_Load()
     PlaceInTwips(imgOk, f.OkLeft, OkTop, OkWidth, OkHeight);
     PlaceInTwips(lblAggiorna, f.RefreshLeft, RefreshTop, RefreshWidth, RefreshHeight);
     PlaceInTwips(lblNomeFiltro, f.TitleLeft, TitleTop, f.TitleWidth, CaptionHeight - TitleTop);
-    setMask(FilterWindowOutline(size()));
+    m_picture = FilterWindowPicture(size(), kWindowBack, kOutlineLine);
+    ShapeForm(*this, m_picture);
 
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
@@ -847,7 +849,5 @@ bool frmFiltro::HoverElsewhere(QObject* watched)
 void frmFiltro::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kWindowBack);
-    painter.setPen(kOutlineLine);
-    painter.drawLine(OutlineLineX, 0, OutlineLineX, height() - 1);
+    painter.drawImage(0, 0, m_picture);
 }

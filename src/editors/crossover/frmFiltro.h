@@ -159,6 +159,7 @@ private:
     FilterWindowServices m_s;
     FilterWindowSet& m_windows;
     FilterWindowFrame m_frame;
+    QImage m_picture; // what the window shows behind its controls; its outline comes from it
     int16_t m_formIndex = 0;
     SchematicEditor m_schematic;
     PressedLook m_look;

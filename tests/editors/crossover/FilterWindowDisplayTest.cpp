@@ -1,6 +1,7 @@
 #include "editors/crossover/FilterWindowFixture.h"
 
 #include "editors/crossover/FilterWindowFrame.h"
+#include "shell/ShapeForm.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -195,7 +196,8 @@ TEST(FilterWindowFrame, TakesItsPlacesFromTheSchematicBox)
     FilterWindowFixture f;
     EXPECT_EQ(f.W(0).size(), QSize(377, 202)); // at 15 twips a pixel
 
-    const QRegion outline = FilterWindowOutline(QSize(377, 202));
+    const QRegion outline = f.W(0).mask();
+    EXPECT_EQ(outline, PictureRegion(FilterWindowPicture(QSize(377, 202), Qt::white, Qt::gray)));
     EXPECT_TRUE(outline.contains(QPoint(8, 80)));   // the tab
     EXPECT_FALSE(outline.contains(QPoint(8, 190))); // below the tab
     EXPECT_FALSE(outline.contains(QPoint(0, 0)));   // the cut corner

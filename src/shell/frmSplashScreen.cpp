@@ -1,0 +1,425 @@
+#include "shell/frmSplashScreen.h"
+
+#include "base/RoundEven.h"
+#include "engine/AppState.h"
+#include "platform/DocumentOpener.h"
+#include "platform/ModalPresenter.h"
+#include "shell/ProductInfo.h"
+#include "shell/SetTranslucency.h"
+#include "shell/SharedPictures.h"
+#include "shell/WidgetTwips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QScreen>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr int kFadeInterval = 7;       // ms between two fade steps
+constexpr int kFadeDuration = 200;     // ms of a whole fade
+constexpr float kFadeSpan = 250.0f;    // opacity covered by a whole fade
+constexpr int kFadeInEnd = 230;        // a computed opacity from here on ends the fade-in unapplied
+constexpr int kAutomaticClose = 3000;  // ms after the load
+constexpr int kVersionRight = 9315;    // twips
+const QColor kShadow(0x22, 0x22, 0x22);
+const QPoint kShadowOffset(2, 2);
+
+const QString kItalian = QStringLiteral("italiano.lng");
+
+// The credit that follows the authors' lead-in is kept scrambled: each stored code is the
+// character's code divided by the factor, plus the offset.
+constexpr int kCreditOffset = 42;
+constexpr int kCreditFactor = 1;
+
+template <std::size_t N>
+consteval std::array<char16_t, N - 1> Scramble(const char16_t (&text)[N])
+{
+    std::array<char16_t, N - 1> stored{};
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        stored[i] = static_cast<char16_t>(text[i] / kCreditFactor + kCreditOffset);
+    return stored;
+}
+
+constexpr auto kCredit = Scramble(u"the Velto team");
+
+QString Unscramble(const auto& stored)
+{
+    QString text;
+    for (char16_t code : stored)
+        text.append(QChar(static_cast<char16_t>((code - kCreditOffset) * kCreditFactor)));
+    return text;
+}
+
+QString LeadIn(bool italian)
+{
+    return italian ? QStringLiteral("Progettato dal suo primo autore e ")
+                   : QStringLiteral("Designed by its first author and ");
+}
+
+QString Description(bool italian)
+{
+    return italian ? QStringLiteral("Simulazione di sistemi di altoparlanti fino a tre vie con filtri crossover "
+                                    "passivi fino al quarto ordine.")
+                   : QStringLiteral("Simulation of loudspeaker systems of up to three ways with passive crossover "
+                                    "networks of up to the fourth order.");
+}
+
+// A rounded rectangle as the platform's rounded-rectangle regions make it: right and bottom edges
+// excluded, each corner a quarter of an ellipse of the given width and height, row by row.
+QRegion RoundedRectRegion(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
+{
+    const double rx = cornerWidth / 2.0;
+    const double ry = cornerHeight / 2.0;
+    std::vector<QRect> rows;
+    for (int y = top; y < bottom; ++y) {
+        const double middle = y + 0.5;
+        double dy = 0.0;
+        if (middle < top + ry)
+            dy = top + ry - middle;
+        else if (middle > bottom - ry)
+            dy = middle - (bottom - ry);
+        const double dx = ry > 0 ? rx * std::sqrt(std::max(0.0, 1.0 - (dy / ry) * (dy / ry))) : rx;
+        const int inset = RoundEven(rx - dx);
+        if (right - inset > left + inset)
+            rows.emplace_back(QPoint(left + inset, y), QPoint(right - inset - 1, y));
+    }
+    QRegion region;
+    region.setRects(rows.data(), static_cast<int>(rows.size()));
+    return region;
+}
+
+// The background: a dark blue-grey ground with a loudspeaker cone at the right and a faint
+// response curve along the bottom.
+QPixmap SplashBackground(QSize size)
+{
+    QPixmap picture(size);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, 0, size.height());
+    ground.setColorAt(0.0, QColor(0x2E, 0x34, 0x40));
+    ground.setColorAt(1.0, QColor(0x0C, 0x0E, 0x12));
+    painter.fillRect(picture.rect(), ground);
+
+    const QPointF centre(size.width() * 0.78, size.height() * 0.36);
+    const double radius = size.height() * 0.30;
+    QRadialGradient cone(centre, radius);
+    cone.setColorAt(0.0, QColor(0x60, 0x66, 0x70));
+    cone.setColorAt(0.25, QColor(0x22, 0x25, 0x2B));
+    cone.setColorAt(0.9, QColor(0x3A, 0x3F, 0x48));
+    cone.setColorAt(1.0, QColor(0x18, 0x1A, 0x1E));
+    painter.setPen(QPen(QColor(0x55, 0x5B, 0x66), 3));
+    painter.setBrush(cone);
+    painter.drawEllipse(centre, radius, radius);
+    painter.setBrush(QColor(0x12, 0x14, 0x18));
+    painter.drawEllipse(centre, radius * 0.22, radius * 0.22);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x48, 0x4E, 0x58), 1.5));
+    painter.drawEllipse(centre, radius * 0.82, radius * 0.82);
+
+    QPainterPath curve;
+    const double baseline = size.height() * 0.80;
+    for (int x = 0; x <= size.width(); x += 4) {
+        const double t = double(x) / size.width();
+        const double y = baseline - 26 * std::tanh((t - 0.12) * 14) + 10 * std::sin(t * 19) * (1 - t);
+        if (x == 0)
+            curve.moveTo(x, y);
+        else
+            curve.lineTo(x, y);
+    }
+    painter.setPen(QPen(QColor(0xCC, 0x00, 0x00, 110), 2));
+    painter.drawPath(curve);
+    return picture;
+}
+
+QLabel* TextLabel(QWidget* parent, const char* name, const QString& family, double points, const QColor& colour)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font(family);
+    font.setPointSizeF(points);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+frmSplashScreen::frmSplashScreen(SplashServices services, QWidget* parent)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_s(std::move(services))
+{
+    setObjectName(QStringLiteral("frmSplashScreen"));
+    Timer2.setInterval(kFadeInterval);
+    Timer1.setSingleShot(true);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    BuildControls();
+}
+
+void frmSplashScreen::BuildControls()
+{
+    setFixedSize(kWidth, kHeight);
+    RitagliaForm(1.0f);
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+    imgGround = new QLabel(this);
+    imgGround->setObjectName(QStringLiteral("imgGround"));
+    imgGround->setGeometry(0, 0, kWidth, kHeight);
+    imgGround->setPixmap(SplashBackground(size()));
+    imgGround->setMouseTracking(true);
+
+    const QString serif = QStringLiteral("Times New Roman");
+    // Each shadow lies beneath its label.
+    auto pair = [&](QLabel*& shadow, QLabel*& label, const char* shadowName, const char* name, const QString& family,
+                    double points, const QColor& colour) {
+        shadow = TextLabel(this, shadowName, family, points, kShadow);
+        label = TextLabel(this, name, family, points, colour);
+    };
+    pair(lblOmbraNome, lblNome, "lblOmbraNome", "lblNome", serif, 63.75, Qt::white);
+    pair(lblOmbraAutori, lblAutori, "lblOmbraAutori", "lblAutori", serif, 15.75, Qt::white);
+    pair(lblOmbraDescrizione, lblDescrizione, "lblOmbraDescrizione", "lblDescrizione", serif, 15.75, Qt::white);
+    pair(lblOmbraCopyright, lblCopyright, "lblOmbraCopyright", "lblCopyright", serif, 14.25, Qt::white);
+    pair(lblOmbraVersione, lblVersione, "lblOmbraVersione", "lblVersione", QStringLiteral("MS Sans Serif"), 13.5,
+         SharedPictures::AccentColour());
+    for (QLabel* version : {lblOmbraVersione, lblVersione}) {
+        QFont font = version->font();
+        font.setBold(true);
+        version->setFont(font);
+    }
+    MoveInTwips(lblNome, 300, 1920);
+    MoveInTwips(lblAutori, 300, 3780);
+    PlaceInTwips(lblDescrizione, 300, 4425, 6750, 1050);
+    MoveInTwips(lblCopyright, 300, 6600);
+    for (QLabel* description : {lblOmbraDescrizione, lblDescrizione}) {
+        description->setWordWrap(true);
+        description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    lblOmbraDescrizione->resize(lblDescrizione->size());
+    lblAutori->setMouseTracking(true);
+
+    picQrCode = new QLabel(this);
+    picQrCode->setObjectName(QStringLiteral("picQrCode"));
+    picQrCode->setAutoFillBackground(true);
+    QPalette white = picQrCode->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    picQrCode->setPalette(white);
+    picQrCode->setScaledContents(true);
+    PlaceInTwips(picQrCode, 7500, 4500, 1800, 1800);
+    picQrCode->hide();
+
+    for (QWidget* watched : {static_cast<QWidget*>(imgGround), static_cast<QWidget*>(lblAutori),
+                             static_cast<QWidget*>(lblVersione), static_cast<QWidget*>(picQrCode)})
+        watched->installEventFilter(this);
+}
+
+void frmSplashScreen::Form_Load()
+{
+    imgGround->show();
+    ApplyOpacity(0);
+    raise();
+    m_opacity = 0;
+    m_closeAllowed = false;
+    m_stepCount = static_cast<std::int16_t>(RoundEven(double(kFadeDuration) / Timer2.interval()));
+    m_direction = 1;
+    m_step = kFadeSpan / m_stepCount;
+    Timer1.stop();
+    Timer2.start();
+    SetTexts();
+    if (m_s.state.ModalitaInformazioni) {
+        const bool italian = m_s.currentLanguage() == kItalian;
+        picQrCode->setPixmap(QPixmap::fromImage(italian ? m_s.picQrCodeIta : m_s.picQrCodeEng));
+        picQrCode->show();
+    } else {
+        picQrCode->hide();
+        Timer1.start(kAutomaticClose);
+    }
+}
+
+void frmSplashScreen::SetTexts()
+{
+    const bool italian = m_s.currentLanguage() == kItalian;
+    lblVersione->setText(m_s.state.VersioneProgramma);
+    lblVersione->adjustSize();
+    lblVersione->move(RoundEven(kVersionRight / 15.0) - lblVersione->width(), RoundEven(405 / 15.0));
+    lblNome->setText(ProductInfo::ProductName() + QStringLiteral("-Qs"));
+    lblAutori->setText(LeadIn(italian) + Unscramble(kCredit));
+    lblDescrizione->setText(Description(italian));
+    lblCopyright->setText(ProductInfo::LegalNotice());
+    for (QLabel* label : {lblNome, lblAutori, lblCopyright})
+        label->adjustSize();
+    const std::array<std::pair<QLabel*, QLabel*>, 5> pairs{{{lblOmbraNome, lblNome},
+                                                            {lblOmbraAutori, lblAutori},
+                                                            {lblOmbraDescrizione, lblDescrizione},
+                                                            {lblOmbraCopyright, lblCopyright},
+                                                            {lblOmbraVersione, lblVersione}}};
+    for (auto [shadow, label] : pairs) {
+        shadow->setText(label->text());
+        shadow->resize(label->size());
+        shadow->move(label->pos() + kShadowOffset);
+    }
+}
+
+void frmSplashScreen::CentreOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmSplashScreen::Show()
+{
+    Form_Load();
+    CentreOnScreen();
+    show();
+}
+
+void frmSplashScreen::ShowAbout()
+{
+    m_s.state.ModalitaInformazioni = true;
+    m_s.state.DialogoModaleAperto = true;
+    Form_Load();
+    CentreOnScreen();
+    m_s.modal.RunModal(*this);
+    m_s.state.ModalitaInformazioni = false;
+}
+
+void frmSplashScreen::RequestClose()
+{
+    // A window that is not shown has nothing to fade out.
+    if (isVisible())
+        close();
+}
+
+void frmSplashScreen::RitagliaForm(float scale)
+{
+    const double s = std::min(scale, 1.0f);
+    const int left = RoundEven(320 - 320 * s);
+    const int top = RoundEven(240 - 240 * s);
+    const int right = RoundEven(320 + 320 * s);
+    const int bottom = RoundEven(240 + 240 * s);
+    const int corner = RoundEven(10 + 10 * s);
+    setMask(RoundedRectRegion(left, top, right, bottom, corner, corner));
+    update();
+}
+
+void frmSplashScreen::ApplyOpacity(int opacity)
+{
+    m_applied = opacity;
+    if (!SetTranslucency(*this, opacity, m_opacityReported ? nullptr : &m_s.messages))
+        m_opacityReported = true;
+}
+
+void frmSplashScreen::Timer2_Timer()
+{
+    m_opacity = static_cast<std::int16_t>(RoundEven(m_direction * m_step + m_opacity));
+    if (m_direction > 0 && m_opacity >= kFadeInEnd) {
+        Timer2.stop();
+        return;
+    }
+    if (m_direction < 0 && m_opacity <= 0) {
+        Timer2.stop();
+        m_closeAllowed = true;
+        m_s.state.DialogoModaleAperto = false;
+        close();
+        return;
+    }
+    ApplyOpacity(m_opacity);
+}
+
+void frmSplashScreen::Timer1_Timer()
+{
+    CloseByUser();
+}
+
+void frmSplashScreen::CloseByUser()
+{
+    m_s.state.DialogoModaleAperto = false;
+    close();
+}
+
+void frmSplashScreen::closeEvent(QCloseEvent* event)
+{
+    if (m_closeAllowed) {
+        Timer1.stop();
+        Timer2.stop();
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_direction < 0)
+        return; // already fading out
+    m_direction = -1;
+    Timer2.start();
+}
+
+void frmSplashScreen::reject()
+{
+    CloseByUser();
+}
+
+void frmSplashScreen::keyPressEvent(QKeyEvent*)
+{
+    CloseByUser();
+}
+
+void frmSplashScreen::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        CloseByUser();
+}
+
+void frmSplashScreen::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    RitagliaForm(1.0f);
+}
+
+void frmSplashScreen::Underline(bool on)
+{
+    for (QLabel* label : {lblAutori, lblOmbraAutori}) {
+        QFont font = label->font();
+        font.setUnderline(on);
+        label->setFont(font);
+    }
+}
+
+QString frmSplashScreen::MailLink() const
+{
+    return QStringLiteral("mailto:") + ProductInfo::ContactMail() + QStringLiteral("?subject=") +
+           ProductInfo::ProductName() + u' ' + m_s.state.VersioneProgramma;
+}
+
+bool frmSplashScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove) {
+        if (watched == lblAutori)
+            Underline(true);
+        else if (watched == imgGround)
+            Underline(false);
+        return false;
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+        return false;
+    if (watched == lblVersione || watched == picQrCode)
+        return true; // the version and the QR code take no clicks
+    if (watched == lblAutori) {
+        m_s.opener.Open(MailLink());
+        CloseByUser();
+        return true;
+    }
+    return false;
+}
