@@ -19,3 +19,11 @@ enum EnvironmentIndex : int {
     EnvAssorbimentoPavimento = 35,
     EnvAngoloFuoriAsse = 36,  // degrees
 };
+
+// The values of EnvLayout: how the main window arranges its child windows.
+enum ModoLayout : int {
+    ModoFinestreSeparate = 2, // filter windows where they stand, each graph in a window of its own
+    ModoFiltriASinistra = 3,  // filter windows in a column at the left, results with two tabs
+    ModoFiltriInFondo = 4,    // results over the full width, filter windows in a row at the bottom
+    ModoSchermoPiccolo = 5,   // as the column at the left, results with three tabs
+};

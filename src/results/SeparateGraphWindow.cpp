@@ -16,13 +16,12 @@
 namespace
 {
 const TwipsScale kTwips{};
-constexpr int kFreelyPlacedLayout = 2;
 } // namespace
 
 SeparateGraphWindow::SeparateGraphWindow(const ResultsWindowServices& services, int captionText, QWidget* parent)
     : QWidget(parent), m_s(services), m_captionText(captionText),
       m_captionDrag([this] { return Holder(); },
-                    [this] { return m_s.state.Environment(EnvLayout).ToInteger() == kFreelyPlacedLayout; })
+                    [this] { return m_s.state.Environment(EnvLayout).ToInteger() == ModoFinestreSeparate; })
 {
     setAutoFillBackground(true);
     SetPaletteColour(this, QPalette::Window, QColor(0xF0, 0xF0, 0xF0));

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kFiltersLeftLayout = 3;
 
 // Language positions of a way's level and phase captions, by filter type.
 struct WayCaptions
@@ -55,7 +54,7 @@ void AggiornaFinestre(frmGrafici& window, bool recompute, bool clearHistory)
     }
     window.txtFVert->setText(FormatDecimals(state.ProgettoCorrente.Generale(GenFrequenzaRiferimento), 0));
     const int layout = state.Environment(EnvLayout).ToInteger();
-    s.layout.DisponiFinestre(layout == 0 ? kFiltersLeftLayout : layout, true);
+    s.layout.DisponiFinestre(layout == 0 ? ModoFiltriASinistra : layout, true);
     engine.Yield();
     if (window.BodeGraph1(2).isVisibleTo(&window))
         window.lbl5dB_Click();

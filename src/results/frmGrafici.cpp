@@ -45,9 +45,6 @@ namespace {
 
 const TwipsScale kTwips{};
 
-constexpr int kSeparateWindowsLayout = 2;
-constexpr int kSmallScreenLayout = 5;
-
 // Language positions of the window's texts.
 enum : int {
     kCaptionSeparate = 43, // also the response graphs' title
@@ -186,7 +183,7 @@ QFont BoldCaptionFont()
 frmGrafici::frmGrafici(ResultsWindowServices services, QWidget* parent)
     : QWidget(parent), m_s(services),
       m_captionDrag([this] { return parentWidget() ? parentWidget() : static_cast<QWidget*>(this); },
-                    [this] { return m_s.state.Environment(EnvLayout).ToInteger() == kSeparateWindowsLayout; })
+                    [this] { return m_s.state.Environment(EnvLayout).ToInteger() == ModoFinestreSeparate; })
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     SetBackColour(this, 0xF0F0F0);
@@ -405,8 +402,8 @@ void frmGrafici::InizializzaCaptions()
     const int layout = m_s.state.Environment(EnvLayout).ToInteger();
     const ResultGraphs& graphs = Graphs();
 
-    SetAutoSizeCaption(lblCaption, ls(layout == kSeparateWindowsLayout ? kCaptionSeparate : kCaption));
-    const bool small = layout == kSmallScreenLayout;
+    SetAutoSizeCaption(lblCaption, ls(layout == ModoFinestreSeparate ? kCaptionSeparate : kCaption));
+    const bool small = layout == ModoSchermoPiccolo;
     lblTab[0]->setText(ls(small ? kResponseWord : kTabResponse));
     lblTab[1]->setText(ls(small ? kImpedanceWord : kTabPolar));
     lblTab[2]->setText(ls(kTabPolar));
@@ -892,7 +889,7 @@ void frmGrafici::LayOutPanel(int index)
             txtAngolo_Orizzontale_mic[i]->setText(FormatDecimals(project.Sistema.Valore(SisAngoloOrizzontale), 1));
         }
         txtAngolo_Verticale_mic->setText(FormatDecimals(project.Altoparlante[0].Geometria[GeoAngoloVerticale], 1));
-        if (imgTab[0]->isHidden() || layout == kSmallScreenLayout) {
+        if (imgTab[0]->isHidden() || layout == ModoSchermoPiccolo) {
             Place(picGraph1, whole);
         } else {
             const auto [response, impedance] = SplitResponseAndImpedance(content, HeightTwips(txtDistanza_mic[0]));
@@ -900,13 +897,13 @@ void frmGrafici::LayOutPanel(int index)
             Place(picGraph2, impedance);
         }
     } else if (index == 1) {
-        if (layout == kSmallScreenLayout) {
+        if (layout == ModoSchermoPiccolo) {
             Place(picGraph2, whole);
             return;
         }
         Place(picGraph3, whole);
         CalcolaPolarePendente();
-    } else if (index == 2 && layout == kSmallScreenLayout) {
+    } else if (index == 2 && layout == ModoSchermoPiccolo) {
         Place(picGraph3, whole);
         CalcolaPolarePendente();
     }

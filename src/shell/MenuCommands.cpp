@@ -2,6 +2,7 @@
 
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
 #include "engine/GeometryChain.h"
 #include "engine/Recompute.h"
 #include "graphs/bode/BodeGraph.h"
@@ -20,10 +21,6 @@
 #include <QMenu>
 
 namespace {
-
-// The layout modes of the View toggle: filter windows at the left, or separate graph windows.
-constexpr int kModoFinestreSeparate = 2;
-constexpr int kModoFiltriASinistra = 3;
 
 // The operation of a Graph submenu on a graph: copy the picture, save it as an image file (the
 // graph asks for the name), or its properties dialog.
@@ -131,7 +128,7 @@ void MenuCommands::mnuVisualizzaFinestre_Click()
 {
     // The item's check mark was toggled by the click: checked asks for the separate windows.
     const bool separate = m_s.menus.mnuVisualizzaFinestre->isChecked();
-    m_s.layout.DisponiFinestre(separate ? kModoFinestreSeparate : kModoFiltriASinistra, false);
+    m_s.layout.DisponiFinestre(separate ? ModoFinestreSeparate : ModoFiltriASinistra, false);
 }
 
 void MenuCommands::mnuGraficoCancellaCurve_Click()

@@ -27,13 +27,6 @@ namespace {
 
 const TwipsScale kTwips{};
 
-enum : int {
-    kSeparateWindows = 2,
-    kFiltersLeft = 3,
-    kFiltersBottom = 4,
-    kSmallScreen = 5,
-};
-
 // Language positions of the results window's tab and caption labels.
 enum : int {
     kCaptionSeparate = 43,
@@ -110,14 +103,14 @@ void modLayout::Dispatch(int mode, bool fit)
         return;
     const int before = LayoutMode();
     switch (mode) {
-    case kSeparateWindows:
+    case ModoFinestreSeparate:
         LayoutFinestreSeparate();
         return;
-    case kFiltersBottom:
+    case ModoFiltriInFondo:
         LayoutFiltriInFondo(fit);
         return;
-    case kFiltersLeft:
-    case kSmallScreen:
+    case ModoFiltriASinistra:
+    case ModoSchermoPiccolo:
         break;
     default:
         return;
@@ -139,7 +132,7 @@ void modLayout::Dispatch(int mode, bool fit)
 void modLayout::LayoutFiltriASinistra(bool)
 {
     const int previous = LayoutMode();
-    if (!PlaceColumn(kFiltersLeft))
+    if (!PlaceColumn(ModoFiltriASinistra))
         return;
     SetTabCaptions(kTabResponse, kTabPolar, kTabPolar);
     ShowThirdTab(false);
@@ -147,7 +140,7 @@ void modLayout::LayoutFiltriASinistra(bool)
     PutIntoPanel(&frmGrafici::picGraph2, 0);
     PutIntoPanel(&frmGrafici::picGraph3, 1);
     RelayoutResults();
-    if (previous == kSmallScreen) {
+    if (previous == ModoSchermoPiccolo) {
         SelectTab(TabFromThreeToTwo(m_state.SchedaGraficoCorrente));
         m_yield();
     }
@@ -160,7 +153,7 @@ void modLayout::LayoutFiltriASinistra(bool)
 void modLayout::LayoutSchermoPiccolo(bool)
 {
     const int previous = LayoutMode();
-    if (!PlaceColumn(kSmallScreen))
+    if (!PlaceColumn(ModoSchermoPiccolo))
         return;
     ResultsHolder()->raise();
     SetTabCaptions(kResponseWord, kImpedanceWord, kTabPolar);
@@ -168,7 +161,7 @@ void modLayout::LayoutSchermoPiccolo(bool)
     PutIntoPanel(&frmGrafici::picGraph2, 1);
     PutIntoPanel(&frmGrafici::picGraph3, 2);
     RelayoutResults();
-    if (previous == kSmallScreen)
+    if (previous == ModoSchermoPiccolo)
         return;
     if (const std::optional<int> tab = TabFromTwoToThree(m_state.SchedaGraficoCorrente))
         SelectTab(*tab);
@@ -184,7 +177,7 @@ bool modLayout::PlaceColumn(int mode)
         return false;
     SetLayoutMode(mode);
     const FilterColumnPlaces places =
-        FilterColumnGeometry(Client(), SizeOf(FilterHolder(0)), mode == kSmallScreen);
+        FilterColumnGeometry(Client(), SizeOf(FilterHolder(0)), mode == ModoSchermoPiccolo);
     RipristinaFinestreGrafici();
     for (int way = 0; way < WayCount; ++way)
         if (QWidget* holder = FilterHolder(way))
@@ -201,7 +194,7 @@ void modLayout::LayoutFiltriInFondo(bool fit)
 {
     if (!m_w.main || LoadedWindowCount() == 1 || m_state.DialogoModaleAperto || !m_w.results->FinestraRisultati())
         return;
-    SetLayoutMode(kFiltersBottom);
+    SetLayoutMode(ModoFiltriInFondo);
     // Only a window in its normal state has a place of its own to change.
     if (fit && m_w.main->windowState() == Qt::WindowNoState) {
         std::vector<TwipsSize> row;
@@ -250,7 +243,7 @@ void modLayout::LayoutFinestreSeparate()
     if (!results)
         return;
     m_separate = true;
-    SetLayoutMode(kSeparateWindows);
+    SetLayoutMode(ModoFinestreSeparate);
     ResultsHolder()->hide();
     ShowFilters(false);
     m_yield();
@@ -329,7 +322,7 @@ void modLayout::OrdinaFinestreFiltro()
                 holder->raise();
     };
     switch (LayoutMode()) {
-    case kFiltersBottom: {
+    case ModoFiltriInFondo: {
         const QWidget* active = m_w.area ? m_w.area->activeSubWindow() : nullptr;
         if (active && active == FilterHolder(0))
             raise({2, 1, 0});
@@ -337,10 +330,10 @@ void modLayout::OrdinaFinestreFiltro()
             raise({0, 1, 2});
         break;
     }
-    case kFiltersLeft:
+    case ModoFiltriASinistra:
         raise({0, 1, 2});
         break;
-    case kSmallScreen: {
+    case ModoSchermoPiccolo: {
         const int active = m_state.FinestraFiltroAttiva;
         const std::array<int, 3> order = active == 2 ? std::array<int, 3>{2, 1, 0} : std::array<int, 3>{0, 1, 2};
         for (const int way : order) {

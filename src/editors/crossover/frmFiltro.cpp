@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr int kFreelyPlacedLayout = 2; // the layout with separate graph windows
 constexpr int kTypeTexts = 140;        // driver type names: 140 woofer, 141 midrange, 142 tweeter
 constexpr int kFilterKindTexts = 81;   // 81 low-pass, 82 band-pass, 83 high-pass
 constexpr int kBandPassText = 82;
@@ -669,7 +668,7 @@ void frmFiltro::ShapeHolder()
 
 bool frmFiltro::FreelyPlaced() const
 {
-    return m_s.state.Environment(EnvLayout).ToInteger() == kFreelyPlacedLayout;
+    return m_s.state.Environment(EnvLayout).ToInteger() == ModoFinestreSeparate;
 }
 
 void frmFiltro::BringToFront()
