@@ -24,6 +24,7 @@
 #include "results/ResultsGeometry.h"
 #include "results/WindowRefresh.h"
 #include "results/ScaleBadge.h"
+#include "shell/FitLabelText.h"
 #include "shell/GraphMenu.h"
 #include "shell/KeyPreview.h"
 #include "shell/SharedPictures.h"
@@ -404,9 +405,9 @@ void frmGrafici::InizializzaCaptions()
 
     SetAutoSizeCaption(lblCaption, ls(layout == ModoFinestreSeparate ? kCaptionSeparate : kCaption));
     const bool small = layout == ModoSchermoPiccolo;
-    lblTab[0]->setText(ls(small ? kResponseWord : kTabResponse));
-    lblTab[1]->setText(ls(small ? kImpedanceWord : kTabPolar));
-    lblTab[2]->setText(ls(kTabPolar));
+    SetTabCaption(0, ls(small ? kResponseWord : kTabResponse));
+    SetTabCaption(1, ls(small ? kImpedanceWord : kTabPolar));
+    SetTabCaption(2, ls(kTabPolar));
 
     const auto flag = [&](QLabel* label, QCheckBox* box, int caption, int tip) {
         SetAutoSizeCaption(label, ls(caption));
@@ -731,6 +732,13 @@ void frmGrafici::lbl5dB_Click()
         Graphs().FineResponse.ClearHistory();
         m_s.state.StoriaFineAzzerata = true;
     }
+}
+
+void frmGrafici::SetTabCaption(int index, const QString& text)
+{
+    QLabel& label = *lblTab.at(static_cast<std::size_t>(index));
+    label.setText(text);
+    FitLabelText(label, BoldCaptionFont().pointSizeF());
 }
 
 void frmGrafici::imgTab_Click(int index)

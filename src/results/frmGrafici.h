@@ -47,6 +47,8 @@ public:
     void lbl5dB_Click();
     // Selects tab 0, 1 or 2.
     void imgTab_Click(int index);
+    // A tab's caption, its font made smaller where the text would not fit the tab.
+    void SetTabCaption(int index, const QString& text);
     // Rebuilds the listening-position captions and the graphs' screen and print titles.
     void SettaTitoliGrafici();
     // Lines the listening-position row of the response tab up from left to right.

@@ -223,7 +223,7 @@ void modLayout::LayoutFiltriInFondo(bool fit)
         PlaceAt(ResultsHolder(), places.results);
     ShowThirdTab(false);
     PutIntoPanel(&frmGrafici::picGraph2, 0);
-    m_w.results->FinestraRisultati()->lblTab[0]->setText(m_texts.LanguageString(kTabResponse));
+    m_w.results->FinestraRisultati()->SetTabCaption(0, m_texts.LanguageString(kTabResponse));
     RelayoutResults();
 }
 
@@ -432,7 +432,7 @@ void modLayout::SetTabCaptions(int first, int second, int third)
     frmGrafici* results = m_w.results->FinestraRisultati();
     const std::array<int, 3> texts{first, second, third};
     for (std::size_t i = 0; i < texts.size(); ++i)
-        results->lblTab[i]->setText(m_texts.LanguageString(texts[i]));
+        results->SetTabCaption(static_cast<int>(i), m_texts.LanguageString(texts[i]));
 }
 
 void modLayout::ShowThirdTab(bool shown)

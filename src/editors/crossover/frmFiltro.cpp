@@ -19,6 +19,7 @@
 #include "shell/WidgetTwips.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "shell/FilterWindowOrder.h"
+#include "shell/FitLabelText.h"
 #include "shell/ShapeForm.h"
 #include "shell/SharedPictures.h"
 #include "shell/ShortcutHandler.h"
@@ -335,6 +336,7 @@ void frmFiltro::InizializzaCaptions()
     imgSpeakerButton->setToolTip(t.LanguageString(87));
     lblFase->setText(t.LanguageString(66) + QStringLiteral(":"));
     lblAggiorna->setText(t.LanguageString(201));
+    FitLabelText(*lblAggiorna, font().pointSizeF());
     imgOk->setToolTip(t.LanguageString(201));
     chkWayEnabled->setToolTip(t.LanguageString(245));
     imgPolarità->setToolTip(t.LanguageString(66) + QStringLiteral(" ") + t.LanguageString(16).toLower() +
