@@ -23,7 +23,10 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
       m_layout(m_core.State, m_core.Lingua, [] { QCoreApplication::processEvents(); }),
       m_results({m_core.State, m_core.Engine(), m_core.Lingua, m_pictures, m_core.Folders, m_shortcuts, m_layout,
                  m_menuStrip->Menus(), GraphServices()}),
-      m_update({m_core.State, m_core.Lingua, m_messages, m_notYetBuilt, m_launcher, m_progressBox,
+      m_splash(std::make_unique<frmSplashScreen>(SplashServices{
+          m_core.State, [this] { return m_core.Lingua.CurrentLanguage(); }, m_opener, m_modal, m_messages,
+          QrCodePicture(ProductInfo::PaginaWebIta()), QrCodePicture(ProductInfo::PaginaWebEng())})),
+      m_update({m_core.State, m_core.Lingua, m_messages, *m_splash, m_launcher, m_progressBox,
                 setup.endAtOnce ? setup.endAtOnce : [] { std::_Exit(0); }},
                {TARVO_VERSION_MAJOR, TARVO_VERSION_MINOR, TARVO_VERSION_PATCH}, ProductInfo::UpdatePublicKey(),
                setup.online),
@@ -43,9 +46,6 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     const MainWindowServices services{m_core.State,     m_core.Lingua,    m_core.Folders,
                                       m_core.Settings,  m_core.Placement, m_help,
                                       m_core.Engine(),  m_messages,       m_pointer};
-    m_splash = std::make_unique<frmSplashScreen>(
-        SplashServices{m_core.State, [this] { return m_core.Lingua.CurrentLanguage(); }, m_opener, m_modal, m_messages,
-                       QrCodePicture(ProductInfo::PaginaWebIta()), QrCodePicture(ProductInfo::PaginaWebEng())});
     MainWindowCollaborators collaborators = m_notYetBuilt.All();
     collaborators.splash = m_splash.get();
     collaborators.results = &m_results;

@@ -89,16 +89,16 @@ private:
     ShortcutRelay m_shortcuts;   // to the menu commands, once they exist
     modLayout m_layout;          // attached once the windows it arranges exist
     ResultsWindowOnDemand m_results; // attached to the engine; created on first use
-    ToolTipBalloon m_balloon; // until the shell has its balloon tips
+    ToolTipBalloon m_balloon; // the balloon tips of edit boxes, as tool tips
     DetachedProcessLauncher m_launcher;
     QtProgressBox m_progressBox;
+    std::unique_ptr<frmSplashScreen> m_splash; // also the about window
     AutoUpdate m_update;
     NewsPage m_news;
     ErrorReportUpload m_reportUpload;
     OnlineStartup m_onlineStartup;
     ImportChoice m_importChoice;          // the section choice, kept from one open to the next
     ProjectFileCommands m_projectCommands; // attached once the windows it works with exist
-    std::unique_ptr<frmSplashScreen> m_splash;
     std::unique_ptr<mdiMainForm> m_mainWindow;
     std::unique_ptr<LoudspeakerEditorFactory> m_driverEditors;
     std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine
