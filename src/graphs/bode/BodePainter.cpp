@@ -1,9 +1,9 @@
 #include "graphs/bode/BodePainter.h"
 
+#include "graphs/common/painting/PenPolylines.h"
 #include "graphs/common/painting/QtColour.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
 
 namespace
@@ -92,27 +92,31 @@ void DrawGrid(QPainter& painter, const BodePicture& picture, const PixelMap& map
     }
 }
 
-void DrawStrokes(QPainter& painter, const std::vector<BodeStroke>& strokes, const PixelMap& map, BodeSurface surface)
+std::vector<PenPolylines> Polylines(const std::vector<BodeStroke>& strokes, const PixelMap& map, BodeSurface surface)
 {
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    std::vector<PenPolylines> polylines;
+    polylines.reserve(strokes.size());
     for (const BodeStroke& stroke : strokes) {
         QPen pen(ToQColor(stroke.Color), std::max<int>(1, stroke.Width), Qt::SolidLine, Qt::RoundCap,
                  Qt::RoundJoin);
         // Widths in device pixels: on the screen with the fast stroker for thin lines; a printer
         // engine scales cosmetic pens its own way, so paper takes plain ones.
         pen.setCosmetic(surface == BodeSurface::Screen);
-        painter.setPen(pen);
+        PenPolylines& drawn = polylines.emplace_back(PenPolylines{pen, {}});
+        drawn.Lines.reserve(stroke.Runs.size());
         for (const TraceRun& run : stroke.Runs) {
-            QPolygonF polyline;
-            polyline.reserve(static_cast<qsizetype>(run.size()));
+            QPolygonF& line = drawn.Lines.emplace_back();
+            line.reserve(static_cast<qsizetype>(run.size()));
             for (QPoint p : run)
-                polyline << map.Centre(p);
-            if (polyline.size() == 1)
-                painter.drawPoint(polyline.front());
-            else
-                painter.drawPolyline(polyline);
+                line << map.Centre(p);
         }
     }
+    return polylines;
+}
+
+void DrawStrokes(QPainter& painter, const std::vector<BodeStroke>& strokes, const PixelMap& map, BodeSurface surface)
+{
+    DrawPenPolylines(painter, Polylines(strokes, map, surface));
 }
 
 void DrawLabels(QPainter& painter, const BodePicture& picture, const PixelMap& map, BodeSurface surface)
@@ -139,13 +143,18 @@ QRect PlotPixels(const BodePicture& picture, const PixelMap& map)
 }
 }
 
-void PaintHistoryLayer(QImage& layer, const BodePicture& picture, const TwipsScale& twips)
+void PaintHistoryLayer(QImage& layer, const BodePicture& picture, const TwipsScale& twips, bool addToDrawn)
 {
-    layer.fill(Qt::transparent);
-    QPainter painter(&layer);
     const PixelMap map(twips);
-    painter.setClipRect(PlotPixels(picture, map));
-    DrawStrokes(painter, picture.History, map, BodeSurface::Screen);
+    const QRect plot = PlotPixels(picture, map);
+    const std::vector<PenPolylines> traces = Polylines(picture.History, map, BodeSurface::Screen);
+    if (!addToDrawn) {
+        PaintPolylinesOnClearLayer(layer, plot, traces);
+        return;
+    }
+    QPainter painter(&layer);
+    painter.setClipRect(plot);
+    DrawPenPolylines(painter, traces);
 }
 
 void PaintBodePicture(QPainter& painter, const BodePicture& picture, const TwipsScale& twips, BodeSurface surface,

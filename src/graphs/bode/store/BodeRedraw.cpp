@@ -4,6 +4,7 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TextMeasure.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -65,6 +66,16 @@ HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, std::int32_t wi
     return key;
 }
 
+int HistoryLayerKey::TracesAddedTo(const HistoryLayerKey& drawn) const
+{
+    HistoryLayerKey sameTraces = drawn;
+    sameTraces.Generation = Generation;
+    sameTraces.Position = Position;
+    if (!(sameTraces == *this))
+        return -1;
+    return FadingHistory<BodeCurve>::EntriesAppended(drawn.Generation, drawn.Position, Generation, Position);
+}
+
 BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height,
                           const HistoryTracing& traceHistory)
 {
@@ -79,9 +90,9 @@ BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std
     BodeGraphSettings& s = store.Settings();
     CopyFrame(picture, s, width, height);
     const TraceGeometry geometry = GeometryOf(store);
-    if (!traceHistory || traceHistory(store))
-        for (int k = 0; k <= store.HistoryPosition(); ++k)
-            picture.History.push_back(Stroke(store.HistoryEntry(k), geometry));
+    const int firstTrace = traceHistory ? std::max(0, traceHistory(store)) : 0;
+    for (int k = firstTrace; k <= store.HistoryPosition(); ++k)
+        picture.History.push_back(Stroke(store.HistoryEntry(k), geometry));
 
     // Traces captured now are drawn from the next redraw on, under their curves. Curves reported
     // until here are drawn and captured by this redraw.
