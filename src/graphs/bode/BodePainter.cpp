@@ -1,5 +1,6 @@
 #include "graphs/bode/BodePainter.h"
 
+#include "base/ParallelFor.h"
 #include "graphs/common/painting/PenPolylines.h"
 #include "graphs/common/painting/QtColour.h"
 
@@ -92,25 +93,33 @@ void DrawGrid(QPainter& painter, const BodePicture& picture, const PixelMap& map
     }
 }
 
+PenPolylines Polyline(const BodeStroke& stroke, const PixelMap& map, BodeSurface surface)
+{
+    QPen pen(ToQColor(stroke.Color), std::max<int>(1, stroke.Width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // Widths in device pixels: on the screen with the fast stroker for thin lines; a printer
+    // engine scales cosmetic pens its own way, so paper takes plain ones.
+    pen.setCosmetic(surface == BodeSurface::Screen);
+    PenPolylines polyline{pen, {}};
+    polyline.Lines.reserve(stroke.Runs.size());
+    for (const TraceRun& run : stroke.Runs) {
+        QPolygonF& line = polyline.Lines.emplace_back();
+        line.reserve(static_cast<qsizetype>(run.size()));
+        for (QPoint p : run)
+            line << map.Centre(p);
+    }
+    return polyline;
+}
+
+// The strokes in pixels, many of them converted side by side on the thread pool.
 std::vector<PenPolylines> Polylines(const std::vector<BodeStroke>& strokes, const PixelMap& map, BodeSurface surface)
 {
-    std::vector<PenPolylines> polylines;
-    polylines.reserve(strokes.size());
-    for (const BodeStroke& stroke : strokes) {
-        QPen pen(ToQColor(stroke.Color), std::max<int>(1, stroke.Width), Qt::SolidLine, Qt::RoundCap,
-                 Qt::RoundJoin);
-        // Widths in device pixels: on the screen with the fast stroker for thin lines; a printer
-        // engine scales cosmetic pens its own way, so paper takes plain ones.
-        pen.setCosmetic(surface == BodeSurface::Screen);
-        PenPolylines& drawn = polylines.emplace_back(PenPolylines{pen, {}});
-        drawn.Lines.reserve(stroke.Runs.size());
-        for (const TraceRun& run : stroke.Runs) {
-            QPolygonF& line = drawn.Lines.emplace_back();
-            line.reserve(static_cast<qsizetype>(run.size()));
-            for (QPoint p : run)
-                line << map.Centre(p);
-        }
-    }
+    constexpr int StrokesWorthAThread = 50;
+    const int count = static_cast<int>(strokes.size());
+    std::vector<PenPolylines> polylines(strokes.size());
+    ParallelFor(count, ParallelParts(count, StrokesWorthAThread), [&](int begin, int end) {
+        for (auto k = static_cast<std::size_t>(begin); k < static_cast<std::size_t>(end); ++k)
+            polylines[k] = Polyline(strokes[k], map, surface);
+    });
     return polylines;
 }
 

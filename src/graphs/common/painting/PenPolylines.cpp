@@ -1,16 +1,14 @@
 #include "graphs/common/painting/PenPolylines.h"
 
+#include "base/ParallelFor.h"
+
 #include <QImage>
 #include <QPainter>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <latch>
 #include <memory>
 
 namespace
@@ -129,7 +127,7 @@ void DrawPenPolylines(QPainter& painter, const std::vector<PenPolylines>& stroke
 void PaintPolylinesOnClearLayer(QImage& layer, QRect clip, const std::vector<PenPolylines>& strokes)
 {
     const int width = layer.width();
-    const int bands = std::min(QThread::idealThreadCount(), width / NarrowestBand);
+    const int bands = ParallelParts(width, NarrowestBand);
     const int reach = bands > 1 ? BandReach(strokes) : 0;
     if (bands <= 1 || reach == 0 || layer.devicePixelRatio() != 1.0
         || layer.format() != QImage::Format_ARGB32_Premultiplied || PointCount(strokes) < PointsWorthBanding) {
@@ -140,23 +138,11 @@ void PaintPolylinesOnClearLayer(QImage& layer, QRect clip, const std::vector<Pen
         return;
     }
 
-    // Every band writes only its own columns; the calling thread takes bands too, so the work
-    // gets done even when the pool is busy.
+    // Every band writes only its own columns.
     uchar* bits = layer.bits();
     const qsizetype stride = layer.bytesPerLine();
     const QSize size = layer.size();
-    std::atomic<int> nextBand{0};
-    const auto work = [&] {
-        for (int band = nextBand++; band < bands; band = nextBand++)
-            PaintBand(bits, stride, size, clip, strokes, width * band / bands, width * (band + 1) / bands, reach);
-    };
-    const int helpers = bands - 1;
-    std::latch helpersDone(helpers);
-    for (int h = 0; h < helpers; ++h)
-        QThreadPool::globalInstance()->start([&] {
-            work();
-            helpersDone.count_down();
-        });
-    work();
-    helpersDone.wait();
+    ParallelFor(width, bands, [&](int left, int right) {
+        PaintBand(bits, stride, size, clip, strokes, left, right, reach);
+    });
 }
