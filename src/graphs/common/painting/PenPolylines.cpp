@@ -15,7 +15,7 @@ namespace
 {
 // Below this many points one painter is quicker than handing bands to threads.
 constexpr qsizetype PointsWorthBanding = 20000;
-constexpr int NarrowestBand = 160;
+constexpr int NarrowestBand = 100;
 
 // How far from its stretch of lines a band must look, in pixels: twice the widest step between
 // two neighbouring points, plus the widest pen, plus a safety margin. 0 when the lines cannot be
@@ -127,7 +127,8 @@ void DrawPenPolylines(QPainter& painter, const std::vector<PenPolylines>& stroke
 void PaintPolylinesOnClearLayer(QImage& layer, QRect clip, const std::vector<PenPolylines>& strokes)
 {
     const int width = layer.width();
-    const int bands = ParallelParts(width, NarrowestBand);
+    // Twice as many bands as threads, so that threads the system starts late leave less to wait for.
+    const int bands = std::clamp(width / NarrowestBand, 1, 2 * ParallelParts(width, NarrowestBand));
     const int reach = bands > 1 ? BandReach(strokes) : 0;
     if (bands <= 1 || reach == 0 || layer.devicePixelRatio() != 1.0
         || layer.format() != QImage::Format_ARGB32_Premultiplied || PointCount(strokes) < PointsWorthBanding) {
