@@ -88,8 +88,15 @@ void PaintBand(uchar* layerBits, qsizetype layerStride, QSize layerSize, QRect c
     constexpr std::uintptr_t Alignment = 64;
     const int stripLeft = std::max(0, left - reach);
     const int stripRight = std::min(layerSize.width(), right + reach);
-    const auto bufferSize = static_cast<std::size_t>(layerStride * layerSize.height()) + Alignment;
-    const std::unique_ptr<uchar[]> buffer(new uchar[bufferSize]); // left untouched beyond the strip
+    // Each thread keeps its buffer: a fresh one would cost a page fault per row, and freeing it
+    // interrupts every thread of the program to flush its address translations.
+    thread_local std::unique_ptr<uchar[]> buffer;
+    thread_local std::size_t bufferSize = 0;
+    const auto neededSize = static_cast<std::size_t>(layerStride * layerSize.height()) + Alignment;
+    if (bufferSize < neededSize) {
+        buffer.reset(new uchar[neededSize]); // touched only where strips lie
+        bufferSize = neededSize;
+    }
     const auto layerStart = reinterpret_cast<std::uintptr_t>(layerBits);
     const auto bufferStart = reinterpret_cast<std::uintptr_t>(buffer.get());
     uchar* stripBits = buffer.get() + (layerStart - bufferStart) % Alignment;
