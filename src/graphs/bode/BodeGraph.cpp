@@ -67,22 +67,27 @@ QImage BodeGraph::Render(QSize pixels, qreal ratio, bool keepHistoryLayer)
     font.setBold(false);
 
     // The traces of a long history take most of a redraw: the screen keeps them drawn on a layer
-    // of their own until a capture, a clearing, a scale or a size changes them.
+    // of their own until a clearing, a scale or a size changes them; a capture only adds its new
+    // traces on top, as they come last in the drawing order.
     HistoryLayerKey key;
-    bool layerCurrent = false;
+    int addedTraces = -1;
     HistoryTracing tracing;
     if (keepHistoryLayer)
         tracing = [&](const BodeCurveStore& store) {
             key = MakeHistoryLayerKey(store, pixels.width(), pixels.height());
-            layerCurrent = m_historyLayerValid && key == m_historyKey && m_historyLayer.devicePixelRatio() == ratio;
-            return !layerCurrent;
+            const bool usable = m_historyLayerValid && m_historyLayer.devicePixelRatio() == ratio;
+            addedTraces = usable ? key.TracesAddedTo(m_historyKey) : -1;
+            return addedTraces < 0 ? 0 : key.Position + 1 - addedTraces;
         };
     const BodePicture picture = ComposeRedraw(m_store, FontTextMeasure(font, twips), ToTwipsX(logical.width()),
                                               ToTwipsY(logical.height()), tracing);
-    if (keepHistoryLayer && !layerCurrent) {
-        m_historyLayer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_historyLayer.setDevicePixelRatio(ratio);
-        PaintHistoryLayer(m_historyLayer, picture, twips);
+    if (keepHistoryLayer && addedTraces != 0) {
+        const bool addToDrawn = addedTraces > 0;
+        if (!addToDrawn && (m_historyLayer.size() != pixels || m_historyLayer.devicePixelRatio() != ratio)) {
+            m_historyLayer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            m_historyLayer.setDevicePixelRatio(ratio);
+        }
+        PaintHistoryLayer(m_historyLayer, picture, twips, addToDrawn);
         m_historyKey = key;
         m_historyLayerValid = !m_historyLayer.isNull();
     }

@@ -1,9 +1,10 @@
 #include "graphs/bode/BodePainter.h"
 
+#include "base/ParallelFor.h"
+#include "graphs/common/painting/PenPolylines.h"
 #include "graphs/common/painting/QtColour.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
 
 namespace
@@ -92,27 +93,39 @@ void DrawGrid(QPainter& painter, const BodePicture& picture, const PixelMap& map
     }
 }
 
+PenPolylines Polyline(const BodeStroke& stroke, const PixelMap& map, BodeSurface surface)
+{
+    QPen pen(ToQColor(stroke.Color), std::max<int>(1, stroke.Width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // Widths in device pixels: on the screen with the fast stroker for thin lines; a printer
+    // engine scales cosmetic pens its own way, so paper takes plain ones.
+    pen.setCosmetic(surface == BodeSurface::Screen);
+    PenPolylines polyline{pen, {}};
+    polyline.Lines.reserve(stroke.Runs.size());
+    for (const TraceRun& run : stroke.Runs) {
+        QPolygonF& line = polyline.Lines.emplace_back();
+        line.reserve(static_cast<qsizetype>(run.size()));
+        for (QPoint p : run)
+            line << map.Centre(p);
+    }
+    return polyline;
+}
+
+// The strokes in pixels, many of them converted side by side on the thread pool.
+std::vector<PenPolylines> Polylines(const std::vector<BodeStroke>& strokes, const PixelMap& map, BodeSurface surface)
+{
+    constexpr int StrokesWorthAThread = 50;
+    const int count = static_cast<int>(strokes.size());
+    std::vector<PenPolylines> polylines(strokes.size());
+    ParallelFor(count, ParallelParts(count, StrokesWorthAThread), [&](int begin, int end) {
+        for (auto k = static_cast<std::size_t>(begin); k < static_cast<std::size_t>(end); ++k)
+            polylines[k] = Polyline(strokes[k], map, surface);
+    });
+    return polylines;
+}
+
 void DrawStrokes(QPainter& painter, const std::vector<BodeStroke>& strokes, const PixelMap& map, BodeSurface surface)
 {
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    for (const BodeStroke& stroke : strokes) {
-        QPen pen(ToQColor(stroke.Color), std::max<int>(1, stroke.Width), Qt::SolidLine, Qt::RoundCap,
-                 Qt::RoundJoin);
-        // Widths in device pixels: on the screen with the fast stroker for thin lines; a printer
-        // engine scales cosmetic pens its own way, so paper takes plain ones.
-        pen.setCosmetic(surface == BodeSurface::Screen);
-        painter.setPen(pen);
-        for (const TraceRun& run : stroke.Runs) {
-            QPolygonF polyline;
-            polyline.reserve(static_cast<qsizetype>(run.size()));
-            for (QPoint p : run)
-                polyline << map.Centre(p);
-            if (polyline.size() == 1)
-                painter.drawPoint(polyline.front());
-            else
-                painter.drawPolyline(polyline);
-        }
-    }
+    DrawPenPolylines(painter, Polylines(strokes, map, surface));
 }
 
 void DrawLabels(QPainter& painter, const BodePicture& picture, const PixelMap& map, BodeSurface surface)
@@ -139,13 +152,18 @@ QRect PlotPixels(const BodePicture& picture, const PixelMap& map)
 }
 }
 
-void PaintHistoryLayer(QImage& layer, const BodePicture& picture, const TwipsScale& twips)
+void PaintHistoryLayer(QImage& layer, const BodePicture& picture, const TwipsScale& twips, bool addToDrawn)
 {
-    layer.fill(Qt::transparent);
-    QPainter painter(&layer);
     const PixelMap map(twips);
-    painter.setClipRect(PlotPixels(picture, map));
-    DrawStrokes(painter, picture.History, map, BodeSurface::Screen);
+    const QRect plot = PlotPixels(picture, map);
+    const std::vector<PenPolylines> traces = Polylines(picture.History, map, BodeSurface::Screen);
+    if (!addToDrawn) {
+        PaintPolylinesOnClearLayer(layer, plot, traces);
+        return;
+    }
+    QPainter painter(&layer);
+    painter.setClipRect(plot);
+    DrawPenPolylines(painter, traces);
 }
 
 void PaintBodePicture(QPainter& painter, const BodePicture& picture, const TwipsScale& twips, BodeSurface surface,

@@ -14,6 +14,7 @@ enum class BodeSurface { Screen, Paper };
 void PaintBodePicture(QPainter& painter, const BodePicture& picture, const TwipsScale& twips,
                       BodeSurface surface = BodeSurface::Screen, const QImage* historyLayer = nullptr);
 
-// Draws the picture's history traces, clipped to its plot, on a transparent layer of the size
-// of the picture's surface, for PaintBodePicture to lay under the curves.
-void PaintHistoryLayer(QImage& layer, const BodePicture& picture, const TwipsScale& twips);
+// Draws the picture's history traces, clipped to its plot, on a layer of the size of the
+// picture's surface, for PaintBodePicture to lay under the curves: on a cleared layer, or on top
+// of the traces already drawn there when the picture holds only the ones added since.
+void PaintHistoryLayer(QImage& layer, const BodePicture& picture, const TwipsScale& twips, bool addToDrawn);

@@ -80,6 +80,20 @@ public:
     // them can be kept until then.
     std::uint64_t Generation() const { return m_generation; }
 
+    // How many entries were captured after the state (generation, position) without anything
+    // drawn then being forgotten or overwritten, so that a drawing of that state only needs them
+    // added on top; -1 when it must be drawn anew. Every capture raises the generation and the
+    // position by one and every clearing raises the generation alone, so a clearing or a wrap of
+    // the ring always leaves the position behind the generation.
+    static int EntriesAppended(std::uint64_t fromGeneration, int fromPosition, std::uint64_t toGeneration,
+                               int toPosition)
+    {
+        if (toGeneration < fromGeneration || toPosition < fromPosition)
+            return -1;
+        const auto appended = static_cast<std::uint64_t>(toPosition - fromPosition);
+        return toGeneration - fromGeneration == appended ? static_cast<int>(appended) : -1;
+    }
+
     const Curve& Entry(int index) const
     {
         static const Curve none{};

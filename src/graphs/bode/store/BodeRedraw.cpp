@@ -1,17 +1,34 @@
 #include "graphs/bode/store/BodeRedraw.h"
 
+#include "base/ParallelFor.h"
 #include "base/RoundEven.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TextMeasure.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
+constexpr int TracesWorthAThread = 50;
+
 BodeStroke Stroke(const BodeCurve& curve, const TraceGeometry& geometry, float widthFactor = 1)
 {
     const auto width = static_cast<std::int16_t>(RoundEven(curve.Width * static_cast<double>(widthFactor)));
     return {curve.Color, width, TracePath(curve, geometry)};
+}
+
+// The history entries from `first` on, traced side by side on the thread pool when there are many.
+std::vector<BodeStroke> TraceHistory(const BodeCurveStore& store, int first, const TraceGeometry& geometry,
+                                     float widthFactor = 1)
+{
+    const int count = std::max(0, store.HistoryPosition() + 1 - first);
+    std::vector<BodeStroke> traces(static_cast<std::size_t>(count));
+    ParallelFor(count, ParallelParts(count, TracesWorthAThread), [&](int begin, int end) {
+        for (int k = begin; k < end; ++k)
+            traces[static_cast<std::size_t>(k)] = Stroke(store.HistoryEntry(first + k), geometry, widthFactor);
+    });
+    return traces;
 }
 
 void CopyFrame(BodePicture& picture, const BodeGraphSettings& s, std::int32_t width, std::int32_t height)
@@ -65,6 +82,16 @@ HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, std::int32_t wi
     return key;
 }
 
+int HistoryLayerKey::TracesAddedTo(const HistoryLayerKey& drawn) const
+{
+    HistoryLayerKey sameTraces = drawn;
+    sameTraces.Generation = Generation;
+    sameTraces.Position = Position;
+    if (!(sameTraces == *this))
+        return -1;
+    return FadingHistory<BodeCurve>::EntriesAppended(drawn.Generation, drawn.Position, Generation, Position);
+}
+
 BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height,
                           const HistoryTracing& traceHistory)
 {
@@ -79,9 +106,8 @@ BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std
     BodeGraphSettings& s = store.Settings();
     CopyFrame(picture, s, width, height);
     const TraceGeometry geometry = GeometryOf(store);
-    if (!traceHistory || traceHistory(store))
-        for (int k = 0; k <= store.HistoryPosition(); ++k)
-            picture.History.push_back(Stroke(store.HistoryEntry(k), geometry));
+    const int firstTrace = traceHistory ? std::max(0, traceHistory(store)) : 0;
+    picture.History = TraceHistory(store, firstTrace, geometry);
 
     // Traces captured now are drawn from the next redraw on, under their curves. Curves reported
     // until here are drawn and captured by this redraw.
@@ -119,8 +145,7 @@ BodePicture ComposePrint(BodeCurveStore& store, const TextMeasure& measure, cons
     CopyFrame(picture, s, RoundEven(frame.PrintableWidth), frame.GraphY2);
 
     const TraceGeometry geometry = GeometryOf(store);
-    for (int k = 0; k <= store.HistoryPosition(); ++k)
-        picture.History.push_back(Stroke(store.HistoryEntry(k), geometry, frame.LineWidthFactor));
+    picture.History = TraceHistory(store, 0, geometry, frame.LineWidthFactor);
     for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
         const BodeCurve& curve = store.Curve(c);
         if (curve.Enabled && curve.Visible)

@@ -46,16 +46,21 @@ struct HistoryLayerKey
     std::int32_t Smoothing = 0;
     std::array<float, 40> CurveScales{}; // YMin and YRange of every curve, which the traces follow
     bool operator==(const HistoryLayerKey&) const = default;
+    // How many traces were captured since a drawing of `drawn` was made, everything else alike,
+    // so that the drawing stays right once they are drawn on top of it; -1 when it must be redrawn.
+    int TracesAddedTo(const HistoryLayerKey& drawn) const;
 };
 HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, std::int32_t width, std::int32_t height);
 
-// Asked once the scales are built whether the history traces must be traced; a caller that keeps
-// a drawing of them answers false while its drawing is still right (see HistoryLayerKey).
-using HistoryTracing = std::function<bool(const BodeCurveStore&)>;
+// Asked once the scales are built which history entries must be traced: the first one of them,
+// the rest up to HistoryPosition following. A caller that keeps a drawing of the traces answers
+// past HistoryPosition while its drawing is still right, and with the first new entry when only
+// new traces have to be added to it (see HistoryLayerKey).
+using HistoryTracing = std::function<int(const BodeCurveStore&)>;
 
 // The state side of a redraw of a control width x height twips: lays out the plot rectangle from
-// the text extents, rebuilds the title, grid and scales, traces the history (unless the caller
-// keeps it) and the enabled visible curves, copies the permanent curves into the history ring when
+// the text extents, rebuilds the title, grid and scales, traces the history (what the caller does
+// not keep of it) and the enabled visible curves, copies the permanent curves into the history ring when
 // a capture is due, lets the fade counter fall, and ends the capture and the pending autoscale as
 // a finished redraw does. A CurvesChanged report that arrives after the curves were traced stays
 // pending for the caller.
