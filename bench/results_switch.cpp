@@ -30,7 +30,6 @@
 
 namespace {
 
-
 void ResultsSwitchClickUntilGraphsRepainted(benchmark::State& run)
 {
     WidgetApplication();
