@@ -19,9 +19,8 @@
 #include "platform/QtClipboard.h"
 #include "editors/crossover/UndoImage.h"
 #include "files/ui/DriverEditorFactory.h"
-#include "shell/PlaceholderCollaborators.h"
-#include "shell/SharedPictures.h"
 #include "shell/WindowlessShell.h"
+#include "shell/SharedPictures.h"
 
 #include <QKeyEvent>
 
@@ -60,7 +59,7 @@ void FilterWindowUpStepUntilGraphsRepainted(benchmark::State& run)
     }
 
     SharedPictures shared;
-    PlaceholderCollaborators shell;
+    WindowlessShell shell;
     WindowlessShell menus;
     NoUndoImage undo;
     NoDriverEditor drivers;

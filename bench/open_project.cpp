@@ -21,9 +21,8 @@
 #include "platform/ModalPresenter.h"
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
-#include "shell/PlaceholderCollaborators.h"
-#include "shell/SharedPictures.h"
 #include "shell/WindowlessShell.h"
+#include "shell/SharedPictures.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -61,7 +60,7 @@ void SilentOpenOfAThreeWayQmtProject(benchmark::State& run)
     folders.CaricaPercorsi(QStringLiteral("Crossovers"));
     Quiet quiet;
     SharedPictures pictures;
-    PlaceholderCollaborators shell;
+    WindowlessShell shell;
     WindowlessShell menus;
     QtClipboard clipboard;
     ImportChoice choice;

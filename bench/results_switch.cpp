@@ -20,9 +20,8 @@
 #include "graphs/polar/PolarGraph.h"
 #include "platform/QtClipboard.h"
 #include "results/frmGrafici.h"
-#include "shell/PlaceholderCollaborators.h"
-#include "shell/SharedPictures.h"
 #include "shell/WindowlessShell.h"
+#include "shell/SharedPictures.h"
 
 #include <QCheckBox>
 
@@ -39,7 +38,7 @@ void ResultsSwitchClickUntilGraphsRepainted(benchmark::State& run)
     const NoTexts& texts = project.texts;
 
     SharedPictures shared;
-    PlaceholderCollaborators shell;
+    WindowlessShell shell;
     WindowlessShell menus;
     NoUndoImage undo;
     NoDriverEditor drivers;

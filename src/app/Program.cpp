@@ -46,15 +46,9 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     const MainWindowServices services{m_core.State,     m_core.Lingua,    m_core.Folders,
                                       m_core.Settings,  m_core.Placement, m_help,
                                       m_core.Engine(),  m_messages,       m_pointer};
-    MainWindowCollaborators collaborators = m_notYetBuilt.All();
-    collaborators.splash = m_splash.get();
-    collaborators.results = &m_results;
-    collaborators.layout = &m_layout;
-    collaborators.online = &m_onlineStartup;
-    collaborators.migration = &m_onlineStartup;
-    collaborators.project = &m_projectCommands;
-    collaborators.menu = m_menuStrip;
-    collaborators.followers = &m_languageFollowers;
+    const MainWindowCollaborators collaborators{m_splash.get(), &m_onlineStartup, &m_onlineStartup, m_menuStrip,
+                                                &m_results,     &m_layout,        &m_projectCommands,
+                                                &m_languageFollowers};
     m_mainWindow = std::make_unique<mdiMainForm>(services, std::move(windowSetup), collaborators);
     m_mainWindow->setMenuWidget(m_menuStrip);
     m_menuStrip->SetWebPages(&m_mainWindow->PaginaWebIta, &m_mainWindow->PaginaWebEng);

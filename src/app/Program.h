@@ -26,7 +26,6 @@
 #include "shell/ProjectWindowsLanguage.h"
 #include "shell/mdiMainForm.h"
 #include "shell/modLayout.h"
-#include "shell/PlaceholderCollaborators.h"
 #include "shell/SharedPictures.h"
 #include "shell/frmPreferenze.h"
 #include "shell/frmSplashScreen.h"
@@ -84,7 +83,6 @@ private:
     ProgramCore m_core;
     HelpFiles m_help;
     SharedPictures m_pictures;
-    PlaceholderCollaborators m_notYetBuilt;
     MenuStripPanel* m_menuStrip; // owned by the main window once it holds it
     ShortcutRelay m_shortcuts;   // to the menu commands, once they exist
     modLayout m_layout;          // attached once the windows it arranges exist

@@ -1,10 +1,10 @@
 #pragma once
 #include <QString>
 
-// What the main window's start-up and shut-down ask of the windows and services that later
-// subsystems bring. Each piece is provided by the window or module that owns it; until that
-// exists, PlaceholderCollaborators stands in and does nothing. The engine, the settings and the
-// results window's view are reached directly (MainWindowServices).
+// What the main window's start-up and shut-down ask of the windows and services of the other
+// subsystems. Each piece is provided by the window or module that owns it (WindowlessShell does
+// nothing in their place where no main window exists). The engine, the settings and the results
+// window's view are reached directly (MainWindowServices).
 
 // The splash window shown while the program starts.
 class SplashWindow

@@ -1,11 +1,23 @@
 #pragma once
+#include "shell/FilterWindowOrder.h"
 #include "shell/GraphMenu.h"
 #include "shell/ShortcutHandler.h"
 #include "shell/StartupCollaborators.h"
 
-// For work without the main window (tests of single windows, benchmarks, tools): no menus whose
-// states or captions could change, no shortcuts, no Graph menu.
-class WindowlessShell : public MenuStrip, public ShortcutHandler, public GraphMenu
+// For work without the main window (tests of single windows, benchmarks, tools): every call does
+// nothing. No menus whose states or captions could change, no shortcuts, no Graph menu, no splash
+// ever visible, nothing online or migrated, no layout, no file commands; a clicked filter window
+// only comes to the front.
+class WindowlessShell : public MenuStrip,
+                        public ShortcutHandler,
+                        public GraphMenu,
+                        public SplashWindow,
+                        public OnlineServices,
+                        public SettingsMigration,
+                        public ResultsWindowHost,
+                        public WindowLayout,
+                        public ProjectActions,
+                        public FilterWindowOrder
 {
 public:
     void SetViewMenuEnabled(bool) override {}
@@ -17,4 +29,20 @@ public:
     void AggiornaMenu() override {}
     void GestioneShortcut(int, Qt::KeyboardModifiers) override {}
     void ShowPolarGraphEntries() override {}
+    void Show() override {}
+    bool IsVisible() const override { return false; }
+    void RequestClose() override {}
+    void ShowAbout() override {}
+    void Update(const QString&, const QString&) override {}
+    void ShowNews() override {}
+    bool ConvertePreferenze() override { return false; }
+    void Unload() override {}
+    void DisponiFinestre(int, bool) override {}
+    void ApriProgetto(const QString&) override {}
+    void NewProjectCommand() override {}
+    void CaricaUltimoProgetto() override {}
+    void FileOpenCommand() override {}
+    void SalvaUltimoProgetto() override {}
+    void SalvaCrossover() override {}
+    void OrdinaFinestreFiltro() override {}
 };

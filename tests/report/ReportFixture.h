@@ -8,7 +8,6 @@
 #include "report/StampaProgetto.h"
 #include "results/ResultsWindowServices.h"
 #include "results/frmGrafici.h"
-#include "shell/PlaceholderCollaborators.h"
 #include "shell/WindowlessShell.h"
 
 #include <QTemporaryDir>
@@ -39,7 +38,7 @@ struct ReportFixture : LoadedWindows
     UserFolders folders{QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo/bin/tarvo"), [this](int id) {
                             return id == CSIDL_APPDATA ? home.filePath("appdata") + "/" : home.filePath("docs") + "/";
                         }};
-    PlaceholderCollaborators shell;
+    WindowlessShell shell;
     WindowlessShell menus;
     std::unique_ptr<frmGrafici> results;
     QString languageFile = QStringLiteral("english.lng");

@@ -16,9 +16,8 @@
 #include "platform/ModalPresenter.h"
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
-#include "shell/PlaceholderCollaborators.h"
-#include "shell/SharedPictures.h"
 #include "shell/WindowlessShell.h"
+#include "shell/SharedPictures.h"
 #include "support/TestEngine.h"
 #include "files/FileFakes.h"
 
@@ -114,7 +113,7 @@ struct ProjectFlowFixture
     ScriptedModal modal;
     ImportChoice choice;
     SharedPictures pictures;
-    PlaceholderCollaborators shell;
+    WindowlessShell shell;
     WindowlessShell menus;
     QtClipboard clipboard;
     NoDriverEditors drivers;
