@@ -60,11 +60,10 @@ void FilterWindowUpStepUntilGraphsRepainted(benchmark::State& run)
 
     SharedPictures shared;
     WindowlessShell shell;
-    WindowlessShell menus;
     NoUndoImage undo;
     NoDriverEditor drivers;
     QtClipboard clipboard;
-    FilterWindowSet windows(state, engine, texts, shared, menus, shell, undo, clipboard, drivers, nullptr);
+    FilterWindowSet windows(state, engine, texts, shared, shell, shell, undo, clipboard, drivers, nullptr);
     engine.AttachFilterWindows(windows);
     state.AggiornamentoInCorso = true;
     for (int w = 0; w < 3; ++w)

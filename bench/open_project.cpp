@@ -61,15 +61,14 @@ void SilentOpenOfAThreeWayQmtProject(benchmark::State& run)
     Quiet quiet;
     SharedPictures pictures;
     WindowlessShell shell;
-    WindowlessShell menus;
     QtClipboard clipboard;
     ImportChoice choice;
-    ResultsWindowOnDemand results({state, engine, texts, pictures, folders, menus, shell, menus, GraphHost{}});
-    FilterWindowSet windows(state, engine, texts, pictures, menus, shell, results, clipboard, quiet, nullptr);
+    ResultsWindowOnDemand results({state, engine, texts, pictures, folders, shell, shell, shell, GraphHost{}});
+    FilterWindowSet windows(state, engine, texts, pictures, shell, shell, results, clipboard, quiet, nullptr);
     engine.AttachFilterWindows(windows);
     engine.AttachResultsWindow(results);
     DimensionaTrasferimento(state, core.Response);
-    ProjectFlowServices s{{state, texts, quiet, quiet}, quiet, engine, windows, results, menus, quiet, folders,
+    ProjectFlowServices s{{state, texts, quiet, quiet}, quiet, engine, windows, results, shell, quiet, folders,
                           pictures, quiet, nullptr, choice};
 
     NuovoProgetto(engine);

@@ -39,17 +39,16 @@ void ResultsSwitchClickUntilGraphsRepainted(benchmark::State& run)
 
     SharedPictures shared;
     WindowlessShell shell;
-    WindowlessShell menus;
     NoUndoImage undo;
     NoDriverEditor drivers;
     QtClipboard clipboard;
-    FilterWindowSet windows(state, engine, texts, shared, menus, shell, undo, clipboard, drivers, nullptr);
+    FilterWindowSet windows(state, engine, texts, shared, shell, shell, undo, clipboard, drivers, nullptr);
     engine.AttachFilterWindows(windows);
     for (int w = 0; w < 3; ++w)
         windows.Create(w);
     // No settings folder: the graphs keep their set-up and no preset file is read or written.
     UserFolders folders(QStringLiteral("Tarvo"), QString(), [](int) { return QString(); });
-    frmGrafici results({state, engine, texts, shared, folders, menus, shell, menus, GraphHost{}});
+    frmGrafici results({state, engine, texts, shared, folders, shell, shell, shell, GraphHost{}});
     results.resize(1200, 900);
     results.show();
     RicalcolaTutto(engine, true);

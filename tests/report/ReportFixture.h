@@ -22,7 +22,7 @@ struct ReportFixture : LoadedWindows
     {
         folders.CaricaPercorsi(QStringLiteral("Crossovers"));
         results = std::make_unique<frmGrafici>(ResultsWindowServices{m.state, m.engine, m.language, shared, folders,
-                                                                     menus, shell, menus, GraphHost{}});
+                                                                     shell, shell, shell, GraphHost{}});
     }
     ReportSources Sources()
     {
@@ -39,7 +39,6 @@ struct ReportFixture : LoadedWindows
                             return id == CSIDL_APPDATA ? home.filePath("appdata") + "/" : home.filePath("docs") + "/";
                         }};
     WindowlessShell shell;
-    WindowlessShell menus;
     std::unique_ptr<frmGrafici> results;
     QString languageFile = QStringLiteral("english.lng");
     RecordingSurface surface;

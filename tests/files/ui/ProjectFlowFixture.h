@@ -114,17 +114,16 @@ struct ProjectFlowFixture
     ImportChoice choice;
     SharedPictures pictures;
     WindowlessShell shell;
-    WindowlessShell menus;
     QtClipboard clipboard;
     NoDriverEditors drivers;
-    ResultsWindowOnDemand results{{m.state, m.engine, m.language, pictures, folders, menus, shell, menus, GraphHost{}}};
-    FilterWindowSet windows{m.state, m.engine, m.language, pictures, menus, shell, results, clipboard, drivers, nullptr};
+    ResultsWindowOnDemand results{{m.state, m.engine, m.language, pictures, folders, shell, shell, shell, GraphHost{}}};
+    FilterWindowSet windows{m.state, m.engine, m.language, pictures, shell, shell, results, clipboard, drivers, nullptr};
     ProjectFlowServices s{{m.state, m.language, messages, pointer},
                           chooser,
                           m.engine,
                           windows,
                           results,
-                          menus,
+                          shell,
                           plate,
                           folders,
                           pictures,
