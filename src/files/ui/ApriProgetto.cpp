@@ -80,14 +80,16 @@ void InstallProject(ProjectFlowServices& s, const DriverCurveSet& curves)
             holder->show();
 }
 
-} // namespace
-
+// The open dialog for project files, starting in path's folder (else the documents folder). The
+// chosen path, or empty text after a cancel (DialogCancelled set).
 QString ChooseProjectFile(ProjectFlowServices& s, const QString& path)
 {
     QString fileName;
     return FileDialog(s.files, s.chooser, StartFolder(s, path), fileName, 0, OpenDialogFilter(s.files.language),
                       QStringLiteral("*.QMT"));
 }
+
+} // namespace
 
 bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, DriverCurveSet& curves, bool silent)
 {

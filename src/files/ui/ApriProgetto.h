@@ -6,10 +6,6 @@
 struct ProjectFlowServices;
 struct ProjectSnapshot;
 
-// The open dialog for project files, starting in path's folder (else the documents folder). The
-// chosen path, or empty text after a cancel (DialogCancelled set).
-QString ChooseProjectFile(ProjectFlowServices& s, const QString& path);
-
 // Reads a project file into record (and curves, for a complete file). Unless silent, the open
 // dialog chooses the file (its path written back into path) and the section-choice dialog what is
 // taken over the open project. The empty date becomes the file's modification time, another one

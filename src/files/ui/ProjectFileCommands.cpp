@@ -2,7 +2,6 @@
 
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
-#include "engine/Recompute.h"
 #include "files/ui/ApriProgetto.h"
 #include "files/ui/LastProjectFile.h"
 #include "files/ui/SalvaCrossover.h"
@@ -47,19 +46,6 @@ void ProjectFileCommands::FileOpenCommand()
         state.ProgettoModificato = false;
     state.StoriaFineAzzerata = false;
     m_s->engine.Graphs.FineResponse.ForceAutoscale();
-}
-
-void ProjectFileCommands::OpenWholeFileCommand()
-{
-    if (!m_s)
-        return;
-    AppState& state = m_s->files.state;
-    QString path = ChooseProjectFile(*m_s, state.FileProgettoCorrente);
-    if (path.isEmpty() || !::ApriProgetto(*m_s, path, true))
-        return;
-    CalcolaCurve(m_s->engine, -1, true);
-    state.ProgettoModificato = false;
-    state.StoriaFineAzzerata = false;
 }
 
 void ProjectFileCommands::SalvaUltimoProgetto()

@@ -33,8 +33,6 @@ public:
 
     // The project properties dialog.
     void PropertiesCommand();
-    // The open dialog, then the whole chosen file, recomputed with the graphs' history cleared.
-    void OpenWholeFileCommand();
 
 private:
     std::optional<ProjectFlowServices> m_s;
