@@ -10,9 +10,11 @@
 #include "shell/QrCodePicture.h"
 
 #include <QCoreApplication>
+#include <QAction>
 #include <QDir>
 #include <QMdiArea>
 #include <QScreen>
+#include <QThread>
 
 #include <cstdlib>
 #include <utility>
@@ -20,7 +22,7 @@
 Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     : m_core(setup, m_messages, m_pointer), m_help(setup.programFolder, m_opener),
       m_menuStrip(new MenuStripPanel({m_core.State, m_core.Lingua, m_printers, m_opener, m_modal})),
-      m_layout(m_core.State, m_core.Lingua, [] { QCoreApplication::processEvents(); }),
+      m_layout(m_core.State, m_core.Lingua, [this] { Yield(); }),
       m_results({m_core.State, m_core.Engine(), m_core.Lingua, m_pictures, m_core.Folders, m_shortcuts, m_layout,
                  m_menuStrip->Menus(), GraphServices()}),
       m_splash(std::make_unique<frmSplashScreen>(SplashServices{
@@ -62,6 +64,8 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
         m_reportUpload.InviaSegnalazione(error.Number, error.Description, error.Source, routine, file);
     });
     m_pointer.ReportBusyIn(m_core.State.BusyPointer);
+    m_core.Engine().Yield = [this] { Yield(); };
+    m_shortcuts.SetBusy([this] { return Yielding(); });
 
     const LoudspeakerEditorServices driverEditor{
         m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
@@ -80,6 +84,12 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                          const QSize size = screen ? screen->geometry().size() : QSize();
                          const TwipsScale twips;
                          return TwipsSize{twips.RoundToTwipsX(size.width()), twips.RoundToTwipsY(size.height())};
+                     },
+                     [this](bool separate) {
+                         // A start in the separate-windows layout must be able to leave it.
+                         if (separate)
+                             m_menuStrip->SetViewMenuEnabled(true);
+                         m_menuStrip->Menus().mnuVisualizzaFinestre->setChecked(separate);
                      }});
     m_projectCommands.Attach({m_core.Files, m_fileChooser, m_core.Engine(), *m_filterWindows, m_results, *m_menuStrip,
                               *m_menuStrip, m_core.Folders, m_pictures, m_modal, m_mainWindow.get(), m_importChoice},
@@ -97,7 +107,8 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
         {m_core.Engine(), *m_filterWindows, m_pictures},
         m_modal,
         m_mainWindow.get(),
-        [this] { PreferencesCommand(); }});
+        [this] { PreferencesCommand(); },
+        [this] { m_layout.DisponiFinestre(LayoutToApply(m_core.State.Environment(EnvLayout).ToInteger()), true); }});
     m_wizard = std::make_unique<NewProjectWizard>(NewProjectWizardServices{
         m_core.Engine(), m_core.Lingua, m_messages, m_projectCommands, *m_dialogs, *m_menuStrip, *m_menuStrip,
         &m_results});
@@ -108,7 +119,20 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_commands->SetMenuBar(&m_menuStrip->CustomMenu1());
     m_shortcuts.SetTarget(m_commands.get());
     QObject::connect(&m_menuStrip->CustomMenu1(), &CustomMenu::KeyDown, m_commands.get(),
-                     &MenuCommands::GestioneShortcut);
+                     [this](int key, Qt::KeyboardModifiers modifiers) { m_shortcuts.GestioneShortcut(key, modifiers); });
+}
+
+void Program::Yield()
+{
+    m_yieldLevels.push_back(QThread::currentThread()->loopLevel());
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_yieldLevels.pop_back();
+}
+
+bool Program::Yielding() const
+{
+    // A dialog that opens inside the turn (an error box) runs a loop of its own, which takes input.
+    return !m_yieldLevels.empty() && m_yieldLevels.back() == QThread::currentThread()->loopLevel();
 }
 
 void Program::PreferencesCommand()

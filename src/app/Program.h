@@ -32,6 +32,7 @@
 #include "shell/ToolTipBalloon.h"
 
 #include <memory>
+#include <vector>
 
 // The composition root: builds every part of the program once, in order, and hands each window
 // its collaborators. The platform adapters come first, then the window-free core (state, language,
@@ -64,6 +65,9 @@ public:
     frmSplashScreen& Splash() { return *m_splash; }
     // The preferences command (File menu).
     void PreferencesCommand();
+    // The event loop is turning inside a piece of work, where input waits (tests that inject input
+    // wait too).
+    bool Yielding() const;
     // What every graph window of the program is handed (BodeGraph::SetHost): the shared flags, the
     // save dialog, message boxes, clipboard, colour dialog, and Qt's modal loops.
     GraphHost GraphServices()
@@ -72,6 +76,11 @@ public:
     }
 
 private:
+    // One turn of the event loop inside a piece of work (a refresh, a layout): windows repaint,
+    // input and key commands wait until the work is done.
+    void Yield();
+
+    std::vector<int> m_yieldLevels; // the event loop levels of the turns under way inside work
     QtMessageBoxService m_messages;
     QtPointerControl m_pointer;
     QtFileChooser m_fileChooser;

@@ -56,7 +56,9 @@ struct AcousticEngine
     // record, so an undo restore leaves it alone; whoever fills the curves sets it.
     std::array<bool, WayCount> CurvesFromFile{};
 
-    // One turn of the message loop (QCoreApplication::processEvents by default).
+    // One turn of the message loop in the middle of a piece of work: windows repaint and timers fire,
+    // but input waits until the work is done (QCoreApplication::processEvents without user input
+    // by default), so that a key or click never runs a command inside another.
     std::function<void()> Yield;
 
     // A recomputation is running: a recomputation requested from inside it (through an error box's

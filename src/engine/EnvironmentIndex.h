@@ -27,3 +27,10 @@ enum ModoLayout : int {
     ModoFiltriInFondo = 4,    // results over the full width, filter windows in a row at the bottom
     ModoSchermoPiccolo = 5,   // as the column at the left, results with three tabs
 };
+
+// The mode a refresh lays the windows out in: a stored 0 (settings of an old version) is the
+// column at the left.
+inline int LayoutToApply(int stored)
+{
+    return stored == 0 ? ModoFiltriASinistra : stored;
+}

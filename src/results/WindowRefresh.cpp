@@ -53,8 +53,7 @@ void AggiornaFinestre(frmGrafici& window, bool recompute, bool clearHistory)
         engine.Yield();
     }
     window.txtFVert->setText(FormatDecimals(state.ProgettoCorrente.Generale(GenFrequenzaRiferimento), 0));
-    const int layout = state.Environment(EnvLayout).ToInteger();
-    s.layout.DisponiFinestre(layout == 0 ? ModoFiltriASinistra : layout, true);
+    s.layout.DisponiFinestre(LayoutToApply(state.Environment(EnvLayout).ToInteger()), true);
     engine.Yield();
     if (window.BodeGraph1(2).isVisibleTo(&window))
         window.lbl5dB_Click();

@@ -79,6 +79,17 @@ SeparateWindowPlaces SeparateWindowsGeometry(TwipsRect results, TwipsRect lowFil
             {lowFilter.left + kGap, polarTop, lowFilter.width - kGap, clientHeight - polarTop - kGap}};
 }
 
+bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter)
+{
+    return client.height - (lowFilter.top + lowFilter.height + kGap) - kGap >= LeastPolarWindowHeight;
+}
+
+std::array<int, 3> FilterTopsAbovePolarWindow(TwipsSize client, TwipsSize firstFilter)
+{
+    const TwipsSize above{client.width, client.height - LeastPolarWindowHeight - kGap};
+    return FilterColumnGeometry(above, firstFilter, false).filterTops;
+}
+
 bool SmallScreen(int outerHeightTwips, double twipsPerPixelY, bool resultsMaximised)
 {
     return 600 * twipsPerPixelY > outerHeightTwips || resultsMaximised;

@@ -49,6 +49,14 @@ struct SeparateWindowPlaces
 };
 SeparateWindowPlaces SeparateWindowsGeometry(TwipsRect results, TwipsRect lowFilter, int clientHeight);
 
+// The least height of the polar window in the separate-windows layout: its designed height, which
+// holds the two frames beside the diagram. Below the low filter window there must be room for it.
+inline constexpr int LeastPolarWindowHeight = 3015;
+bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter);
+// The tops of a filter column that leaves that room: the column at the left laid out in an area
+// shortened by the polar window's least height and a gap.
+std::array<int, 3> FilterTopsAbovePolarWindow(TwipsSize client, TwipsSize firstFilter);
+
 // Less than 600 pixels of outer height, or a maximised results window, leaves no room for the
 // graphs side by side: the three-tab variant is taken.
 bool SmallScreen(int outerHeightTwips, double twipsPerPixelY, bool resultsMaximised);

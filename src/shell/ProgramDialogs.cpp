@@ -1,5 +1,7 @@
 #include "shell/ProgramDialogs.h"
 
+#include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
 #include "files/ui/ProjectFileCommands.h"
 #include "platform/ModalPresenter.h"
 
@@ -33,8 +35,16 @@ void ProgramDialogs::ShowDriversTable()
 
 void ProgramDialogs::ShowCrossoverDesign()
 {
-    frmCalcoloCrossover2 dialog(m_s.crossover, m_s.owner);
-    m_s.modal.RunModal(dialog);
+    {
+        frmCalcoloCrossover2 dialog(m_s.crossover, m_s.owner);
+        m_s.modal.RunModal(dialog);
+    }
+    // Its OK makes the filter windows anew and refreshes while the dialog still counts as open,
+    // which keeps the layout from placing and showing the new windows: they are laid out once the
+    // dialog has gone. The wizard lays them out at its own end.
+    const AppState& state = m_s.crossover.engine.State;
+    if (!state.DialogCancelled && !state.NuovoProgettoInCorso && m_s.layOutWindows)
+        m_s.layOutWindows();
 }
 
 void ProgramDialogs::ShowListeningGeometry()

@@ -25,6 +25,8 @@ struct ProgramDialogServices
     QWidget* owner;
     // The preferences dialog, which the program wires in; until then nothing opens.
     std::function<void()> preferences;
+    // Lays the child windows out in the stored mode.
+    std::function<void()> layOutWindows;
 };
 
 // The real dialogs behind the menu commands, each a new instance over the main window.

@@ -161,8 +161,12 @@ void modLayout::LayoutSchermoPiccolo(bool)
     PutIntoPanel(&frmGrafici::picGraph2, 1);
     PutIntoPanel(&frmGrafici::picGraph3, 2);
     RelayoutResults();
-    if (previous == ModoSchermoPiccolo)
+    if (previous == ModoSchermoPiccolo) {
+        // The tab stays; only windows not shown yet (made anew, or at a start in this mode) show.
+        ShowFilters(true);
+        ResultsHolder()->show();
         return;
+    }
     if (const std::optional<int> tab = TabFromTwoToThree(m_state.SchedaGraficoCorrente))
         SelectTab(*tab);
     ShowFilters(true);
@@ -176,16 +180,23 @@ bool modLayout::PlaceColumn(int mode)
         !m_w.results->FinestraRisultati())
         return false;
     SetLayoutMode(mode);
-    const FilterColumnPlaces places =
-        FilterColumnGeometry(Client(), SizeOf(FilterHolder(0)), mode == ModoSchermoPiccolo);
     RipristinaFinestreGrafici();
+    MoveToColumn(mode == ModoSchermoPiccolo);
+    return true;
+}
+
+void modLayout::MoveToColumn(bool resultsRightAligned)
+{
+    const QWidget* first = FilterHolder(0);
+    const FilterColumnPlaces places =
+        FilterColumnGeometry(Client(), first ? SizeOf(first) : TwipsSize{}, resultsRightAligned);
     for (int way = 0; way < WayCount; ++way)
         if (QWidget* holder = FilterHolder(way))
             MoveTo(holder, 60, places.filterTops[static_cast<std::size_t>(way)]);
     QWidget* results = ResultsHolder();
-    if (!results->isMinimized() && !results->isMaximized())
+    if (results && !results->isMinimized() && !results->isMaximized())
         PlaceAt(results, places.results);
-    return true;
+    m_placed = true;
 }
 
 // ---- Mode 4 --------------------------------------------------------------------------------
@@ -195,6 +206,10 @@ void modLayout::LayoutFiltriInFondo(bool fit)
     if (!m_w.main || LoadedWindowCount() == 1 || m_state.DialogoModaleAperto || !m_w.results->FinestraRisultati())
         return;
     SetLayoutMode(ModoFiltriInFondo);
+    m_placed = true;
+    // Windows made anew (a project opened, the crossover designed again, a start in this mode)
+    // are hidden until a layout shows them: they join the row, and the fit measures them.
+    ShowFilters(true);
     // Only a window in its normal state has a place of its own to change.
     if (fit && m_w.main->windowState() == Qt::WindowNoState) {
         std::vector<TwipsSize> row;
@@ -221,6 +236,7 @@ void modLayout::LayoutFiltriInFondo(bool fit)
     }
     if (!m_w.main->isMinimized())
         PlaceAt(ResultsHolder(), places.results);
+    ResultsHolder()->show();
     ShowThirdTab(false);
     PutIntoPanel(&frmGrafici::picGraph2, 0);
     m_w.results->FinestraRisultati()->SetTabCaption(0, m_texts.LanguageString(kTabResponse));
@@ -234,14 +250,19 @@ void modLayout::LayoutFinestreSeparate()
     if (!m_w.main)
         return;
     if (m_separate) {
-        // Filter windows made anew while the mode is installed (a project was opened) appear
-        // where they were made, as new child windows do; nothing else changes.
+        // Filter windows made anew while the mode is installed (a project was opened, the
+        // crossover designed again) take the place of the ones they replace; nothing else changes.
+        FitNewFiltersToSeparateMode();
         ShowFilters(true);
         return;
     }
     frmGrafici* results = m_w.results->FinestraRisultati();
     if (!results)
         return;
+    // The mode splits the places the windows have. Installed first thing at a start, nothing has
+    // placed them yet: they take the column's places first.
+    if (!m_placed)
+        MoveToColumn(false);
     m_separate = true;
     SetLayoutMode(ModoFinestreSeparate);
     ResultsHolder()->hide();
@@ -256,6 +277,9 @@ void modLayout::LayoutFinestreSeparate()
 
     SeparateGraphWindows& separate = m_w.results->SeparateWindows();
     separate.Load(*results, m_w.area);
+    for (SeparateGraphWindow* window : {static_cast<SeparateGraphWindow*>(separate.Impedance()),
+                                        static_cast<SeparateGraphWindow*>(separate.Polar())})
+        SetSubWindowFrame(window->Holder(), SubWindowFrame::Resizable);
     SelectTab(0);
     for (int i = 0; i < 3; ++i) {
         results->lblTab[static_cast<std::size_t>(i)]->hide();
@@ -263,6 +287,7 @@ void modLayout::LayoutFinestreSeparate()
     }
     RelayoutResults();
 
+    MakeRoomForPolarWindow();
     const SeparateWindowPlaces places =
         SeparateWindowsGeometry(PlaceOf(ResultsHolder()), FilterHolder(2) ? PlaceOf(FilterHolder(2)) : TwipsRect{},
                                 Client().height);
@@ -277,6 +302,33 @@ void modLayout::LayoutFinestreSeparate()
     ResultsHolder()->show();
     separate.Impedance()->Holder()->show();
     separate.Polar()->Holder()->show();
+    if (m_w.separateChanged)
+        m_w.separateChanged(true);
+}
+
+void modLayout::FitNewFiltersToSeparateMode()
+{
+    const QWidget* first = FilterHolder(0);
+    const std::array<int, 3> tops = FilterTopsAbovePolarWindow(Client(), first ? SizeOf(first) : TwipsSize{});
+    for (int way = 0; way < WayCount; ++way) {
+        QWidget* holder = FilterHolder(way);
+        if (!holder || FrameOf(holder) == SubWindowFrame::FixedDialog)
+            continue;
+        SetSubWindowFrame(holder, SubWindowFrame::FixedDialog);
+        MoveTo(holder, 60, tops[static_cast<std::size_t>(way)]);
+    }
+}
+
+void modLayout::MakeRoomForPolarWindow()
+{
+    const QWidget* first = FilterHolder(0);
+    const QWidget* low = FilterHolder(2);
+    if (!first || !low || RoomForPolarWindow(Client(), PlaceOf(low)))
+        return;
+    const std::array<int, 3> tops = FilterTopsAbovePolarWindow(Client(), SizeOf(first));
+    for (int way = 0; way < WayCount; ++way)
+        if (QWidget* holder = FilterHolder(way))
+            MoveTo(holder, PlaceOf(holder).left, tops[static_cast<std::size_t>(way)]);
 }
 
 void modLayout::RipristinaFinestreGrafici()
@@ -308,6 +360,8 @@ void modLayout::RipristinaFinestreGrafici()
     m_yield();
     ShowFilters(true);
     m_yield();
+    if (m_w.separateChanged)
+        m_w.separateChanged(false);
 }
 
 // ---- Stacking ------------------------------------------------------------------------------

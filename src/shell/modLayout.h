@@ -27,6 +27,9 @@ struct LayoutWindows
     FilterWindowSet* filters = nullptr;
     ResultsWindowOnDemand* results = nullptr;
     std::function<TwipsSize()> screen;
+    // Told when the separate graph windows are installed (true) or taken down (false), so that
+    // the View menu's toggle shows the mode there is and can always leave it.
+    std::function<void(bool separate)> separateChanged;
 };
 
 // The arrangement of the main window's children by the layout mode: 2 the impedance and polar
@@ -63,6 +66,15 @@ private:
     void Dispatch(int mode, bool fit);
     // Modes 3 and 5, which differ in the results window's place and its tabs.
     bool PlaceColumn(int mode);
+    // Moves the filter windows there are into the column at the left and the results window
+    // beside them or right-aligned.
+    void MoveToColumn(bool resultsRightAligned);
+    // Gives filter windows made anew while the separate graph windows are installed the frame and
+    // the place in the column that the windows they replace had.
+    void FitNewFiltersToSeparateMode();
+    // Closes the filter column up where the polar window would get less than its least height
+    // below it; elsewhere the separate-windows layout leaves the filter windows where they are.
+    void MakeRoomForPolarWindow();
     int LoadedWindowCount() const;
     bool FilterLoaded(int way) const;
     QWidget* FilterHolder(int way) const;
@@ -85,6 +97,7 @@ private:
     const LanguageTexts& m_texts;
     std::function<void()> m_yield;
     LayoutWindows m_w;
+    bool m_placed = false; // the windows have been arranged at least once
     bool m_separate = false;
     bool m_running = false;
     std::optional<std::pair<int, bool>> m_pending;

@@ -70,7 +70,9 @@ TEST_F(LayoutTest, TheSelectedGraphKeepsItsTabBetweenTwoAndThreeTabs)
     }
 }
 
-TEST_F(LayoutTest, ModeFiveAgainPlacesButNeitherChangesTheTabNorShowsWindows)
+// Windows not shown yet (made anew by an open or a redesign, or at a start in this mode) show;
+// the tab stays.
+TEST_F(LayoutTest, ModeFiveAgainPlacesAndKeepsTheTabButShowsWindowsNotShownYet)
 {
     ResizeTo(1200, 599);
     ASSERT_EQ(Mode(), 5);
@@ -81,8 +83,8 @@ TEST_F(LayoutTest, ModeFiveAgainPlacesButNeitherChangesTheTabNorShowsWindows)
     QCoreApplication::processEvents();
     layout.DisponiFinestre(5, false);
     EXPECT_EQ(t.state.SchedaGraficoCorrente, 1);
-    EXPECT_TRUE(Filter(1)->isHidden());
-    EXPECT_TRUE(Results()->isHidden());
+    EXPECT_FALSE(Filter(1)->isHidden());
+    EXPECT_FALSE(Results()->isHidden());
     EXPECT_EQ((Place(Results()).right() + 1) * 15, ClientWidth() - 60); // moved all the same
 }
 

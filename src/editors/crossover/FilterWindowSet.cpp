@@ -1,11 +1,15 @@
 #include "editors/crossover/FilterWindowSet.h"
 
 #include "editors/crossover/frmFiltro.h"
+#include "engine/AcousticEngine.h"
+#include "engine/CurvaGrafico.h"
+#include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/painting/QtColour.h"
 
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
 
 FilterWindowSet::FilterWindowSet(AppState& state, AcousticEngine& engine, const LanguageTexts& texts,
                                  const SharedPictures& shared, ShortcutHandler& shortcuts, FilterWindowOrder& order,
@@ -16,28 +20,42 @@ FilterWindowSet::FilterWindowSet(AppState& state, AcousticEngine& engine, const 
 
 FilterWindowSet::~FilterWindowSet()
 {
-    CloseAll();
+    for (int way = 0; way < static_cast<int>(m_windows.size()); ++way)
+        Close(way, Release::Now);
+    // Windows closed while no event loop ran afterwards would outlive the set.
+    for (const QPointer<QWidget>& holder : m_closing)
+        delete holder.data();
 }
 
-void FilterWindowSet::Close(int way)
+void FilterWindowSet::Close(int way, Release release)
 {
     QPointer<frmFiltro>& window = m_windows.at(static_cast<std::size_t>(way));
     if (!window)
         return;
     QWidget* holder = window->Holder();
     window = nullptr;
-    delete holder;
+    if (release == Release::Now) {
+        delete holder;
+        return;
+    }
+    // The command that replaces the windows may have come from one of them (a key, a click, a
+    // popup): the window goes out of sight and out of the set now, and is deleted once the event
+    // being delivered to it has returned.
+    holder->hide();
+    holder->deleteLater();
+    std::erase_if(m_closing, [](const QPointer<QWidget>& gone) { return gone.isNull(); });
+    m_closing.emplace_back(holder);
 }
 
 void FilterWindowSet::CloseAll()
 {
     for (int way = 0; way < static_cast<int>(m_windows.size()); ++way)
-        Close(way);
+        Close(way, Release::Later);
 }
 
 frmFiltro* FilterWindowSet::Create(int way)
 {
-    Close(way);
+    Close(way, Release::Later);
     auto* window = new frmFiltro(m_services, *this);
     if (m_area) {
         auto* sub = new QMdiSubWindow(m_area, Qt::FramelessWindowHint);
@@ -50,6 +68,8 @@ frmFiltro* FilterWindowSet::Create(int way)
         sub->hide();
     }
     m_windows.at(static_cast<std::size_t>(way)) = window;
+    // Every new window wears its way's colour, whichever command made it.
+    SetWayColour(way, m_services.engine.Graphs.Response.CurveColor(CurvaGrafico::Level(way)));
     return window;
 }
 

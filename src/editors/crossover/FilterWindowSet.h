@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <array>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -25,7 +26,7 @@ public:
     FilterWindowSet(const FilterWindowSet&) = delete;
     FilterWindowSet& operator=(const FilterWindowSet&) = delete;
 
-    // Closes the windows there are.
+    // Closes the windows there are; each is deleted once the event being delivered returns.
     void CloseAll();
     // Creates the hidden window of a way, in place of any it had.
     frmFiltro* Create(int way);
@@ -42,10 +43,12 @@ public:
     void Commit(int way) override;
 
 private:
-    void Close(int way);
+    enum class Release { Now, Later };
+    void Close(int way, Release release);
 
     FilterPictures m_pictures;
     FilterWindowServices m_services;
     QMdiArea* m_area;
     std::array<QPointer<frmFiltro>, 3> m_windows;
+    std::vector<QPointer<QWidget>> m_closing; // closed, deleted once their events are delivered
 };

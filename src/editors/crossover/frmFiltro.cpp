@@ -771,8 +771,9 @@ void frmFiltro::DriverPicture_Click()
     if (m_s.state.BusyPointer)
         return;
     Form_Click();
+    AppState& state = m_s.state; // the window may be gone once the editor's loop has run
     ModificaAltoparlante(m_s.drivers, static_cast<int16_t>(WayOfIndexText()));
-    m_s.state.DialogCancelled = false;
+    state.DialogCancelled = false;
 }
 
 // ---- Mouse over the schematic --------------------------------------------------------------

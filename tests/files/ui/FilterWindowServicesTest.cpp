@@ -4,6 +4,7 @@
 #include "files/ui/CreaFinestreFiltro.h"
 #include "files/ui/ModificaAltoparlante.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -72,7 +73,12 @@ TEST(CreaFinestreFiltro, LeavesExactlyThreeNewWindowsAndTheUpdateFlagSet)
         f.m.state.AggiornamentoInCorso = false;
         CreaFinestreFiltro(f.m.state, f.windows, [&] { ++turns; });
         EXPECT_TRUE(f.m.state.AggiornamentoInCorso);
-        EXPECT_TRUE(previous.isNull()); // closed
+        // Out of sight at once, deleted once the event that asked for it has returned.
+        ASSERT_FALSE(previous.isNull());
+        EXPECT_TRUE(previous->Holder()->isHidden());
+        EXPECT_NE(f.windows.FinestraFiltro(0), previous);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(previous.isNull());
     }
     EXPECT_EQ(f.windows.Count(), 3);
     EXPECT_EQ(area.subWindowList().size(), 3);

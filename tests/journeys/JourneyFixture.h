@@ -1,0 +1,41 @@
+#pragma once
+#include "journeys/DialogAnswers.h"
+#include "support/ProgramRoot.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+class frmFiltro;
+
+// The real program as a person starts and drives it: the composition root on a fresh home, the
+// main window shown at a desktop size, the program's own dialogs answered as they open. A
+// journey restarts it as a person would, with the settings the last run wrote at its exit.
+class Journey : public ProgramRoot
+{
+protected:
+    Journey();
+    ~Journey() override;
+
+    // Starts the program, with these words on its command line besides /s.
+    Program& StartProgram(const QStringList& arguments = {}, QSize size = QSize(1280, 800));
+    // Exits through the main window's close, which saves the settings and placement.
+    void ExitProgram();
+    Program& Running() { return *m_program; }
+
+    // Ctrl+N in the menu bar, then Enter in each of the wizard's three dialogs.
+    void NewProjectWithTheWizard();
+    // A project file with a designed three-way crossover, saved by the program itself.
+    QString SavedProject();
+
+    // From now on the crossover design dialog is confirmed by a click on its OK.
+    void ConfirmTheCrossoverDesignWithOk();
+
+    frmFiltro& Filter(int way);
+    // A point of a window on which nothing of it lies but its own background.
+    static QPoint EmptyPointOf(QWidget& window);
+
+    DialogAnswers m_answers;
+    std::unique_ptr<Program> m_program;
+};

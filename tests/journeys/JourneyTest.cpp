@@ -1,0 +1,199 @@
+#include "journeys/JourneyFixture.h"
+#include "journeys/UserInput.h"
+#include "journeys/WindowChecks.h"
+
+#include "editors/crossover/ValueBox.h"
+#include "editors/crossover/frmFiltro.h"
+#include "engine/EnvironmentIndex.h"
+#include "files/ui/frmSceltaSezioni.h"
+#include "graphs/bode/BodeGraph.h"
+#include "results/frmGrafici.h"
+#include "shell/CustomMenu.h"
+#include "shell/MainMenus.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// Where a person may have left the keyboard focus when pressing a shortcut.
+struct FocusPlace
+{
+    const char* name;
+    std::function<QWidget*(Program&)> widget;
+};
+
+ValueBox* AValueBoxOf(frmFiltro& window)
+{
+    for (ValueBox* box : window.findChildren<ValueBox*>())
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
+const FocusPlace kFocusPlaces[] = {
+    {"the menu bar", [](Program& p) -> QWidget* { return &p.Strip().CustomMenu1(); }},
+    {"a value box of the high-pass filter window",
+     [](Program& p) -> QWidget* { return AValueBoxOf(*p.FilterWindows().FinestraFiltro(0)); }},
+    {"the low-pass filter window", [](Program& p) -> QWidget* { return p.FilterWindows().FinestraFiltro(2); }},
+    {"the results window's polar frequency",
+     [](Program& p) -> QWidget* { return p.ResultsWindow().FinestraRisultati()->txtFVert; }},
+    {"the response graph", [](Program& p) -> QWidget* { return &p.ResultsWindow().FinestraRisultati()->BodeGraph1(0); }},
+};
+
+// The commands that make the filter windows anew, each with the answers its dialogs get.
+struct Remake
+{
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const Remake kRemakes[] = {
+    {"F3, OK", Qt::Key_F3, Qt::NoModifier},
+    {"Ctrl+N through the wizard", Qt::Key_N, Qt::ControlModifier},
+    {"Ctrl+O, a project, OK in the section choice", Qt::Key_O, Qt::ControlModifier},
+};
+
+void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path)
+{
+    answers.On(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        QTest::keyClicks(name, path);
+        PressKey(&dialog, Qt::Key_Return);
+    });
+    answers.On(QStringLiteral("frmSceltaSezioni"),
+               [](QWidget& dialog) { ClickOn(static_cast<frmSceltaSezioni&>(dialog).cmdOk); });
+}
+
+} // namespace
+
+// The road of the crash a new user met: a fresh start, a project from the wizard's proposals, a
+// click on the low-pass window's empty schematic, F3 and OK in the crossover design.
+TEST_F(Journey, F3AndOkAfterAClickOnAFilterWindowsEmptySchematicGivesNewWindowsInTheirPlaces)
+{
+    StartProgram();
+    NewProjectWithTheWizard();
+    ASSERT_EQ(m_answers.Seen(), (QStringList{"frmProprieta", "frmCalcoloCrossover2", "frmSistema"}));
+    ASSERT_EQ(WindowFaults(Running()), QStringList());
+
+    const QPointer<frmFiltro> before = &Filter(2);
+    ClickOn(before, EmptyPointOf(*before));
+    ConfirmTheCrossoverDesignWithOk();
+    PressKey(&Running().MainWindow(), Qt::Key_F3);
+
+    EXPECT_TRUE(before.isNull()); // replaced, and gone once its click and key were delivered
+    EXPECT_EQ(WindowFaults(Running()), QStringList());
+    EXPECT_TRUE(Running().Strip().Menus().mnuMenu[MainMenus::ViewMenu]->isEnabled());
+}
+
+// Every command that makes the filter windows anew, from every place that can hold the focus.
+TEST_F(Journey, CommandsThatRemakeTheFilterWindowsRunFromWhereverTheFocusIs)
+{
+    const QString project = SavedProject();
+    AnswerTheOpenDialogWith(m_answers, project);
+    ConfirmTheCrossoverDesignWithOk();
+    StartProgram({project});
+    for (const FocusPlace& place : kFocusPlaces) {
+        for (const Remake& remake : kRemakes) {
+            SCOPED_TRACE(std::string(remake.name) + " from " + place.name);
+            QWidget* focus = place.widget(Running());
+            ASSERT_NE(focus, nullptr);
+            const QPointer<frmFiltro> before = &Filter(0);
+            m_answers.Forget();
+            PressKeyIn(focus, remake.key, remake.modifiers);
+            EXPECT_TRUE(before.isNull());
+            EXPECT_EQ(WindowFaults(Running()), QStringList());
+            EXPECT_FALSE(m_answers.Seen().isEmpty());
+        }
+    }
+}
+
+// Each layout mode after a restart in it, after F3 and OK, and after a restart again.
+struct LayoutCase
+{
+    int mode;
+    QSize mainWindow;
+};
+
+class JourneyInLayout : public Journey, public testing::WithParamInterface<LayoutCase>
+{
+};
+
+TEST_P(JourneyInLayout, ShowsEveryWindowAfterARestartAndAfterARedesign)
+{
+    const LayoutCase c = GetParam();
+    const QString project = SavedProject();
+    ConfirmTheCrossoverDesignWithOk();
+    StartProgram({project}, c.mainWindow);
+    if (c.mode == ModoFinestreSeparate) {
+        PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F3); // the View menu comes with a design
+        Running().Strip().Menus().mnuVisualizzaFinestre->trigger();
+        Settle();
+    } else {
+        Running().Core().State.Environment(EnvLayout) = Variant::Integer32(c.mode);
+    }
+    ExitProgram();
+
+    for (const char* when : {"after a restart", "after a second restart"}) {
+        StartProgram({project}, c.mainWindow);
+        EXPECT_EQ(Running().Core().State.Environment(EnvLayout).ToInteger(), c.mode);
+        EXPECT_EQ(WindowFaults(Running()), QStringList()) << when;
+        PressKeyIn(Running().FilterWindows().FinestraFiltro(1), Qt::Key_F3);
+        EXPECT_EQ(Running().Core().State.Environment(EnvLayout).ToInteger(), c.mode);
+        EXPECT_EQ(WindowFaults(Running()), QStringList()) << when << ", F3, OK";
+        ExitProgram();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, JourneyInLayout,
+                         testing::Values(LayoutCase{ModoFiltriASinistra, {1280, 800}},
+                                         LayoutCase{ModoSchermoPiccolo, {1000, 560}},
+                                         LayoutCase{ModoFiltriInFondo, {1280, 800}},
+                                         LayoutCase{ModoFinestreSeparate, {1280, 800}},
+                                         LayoutCase{ModoFinestreSeparate, {1000, 700}}));
+
+// A restart in the separate-windows layout can leave it, and its graph windows take a new size
+// from their borders.
+TEST_F(Journey, TheSeparateGraphWindowsComeBackResizableAndTheLayoutMenuLeadsBack)
+{
+    const QString project = SavedProject();
+    ConfirmTheCrossoverDesignWithOk();
+    StartProgram({project});
+    PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F3);
+    Running().Strip().Menus().mnuVisualizzaFinestre->trigger();
+    Settle();
+    ExitProgram();
+
+    StartProgram({project});
+    MainMenus& menus = Running().Strip().Menus();
+    EXPECT_TRUE(menus.mnuMenu[MainMenus::ViewMenu]->isEnabled());
+    EXPECT_TRUE(menus.mnuVisualizzaFinestre->isChecked());
+    QWidget* polar = Running().ResultsWindow().SeparateWindows().Polar()->Holder();
+    auto* grip = polar->findChild<QWidget*>(QStringLiteral("resizeGrip"));
+    ASSERT_NE(grip, nullptr);
+    const QSize before = polar->size();
+    const QPoint from = grip->rect().center();
+    QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(grip, from + QPoint(-60, -120));
+    QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, from + QPoint(-60, -120));
+    Settle();
+    EXPECT_NE(polar->size(), before);
+
+    menus.mnuVisualizzaFinestre->trigger();
+    Settle();
+    EXPECT_EQ(Running().Core().State.Environment(EnvLayout).ToInteger(), ModoFiltriASinistra);
+    EXPECT_FALSE(menus.mnuVisualizzaFinestre->isChecked());
+    EXPECT_EQ(WindowFaults(Running()), QStringList());
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <random>
+#include <vector>
+
+class QWidget;
+
+// Random keys and clicks over whatever the program shows, as a cat on the keyboard would give
+// them: shortcuts, digits, Tab, Enter, Esc, arrows and function keys into the window that has
+// the focus, clicks with either button anywhere on a shown control of the active window, menu
+// or dialog. The same seed gives the same events. Each event goes in from a turn of the event
+// loop, so that a dialog or menu it opens gets the next events inside its own loop. File and
+// colour choosers are closed as they open: they reach outside the test's folders.
+class Monkey : public QObject
+{
+public:
+    struct Figures
+    {
+        int events = 0;
+        int restarts = 0;         // the program exited and was started again
+        int dialogsClosed = 0;    // choosers closed unseen
+        qint64 milliseconds = 0;
+    };
+
+    struct Program
+    {
+        std::function<QWidget*()> main;    // the main window now (it changes when the program starts again)
+        std::function<void()> restart;     // starts the program again after it exited
+        std::function<bool()> inputWaits;  // the program is inside work, where the window system holds input
+    };
+    Monkey(unsigned seed, int events, Program program);
+    // Gives all the events, then closes every menu and dialog still open.
+    Figures Run();
+
+private:
+    void Tick();
+    void Act();
+    void PressRandomKey(QWidget* window);
+    void ClickSomewhere(QWidget* window);
+    QWidget* Target() const;
+    void Note(const QString& event);
+
+    std::mt19937 m_random;
+    int m_left;
+    Program m_program;
+    QTimer m_tick;
+    bool m_windingDown = false;
+    bool m_restarting = false;
+    struct Acting
+    {
+        QPointer<QWidget> window;
+        int loopLevel;
+    };
+    std::vector<Acting> m_acting; // the events being given, innermost last
+    bool m_done = false;
+    Figures m_figures;
+};
+
+// The last events given, for the report of a failure: they replay with the seed.
+QStringList LastMonkeyEvents();
