@@ -50,7 +50,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                                       m_core.Engine(),  m_messages,       m_pointer};
     const MainWindowCollaborators collaborators{m_splash.get(), &m_onlineStartup, &m_onlineStartup, m_menuStrip,
                                                 &m_results,     &m_layout,        &m_projectCommands,
-                                                &m_languageFollowers};
+                                                &m_languageFollowers, &m_shortcuts};
     m_mainWindow = std::make_unique<mdiMainForm>(services, std::move(windowSetup), collaborators);
     m_mainWindow->setMenuWidget(m_menuStrip);
     m_menuStrip->SetWebPages(&m_mainWindow->PaginaWebIta, &m_mainWindow->PaginaWebEng);

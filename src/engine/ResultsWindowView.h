@@ -21,6 +21,9 @@ public:
     // horizontal angle in degrees), as the listening-geometry dialog stores it.
     virtual void SetListeningPosition(const QString& distance, const QString& verticalAngle,
                                       const QString& horizontalAngle) = 0;
+    // Ticks or clears the floor-reflection switch, as the listening-geometry dialog stores it; a
+    // change runs the switch's own handling (model and recomputation).
+    virtual void SetFloorSwitch(bool on) = 0;
     // Rebuilds the listening-position captions and the graphs' screen and print titles.
     virtual void SettaTitoliGrafici() = 0;
 };
@@ -34,5 +37,6 @@ public:
     void AggiornaFinestre(bool, bool) override {}
     void AggiornaCurveVia(int16_t) override {}
     void SetListeningPosition(const QString&, const QString&, const QString&) override {}
+    void SetFloorSwitch(bool) override {}
     void SettaTitoliGrafici() override {}
 };

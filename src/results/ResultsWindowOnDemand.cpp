@@ -3,6 +3,7 @@
 #include "results/WindowRefresh.h"
 #include "results/frmGrafici.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -85,6 +86,12 @@ void ResultsWindowOnDemand::SetListeningPosition(const QString& distance, const 
         window->txtAngolo_Verticale_mic->setText(verticalAngle);
         window->txtAngolo_Orizzontale_mic[0]->setText(horizontalAngle);
     }
+}
+
+void ResultsWindowOnDemand::SetFloorSwitch(bool on)
+{
+    if (frmGrafici* window = FinestraRisultati())
+        window->chkFlagPavimento->setChecked(on);
 }
 
 void ResultsWindowOnDemand::SettaTitoliGrafici()

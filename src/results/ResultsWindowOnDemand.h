@@ -48,6 +48,7 @@ public:
     void AggiornaCurveVia(int16_t way) override;
     void SetListeningPosition(const QString& distance, const QString& verticalAngle,
                               const QString& horizontalAngle) override;
+    void SetFloorSwitch(bool on) override;
     void SettaTitoliGrafici() override;
     // UndoImage
     void AbilitaUndo() override;

@@ -27,6 +27,7 @@
 #include "shell/FitLabelText.h"
 #include "shell/GraphMenu.h"
 #include "shell/KeyPreview.h"
+#include "shell/SelectAllOnFocus.h"
 #include "shell/SharedPictures.h"
 #include "shell/WidgetTwips.h"
 #include "shell/ShortcutHandler.h"
@@ -161,6 +162,7 @@ QLineEdit* Box(QWidget* parent, const TwipsRect& place, int maxLength = 0)
     if (maxLength > 0)
         box->setMaxLength(maxLength);
     EvidenziaCampo(box, false);
+    SelectAllOnFocus::Install(box);
     return box;
 }
 
@@ -535,6 +537,9 @@ void frmGrafici::ChangeHandled(const QLineEdit* box)
 void frmGrafici::txtDistanza_mic_Change(int index)
 {
     const auto i = static_cast<std::size_t>(index);
+    // The two boxes show one distance: a change of either text ends the invalid mark of both.
+    for (QLineEdit* box : txtDistanza_mic)
+        EvidenziaCampo(box, false);
     SettaTitoliGrafici();
     ChangeHandled(txtDistanza_mic[i]);
     if (m_mirroring)
@@ -806,10 +811,6 @@ bool frmGrafici::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < 3; ++i)
             if (watched == picTabPanel[static_cast<std::size_t>(i)])
                 PaintPanelBorder(i);
-        break;
-    case QEvent::FocusIn:
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
         break;
     case QEvent::KeyPress: {
         auto* box = qobject_cast<QLineEdit*>(watched);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class ShortcutHandler;
+
 // What the main window's start-up and shut-down ask of the windows and services of the other
 // subsystems. Each piece is provided by the window or module that owns it (WindowlessShell does
 // nothing in their place where no main window exists). The engine, the settings and the results
@@ -106,4 +108,5 @@ struct MainWindowCollaborators
     WindowLayout* layout = nullptr;
     ProjectActions* project = nullptr;
     LanguageFollowers* followers = nullptr; // none: nothing follows but the main and results windows
+    ShortcutHandler* shortcuts = nullptr;   // none: the main window passes no key on
 };

@@ -1,3 +1,4 @@
+#include "shell/CentreWindow.h"
 #include "shell/frmPreferenze.h"
 
 #include "base/LanguageTexts.h"
@@ -97,6 +98,7 @@ void frmPreferenze::BuildControls()
 {
     PlaceInTwips(this, 0, 0, 7785, 3840);
     DialogLook(*this);
+    CentreOnScreen(*this);
     QFont bold = font();
     bold.setBold(true);
 

@@ -15,11 +15,13 @@
 #include "shell/language/clsLanguageSupport.h"
 #include "shell/MainWindowGeometry.h"
 #include "shell/ProductInfo.h"
+#include "shell/ShortcutHandler.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMdiArea>
 #include <QScreen>
@@ -293,6 +295,17 @@ void mdiMainForm::resizeEvent(QResizeEvent* event)
         return;
     m_c.layout->DisponiFinestre(m_s.state.Environment(EnvLayout).ToInteger(), false);
     Yield();
+}
+
+void mdiMainForm::keyPressEvent(QKeyEvent* event)
+{
+    // Nothing in the window holds the keyboard (at start with no project open, or once the
+    // control that held it is gone): the window itself passes the key to the program's
+    // shortcuts. A key of a control arrives here only when it travels up unused, and then the
+    // control's own window or the menu bar has passed it on already.
+    if (m_c.shortcuts && !focusWidget())
+        m_c.shortcuts->GestioneShortcut(event->key(), event->modifiers());
+    QMainWindow::keyPressEvent(event);
 }
 
 void mdiMainForm::closeEvent(QCloseEvent* event)

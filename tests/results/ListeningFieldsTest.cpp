@@ -182,4 +182,34 @@ TEST_F(Fields, TheResponsePanelRefillsTheAnglesWithTheirDecimal)
     EXPECT_FLOAT_EQ(t.P().Altoparlante(0).Geometria(GeoAngoloVerticale), -3.5f);
 }
 
+TEST_F(Fields, TheDistanceMarkGoesWithTheNextDistanceInEitherBox)
+{
+    // Refused on the polar tab, then a valid distance committed on the response tab.
+    Enter(window->txtDistanza_mic[1], QStringLiteral("10"));
+    ASSERT_TRUE(Marked(window->txtDistanza_mic[1]));
+    Enter(window->txtDistanza_mic[0], QStringLiteral("200"));
+    EXPECT_FALSE(Marked(window->txtDistanza_mic[0]));
+    EXPECT_FALSE(Marked(window->txtDistanza_mic[1]));
+
+    // Refused, then a new distance written by the program (another project, the geometry dialog).
+    Enter(window->txtDistanza_mic[0], QStringLiteral("10"));
+    ASSERT_TRUE(Marked(window->txtDistanza_mic[0]));
+    window->txtDistanza_mic[0]->setText(QStringLiteral("120"));
+    EXPECT_FALSE(Marked(window->txtDistanza_mic[0]));
+    EXPECT_FALSE(Marked(window->txtDistanza_mic[1]));
+}
+
+TEST_F(Fields, AClickIntoAFieldSelectsItsWholeText)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (QLineEdit* box : {window->txtDistanza_mic[0], window->txtAngolo_Verticale_mic,
+                           window->txtAngolo_Orizzontale_mic[0]}) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_FALSE(box->text().isEmpty());
+        EXPECT_EQ(box->selectedText(), box->text());
+    }
+}
+
 } // namespace

@@ -9,8 +9,12 @@
 #include "platform/DocumentOpener.h"
 #include "shell/HelpFiles.h"
 #include "shell/MainWindowGeometry.h"
+#include "shell/ShortcutHandler.h"
 #include "shell/mdiMainForm.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 #include <string>
 
 namespace {
@@ -161,6 +166,17 @@ struct FakeMessages : MessageBoxService
     Log& log;
 };
 
+// The keys passed to the program's shortcuts, modifier keys left out.
+struct RecordingShortcuts : ShortcutHandler
+{
+    void GestioneShortcut(int key, Qt::KeyboardModifiers) override
+    {
+        if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt)
+            keys.push_back(key);
+    }
+    std::vector<int> keys;
+};
+
 struct NoPointer : PointerControl
 {
     void SetWait() override {}
@@ -220,7 +236,7 @@ protected:
         return std::make_unique<mdiMainForm>(services, setup,
                                              MainWindowCollaborators{&m_splash, &m_online, &m_migration, &m_menu,
                                                                      &m_results, &m_layout, m_project.get(),
-                                                                     &m_followers});
+                                                                     &m_followers, &m_shortcuts});
     }
     AppState& State() { return Core().State; }
     ProgramCore& Core() { return *m_cores.back(); }
@@ -238,6 +254,7 @@ protected:
     FakeFollowers m_followers{m_log};
     FakeMessages m_messages{m_log};
     NoPointer m_pointer;
+    RecordingShortcuts m_shortcuts;
     const AppState* m_state = nullptr;
     FakeFilterWindows m_filters{m_log, m_state};
     FakeResultsView m_resultsView{m_log};
@@ -475,6 +492,26 @@ TEST_F(StartupSequence, SecondStartRestoresThePlacementOfTheFirst)
     again->Form_Load();
     EXPECT_EQ(again->geometry(), placed);
     EXPECT_EQ(again->windowState(), Qt::WindowNoState);
+}
+
+TEST_F(StartupSequence, KeysReachTheShortcutsBeforeAnythingHasTheFocus)
+{
+    auto window = Make({"/s"});
+    window->Form_Load();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(window->windowHandle(), Qt::Key_F4);
+    EXPECT_EQ(m_shortcuts.keys, (std::vector<int>{Qt::Key_N, Qt::Key_F4}));
+
+    // A control with the focus belongs to a window that passes its keys on itself: the main
+    // window does not pass a key again when it travels up unused.
+    auto* control = new QLineEdit(window.get());
+    control->show();
+    control->setFocus();
+    QTest::keyClick(window->windowHandle(), Qt::Key_F4);
+    EXPECT_EQ(m_shortcuts.keys.size(), 2u);
 }
 
 } // namespace

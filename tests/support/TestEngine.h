@@ -66,11 +66,13 @@ public:
     {
         listeningPositions.append({distance, verticalAngle, horizontalAngle});
     }
+    void SetFloorSwitch(bool on) override { floorSwitches.push_back(on); }
     void SettaTitoliGrafici() override { ++titleRebuilds; }
 
     QStringList references;
     std::vector<int16_t> wayCaptions;
     QList<QStringList> listeningPositions;
+    std::vector<bool> floorSwitches;
     int titleRebuilds = 0;
     std::vector<std::pair<bool, bool>> refreshes;
     std::function<void(bool, bool)> onRefresh;

@@ -4,6 +4,8 @@
 #include "base/Variant.h"
 #include "engine/NumericHelpers.h"
 #include "platform/Clipboard.h"
+#include "shell/EditingKey.h"
+#include "shell/SelectAllOnFocus.h"
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -44,6 +46,17 @@ int TypedCharacter(const QKeyEvent& event)
     return text.at(0).unicode();
 }
 
+// The number without its unit is selected, the caret before it; a text without a blank shows the
+// caret at its start and nothing selected.
+void SelectNumber(QLineEdit& box)
+{
+    const qsizetype blank = box.text().indexOf(u' ');
+    if (blank > 0)
+        box.setSelection(static_cast<int>(blank), -static_cast<int>(blank));
+    else
+        box.setCursorPosition(0);
+}
+
 // The line edit's own clipboard and undo keys that type no character (Shift+Insert and the like).
 bool IsEditCommand(const QKeyEvent& event)
 {
@@ -64,6 +77,7 @@ ValueBox::ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<QStri
     // Its menu, dropped text and the middle button's paste would bring text in around the key filter.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
+    SelectAllOnFocus::Install(this, SelectNumber);
 }
 
 void ValueBox::SetBorderStyle(int style)
@@ -140,6 +154,10 @@ void ValueBox::keyPressEvent(QKeyEvent* event)
         Step(event->key() == Qt::Key_Up);
         return;
     }
+    if (IsEditingKey(*event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     // ...and as the character it types.
     const int character = TypedCharacter(*event);
     switch (character) {
@@ -174,12 +192,9 @@ void ValueBox::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     SetBorderStyle(1);
     SetBackColour(Qt::white);
-    // The number without its unit is selected, the caret before it.
-    const qsizetype blank = text().indexOf(u' ');
-    if (blank > 0)
-        setSelection(static_cast<int>(blank), -static_cast<int>(blank));
-    else
-        setCursorPosition(0);
+    // Once more after the line edit's own focus handling, which selects the whole text on Tab
+    // when nothing is selected.
+    SelectNumber(*this);
 }
 
 void ValueBox::focusOutEvent(QFocusEvent* event)

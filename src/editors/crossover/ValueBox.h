@@ -24,10 +24,11 @@ public:
 };
 
 // The value box of one ladder component: the value and its unit, no border at rest, a single
-// border and a white ground while it has the focus. Its keys: digits, Backspace and one decimal
-// separator of the user's locale (in a box tagged "n"); Enter commits, Esc restores; Up and Down
-// step the value by 0.5 and recompute; Ctrl+C, Ctrl+V and Ctrl+X exchange the plain number with
-// the clipboard, in place of the line edit's own clipboard keys.
+// border and a white ground while it has the focus, which selects the number without its unit.
+// Its keys: digits, Backspace and one decimal separator of the user's locale (in a box tagged
+// "n"), Ctrl+A to select the whole text; Enter commits, Esc restores; Up and Down step the value
+// by 0.5 and recompute; Ctrl+C, Ctrl+V and Ctrl+X exchange the plain number with the clipboard, in
+// place of the line edit's own clipboard keys.
 class ValueBox : public QLineEdit
 {
     Q_OBJECT

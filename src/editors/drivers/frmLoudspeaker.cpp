@@ -23,6 +23,9 @@
 #include "results/MostraDescrizioneRiga.h"
 #include "results/ResultsColours.h"
 #include "shell/WidgetTwips.h"
+#include "shell/CentreWindow.h"
+#include "shell/EditingKey.h"
+#include "shell/SelectAllOnFocus.h"
 #include "shell/SharedPictures.h"
 #include "shell/WheelCatcher.h"
 
@@ -37,7 +40,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBrowser>
 
 #include <cmath>
@@ -274,6 +276,7 @@ void frmLoudspeaker::BuildParameterPanel()
         field->setFont(fieldFont);
         SetColours(field, Qt::white, Qt::black);
         PlaceInTwips(field, left, top, width, kFieldHeight);
+        SelectAllOnFocus::Install(field);
         field->installEventFilter(this);
         txtValue[parameter] = field;
         connect(field, &QLineEdit::textChanged, this, [field] { EvidenziaCampo(field, false); });
@@ -361,6 +364,7 @@ void frmLoudspeaker::BuildGraphPanel()
     lblAngoloFuoriAsse->setAutoFillBackground(false);
     txtAngoloFuoriAsse = new QLineEdit(caption);
     SetColours(txtAngoloFuoriAsse, Qt::white, Qt::black);
+    SelectAllOnFocus::Install(txtAngoloFuoriAsse);
     txtAngoloFuoriAsse->installEventFilter(this);
     connect(txtAngoloFuoriAsse, &QLineEdit::textChanged, this, &frmLoudspeaker::AngleChanged);
 
@@ -676,8 +680,7 @@ void frmLoudspeaker::cmdCancel_Click()
 
 void frmLoudspeaker::ShowModal()
 {
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     exec();
 }
 
@@ -751,7 +754,7 @@ bool frmLoudspeaker::FieldKey(QLineEdit* field, int parameter, const QKeyEvent& 
         return true;
     }
     const QString typed = key.text();
-    if (typed.isEmpty() || key.key() == Qt::Key_Escape)
+    if (typed.isEmpty() || key.key() == Qt::Key_Escape || IsEditingKey(key))
         return false;
     ParametroCorrente = static_cast<int16_t>(parameter);
     if (key.key() == Qt::Key_Backspace)
@@ -774,7 +777,7 @@ bool frmLoudspeaker::AngleKey(const QKeyEvent& key)
         return true;
     }
     const QString typed = key.text();
-    if (typed.isEmpty() || key.key() == Qt::Key_Escape || key.key() == Qt::Key_Backspace)
+    if (typed.isEmpty() || key.key() == Qt::Key_Escape || key.key() == Qt::Key_Backspace || IsEditingKey(key))
         return false;
     if (IsEnter(key)) {
         cmdCalcola->click();
@@ -807,13 +810,8 @@ bool frmLoudspeaker::eventFilter(QObject* watched, QEvent* event)
         return event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
     if (auto* picture = qobject_cast<ImageControl*>(watched))
         return StepPictureMouse(picture, event);
-    if (watched == txtAngoloFuoriAsse) {
-        if (event->type() == QEvent::KeyPress)
-            return AngleKey(static_cast<const QKeyEvent&>(*event));
-        if (event->type() == QEvent::FocusIn)
-            txtAngoloFuoriAsse->selectAll();
-        return false;
-    }
+    if (watched == txtAngoloFuoriAsse)
+        return event->type() == QEvent::KeyPress && AngleKey(static_cast<const QKeyEvent&>(*event));
     for (const auto& [parameter, field] : txtValue) {
         if (watched != field)
             continue;
@@ -821,7 +819,6 @@ bool frmLoudspeaker::eventFilter(QObject* watched, QEvent* event)
             return FieldKey(field, parameter, static_cast<const QKeyEvent&>(*event));
         if (event->type() == QEvent::FocusIn) {
             MostraDescrizioneParametro(rtbDescrizione, m_s.texts, static_cast<int16_t>(parameter));
-            field->selectAll();
             ParametroCorrente = static_cast<int16_t>(parameter);
         }
         return false;

@@ -782,6 +782,8 @@ void frmSistema::ApplicaDatiSistema()
     sistema(SisAssorbimentoAmbiente) = single(txtAssorbimentoAmbiente);
     sistema(SisAssorbimentoPavimento) = single(txtAssorbimentoPavimento);
     sistema(SisRiflessionePavimento) = Variant::Boolean(chkPavimento->isChecked());
+    ResultsWindowView& results = m_s.engine.Results();
+    results.SetFloorSwitch(chkPavimento->isChecked());
     sistema(SisAltezzaAscolto) = single(txtAltezza_mic);
     sistema(SisAltezzaTweeter) = single(txtAltezza_tw);
     sistema(SisAngoloOrizzontale) = single(txtAngoloOrizzontale);
@@ -801,7 +803,6 @@ void frmSistema::ApplicaDatiSistema()
     }
     const auto& tweeter = p.Altoparlante(0).Geometria;
     sistema(SisAngoloVerticale) = Variant::Single(tweeter(GeoAngoloVerticale));
-    ResultsWindowView& results = m_s.engine.Results();
     results.SetListeningPosition(FormatDecimals(tweeter(GeoDistanza), 0), FormatDecimals(tweeter(GeoAngoloVerticale), 1),
                                  FormatDecimals(Number(txtAngoloOrizzontale), 1));
     results.SettaTitoliGrafici();

@@ -20,6 +20,7 @@
 #include "files/ui/ProjectSnapshot.h"
 #include "files/ui/frmSceltaSezioni.h"
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "results/ResultsColours.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "results/WindowRefresh.h"
 #include "shell/StartupCollaborators.h"
@@ -49,8 +50,10 @@ void ShowListeningPosition(frmGrafici& window, const Progetto& project)
 {
     const DatiSistema& system = project.Sistema;
     window.txtAngolo_Verticale_mic->setText(FormatDecimals(system.Valore(SisAngoloVerticale), 1));
-    for (QLineEdit* box : window.txtDistanza_mic)
+    for (QLineEdit* box : window.txtDistanza_mic) {
         box->setText(FormatDecimals(system.Valore(SisDistanzaAscoltoGrafico), 0));
+        EvidenziaCampo(box, false); // also when the new project shows the same text
+    }
     for (QLineEdit* box : window.txtAngolo_Orizzontale_mic)
         box->setText(FormatDecimals(system.Valore(SisAngoloOrizzontale), 1));
 }

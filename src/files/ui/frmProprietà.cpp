@@ -9,6 +9,7 @@
 #include "files/ui/RichWordOver.h"
 #include "platform/DocumentOpener.h"
 #include "results/ResultsColours.h"
+#include "shell/CentreWindow.h"
 #include "shell/FindHyperlink.h"
 #include "shell/SelectAllOnFocus.h"
 #include "shell/SharedPictures.h"
@@ -84,6 +85,7 @@ void frmProprietà::BuildControls()
 {
     PlaceInTwips(this, 0, 0, 8205, 4110);
     DialogLook(*this);
+    CentreOverOwner(*this);
     QFont bold = font();
     bold.setBold(true);
 

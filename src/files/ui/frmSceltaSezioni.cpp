@@ -7,6 +7,7 @@
 #include "files/ui/DialogLook.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "platform/ModalPresenter.h"
+#include "shell/CentreWindow.h"
 #include "shell/SharedPictures.h"
 #include "shell/WidgetTwips.h"
 
@@ -131,6 +132,7 @@ void frmSceltaSezioni::BuildControls()
 {
     PlaceInTwips(this, 0, 0, 7515, 6840);
     DialogLook(*this);
+    CentreOverOwner(*this);
 
     picBackground = new QWidget(this);
     picBackground->setObjectName(QStringLiteral("picBackground"));

@@ -101,11 +101,14 @@ TEST(ValueBox, AdmitsDigitsBackspaceAndOneSeparatorAndSwallowsEveryOtherCharacte
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, QStringLiteral(".5"));
     EXPECT_EQ(box->text(), QStringLiteral("3.5"));
-    // The line edit's own undo and select-all do nothing either.
+    // The line edit's own undo does nothing either; Ctrl+A selects the whole text, and typing
+    // replaces it.
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("3.5"));
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(box->text(), QStringLiteral("3."));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("3.5"));
+    QTest::keyClicks(box, QStringLiteral("0.64"));
+    EXPECT_EQ(box->text(), QStringLiteral("0.64"));
     EXPECT_EQ(f.clipboard.Text(), QStringLiteral("kept"));
 }
 
@@ -222,6 +225,12 @@ TEST(ValueBox, TheFocusSelectsTheNumberAndBordersTheBoxOnAWhiteGround)
     w.chkWayEnabled->setFocus();
     EXPECT_EQ(w.txtZ[1]->BorderStyle(), 0);
     EXPECT_EQ(box->palette().color(QPalette::Base), w.picCell->palette().color(QPalette::Window));
+
+    // A click into the box selects the number just the same, wherever it lands.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() / 2));
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), number);
+    EXPECT_EQ(box->cursorPosition(), 0);
 }
 
 TEST(ValueBox, HoverBordersOnlyTheBoxUnderTheMouseAndNoneWhileABoxHasTheFocus)

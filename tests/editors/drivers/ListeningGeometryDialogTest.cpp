@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -215,6 +216,7 @@ TEST(ListeningGeometryDialog, OkStoresTheBoxesAndTheWaysLabelsThenRecomputesAndT
     EXPECT_EQ(f.m.results.listeningPositions[0],
               (QStringList{"100", OneDecimal(p.Altoparlante(0).Geometria(GeoAngoloVerticale)), OneDecimal(15)}));
     EXPECT_EQ(f.m.results.titleRebuilds, 1);
+    EXPECT_EQ(f.m.results.floorSwitches, std::vector<bool>{true});
     EXPECT_FALSE(f.pointer.waiting);
     EXPECT_TRUE(f.messages.messages.isEmpty());
 }
@@ -411,4 +413,19 @@ TEST(ListeningGeometryDialog, TheCaptionStripTakesTheMovePointerWhileTheLeftButt
     QTest::mouseRelease(caption, Qt::LeftButton);
     QTest::mouseMove(caption, QPoint(5, 5));
     EXPECT_EQ(caption->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(ListeningGeometryDialog, AClickIntoABoxSelectsItsWholeText)
+{
+    GeometryDialog f;
+    frmSistema& d = f.Open();
+    for (QLineEdit* box : {d.txtVolumeAmbiente, d.txtAssorbimentoPavimento, d.txtAltezza_tw, d.txtDistanza_tw_mic,
+                           d.txtDistanza_tw[2]}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        d.cmdCancel->setFocus();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_FALSE(box->text().isEmpty());
+        EXPECT_EQ(box->selectedText(), box->text());
+    }
 }

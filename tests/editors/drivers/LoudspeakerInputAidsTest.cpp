@@ -3,13 +3,17 @@
 #include "editors/crossover/ImageControl.h"
 #include "editors/drivers/LoudspeakerInputAids.h"
 
+#include <QApplication>
 #include <QLocale>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include "support/LocaleScope.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -153,6 +157,59 @@ TEST(LoudspeakerInputAids, SavedPlacementOpensNormalAndAtLeastTheDefaultWidth)
 
     t.placement.Width = 15000;
     EXPECT_EQ(t.Open(1).width(), 1000);
+}
+
+// The editor shown and active, so that its fields take the focus.
+frmLoudspeaker& OpenActive(LoudspeakerEditorFixture& t, int way)
+{
+    frmLoudspeaker& e = t.Open(way);
+    e.show();
+    e.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&e));
+    return e;
+}
+
+TEST(LoudspeakerInputAids, TabWalksTheFieldsInTheirOrderSelectingEachOne)
+{
+    LoudspeakerEditorFixture t;
+    frmLoudspeaker& e = OpenActive(t, 2);
+    const std::vector<QWidget*> order{e.Field(ParNome), e.cmbTipo,          e.Field(ParD),  e.Field(ParRe),
+                                      e.Field(ParFs),   e.Field(ParQts),    e.Field(ParQms), e.Field(ParSpl),
+                                      e.Field(ParFa),   e.Field(ParQa),     e.Field(ParPendenza), e.Field(ParLe),
+                                      e.cmdOk};
+    e.Field(ParNome)->setFocus();
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), order[k]) << "step " << k;
+        if (auto* field = qobject_cast<QLineEdit*>(order[k]))
+            EXPECT_EQ(field->selectedText(), field->text()) << "step " << k;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), e.Field(ParLe));
+    EXPECT_EQ(e.ParametroCorrente, ParLe);
+}
+
+TEST(LoudspeakerInputAids, AClickIntoAnyBoxSelectsItsWholeTextAndCtrlASelectsItAgain)
+{
+    LocaleScope c(QLocale::c());
+    LoudspeakerEditorFixture t;
+    frmLoudspeaker& e = OpenActive(t, 2);
+    for (QLineEdit* box : {e.Field(ParNome), e.Field(ParD), e.Field(ParLe), e.txtAngoloFuoriAsse}) {
+        SCOPED_TRACE(box->text().toStdString());
+        e.cmbTipo->setFocus();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->selectedText(), box->text());
+
+        box->setText(QStringLiteral("12.5"));
+        box->setCursorPosition(0);
+        QTest::keyClick(box, Qt::Key_Delete);
+        EXPECT_EQ(box->text(), QStringLiteral("2.5"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(box->selectedText(), QStringLiteral("2.5"));
+        QTest::keyClicks(box, QStringLiteral("7"));
+        EXPECT_EQ(box->text(), QStringLiteral("7"));
+    }
 }
 
 } // namespace
