@@ -27,6 +27,7 @@
 #include "shell/mdiMainForm.h"
 #include "shell/modLayout.h"
 #include "shell/SharedPictures.h"
+#include "shell/TextFit.h"
 #include "shell/frmPreferenze.h"
 #include "shell/frmSplashScreen.h"
 #include "shell/ToolTipBalloon.h"
@@ -72,6 +73,7 @@ public:
     }
 
 private:
+    TextFitKeeper m_textFit; // every window shows its texts whole
     QtMessageBoxService m_messages;
     QtPointerControl m_pointer;
     QtFileChooser m_fileChooser;

@@ -25,6 +25,7 @@
 #include "results/WindowRefresh.h"
 #include "results/ScaleBadge.h"
 #include "shell/FitLabelText.h"
+#include "shell/TextFit.h"
 #include "shell/GraphMenu.h"
 #include "shell/KeyPreview.h"
 #include "shell/SharedPictures.h"
@@ -280,6 +281,12 @@ void frmGrafici::BuildControls()
     txtAngolo_Orizzontale_mic[0] = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight}, 10);
 
     BuildPolarTab();
+    // The widest texts the fields hold: a distance in cm, a signed angle, the polar frequency.
+    for (QLineEdit* box : txtDistanza_mic)
+        SetWidestText(*box, QStringLiteral("9999.9"));
+    for (QLineEdit* box : {txtAngolo_Verticale_mic, txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1]})
+        SetWidestText(*box, QStringLiteral("-90.0"));
+    SetWidestText(*txtFVert, QStringLiteral("20000.0"));
 
     for (QLineEdit* box : AllFields()) {
         // Remembers the box the user types into, for the change handler that follows at once.
