@@ -904,6 +904,9 @@ void frmGrafici::LayOutPanel(int index)
             txtAngolo_Orizzontale_mic[i]->setText(FormatDecimals(project.Sistema.Valore(SisAngoloOrizzontale), 1));
         }
         txtAngolo_Verticale_mic->setText(FormatDecimals(project.Altoparlante[0].Geometria[GeoAngoloVerticale], 1));
+        // The vertical-angle box has no change handler, and the other boxes may keep their
+        // texts: the printed and copied titles must state the position the boxes now show.
+        SettaTitoliGrafici();
         if (imgTab[0]->isHidden() || layout == ModoSchermoPiccolo) {
             Place(picGraph1, whole);
         } else {

@@ -1,6 +1,7 @@
 #include "ProgramRoot.h"
 
 #include "editors/crossover/frmFiltro.h"
+#include "files/TarvoProjectFile.h"
 #include "files/ui/ModificaAltoparlante.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
@@ -180,8 +181,26 @@ TEST_F(ProgramRoot, TheResponseTitleStatesTheVerticalAngleTheOpenedProjectShows)
 {
     Program program(m_setup, m_window);
     program.Start();
+    // Two projects at the same distance and horizontal angle whose tweeters stand 10 and 20 cm
+    // above the ear: only the vertical angle differs, whose box has no change handler.
+    Progetto project;
+    DriverCurveSet curves;
+    ASSERT_TRUE(CaricaTARVO(program.Core().Files, QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/new-project.tarvo"),
+                            project, curves));
+    project.Sistema.Valore(SisAltezzaAscolto) = Variant::Single(100);
+    const auto save = [&](const char* name, float tweeterHeight) {
+        project.Sistema.Valore(SisAltezzaTweeter) = Variant::Single(tweeterHeight);
+        const QString path = m_home.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(SalvaTARVO(program.Core().Files, path, project, curves));
+        return path;
+    };
+    const QString lower = save("lower.tarvo", 110);
+    const QString higher = save("higher.tarvo", 120);
+
     program.MainWindow().show();
-    program.ProjectCommands().ApriProgetto(QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/new-project.tarvo"));
+    program.ProjectCommands().ApriProgetto(lower);
+    QApplication::processEvents();
+    program.ProjectCommands().ApriProgetto(higher);
     QApplication::processEvents();
     ASSERT_NE(program.Core().State.ProgettoCorrente.Aperto, RecordFalse);
     const frmGrafici& results = *program.ResultsWindow().FinestraRisultati();
