@@ -27,6 +27,7 @@
 #include "shell/mdiMainForm.h"
 #include "shell/modLayout.h"
 #include "shell/SharedPictures.h"
+#include "shell/TextFit.h"
 #include "shell/frmPreferenze.h"
 #include "shell/frmSplashScreen.h"
 #include "shell/ToolTipBalloon.h"
@@ -81,6 +82,8 @@ private:
     void Yield();
 
     std::vector<int> m_yieldLevels; // the event loop levels of the turns under way inside work
+
+    TextFitKeeper m_textFit; // every window shows its texts whole
     QtMessageBoxService m_messages;
     QtPointerControl m_pointer;
     QtFileChooser m_fileChooser;

@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -45,13 +46,22 @@ bool Hidden(const QWidget* box)
     return box->testAttribute(Qt::WA_WState_ExplicitShowHide) && box->testAttribute(Qt::WA_WState_Hidden);
 }
 
+// Gives the stretch its format and leaves the caret at its start. No selection is left showing:
+// the selection colour would hide the red of the marked phrase.
 void Format(QTextEdit* box, const QTextCharFormat& format, int start, int end)
 {
     QTextCursor cursor(box->document());
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(format);
+    cursor.setPosition(start);
     box->setTextCursor(cursor);
+}
+
+// The heading (the parameter's name) stays in view whatever line the caret is on.
+void ShowHeading(QTextEdit* box)
+{
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->minimum());
 }
 } // namespace
 
@@ -92,15 +102,15 @@ void MostraDescrizioneRiga(QTextEdit* box, const LanguageTexts& texts, int16_t r
     Format(box, bold, 0, document->firstBlock().length() - 1);
 
     const QString warning = texts.LanguageString(kWarningText);
-    if (warning.isEmpty())
-        return;
-    const QTextCursor found = document->find(warning, 0, QTextDocument::FindCaseSensitively);
-    if (found.isNull())
-        return;
-    QTextCharFormat marked;
-    marked.setFontWeight(QFont::Bold);
-    marked.setForeground(QColor(255, 0, 0));
-    Format(box, marked, found.selectionStart(), found.selectionEnd());
+    const QTextCursor found =
+        warning.isEmpty() ? QTextCursor() : document->find(warning, 0, QTextDocument::FindCaseSensitively);
+    if (!found.isNull()) {
+        QTextCharFormat marked;
+        marked.setFontWeight(QFont::Bold);
+        marked.setForeground(QColor(255, 0, 0));
+        Format(box, marked, found.selectionStart(), found.selectionEnd());
+    }
+    ShowHeading(box);
 }
 
 void MostraDescrizioneParametro(QTextEdit* box, const LanguageTexts& texts, int16_t parameterIndex)

@@ -85,6 +85,9 @@ void ResultsWindowOnDemand::SetListeningPosition(const QString& distance, const 
         window->txtDistanza_mic[0]->setText(distance);
         window->txtAngolo_Verticale_mic->setText(verticalAngle);
         window->txtAngolo_Orizzontale_mic[0]->setText(horizontalAngle);
+        // The vertical-angle box has no change handler of its own, and an unchanged distance or
+        // horizontal angle calls none: the titles must still state the position just shown.
+        window->SettaTitoliGrafici();
     }
 }
 

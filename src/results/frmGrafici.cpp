@@ -25,6 +25,7 @@
 #include "results/WindowRefresh.h"
 #include "results/ScaleBadge.h"
 #include "shell/FitLabelText.h"
+#include "shell/TextFit.h"
 #include "shell/GraphMenu.h"
 #include "shell/KeyPreview.h"
 #include "shell/SelectAllOnFocus.h"
@@ -282,6 +283,12 @@ void frmGrafici::BuildControls()
     txtAngolo_Orizzontale_mic[0] = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight}, 10);
 
     BuildPolarTab();
+    // The widest texts the fields hold: a distance in cm, a signed angle, the polar frequency.
+    for (QLineEdit* box : txtDistanza_mic)
+        SetWidestText(*box, QStringLiteral("9999.9"));
+    for (QLineEdit* box : {txtAngolo_Verticale_mic, txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1]})
+        SetWidestText(*box, QStringLiteral("-90.0"));
+    SetWidestText(*txtFVert, QStringLiteral("20000.0"));
 
     for (QLineEdit* box : AllFields()) {
         // Remembers the box the user types into, for the change handler that follows at once.
@@ -898,6 +905,9 @@ void frmGrafici::LayOutPanel(int index)
             txtAngolo_Orizzontale_mic[i]->setText(FormatDecimals(project.Sistema.Valore(SisAngoloOrizzontale), 1));
         }
         txtAngolo_Verticale_mic->setText(FormatDecimals(project.Altoparlante[0].Geometria[GeoAngoloVerticale], 1));
+        // The vertical-angle box has no change handler, and the other boxes may keep their
+        // texts: the printed and copied titles must state the position the boxes now show.
+        SettaTitoliGrafici();
         if (imgTab[0]->isHidden() || layout == ModoSchermoPiccolo) {
             Place(picGraph1, whole);
         } else {

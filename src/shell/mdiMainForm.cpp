@@ -1,4 +1,5 @@
 #include "shell/mdiMainForm.h"
+#include "shell/TextFit.h"
 
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
@@ -227,6 +228,7 @@ void mdiMainForm::ImpostaLingua(int k)
     m_s.help.SetHelpFile(m_s.language.CurrentLanguage());
     if (m_s.state.ProgettoCorrente.Aperto && m_c.followers)
         m_c.followers->FollowLanguage();
+    FitAllWindows(); // the new texts may be longer or shorter than the last
 }
 
 void mdiMainForm::OpenStartDocument()

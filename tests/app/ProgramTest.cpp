@@ -1,5 +1,5 @@
 #include "app/Program.h"
-#include "support/ProgramRoot.h"
+#include "ProgramRoot.h"
 #include "editors/crossover/frmCalcoloCrossover2.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/frmSistema.h"
@@ -210,42 +210,6 @@ TEST_F(ProgramRoot, AProjectNamedOnTheCommandLineOpensAndComesBackAsTheLastProje
     EXPECT_EQ(m_boxesShown, 0);
 }
 
-namespace {
-
-// The new-project wizard through the program's own dialogs, each confirmed with its OK as it
-// opens (the box closer is stopped: it would cancel them).
-void RunWizardConfirmingEveryStep(Program& program, QTimer& boxCloser)
-{
-    boxCloser.stop();
-    QStringList steps;
-    QTimer worker;
-    worker.setInterval(20);
-    QObject::connect(&worker, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (auto* properties = dynamic_cast<frmProprietà*>(dialog)) {
-            steps << "properties";
-            properties->cmdOk_Click();
-        } else if (auto* crossover = dynamic_cast<frmCalcoloCrossover2*>(dialog)) {
-            steps << "crossover";
-            crossover->cmdOk_Click();
-        } else if (auto* geometry = dynamic_cast<frmSistema*>(dialog)) {
-            steps << "geometry";
-            geometry->cmdOk_Click();
-        } else if (dialog) {
-            steps << dialog->metaObject()->className();
-            dialog->close();
-        }
-    });
-    worker.start();
-    program.MainWindow().show();
-    QTest::keyClick(&program.Strip().CustomMenu1(), Qt::Key_N, Qt::ControlModifier);
-    QApplication::processEvents(); // the key's command runs once the key has been delivered
-    worker.stop();
-    boxCloser.start();
-    EXPECT_EQ(steps, (QStringList{"properties", "crossover", "geometry"}));
-}
-
-} // namespace
 
 TEST_F(ProgramRoot, TheNewProjectWizardRunsThroughItsThreeDialogs)
 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "journeys/DialogAnswers.h"
-#include "support/ProgramRoot.h"
+#include "app/ProgramRoot.h"
 
 #include <QStringList>
 

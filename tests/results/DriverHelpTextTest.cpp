@@ -2,6 +2,7 @@
 
 #include "support/FakeLanguageTexts.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -45,6 +46,8 @@ TEST(DriverHelpText, FirstLineBoldAndOnlyTheFirstWarningMarked)
     texts.texts[300] = "Warning";
     texts.texts[304] = "Basic <b>data</b>. Warning: one. Warning: two.";
     QTextBrowser box;
+    box.resize(90, 40); // the marked phrase lies below the first lines
+    box.show();
     MostraDescrizioneParametro(&box, texts, 12); // Re: row 2
     const QString shown = box.toPlainText();
     EXPECT_EQ(shown, "LS222 (ohm)\n\nBasic <b>data</b>. Warning: one. Warning: two.") << "plain text, no markup";
@@ -62,7 +65,10 @@ TEST(DriverHelpText, FirstLineBoldAndOnlyTheFirstWarningMarked)
     EXPECT_FALSE(Bold(box, first + 7));
     EXPECT_FALSE(Bold(box, second));
     EXPECT_EQ(Colour(box, second), QColor(Qt::black));
-    EXPECT_EQ(box.textCursor().selectedText(), "Warning") << "the selection stays on the marked phrase";
+    EXPECT_EQ(box.textCursor().position(), first) << "the caret stays on the marked phrase";
+    EXPECT_FALSE(box.textCursor().hasSelection()) << "no selection colour hides its red";
+    EXPECT_GT(box.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0) << "the heading stays in view";
 }
 
 TEST(DriverHelpText, OtherRowsAndIndexesAndHiddenBoxes)

@@ -45,6 +45,7 @@ constexpr int kBandPassText = 82;
 constexpr int kFilterText = 248;
 const QColor kWindowBack(0xF0, 0xF0, 0xF0);
 const QColor kOutlineLine(100, 100, 100);
+const QColor kDisabledText(0xA0, 0xA0, 0xA0);
 
 const TwipsScale kTwips{};
 
@@ -65,10 +66,18 @@ QColor BoxColour(SlotCells cells)
     return Qt::black;
 }
 
+// A colour of a control for its enabled looks. A text colour leaves the disabled look grey, so
+// that a switched-off way greys its values and its driver label as it greys its pictures.
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(role, colour);
+    if (role == QPalette::Text || role == QPalette::WindowText) {
+        palette.setColor(QPalette::Active, role, colour);
+        palette.setColor(QPalette::Inactive, role, colour);
+        palette.setColor(QPalette::Disabled, role, kDisabledText);
+    } else {
+        palette.setColor(role, colour);
+    }
     widget->setPalette(palette);
 }
 
@@ -163,7 +172,7 @@ void frmFiltro::BuildControls()
         QPalette palette = label->palette();
         palette.setColor(QPalette::Active, QPalette::WindowText, Qt::white);
         palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::white);
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
         label->setPalette(palette);
     }
     lblAggiorna->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -13,6 +13,7 @@
 #include "graphs/common/TwipsScale.h"
 #include "graphs/common/painting/QtColour.h"
 #include "results/ResultsColours.h"
+#include "shell/TextFit.h"
 #include "shell/SharedPictures.h"
 #include "shell/WidgetTwips.h"
 
@@ -137,6 +138,7 @@ void frmReteCompensazione::BuildPanel(int way)
         value->setAutoFillBackground(true);
         SetPaletteColour(value, QPalette::Window, Qt::white);
         PlaceInTwips(value, kValueLeft, kRows[r].valueTop, kValueWidth, kValueHeight);
+        SetWidestText(*value, QStringLiteral("99999.99")); // a notch capacitor runs to tens of thousands of µF
         (*values[r])[w] = value;
     }
     chkAbilitato[w] = new QCheckBox(t.LanguageString(kEnabledText), panel);

@@ -22,6 +22,7 @@
 #include "graphs/common/TwipsScale.h"
 #include "results/MostraDescrizioneRiga.h"
 #include "results/ResultsColours.h"
+#include "shell/TextFit.h"
 #include "shell/WidgetTwips.h"
 #include "shell/CentreWindow.h"
 #include "shell/EditingKey.h"
@@ -328,6 +329,9 @@ void frmLoudspeaker::BuildParameterPanel()
                     [this, parameter, plus] { StepPictureClick(parameter, plus ? 1 : -1); });
             (plus ? imgPlus : imgMinus)[f.parameter] = picture;
         }
+        // The widest value a field holds (Fs and Fa go up to 999999); with the step pictures on
+        // its right, a field that needs more room takes it from its caption's side.
+        SetWidestText(*field, QStringLiteral("999999"));
     }
     makeLabel(ParFLe, kRightLabel, kFleTop)->setText(QStringLiteral("FLe (Hz):"));
     lblFle = new QLabel(picParametri);

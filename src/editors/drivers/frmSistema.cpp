@@ -17,6 +17,7 @@
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
 #include "graphs/common/TwipsScale.h"
+#include "graphs/common/painting/QtColour.h"
 #include "results/ResultsColours.h"
 #include "shell/SelectAllOnFocus.h"
 #include "shell/SharedPictures.h"
@@ -66,6 +67,11 @@ constexpr std::array<QPoint, 3> kReflectedPlace{QPoint(7920, 3480), QPoint(8100,
 constexpr std::array<QPoint, 3> kReflectedDelayPlace{QPoint(7920, 3675), QPoint(8100, 2990), QPoint(8400, 2355)};
 constexpr std::array<QPoint, 3> kReflectionPlace{QPoint(6720, 4600), QPoint(6100, 4800), QPoint(5160, 4600)};
 constexpr std::array<QPoint, 3> kTypePlace{QPoint(2860, 1410), QPoint(2868, 2760), QPoint(2860, 4095)};
+// The driver type labels end left of the depth offset's "+" mark, which they would cover.
+constexpr int kTypeRight = 3300;
+// The tweeter height box and its caption end left of the tweeter's picture.
+constexpr int kTweeterHeightRight = 3145;
+constexpr int kTweeterHeightBoxWidth = 800;
 constexpr std::array<QPoint, 3> kWayDistanceBox{QPoint(0, 0), QPoint(4030, 1659), QPoint(4600, 3009)};
 constexpr std::array<QPoint, 3> kWayDistanceLabel{QPoint(0, 0), QPoint(4395, 1434), QPoint(4965, 2784)};
 constexpr std::array<int, 3> kOffsetRow{0, 2340, 3693};
@@ -189,7 +195,7 @@ void frmSistema::BuildControls()
 
     picSistema = new GeometrySideView(this);
     MoveInTwips(picSistema, 120, 465);
-    txtAltezza_tw = box(picSistema, 2405, 990);
+    txtAltezza_tw = box(picSistema, kTweeterHeightRight - kTweeterHeightBoxWidth, 990, kTweeterHeightBoxWidth);
     txtDistanza_tw_mic = box(picSistema, 6045, 985);
     txtAngolo_Verticale_mic = box(picSistema, 7740, 985);
     txtAltezza_mic = box(picSistema, 9900, 3960);
@@ -321,7 +327,7 @@ void frmSistema::ImpostaCaptionsSistema()
     text("lblCaption", t.LanguageString(69));
     text("lblAmbiente", t.LanguageString(70));
     text("lblPareti", t.LanguageString(93));
-    text("lblAltezzatweeter", t.LanguageString(72) + length)->adjustSize();
+    PlaceRightAligned(text("lblAltezzatweeter", t.LanguageString(72) + length), kTweeterHeightRight, 720);
     text("Label21", t.LanguageString(74) + length);
     lblAngolo_Verticale_mic[0]->setText(t.LanguageString(113) + degrees);
     PlaceRightAligned(text("lblAltezza_mic", t.LanguageString(85) + length), 9780, 4005);
@@ -462,8 +468,14 @@ void frmSistema::CaricaDatiSistema()
             lblAngolo_Verticale_mic[w]->setEnabled(active);
         }
         lblTipo[w]->setText(t.LanguageString(kTypeTexts + static_cast<int>(driver.Parametro(ParTipo).ToDouble())));
+        // On a chip of the way's colour, so that a pale colour stays readable on the pale cabinet.
+        const QColor colour = WayColour(w);
+        lblTipo[w]->setAutoFillBackground(true);
+        lblTipo[w]->setMargin(2);
+        SetPaletteColour(lblTipo[w], QPalette::Window, colour);
+        SetPaletteColour(lblTipo[w], QPalette::WindowText, ToQColor(TextColourOn(FromQColor(colour))));
         lblTipo[w]->adjustSize();
-        SetPaletteColour(lblTipo[w], QPalette::WindowText, WayColour(w));
+        lblTipo[w]->move(kTwips.RoundToPixelsX(kTypeRight) - lblTipo[w]->width(), lblTipo[w]->y());
         txtDistanza_tw[w]->setEnabled(active);
         txtOffset_tw[w]->setEnabled(active);
         MostraAltoparlante(w);

@@ -19,7 +19,7 @@ CursorPanelLayout LayOutCursorPanel(const TextMeasure& measure, const QString& f
 {
     using Layout = CursorPanelLayout;
     Layout layout;
-    const int boxWidth = Twips(measure.TextWidth(metrics.BoxText));
+    const int boxWidth = Twips(measure.TextWidth(metrics.BoxText)) + Layout::BoxPadding;
     const int captionWidth = Twips(measure.TextWidth(frequencyCaption));
     const int valueWidth = Twips(measure.TextWidth(WidestValueText()));
 
@@ -30,7 +30,7 @@ CursorPanelLayout LayOutCursorPanel(const TextMeasure& measure, const QString& f
 
     layout.FrequencyCaption = QRect(60, 105, captionWidth, Twips(measure.TextHeight(frequencyCaption)));
     layout.FrequencyBox = QRect(column + 120, 60, boxWidth, Layout::BoxHeight);
-    int right = captionWidth + boxWidth;
+    int right = layout.FrequencyBox.right() + 1; // the whole box inside the panel
     int bottom = layout.FrequencyBox.top() + Layout::BoxHeight;
     const int firstRow = bottom + 60;
     for (std::size_t r = 0; r < curves.size(); ++r) {

@@ -16,6 +16,8 @@ struct CursorPanelLayout
     static constexpr int GripWidth = 165;
     static constexpr int GripHeight = 105;
     static constexpr int AnimationStep = 30;     // the panel unrolls and rolls up in steps of this
+    // What the position box needs beside its text: its frame and the line edit's own margins.
+    static constexpr int BoxPadding = 150;
 
     // What differs between the graphs: the text the position box is as wide as, and the height of
     // a value label, which is also the row pitch.
@@ -53,7 +55,7 @@ CursorPanelLayout LayOutCursorPanel(const TextMeasure& measure, const QString& p
                                     const CursorPanelLayout::Metrics& metrics);
 
 // The texts the panel's widths are measured with: the widest frequency and value read-outs.
-inline QString WidestFrequencyText() { return QStringLiteral("20000 Hz  "); }
+inline QString WidestFrequencyText() { return QStringLiteral("20000.0 Hz"); }
 inline QString WidestValueText() { return QStringLiteral("100.00 dB "); }
 
 // The Bode graph's panel: a frequency box, value rows 225 twips apart.

@@ -18,6 +18,7 @@
 namespace
 {
 const QColor WindowBackground(70, 70, 70); // &H464646
+const QColor DisabledText(150, 150, 150);
 const char* const SwatchColourProperty = "graphColour";
 }
 
@@ -105,10 +106,16 @@ QComboBox* GraphPreferencesDialog::MakeList(QWidget* parent, int left, int top, 
 {
     auto* box = MakeControl(new QComboBox, parent, left, top, width, 315);
     box->setEditable(editable);
+    // Black on white while it can be used; a disabled list is grey on the window's background.
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Text, Qt::black);
+        palette.setColor(group, QPalette::ButtonText, Qt::black);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, WindowBackground);
+    palette.setColor(QPalette::Disabled, QPalette::Text, DisabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledText);
     box->setPalette(palette);
     return box;
 }

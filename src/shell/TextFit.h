@@ -1,0 +1,63 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+// The one rule by which every window shows its texts whole at the font this platform gives. The
+// designed positions and sizes stay wherever the text fits; where it does not:
+// - a box grows to the right until its widest value (sign and all) fits, and never shrinks below
+//   that again, so a window that places its boxes anew keeps the room;
+// - a caption, check box, option button or command button takes a smaller font, half a point at a
+//   time down to six points, and gets its designed font back when a shorter text comes; a caption
+//   that runs into a control beside it has only the room up to that control;
+// - a column header widens its column.
+
+// The widest text a box can hold in its format ("-180.0", "20000.0"); without one, its text.
+void SetWidestText(QWidget& control, const QString& widest);
+QString WidestText(const QWidget& control);
+
+// Applies the rule to one control; a caption fitted before keeps its designed font size, which a
+// control whose design size differs from the font it has now is given first.
+void FitText(QWidget& control);
+void SetDesignPointSize(QWidget& control, double pointSize);
+// Applies the rule to the window and every control in it, shown or not.
+void FitTexts(QWidget& window);
+// ... to every top-level window of the application (after a language switch).
+void FitAllWindows();
+
+// Keeps the rule for the whole application: each window is fitted after it is shown and after it
+// is resized (when its own layout has placed its controls).
+class TextFitKeeper : public QObject
+{
+public:
+    TextFitKeeper();
+    ~TextFitKeeper() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FitPending();
+
+    std::vector<QPointer<QWidget>> m_pending;
+    bool m_scheduled = false;
+};
+
+// A control whose text does not show whole, or whose text covers another text of its window.
+struct TextFitFault
+{
+    QString window; // object name or class of the window
+    QString control;
+    QString text;
+    QString problem;
+};
+
+// Every visible control of the window whose widest text does not fit its contents rectangle, and
+// every pair of visible texts of the window that overlap.
+std::vector<TextFitFault> FindTextFitFaults(const QWidget& window);
+QString Describe(const TextFitFault& fault);

@@ -1,0 +1,215 @@
+#include "ProgramRoot.h"
+
+#include "editors/crossover/frmFiltro.h"
+#include "files/TarvoProjectFile.h"
+#include "files/ui/ModificaAltoparlante.h"
+#include "graphs/bode/BodeGraph.h"
+#include "graphs/polar/PolarGraph.h"
+#include "results/GraphTitles.h"
+#include "results/frmGrafici.h"
+#include "shell/MainMenus.h"
+#include "shell/TextFit.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+#include <iostream>
+#include <map>
+
+namespace {
+
+// Walks every window and dialog of the real program with a project open, in English, in Italian
+// and in English again, and lists every control whose text at its widest value does not show
+// whole or covers another text of its window. With TARVO_TEXT_FIT_SHOTS naming a folder, each
+// window checked is saved there as a picture too.
+class EveryWindow : public ProgramRoot
+{
+protected:
+    void Check(QWidget& window, const QString& name)
+    {
+        QApplication::processEvents();
+        for (const TextFitFault& fault : FindTextFitFaults(window))
+            m_faults[m_language].push_back(name + QStringLiteral(" / ") + Describe(fault));
+        if (const QString shots = qEnvironmentVariable("TARVO_TEXT_FIT_SHOTS"); !shots.isEmpty()) {
+            // A window of its own as the screen shows it (translucency and all); a child window drawn.
+            const QPixmap picture =
+                window.isWindow() && window.screen() ? window.screen()->grabWindow(window.winId()) : window.grab();
+            picture.save(QDir(shots).filePath(m_language + QLatin1Char('-') + name + QStringLiteral(".png")));
+        }
+    }
+
+    // Opens a dialog that runs its own modal loop, checks it once it stands, and closes it; a
+    // further box it opens is closed unchecked.
+    void CheckModal(const QString& name, const std::function<void()>& open)
+    {
+        m_boxCloser.stop();
+        QWidget* checked = nullptr;
+        int ticks = 0;
+        QTimer worker;
+        worker.setInterval(20);
+        QObject::connect(&worker, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            if (!checked && ++ticks >= 2) { // the window's own placing and the fit have run
+                checked = dialog;
+                Check(*dialog, name);
+            }
+            if (checked) {
+                if (auto* box = qobject_cast<QDialog*>(dialog))
+                    box->done(QDialog::Rejected); // also a view that only its OK closes
+                else
+                    dialog->close();
+            }
+        });
+        worker.start();
+        open();
+        worker.stop();
+        m_boxCloser.start();
+        if (!checked)
+            m_faults[m_language].push_back(name + QStringLiteral(" / did not open"));
+    }
+
+    void CheckEveryWindow(Program& program)
+    {
+        QApplication::processEvents();
+        Check(program.MainWindow(), QStringLiteral("main-window"));
+        for (int way = 0; way < WayCount; ++way)
+            if (frmFiltro* filter = program.FilterWindows().FinestraFiltro(way))
+                Check(*filter, QStringLiteral("filter-window-%1").arg(way));
+
+        frmGrafici* results = program.ResultsWindow().FinestraRisultati();
+        results->txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("-15.0"));
+        BodeGraph& response = results->BodeGraph1(0);
+        response.SetCursorVisible(true);
+        response.MoveCursor(response.Store().SearchCursorFrequency(15171.6f));
+        for (int tab : {0, 1}) {
+            results->imgTab_Click(tab);
+            Check(*results, QStringLiteral("results-window-tab-%1").arg(tab));
+        }
+        response.SetCursorVisible(false);
+
+        CheckModal(QStringLiteral("bode-properties"), [&] { response.ShowProperties(); });
+        CheckModal(QStringLiteral("polar-properties"), [&] { results->pgrpVerticale().ShowProperties(); });
+        CheckModal(QStringLiteral("project-properties"), [&] { program.Dialogs().ShowProperties(); });
+        CheckModal(QStringLiteral("print"), [&] { program.Dialogs().ShowPrint(); });
+        CheckModal(QStringLiteral("preferences"), [&] { program.Dialogs().ShowPreferences(); });
+        CheckModal(QStringLiteral("drivers-table"), [&] { program.Dialogs().ShowDriversTable(); });
+        CheckModal(QStringLiteral("crossover-design"), [&] { program.Dialogs().ShowCrossoverDesign(); });
+        CheckModal(QStringLiteral("listening-geometry"), [&] { program.Dialogs().ShowListeningGeometry(); });
+        CheckModal(QStringLiteral("compensation"), [&] { program.Dialogs().ShowCompensation(); });
+        for (int16_t way = 0; way < WayCount; ++way)
+            CheckModal(QStringLiteral("driver-editor-%1").arg(way),
+                       [&] { ModificaAltoparlante(program.DriverEditors(), way); });
+
+        // The freely placed layout: the impedance and polar graphs in windows of their own.
+        QAction* separate = program.Strip().Menus().mnuVisualizzaFinestre;
+        separate->setChecked(true);
+        program.Commands().mnuVisualizzaFinestre_Click();
+        QApplication::processEvents();
+        SeparateGraphWindows& windows = program.ResultsWindow().SeparateWindows();
+        if (windows.Polar())
+            Check(*windows.Polar(), QStringLiteral("separate-polar-window"));
+        if (windows.Impedance())
+            Check(*windows.Impedance(), QStringLiteral("separate-impedance-window"));
+        separate->setChecked(false);
+        program.Commands().mnuVisualizzaFinestre_Click();
+        QApplication::processEvents();
+        results = program.ResultsWindow().FinestraRisultati();
+        results->imgTab_Click(2);
+        Check(*results, QStringLiteral("results-window-polar-tab"));
+        results->imgTab_Click(0);
+    }
+
+    void SwitchLanguage(Program& program, int flag, const QString& language)
+    {
+        QTest::mouseClick(program.Strip().picFlag(flag), Qt::LeftButton);
+        QApplication::processEvents();
+        m_language = language;
+    }
+
+    std::size_t Report(const QString& language)
+    {
+        const std::vector<QString>& faults = m_faults[language];
+        for (const QString& fault : faults)
+            ADD_FAILURE() << language.toStdString() << ": " << fault.toStdString();
+        std::cout << language.toStdString() << ": " << faults.size() << " texts that do not fit\n";
+        return faults.size();
+    }
+
+    QString m_language = QStringLiteral("english");
+    std::map<QString, std::vector<QString>> m_faults;
+};
+
+TEST_F(EveryWindow, ShowsEveryTextWholeInBothLanguages)
+{
+    Program program(m_setup, m_window);
+    program.Start();
+    program.MainWindow().resize(1280, 800);
+    RunWizardConfirmingEveryStep(program, m_boxCloser, [this](QWidget& dialog) {
+        Check(dialog, QStringLiteral("wizard-") + QString::fromLatin1(dialog.metaObject()->className()));
+    });
+    CheckEveryWindow(program);
+    const frmFiltro& filter = *program.FilterWindows().FinestraFiltro(0);
+    const double refreshSize = filter.lblAggiorna->font().pointSizeF();
+    SwitchLanguage(program, 1, QStringLiteral("italian"));
+    CheckEveryWindow(program);
+    SwitchLanguage(program, 0, QStringLiteral("english-again"));
+    CheckEveryWindow(program);
+
+    // A caption made smaller for a longer translation gets its English size back.
+    EXPECT_EQ(filter.lblAggiorna->font().pointSizeF(), refreshSize);
+
+    EXPECT_EQ(Report(QStringLiteral("english")), 0U);
+    EXPECT_EQ(Report(QStringLiteral("italian")), 0U);
+    EXPECT_EQ(Report(QStringLiteral("english-again")), 0U);
+    EXPECT_EQ(m_boxesShown, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Right after a project opens, the printed and copied response title states the listening
+// position the results window shows, the vertical angle from the drivers' geometry included.
+TEST_F(ProgramRoot, TheResponseTitleStatesTheVerticalAngleTheOpenedProjectShows)
+{
+    Program program(m_setup, m_window);
+    program.Start();
+    // Two projects at the same distance and horizontal angle whose tweeters stand 10 and 20 cm
+    // above the ear: only the vertical angle differs, whose box has no change handler.
+    Progetto project;
+    DriverCurveSet curves;
+    ASSERT_TRUE(CaricaTARVO(program.Core().Files, QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/new-project.tarvo"),
+                            project, curves));
+    project.Sistema.Valore(SisAltezzaAscolto) = Variant::Single(100);
+    const auto save = [&](const char* name, float tweeterHeight) {
+        project.Sistema.Valore(SisAltezzaTweeter) = Variant::Single(tweeterHeight);
+        const QString path = m_home.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(SalvaTARVO(program.Core().Files, path, project, curves));
+        return path;
+    };
+    const QString lower = save("lower.tarvo", 110);
+    const QString higher = save("higher.tarvo", 120);
+
+    program.MainWindow().show();
+    program.ProjectCommands().ApriProgetto(lower);
+    QApplication::processEvents();
+    program.ProjectCommands().ApriProgetto(higher);
+    QApplication::processEvents();
+    ASSERT_NE(program.Core().State.ProgettoCorrente.Aperto, RecordFalse);
+    const frmGrafici& results = *program.ResultsWindow().FinestraRisultati();
+    const QString shown = results.txtAngolo_Verticale_mic->text();
+    const QString title = program.Core().Core.Response.PrintTitle();
+    constexpr int kVerticalAngleText = 155;
+    EXPECT_TRUE(title.contains(program.Core().Lingua.LanguageString(kVerticalAngleText) + QLatin1Char(':') +
+                               FieldDecimals(shown, 1) + QChar(0x00B0)))
+        << title.toStdString() << " / " << shown.toStdString();
+}
+
+} // namespace

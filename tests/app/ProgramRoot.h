@@ -1,0 +1,90 @@
+#pragma once
+#include "app/Program.h"
+#include "editors/crossover/frmCalcoloCrossover2.h"
+#include "editors/drivers/frmSistema.h"
+#include "files/ui/frmProprietà.h"
+#include "shell/CustomMenu.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// The real program, built by its composition root on a program folder with the language files
+// and a temporary home. A box that opens would wait for a person: it is closed at once and
+// counted, so that a test sees it instead of hanging.
+class ProgramRoot : public testing::Test
+{
+protected:
+    ProgramRoot()
+    {
+        for (const char* name : {"italiano.lng", "english.lng"})
+            QFile::copy(QString(TARVO_SOURCE_DIR "/lang/") + name, m_folder.filePath(name));
+        m_setup.programFolder = m_folder.path();
+        m_setup.executablePath = m_folder.filePath("tarvo");
+        m_setup.specialFolders = [this](int id) { return m_home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs"); };
+        m_setup.systemLanguageName = [] { return QStringLiteral("English (United States)"); };
+        // No server: the update check and the news find nobody listening on this machine.
+        m_setup.updateAddress = m_setup.newsAddress = QStringLiteral("https://127.0.0.1:1");
+        m_window.arguments = {QStringLiteral("/s")};
+        m_window.screen = [] { return ScreenTwips{1920 * 15.0, 1080 * 15.0, 15, 15}; };
+        m_window.endProgram = [] {};
+        m_boxCloser.setInterval(20);
+        QObject::connect(&m_boxCloser, &QTimer::timeout, [this] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                ++m_boxesShown;
+                box->close();
+            }
+        });
+        m_boxCloser.start();
+    }
+
+    QTemporaryDir m_folder;
+    QTemporaryDir m_home;
+    ProgramSetup m_setup;
+    MainWindowSetup m_window;
+    QTimer m_boxCloser;
+    int m_boxesShown = 0;
+};
+
+// The new-project wizard through the program's own dialogs, each confirmed with its OK as it
+// opens (the box closer is stopped: it would cancel them); beforeOk sees each dialog first.
+inline void RunWizardConfirmingEveryStep(Program& program, QTimer& boxCloser,
+                                         const std::function<void(QWidget&)>& beforeOk = {})
+{
+    boxCloser.stop();
+    QStringList steps;
+    QTimer worker;
+    worker.setInterval(20);
+    QObject::connect(&worker, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && beforeOk && (dynamic_cast<frmProprietà*>(dialog) || dynamic_cast<frmCalcoloCrossover2*>(dialog) ||
+                                   dynamic_cast<frmSistema*>(dialog)))
+            beforeOk(*dialog);
+        if (auto* properties = dynamic_cast<frmProprietà*>(dialog)) {
+            steps << "properties";
+            properties->cmdOk_Click();
+        } else if (auto* crossover = dynamic_cast<frmCalcoloCrossover2*>(dialog)) {
+            steps << "crossover";
+            crossover->cmdOk_Click();
+        } else if (auto* geometry = dynamic_cast<frmSistema*>(dialog)) {
+            steps << "geometry";
+            geometry->cmdOk_Click();
+        } else if (dialog) {
+            steps << dialog->metaObject()->className();
+            dialog->close();
+        }
+    });
+    worker.start();
+    program.MainWindow().show();
+    QTest::keyClick(&program.Strip().CustomMenu1(), Qt::Key_N, Qt::ControlModifier);
+    QApplication::processEvents(); // the key's command runs once the key has been delivered
+    worker.stop();
+    boxCloser.start();
+    EXPECT_EQ(steps, (QStringList{"properties", "crossover", "geometry"}));
+}
+
