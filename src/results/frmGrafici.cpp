@@ -31,6 +31,7 @@
 #include "shell/WidgetTwips.h"
 #include "shell/ShortcutHandler.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -352,7 +353,7 @@ void frmGrafici::BuildPolarTab()
 
 void frmGrafici::Form_Load()
 {
-    setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/tarvo.png")));
+    setWindowIcon(QApplication::windowIcon());
     imgCaption->setPicture(m_s.shared.imgCaptionDark());
     InizializzaCaptions();
     ImpostaGrafici();
@@ -363,7 +364,7 @@ QString frmGrafici::PresetFile(const QString& name) const
 {
     // Without the program's settings folder there is nowhere to keep the presets: none is read
     // or written, rather than one in whatever folder happens to be current.
-    const QString folder = m_s.folders.ThisProgram().CartellaImpostazioni;
+    const QString folder = m_s.folders.SettingsFolder();
     return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
