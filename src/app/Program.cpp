@@ -7,8 +7,10 @@
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "shell/ProductInfo.h"
+#include "shell/ProgramIcon.h"
 #include "shell/QrCodePicture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QAction>
 #include <QDir>
@@ -45,6 +47,8 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
       m_languageFollowers([this](int way) { return m_filterWindows ? m_filterWindows->FinestraFiltro(way) : nullptr; },
                           m_results)
 {
+    // Every window and dialog, and the report's header, take the application's icon.
+    QApplication::setWindowIcon(ProgramIcon());
     const MainWindowServices services{m_core.State,     m_core.Lingua,    m_core.Folders,
                                       m_core.Settings,  m_core.Placement, m_help,
                                       m_core.Engine(),  m_messages,       m_pointer};

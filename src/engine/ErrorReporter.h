@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 struct AppState;
 
@@ -19,6 +20,31 @@ class ErrorReporter
 public:
     virtual ~ErrorReporter() = default;
     virtual void SegnalaErrore(const ComputationError& error) = 0;
+
+private:
+    friend class RoutineErrors;
+    friend class OneRecomputation;
+    int m_recomputationDepth = 0;
+    QStringList m_reportedRoutines; // in the recomputation that is running
+};
+
+// Marks one recomputation (opening a project and computing it, or a recomputation of the curves)
+// for as long as it lives: a routine that fails again - once per way, once per curve - is reported
+// only the first time. Nested ones belong to the outermost.
+class OneRecomputation
+{
+public:
+    explicit OneRecomputation(ErrorReporter& reporter) : m_reporter(reporter)
+    {
+        if (m_reporter.m_recomputationDepth++ == 0)
+            m_reporter.m_reportedRoutines.clear();
+    }
+    ~OneRecomputation() { --m_reporter.m_recomputationDepth; }
+    OneRecomputation(const OneRecomputation&) = delete;
+    OneRecomputation& operator=(const OneRecomputation&) = delete;
+
+private:
+    ErrorReporter& m_reporter;
 };
 
 // Reports the failures of one run of one routine. Per-point loops may fail at every point; the
@@ -29,7 +55,8 @@ public:
     RoutineErrors(AppState& state, ErrorReporter& reporter, QString routine)
         : m_state(state), m_reporter(reporter), m_routine(std::move(routine)) {}
 
-    // Records the routine in RoutineCorrente, "" in FileCorrente, and reports - the first time only.
+    // Records the routine in RoutineCorrente, "" in FileCorrente, and reports - the first time
+    // only, and within a recomputation only when the routine has not been reported in it yet.
     void Fail(const ComputationError& error);
     bool Failed() const { return m_failures > 0; }
     int Failures() const { return m_failures; }

@@ -3,6 +3,7 @@
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/DriverCurves.h"
+#include "engine/ErrorReporter.h"
 #include "engine/GeometryChain.h"
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
@@ -38,6 +39,7 @@ void PrepareDriverCurves(AcousticEngine& engine, const DriverCurveSet& curvesRea
 
 void PrepareOpenedProject(AcousticEngine& engine, const DriverCurveSet& curvesRead)
 {
+    const OneRecomputation reports(engine.Reporter);
     Progetto& project = engine.State.ProgettoCorrente;
     for (int16_t way = WayCount - 1; way >= 0; --way) {
         VerificaAltoparlante(engine, way);

@@ -40,6 +40,7 @@ bool Compute(AcousticEngine& engine, int16_t way, bool clearHistory)
     if (engine.RecomputeRunning)
         return false;
     ActiveFlag running(engine.RecomputeRunning);
+    const OneRecomputation reports(engine.Reporter);
     AppState& state = engine.State;
     ResultGraphs& graphs = engine.Graphs;
     RoutineErrors errors(state, engine.Reporter, QStringLiteral("CalcolaCurve"));

@@ -1,12 +1,13 @@
 #include "files/ConvertePreferenze.h"
 
 #include "base/CheckedInteger.h"
+#include "base/ReadRegularFile.h"
 #include "base/RoundEven.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
 #include "files/EnvironmentFile.h"
 #include "files/FileIO.h"
-#include "files/ReadAtMost.h"
+#include "files/ProjectItems.h"
 #include "files/UserFolders.h"
 #include "files/WindowPlacementFile.h"
 
@@ -61,10 +62,7 @@ std::optional<Integer> IntegerOf(const Variant& value)
 // The old settings file's 51 values, with their kinds; nothing when it cannot be read whole.
 std::optional<std::array<Variant, kOldSlots>> ReadOldSettings(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const auto bytes = ReadAtMost(file);
+    const auto bytes = ReadRegularFile(path, kMaxProjectSize);
     if (!bytes)
         return std::nullopt;
     WrittenFormReader reader = WrittenFormReader::FromBytes(*bytes);
@@ -111,7 +109,7 @@ void MoveOldFolder(const MigrationTargets& t, const QString& oldFolder)
     const QString preset = oldFolder + QStringLiteral("/grafon10.prs");
     if (FileExists(preset, false))
         QFile::remove(preset);
-    const QString target = t.folders.ThisProgram().CartellaImpostazioni;
+    const QString target = t.folders.SettingsFolder();
     QStringList copied;
     if (!target.isEmpty())
         CopyFolderFiles(oldFolder, target, &copied);

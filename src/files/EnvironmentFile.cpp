@@ -1,9 +1,10 @@
 #include "files/EnvironmentFile.h"
 
+#include "base/ReadRegularFile.h"
 #include "base/ReplaceFile.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
-#include "files/ReadAtMost.h"
+#include "files/ProjectItems.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -73,24 +74,34 @@ bool EnvironmentFile::CaricaEnvironment()
     m_state.RoutineCorrente = "CaricaEnvironment";
     m_state.FileCorrente = m_path;
     m_damaged = false;
+    m_copyKept = false;
     m_state.Environment = EnvironmentDefaults();
     const QFileInfo info(m_path);
     if (info.exists() && info.isFile()) {
-        QFile file(m_path);
-        std::optional<QByteArray> bytes;
-        if (file.open(QIODevice::ReadOnly))
-            bytes = ReadAtMost(file);
+        const std::optional<QByteArray> bytes = ReadRegularFile(m_path, kMaxProjectSize);
         m_damaged = !bytes || !ReadSettingsLines(*bytes, m_state.Environment);
-        file.close();
-        if (m_damaged) {
-            QFile::remove(DamagedCopyPath());
-            QFile::copy(m_path, DamagedCopyPath());
-        }
+        if (m_damaged)
+            m_copyKept = KeepDamagedCopy();
     }
     m_state.Environment(EnvAggiornamentoAutomatico) = Variant::Boolean(false);
     m_state.Environment(EnvAggiornamento) = Variant::Boolean(true);
-    m_writable = true;
+    // A damaged file is only ever replaced once a copy of it is safe.
+    m_writable = !m_damaged || m_copyKept;
     return !m_damaged;
+}
+
+bool EnvironmentFile::KeepDamagedCopy() const
+{
+    // Copied under a passing name first, so an older copy is only replaced by a whole new one.
+    const QString passing = DamagedCopyPath() + QStringLiteral(".new");
+    QFile::remove(passing);
+    if (!QFile::copy(m_path, passing))
+        return false;
+    QFile::remove(DamagedCopyPath());
+    if (QFile::rename(passing, DamagedCopyPath()))
+        return true;
+    QFile::remove(passing);
+    return false;
 }
 
 bool EnvironmentFile::SalvaEnvironment()

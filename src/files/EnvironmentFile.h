@@ -27,10 +27,13 @@ public:
     bool CaricaEnvironment();
     // The last load found the file damaged or unreadable.
     bool Damaged() const { return m_damaged; }
+    // The last load kept a copy of the damaged file as DamagedCopyPath(). Without one the file is
+    // never written over: SalvaEnvironment leaves it as it is.
+    bool DamagedCopyKept() const { return m_copyKept; }
     QString DamagedCopyPath() const { return m_path + QStringLiteral(".damaged"); }
     // Writes the 51 slots through a temporary file renamed over the settings file; skipped until
-    // a load ran or the array was filled another way (ArrayFilled). False when the file could
-    // not be written.
+    // a load ran or the array was filled another way (ArrayFilled), and after a load that found
+    // the file damaged and could keep no copy of it. False when the file could not be written.
     bool SalvaEnvironment();
     // The array was filled from elsewhere (the previous version's settings), so it may be written.
     void ArrayFilled() { m_writable = true; }
@@ -40,9 +43,12 @@ public:
     void SetPath(const QString& path) { m_path = path; }
 
 private:
+    bool KeepDamagedCopy() const;
+
     AppState& m_state;
     QString m_path;
     FileErrorHandler m_onFileError;
     bool m_writable = false;
     bool m_damaged = false;
+    bool m_copyKept = false;
 };

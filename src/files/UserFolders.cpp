@@ -1,10 +1,11 @@
 #include "files/UserFolders.h"
 
+#include "base/ReadRegularFile.h"
 #include "base/ReplaceFile.h"
 #include "base/Windows1252.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
-#include "files/ReadAtMost.h"
+#include "files/ProjectItems.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,6 +69,8 @@ bool UserFolders::CreateFolder(const QString& path)
 bool UserFolders::CaricaPercorsi(const QString& documentsWord)
 {
     m_tableWritable = false;
+    m_tableDamaged = false;
+    m_tableError.clear();
     const QString makerFolder = WithoutTrailingSeparator(m_lookup(CSIDL_APPDATA)) + "/Velto";
     if (!CreateFolder(makerFolder))
         return false;
@@ -75,12 +78,14 @@ bool UserFolders::CaricaPercorsi(const QString& documentsWord)
     const QString productFolder = makerFolder + "/" + m_productName;
     if (!CreateFolder(productFolder))
         return false;
+    m_ownSettingsFolder = productFolder;
     m_fileINI = makerFolder + "/" + m_productName + ".ini";
     m_fileEnvironment = productFolder + "/" + m_productName + ".env";
     const QString makerDocuments = WithoutTrailingSeparator(m_lookup(CSIDL_PERSONAL)) + "/Velto";
     if (!CreateFolder(makerDocuments))
         return false;
     const QString productDocuments = makerDocuments + "/" + documentsWord;
+    m_ownDocumentsFolder = productDocuments;
     if (!CreateFolder(productDocuments) || !CreateFolder(makerDocuments + "/Docs"))
         return false;
     const QString productManuals = makerDocuments + "/Docs/" + m_productName;
@@ -89,10 +94,11 @@ bool UserFolders::CaricaPercorsi(const QString& documentsWord)
 
     NoteRoutine("CaricaPercorsi", m_pathsFile);
     Table.Entries.clear();
-    if (!ReadTable())
-        return false;
+    m_tableDamaged = !ReadTable();
     if (Table.IndiceProgramma(m_productName) != 0)
-        return true;
+        return !m_tableDamaged;
+    // Also when the table could not be read: without this program's own entry its last project
+    // and its dialogs would land in whatever folder the program was started from.
     const ProgramEntry ours{m_productName, m_executablePath, productFolder, productDocuments, productManuals};
     // A folder written with "?" in place of a character would send every later start, of this
     // program and of the others, to a folder that does not exist.
@@ -100,25 +106,33 @@ bool UserFolders::CaricaPercorsi(const QString& documentsWord)
                                    ours.CartellaDocumenti, ours.CartellaDocs})
         m_tableWritable = m_tableWritable && FitsWindows1252(column);
     Table.Entries.push_back(ours);
-    return true;
+    return !m_tableDamaged;
+}
+
+QString UserFolders::SettingsFolder() const
+{
+    const QString& stored = ThisProgram().CartellaImpostazioni;
+    return QDir::isAbsolutePath(stored) ? stored : m_ownSettingsFolder;
+}
+
+QString UserFolders::DocumentsFolder() const
+{
+    const QString& stored = ThisProgram().CartellaDocumenti;
+    return QDir::isAbsolutePath(stored) ? stored : m_ownDocumentsFolder;
 }
 
 bool UserFolders::ReadTable()
 {
-    const QFileInfo info(m_pathsFile);
-    if (!info.exists()) {
+    m_tableError.clear();
+    if (!QFileInfo::exists(m_pathsFile)) {
         m_tableWritable = true;
         return true;
     }
-    QFile file(m_pathsFile);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        if (m_onFileError)
-            m_onFileError(file.errorString(), m_pathsFile);
-        return false;
-    }
-    const std::optional<QByteArray> bytes = ReadAtMost(file);
+    // Far larger than any table, a folder, a pipe or unreadable: not one this program can read,
+    // and never written over.
+    const std::optional<QByteArray> bytes = ReadRegularFile(m_pathsFile, kMaxProjectSize, &m_tableError);
     if (!bytes)
-        return true; // far larger than any table: not one this program knows, and never written over
+        return false;
     WrittenFormReader reader = WrittenFormReader::FromBytes(*bytes);
     if (reader.AtEnd()) { // an empty file holds nobody's entry
         m_tableWritable = true;

@@ -49,8 +49,14 @@ public:
 
     // Builds and creates the folders, reads the table and appends this program when it is
     // missing. False when a folder could not be created or the table could not be read; the
-    // paths and entries set until then stay.
+    // paths and entries set until then stay, and when only the table failed this program's entry
+    // is appended all the same (in memory: the table is then never written) and TableDamaged()
+    // tells the caller to let the user know.
     bool CaricaPercorsi(const QString& documentsWord);
+    // The last load found "paths.set" damaged or unreadable; TableError() holds the system's
+    // description when it could not be read at all.
+    bool TableDamaged() const { return m_tableDamaged; }
+    const QString& TableError() const { return m_tableError; }
     // Writes the table, through a temporary file renamed over "paths.set". The table belongs to
     // the other programs as well, so it is left alone when it could not be read whole or its
     // version line or its count was not one this program knows, or when this program's entry
@@ -66,6 +72,11 @@ public:
     TabellaPercorsi Table;
     // This program's entry (empty texts when it is not in the table).
     const ProgramEntry& ThisProgram() const { return Table.Entry(Table.IndiceProgramma(m_productName)); }
+    // The folders this program uses: its entry's, or the ones CaricaPercorsi built when the entry
+    // gives no full path (an entry damaged in the table would send the last project and the
+    // dialogs to whatever folder is current). Empty before CaricaPercorsi.
+    QString SettingsFolder() const;
+    QString DocumentsFolder() const;
 
 private:
     bool CreateFolder(const QString& path);
@@ -81,4 +92,8 @@ private:
     QString m_fileINI;
     QString m_fileEnvironment;
     bool m_tableWritable = false;
+    bool m_tableDamaged = false;
+    QString m_tableError;
+    QString m_ownSettingsFolder;
+    QString m_ownDocumentsFolder;
 };

@@ -1,5 +1,6 @@
 #include "files/WindowPlacementFile.h"
 
+#include "base/ReadRegularFile.h"
 #include "base/ReplaceFile.h"
 #include "base/RoundEven.h"
 #include "engine/AppState.h"
@@ -96,7 +97,11 @@ bool WindowPlacementFile::CaricaINIFile(const ScreenTwips& screen)
 {
     NoteRoutine("CaricaINIFile");
     bool loaded = true;
-    if (QFileInfo::exists(m_path)) {
+    // Opening a named pipe would wait for a writer forever; anything but a regular file is left
+    // alone, and never written over.
+    if (IsOtherThanRegularFile(m_path)) {
+        loaded = false;
+    } else if (QFileInfo::exists(m_path)) {
         QFile file(m_path);
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.read(RecordBytes);
@@ -118,6 +123,8 @@ bool WindowPlacementFile::SalvaINIFile()
 {
     NoteRoutine("SalvaINIFile");
     if (!m_writable)
+        return false;
+    if (IsOtherThanRegularFile(m_path))
         return false;
     QByteArray bytes;
     QFile old(m_path);

@@ -45,6 +45,21 @@ std::optional<QByteArray> ReadSmallFile(const QString& path, qint64 cap)
     return ReadAtMost(file, cap);
 }
 
+// The installer is checked where it lies, mapped rather than read into memory. (An Ed25519
+// signature covers the message in two passes, so it cannot be checked piece by piece as it comes.)
+bool VerifyFileSignature(const QString& path, const QByteArray& signature, const QByteArray& publicKeyPem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.size() == 0)
+        return VerifyEd25519Signature(QByteArrayView(), signature, publicKeyPem);
+    const uchar* mapped = file.map(0, file.size());
+    if (!mapped)
+        return false;
+    return VerifyEd25519Signature(QByteArrayView(mapped, file.size()), signature, publicKeyPem);
+}
+
 QString FileAddress(const QString& folderAddress, const QString& name)
 {
     return folderAddress + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(name));
@@ -131,9 +146,7 @@ QString AutoUpdate::FetchVerifiedInstaller(const QString& address, const QString
     if (DownloadFile(FileAddress(address, installer + QStringLiteral(".sig")), signaturePath,
                      m_settings.SmallFile(OnlineSettings::SignatureCap), m_settings.trust))
         signature = ReadSmallFile(signaturePath, OnlineSettings::SignatureCap).value_or(QByteArray());
-    QFile file(path);
-    const bool good = file.open(QIODevice::ReadOnly) && VerifyEd25519Signature(file.readAll(), signature, m_publicKey);
-    file.close();
+    const bool good = VerifyFileSignature(path, signature, m_publicKey);
     if (!good) {
         QFile::remove(path);
         m_s.messages.Show(m_s.texts.LanguageString(kVerificationFailedText), MessageBoxService::Icon::Exclamation,

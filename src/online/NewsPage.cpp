@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 QString NewsListName(const QString& languageFile)
@@ -27,7 +28,9 @@ std::optional<QString> FirstNewsAddress(const QByteArray& list, const TabellaPer
 {
     WrittenFormReader reader = WrittenFormReader::FromBytes(list);
     const WrittenField count = reader.Next();
-    if (count.kind != WrittenField::Kind::Number || count.number != int(count.number) || count.number > 32767)
+    // The range is checked on the double: converting a count such as 1E30 first is undefined.
+    if (count.kind != WrittenField::Kind::Number || !(count.number >= 0 && count.number <= 32767) ||
+        count.number != std::floor(count.number))
         return std::nullopt;
     struct Record
     {
@@ -56,9 +59,12 @@ std::optional<QString> FirstNewsAddress(const QByteArray& list, const TabellaPer
 
 bool WebPageAddress(const QString& address)
 {
+    if (address.size() > kMaxNewsAddressLength)
+        return false;
     const QUrl url(address, QUrl::StrictMode);
+    // A user name or password in the address can dress a foreign host up as a familiar one.
     return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
-           !url.host().isEmpty();
+           !url.host().isEmpty() && url.userInfo().isEmpty() && !url.authority().contains(u'@');
 }
 
 NewsPage::NewsPage(AppState& state, std::function<QString()> currentLanguage, const TabellaPercorsi& installed,

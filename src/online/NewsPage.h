@@ -25,7 +25,11 @@ QString NewsListName(const QString& languageFile);
 // empty; nothing when the list cannot be read.
 std::optional<QString> FirstNewsAddress(const QByteArray& list, const TabellaPercorsi& installed);
 
-// An address the news may open: http or https, with a host.
+// The longest address the news may open.
+constexpr qsizetype kMaxNewsAddressLength = 2000;
+
+// An address the news may open: http or https, with a host, no user information, at most
+// kMaxNewsAddressLength characters.
 bool WebPageAddress(const QString& address);
 
 // The news page of every start: fetches the news list without waiting for it and, once it came,

@@ -14,6 +14,9 @@ struct OnlineSettings
     // The installer may take long; it is given up once it runs slower than this.
     int installerLowSpeedBytesPerSecond = 1024;
     int installerLowSpeedSeconds = 30;
+    // ... and given up altogether after this long, or once it grows past this size.
+    int installerTimeoutMs = 30 * 60 * 1000;
+    qint64 installerCap = 256 * 1024 * 1024;
     // Where the private temporary folders are made; empty: the system's temporary folder.
     QString temporaryBase;
 
@@ -25,6 +28,7 @@ struct OnlineSettings
     TransferLimits SmallFile(qint64 cap) const { return {connectTimeoutMs, smallFileTimeoutMs, 0, 0, cap}; }
     TransferLimits Installer() const
     {
-        return {connectTimeoutMs, 0, installerLowSpeedBytesPerSecond, installerLowSpeedSeconds, 0};
+        return {connectTimeoutMs, installerTimeoutMs, installerLowSpeedBytesPerSecond, installerLowSpeedSeconds,
+                installerCap};
     }
 };

@@ -25,7 +25,7 @@ struct ContextFree
 
 } // namespace
 
-bool VerifyEd25519Signature(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKeyPem)
+bool VerifyEd25519Signature(QByteArrayView message, const QByteArray& signature, const QByteArray& publicKeyPem)
 {
     if (signature.size() != kSignatureBytes || publicKeyPem.isEmpty())
         return false;
@@ -39,6 +39,6 @@ bool VerifyEd25519Signature(const QByteArray& message, const QByteArray& signatu
     if (!context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         return false;
     return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-                            size_t(signature.size()), reinterpret_cast<const unsigned char*>(message.constData()),
+                            size_t(signature.size()), reinterpret_cast<const unsigned char*>(message.data()),
                             size_t(message.size())) == 1;
 }

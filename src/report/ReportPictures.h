@@ -14,6 +14,6 @@ struct ReportPictures
     QString version;
 };
 
-// The program's own pictures where it has them (the application's icon), and drawn placeholders
-// where it has none yet (the QR codes: a framed square with the three corner marks).
+// The program's own pictures: the application's icon (the program's icon when none is set) and the
+// QR codes of the Italian and English product pages.
 ReportPictures ProgramReportPictures(const QColor& accent, const QString& version);

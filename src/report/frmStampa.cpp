@@ -21,6 +21,7 @@ constexpr int CaptionHeight = 345;
 constexpr int ButtonLeft = 4725;
 constexpr int ButtonWidth = 1210;
 constexpr int ButtonHeight = 375;
+constexpr int kNoPrinterText = 320;
 
 QFont DialogFont(bool bold)
 {
@@ -49,9 +50,11 @@ frmStampa::frmStampa(PrintDialogServices services, QWidget* parent)
         setWindowIcon(parent->windowIcon());
     BuildControls();
     InizializzaCaptions();
+    // Asked at every opening: a printer installed while the program runs is found here.
     const bool printer = m_s.printers.InstalledPrinters() > 0;
     cmdOk->setEnabled(printer);
     cmdOpzioni->setEnabled(printer);
+    lblNoPrinter->setVisible(!printer);
 }
 
 frmStampa::~frmStampa()
@@ -127,6 +130,15 @@ void frmStampa::BuildControls()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdOpzioni, &QPushButton::clicked, this, [this] { cmdOpzioni_Click(); });
 
+    // Below the buttons: why OK cannot print.
+    lblNoPrinter = new QLabel(this);
+    lblNoPrinter->setObjectName(QStringLiteral("lblNoPrinter"));
+    lblNoPrinter->setFont(DialogFont(false));
+    lblNoPrinter->setWordWrap(true);
+    lblNoPrinter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetPaletteColour(lblNoPrinter, QPalette::WindowText, SharedPictures::AccentColour());
+    PlaceInTwips(lblNoPrinter, ButtonLeft - 60, top, ButtonWidth + 120, DesignHeight - top - 120);
+
     linAppColor = new QWidget(this);
     linAppColor->setAutoFillBackground(true);
     SetPaletteColour(linAppColor, QPalette::Window, SharedPictures::AccentColour());
@@ -157,6 +169,7 @@ void frmStampa::InizializzaCaptions()
     cmdOk->setText(t.LanguageString(15));
     cmdCancel->setText(t.LanguageString(14));
     cmdOpzioni->setText(t.LanguageString(167));
+    lblNoPrinter->setText(t.LanguageString(kNoPrinterText));
 }
 
 ReportChoices frmStampa::Choices() const

@@ -35,7 +35,8 @@ struct PrintDialogServices
 // The modal dialog in which the user chooses what the project report holds and how its graphs
 // print, and starts it. Every opening starts with every box ticked and the third grid style; OK
 // (Enter) hides the dialog, prints the report under the hourglass and closes; Cancel (Esc) closes
-// without printing; Printer opens the printer dialog. Without a printer only Cancel works. The
+// without printing; Printer opens the printer dialog. Without a printer only Cancel works, and the
+// dialog says that no printer is installed; the printers are counted at every opening. The
 // dialog keeps the canvas the report's schematic snapshots are drawn on.
 class frmStampa : public QDialog
 {
@@ -76,6 +77,7 @@ public:
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdOpzioni = nullptr;
+    QLabel* lblNoPrinter = nullptr; // shown when no printer is installed
     QWidget* linAppColor = nullptr;
     // The snapshot canvas (hidden on the form it stood on).
     QImage picAnteprima;

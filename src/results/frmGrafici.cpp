@@ -33,6 +33,7 @@
 #include "shell/WidgetTwips.h"
 #include "shell/ShortcutHandler.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -361,7 +362,7 @@ void frmGrafici::BuildPolarTab()
 
 void frmGrafici::Form_Load()
 {
-    setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/tarvo.png")));
+    setWindowIcon(QApplication::windowIcon());
     imgCaption->setPicture(m_s.shared.imgCaptionDark());
     InizializzaCaptions();
     ImpostaGrafici();
@@ -372,7 +373,7 @@ QString frmGrafici::PresetFile(const QString& name) const
 {
     // Without the program's settings folder there is nowhere to keep the presets: none is read
     // or written, rather than one in whatever folder happens to be current.
-    const QString folder = m_s.folders.ThisProgram().CartellaImpostazioni;
+    const QString folder = m_s.folders.SettingsFolder();
     return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 

@@ -143,6 +143,9 @@ MenuStripPanel::MenuStripPanel(MenuStripServices services, QWidget* parent)
       m_webLink(new StripPicture(StripPicture::Kind::WebLink, m_pressed, m_released, m_bar))
 {
     setObjectName(QStringLiteral("picMenu"));
+    // The printers are counted again whenever the File menu opens: one installed meanwhile makes
+    // the print command available.
+    connect(m_menus->mnuMenu[0], &QMenu::aboutToShow, this, &MenuStripPanel::AggiornaMenu);
     setFixedHeight(kTwips.RoundToPixelsY(HeightTwips));
     setMouseTracking(true);
     m_plate->setObjectName(QStringLiteral("imgNomeProgetto"));

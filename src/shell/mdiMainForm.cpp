@@ -39,6 +39,8 @@ constexpr const char* kDocumentsWord = "Crossovers";
 constexpr int kUpdateQuestionText = 159;
 constexpr int kSaveProjectQuestionText = 160;
 constexpr int kDamagedSettingsText = 315;
+constexpr int kDamagedSettingsNoCopyText = 318;
+constexpr int kDamagedTableText = 319;
 
 // A start-action setting that cannot be read as a truth value counts as set.
 bool StartActionSet(const Variant& value)
@@ -152,10 +154,22 @@ void mdiMainForm::Form_Load()
                  picFlag_Click(0);
          }},
         {"DamagedSettings", [this] {
-             if (m_s.settings.Damaged())
-                 m_s.messages.Show(m_s.language.LanguageString(kDamagedSettingsText)
-                                       .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath())),
-                                   MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+             if (m_s.folders.TableDamaged()) {
+                 QString message = m_s.language.LanguageString(kDamagedTableText)
+                                       .arg(QDir::toNativeSeparators(m_s.folders.FilePercorsi()));
+                 if (!m_s.folders.TableError().isEmpty())
+                     message += u'\n' + m_s.folders.TableError();
+                 m_s.messages.Show(message, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+             }
+             if (m_s.settings.Damaged()) {
+                 const QString message =
+                     m_s.settings.DamagedCopyKept()
+                         ? m_s.language.LanguageString(kDamagedSettingsText)
+                               .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath()))
+                         : m_s.language.LanguageString(kDamagedSettingsNoCopyText)
+                               .arg(QDir::toNativeSeparators(m_s.settings.Path()));
+                 m_s.messages.Show(message, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+             }
          }},
         {"CommandLine", [this] {
              m_s.state.ModalitaInformazioni = false;

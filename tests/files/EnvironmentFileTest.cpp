@@ -2,6 +2,7 @@
 #include "engine/AppState.h"
 #include "files/EnvironmentFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 
 #include <clocale>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -145,6 +147,51 @@ TEST_F(SettingsFile, NewerDamageReplacesTheOlderCopy)
     EnvironmentFile env(m_state, Path());
     EXPECT_FALSE(env.CaricaEnvironment());
     EXPECT_EQ(ReadFileBytes(Path() + ".damaged"), QByteArray("word\r\n"));
+}
+
+// A damaged or unreadable file is written over only once a copy of it is safe; the older copy stays
+// when no new one can be made.
+TEST_F(SettingsFile, DamagedFileIsReplacedOnlyWhenItsCopyWasKept)
+{
+    struct Case
+    {
+        const char* name;
+        bool copyBlocked;   // a folder stands where the copy is first made
+        bool unreadable;    // no read permission (not for the superuser, who reads anything)
+    };
+    const Case cases[] = {
+        {"damaged, copy possible", false, false},
+        {"damaged, copy impossible", true, false},
+        {"unreadable, copy possible", false, true},
+        {"unreadable, copy impossible", true, true},
+    };
+    for (const Case& c : cases) {
+        if (c.unreadable && geteuid() == 0)
+            continue;
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Tarvo.env");
+        const QByteArray damaged = SettingsLines({{EnvAssorbimentoAmbiente, "0,45"}});
+        ASSERT_TRUE(WriteFileBytes(path, damaged));
+        ASSERT_TRUE(WriteFileBytes(path + ".damaged", "older copy"));
+        if (c.copyBlocked) {
+            ASSERT_TRUE(QDir().mkpath(path + ".damaged.new"));
+        }
+        if (c.unreadable) {
+            QFile::setPermissions(path, QFileDevice::WriteOwner);
+        }
+        AppState state;
+        EnvironmentFile env(state, path);
+        EXPECT_FALSE(env.CaricaEnvironment());
+        EXPECT_TRUE(env.Damaged());
+        // Without read permission no copy can be made either.
+        const bool kept = !c.copyBlocked && !c.unreadable;
+        EXPECT_EQ(env.DamagedCopyKept(), kept);
+        EXPECT_EQ(ReadFileBytes(path + ".damaged"), kept ? damaged : QByteArray("older copy"));
+        EXPECT_EQ(env.SalvaEnvironment(), kept);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(ReadFileBytes(path) == damaged, !kept);
+    }
 }
 
 // Numbers go out with "." and come back unchanged whatever the user's locale.

@@ -1,5 +1,6 @@
 #include "FileFakes.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 
 #include "base/Variant.h"
 #include "files/FileIO.h"
@@ -11,28 +12,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <cerrno>
+#include <cstring>
 
 namespace {
-
-// Makes writing beyond `bytes` fail, as a full disk does, for its lifetime.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
-
-private:
-    rlimit m_previous{};
-};
 
 TEST(PathPieces, AnswerTheTableWithEitherSeparator)
 {
@@ -127,16 +110,21 @@ TEST(WriteWholeFile, FailureLeavesThePreviousFileAndIsReported)
     ASSERT_TRUE(WriteWholeFile(f.services, path, "second"));
     EXPECT_EQ(ReadFileBytes(path), QByteArray("second"));
 
-    // A disk that fills up while writing: the size limit makes the write fail part way.
-    const QByteArray big(64 * 1024, 'x');
-    {
-        FileSizeLimit limit(4096);
-        EXPECT_FALSE(WriteWholeFile(f.services, path, big));
+    // A disk that fills up while writing: the size limit makes the write fail part way, or at
+    // its first byte. The box names the system's cause, never an unknown error.
+    const QString cause = QString::fromLocal8Bit(std::strerror(EFBIG));
+    for (const rlim_t room : {rlim_t(4096), rlim_t(0)}) {
+        SCOPED_TRACE(room);
+        f.messages.messages.clear();
+        {
+            FileSizeLimit limit(room);
+            EXPECT_FALSE(WriteWholeFile(f.services, path, QByteArray(64 * 1024, 'x')));
+        }
+        EXPECT_EQ(ReadFileBytes(path), QByteArray("second"));
+        ASSERT_EQ(f.messages.messages.size(), 1);
+        EXPECT_EQ(f.messages.messages[0], cause + "\rFile: " + path);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Box.tarvo"});
     }
-    EXPECT_EQ(ReadFileBytes(path), QByteArray("second"));
-    ASSERT_EQ(f.messages.messages.size(), 1);
-    EXPECT_TRUE(f.messages.messages[0].endsWith("File: " + path));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Box.tarvo"});
 }
 
 TEST(FileDialog, TitlesCancelAndTheOverwriteQuestion)

@@ -1,5 +1,6 @@
 #include "engine/AppState.h"
 #include "files/UserFolders.h"
+#include "files/ui/LastProjectFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,10 @@
 #include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -72,28 +77,65 @@ TEST_F(TemporaryHome, OwnEntryFoundByTrimmedNameAndOtherProgramsKeptInOrder)
 
 // The table belongs to the other programs too: a table this program cannot read whole is left
 // as it is, and this program's entry lives in memory for the run.
+// Whatever state the shared table is in, this program keeps its last project and starts its
+// dialogs in its own folders; a table it cannot read is reported and never written over.
 TEST_F(TemporaryHome, UnknownOrBrokenTableIsNeverWrittenOver)
 {
     struct Case { const char* name; QByteArray table; bool readable; };
+    const QByteArray entry = "\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n";
     const Case cases[] = {
-        {"unknown version", "\"4.0\"\r\n1,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n", true},
-        {"fewer entries than counted", "\"3.1.0\"\r\n2,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n",
+        {"unknown version", "\"4.0\"\r\n1,0,0\r\n" + entry, true},
+        {"fewer entries than counted", "\"3.1.0\"\r\n2,0,0\r\n" + entry, false},
+        {"a count of 2 with one and a half entries", "\"3.1.0\"\r\n2,0,0\r\n" + entry + "\"Tarvo\"\r\n\"/x\"\r\n",
          false},
+        {"a negative count", "\"3.1.0\"\r\n-1,0,0\r\n" + entry, false},
+        {"a count that is no number", "\"3.1.0\"\r\nmany,0,0\r\n" + entry, false},
+        {"a count above 32767", "\"3.1.0\"\r\n32768,0,0\r\n" + entry, false},
+        {"this program's entry without full paths",
+         "\"3.1.0\"\r\n1,0,0\r\n\"Tarvo\"\r\n\"\"\r\n\"\"\r\n\"Crossovers\"\r\n\"\"\r\n", true},
         {"count not a whole number",
          "\"3.1.0\"\r\n1.9,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n\"Terzo\"\r\n\"/e\"\r\n\"/f\"\r\n"
          "\"/g\"\r\n\"/h\"\r\n",
          true},
     };
+    const auto usesItsOwnFolders = [this](const UserFolders& folders) {
+        EXPECT_EQ(folders.SettingsFolder(), AppData() + "/Velto/Tarvo");
+        EXPECT_EQ(LastProjectPath(folders), AppData() + "/Velto/Tarvo/LastProject.TARVO");
+        EXPECT_EQ(DocumentsFolder(folders), Documents() + "/Velto/Crossovers/");
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteFileBytes(TablePath(), c.table));
         UserFolders folders = Make();
-        EXPECT_EQ(folders.CaricaPercorsi("Crossovers"), c.readable) << c.name;
+        EXPECT_EQ(folders.CaricaPercorsi("Crossovers"), c.readable);
+        EXPECT_EQ(folders.TableDamaged(), !c.readable);
         if (c.readable) {
-            EXPECT_EQ(folders.Table.NumeroProgrammi(), 1) << c.name;
-            EXPECT_EQ(folders.ThisProgram().CartellaDocumenti, Documents() + "/Velto/Crossovers") << c.name;
+            EXPECT_EQ(folders.Table.NumeroProgrammi(), 1);
         }
+        usesItsOwnFolders(folders);
         folders.SalvaPercorsi();
-        EXPECT_EQ(ReadFileBytes(TablePath()), c.table) << c.name;
+        EXPECT_EQ(ReadFileBytes(TablePath()), c.table);
+    }
+
+    // A table that is a folder or cannot be read at all: the message names the system's cause.
+    QFile::remove(TablePath());
+    ASSERT_TRUE(QDir().mkpath(TablePath()));
+    UserFolders folders = Make();
+    EXPECT_FALSE(folders.CaricaPercorsi("Crossovers"));
+    EXPECT_TRUE(folders.TableDamaged());
+    EXPECT_EQ(folders.TableError(), QString::fromLocal8Bit(std::strerror(EISDIR)));
+    usesItsOwnFolders(folders);
+    EXPECT_TRUE(folders.SalvaPercorsi());
+    EXPECT_TRUE(QFileInfo(TablePath()).isDir());
+    ASSERT_TRUE(QDir().rmdir(TablePath()));
+
+    if (geteuid() != 0) { // the superuser reads any file
+        ASSERT_TRUE(WriteFileBytes(TablePath(), "\"3.1.0\"\r\n1,0,0\r\n" + entry));
+        QFile::setPermissions(TablePath(), QFileDevice::WriteOwner);
+        UserFolders unreadable = Make();
+        EXPECT_FALSE(unreadable.CaricaPercorsi("Crossovers"));
+        EXPECT_FALSE(unreadable.TableError().isEmpty());
+        usesItsOwnFolders(unreadable);
     }
 }
 

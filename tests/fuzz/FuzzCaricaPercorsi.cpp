@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 
 // Whatever the shared table holds, this program finds its own entry, and the table is either left
-// byte for byte as it was or rewritten in a form that reads back and rewrites unchanged.
+// byte for byte as it was (always, when it could not be read) or rewritten in a form that reads
+// back and rewrites unchanged.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir home;
@@ -20,20 +21,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return id == CSIDL_APPDATA ? appData : id == CSIDL_PERSONAL ? home.filePath("docs") : QString();
     };
     UserFolders folders("Tarvo", "/opt/tarvo/bin/tarvo", lookup);
-    if (folders.CaricaPercorsi("Crossovers")) {
-        // Names match trimmed and in any letter case.
-        if (folders.ThisProgram().NomeProgramma.trimmed().compare(QLatin1String("Tarvo"), Qt::CaseInsensitive) != 0)
+    const bool clean = folders.CaricaPercorsi("Crossovers");
+    // Read or not, this program has its own entry (names match trimmed and in any letter case).
+    if (folders.ThisProgram().NomeProgramma.trimmed().compare(QLatin1String("Tarvo"), Qt::CaseInsensitive) != 0 ||
+        !QDir::isAbsolutePath(folders.SettingsFolder()) || !QDir::isAbsolutePath(folders.DocumentsFolder()) ||
+        clean == folders.TableDamaged())
+        std::abort();
+    if (!folders.SalvaPercorsi())
+        std::abort();
+    const QByteArray written = ReadFileBytes(table);
+    if (!clean && written != before)
+        std::abort(); // a table that could not be read is never written over
+    if (clean && written != before) {
+        // Rewritten: it reads back as this program wrote it, and writing it again changes nothing.
+        UserFolders again("Tarvo", "/opt/tarvo/bin/tarvo", lookup);
+        if (!again.CaricaPercorsi("Crossovers") || again.Table.NumeroProgrammi() != folders.Table.NumeroProgrammi() ||
+            !again.SalvaPercorsi() || ReadFileBytes(table) != written)
             std::abort();
-        if (!folders.SalvaPercorsi())
-            std::abort();
-        const QByteArray written = ReadFileBytes(table);
-        if (written != before) {
-            // Rewritten: it reads back as this program wrote it, and writing it again changes nothing.
-            UserFolders again("Tarvo", "/opt/tarvo/bin/tarvo", lookup);
-            if (!again.CaricaPercorsi("Crossovers") || again.Table.NumeroProgrammi() != folders.Table.NumeroProgrammi() ||
-                !again.SalvaPercorsi() || ReadFileBytes(table) != written)
-                std::abort();
-        }
     }
     return 0;
 }

@@ -55,8 +55,11 @@ inline void RecomputeAsOpened(const Progetto& read, const DriverCurveSet& curves
     DimensionaTrasferimento(state, core.Response);
     core.Response.SetCurveVisible(CurvaGrafico::ReverberantField, true);
     core.Response.SetCurveVisible(CurvaGrafico::TotalInRoom, true);
-    PrepareOpenedProject(core.Engine, curves);
-    CalcolaCurve(core.Engine, -1, true);
+    {
+        const OneRecomputation opening(core.Engine.Reporter);
+        PrepareOpenedProject(core.Engine, curves);
+        CalcolaCurve(core.Engine, -1, true);
+    }
     for (const BodeCurveStore* store : {&core.Response, &core.Impedance, &core.FineResponse})
         AbortUnlessFinite(*store);
     const PolarCurveStore& polar = core.VerticalPolar;

@@ -68,8 +68,10 @@ protected:
 
     void Run(ProgramLauncher& launcher)
     {
+        OnlineSettings settings = TestOnlineSettings(temporary.path());
+        settings.installerCap = installerCap;
         AutoUpdate update({state, texts, messages, splash, launcher, progress, [this] { ++ended; }}, {5, 1, 4},
-                          TestKeys::Get().SigningPublicKey(), TestOnlineSettings(temporary.path()));
+                          TestKeys::Get().SigningPublicKey(), settings);
         update.Update(server->Address("update"), "Install?");
     }
     void Run() { Run(launcher); }
@@ -93,6 +95,7 @@ protected:
     RecordingLauncher launcher;
     FakeProgress progress;
     int ended = 0;
+    qint64 installerCap = OnlineSettings{}.installerCap;
 };
 
 TEST_F(UpdateCheck, StartsOnlyAnInstallerWhoseSignatureChecksOut)
@@ -123,6 +126,24 @@ TEST_F(UpdateCheck, AnInstallerWithoutAGoodSignatureIsNotStarted)
         EXPECT_EQ(ended, 0) << int(signature);
         EXPECT_TRUE(FolderEntries(temporary.path()).isEmpty()) << int(signature);
     }
+}
+
+TEST_F(UpdateCheck, AnInstallerOverTheCapIsRefused)
+{
+    EXPECT_EQ(OnlineSettings{}.installerCap, 256 * 1024 * 1024);
+    EXPECT_GT(OnlineSettings{}.Installer().totalTimeoutMs, 0);
+    Publish("5,1,5,\"setup.sh\"");
+    installerCap = 16; // the published installer has 26 bytes
+    Run();
+
+    EXPECT_EQ(messages.messages, QStringList{"Install?"});
+    EXPECT_TRUE(launcher.started.isEmpty());
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(FolderEntries(temporary.path()).isEmpty());
+
+    installerCap = 26;
+    Run();
+    EXPECT_EQ(launcher.started.size(), 1);
 }
 
 TEST_F(UpdateCheck, CancellingTheDownloadStartsNothing)

@@ -3,6 +3,7 @@
 #include "files/FileFakes.h"
 #include "online/ErrorReportUpload.h"
 #include "online/FTPUpload.h"
+#include "online/UploadSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,52 @@ TEST(ErrorReportUpload, UploadsOverTlsInPassiveAsciiMode)
     EXPECT_FALSE(run.pointer.waiting);
     EXPECT_EQ(run.progress.ended, 1);
     EXPECT_TRUE(FolderEntries(run.temporary.path()).isEmpty());
+}
+
+// The settings file gives every value as written after its "=": a comma, a semicolon, a double
+// quote or another "=" belongs to the password; one pair of quotes around a value is taken off.
+TEST(UploadSettings, ReadsEveryPasswordAsWritten)
+{
+    struct Case
+    {
+        QByteArray written;
+        QString password;
+    };
+    const Case cases[] = {
+        {"pass,word", "pass,word"},
+        {"pass;word", "pass;word"},
+        {"pa\"ss\"word", "pa\"ss\"word"},
+        {"pass=word=", "pass=word="},
+        {"a,b;c\"d=e", "a,b;c\"d=e"},
+        {"  spaced out  ", "spaced out"},
+        {"\"  kept blanks, and all \"", "  kept blanks, and all "},
+        {"\"\"quoted\"\"", "\"quoted\""},
+        {";not a comment", ";not a comment"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report-upload.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written.constData());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("; the report server\r\n[other]\r\npassword=not this\r\n[upload]\r\nserver=ftp.example.org:21\r\n"
+                   "user=reporter\r\npassword=" + c.written + "\r\n");
+        file.close();
+        const UploadSettings settings = ReadUploadSettings(path);
+        EXPECT_EQ(settings.Password, c.password);
+        EXPECT_EQ(settings.Server, "ftp.example.org:21");
+        EXPECT_EQ(settings.User, "reporter");
+        EXPECT_TRUE(settings.Complete());
+    }
+    EXPECT_FALSE(ReadUploadSettings(dir.filePath("missing.ini")).Complete());
+}
+
+TEST(ErrorReportUpload, LogsInWithAPasswordThatHoldsSeparators)
+{
+    FtpsServer server(true, true, "a,b;c\"d=e");
+    ReportRun run({server.Address(), "reporter", "a,b;c\"d=e", ""});
+    EXPECT_TRUE(server.Commands().contains("PASS a,b;c\"d=e"));
+    EXPECT_TRUE(QFile::exists(server.Root() + "/errors/tarvo5/07-03-2026 09.05.03.txt"));
 }
 
 TEST(ErrorReportUpload, SendsNothingWithoutSettingsAndNoLoginWithoutTrustedTls)

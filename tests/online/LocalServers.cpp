@@ -133,10 +133,11 @@ void WebServer::Put(const QString& name, const QByteArray& bytes) const
     file.write(bytes);
 }
 
-FtpsServer::FtpsServer(bool tls, bool trusted)
+FtpsServer::FtpsServer(bool tls, bool trusted, const QString& password)
 {
     QDir(m_root.path()).mkpath("errors/tarvo5");
-    QStringList arguments{"--root", m_root.path(), "--log", m_logFolder.filePath("commands.log")};
+    QStringList arguments{"--root", m_root.path(), "--log", m_logFolder.filePath("commands.log"), "--password",
+                          password};
     arguments << (tls ? CertificateArguments(trusted) : QStringList{"--no-tls"});
     m_server = std::make_unique<LocalServer>(Fixture("local_ftps_server.py"), arguments);
 }

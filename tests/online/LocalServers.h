@@ -76,7 +76,8 @@ private:
 class FtpsServer
 {
 public:
-    explicit FtpsServer(bool tls = true, bool trusted = true);
+    // Logs in user "reporter" with `password`.
+    explicit FtpsServer(bool tls = true, bool trusted = true, const QString& password = "secret");
     QString Root() const { return m_root.path(); }
     QString Address() const { return m_server->Address(); }
     QStringList Commands() const;

@@ -47,6 +47,11 @@ TEST(NewsPage, TakesTheFirstProductThatIsNotInstalled)
         {"fewer records than counted", "2,1,\"Box\",\"https://a\"", std::nullopt},
         {"a count that is no number", "two,1,\"Box\",\"https://a\"", std::nullopt},
         {"an unclosed text", "1,1,\"Box,\"https://a", std::nullopt},
+        {"a count of 1E30", "1E30,1,\"Box\",\"https://a\"", std::nullopt},
+        {"a count of 1E10", "1E10,1,\"Box\",\"https://a\"", std::nullopt},
+        {"a count of -1", "-1,1,\"Box\",\"https://a\"", std::nullopt},
+        {"a count of 32768", "32768,1,\"Box\",\"https://a\"", std::nullopt},
+        {"a count of 1.5", "1.5,1,\"Box\",\"https://a\"", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FirstNewsAddress(c.list, installed), c.address) << c.name;
@@ -58,11 +63,16 @@ TEST(NewsPage, TakesTheFirstProductThatIsNotInstalled)
 
 TEST(NewsPage, OpensOnlyWebPages)
 {
-    for (const char* page : {"https://www.example.org/horn", "http://example.org/x?y=1"})
-        EXPECT_TRUE(WebPageAddress(page)) << page;
-    for (const char* other : {"file:///x.sh", "x.sh", "javascript:x", "ftp://h/x", "https://", "https:///x",
-                              "/usr/bin/xterm", "mailto:a@example.org"})
-        EXPECT_FALSE(WebPageAddress(other)) << other;
+    const QString longest = "https://example.org/" + QString(kMaxNewsAddressLength - 20, u'a');
+    for (const QString& page : {QString("https://www.example.org/horn"), QString("http://example.org/x?y=1"),
+                                QString("https://example.org/x?mail=a@example.org"), longest})
+        EXPECT_TRUE(WebPageAddress(page)) << page.left(60).toStdString();
+    for (const QString& other :
+         {QString("file:///x.sh"), QString("x.sh"), QString("javascript:x"), QString("ftp://h/x"), QString("https://"),
+          QString("https:///x"), QString("/usr/bin/xterm"), QString("mailto:a@example.org"), longest + u'a',
+          QString("https://user:password@example.org/x"), QString("https://example.org@evil.example/x"),
+          QString("https://@example.org/x")})
+        EXPECT_FALSE(WebPageAddress(other)) << other.left(60).toStdString();
 }
 
 // The news page against a local server, in the given language; waits until the list has come.

@@ -2,10 +2,13 @@
 
 #include "report/PrinterSurface.h"
 #include "report/ReportPictures.h"
+#include "shell/ProductInfo.h"
 #include "shell/language/clsLanguageSupport.h"
 
 #include <QPrinter>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,23 @@ TEST_F(PdfReportTest, FivePagesWithTheirHeadingsInEitherLanguage)
         ASSERT_EQ(Pages(), 5);
         for (int page = 1; page <= 5; ++page)
             EXPECT_TRUE(InOrder(PageText(page), c.pages[page - 1])) << page << PageText(page).toStdString();
+    }
+}
+
+// The header of the first page carries the scannable code of the product page in the report's
+// language: the page is rendered and read back with a QR reader.
+TEST_F(PdfReportTest, TheHeaderCodeReadsAsTheProductPageOfTheLanguage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        GTEST_FAIL() << "zbarimg (Debian package zbar-tools) is needed";
+    for (const auto& [file, page] : {std::pair{QStringLiteral("italiano.lng"), ProductInfo::PaginaWebIta()},
+                                     std::pair{QStringLiteral("english.lng"), ProductInfo::PaginaWebEng()}}) {
+        SCOPED_TRACE(file.toStdString());
+        PrintPdf(file);
+        const QString png = home.filePath(QStringLiteral("page1"));
+        Run(QStringLiteral("pdftoppm"), {"-f", "1", "-l", "1", "-r", "150", "-png", "-singlefile", Pdf(), png});
+        ASSERT_TRUE(QFile::exists(png + ".png"));
+        EXPECT_EQ(Run(QStringLiteral("zbarimg"), {"--quiet", "--raw", png + ".png"}).trimmed(), page);
     }
 }
 

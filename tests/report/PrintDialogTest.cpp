@@ -64,6 +64,23 @@ TEST_F(PrintDialog, WithoutAPrinterOnlyCancelWorks)
     EXPECT_FALSE(state.DialogoModaleAperto);
 }
 
+// The dialog says why OK cannot print, and counts the printers again at every opening: one
+// installed while the program runs is found.
+TEST_F(PrintDialog, SaysThatNoPrinterIsInstalledAndLooksAgainWhenItOpens)
+{
+    auto without = Open();
+    without->show();
+    EXPECT_TRUE(without->lblNoPrinter->isVisible());
+    EXPECT_EQ(without->lblNoPrinter->text(), "LS320");
+    without.reset();
+
+    printers.installed = 1;
+    auto with = Open();
+    with->show();
+    EXPECT_FALSE(with->lblNoPrinter->isVisible());
+    EXPECT_TRUE(with->cmdOk->isEnabled());
+}
+
 TEST_F(PrintDialog, EscClosesWithoutPrintingAndEachOpeningStartsWithEveryChoice)
 {
     printers.installed = 1;

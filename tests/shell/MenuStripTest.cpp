@@ -84,6 +84,11 @@ TEST_F(Strip, MenuStatesFollowTheProjectAndThePrinters)
     EXPECT_FALSE(m.mnuFileStampaProgetto->isEnabled());
     strip.SetHelpEnabled(false);
     EXPECT_FALSE(m.mnuAiuto->isEnabled());
+
+    // A printer installed while the program runs: found when the File menu opens.
+    printers.count = 1;
+    emit m.mnuMenu[0]->aboutToShow();
+    EXPECT_TRUE(m.mnuFileStampaProgetto->isEnabled());
 }
 
 // Enabling the View menu after the bar was built shows its button at once, and the plate and the

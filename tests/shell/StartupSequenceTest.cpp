@@ -11,6 +11,7 @@
 #include "shell/MainWindowGeometry.h"
 #include "shell/ShortcutHandler.h"
 #include "shell/mdiMainForm.h"
+#include "support/FileBytes.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 #include <string>
@@ -431,6 +433,56 @@ TEST_F(StartupSequence, DamagedSettingsAreReportedOnceInTheChosenLanguageAndNoth
     EXPECT_EQ(State().Environment(EnvVolumeAmbiente), Variant::Integer16(80));
     EXPECT_EQ(State().Environment(EnvAngoloFuoriAsse), Variant::Integer16(45));
     EXPECT_EQ(State().Environment(EnvLingua), Variant::Text("italiano.lng"));
+}
+
+// A damaged table of installed programs, or a damaged settings file of which no copy can be kept:
+// one message each that says what happened, the program's own folders in use, and neither file
+// written over.
+TEST_F(StartupSequence, DamagedTableOrUncopiedSettingsAreReportedOnceAndLeftAlone)
+{
+    const QString table = m_home.filePath("appdata/Velto/paths.set");
+    const QByteArray halfTable = "\"3.1.0\"\r\n2,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n\"Tarvo\"\r\n";
+    QList<QByteArray> lines(51);
+    lines[EnvAssorbimentoAmbiente] = "0,45";
+    const QByteArray damagedSettings = lines.join("\r\n") + "\r\n";
+    struct Case
+    {
+        const char* name;
+        std::function<void()> prepare;
+        const char* message;
+        QString leftAlone;
+    };
+    const Case cases[] = {
+        {"a table counting 2 with 1\u00bd entries", [&] { ASSERT_TRUE(WriteFileBytes(table, halfTable)); },
+         "Message The table of the installed programs, ", table},
+        {"a table that is a folder", [&] { ASSERT_TRUE(QDir().mkpath(table)); },
+         "Message The table of the installed programs, ", table},
+        {"settings whose copy cannot be made",
+         [&] {
+             ASSERT_TRUE(WriteFileBytes(SettingsPath(), damagedSettings));
+             ASSERT_TRUE(QDir().mkpath(SettingsPath() + ".damaged.new"));
+         },
+         "Message The settings file ", SettingsPath()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_log.entries.clear();
+        QDir(m_home.filePath("appdata")).removeRecursively();
+        c.prepare();
+        const QByteArray before = ReadFileBytes(c.leftAlone);
+        const bool folder = QFileInfo(c.leftAlone).isDir();
+        auto window = Make({"/s"});
+        window->Form_Load();
+        const QStringList messages = m_log.entries.filter(QRegularExpression("^Message "));
+        ASSERT_EQ(messages.size(), 1) << Lines(m_log.entries);
+        EXPECT_TRUE(messages[0].startsWith(c.message)) << messages[0].toStdString();
+        EXPECT_FALSE(messages[0].contains(".damaged")) << messages[0].toStdString();
+        EXPECT_EQ(Core().Folders.ThisProgram().CartellaImpostazioni, m_home.filePath("appdata/Velto/Tarvo"));
+        EXPECT_EQ(Core().Folders.ThisProgram().CartellaDocumenti, m_home.filePath("docs/Velto/Crossovers"));
+        window->close();
+        EXPECT_EQ(ReadFileBytes(c.leftAlone), before);
+        EXPECT_EQ(QFileInfo(c.leftAlone).isDir(), folder);
+    }
 }
 
 // A placement saved on a screen that is gone, or with a state the program never writes, still

@@ -3,6 +3,7 @@
 #include "base/LanguageTexts.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
+#include "engine/ErrorReporter.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/NumericHelpers.h"
 #include "engine/PrepareOpenedProject.h"
@@ -132,6 +133,7 @@ bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, Dr
 
 bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent)
 {
+    const OneRecomputation reports(s.engine.Reporter);
     AppState& state = s.files.state;
     Progetto record;
     DriverCurveSet curves{};
@@ -155,6 +157,7 @@ bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent)
 
 void ReinstateProject(ProjectFlowServices& s, const ProjectSnapshot& snapshot)
 {
+    const OneRecomputation reports(s.engine.Reporter);
     AppState& state = s.files.state;
     const bool busy = !state.AvvioInCorso;
     if (busy)

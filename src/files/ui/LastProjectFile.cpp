@@ -3,6 +3,7 @@
 #include "base/LanguageTexts.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
+#include "engine/ErrorReporter.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/Recompute.h"
 #include "files/FileIO.h"
@@ -29,12 +30,13 @@ bool IsLastProjectFile(const QString& path)
 
 QString LastProjectPath(const UserFolders& folders)
 {
-    return QDir(folders.ThisProgram().CartellaImpostazioni).filePath(QLatin1String(kLastProjectName));
+    const QString folder = folders.SettingsFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(kLastProjectName));
 }
 
 QString DocumentsFolder(const UserFolders& folders)
 {
-    QString folder = folders.ThisProgram().CartellaDocumenti;
+    QString folder = folders.DocumentsFolder();
     if (!folder.endsWith(u'/'))
         folder += u'/';
     return folder;
@@ -46,7 +48,8 @@ bool SalvaUltimoProgetto(ProjectFlowServices& s)
     if (state.Environment(EnvSaveConfirm).ToBoolean() &&
         !s.files.messages.AskYesNo(s.files.language.LanguageString(kOverwriteLastProjectQuestion)))
         return false;
-    return SalvaTARVO(s.files, LastProjectPath(s.folders), state.ProgettoCorrente, state.CurveAltoparlanti);
+    const QString path = LastProjectPath(s.folders);
+    return !path.isEmpty() && SalvaTARVO(s.files, path, state.ProgettoCorrente, state.CurveAltoparlanti);
 }
 
 void CaricaUltimoProgetto(ProjectFlowServices& s)
@@ -54,6 +57,7 @@ void CaricaUltimoProgetto(ProjectFlowServices& s)
     QString path = LastProjectPath(s.folders);
     if (!FileExists(path, false))
         return;
+    const OneRecomputation reports(s.engine.Reporter);
     if (ApriProgetto(s, path, true) && !s.files.state.DialogCancelled)
         CalcolaCurve(s.engine, -1, true);
 }

@@ -1,20 +1,17 @@
 #include "graphs/common/SettingsLineReader.h"
 
+#include "base/ReadRegularFile.h"
 #include "base/RoundEven.h"
 
-#include <QFile>
 #include <cmath>
 #include <limits>
 
 std::optional<SettingsLineReader> SettingsLineReader::FromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxGraphSettingsSize);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return SettingsLineReader(bytes);
+    return SettingsLineReader(*bytes);
 }
 
 std::optional<SettingsLineReader> SettingsLineReader::FromPropertiesFile(const QString& propertiesFile)

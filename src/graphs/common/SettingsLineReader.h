@@ -16,7 +16,11 @@ class SettingsLineReader
 {
 public:
     explicit SettingsLineReader(const QByteArray& bytes) : m_reader(WrittenFormReader::FromBytes(bytes)) {}
-    // The reader of a file's bytes; nothing when the file cannot be opened or read.
+    // A graph settings file holds a few hundred bytes; anything far larger is not one.
+    static constexpr qint64 kMaxGraphSettingsSize = 1024 * 1024;
+
+    // The reader of a file's bytes; nothing when it is not a regular file of at most
+    // kMaxGraphSettingsSize bytes or cannot be read.
     static std::optional<SettingsLineReader> FromFile(const QString& path);
     // The reader of a graph's settings file: its PropertiesFile followed by ".prs". Nothing when
     // the graph has no settings file (an empty PropertiesFile) or it cannot be read.

@@ -1,8 +1,9 @@
 #include "shell/language/clsLanguageSupport.h"
 
+#include "base/ReadRegularFile.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
-#include "files/ReadAtMost.h"
+#include "files/ProjectItems.h"
 #include "shell/language/CLocaleInfo.h"
 
 #include <QDir>
@@ -108,12 +109,8 @@ bool clsLanguageSupport::ReadLanguageStrings(const QString& fileName)
     }
     if (fileName.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // A file far larger than any language file is not one: the language in force stays.
-    const std::optional<QByteArray> bytes = ReadAtMost(file);
-    file.close();
+    // A file far larger than any language file is not one, nor is a pipe: the language in force stays.
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxProjectSize);
     if (!bytes)
         return false;
     WrittenFormReader reader = WrittenFormReader::FromBytes(*bytes);

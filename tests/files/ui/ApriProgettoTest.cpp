@@ -81,6 +81,42 @@ TEST_F(OpenFlow, QmtFileBecomesTheOpenProjectWithItsWindowsAndSynthesisedCurves)
     EXPECT_FALSE(m.state.AggiornamentoInCorso);
 }
 
+// A file whose every number is infinite: opening and computing it is one recomputation, in which
+// each failing routine is reported once (not once per way or per curve).
+TEST_F(OpenFlow, AProjectOfInfinitiesReportsEachRoutineOnce)
+{
+    QByteArray file = ReadFileBytes(TARVO_SOURCE_DIR "/tests/fixtures/new-project.qmt");
+    ASSERT_FALSE(file.isEmpty());
+    QList<QByteArray> items;
+    for (const QByteArray& line : file.split('\n')) {
+        QList<QByteArray> fields = line.trimmed().split(',');
+        for (QByteArray& field : fields) {
+            bool number = false;
+            field.toDouble(&number);
+            if (number)
+                field = "inf";
+        }
+        items.append(fields.join(','));
+    }
+    const QString path = Path("Infinite.qmt");
+    ASSERT_TRUE(WriteFileBytes(path, items.join("\r\n")));
+    for (const bool asLastProject : {false, true}) {
+        SCOPED_TRACE(asLastProject);
+        m.reporter.routines.clear();
+        if (asLastProject) {
+            ASSERT_TRUE(OpenSilently(path));
+            ASSERT_TRUE(SalvaTARVO(s.files, LastProjectPath(folders), m.P(), m.state.CurveAltoparlanti));
+            m.reporter.routines.clear();
+            CaricaUltimoProgetto(s);
+        } else {
+            ASSERT_TRUE(OpenSilently(path));
+        }
+        EXPECT_FALSE(m.reporter.routines.isEmpty());
+        QStringList once = m.reporter.routines;
+        EXPECT_EQ(once.removeDuplicates(), 0) << m.reporter.routines.join(", ").toStdString();
+    }
+}
+
 TEST_F(OpenFlow, LastProjectFileKeepsItsStoredTitleAndIsRecomputedWithTheHistoryCleared)
 {
     m.P().Generale(GenTitolo) = Variant::Text("Stored title");

@@ -1,0 +1,14 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The whole of the regular file at `path` when it holds at most `limit` bytes; nothing when it is
+// missing, is something else (a folder, a named pipe, a device, whose reading could block or never
+// end), cannot be read or holds more. `error`, when given, then receives the system's description
+// of the cause.
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit, QString* error = nullptr);
+
+// The file at `path` exists and is something other than a regular file.
+bool IsOtherThanRegularFile(const QString& path);
