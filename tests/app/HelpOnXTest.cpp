@@ -55,7 +55,7 @@ protected:
 
     void PressF1(Program& program) { QTest::keyClick(&program.Strip().CustomMenu1(), Qt::Key_F1); }
 
-    QString PageAddress(const char* name) const { return QUrl::fromLocalFile(m_folder.filePath(name)).toString(); }
+    QString PagePath(const char* name) const { return m_folder.filePath(name); }
 
     QTemporaryDir m_folder;
     QTemporaryDir m_home;
@@ -91,19 +91,22 @@ TEST_F(HelpOnX, OpensThePageOfTheLanguageInTheBrowser)
             QFile file(record);
             if (file.open(QIODevice::ReadOnly))
                 seen = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+            // The opener hands a browser the address or, for a local page, its path.
+            for (QString& line : seen)
+                line = QUrl::fromUserInput(line).toLocalFile();
             if (seen.size() >= lines)
                 break;
             QTest::qWait(50);
         }
-        return seen;
+        return seen.join(' ');
     };
 
     PressF1(program);
-    EXPECT_EQ(opened(1), QStringList{PageAddress("help-en.html")});
+    EXPECT_EQ(opened(1), PagePath("help-en.html"));
 
     QTest::mouseClick(program.Strip().picFlag(1), Qt::LeftButton);
     PressF1(program);
-    EXPECT_EQ(opened(2), (QStringList{PageAddress("help-en.html"), PageAddress("help-it.html")}));
+    EXPECT_EQ(opened(2), PagePath("help-en.html") + ' ' + PagePath("help-it.html"));
 }
 
 TEST_F(HelpOnX, WithNoOpenerAMessageNamesThePage)
