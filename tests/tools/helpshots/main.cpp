@@ -65,13 +65,15 @@ void SetDriver(Progetto& p, int way, int type, const char* name, float d, float 
 }
 
 // The sample: a 170 mm woofer and a 25 mm dome crossed at 2500 Hz with second-order all-pass
-// filters, the tweeter's polarity reversed as the crossover design does it.
+// filters, the tweeter's polarity reversed as the crossover design does it, the woofer below the
+// tweeter.
 void WriteSampleProject(Program& maker, const QString& path)
 {
     Progetto& p = maker.Core().State.ProgettoCorrente;
     SetDriver(p, 0, DriverTweeter, "T25 dome", 25, 4.8F, 900, 0.6F, 2.2F, 90, 30000, 0.05F);
     SetDriver(p, 2, DriverWoofer, "W170 paper cone", 132, 5.6F, 38, 0.36F, 3.2F, 87.5F, 3500, 0.6F);
     p.Altoparlante(1).Parametro(ParRe) = Variant::Single(0);
+    p.Altoparlante(2).Geometria(GeoOffsetVerticale) = 16; // the woofer's centre, 16 cm below the tweeter's
     p.Altoparlante(0).Polarita = QStringLiteral("-");
     p.Generale(GenNumeroVie) = Variant::Integer16(2);
     p.Generale(GenFrequenzaRiferimento) = Variant::Single(2500);
