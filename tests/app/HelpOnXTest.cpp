@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "shell/CustomMenu.h"
 #include "shell/MenuStripPanel.h"
+#include "support/QuietProgramSetup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,11 +42,7 @@ protected:
         for (const char* name : {"italiano.lng", "english.lng", "help-en.hta", "help-en.html", "help-it.hta",
                                  "help-it.html"})
             ASSERT_TRUE(QFile::copy(QString(TARVO_BINARY_DIR "/bin/") + name, m_folder.filePath(name))) << name;
-        m_setup.programFolder = m_folder.path();
-        m_setup.executablePath = m_folder.filePath("tarvo");
-        m_setup.specialFolders = [this](int id) { return m_home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs"); };
-        m_setup.systemLanguageName = [] { return QStringLiteral("English (United States)"); };
-        m_setup.updateAddress = m_setup.newsAddress = QStringLiteral("https://127.0.0.1:1");
+        m_setup = QuietProgramSetup(m_folder, m_home, QStringLiteral("English (United States)"));
         m_window.arguments = {QStringLiteral("/s")};
         m_window.endProgram = [] {};
         // No desktop environment, no browser variable: the opener goes by the MIME defaults.

@@ -8,6 +8,7 @@
 #include "engine/Progetto.h"
 #include "files/QmtProjectFile.h"
 #include "results/frmGrafici.h"
+#include "support/QuietProgramSetup.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -137,13 +138,7 @@ bool MakePictures(const Language& language, const QString& languageFolder, const
     QTemporaryDir home;
     for (const char* name : {"italiano.lng", "english.lng"})
         QFile::copy(languageFolder + "/" + name, programFolder.filePath(name));
-    ProgramSetup setup;
-    setup.programFolder = programFolder.path();
-    setup.executablePath = programFolder.filePath("tarvo");
-    setup.specialFolders = [&home](int id) { return home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs"); };
-    setup.systemLanguageName = [&language] { return QString::fromLatin1(language.systemLanguage); };
-    // Nobody listens there: the update check and the news give up at once.
-    setup.updateAddress = setup.newsAddress = QStringLiteral("https://127.0.0.1:1");
+    const ProgramSetup setup = QuietProgramSetup(programFolder, home, QString::fromLatin1(language.systemLanguage));
     MainWindowSetup window;
     window.screen = [] { return ScreenTwips{1180 * 15.0, 760 * 15.0, 15, 15}; };
     window.endProgram = [] {};
