@@ -22,7 +22,7 @@
 #include <utility>
 
 Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
-    : m_core(setup, m_messages, m_pointer), m_help(setup.programFolder, m_opener),
+    : m_core(setup, m_messages, m_pointer), m_help(setup.programFolder, m_opener, m_messages, m_core.Lingua),
       m_menuStrip(new MenuStripPanel({m_core.State, m_core.Lingua, m_printers, m_opener, m_modal})),
       m_layout(m_core.State, m_core.Lingua, [this] { Yield(); }),
       m_results({m_core.State, m_core.Engine(), m_core.Lingua, m_pictures, m_core.Folders, m_shortcuts, m_layout,

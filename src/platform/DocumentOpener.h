@@ -6,12 +6,13 @@ class DocumentOpener
 {
 public:
     virtual ~DocumentOpener() = default;
-    virtual void Open(const QString& address) = 0;
+    // False when the system has no program to hand the address to.
+    virtual bool Open(const QString& address) = 0;
 };
 
 // The platform's own opener (the desktop's associated program or browser).
 class DesktopDocumentOpener : public DocumentOpener
 {
 public:
-    void Open(const QString& address) override;
+    bool Open(const QString& address) override;
 };

@@ -4,6 +4,7 @@
 #include "editors/drivers/frmSistema.h"
 #include "files/ui/frmProprietà.h"
 #include "shell/CustomMenu.h"
+#include "support/QuietProgramSetup.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,12 +25,7 @@ protected:
     {
         for (const char* name : {"italiano.lng", "english.lng"})
             QFile::copy(QString(TARVO_SOURCE_DIR "/lang/") + name, m_folder.filePath(name));
-        m_setup.programFolder = m_folder.path();
-        m_setup.executablePath = m_folder.filePath("tarvo");
-        m_setup.specialFolders = [this](int id) { return m_home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs"); };
-        m_setup.systemLanguageName = [] { return QStringLiteral("English (United States)"); };
-        // No server: the update check and the news find nobody listening on this machine.
-        m_setup.updateAddress = m_setup.newsAddress = QStringLiteral("https://127.0.0.1:1");
+        m_setup = QuietProgramSetup(m_folder, m_home, QStringLiteral("English (United States)"));
         m_window.arguments = {QStringLiteral("/s")};
         m_window.screen = [] { return ScreenTwips{1920 * 15.0, 1080 * 15.0, 15, 15}; };
         m_window.endProgram = [] {};

@@ -20,6 +20,7 @@
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/frmGrafici.h"
+#include "support/QuietProgramSetup.h"
 
 #include <QAction>
 #include <QApplication>

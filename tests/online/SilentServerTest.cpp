@@ -22,7 +22,7 @@ namespace {
 class NoOpener : public DocumentOpener
 {
 public:
-    void Open(const QString&) override {}
+    bool Open(const QString&) override { return true; }
 };
 
 // A server that accepts and never answers must neither hold the service past its time limit nor

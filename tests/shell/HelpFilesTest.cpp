@@ -1,3 +1,4 @@
+#include "files/FileFakes.h"
 #include "platform/DocumentOpener.h"
 #include "shell/HelpFiles.h"
 
@@ -9,18 +10,33 @@ namespace {
 
 struct RecordingOpener : DocumentOpener
 {
-    void Open(const QString& address) override { opened << address; }
+    bool Open(const QString& address) override
+    {
+        opened << address;
+        return opens;
+    }
     QStringList opened;
+    bool opens = true;
 };
 
-TEST(HelpFiles, PageOfTheLanguageOpenedOnlyWhenItExists)
+struct HelpFolder : testing::Test
 {
+    void Write(const char* name)
+    {
+        QFile page(dir.filePath(name));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    }
+
     QTemporaryDir dir;
-    QFile page(dir.filePath("help-it.hta"));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.close();
     RecordingOpener opener;
-    HelpFiles help(dir.path(), opener);
+    FakeMessageBoxes messages;
+    FakeLanguageTexts texts;
+    HelpFiles help{dir.path(), opener, messages, texts};
+};
+
+TEST_F(HelpFolder, PageOfTheLanguageOpenedOnlyWhenItExists)
+{
+    Write("help-it.hta");
 
     help.SetHelpFile("ITALIANO.LNG");
     EXPECT_EQ(help.HelpFile, dir.filePath("help-it.hta"));
@@ -36,15 +52,37 @@ TEST(HelpFiles, PageOfTheLanguageOpenedOnlyWhenItExists)
 
     help.OpenHelp("italiano.lng");
     EXPECT_EQ(opener.opened, QStringList{"file://" + dir.filePath("help-it.hta")});
+    EXPECT_TRUE(messages.messages.isEmpty());
 }
 
-TEST(HelpFiles, BuildPutsBothPagesBesideTheProgram)
+// The page is found by its own name; the browser gets its web-page copy when the build laid one.
+TEST_F(HelpFolder, WebPageCopyIsWhatTheBrowserGets)
 {
-    for (const char* name : {"help-it.hta", "help-en.hta"}) {
-        QFile page(QString(TARVO_BINARY_DIR "/bin/") + name);
-        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << name;
-        EXPECT_TRUE(page.readAll().contains("<html")) << name;
-    }
+    Write("help-en.hta");
+    Write("help-en.html");
+    Write("help-it.html"); // without its own page the language has no help
+
+    help.SetHelpFile("english.lng");
+    EXPECT_TRUE(help.HelpAvailable);
+    help.OpenHelp("english.lng");
+    EXPECT_EQ(opener.opened, QStringList{"file://" + dir.filePath("help-en.html")});
+
+    help.SetHelpFile("italiano.lng");
+    EXPECT_FALSE(help.HelpAvailable);
+    help.OpenHelp("italiano.lng");
+    EXPECT_EQ(opener.opened.size(), 1);
+}
+
+TEST_F(HelpFolder, WithNothingToOpenItAMessageNamesThePage)
+{
+    Write("help-it.hta");
+    Write("help-it.html");
+    texts.texts[321] = "Open %1 with a browser.";
+    opener.opens = false;
+
+    help.OpenHelp("italiano.lng");
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0], "Open " + dir.filePath("help-it.html") + " with a browser.");
 }
 
 } // namespace

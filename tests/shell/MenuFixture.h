@@ -39,7 +39,7 @@ struct CallLog
 
 struct RecordingOpener : DocumentOpener
 {
-    void Open(const QString& address) override { opened << address; }
+    bool Open(const QString& address) override { opened << address; return true; }
     QStringList opened;
 };
 
@@ -187,7 +187,7 @@ struct MenuCommandsFixture : testing::Test, NumberedLanguage
     ScriptedModalPresenter modal;
     RecordingOpener opener;
     FixedPrinters printers;
-    HelpFiles help{folder.path(), opener};
+    HelpFiles help{folder.path(), opener, messages, language};
     RecordingDialogs dialogs{log, t.state};
     RecordingProjectFiles files{log};
     RecordingMenuStrip menu{log};

@@ -18,7 +18,7 @@ namespace {
 class RecordingOpener : public DocumentOpener
 {
 public:
-    void Open(const QString& address) override { opened.append(address); }
+    bool Open(const QString& address) override { opened.append(address); return true; }
     QStringList opened;
 };
 

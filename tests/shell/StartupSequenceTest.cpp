@@ -187,7 +187,7 @@ struct NoPointer : PointerControl
 
 struct NoOpener : DocumentOpener
 {
-    void Open(const QString&) override {}
+    bool Open(const QString&) override { return true; }
 };
 
 ScreenTwips FullHd()
@@ -222,7 +222,7 @@ protected:
         };
         program.systemLanguageName = [systemLanguage] { return systemLanguage; };
         ProgramCore& core = *m_cores.emplace_back(std::make_unique<ProgramCore>(program, m_messages, m_pointer));
-        HelpFiles& help = *m_helps.emplace_back(std::make_unique<HelpFiles>(m_program.path(), m_opener));
+        HelpFiles& help = *m_helps.emplace_back(std::make_unique<HelpFiles>(m_program.path(), m_opener, m_messages, core.Lingua));
         m_state = &core.State;
         core.Engine().AttachFilterWindows(m_filters);
         core.Engine().AttachResultsWindow(m_resultsView);

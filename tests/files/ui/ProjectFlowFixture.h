@@ -35,7 +35,7 @@ struct RecordingPlate : ProjectNamePlate
 
 struct RecordingOpener : DocumentOpener
 {
-    void Open(const QString& address) override { opened.append(address); }
+    bool Open(const QString& address) override { opened.append(address); return true; }
     QStringList opened;
 };
 

@@ -1,0 +1,131 @@
+// F1 as a user meets it on a Linux desktop: the real program on X (under xvfb-run, with
+// QT_QPA_PLATFORM=xcb; skipped on other platforms) hands the help page to the desktop's opener.
+// With xdg-open present, a browser of the test's own, made the desktop's default for web pages,
+// records the address it is given; with no opener on the PATH, a message names the page.
+#include "app/Program.h"
+#include "shell/CustomMenu.h"
+#include "shell/MenuStripPanel.h"
+#include "support/QuietProgramSetup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class HelpOnX : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs X";
+        for (const char* name : {"italiano.lng", "english.lng", "help-en.hta", "help-en.html", "help-it.hta",
+                                 "help-it.html"})
+            ASSERT_TRUE(QFile::copy(QString(TARVO_BINARY_DIR "/bin/") + name, m_folder.filePath(name))) << name;
+        m_setup = QuietProgramSetup(m_folder, m_home, QStringLiteral("English (United States)"));
+        m_window.arguments = {QStringLiteral("/s")};
+        m_window.endProgram = [] {};
+        // No desktop environment, no browser variable: the opener goes by the MIME defaults.
+        for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "BROWSER", "DEFAULT_BROWSER"})
+            qunsetenv(name);
+    }
+
+    void PressF1(Program& program) { QTest::keyClick(&program.Strip().CustomMenu1(), Qt::Key_F1); }
+
+    QString PagePath(const char* name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+    QTemporaryDir m_home;
+    ProgramSetup m_setup;
+    MainWindowSetup m_window;
+};
+
+TEST_F(HelpOnX, OpensThePageOfTheLanguageInTheBrowser)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("xdg-open").isEmpty()) << "xdg-utils is not installed";
+    const QString record = m_home.filePath("opened.txt");
+    const QString browser = m_home.filePath("bin/recording-browser");
+    WriteFile(browser, QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n").arg(record).toUtf8());
+    QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    WriteFile(m_home.filePath("data/applications/recording-browser.desktop"),
+              QStringLiteral("[Desktop Entry]\nType=Application\nName=Recording browser\nExec=%1 %u\n"
+                             "MimeType=text/html;\n")
+                  .arg(browser)
+                  .toUtf8());
+    WriteFile(m_home.filePath("config/mimeapps.list"),
+              "[Default Applications]\ntext/html=recording-browser.desktop\n");
+    qputenv("XDG_DATA_HOME", m_home.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
+
+    Program program(m_setup, m_window);
+    program.Start();
+    program.MainWindow().show();
+    const auto opened = [&record](int lines) {
+        QElapsedTimer clock;
+        clock.start();
+        QStringList seen;
+        while (clock.elapsed() < kWaitMs) {
+            QFile file(record);
+            if (file.open(QIODevice::ReadOnly))
+                seen = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+            // The opener hands a browser the address or, for a local page, its path.
+            for (QString& line : seen)
+                line = QUrl::fromUserInput(line).toLocalFile();
+            if (seen.size() >= lines)
+                break;
+            QTest::qWait(50);
+        }
+        return seen.join(' ');
+    };
+
+    PressF1(program);
+    EXPECT_EQ(opened(1), PagePath("help-en.html"));
+
+    QTest::mouseClick(program.Strip().picFlag(1), Qt::LeftButton);
+    PressF1(program);
+    EXPECT_EQ(opened(2), PagePath("help-en.html") + ' ' + PagePath("help-it.html"));
+}
+
+TEST_F(HelpOnX, WithNoOpenerAMessageNamesThePage)
+{
+    QTemporaryDir emptyPath;
+    qputenv("PATH", emptyPath.path().toUtf8());
+    Program program(m_setup, m_window);
+    program.Start();
+    program.MainWindow().show();
+    QString message;
+    QTimer boxReader;
+    boxReader.setInterval(20);
+    QObject::connect(&boxReader, &QTimer::timeout, [&message] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->close();
+        }
+    });
+    boxReader.start();
+
+    PressF1(program);
+    EXPECT_TRUE(message.contains(m_folder.filePath("help-en.html"))) << qPrintable(message);
+}
+
+} // namespace
