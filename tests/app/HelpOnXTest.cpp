@@ -50,7 +50,11 @@ protected:
             qunsetenv(name);
     }
 
-    void PressF1(Program& program) { QTest::keyClick(&program.Strip().CustomMenu1(), Qt::Key_F1); }
+    void PressF1(Program& program)
+    {
+        QTest::keyClick(&program.Strip().CustomMenu1(), Qt::Key_F1);
+        QApplication::processEvents(); // the key's command runs once the key has been delivered
+    }
 
     QString PagePath(const char* name) const { return m_folder.filePath(name); }
 

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -162,7 +163,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, JourneyInLayout,
                                          LayoutCase{ModoSchermoPiccolo, {1000, 560}},
                                          LayoutCase{ModoFiltriInFondo, {1280, 800}},
                                          LayoutCase{ModoFinestreSeparate, {1280, 800}},
-                                         LayoutCase{ModoFinestreSeparate, {1000, 700}}));
+                                         LayoutCase{ModoFinestreSeparate, {1000, 700}}),
+                         [](const testing::TestParamInfo<LayoutCase>& info) {
+                             return "Mode" + std::to_string(info.param.mode) + "At" +
+                                    std::to_string(info.param.mainWindow.width()) + "x" +
+                                    std::to_string(info.param.mainWindow.height());
+                         });
 
 // A restart in the separate-windows layout can leave it, and its graph windows take a new size
 // from their borders.

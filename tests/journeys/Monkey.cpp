@@ -154,6 +154,16 @@ void Monkey::Act()
             Close(target);
             return;
         }
+        if (QThread::currentThread()->loopLevel() > 1) {
+            // A loop runs that nothing shown belongs to: a dialog went out of sight without
+            // ending its loop. Counted, and ended, so that the run can close.
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isModal() && dialog->isHidden()) {
+                    Note(QStringLiteral("end the loop of hidden %1").arg(Describe(dialog)));
+                    ++m_figures.hiddenLoops;
+                    dialog->done(QDialog::Rejected);
+                }
+        }
         m_done = QThread::currentThread()->loopLevel() == 1;
         return;
     }

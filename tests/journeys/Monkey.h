@@ -25,6 +25,7 @@ public:
         int events = 0;
         int restarts = 0;         // the program exited and was started again
         int dialogsClosed = 0;    // choosers closed unseen
+        int hiddenLoops = 0;      // dialogs out of sight whose loop still ran at the end
         qint64 milliseconds = 0;
     };
 

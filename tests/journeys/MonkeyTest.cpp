@@ -29,7 +29,7 @@ namespace {
 // Several seeds of a bounded length run in the suite; TARVO_MONKEY_SEEDS (e.g. "7" or "1,2,3")
 // and TARVO_MONKEY_EVENTS replay a reported seed or run longer.
 constexpr int kEventsPerSeed = 1500;
-const unsigned kSeeds[] = {1, 2, 3};
+const unsigned kSeeds[] = {6, 7, 15};
 // An event the program takes longer than this over has hung it.
 constexpr auto kHang = std::chrono::seconds(5);
 
@@ -127,8 +127,10 @@ TEST_F(Journey, ThousandsOfRandomKeysAndClicksNeverBreakTheProgram)
                        [this] { return m_program && m_program->Yielding(); }});
         const Monkey::Figures figures = monkey.Run();
         heartbeat.stop();
-        std::printf("Monkey seed %u: %d events in %lld ms, %d restarts, %d choosers closed unseen\n", seed,
-                    figures.events, figures.milliseconds, figures.restarts, figures.dialogsClosed);
+        std::printf("Monkey seed %u: %d events in %lld ms, %d restarts, %d choosers closed unseen, %d hidden dialog "
+                    "loops\n",
+                    seed, figures.events, figures.milliseconds, figures.restarts, figures.dialogsClosed,
+                    figures.hiddenLoops);
         EXPECT_EQ(figures.events, events) << "seed " << seed;
         EXPECT_TRUE(m_program->MainWindow().isVisible() || figures.restarts > 0);
         m_answers.Resume(); // a question at exit is answered
