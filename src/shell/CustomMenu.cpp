@@ -270,8 +270,10 @@ void CustomMenu::OpenMenu(int keyCode)
 
 void CustomMenu::keyPressEvent(QKeyEvent* event)
 {
+    // Passed on to the shortcuts here, the key goes no further: the main window would pass it a
+    // second time.
     emit KeyDown(event->key(), event->modifiers());
-    QWidget::keyPressEvent(event);
+    event->accept();
 }
 
 void CustomMenu::leaveEvent(QEvent* event)

@@ -107,7 +107,8 @@ TEST_F(HelpOnX, OpensThePageOfTheLanguageInTheBrowser)
 
     QTest::mouseClick(program.Strip().picFlag(1), Qt::LeftButton);
     PressF1(program);
-    EXPECT_EQ(opened(2), PagePath("help-en.html") + ' ' + PagePath("help-it.html"));
+    const QString both = opened(2);
+    EXPECT_EQ(both, PagePath("help-en.html") + ' ' + PagePath("help-it.html")) << qPrintable(both);
 }
 
 TEST_F(HelpOnX, WithNoOpenerAMessageNamesThePage)
