@@ -292,7 +292,9 @@ void frmSplashScreen::ShowAbout()
     m_s.state.DialogoModaleAperto = true;
     Form_Load();
     CentreOnScreen();
+    m_aboutShown = true;
     m_s.modal.RunModal(*this);
+    m_aboutShown = false;
     m_s.state.ModalitaInformazioni = false;
 }
 
@@ -363,6 +365,22 @@ void frmSplashScreen::closeEvent(QCloseEvent* event)
         return; // already fading out
     m_direction = -1;
     Timer2.start();
+}
+
+void frmSplashScreen::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // A window hidden while it was being shown (a close request the platform still held for it)
+    // would leave its modal loop running out of sight, with the rest of the program waiting for
+    // it: shown and hidden again once that turn is over, the loop ends as a closed window's does.
+    QTimer::singleShot(0, this, [this] {
+        if (m_aboutShown && isHidden()) {
+            m_closeAllowed = true;
+            m_s.state.DialogoModaleAperto = false;
+            show();
+            hide();
+        }
+    });
 }
 
 void frmSplashScreen::reject()

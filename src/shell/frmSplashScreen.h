@@ -84,6 +84,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -105,6 +106,7 @@ private:
     std::int16_t m_stepCount = 0;
     float m_step = 0.0f;
     bool m_closeAllowed = false;
+    bool m_aboutShown = false; // the about window's modal loop runs
     int m_applied = 0;
     bool m_opacityReported = false; // a window that cannot fade says so once
 };

@@ -29,7 +29,7 @@ namespace {
 // Several seeds of a bounded length run in the suite; TARVO_MONKEY_SEEDS (e.g. "7" or "1,2,3")
 // and TARVO_MONKEY_EVENTS replay a reported seed or run longer.
 constexpr int kEventsPerSeed = 1500;
-const unsigned kSeeds[] = {6, 7, 15};
+const unsigned kSeeds[] = {1, 2, 3};
 // An event the program takes longer than this over has hung it.
 constexpr auto kHang = std::chrono::seconds(5);
 
