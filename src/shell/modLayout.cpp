@@ -180,16 +180,22 @@ bool modLayout::PlaceColumn(int mode)
         !m_w.results->FinestraRisultati())
         return false;
     SetLayoutMode(mode);
+    // Measured before the separate windows are taken down: the filter windows' height is the one
+    // they had in the mode left.
+    const FilterColumnPlaces places = ColumnPlaces(mode == ModoSchermoPiccolo);
     RipristinaFinestreGrafici();
-    MoveToColumn(mode == ModoSchermoPiccolo);
+    MoveToColumn(places);
     return true;
 }
 
-void modLayout::MoveToColumn(bool resultsRightAligned)
+FilterColumnPlaces modLayout::ColumnPlaces(bool resultsRightAligned) const
 {
     const QWidget* first = FilterHolder(0);
-    const FilterColumnPlaces places =
-        FilterColumnGeometry(Client(), first ? SizeOf(first) : TwipsSize{}, resultsRightAligned);
+    return FilterColumnGeometry(Client(), first ? SizeOf(first) : TwipsSize{}, resultsRightAligned);
+}
+
+void modLayout::MoveToColumn(const FilterColumnPlaces& places)
+{
     for (int way = 0; way < WayCount; ++way)
         if (QWidget* holder = FilterHolder(way))
             MoveTo(holder, 60, places.filterTops[static_cast<std::size_t>(way)]);
@@ -262,7 +268,7 @@ void modLayout::LayoutFinestreSeparate()
     // The mode splits the places the windows have. Installed first thing at a start, nothing has
     // placed them yet: they take the column's places first.
     if (!m_placed)
-        MoveToColumn(false);
+        MoveToColumn(ColumnPlaces(false));
     m_separate = true;
     SetLayoutMode(ModoFinestreSeparate);
     ResultsHolder()->hide();

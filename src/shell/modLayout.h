@@ -1,6 +1,7 @@
 #pragma once
 #include "results/ResultsGeometry.h"
 #include "shell/FilterWindowOrder.h"
+#include "shell/LayoutGeometry.h"
 #include "shell/StartupCollaborators.h"
 
 #include <QPointer>
@@ -66,9 +67,10 @@ private:
     void Dispatch(int mode, bool fit);
     // Modes 3 and 5, which differ in the results window's place and its tabs.
     bool PlaceColumn(int mode);
-    // Moves the filter windows there are into the column at the left and the results window
-    // beside them or right-aligned.
-    void MoveToColumn(bool resultsRightAligned);
+    // The places of the column at the left, the results window beside it or right-aligned.
+    FilterColumnPlaces ColumnPlaces(bool resultsRightAligned) const;
+    // Moves the filter windows there are and the results window to those places.
+    void MoveToColumn(const FilterColumnPlaces& places);
     // Gives filter windows made anew while the separate graph windows are installed the frame and
     // the place in the column that the windows they replace had.
     void FitNewFiltersToSeparateMode();

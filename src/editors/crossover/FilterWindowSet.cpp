@@ -10,7 +10,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-
 FilterWindowSet::FilterWindowSet(AppState& state, AcousticEngine& engine, const LanguageTexts& texts,
                                  const SharedPictures& shared, ShortcutHandler& shortcuts, FilterWindowOrder& order,
                                  UndoImage& undo, Clipboard& clipboard, DriverEditorFactory& drivers, QMdiArea* area)
