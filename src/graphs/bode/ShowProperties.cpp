@@ -76,10 +76,10 @@ void SelectScaleEntry(QComboBox& box, float value, const QString& udm)
 void BodeGraph::ShowProperties()
 {
     GraphHost& host = ActiveHost();
-    BodeGraphSettings& s = m_store.Settings();
     frmBodeGraphPreferences window(*host.state, m_texts, *host.colours, *host.messages, this);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.SetBodeGraphProperties(m_store);
+    BodeAppearance s = m_store.Appearance();
 
     // Caption and colours.
     window.FillColours(s.Title, {s.BackColor, s.GraphBackColor, s.GridFineColor, s.GridColor, s.TitleColor},
@@ -133,6 +133,8 @@ void BodeGraph::ShowProperties()
                                                               row->chkPermanent, row->cmbYMin, row->cmbYRange,
                                                               row->chkSmoothing})
                 w->hide();
+    // Opening the window decides anew whether any scale may change, whatever the user does next.
+    m_store.SetEnableScaleChange(s.EnableScaleChange);
     window.SetClientHeightTwips(any ? top + 60 : frmBodeGraphPreferences::LineTop - 15);
     window.lblYMin->setVisible(s.EnableScaleChange);
     window.lblYRange->setVisible(s.EnableScaleChange);
@@ -172,7 +174,7 @@ void BodeGraph::ShowProperties()
     host.modal->RunModal(window);
     if (window.ExitValue() == QLatin1String("ok")) {
         AssegnaValoriGrafico(window);
-        s.CaptureHistory = true;
+        m_store.SetCaptureHistory(true);
         emit PropertiesChanged();
         Redraw();
     }
@@ -180,89 +182,72 @@ void BodeGraph::ShowProperties()
 
 void BodeGraph::AssegnaValoriGrafico(frmBodeGraphPreferences& window)
 {
-    BodeGraphSettings& s = m_store.Settings();
     int first = -1;
     bool changed = false;
     for (int i = 0; i < BodeCurveStore::NumberOfCurves; ++i) {
-        BodeCurve& curve = m_store.Curve(i);
+        const BodeCurve& curve = m_store.Curve(i);
         frmBodeGraphPreferences::CurveRow* row = window.Row(i);
         if (!curve.Enabled || !row)
             continue;
         const auto values = frmBodeGraphPreferences::ReadCurveRow(*row->ChkCurva, *row->chkPermanent, *row->txtCurva,
                                                                   *row->TxtSpessore);
         changed = changed || values.Visible != curve.Visible;
-        curve.Visible = values.Visible;
-        if (first < 0 && curve.Visible)
+        m_store.SetCurveVisible(i, values.Visible);
+        if (first < 0 && values.Visible)
             first = i;
-        curve.Smoothed = row->chkSmoothing->isChecked();
-        curve.Permanent = values.Permanent;
-        curve.Caption = values.Caption;
-        curve.Color = values.Colour;
-        curve.Width = values.Width;
+        m_store.SetCurveSmoothing(i, row->chkSmoothing->isChecked());
+        m_store.SetCurvePermanent(i, values.Permanent);
+        m_store.SetCurveCaption(i, values.Caption);
+        m_store.SetCurveColor(i, values.Colour);
+        m_store.SetCurveWidth(i, values.Width);
         const bool firstEntryChosen = row->cmbYMin->count() > 0 && row->cmbYMin->currentIndex() == 0 &&
                                       row->cmbYMin->currentText() == row->cmbYMin->itemText(0);
         if (!(curve.Autoscale && firstEntryChosen)) {
             const float y = TextToNumber(row->cmbYMin->currentText());
             if (y != curve.YMin && curve.EnableScale)
-                curve.YMin = y;
+                m_store.SetCurveYMin(i, y);
         }
         const float r = TextToNumber(row->cmbYRange->currentText());
         if (r != curve.YRange && curve.EnableScale) {
-            curve.YRange = r;
-            curve.YMaxStep = r > 55 ? 10.0f : r > 15 ? 5.0f : 1.0f;
+            m_store.SetCurveYRange(i, r);
+            m_store.SetCurveYMaxStep(i, r > 55 ? 10.0f : r > 15 ? 5.0f : 1.0f);
         }
     }
 
+    BodeAppearance look = m_store.Appearance();
     // A grid style without an option (3) is kept when no option was chosen.
     for (std::size_t k = 0; k < window.OptGriglia.size(); ++k)
         if (window.OptGriglia[k]->isChecked())
-            s.GridStyle = static_cast<std::int32_t>(k);
-    s.BorderVisible = true;
-    const QString title = window.TxtTitle->text().trimmed();
-    if (title != s.Title)
-        s.Title = title;
-    s.BackColor = window.SwatchColour(11);
-    s.GraphBackColor = window.SwatchColour(12);
-    s.GridFineColor = window.SwatchColour(13);
-    s.GridColor = window.SwatchColour(14);
-    s.TitleColor = window.SwatchColour(15);
+            look.GridStyle = static_cast<std::int32_t>(k);
+    look.BorderVisible = true;
+    look.Title = window.TxtTitle->text().trimmed();
+    look.BackColor = window.SwatchColour(11);
+    look.GraphBackColor = window.SwatchColour(12);
+    look.GridFineColor = window.SwatchColour(13);
+    look.GridColor = window.SwatchColour(14);
+    look.TitleColor = window.SwatchColour(15);
+    look.TitleVisible = window.ChkTitolo->isChecked();
+    look.ScaleVisible = window.ChkScale->isChecked();
+    look.GradientBackground = window.chkGradiente->isChecked();
+    const int smoothing = window.cmbSmoothing->currentIndex();
+    if (smoothing >= 0 && smoothing <= 2)
+        look.Smoothing = std::array<int, 3>{1, 3, 6}[static_cast<std::size_t>(smoothing)];
+    m_store.SetAppearance(look);
 
     // An axis list without a selection keeps the axis: an empty text would read as 0 Hz over 0
     // decades, which cannot be drawn.
-    if (window.cmbFreqMin->currentIndex() >= 0) {
-        const float start = TextToNumber(window.cmbFreqMin->currentText());
-        if (start != s.xMin)
-            s.xMin = start;
-    }
-    if (window.cmbFreqRange->currentIndex() >= 0) {
-        const float decades = TextToNumber(window.cmbFreqRange->currentText());
-        if (decades != s.xRange)
-            s.xRange = decades;
-    }
-    if (!s.EnablePenDown) {
-        s.PenDown = s.xMin;
-    } else {
-        const float penDown = TextToNumber(window.cmbPenDown->currentText());
-        if (penDown != s.PenDown)
-            s.PenDown = penDown;
-    }
-    if (!s.EnablePenUp) {
-        s.PenUp = static_cast<float>(std::pow(10.0, static_cast<double>(s.xRange)) * s.xMin);
-    } else {
-        const float penUp = TextToNumber(window.cmbPenUp->currentText());
-        if (penUp != s.PenUp)
-            s.PenUp = penUp;
-    }
-    m_store.SetPenRange(RoundEven(s.PenDown), RoundEven(s.PenUp));
+    const BodeGraphSettings& s = m_store.Settings();
+    const float start =
+        window.cmbFreqMin->currentIndex() >= 0 ? TextToNumber(window.cmbFreqMin->currentText()) : s.xMin;
+    const float decades =
+        window.cmbFreqRange->currentIndex() >= 0 ? TextToNumber(window.cmbFreqRange->currentText()) : s.xRange;
+    const float penDown = look.EnablePenDown ? TextToNumber(window.cmbPenDown->currentText()) : start;
+    const float penUp = look.EnablePenUp ? TextToNumber(window.cmbPenUp->currentText())
+                                         : static_cast<float>(std::pow(10.0, static_cast<double>(decades)) * start);
+    m_store.SetFrequencyAxis(start, decades, RoundEven(penDown), RoundEven(penUp));
 
-    s.TitleVisible = window.ChkTitolo->isChecked();
-    s.ScaleVisible = window.ChkScale->isChecked();
-    s.GradientBackground = window.chkGradiente->isChecked();
-    const int smoothing = window.cmbSmoothing->currentIndex();
-    if (smoothing >= 0 && smoothing <= 2)
-        s.Smoothing = std::array<int, 3>{1, 3, 6}[static_cast<std::size_t>(smoothing)];
     if (s.ScaleCurve[0] == -1)
-        s.ScaleCurve[0] = static_cast<std::int16_t>(first);
+        m_store.SetScaleCurve(0, first);
     ActiveHost().state->DialogCancelled = false;
     if (changed)
         emit CurveVisibleChanged();

@@ -249,10 +249,10 @@ TEST_F(BodeStore, SearchMaxMinReportsClosedRunsOnly)
 TEST_F(BodeStore, SearchCursorCurveFindsWhereTheCurveRisesThroughAValue)
 {
     FillCurve(0, [](int i) { return static_cast<float>(i); });
-    store.Settings().CursorX = 250;
+    store.SetCursorX(250);
     EXPECT_EQ(store.SearchCursorCurve(0, 300.5f), 300);
     EXPECT_EQ(store.SearchCursorCurve(0, 100.0f), 400); // nothing after the cursor: the drawn range's end
-    store.Settings().CursorX = 450;
+    store.SetCursorX(450);
     EXPECT_EQ(store.SearchCursorCurve(0, 460.0f), 449); // cursor beyond the drawn range
     store.SetxMin(200);
     store.SetPenRange(200, 200000);
