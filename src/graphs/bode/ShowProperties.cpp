@@ -79,23 +79,24 @@ void BodeGraph::ShowProperties()
     frmBodeGraphPreferences window(*host.state, m_texts, *host.colours, *host.messages, this);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.SetBodeGraphProperties(m_store);
-    BodeAppearance s = m_store.Appearance();
+    BodeAppearance look = m_store.Appearance();
 
     // Caption and colours.
-    window.FillColours(s.Title, {s.BackColor, s.GraphBackColor, s.GridFineColor, s.GridColor, s.TitleColor},
-                       s.EnableColorsChange);
+    window.FillColours(look.Title,
+                       {look.BackColor, look.GraphBackColor, look.GridFineColor, look.GridColor, look.TitleColor},
+                       look.EnableColorsChange);
 
     // One row per enabled curve.
     int top = frmBodeGraphPreferences::RowTop;
     bool any = false;
-    s.EnableScaleChange = false;
+    look.EnableScaleChange = false;
     for (int i = 0; i < BodeCurveStore::NumberOfCurves; ++i) {
         const BodeCurve& curve = m_store.Curve(i);
         if (!curve.Enabled)
             continue;
         any = true;
         if (curve.EnableScale)
-            s.EnableScaleChange = true;
+            look.EnableScaleChange = true;
         frmBodeGraphPreferences::CurveRow& row = window.CreateRow(i);
         FillScaleLists(*row.cmbYMin, *row.cmbYRange, curve.UDM);
         const auto place = [&](QWidget& control, int left) {
@@ -111,15 +112,15 @@ void BodeGraph::ShowProperties()
         place(*row.chkSmoothing, 6550);
         row.ChkCurva->show();
         row.ChkCurva->setChecked(curve.Visible);
-        frmBodeGraphPreferences::SetBackground(*row.txtCurva, ToQColor(s.GraphBackColor));
+        frmBodeGraphPreferences::SetBackground(*row.txtCurva, ToQColor(look.GraphBackColor));
         frmBodeGraphPreferences::SetTextColour(*row.txtCurva, ToQColor(curve.Color));
         row.txtCurva->setText(curve.Caption);
         row.txtCurva->show();
         row.TxtSpessore->show();
         row.TxtSpessore->setText(QString::number(curve.Width >= 1 && curve.Width <= 4 ? curve.Width : 1));
-        frmBodeGraphPreferences::ShowEnabled(*row.chkSmoothing, s.EnableSmoothing && curve.EnableSmoothing);
+        frmBodeGraphPreferences::ShowEnabled(*row.chkSmoothing, look.EnableSmoothing && curve.EnableSmoothing);
         row.chkSmoothing->setChecked(curve.Smoothed);
-        frmBodeGraphPreferences::ShowEnabled(*row.chkPermanent, s.EnableCurvesPermanent);
+        frmBodeGraphPreferences::ShowEnabled(*row.chkPermanent, look.EnableCurvesPermanent);
         row.chkPermanent->setChecked(curve.Permanent);
         frmBodeGraphPreferences::ShowEnabled(*row.cmbYMin, curve.EnableScale);
         frmBodeGraphPreferences::ShowEnabled(*row.cmbYRange, curve.EnableScale);
@@ -134,11 +135,11 @@ void BodeGraph::ShowProperties()
                                                               row->chkSmoothing})
                 w->hide();
     // Opening the window decides anew whether any scale may change, whatever the user does next.
-    m_store.SetEnableScaleChange(s.EnableScaleChange);
+    m_store.SetEnableScaleChange(look.EnableScaleChange);
     window.SetClientHeightTwips(any ? top + 60 : frmBodeGraphPreferences::LineTop - 15);
-    window.lblYMin->setVisible(s.EnableScaleChange);
-    window.lblYRange->setVisible(s.EnableScaleChange);
-    window.lblPermanent->setVisible(s.EnableCurvesPermanent);
+    window.lblYMin->setVisible(look.EnableScaleChange);
+    window.lblYRange->setVisible(look.EnableScaleChange);
+    window.lblPermanent->setVisible(look.EnableCurvesPermanent);
 
     // General options. A grid style without an option (3) leaves all three clear.
     for (QRadioButton* option : window.OptGriglia) {
@@ -146,28 +147,31 @@ void BodeGraph::ShowProperties()
         option->setChecked(false);
         option->setAutoExclusive(true);
     }
-    if (s.GridStyle >= 0 && s.GridStyle <= 2)
-        window.OptGriglia[static_cast<std::size_t>(s.GridStyle)]->setChecked(true);
-    window.ChkTitolo->setChecked(s.TitleVisible);
-    window.ChkScale->setChecked(s.ScaleVisible);
-    window.chkGradiente->setChecked(s.GradientBackground);
+    if (look.GridStyle >= 0 && look.GridStyle <= 2)
+        window.OptGriglia[static_cast<std::size_t>(look.GridStyle)]->setChecked(true);
+    window.ChkTitolo->setChecked(look.TitleVisible);
+    window.ChkScale->setChecked(look.ScaleVisible);
+    window.chkGradiente->setChecked(look.GradientBackground);
     for (int k = 0; k < window.cmbFreqMin->count(); ++k)
         if (LeadingNumber(window.cmbFreqMin->itemText(k)) == m_store.xMin())
             window.cmbFreqMin->setCurrentIndex(k);
-    window.TxtTitle->setText(s.Title.trimmed());
-    window.TxtTitle->setVisible(s.EnableTitleChange);
-    window.chkGradiente->setVisible(s.EnableGradient);
-    window.lblGradienteVisibile->setVisible(s.EnableGradient);
-    window.cmbFreqMin->setEnabled(s.EnableScaleChange);
-    window.cmbFreqRange->setEnabled(s.EnableScaleChange);
-    window.cmbPenDown->setVisible(s.EnablePenDown);
-    window.lblPenDown->setVisible(s.EnablePenDown);
-    window.cmbPenUp->setVisible(s.EnablePenUp);
-    window.lblPenUp->setVisible(s.EnablePenUp);
-    window.cmbSmoothing->setVisible(s.EnableSmoothing);
-    window.lblSmoothing->setVisible(s.EnableSmoothing);
-    window.lblSmth->setVisible(s.EnableSmoothing);
-    window.cmbSmoothing->setCurrentIndex(s.Smoothing == 1 ? 0 : s.Smoothing == 3 ? 1 : s.Smoothing == 6 ? 2 : -1);
+    window.TxtTitle->setText(look.Title.trimmed());
+    window.TxtTitle->setVisible(look.EnableTitleChange);
+    window.chkGradiente->setVisible(look.EnableGradient);
+    window.lblGradienteVisibile->setVisible(look.EnableGradient);
+    window.cmbFreqMin->setEnabled(look.EnableScaleChange);
+    window.cmbFreqRange->setEnabled(look.EnableScaleChange);
+    window.cmbPenDown->setVisible(look.EnablePenDown);
+    window.lblPenDown->setVisible(look.EnablePenDown);
+    window.cmbPenUp->setVisible(look.EnablePenUp);
+    window.lblPenUp->setVisible(look.EnablePenUp);
+    window.cmbSmoothing->setVisible(look.EnableSmoothing);
+    window.lblSmoothing->setVisible(look.EnableSmoothing);
+    window.lblSmth->setVisible(look.EnableSmoothing);
+    window.cmbSmoothing->setCurrentIndex(look.Smoothing == 1   ? 0
+                                         : look.Smoothing == 3 ? 1
+                                         : look.Smoothing == 6 ? 2
+                                                               : -1);
 
     window.CentreOver(*this);
 
