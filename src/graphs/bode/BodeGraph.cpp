@@ -54,7 +54,7 @@ void BodeGraph::Redraw()
     if (m_store.CurvesChangedPending()) {
         // Curves were reported after this redraw had drawn and captured its curves: show and
         // capture them now rather than lose the report.
-        m_store.Settings().CaptureHistory = true;
+        m_store.SetCaptureHistory(true);
         RedrawOnce();
     }
 }

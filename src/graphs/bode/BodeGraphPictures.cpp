@@ -27,11 +27,12 @@ QImage BodeGraph::ExportPicture(int width, int height)
     for (int k = 0; k < changedDimensions; ++k)
         emit Resize();
 
-    BodeGraphSettings& s = m_store.Settings();
-    const QString title = s.Title;
-    s.Title = s.PrintTitle;
+    const BodeAppearance screenLook = m_store.Appearance();
+    BodeAppearance pictureLook = screenLook;
+    pictureLook.Title = m_store.PrintTitle();
+    m_store.SetAppearance(pictureLook);
     const QImage picture = Render(QSize(width, height), 1.0, false);
-    s.Title = title;
+    m_store.SetAppearance(screenLook);
     Redraw();
 
     for (int k = 0; k < changedDimensions; ++k)

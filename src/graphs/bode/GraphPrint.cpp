@@ -10,8 +10,8 @@
 
 namespace
 {
-// Puts the settings block, the line-width factor and the points' x back as they were on the
-// screen, however the printing ends.
+// Puts the look, the plot rectangle, the line-width factor and the points' x back as they were on
+// the screen, however the printing ends: printing changes nothing else of the settings.
 class ScreenStateGuard
 {
 public:
@@ -21,9 +21,9 @@ public:
     }
     ~ScreenStateGuard()
     {
-        m_store.Settings() = m_settings;
+        m_store.SetAppearance(m_settings);
         m_store.SetLineWidthFactor(m_lineWidthFactor);
-        m_store.ComputePointX();
+        m_store.SetPlotRectangle(m_settings.GraphX1, m_settings.GraphX2, m_settings.GraphY1, m_settings.GraphY2);
     }
     ScreenStateGuard(const ScreenStateGuard&) = delete;
     ScreenStateGuard& operator=(const ScreenStateGuard&) = delete;
@@ -48,12 +48,13 @@ void GraphPrint(BodeCurveStore& store, const TwipsScale& screen, PrinterPage& pa
     if (!page.Active())
         return;
     const ScreenStateGuard guard(store);
-    BodeGraphSettings& s = store.Settings();
     const float lineWidthFactor = static_cast<float>(screen.TwipsPerPixelX / page.Twips().TwipsPerPixelX);
-    s.BorderVisible = request.BorderMode;
-    s.GridStyle = request.GridMode;
-    s.TitleVisible = request.TitleMode;
-    s.ScaleVisible = request.ScaleMode;
+    BodeAppearance look = store.Appearance();
+    look.BorderVisible = request.BorderMode;
+    look.GridStyle = request.GridMode;
+    look.TitleVisible = request.TitleMode;
+    look.ScaleVisible = request.ScaleMode;
+    store.SetAppearance(look);
     int lLeft = request.lLeft;
     int lTop = request.lTop;
     int lWidth = request.lWidth;

@@ -76,26 +76,27 @@ void SelectScaleEntry(QComboBox& box, float value, const QString& udm)
 void BodeGraph::ShowProperties()
 {
     GraphHost& host = ActiveHost();
-    BodeGraphSettings& s = m_store.Settings();
     frmBodeGraphPreferences window(*host.state, m_texts, *host.colours, *host.messages, this);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.SetBodeGraphProperties(m_store);
+    BodeAppearance look = m_store.Appearance();
 
     // Caption and colours.
-    window.FillColours(s.Title, {s.BackColor, s.GraphBackColor, s.GridFineColor, s.GridColor, s.TitleColor},
-                       s.EnableColorsChange);
+    window.FillColours(look.Title,
+                       {look.BackColor, look.GraphBackColor, look.GridFineColor, look.GridColor, look.TitleColor},
+                       look.EnableColorsChange);
 
     // One row per enabled curve.
     int top = frmBodeGraphPreferences::RowTop;
     bool any = false;
-    s.EnableScaleChange = false;
+    look.EnableScaleChange = false;
     for (int i = 0; i < BodeCurveStore::NumberOfCurves; ++i) {
         const BodeCurve& curve = m_store.Curve(i);
         if (!curve.Enabled)
             continue;
         any = true;
         if (curve.EnableScale)
-            s.EnableScaleChange = true;
+            look.EnableScaleChange = true;
         frmBodeGraphPreferences::CurveRow& row = window.CreateRow(i);
         FillScaleLists(*row.cmbYMin, *row.cmbYRange, curve.UDM);
         const auto place = [&](QWidget& control, int left) {
@@ -111,15 +112,15 @@ void BodeGraph::ShowProperties()
         place(*row.chkSmoothing, 6550);
         row.ChkCurva->show();
         row.ChkCurva->setChecked(curve.Visible);
-        frmBodeGraphPreferences::SetBackground(*row.txtCurva, ToQColor(s.GraphBackColor));
+        frmBodeGraphPreferences::SetBackground(*row.txtCurva, ToQColor(look.GraphBackColor));
         frmBodeGraphPreferences::SetTextColour(*row.txtCurva, ToQColor(curve.Color));
         row.txtCurva->setText(curve.Caption);
         row.txtCurva->show();
         row.TxtSpessore->show();
         row.TxtSpessore->setText(QString::number(curve.Width >= 1 && curve.Width <= 4 ? curve.Width : 1));
-        frmBodeGraphPreferences::ShowEnabled(*row.chkSmoothing, s.EnableSmoothing && curve.EnableSmoothing);
+        frmBodeGraphPreferences::ShowEnabled(*row.chkSmoothing, look.EnableSmoothing && curve.EnableSmoothing);
         row.chkSmoothing->setChecked(curve.Smoothed);
-        frmBodeGraphPreferences::ShowEnabled(*row.chkPermanent, s.EnableCurvesPermanent);
+        frmBodeGraphPreferences::ShowEnabled(*row.chkPermanent, look.EnableCurvesPermanent);
         row.chkPermanent->setChecked(curve.Permanent);
         frmBodeGraphPreferences::ShowEnabled(*row.cmbYMin, curve.EnableScale);
         frmBodeGraphPreferences::ShowEnabled(*row.cmbYRange, curve.EnableScale);
@@ -133,10 +134,12 @@ void BodeGraph::ShowProperties()
                                                               row->chkPermanent, row->cmbYMin, row->cmbYRange,
                                                               row->chkSmoothing})
                 w->hide();
+    // Opening the window decides anew whether any scale may change, whatever the user does next.
+    m_store.SetEnableScaleChange(look.EnableScaleChange);
     window.SetClientHeightTwips(any ? top + 60 : frmBodeGraphPreferences::LineTop - 15);
-    window.lblYMin->setVisible(s.EnableScaleChange);
-    window.lblYRange->setVisible(s.EnableScaleChange);
-    window.lblPermanent->setVisible(s.EnableCurvesPermanent);
+    window.lblYMin->setVisible(look.EnableScaleChange);
+    window.lblYRange->setVisible(look.EnableScaleChange);
+    window.lblPermanent->setVisible(look.EnableCurvesPermanent);
 
     // General options. A grid style without an option (3) leaves all three clear.
     for (QRadioButton* option : window.OptGriglia) {
@@ -144,35 +147,38 @@ void BodeGraph::ShowProperties()
         option->setChecked(false);
         option->setAutoExclusive(true);
     }
-    if (s.GridStyle >= 0 && s.GridStyle <= 2)
-        window.OptGriglia[static_cast<std::size_t>(s.GridStyle)]->setChecked(true);
-    window.ChkTitolo->setChecked(s.TitleVisible);
-    window.ChkScale->setChecked(s.ScaleVisible);
-    window.chkGradiente->setChecked(s.GradientBackground);
+    if (look.GridStyle >= 0 && look.GridStyle <= 2)
+        window.OptGriglia[static_cast<std::size_t>(look.GridStyle)]->setChecked(true);
+    window.ChkTitolo->setChecked(look.TitleVisible);
+    window.ChkScale->setChecked(look.ScaleVisible);
+    window.chkGradiente->setChecked(look.GradientBackground);
     for (int k = 0; k < window.cmbFreqMin->count(); ++k)
         if (LeadingNumber(window.cmbFreqMin->itemText(k)) == m_store.xMin())
             window.cmbFreqMin->setCurrentIndex(k);
-    window.TxtTitle->setText(s.Title.trimmed());
-    window.TxtTitle->setVisible(s.EnableTitleChange);
-    window.chkGradiente->setVisible(s.EnableGradient);
-    window.lblGradienteVisibile->setVisible(s.EnableGradient);
-    window.cmbFreqMin->setEnabled(s.EnableScaleChange);
-    window.cmbFreqRange->setEnabled(s.EnableScaleChange);
-    window.cmbPenDown->setVisible(s.EnablePenDown);
-    window.lblPenDown->setVisible(s.EnablePenDown);
-    window.cmbPenUp->setVisible(s.EnablePenUp);
-    window.lblPenUp->setVisible(s.EnablePenUp);
-    window.cmbSmoothing->setVisible(s.EnableSmoothing);
-    window.lblSmoothing->setVisible(s.EnableSmoothing);
-    window.lblSmth->setVisible(s.EnableSmoothing);
-    window.cmbSmoothing->setCurrentIndex(s.Smoothing == 1 ? 0 : s.Smoothing == 3 ? 1 : s.Smoothing == 6 ? 2 : -1);
+    window.TxtTitle->setText(look.Title.trimmed());
+    window.TxtTitle->setVisible(look.EnableTitleChange);
+    window.chkGradiente->setVisible(look.EnableGradient);
+    window.lblGradienteVisibile->setVisible(look.EnableGradient);
+    window.cmbFreqMin->setEnabled(look.EnableScaleChange);
+    window.cmbFreqRange->setEnabled(look.EnableScaleChange);
+    window.cmbPenDown->setVisible(look.EnablePenDown);
+    window.lblPenDown->setVisible(look.EnablePenDown);
+    window.cmbPenUp->setVisible(look.EnablePenUp);
+    window.lblPenUp->setVisible(look.EnablePenUp);
+    window.cmbSmoothing->setVisible(look.EnableSmoothing);
+    window.lblSmoothing->setVisible(look.EnableSmoothing);
+    window.lblSmth->setVisible(look.EnableSmoothing);
+    window.cmbSmoothing->setCurrentIndex(look.Smoothing == 1   ? 0
+                                         : look.Smoothing == 3 ? 1
+                                         : look.Smoothing == 6 ? 2
+                                                               : -1);
 
     window.CentreOver(*this);
 
     host.modal->RunModal(window);
     if (window.ExitValue() == QLatin1String("ok")) {
         AssegnaValoriGrafico(window);
-        s.CaptureHistory = true;
+        m_store.SetCaptureHistory(true);
         emit PropertiesChanged();
         Redraw();
     }
@@ -180,89 +186,72 @@ void BodeGraph::ShowProperties()
 
 void BodeGraph::AssegnaValoriGrafico(frmBodeGraphPreferences& window)
 {
-    BodeGraphSettings& s = m_store.Settings();
     int first = -1;
     bool changed = false;
     for (int i = 0; i < BodeCurveStore::NumberOfCurves; ++i) {
-        BodeCurve& curve = m_store.Curve(i);
+        const BodeCurve& curve = m_store.Curve(i);
         frmBodeGraphPreferences::CurveRow* row = window.Row(i);
         if (!curve.Enabled || !row)
             continue;
         const auto values = frmBodeGraphPreferences::ReadCurveRow(*row->ChkCurva, *row->chkPermanent, *row->txtCurva,
                                                                   *row->TxtSpessore);
         changed = changed || values.Visible != curve.Visible;
-        curve.Visible = values.Visible;
-        if (first < 0 && curve.Visible)
+        m_store.SetCurveVisible(i, values.Visible);
+        if (first < 0 && values.Visible)
             first = i;
-        curve.Smoothed = row->chkSmoothing->isChecked();
-        curve.Permanent = values.Permanent;
-        curve.Caption = values.Caption;
-        curve.Color = values.Colour;
-        curve.Width = values.Width;
+        m_store.SetCurveSmoothing(i, row->chkSmoothing->isChecked());
+        m_store.SetCurvePermanent(i, values.Permanent);
+        m_store.SetCurveCaption(i, values.Caption);
+        m_store.SetCurveColor(i, values.Colour);
+        m_store.SetCurveWidth(i, values.Width);
         const bool firstEntryChosen = row->cmbYMin->count() > 0 && row->cmbYMin->currentIndex() == 0 &&
                                       row->cmbYMin->currentText() == row->cmbYMin->itemText(0);
         if (!(curve.Autoscale && firstEntryChosen)) {
             const float y = TextToNumber(row->cmbYMin->currentText());
             if (y != curve.YMin && curve.EnableScale)
-                curve.YMin = y;
+                m_store.SetCurveYMin(i, y);
         }
         const float r = TextToNumber(row->cmbYRange->currentText());
         if (r != curve.YRange && curve.EnableScale) {
-            curve.YRange = r;
-            curve.YMaxStep = r > 55 ? 10.0f : r > 15 ? 5.0f : 1.0f;
+            m_store.SetCurveYRange(i, r);
+            m_store.SetCurveYMaxStep(i, r > 55 ? 10.0f : r > 15 ? 5.0f : 1.0f);
         }
     }
 
+    BodeAppearance look = m_store.Appearance();
     // A grid style without an option (3) is kept when no option was chosen.
     for (std::size_t k = 0; k < window.OptGriglia.size(); ++k)
         if (window.OptGriglia[k]->isChecked())
-            s.GridStyle = static_cast<std::int32_t>(k);
-    s.BorderVisible = true;
-    const QString title = window.TxtTitle->text().trimmed();
-    if (title != s.Title)
-        s.Title = title;
-    s.BackColor = window.SwatchColour(11);
-    s.GraphBackColor = window.SwatchColour(12);
-    s.GridFineColor = window.SwatchColour(13);
-    s.GridColor = window.SwatchColour(14);
-    s.TitleColor = window.SwatchColour(15);
+            look.GridStyle = static_cast<std::int32_t>(k);
+    look.BorderVisible = true;
+    look.Title = window.TxtTitle->text().trimmed();
+    look.BackColor = window.SwatchColour(11);
+    look.GraphBackColor = window.SwatchColour(12);
+    look.GridFineColor = window.SwatchColour(13);
+    look.GridColor = window.SwatchColour(14);
+    look.TitleColor = window.SwatchColour(15);
+    look.TitleVisible = window.ChkTitolo->isChecked();
+    look.ScaleVisible = window.ChkScale->isChecked();
+    look.GradientBackground = window.chkGradiente->isChecked();
+    const int smoothing = window.cmbSmoothing->currentIndex();
+    if (smoothing >= 0 && smoothing <= 2)
+        look.Smoothing = std::array<int, 3>{1, 3, 6}[static_cast<std::size_t>(smoothing)];
+    m_store.SetAppearance(look);
 
     // An axis list without a selection keeps the axis: an empty text would read as 0 Hz over 0
     // decades, which cannot be drawn.
-    if (window.cmbFreqMin->currentIndex() >= 0) {
-        const float start = TextToNumber(window.cmbFreqMin->currentText());
-        if (start != s.xMin)
-            s.xMin = start;
-    }
-    if (window.cmbFreqRange->currentIndex() >= 0) {
-        const float decades = TextToNumber(window.cmbFreqRange->currentText());
-        if (decades != s.xRange)
-            s.xRange = decades;
-    }
-    if (!s.EnablePenDown) {
-        s.PenDown = s.xMin;
-    } else {
-        const float penDown = TextToNumber(window.cmbPenDown->currentText());
-        if (penDown != s.PenDown)
-            s.PenDown = penDown;
-    }
-    if (!s.EnablePenUp) {
-        s.PenUp = static_cast<float>(std::pow(10.0, static_cast<double>(s.xRange)) * s.xMin);
-    } else {
-        const float penUp = TextToNumber(window.cmbPenUp->currentText());
-        if (penUp != s.PenUp)
-            s.PenUp = penUp;
-    }
-    m_store.SetPenRange(RoundEven(s.PenDown), RoundEven(s.PenUp));
+    const BodeGraphSettings& s = m_store.Settings();
+    const float start =
+        window.cmbFreqMin->currentIndex() >= 0 ? TextToNumber(window.cmbFreqMin->currentText()) : s.xMin;
+    const float decades =
+        window.cmbFreqRange->currentIndex() >= 0 ? TextToNumber(window.cmbFreqRange->currentText()) : s.xRange;
+    const float penDown = look.EnablePenDown ? TextToNumber(window.cmbPenDown->currentText()) : start;
+    const float penUp = look.EnablePenUp ? TextToNumber(window.cmbPenUp->currentText())
+                                         : static_cast<float>(std::pow(10.0, static_cast<double>(decades)) * start);
+    m_store.SetFrequencyAxis(start, decades, RoundEven(penDown), RoundEven(penUp));
 
-    s.TitleVisible = window.ChkTitolo->isChecked();
-    s.ScaleVisible = window.ChkScale->isChecked();
-    s.GradientBackground = window.chkGradiente->isChecked();
-    const int smoothing = window.cmbSmoothing->currentIndex();
-    if (smoothing >= 0 && smoothing <= 2)
-        s.Smoothing = std::array<int, 3>{1, 3, 6}[static_cast<std::size_t>(smoothing)];
     if (s.ScaleCurve[0] == -1)
-        s.ScaleCurve[0] = static_cast<std::int16_t>(first);
+        m_store.SetScaleCurve(0, first);
     ActiveHost().state->DialogCancelled = false;
     if (changed)
         emit CurveVisibleChanged();

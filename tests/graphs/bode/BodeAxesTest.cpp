@@ -2,6 +2,7 @@
 #include "graphs/bode/store/BodeAxes.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "support/FakeLanguageTexts.h"
+#include "graphs/bode/EditAppearance.h"
 
 #include <gtest/gtest.h>
 
@@ -81,22 +82,22 @@ TEST_F(BodeAxesGeometry, DefaultGridHoldsFrameTwentyEightVerticalAndTheLevelScal
 
 TEST_F(BodeAxesGeometry, GridStyleAndBorderChooseTheLines)
 {
-    store.Settings().GridStyle = 1;
+    EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 1; });
     std::vector<GridLine> lines = BuildGridLines(store);
     // Frame, the decade and 5/10 lines of 20 Hz..20 kHz (20, 50, 100, 200, 500, 1k, 2k, 5k, 10k, 20k), 11 major.
     EXPECT_EQ(lines.size(), 1u + 10u + 11u);
     for (const GridLine& l : lines)
         EXPECT_EQ(l.Color, store.Settings().GridColor);
 
-    store.Settings().GridStyle = 0;
+    EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 0; });
     lines = BuildGridLines(store);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].IsFrame);
-    store.Settings().BorderVisible = false;
+    EditAppearance(store, [](BodeAppearance& look) { look.BorderVisible = false; });
     EXPECT_TRUE(BuildGridLines(store).empty());
 
     // The first visible curve sets the horizontal lines: the phase scale has 9 major lines.
-    store.Settings().GridStyle = 1;
+    EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 1; });
     store.SetCurveVisible(5, true);
     EXPECT_EQ(BuildGridLines(store).size(), 10u + 9u);
 }
@@ -173,11 +174,15 @@ TEST_F(BodeAxesGeometry, ScaleLabelsStandInTheColumnsOfTheShownSlots)
 TEST_F(BodeAxesGeometry, HiddenTitleAndScalesLeaveNoLabels)
 {
     store.SetScaleCurve(0, 0);
-    store.Settings().TitleVisible = false;
-    store.Settings().ScaleVisible = false;
+    EditAppearance(store, [](BodeAppearance& look) {
+        look.TitleVisible = false;
+        look.ScaleVisible = false;
+    });
     EXPECT_TRUE(Labels().empty());
-    store.Settings().TitleVisible = true;
-    store.Settings().Title = "  Response ";
+    EditAppearance(store, [](BodeAppearance& look) {
+        look.TitleVisible = true;
+        look.Title = "  Response ";
+    });
     const std::vector<ScaleLabel> labels = BuildTitleLabel(store, measure, ControlWidth, false);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].Text, "Response");

@@ -121,6 +121,41 @@ TEST_F(BodeStore, CurvesChangedTrueAsksForACapturingRedrawAndFalseDoesNothing)
     EXPECT_TRUE(store.CurvesReported());
 }
 
+TEST_F(BodeStore, AnAppearanceIsTakenWholeWithoutAnnouncementOrRedrawAndLeavesTheRestAlone)
+{
+    const BodeGraphSettings before = store.Settings();
+    QSignalSpy redraws(&store, &BodeCurveStore::RedrawRequested);
+    QSignalSpy announced(&store, &BodeCurveStore::PropertyAnnounced);
+
+    BodeAppearance look = store.Appearance();
+    look.GridStyle = 0;
+    look.BorderVisible = false;
+    look.Title = QStringLiteral("Impedance");
+    look.TitleColor = RgbColour(1, 2, 3);
+    look.Smoothing = 6;
+    look.EnableTitleChange = true;
+    store.SetAppearance(look);
+
+    EXPECT_EQ(store.GridStyle(), 0);
+    EXPECT_FALSE(store.Settings().BorderVisible);
+    EXPECT_EQ(store.Title(), QStringLiteral("Impedance"));
+    EXPECT_EQ(store.TitleColor(), RgbColour(1, 2, 3));
+    EXPECT_EQ(store.Smoothing(), 6);
+    EXPECT_TRUE(store.EnableTitleChange());
+    EXPECT_EQ(redraws.count(), 0);
+    EXPECT_EQ(announced.count(), 0);
+
+    const BodeGraphSettings& after = store.Settings();
+    EXPECT_EQ(after.xMin, before.xMin);
+    EXPECT_EQ(after.PenDownIndex, before.PenDownIndex);
+    EXPECT_EQ(after.PenUpIndex, before.PenUpIndex);
+    EXPECT_EQ(after.GraphX2, before.GraphX2);
+    EXPECT_EQ(after.CursorX, before.CursorX);
+    EXPECT_EQ(after.PrintTitle, before.PrintTitle);
+    EXPECT_EQ(after.ScaleCurve, before.ScaleCurve);
+    EXPECT_EQ(after.CaptureHistory, before.CaptureHistory);
+}
+
 TEST_F(BodeStore, CurveSetKeepsCaptionColourAndSwitchesWhenAskedTo)
 {
     store.SetCurveEnabled(1, true);
@@ -249,10 +284,10 @@ TEST_F(BodeStore, SearchMaxMinReportsClosedRunsOnly)
 TEST_F(BodeStore, SearchCursorCurveFindsWhereTheCurveRisesThroughAValue)
 {
     FillCurve(0, [](int i) { return static_cast<float>(i); });
-    store.Settings().CursorX = 250;
+    store.SetCursorX(250);
     EXPECT_EQ(store.SearchCursorCurve(0, 300.5f), 300);
     EXPECT_EQ(store.SearchCursorCurve(0, 100.0f), 400); // nothing after the cursor: the drawn range's end
-    store.Settings().CursorX = 450;
+    store.SetCursorX(450);
     EXPECT_EQ(store.SearchCursorCurve(0, 460.0f), 449); // cursor beyond the drawn range
     store.SetxMin(200);
     store.SetPenRange(200, 200000);

@@ -1,5 +1,6 @@
 #include "graphs/bode/BodeGraph.h"
 #include "support/FakeLanguageTexts.h"
+#include "graphs/bode/EditAppearance.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(BodeGraphPicture, LevelPhaseAndImpedanceWithFadingHistory)
     BodeCurveStore store(texts);
     BodeGraph graph(store, texts);
     graph.resize(800, 480);
-    store.Settings().Title = QStringLiteral("Frequency response");
+    EditAppearance(store, [](BodeAppearance& look) { look.Title = QStringLiteral("Frequency response"); });
     store.CurveSet(0, "dB", 0, false, 50, 50, 1, 5, "Level", RgbColour(200, 0, 0), 0);
     store.CurveSet(1, "deg", 0, false, -180, 360, 5, 45, "Phase", RgbColour(0, 120, 0), 0);
     store.CurveSet(2, "ohm", 0, false, 0, 50, 5, 5, "Impedance", RgbColour(0, 0, 200), 0);

@@ -5,6 +5,7 @@
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/WidgetProbes.h"
+#include "graphs/bode/EditAppearance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,7 +79,7 @@ TEST_F(BodeGraphDialog, OneRowPerEnabledCurveAndTheWindowEndsBelowTheLast)
 TEST_F(BodeGraphDialog, WithoutEnabledCurvesOnlyTheUpperAreaShowsAndOkStillApplies)
 {
     store.SetEnableScaleChange(true);
-    store.Settings().TitleVisible = true;
+    EditAppearance(store, [](BodeAppearance& look) { look.TitleVisible = true; });
     store.SetPenRange(200, 2000);
     Open([](frmBodeGraphPreferences& window) {
         EXPECT_EQ(window.height() * 15, 1905);
@@ -313,13 +314,13 @@ TEST_F(BodeGraphDialog, TwoHertzOverFiveDecadesIsDrawnSavedAndReloaded)
 
 TEST_F(BodeGraphDialog, AGridStyleWithoutAnOptionIsKept)
 {
-    store.Settings().GridStyle = 3;
+    EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 3; });
     Open([](frmBodeGraphPreferences& window) {
         for (QRadioButton* option : window.OptGriglia)
             EXPECT_FALSE(option->isChecked());
     });
     EXPECT_EQ(store.GridStyle(), 3);
-    store.Settings().GridStyle = 1;
+    EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 1; });
     Open([](frmBodeGraphPreferences& window) { window.OptGriglia[0]->setChecked(true); });
     EXPECT_EQ(store.GridStyle(), 0);
 }

@@ -1,5 +1,6 @@
 #include "graphs/bode/BodeGraph.h"
 #include "support/FakeLanguageTexts.h"
+#include "graphs/bode/EditAppearance.h"
 
 #include <QSignalSpy>
 #include <functional>
@@ -52,7 +53,7 @@ protected:
 
 TEST_F(BodeGraphScreen, CurvesAreClippedAtThePlotEdges)
 {
-    store.Settings().GridStyle = 0;
+    EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 0; });
     ShowCurve(0, 75, RgbColour(255, 0, 0));
     for (int i = 200; i <= 300; ++i)
         store.SetCurves(0, i, 120); // above the top of the 50..100 dB scale
@@ -88,7 +89,7 @@ TEST_F(BodeGraphScreen, CurvesAreClippedAtThePlotEdges)
 
 TEST_F(BodeGraphScreen, CurvesAreDrawnWithSolidLinesWhateverTheirStoredStyle)
 {
-    store.Settings().GridStyle = 0;
+    EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 0; });
     ShowCurve(0, 75, RgbColour(255, 0, 0));
     store.SetCurveStyle(0, 2);
     store.SetCurvesChanged(true);
@@ -99,10 +100,12 @@ TEST_F(BodeGraphScreen, CurvesAreDrawnWithSolidLinesWhateverTheirStoredStyle)
 
 TEST_F(BodeGraphScreen, GradientShadesThePlotOnlyInsideTheFrame)
 {
-    store.Settings().BackColor = RgbColour(100, 100, 100);
-    store.Settings().GraphBackColor = RgbColour(255, 255, 255);
-    store.Settings().GradientBackground = true;
-    store.Settings().GridStyle = 0;
+    EditAppearance(store, [](BodeAppearance& look) {
+        look.BackColor = RgbColour(100, 100, 100);
+        look.GraphBackColor = RgbColour(255, 255, 255);
+        look.GradientBackground = true;
+        look.GridStyle = 0;
+    });
     graph.Redraw();
     const QPoint topLeft = Pixel(store.GraphX1(), store.GraphY1());
     const QPoint bottomRight = Pixel(store.GraphX2(), store.GraphY2());
@@ -113,7 +116,7 @@ TEST_F(BodeGraphScreen, GradientShadesThePlotOnlyInsideTheFrame)
     EXPECT_GT(halfway, 150);
     EXPECT_LT(halfway, 220);
 
-    store.Settings().BorderVisible = false;
+    EditAppearance(store, [](BodeAppearance& look) { look.BorderVisible = false; });
     graph.Redraw();
     EXPECT_EQ(At(centre), qRgb(100, 100, 100));
 }
@@ -122,7 +125,7 @@ TEST_F(BodeGraphScreen, NoPaintDropsOneRedraw)
 {
     graph.Redraw();
     const QPoint corner(2, 2);
-    store.Settings().BackColor = RgbColour(0, 0, 255);
+    EditAppearance(store, [](BodeAppearance& look) { look.BackColor = RgbColour(0, 0, 255); });
     store.SetNoPaint(true);
     graph.Redraw();
     EXPECT_EQ(At(corner), qRgb(255, 255, 255));
@@ -172,7 +175,7 @@ TEST_F(BodeGraphScreen, CurvesAndTracesStayInsideThePlotWhenTheDrawnRangeReaches
     };
     for (const Case& c : cases) {
         store.Graph_Init();
-        store.Settings().GridStyle = 0;
+        EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 0; });
         ShowCurve(0, 75, RgbColour(255, 0, 0));
         store.SetCurvePermanent(0, true);
         c.axis(store);

@@ -213,7 +213,7 @@ TEST_F(BodeProperties, SettingsFileRoundTripRestoresTheLookAndEmptiesTheCurves)
     store.SetSmoothing(3);
     store.SetCurveCaption(5, "a, b");
     store.SetCurvePermanent(5, true);
-    store.Curve(5).YMaxStep = 7;
+    store.SetCurveYMaxStep(5, 7);
     store.SetCurveEnabled(5, true);
     store.SetCurves(5, 100, 42);
     store.SaveProperties();

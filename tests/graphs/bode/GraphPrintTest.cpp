@@ -5,6 +5,7 @@
 #include "platform/PrinterPage.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/PdfPage.h"
+#include "graphs/bode/EditAppearance.h"
 
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(BodeGraphPrint, DefaultsPlaceA150By100PlotCentredThreeLinesDownAndGoOn5mmBelow)
 {
-    store.Settings().GridStyle = 0;
+    EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 0; });
     PdfPage pdf(folder.path());
     ASSERT_NEAR(pdf.Page().WidthMm(), 200, 0.2);
     pdf.Page().SetFont("Verdana", 8);
@@ -76,7 +77,7 @@ TEST_F(BodeGraphPrint, PensPrintAsWideAsTheyShow)
     // 15 screen twips a pixel over 2.4 printer twips: a 1-pixel curve prints 6 pixels wide and a
     // 2-pixel grid line 12.
     FlatCurve(0, 77); // clear of the horizontal grid lines, every 5 dB
-    store.Settings().GridWidth = 2;
+    store.SetGridWidth(2);
     PdfPage pdf(folder.path());
     graph.GraphPrint(pdf.Page(), 20, 20, 150, 100, false, 1, false, false);
     pdf.Finish();
@@ -193,7 +194,7 @@ TEST(BodePrintPicture, PrintsSmoothedTracesInTheScreenBlocksAndTheNewestTraceToo
     store.SetCurveVisible(0, true);
     store.SetCurvePermanent(0, true);
     store.SetCurveSmoothing(0, true);
-    store.Settings().Smoothing = 3;
+    store.SetSmoothing(3);
     const FixedTextMeasure measure;
     for (int k = 0; k < 3; ++k) {
         store.SetCurvesChanged(true);

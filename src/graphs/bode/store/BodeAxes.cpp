@@ -190,7 +190,7 @@ std::vector<ScaleLabel> BuildTitleLabel(const BodeCurveStore& store, const TextM
 void AutoscaleCurve(BodeCurveStore& store, int curve)
 {
     const BodeGraphSettings& s = store.Settings();
-    BodeCurve& record = store.Curve(curve);
+    BodeCurve& record = store.EditCurve(curve);
     double sum = 0;
     for (int i = s.PenDownIndex; i <= s.PenUpIndex; ++i)
         sum += record.Values.at(static_cast<std::size_t>(i));
@@ -216,7 +216,7 @@ std::array<std::int32_t, 4> BuildScales(BodeCurveStore& store, const TextMeasure
     }
 
     for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
-        BodeCurve& curve = store.Curve(c);
+        BodeCurve& curve = store.EditCurve(c);
         if (!curve.Enabled)
             continue;
         if (curve.Autoscale && store.AutoscalePending())
@@ -224,7 +224,7 @@ std::array<std::int32_t, 4> BuildScales(BodeCurveStore& store, const TextMeasure
         FitScale(curve, s);
     }
     for (int k = 0; k <= store.HistoryPosition(); ++k) {
-        BodeCurve& trace = store.HistoryEntry(k);
+        BodeCurve& trace = store.EditHistoryEntry(k);
         const BodeCurve& source = store.Curve(store.HistorySource(k));
         trace.YRange = source.YRange;
         trace.YMin = source.YMin;

@@ -114,7 +114,7 @@ float BodeCurveStore::Curves(int curveIndex, int xIndex) const
 
 void BodeCurveStore::SetCurves(int curveIndex, int xIndex, float value)
 {
-    Curve(curveIndex).Values[CheckedPoint(xIndex)] = value;
+    EditCurve(curveIndex).Values[CheckedPoint(xIndex)] = value;
 }
 
 void BodeCurveStore::SetCurvesChanged(bool changed)
@@ -128,31 +128,31 @@ void BodeCurveStore::SetCurvesChanged(bool changed)
 }
 
 bool BodeCurveStore::CurveEnabled(int c) const { return Curve(c).Enabled; }
-void BodeCurveStore::SetCurveEnabled(int c, bool enabled) { Curve(c).Enabled = enabled; }
+void BodeCurveStore::SetCurveEnabled(int c, bool enabled) { EditCurve(c).Enabled = enabled; }
 bool BodeCurveStore::CurveVisible(int c) const { return Curve(c).Visible; }
-void BodeCurveStore::SetCurveVisible(int c, bool visible) { Curve(c).Visible = visible; }
+void BodeCurveStore::SetCurveVisible(int c, bool visible) { EditCurve(c).Visible = visible; }
 bool BodeCurveStore::CurvePermanent(int c) const { return Curve(c).Permanent; }
-void BodeCurveStore::SetCurvePermanent(int c, bool permanent) { Curve(c).Permanent = permanent; }
+void BodeCurveStore::SetCurvePermanent(int c, bool permanent) { EditCurve(c).Permanent = permanent; }
 bool BodeCurveStore::CurveAutoscale(int c) const { return Curve(c).Autoscale; }
 std::int16_t BodeCurveStore::CurveWidth(int c) const { return Curve(c).Width; }
-void BodeCurveStore::SetCurveWidth(int c, std::int16_t width) { Curve(c).Width = width; }
+void BodeCurveStore::SetCurveWidth(int c, std::int16_t width) { EditCurve(c).Width = width; }
 QString BodeCurveStore::CurveCaption(int c) const { return Curve(c).Caption; }
-void BodeCurveStore::SetCurveCaption(int c, const QString& caption) { Curve(c).Caption = caption; }
+void BodeCurveStore::SetCurveCaption(int c, const QString& caption) { EditCurve(c).Caption = caption; }
 std::int32_t BodeCurveStore::CurveStyle(int c) const { return Curve(c).Style; }
 GraphColour BodeCurveStore::CurveColor(int c) const { return Curve(c).Color; }
-void BodeCurveStore::SetCurveColor(int c, GraphColour color) { Curve(c).Color = color; }
+void BodeCurveStore::SetCurveColor(int c, GraphColour color) { EditCurve(c).Color = color; }
 QString BodeCurveStore::CurveUDM(int c) const { return Curve(c).UDM; }
-void BodeCurveStore::SetCurveUDM(int c, const QString& udm) { Curve(c).UDM = udm; }
+void BodeCurveStore::SetCurveUDM(int c, const QString& udm) { EditCurve(c).UDM = udm; }
 float BodeCurveStore::CurveYMin(int c) const { return Curve(c).YMin; }
-void BodeCurveStore::SetCurveYMin(int c, float yMin) { Curve(c).YMin = yMin; }
+void BodeCurveStore::SetCurveYMin(int c, float yMin) { EditCurve(c).YMin = yMin; }
 float BodeCurveStore::CurveYRange(int c) const { return Curve(c).YRange; }
-void BodeCurveStore::SetCurveYRange(int c, float yRange) { Curve(c).YRange = yRange; }
+void BodeCurveStore::SetCurveYRange(int c, float yRange) { EditCurve(c).YRange = yRange; }
 bool BodeCurveStore::CurveSmoothing(int c) const { return Curve(c).Smoothed; }
-void BodeCurveStore::SetCurveSmoothing(int c, bool smoothed) { Curve(c).Smoothed = smoothed; }
+void BodeCurveStore::SetCurveSmoothing(int c, bool smoothed) { EditCurve(c).Smoothed = smoothed; }
 
 void BodeCurveStore::SetCurveAutoscale(int c, bool autoscale)
 {
-    Curve(c).Autoscale = autoscale;
+    EditCurve(c).Autoscale = autoscale;
     if (!autoscale)
         return;
     m_history.Forget();
@@ -162,7 +162,7 @@ void BodeCurveStore::SetCurveAutoscale(int c, bool autoscale)
 
 void BodeCurveStore::SetCurveStyle(int c, std::int32_t style)
 {
-    BodeCurve& curve = Curve(c);
+    BodeCurve& curve = EditCurve(c);
     if (style < std::numeric_limits<std::int16_t>::min() || style > std::numeric_limits<std::int16_t>::max())
         throw std::overflow_error("curve style does not fit 16 bits");
     curve.Style = static_cast<std::int16_t>(style);
@@ -249,14 +249,14 @@ void BodeCurveStore::Graph_Init()
 
 void BodeCurveStore::Graph_SetCaption(int count, const QString& caption)
 {
-    Curve(count).Caption = caption;
+    EditCurve(count).Caption = caption;
 }
 
 void BodeCurveStore::CurveSet(int curva, const QString& udm, double yAxis, bool autoscale, float yMin,
                               float yRange, float yMinStep, float yMaxStep, const QString& tCaption,
                               GraphColour tColor, std::int16_t tStyle)
 {
-    BodeCurve& curve = Curve(curva);
+    BodeCurve& curve = EditCurve(curva);
     const double scaleMode = RoundHalfEven(yAxis);
     if (!(scaleMode >= std::numeric_limits<std::int16_t>::min() &&
           scaleMode <= std::numeric_limits<std::int16_t>::max()))
@@ -439,6 +439,22 @@ void BodeCurveStore::SetPenRange(std::int32_t a, std::int32_t b)
     ComputePointX();
 }
 
+void BodeCurveStore::SetFrequencyAxis(float start, float decades, std::int32_t penDown, std::int32_t penUp)
+{
+    m_settings.xMin = start;
+    m_settings.xRange = decades;
+    SetPenRange(penDown, penUp);
+}
+
+void BodeCurveStore::SetPlotRectangle(std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2)
+{
+    m_settings.GraphX1 = x1;
+    m_settings.GraphX2 = x2;
+    m_settings.GraphY1 = y1;
+    m_settings.GraphY2 = y2;
+    ComputePointX();
+}
+
 void BodeCurveStore::ComputePointX()
 {
     for (int i = std::max(0, m_settings.PenDownIndex); i <= std::min(FrequencyGrid::LastPoint, m_settings.PenUpIndex);
@@ -611,11 +627,11 @@ void BodeCurveStore::SetCurveScaleCaption(int slot, int tick, const QString& tex
 void BodeCurveStore::SetEnableCurvePenUp(int curveIndex, bool on)
 {
     if (ValidCurve(curveIndex))
-        Curve(curveIndex).EnablePenUp = on;
+        EditCurve(curveIndex).EnablePenUp = on;
 }
 
 void BodeCurveStore::SetEnableCurvePenDown(int curveIndex, bool on)
 {
     if (ValidCurve(curveIndex))
-        Curve(curveIndex).EnablePenDown = on;
+        EditCurve(curveIndex).EnablePenDown = on;
 }

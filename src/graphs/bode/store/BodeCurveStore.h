@@ -2,6 +2,7 @@
 #include "graphs/bode/store/BodeCurve.h"
 #include "base/RoundEven.h"
 #include "base/Variant.h"
+#include "graphs/bode/store/BodeAxes.h"
 #include "graphs/bode/store/BodeGraphSettings.h"
 #include "graphs/bode/store/FrequencyGrid.h"
 #include "graphs/common/FadingHistory.h"
@@ -28,8 +29,12 @@ struct ControlExtent
 
 // The data side of a Bode graph: 20 curves of 501 points on the fixed frequency grid, their
 // scales, per-curve reference values, the history ring of earlier curve states and the instance
-// settings. The engine writes and reads curves here without any widget; the BodeGraph widget owns
-// one store and draws it.
+// settings. The engine writes and reads curves here without any widget; a BodeGraph widget is
+// handed the store it shows and draws it, but never owns it.
+//
+// Callers change the store through its setters only; the settings record and the curve records
+// are read-only from outside. Only the axis builder, which fits each curve's scale to the plot
+// while it builds a picture, writes curve and history records in place.
 //
 // Members that take a curve, point or scale-slot index refuse a bad one by throwing
 // std::out_of_range (nothing is changed), except where noted that they clamp or ignore it.
@@ -136,6 +141,16 @@ public:
     std::int32_t XMaxCoord() const { return m_settings.GraphX2; }
     std::int32_t YMinCoord() const { return m_settings.GraphY1; }
     std::int32_t YMaxCoord() const { return m_settings.GraphY2; }
+    // Lays the plot rectangle out anew and moves the points' x with it; nothing is announced.
+    void SetPlotRectangle(std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2);
+    // The axis as the properties dialog sets it, taken as it is, then the pen range on it as
+    // SetPenRange clamps it. Nothing is announced or redrawn.
+    void SetFrequencyAxis(float start, float decades, std::int32_t penDown, std::int32_t penUp);
+
+    // The look and the dialog switches together, for the properties dialog to edit whole and for
+    // printing to borrow. Setting it only stores it: no announcement, no redraw.
+    const BodeAppearance& Appearance() const { return m_settings; }
+    void SetAppearance(const BodeAppearance& appearance) { static_cast<BodeAppearance&>(m_settings) = appearance; }
 
     // ---- Appearance, files and captions: each setter stores, then announces and redraws as noted
     QString Title() const { return m_settings.Title; }
@@ -179,6 +194,7 @@ public:
     // Read-outs.
     Variant CurveCount() const { return Variant::Integer16(NumberOfCurves - 1); } // the highest index
     std::int32_t CursorX() const { return RoundEven(m_settings.CursorX); }
+    void SetCursorX(int index) { m_settings.CursorX = static_cast<float>(index); } // grid point, stored only
     float CursorFrequency() const { return Frequency(CursorX()); }
     std::int32_t CursorY(int) const { return RoundEven(m_settings.CursorY); }
 
@@ -217,9 +233,9 @@ public:
     // Per curve; EnableCurveScale and EnableCurveSmoothing refuse a bad index (std::out_of_range),
     // the pen switches ignore it (reading False).
     bool EnableCurveScale(int curveIndex) const { return Curve(curveIndex).EnableScale; }
-    void SetEnableCurveScale(int curveIndex, bool on) { Curve(curveIndex).EnableScale = on; }
+    void SetEnableCurveScale(int curveIndex, bool on) { EditCurve(curveIndex).EnableScale = on; }
     bool EnableCurveSmoothing(int curveIndex) const { return Curve(curveIndex).EnableSmoothing; }
-    void SetEnableCurveSmoothing(int curveIndex, bool on) { Curve(curveIndex).EnableSmoothing = on; }
+    void SetEnableCurveSmoothing(int curveIndex, bool on) { EditCurve(curveIndex).EnableSmoothing = on; }
     bool EnableCurvePenUp(int curveIndex) const { return ValidCurve(curveIndex) && Curve(curveIndex).EnablePenUp; }
     void SetEnableCurvePenUp(int curveIndex, bool on);
     bool EnableCurvePenDown(int curveIndex) const
@@ -262,11 +278,15 @@ public:
     void SetNoPaint(bool noPaint) { m_noPaint = noPaint; }
     bool NoPaint() const { return m_noPaint; }
 
-    // State shared with the axis builder and the redraw.
-    BodeGraphSettings& Settings() { return m_settings; }
+    // State read by the axis builder, the redraw and the painters.
     const BodeGraphSettings& Settings() const { return m_settings; }
-    BodeCurve& Curve(int curveIndex) { return m_curves.at(CheckedCurve(curveIndex)); }
     const BodeCurve& Curve(int curveIndex) const { return m_curves.at(CheckedCurve(curveIndex)); }
+    // Stored only; the properties dialog sets it with the span it picks.
+    void SetCurveYMaxStep(int curveIndex, float step) { EditCurve(curveIndex).YMaxStep = step; }
+    // Pen width of the grid's major lines and frame, in pixels; stored only.
+    void SetGridWidth(std::int16_t width) { m_settings.GridWidth = width; }
+    // The next redraw copies the drawn permanent curves into the history ring; it clears this.
+    void SetCaptureHistory(bool due) { m_settings.CaptureHistory = due; }
     bool AutoscalePending() const { return m_autoscalePending; }
     void SetAutoscalePending(bool pending) { m_autoscalePending = pending; }
     bool CurvesReported() const { return m_curvesReported; }
@@ -281,7 +301,6 @@ public:
     // History ring: entries 0..HistoryPosition are drawn, oldest index first.
     int HistoryPosition() const { return m_history.Position(); }
     int HistoryFade() const { return m_history.Fade(); }
-    BodeCurve& HistoryEntry(int index) { return m_history.Entry(index); }
     const BodeCurve& HistoryEntry(int index) const { return m_history.Entry(index); }
     int HistorySource(int index) const { return m_history.Source(index); }
     std::uint64_t HistoryGeneration() const { return m_history.Generation(); }
@@ -303,6 +322,14 @@ signals:
     void ToolBoxShown(bool shown);
 
 private:
+    // The axis builder fits the scales of the curves and of the history traces in place.
+    friend void BodeAxes::AutoscaleCurve(BodeCurveStore& store, int curve);
+    friend std::array<std::int32_t, 4> BodeAxes::BuildScales(BodeCurveStore& store, const TextMeasure& measure,
+                                                             double controlWidth, bool forPrinter,
+                                                             std::vector<BodeAxes::ScaleLabel>& labels);
+    BodeCurve& EditCurve(int curveIndex) { return m_curves.at(CheckedCurve(curveIndex)); }
+    BodeCurve& EditHistoryEntry(int index) { return m_history.Entry(index); }
+
     static std::size_t CheckedCurve(int curveIndex);
     static std::size_t CheckedPoint(int xIndex);
     static bool ValidCurve(int curveIndex) { return curveIndex >= 0 && curveIndex < NumberOfCurves; }

@@ -59,14 +59,10 @@ void LayOutPlot(BodeCurveStore& store, const TextMeasure& measure, std::int32_t 
     const std::int32_t x2 = width - x1;
     const std::int32_t y1 = RoundEven(2 * textHeight + 30);
     const std::int32_t y2 = RoundEven(height - textHeight - 30);
-    BodeGraphSettings& s = store.Settings();
+    const BodeGraphSettings& s = store.Settings();
     if (x1 == s.GraphX1 && x2 == s.GraphX2 && y1 == s.GraphY1 && y2 == s.GraphY2)
         return;
-    s.GraphX1 = x1;
-    s.GraphX2 = x2;
-    s.GraphY1 = y1;
-    s.GraphY2 = y2;
-    store.ComputePointX();
+    store.SetPlotRectangle(x1, x2, y1, y2);
 }
 }
 
@@ -103,7 +99,7 @@ BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std
     picture.GridLines = BodeAxes::BuildGridLines(store);
     BodeAxes::BuildScales(store, measure, width, false, picture.Labels);
 
-    BodeGraphSettings& s = store.Settings();
+    const BodeGraphSettings& s = store.Settings();
     CopyFrame(picture, s, width, height);
     const TraceGeometry geometry = GeometryOf(store);
     const int firstTrace = traceHistory ? std::max(0, traceHistory(store)) : 0;
@@ -122,7 +118,7 @@ BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std
             store.CaptureCurve(c);
     }
 
-    s.CaptureHistory = false;
+    store.SetCaptureHistory(false);
     if (store.CurvesReported())
         store.SetAutoscalePending(false);
     return picture;
@@ -130,13 +126,9 @@ BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std
 
 BodePicture ComposePrint(BodeCurveStore& store, const TextMeasure& measure, const BodePrintFrame& frame)
 {
-    BodeGraphSettings& s = store.Settings();
+    const BodeGraphSettings& s = store.Settings();
     store.SetLineWidthFactor(frame.LineWidthFactor);
-    s.GraphX1 = frame.GraphX1;
-    s.GraphX2 = frame.GraphX2;
-    s.GraphY1 = frame.GraphY1;
-    s.GraphY2 = frame.GraphY2;
-    store.ComputePointX();
+    store.SetPlotRectangle(frame.GraphX1, frame.GraphX2, frame.GraphY1, frame.GraphY2);
 
     BodePicture picture;
     picture.Labels = BodeAxes::BuildTitleLabel(store, measure, frame.PrintableWidth, true);
