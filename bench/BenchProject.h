@@ -4,7 +4,7 @@
 #include "engine/FilterSynthesis.h"
 #include "files/ui/DriverEditorFactory.h"
 #include "SilentServices.h"
-#include "app/EngineCore.h"
+#include "engine/EngineCore.h"
 #include "engine/FilterResponse.h"
 #include "engine/GeometryChain.h"
 #include "engine/ProjectOperations.h"

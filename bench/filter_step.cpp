@@ -4,7 +4,7 @@
 #include "BenchProject.h"
 #include "SilentServices.h"
 #include "WidgetApplication.h"
-#include "app/EngineCore.h"
+#include "engine/EngineCore.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AcousticEngine.h"

@@ -5,7 +5,7 @@
 #include "BenchProject.h"
 #include "SilentServices.h"
 #include "WidgetApplication.h"
-#include "app/EngineCore.h"
+#include "engine/EngineCore.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"

@@ -3,7 +3,7 @@
 #include "SilentServices.h"
 #include "WidgetApplication.h"
 
-#include "app/EngineCore.h"
+#include "engine/EngineCore.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "engine/AppState.h"
 #include "engine/FilterResponse.h"

@@ -1,7 +1,7 @@
 // A full recomputation of a designed three-way loudspeaker: the three ways' filters and acoustic
 // responses, the totals, the total impedance, the room field over its 36 directions and the
 // vertical polar diagram, after the geometry chain has built its tables.
-#include "app/EngineCore.h"
+#include "engine/EngineCore.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"

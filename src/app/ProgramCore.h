@@ -1,5 +1,5 @@
 #pragma once
-#include "app/EngineCore.h"
+#include "engine/EngineCore.h"
 #include "base/FileErrorHandler.h"
 #include "engine/AppState.h"
 #include "files/EnvironmentFile.h"

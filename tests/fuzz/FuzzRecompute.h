@@ -1,5 +1,5 @@
 #pragma once
-#include "app/EngineCore.h"
+#include "engine/EngineCore.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/ErrorReporter.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/EngineCore.h"
+#include "engine/EngineCore.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/FilterWindowsView.h"

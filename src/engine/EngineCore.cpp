@@ -1,4 +1,4 @@
-#include "app/EngineCore.h"
+#include "engine/EngineCore.h"
 
 EngineCore::EngineCore(AppState& state, ErrorReporter& reporter, const LanguageTexts& texts)
     : HiddenGraph(texts), Response(texts), Impedance(texts), FineResponse(texts), VerticalPolar(texts),
