@@ -579,11 +579,11 @@ void frmFiltro::AggiornaFiltro()
     SalvaSchema(m_formIndex);
     AcousticEngine& engine = m_s.engine;
     CalcolaCurve(engine, m_formIndex, false);
-    // The engine has told the graphs already, and they redrew in its turn of the event loop. The
-    // window tells them once more, as its commit and its steps always have: each edit then
-    // redraws the graphs twice and records the way's new curves twice into their history, which
-    // sets how fast the traces of earlier values fade; and the graphs are told even when the
-    // engine dropped this recomputation because another one was running.
+    // The engine has told the graphs already, and they redrew then. The window tells them once
+    // more, as its commit and its steps always have: each edit redraws the graphs twice, so their
+    // history captures the way's new curves twice and its fade steps twice, which is how fast the
+    // traces of earlier values pale; and the graphs are told even when the engine dropped this
+    // recomputation because another one was running.
     if (!m_s.state.RicalcoloGlobale) {
         engine.Graphs.Response.SetCurvesChanged(true);
         engine.Graphs.Impedance.SetCurvesChanged(true);
