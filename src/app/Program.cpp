@@ -21,105 +21,217 @@
 #include <cstdlib>
 #include <utility>
 
+namespace {
+
+// The filter window of a way, for the parts built before the filter windows: none until they exist.
+std::function<frmFiltro*(int)> FilterWindowOf(const std::unique_ptr<FilterWindowSet>& windows)
+{
+    return [&windows](int way) { return windows ? windows->FinestraFiltro(way) : nullptr; };
+}
+
+} // namespace
+
 Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     : m_core(setup, m_messages, m_pointer), m_help(setup.programFolder, m_opener, m_messages, m_core.Lingua),
-      m_menuStrip(new MenuStripPanel({m_core.State, m_core.Lingua, m_printers, m_opener, m_modal})),
+      m_menuStrip(new MenuStripPanel({.state = m_core.State,
+                                      .language = m_core.Lingua,
+                                      .printers = m_printers,
+                                      .opener = m_opener,
+                                      .modal = m_modal})),
       m_layout(m_core.State, m_core.Lingua, [this] { Yield(); }),
-      m_results({m_core.State, m_core.Engine(), m_core.Lingua, m_pictures, m_core.Folders, m_shortcuts, m_layout,
-                 m_menuStrip->Menus(), GraphServices()}),
-      m_splash(std::make_unique<frmSplashScreen>(SplashServices{
-          m_core.State, [this] { return m_core.Lingua.CurrentLanguage(); }, m_opener, m_modal, m_messages,
-          QrCodePicture(ProductInfo::PaginaWebIta()), QrCodePicture(ProductInfo::PaginaWebEng())})),
-      m_update({m_core.State, m_core.Lingua, m_messages, *m_splash, m_launcher, m_progressBox,
-                setup.endAtOnce ? setup.endAtOnce : [] { std::_Exit(0); }},
-               {TARVO_VERSION_MAJOR, TARVO_VERSION_MINOR, TARVO_VERSION_PATCH}, ProductInfo::UpdatePublicKey(),
-               setup.online),
+      m_results({.state = m_core.State,
+                 .engine = m_core.Engine(),
+                 .texts = m_core.Lingua,
+                 .shared = m_pictures,
+                 .folders = m_core.Folders,
+                 .shortcuts = m_shortcuts,
+                 .layout = m_layout,
+                 .graphMenu = m_menuStrip->Menus(),
+                 .graphHost = GraphServices()}),
+      m_splash(std::make_unique<frmSplashScreen>(
+          SplashServices{.state = m_core.State,
+                         .currentLanguage = [this] { return m_core.Lingua.CurrentLanguage(); },
+                         .opener = m_opener,
+                         .modal = m_modal,
+                         .messages = m_messages,
+                         .picQrCodeIta = QrCodePicture(ProductInfo::PaginaWebIta()),
+                         .picQrCodeEng = QrCodePicture(ProductInfo::PaginaWebEng())})),
+      m_update({.state = m_core.State,
+                .texts = m_core.Lingua,
+                .messages = m_messages,
+                .splash = *m_splash,
+                .launcher = m_launcher,
+                .progress = m_progressBox,
+                .endProgram = setup.endAtOnce ? setup.endAtOnce : [] { std::_Exit(0); }},
+               {.Major = TARVO_VERSION_MAJOR, .Minor = TARVO_VERSION_MINOR, .Revision = TARVO_VERSION_PATCH},
+               ProductInfo::UpdatePublicKey(), setup.online),
       m_news(m_core.State, [this] { return m_core.Lingua.CurrentLanguage(); }, m_core.Folders.Table, m_opener,
              setup.newsAddress.isEmpty() ? ProductInfo::NewsAddress() : setup.newsAddress, setup.online),
-      m_reportUpload({m_pointer, m_progressBox,
-                      [folder = setup.programFolder] {
-                          return ReadUploadSettings(QDir(folder).filePath(ProductInfo::UploadSettingsFile()));
-                      },
-                      {}},
+      m_reportUpload({.pointer = m_pointer,
+                      .progress = m_progressBox,
+                      .uploadSettings =
+                          [folder = setup.programFolder] {
+                              return ReadUploadSettings(QDir(folder).filePath(ProductInfo::UploadSettingsFile()));
+                          },
+                      .now = {}},
                      ProductInfo::ProductName(), TARVO_VERSION_MAJOR, setup.online),
-      m_onlineStartup({m_core.State, m_core.Folders, m_core.Settings, m_core.Placement, setup.specialFolders},
+      m_onlineStartup({.state = m_core.State,
+                       .folders = m_core.Folders,
+                       .settings = m_core.Settings,
+                       .placement = m_core.Placement,
+                       .specialFolders = setup.specialFolders},
                       m_update, m_news, setup.updateAddress),
-      m_languageFollowers([this](int way) { return m_filterWindows ? m_filterWindows->FinestraFiltro(way) : nullptr; },
-                          m_results)
+      m_languageFollowers(FilterWindowOf(m_filterWindows), m_results)
 {
     // Every window and dialog, and the report's header, take the application's icon.
     QApplication::setWindowIcon(ProgramIcon());
-    const MainWindowServices services{m_core.State,     m_core.Lingua,    m_core.Folders,
-                                      m_core.Settings,  m_core.Placement, m_help,
-                                      m_core.Engine(),  m_messages,       m_pointer};
-    const MainWindowCollaborators collaborators{m_splash.get(), &m_onlineStartup, &m_onlineStartup, m_menuStrip,
-                                                &m_results,     &m_layout,        &m_projectCommands,
-                                                &m_languageFollowers, &m_shortcuts};
-    m_mainWindow = std::make_unique<mdiMainForm>(services, std::move(windowSetup), collaborators);
+
+    // The windows and the commands, each built once from what exists before it.
+    m_mainWindow = std::make_unique<mdiMainForm>(
+        MainWindowServices{.state = m_core.State,
+                           .language = m_core.Lingua,
+                           .folders = m_core.Folders,
+                           .settings = m_core.Settings,
+                           .placement = m_core.Placement,
+                           .help = m_help,
+                           .engine = m_core.Engine(),
+                           .messages = m_messages,
+                           .pointer = m_pointer},
+        std::move(windowSetup),
+        MainWindowCollaborators{.splash = m_splash.get(),
+                                .online = &m_onlineStartup,
+                                .migration = &m_onlineStartup,
+                                .menu = m_menuStrip,
+                                .results = &m_results,
+                                .layout = &m_layout,
+                                .project = &m_projectCommands,
+                                .followers = &m_languageFollowers,
+                                .shortcuts = &m_shortcuts});
     m_mainWindow->setMenuWidget(m_menuStrip);
+    m_driverEditors = std::make_unique<LoudspeakerEditorFactory>(
+        LoudspeakerEditorServices{.state = m_core.State,
+                                  .engine = m_core.Engine(),
+                                  .texts = m_core.Lingua,
+                                  .pictures = m_pictures,
+                                  .filterWindow = FilterWindowOf(m_filterWindows),
+                                  .placement = m_core.Placement.PosizioneFinestraAltoparlante},
+        m_mainWindow.get());
+    m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
+                                                        m_shortcuts, m_layout, m_results, m_clipboard,
+                                                        *m_driverEditors, m_mainWindow->mdiArea());
+    m_dialogs = std::make_unique<ProgramDialogs>(ProgramDialogServices{
+        .project = m_projectCommands,
+        .print = {.state = m_core.State,
+                  .texts = m_core.Lingua,
+                  .shared = m_pictures,
+                  .printers = m_printers,
+                  .pointer = m_pointer,
+                  .messages = m_messages,
+                  .sources =
+                      [this] {
+                          return ProgramReportSources(m_core.Engine(), m_core.Lingua, m_pictures, m_results,
+                                                      *m_filterWindows);
+                      }},
+        .drivers = {.engine = m_core.Engine(), .windows = *m_filterWindows, .pictures = m_pictures},
+        .crossover = {.engine = m_core.Engine(),
+                      .windows = *m_filterWindows,
+                      .pictures = m_pictures,
+                      .driverEditors = *m_driverEditors,
+                      .menu = *m_menuStrip,
+                      .balloon = m_balloon},
+        .geometry = {.engine = m_core.Engine(),
+                     .windows = *m_filterWindows,
+                     .pictures = m_pictures,
+                     .messages = m_messages,
+                     .pointer = m_pointer},
+        .compensation = {.engine = m_core.Engine(), .windows = *m_filterWindows, .pictures = m_pictures},
+        .modal = m_modal,
+        .owner = m_mainWindow.get(),
+        .preferences = [this] { PreferencesCommand(); },
+        .layOutWindows =
+            [this] {
+                m_layout.DisponiFinestre(LayoutToApply(m_core.State.Environment(EnvLayout).ToInteger()), true);
+            }});
+    m_wizard = std::make_unique<NewProjectWizard>(NewProjectWizardServices{.engine = m_core.Engine(),
+                                                                           .texts = m_core.Lingua,
+                                                                           .messages = m_messages,
+                                                                           .files = m_projectCommands,
+                                                                           .dialogs = *m_dialogs,
+                                                                           .menu = *m_menuStrip,
+                                                                           .plate = *m_menuStrip,
+                                                                           .results = &m_results});
+    m_commands = std::make_unique<MenuCommands>(MenuCommandServices{.engine = m_core.Engine(),
+                                                                    .language = m_core.Lingua,
+                                                                    .help = m_help,
+                                                                    .project = m_projectCommands,
+                                                                    .dialogs = *m_dialogs,
+                                                                    .wizard = *m_wizard,
+                                                                    .results = m_results,
+                                                                    .layout = m_layout,
+                                                                    .splash = *m_splash,
+                                                                    .menus = m_menuStrip->Menus(),
+                                                                    .exit = [this] { m_mainWindow->close(); }});
+
+    // The wires construction order cannot give: each part below was built before a part it works
+    // with, and is told of that part now. Nothing reads them before this constructor returns.
+    // The menu strip is built before the main window that holds it: the window's web pages, the
+    // hover over its area, its language flag.
     m_menuStrip->SetWebPages(&m_mainWindow->PaginaWebIta, &m_mainWindow->PaginaWebEng);
     m_menuStrip->WatchHover(m_mainWindow->mdiArea()->viewport());
     QObject::connect(m_menuStrip, &MenuStripPanel::FlagClicked, m_mainWindow.get(), &mdiMainForm::picFlag_Click);
+    // The platform adapters are built before the main window their boxes stand over; the progress
+    // box takes the language texts with its owner.
     m_messages.SetOwner(m_mainWindow.get());
     m_fileChooser.SetOwner(m_mainWindow.get());
     m_progressBox.SetOwner(m_mainWindow.get());
     m_progressBox.SetTexts(&m_core.Lingua);
+    // The core is built after the pointer and before the error-report upload; the engine's turn
+    // of the event loop and the shortcuts' wait during it are the program's own.
     m_core.ErrorReports.SetSender([this](const ComputationError& error, const QString& routine, const QString& file) {
         m_reportUpload.InviaSegnalazione(error.Number, error.Description, error.Source, routine, file);
     });
     m_pointer.ReportBusyIn(m_core.State.BusyPointer);
     m_core.Engine().Yield = [this] { Yield(); };
     m_shortcuts.SetBusy([this] { return Yielding(); });
-
-    const LoudspeakerEditorServices driverEditor{
-        m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
-        [this](int way) { return m_filterWindows ? m_filterWindows->FinestraFiltro(way) : nullptr; },
-        m_core.Placement.PosizioneFinestraAltoparlante};
-    m_driverEditors = std::make_unique<LoudspeakerEditorFactory>(driverEditor, m_mainWindow.get());
-
-    m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
-                                                        m_shortcuts, m_layout, m_results, m_clipboard,
-                                                        *m_driverEditors, m_mainWindow->mdiArea());
+    // The engine starts without windows; the results window is built before the area that holds it.
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
     m_results.SetArea(m_mainWindow->mdiArea());
     m_core.Engine().AttachResultsWindow(m_results);
-    m_layout.Attach({m_mainWindow.get(), m_mainWindow->mdiArea(), m_filterWindows.get(), &m_results, [this] {
-                         const QScreen* screen = m_mainWindow->screen();
-                         const QSize size = screen ? screen->geometry().size() : QSize();
-                         const TwipsScale twips;
-                         return TwipsSize{twips.RoundToTwipsX(size.width()), twips.RoundToTwipsY(size.height())};
-                     },
-                     [this](bool separate) {
-                         // A start in the separate-windows layout must be able to leave it.
-                         if (separate)
-                             m_menuStrip->SetViewMenuEnabled(true);
-                         m_menuStrip->Menus().mnuVisualizzaFinestre->setChecked(separate);
-                     }});
-    m_projectCommands.Attach({m_core.Files, m_fileChooser, m_core.Engine(), *m_filterWindows, m_results, *m_menuStrip,
-                              *m_menuStrip, m_core.Folders, m_pictures, m_modal, m_mainWindow.get(), m_importChoice},
+    // The layout and the project commands are built before the windows they arrange and fill.
+    m_layout.Attach({.main = m_mainWindow.get(),
+                     .area = m_mainWindow->mdiArea(),
+                     .filters = m_filterWindows.get(),
+                     .results = &m_results,
+                     .screen =
+                         [this] {
+                             const QScreen* screen = m_mainWindow->screen();
+                             const QSize size = screen ? screen->geometry().size() : QSize();
+                             const TwipsScale twips;
+                             return TwipsSize{twips.RoundToTwipsX(size.width()), twips.RoundToTwipsY(size.height())};
+                         },
+                     .separateChanged =
+                         [this](bool separate) {
+                             // A start in the separate-windows layout must be able to leave it.
+                             if (separate)
+                                 m_menuStrip->SetViewMenuEnabled(true);
+                             m_menuStrip->Menus().mnuVisualizzaFinestre->setChecked(separate);
+                         }});
+    m_projectCommands.Attach({.files = m_core.Files,
+                              .chooser = m_fileChooser,
+                              .engine = m_core.Engine(),
+                              .filterWindows = *m_filterWindows,
+                              .results = m_results,
+                              .menu = *m_menuStrip,
+                              .plate = *m_menuStrip,
+                              .folders = m_core.Folders,
+                              .pictures = m_pictures,
+                              .modal = m_modal,
+                              .owner = m_mainWindow.get(),
+                              .choice = m_importChoice},
                              m_opener);
-
-    m_dialogs = std::make_unique<ProgramDialogs>(ProgramDialogServices{
-        m_projectCommands,
-        {m_core.State, m_core.Lingua, m_pictures, m_printers, m_pointer, m_messages,
-         [this] {
-             return ProgramReportSources(m_core.Engine(), m_core.Lingua, m_pictures, m_results, *m_filterWindows);
-         }},
-        {m_core.Engine(), *m_filterWindows, m_pictures},
-        {m_core.Engine(), *m_filterWindows, m_pictures, *m_driverEditors, *m_menuStrip, m_balloon},
-        {m_core.Engine(), *m_filterWindows, m_pictures, m_messages, m_pointer},
-        {m_core.Engine(), *m_filterWindows, m_pictures},
-        m_modal,
-        m_mainWindow.get(),
-        [this] { PreferencesCommand(); },
-        [this] { m_layout.DisponiFinestre(LayoutToApply(m_core.State.Environment(EnvLayout).ToInteger()), true); }});
-    m_wizard = std::make_unique<NewProjectWizard>(NewProjectWizardServices{
-        m_core.Engine(), m_core.Lingua, m_messages, m_projectCommands, *m_dialogs, *m_menuStrip, *m_menuStrip,
-        &m_results});
+    // The project commands and the shortcuts are built before the commands they run; the commands
+    // open the menu bar's menus from their access keys, and the bar's keys go to the shortcuts.
     m_projectCommands.SetNewProjectCommand([this] { m_wizard->mnuFileNuovoProgetto_Click(); });
-    m_commands = std::make_unique<MenuCommands>(MenuCommandServices{
-        m_core.Engine(), m_core.Lingua, m_help, m_projectCommands, *m_dialogs, *m_wizard, m_results, m_layout,
-        *m_splash, m_menuStrip->Menus(), [this] { m_mainWindow->close(); }});
     m_commands->SetMenuBar(&m_menuStrip->CustomMenu1());
     m_shortcuts.SetTarget(m_commands.get());
     QObject::connect(&m_menuStrip->CustomMenu1(), &CustomMenu::KeyDown, m_commands.get(),

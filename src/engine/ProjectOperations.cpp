@@ -4,12 +4,14 @@
 #include "base/LanguageTexts.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
+#include "engine/CurvaGrafico.h"
 #include "engine/DriverCurves.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/LadderCells.h"
 #include "engine/ListeningGeometry.h"
 #include "engine/RunStep.h"
+#include "graphs/bode/store/BodeCurveStore.h"
 
 #include <QDate>
 #include <QLocale>
@@ -153,4 +155,11 @@ void RipristinaProgetto(AcousticEngine& engine, const Progetto& source)
         if (!engine.CurvesFromFile[w])
             SintetizzaCurve(state, engine.HiddenGraph, w, &engine.Reporter);
     engine.Results().AggiornaFinestre(true, true);
+}
+
+void SwitchWayCurvesAndTakeSnapshot(AcousticEngine& engine, int16_t way, bool active)
+{
+    engine.Graphs.Response.SetCurveEnabled(CurvaGrafico::Level(way), active);
+    engine.Graphs.Impedance.SetCurveEnabled(CurvaGrafico::ImpedanceModulus(way), active);
+    engine.State.CopiaProgetto = engine.State.ProgettoCorrente;
 }

@@ -26,3 +26,8 @@ void AltoparlanteIdeale(AcousticEngine& engine, int16_t way);
 // their parameters in line with the restored parameters (curves read from a project file stay as
 // they are), then reloads the windows and recomputes every curve with the history cleared.
 void RipristinaProgetto(AcousticEngine& engine, const Progetto& source);
+
+// The end of a filter window's commit: the way's level curve on the response graph and its
+// impedance curve on the impedance graph are switched on or off with the way, so that a
+// switched-off way drops out of the totals; then the open project becomes the undo snapshot.
+void SwitchWayCurvesAndTakeSnapshot(AcousticEngine& engine, int16_t way, bool active);

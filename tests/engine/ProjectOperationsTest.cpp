@@ -1,5 +1,6 @@
 #include "support/TestEngine.h"
 
+#include "engine/CurvaGrafico.h"
 #include "engine/DriverCurves.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/LadderCells.h"
@@ -156,4 +157,30 @@ TEST(UndoRestore, ResynthesisesCurvesFromParametersAndKeepsCurvesFromAFile)
     EXPECT_EQ(m.state.CurveAltoparlanti(1), measured);
     const std::vector<std::pair<bool, bool>> refresh{{true, true}};
     EXPECT_EQ(m.results.refreshes, refresh);
+}
+
+TEST(WayCommitEnd, SwitchesOnlyTheWaysLevelAndImpedanceCurvesAndSnapshotsTheProject)
+{
+    for (int16_t way = 0; way < WayCount; ++way) {
+        for (const bool active : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "way " << way << (active ? " on" : " off"));
+            TestEngine m;
+            NuovoProgetto(m.engine);
+            m.state.CopiaProgetto = m.P();
+            m.P().Via(way).R(1).Valore = 4.7f; // an edit the snapshot does not hold yet
+            for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
+                m.response.SetCurveEnabled(c, !active);
+                m.impedance.SetCurveEnabled(c, !active);
+            }
+
+            SwitchWayCurvesAndTakeSnapshot(m.engine, way, active);
+
+            for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
+                EXPECT_EQ(m.response.CurveEnabled(c), c == CurvaGrafico::Level(way) ? active : !active) << c;
+                EXPECT_EQ(m.impedance.CurveEnabled(c), c == CurvaGrafico::ImpedanceModulus(way) ? active : !active)
+                    << c;
+            }
+            EXPECT_EQ(m.state.CopiaProgetto, m.P());
+        }
+    }
 }

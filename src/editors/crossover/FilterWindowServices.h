@@ -3,17 +3,15 @@
 class Clipboard;
 class DriverEditorFactory;
 class FilterPictures;
-class FilterWindowOrder;
 class LanguageTexts;
 class SharedPictures;
 class ShortcutHandler;
-class UndoImage;
 struct AcousticEngine;
 struct AppState;
 
 // What every filter window works with: the model and its flags, the engine, the texts, the
-// pictures lent by the main window and the windows' own, and the shell and results-window services
-// it calls, the clipboard and the driver editor.
+// pictures lent by the main window and the windows' own, the program's shortcuts, the clipboard
+// and the driver editor. The layout and the results window it reaches through its set.
 struct FilterWindowServices
 {
     AppState& state;
@@ -22,8 +20,6 @@ struct FilterWindowServices
     const SharedPictures& shared;
     const FilterPictures& pictures;
     ShortcutHandler& shortcuts;
-    FilterWindowOrder& order;
-    UndoImage& undo;
     Clipboard& clipboard;
     DriverEditorFactory& drivers;
 };

@@ -1,11 +1,14 @@
 #include "editors/crossover/FilterWindowSet.h"
 
+#include "editors/crossover/UndoImage.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AcousticEngine.h"
 #include "engine/CurvaGrafico.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/painting/QtColour.h"
+#include "shell/FilterWindowOrder.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,7 +16,8 @@
 FilterWindowSet::FilterWindowSet(AppState& state, AcousticEngine& engine, const LanguageTexts& texts,
                                  const SharedPictures& shared, ShortcutHandler& shortcuts, FilterWindowOrder& order,
                                  UndoImage& undo, Clipboard& clipboard, DriverEditorFactory& drivers, QMdiArea* area)
-    : m_services{state, engine, texts, shared, m_pictures, shortcuts, order, undo, clipboard, drivers}, m_area(area)
+    : m_services{state, engine, texts, shared, m_pictures, shortcuts, clipboard, drivers}, m_order(order), m_undo(undo),
+      m_area(area)
 {
 }
 
@@ -55,7 +59,7 @@ void FilterWindowSet::CloseAll()
 frmFiltro* FilterWindowSet::Create(int way)
 {
     Close(way, Release::Later);
-    auto* window = new frmFiltro(m_services, *this);
+    auto* window = new frmFiltro(m_services, static_cast<FilterWindowNeighbours&>(*this));
     if (m_area) {
         auto* sub = new QMdiSubWindow(m_area, Qt::FramelessWindowHint);
         sub->setWidget(window);
@@ -113,4 +117,27 @@ void FilterWindowSet::Commit(int way)
 {
     if (frmFiltro* window = FinestraFiltro(way))
         window->imgOk_Click();
+}
+
+void FilterWindowSet::OrdinaFinestreFiltro()
+{
+    m_order.OrdinaFinestreFiltro();
+}
+
+void FilterWindowSet::AbilitaUndo()
+{
+    m_undo.AbilitaUndo();
+}
+
+void FilterWindowSet::DisabilitaUndo()
+{
+    m_undo.DisabilitaUndo();
+}
+
+void FilterWindowSet::ShowUpdateImages()
+{
+    for (const QPointer<frmFiltro>& window : m_windows)
+        if (window)
+            window->imgOk->setPicture(window->chkWayEnabled->isChecked() ? m_pictures.imgUpdateBlue()
+                                                                         : m_pictures.imgUpdateGreyed());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "editors/crossover/FilterPictures.h"
+#include "editors/crossover/FilterWindowNeighbours.h"
 #include "editors/crossover/FilterWindowServices.h"
 #include "engine/FilterWindowsView.h"
 
@@ -8,15 +9,18 @@
 #include <array>
 #include <vector>
 
+class FilterWindowOrder;
 class QMdiArea;
 class QMdiSubWindow;
+class UndoImage;
 class frmFiltro;
 
 // The three filter windows, one per way (FinestraFiltro), each in a frameless sub-window of the
 // main window's area, as the engine and the other windows reach them. A new set of windows
 // replaces the previous one; there are never more than three. The windows share one set of
-// pictures, drawn when the set is made. Without an area (tests), the windows stand alone.
-class FilterWindowSet : public FilterWindowsView
+// pictures, drawn when the set is made. Without an area (tests), the windows stand alone. The
+// windows reach the layout, the results window's Undo image and each other through the set.
+class FilterWindowSet : public FilterWindowsView, private FilterWindowNeighbours
 {
 public:
     FilterWindowSet(AppState& state, AcousticEngine& engine, const LanguageTexts& texts, const SharedPictures& shared,
@@ -46,8 +50,15 @@ private:
     enum class Release { Now, Later };
     void Close(int way, Release release);
 
+    void OrdinaFinestreFiltro() override;
+    void AbilitaUndo() override;
+    void DisabilitaUndo() override;
+    void ShowUpdateImages() override;
+
     FilterPictures m_pictures;
     FilterWindowServices m_services;
+    FilterWindowOrder& m_order;
+    UndoImage& m_undo;
     QMdiArea* m_area;
     std::array<QPointer<frmFiltro>, 3> m_windows;
     std::vector<QPointer<QWidget>> m_closing; // closed, deleted once their events are delivered

@@ -3,12 +3,10 @@
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
 #include "editors/crossover/FilterPictures.h"
-#include "editors/crossover/FilterWindowSet.h"
+#include "editors/crossover/FilterWindowNeighbours.h"
 #include "editors/crossover/LadderCellText.h"
-#include "editors/crossover/UndoImage.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
-#include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
@@ -18,7 +16,6 @@
 #include "shell/KeyPreview.h"
 #include "shell/WidgetTwips.h"
 #include "graphs/polar/store/PolarCurveStore.h"
-#include "shell/FilterWindowOrder.h"
 #include "shell/FitLabelText.h"
 #include "shell/ShapeForm.h"
 #include "shell/SharedPictures.h"
@@ -83,8 +80,8 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 } // namespace
 
-frmFiltro::frmFiltro(FilterWindowServices services, FilterWindowSet& windows, QWidget* parent)
-    : QWidget(parent), m_s(services), m_windows(windows), m_frame(ComputeFilterWindowFrame()),
+frmFiltro::frmFiltro(FilterWindowServices services, FilterWindowNeighbours& neighbours, QWidget* parent)
+    : QWidget(parent), m_s(services), m_neighbours(neighbours), m_frame(ComputeFilterWindowFrame()),
       m_schematic(*this, m_s), m_captionDrag([this] { return Holder(); }, [this] { return FreelyPlaced(); })
 {
     setObjectName(QStringLiteral("frmFiltro"));
@@ -565,23 +562,16 @@ void frmFiltro::AbilitaSchema(int enabled)
 
 void frmFiltro::imgOk_Click()
 {
-    AppState& state = m_s.state;
-    if (state.BusyPointer)
+    if (m_s.state.BusyPointer)
         return;
     Form_Click();
     if (txtIndex.text().isEmpty())
         return;
     const int w = WayOfIndexText();
-    m_s.undo.DisabilitaUndo();
-    for (int way = 0; way < WayCount; ++way)
-        if (frmFiltro* window = m_windows.FinestraFiltro(way))
-            window->imgOk->setPicture(window->chkWayEnabled->isChecked() ? m_s.pictures.imgUpdateBlue()
-                                                                         : m_s.pictures.imgUpdateGreyed());
+    m_neighbours.DisabilitaUndo();
+    m_neighbours.ShowUpdateImages();
     AggiornaFiltro();
-    const bool active = chkWayEnabled->isChecked();
-    m_s.engine.Graphs.Response.SetCurveEnabled(CurvaGrafico::Level(w), active);
-    m_s.engine.Graphs.Impedance.SetCurveEnabled(CurvaGrafico::ImpedanceModulus(w), active);
-    state.CopiaProgetto = state.ProgettoCorrente;
+    SwitchWayCurvesAndTakeSnapshot(m_s.engine, static_cast<int16_t>(w), chkWayEnabled->isChecked());
 }
 
 void frmFiltro::AggiornaFiltro()
@@ -589,6 +579,11 @@ void frmFiltro::AggiornaFiltro()
     SalvaSchema(m_formIndex);
     AcousticEngine& engine = m_s.engine;
     CalcolaCurve(engine, m_formIndex, false);
+    // The engine has told the graphs already, and they redrew then. The window tells them once
+    // more, as its commit and its steps always have: each edit redraws the graphs twice, so their
+    // history captures the way's new curves twice and its fade steps twice, which is how fast the
+    // traces of earlier values pale; and the graphs are told even when the engine dropped this
+    // recomputation because another one was running.
     if (!m_s.state.RicalcoloGlobale) {
         engine.Graphs.Response.SetCurvesChanged(true);
         engine.Graphs.Impedance.SetCurvesChanged(true);
@@ -691,7 +686,7 @@ void frmFiltro::Form_Click()
 {
     if (FreelyPlaced())
         return;
-    m_s.order.OrdinaFinestreFiltro();
+    m_neighbours.OrdinaFinestreFiltro();
     BringToFront();
 }
 
@@ -705,7 +700,7 @@ void frmFiltro::Form_Activate()
 void frmFiltro::ValueBoxClicked()
 {
     if (!FreelyPlaced())
-        m_s.order.OrdinaFinestreFiltro();
+        m_neighbours.OrdinaFinestreFiltro();
     BringToFront();
     imgOk->setPicture(m_s.pictures.imgUpdateRed());
 }
@@ -732,7 +727,7 @@ void frmFiltro::ValueBoxRestore()
 // A step changes the project without a snapshot: the results window's Undo goes back past it.
 void frmFiltro::ValueBoxStepped()
 {
-    m_s.undo.AbilitaUndo();
+    m_neighbours.AbilitaUndo();
     AggiornaFiltro();
 }
 

@@ -18,7 +18,7 @@
 #include <array>
 #include <cstdint>
 
-class FilterWindowSet;
+class FilterWindowNeighbours;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -36,7 +36,7 @@ class frmFiltro : public QWidget, private ValueBoxHost
 {
     Q_OBJECT
 public:
-    frmFiltro(FilterWindowServices services, FilterWindowSet& windows, QWidget* parent = nullptr);
+    frmFiltro(FilterWindowServices services, FilterWindowNeighbours& neighbours, QWidget* parent = nullptr);
 
     // The way shown: setting it marks the way's window initialised and loads the way (or empties
     // the boxes when the index text is ""); it never commits.
@@ -157,7 +157,7 @@ private:
     QLine ToPixels(const QLine& twips) const;
 
     FilterWindowServices m_s;
-    FilterWindowSet& m_windows;
+    FilterWindowNeighbours& m_neighbours;
     FilterWindowFrame m_frame;
     QImage m_picture; // what the window shows behind its controls; its outline comes from it
     int16_t m_formIndex = 0;
