@@ -1,4 +1,6 @@
 #pragma once
+#include "editors/crossover/ViewMenu.h"
+
 #include <QString>
 
 class ShortcutHandler;
@@ -42,11 +44,9 @@ public:
 };
 
 // The menu strip of the main window, its drawn menu bar and the states of its commands.
-class MenuStrip
+class MenuStrip : public ViewMenu
 {
 public:
-    virtual ~MenuStrip() = default;
-    virtual void SetViewMenuEnabled(bool enabled) = 0;
     virtual void InizializzaCaptions() = 0;  // the main window's captions in the current language
     virtual void InitializeMenuBar() = 0;    // rebuilds the drawn menu bar from the captions
     virtual void SetMenuBarBackGround(int background) = 0;

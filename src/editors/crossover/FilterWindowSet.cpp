@@ -4,7 +4,7 @@
 #include "engine/AcousticEngine.h"
 #include "engine/CurvaGrafico.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 
 #include <QLabel>
 #include <QMdiArea>
