@@ -16,6 +16,7 @@
 #include "files/UserFolders.h"
 #include "editors/crossover/CreaFinestreFiltro.h"
 #include "files/ui/LastProjectFile.h"
+#include "files/ui/MenuRefresh.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "files/ui/ProjectSnapshot.h"
@@ -24,7 +25,6 @@
 #include "widgets/ResultsColours.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "results/WindowRefresh.h"
-#include "shell/StartupCollaborators.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
