@@ -2,7 +2,7 @@
 #include "editors/crossover/UndoImage.h"
 #include "engine/AppState.h"
 #include "engine/FilterSynthesis.h"
-#include "files/ui/DriverEditorFactory.h"
+#include "editors/crossover/DriverEditorFactory.h"
 #include "SilentServices.h"
 #include "engine/EngineCore.h"
 #include "engine/FilterResponse.h"

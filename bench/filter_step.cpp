@@ -18,9 +18,9 @@
 #include "graphs/polar/PolarGraph.h"
 #include "platform/QtClipboard.h"
 #include "editors/crossover/UndoImage.h"
-#include "files/ui/DriverEditorFactory.h"
+#include "editors/crossover/DriverEditorFactory.h"
 #include "shell/WindowlessShell.h"
-#include "shell/SharedPictures.h"
+#include "widgets/SharedPictures.h"
 
 #include <QKeyEvent>
 

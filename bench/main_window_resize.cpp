@@ -17,7 +17,7 @@
 #include "files/UserFolders.h"
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
-#include "shell/SharedPictures.h"
+#include "widgets/SharedPictures.h"
 #include "shell/WindowlessShell.h"
 #include "shell/modLayout.h"
 

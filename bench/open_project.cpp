@@ -15,14 +15,14 @@
 #include "files/QmtProjectFile.h"
 #include "files/UserFolders.h"
 #include "files/ui/ApriProgetto.h"
-#include "files/ui/DriverEditorFactory.h"
+#include "editors/crossover/DriverEditorFactory.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "platform/ModalPresenter.h"
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/WindowlessShell.h"
-#include "shell/SharedPictures.h"
+#include "widgets/SharedPictures.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

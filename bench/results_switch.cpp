@@ -15,13 +15,13 @@
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "files/UserFolders.h"
-#include "files/ui/DriverEditorFactory.h"
+#include "editors/crossover/DriverEditorFactory.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "platform/QtClipboard.h"
 #include "results/frmGrafici.h"
 #include "shell/WindowlessShell.h"
-#include "shell/SharedPictures.h"
+#include "widgets/SharedPictures.h"
 
 #include <QCheckBox>
 

@@ -6,9 +6,9 @@
 #include "report/ProgramReportSources.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
-#include "shell/ProductInfo.h"
-#include "shell/ProgramIcon.h"
-#include "shell/QrCodePicture.h"
+#include "widgets/ProductInfo.h"
+#include "widgets/ProgramIcon.h"
+#include "widgets/QrCodePicture.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -26,11 +26,11 @@
 #include "shell/ProjectWindowsLanguage.h"
 #include "shell/mdiMainForm.h"
 #include "shell/modLayout.h"
-#include "shell/SharedPictures.h"
-#include "shell/TextFit.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/TextFit.h"
 #include "shell/frmPreferenze.h"
 #include "shell/frmSplashScreen.h"
-#include "shell/ToolTipBalloon.h"
+#include "widgets/ToolTipBalloon.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-#include "files/ui/MenuItemStates.h"
+#include "platform/PrinterCount.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "results/ResultsWindowOnDemand.h"
-#include "shell/SharedPictures.h"
+#include "widgets/SharedPictures.h"
 #include "shell/language/clsLanguageSupport.h"
 
 ReportSources ProgramReportSources(AcousticEngine& engine, const clsLanguageSupport& language,

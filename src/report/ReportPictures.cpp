@@ -1,8 +1,8 @@
 #include "report/ReportPictures.h"
 
-#include "shell/ProductInfo.h"
-#include "shell/ProgramIcon.h"
-#include "shell/QrCodePicture.h"
+#include "widgets/ProductInfo.h"
+#include "widgets/ProgramIcon.h"
+#include "widgets/QrCodePicture.h"
 
 #include <QGuiApplication>
 #include <QIcon>

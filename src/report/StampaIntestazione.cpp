@@ -4,7 +4,7 @@
 #include "engine/Progetto.h"
 #include "report/ReportPage.h"
 #include "report/ReportPictures.h"
-#include "shell/ProductInfo.h"
+#include "widgets/ProductInfo.h"
 
 namespace {
 constexpr double TitleX = 20;

@@ -1,7 +1,7 @@
 #include "report/StampaSchema.h"
 
-#include "editors/crossover/ImageControl.h"
-#include "editors/crossover/LineControl.h"
+#include "widgets/ImageControl.h"
+#include "widgets/LineControl.h"
 #include "editors/crossover/frmFiltro.h"
 #include "report/ReportPage.h"
 #include "report/ReportSources.h"

@@ -1,13 +1,13 @@
 #include "report/frmStampa.h"
 
 #include "base/LanguageTexts.h"
-#include "editors/crossover/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "engine/AppState.h"
 #include "files/PointerControl.h"
-#include "files/ui/MenuItemStates.h"
+#include "platform/PrinterCount.h"
 #include "report/PrinterSurface.h"
-#include "shell/SharedPictures.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 #include "results/SeparateGraphWindow.h"
 
 #include "base/LanguageTexts.h"
-#include "editors/crossover/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
 #include "graphs/common/TwipsScale.h"
 #include "results/SeparateWindowGeometry.h"
-#include "shell/SharedPictures.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 #include "results/ResultsWindowServices.h"
-#include "shell/CaptionDrag.h"
+#include "widgets/CaptionDrag.h"
 
 #include <QWidget>
 

@@ -10,8 +10,8 @@
 #include "engine/Recompute.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "results/WindowLayout.h"
 #include "results/frmGrafici.h"
-#include "shell/StartupCollaborators.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

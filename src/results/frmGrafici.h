@@ -2,7 +2,7 @@
 #include "engine/ResultsListeningFieldsView.h"
 #include "results/ResultsPictures.h"
 #include "results/ResultsWindowServices.h"
-#include "shell/CaptionDrag.h"
+#include "widgets/CaptionDrag.h"
 
 #include <QWidget>
 

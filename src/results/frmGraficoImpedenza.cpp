@@ -1,6 +1,6 @@
 #include "results/frmGraficoImpedenza.h"
 
-#include "shell/WidgetTwips.h"
+#include "widgets/WidgetTwips.h"
 
 void frmGraficoImpedenza::HostGraph(QWidget* graph)
 {

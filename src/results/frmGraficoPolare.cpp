@@ -2,7 +2,7 @@
 
 #include "graphs/common/TwipsScale.h"
 #include "results/SeparateWindowGeometry.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/WidgetTwips.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "files/ui/MenuItemStates.h"
-#include "shell/GraphMenu.h"
+#include "results/GraphMenu.h"
 
 #include <QObject>
 

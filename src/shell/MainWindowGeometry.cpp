@@ -1,7 +1,7 @@
 #include "shell/MainWindowGeometry.h"
 
 #include "base/RoundEven.h"
-#include "shell/ProductInfo.h"
+#include "widgets/ProductInfo.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ShortcutHandler.h"
+#include "widgets/ShortcutHandler.h"
 #include "shell/ShortcutKey.h"
 
 #include <QObject>

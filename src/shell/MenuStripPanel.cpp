@@ -6,8 +6,8 @@
 #include "platform/DocumentOpener.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
-#include "shell/SharedPictures.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/WidgetTwips.h"
 #include "shell/language/clsLanguageSupport.h"
 
 #include <QEvent>

@@ -1,4 +1,8 @@
 #pragma once
+#include "editors/crossover/ViewMenu.h"
+#include "files/ui/MenuRefresh.h"
+#include "results/WindowLayout.h"
+
 #include <QString>
 
 class ShortcutHandler;
@@ -42,17 +46,14 @@ public:
 };
 
 // The menu strip of the main window, its drawn menu bar and the states of its commands.
-class MenuStrip
+class MenuStrip : public ViewMenu, public MenuRefresh
 {
 public:
-    virtual ~MenuStrip() = default;
-    virtual void SetViewMenuEnabled(bool enabled) = 0;
     virtual void InizializzaCaptions() = 0;  // the main window's captions in the current language
     virtual void InitializeMenuBar() = 0;    // rebuilds the drawn menu bar from the captions
     virtual void SetMenuBarBackGround(int background) = 0;
     virtual void SetHelpEnabled(bool enabled) = 0;
     virtual void PlaceNamePlateAndFlags() = 0; // after the menu buttons
-    virtual void AggiornaMenu() = 0;           // the commands' states for the project's state
     // Of the two language flags only the one of the language not shown (1 - shownLanguage) can be
     // clicked.
     virtual void SetLanguageFlags(int shownLanguage) { (void)shownLanguage; }
@@ -74,14 +75,6 @@ public:
     virtual ~ResultsWindowHost() = default;
     virtual void InizializzaCaptions() = 0;
     virtual void Unload() = 0;
-};
-
-// The arrangement of the child windows.
-class WindowLayout
-{
-public:
-    virtual ~WindowLayout() = default;
-    virtual void DisponiFinestre(int layoutMode, bool force) = 0;
 };
 
 // The File commands that open and save the project.

@@ -1,7 +1,7 @@
 #pragma once
-#include "shell/FilterWindowOrder.h"
-#include "shell/GraphMenu.h"
-#include "shell/ShortcutHandler.h"
+#include "editors/crossover/FilterWindowOrder.h"
+#include "results/GraphMenu.h"
+#include "widgets/ShortcutHandler.h"
 #include "shell/StartupCollaborators.h"
 
 // For work without the main window (tests of single windows, benchmarks, tools): every call does

@@ -1,19 +1,19 @@
-#include "shell/CentreWindow.h"
+#include "widgets/CentreWindow.h"
 #include "shell/frmPreferenze.h"
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
-#include "editors/crossover/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/NumericHelpers.h"
-#include "files/ui/DialogLook.h"
+#include "widgets/DialogLook.h"
 #include "platform/ModalPresenter.h"
-#include "results/ResultsColours.h"
-#include "shell/SelectAllOnFocus.h"
-#include "shell/SharedPictures.h"
+#include "widgets/ResultsColours.h"
+#include "widgets/SelectAllOnFocus.h"
+#include "widgets/SharedPictures.h"
 #include "shell/StartupCollaborators.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QCheckBox>
 #include <QLabel>

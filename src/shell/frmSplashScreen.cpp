@@ -4,10 +4,10 @@
 #include "engine/AppState.h"
 #include "platform/DocumentOpener.h"
 #include "platform/ModalPresenter.h"
-#include "shell/ProductInfo.h"
-#include "shell/SetTranslucency.h"
-#include "shell/SharedPictures.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/ProductInfo.h"
+#include "widgets/SetTranslucency.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #include "shell/mdiMainForm.h"
-#include "shell/TextFit.h"
+#include "widgets/TextFit.h"
 
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
@@ -15,8 +15,8 @@
 #include "shell/HelpFiles.h"
 #include "shell/language/clsLanguageSupport.h"
 #include "shell/MainWindowGeometry.h"
-#include "shell/ProductInfo.h"
-#include "shell/ShortcutHandler.h"
+#include "widgets/ProductInfo.h"
+#include "widgets/ShortcutHandler.h"
 
 #include <QCloseEvent>
 #include <QDir>

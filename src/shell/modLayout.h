@@ -1,6 +1,6 @@
 #pragma once
 #include "results/ResultsGeometry.h"
-#include "shell/FilterWindowOrder.h"
+#include "editors/crossover/FilterWindowOrder.h"
 #include "shell/LayoutGeometry.h"
 #include "shell/StartupCollaborators.h"
 

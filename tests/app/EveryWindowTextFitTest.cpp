@@ -2,13 +2,13 @@
 
 #include "editors/crossover/frmFiltro.h"
 #include "files/TarvoProjectFile.h"
-#include "files/ui/ModificaAltoparlante.h"
+#include "editors/crossover/ModificaAltoparlante.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/GraphTitles.h"
 #include "results/frmGrafici.h"
 #include "shell/MainMenus.h"
-#include "shell/TextFit.h"
+#include "widgets/TextFit.h"
 
 #include <QDialog>
 #include <QDir>

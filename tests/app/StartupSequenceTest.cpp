@@ -9,7 +9,7 @@
 #include "platform/DocumentOpener.h"
 #include "shell/HelpFiles.h"
 #include "shell/MainWindowGeometry.h"
-#include "shell/ShortcutHandler.h"
+#include "widgets/ShortcutHandler.h"
 #include "shell/mdiMainForm.h"
 #include "support/FileBytes.h"
 

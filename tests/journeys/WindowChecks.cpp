@@ -4,7 +4,7 @@
 #include "editors/crossover/frmFiltro.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

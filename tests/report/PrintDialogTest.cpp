@@ -2,9 +2,9 @@
 
 #include "engine/AppState.h"
 #include "files/FileFakes.h"
-#include "files/ui/MenuItemStates.h"
+#include "platform/PrinterCount.h"
 #include "report/frmStampa.h"
-#include "shell/SharedPictures.h"
+#include "widgets/SharedPictures.h"
 #include "support/FakeLanguageTexts.h"
 
 #include <QCheckBox>

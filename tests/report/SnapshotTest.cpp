@@ -1,7 +1,7 @@
 #include "RecordingSurface.h"
 
-#include "editors/crossover/ImageControl.h"
-#include "editors/crossover/LineControl.h"
+#include "widgets/ImageControl.h"
+#include "widgets/LineControl.h"
 #include "report/ReportPage.h"
 #include "report/ReportSources.h"
 #include "report/StampaSchema.h"

@@ -1,7 +1,7 @@
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/NumericHelpers.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/ResultsWindowFixture.h"
 #include "results/ScaleBadge.h"

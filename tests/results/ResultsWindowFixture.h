@@ -4,9 +4,9 @@
 #include "files/UserFolders.h"
 #include "results/ResultsWindowServices.h"
 #include "results/frmGrafici.h"
-#include "shell/SharedPictures.h"
-#include "shell/GraphMenu.h"
-#include "shell/ShortcutHandler.h"
+#include "widgets/SharedPictures.h"
+#include "results/GraphMenu.h"
+#include "widgets/ShortcutHandler.h"
 #include "shell/StartupCollaborators.h"
 #include "support/TestEngine.h"
 

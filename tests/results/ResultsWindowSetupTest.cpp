@@ -1,6 +1,6 @@
 #include "engine/CurvaGrafico.h"
 #include "graphs/bode/BodeGraph.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "results/FormCaricato.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "results/ResultsWindowFixture.h"

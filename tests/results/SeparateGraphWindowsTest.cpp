@@ -1,6 +1,6 @@
 #include "results/ResultsWindowFixture.h"
 
-#include "editors/crossover/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/Recompute.h"
 #include "graphs/bode/BodeGraph.h"

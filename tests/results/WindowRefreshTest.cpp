@@ -1,4 +1,4 @@
-#include "editors/crossover/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"

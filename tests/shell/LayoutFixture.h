@@ -7,11 +7,11 @@
 #include "engine/FilterSynthesis.h"
 #include "engine/ProjectOperations.h"
 #include "files/UserFolders.h"
-#include "files/ui/DriverEditorFactory.h"
+#include "editors/crossover/DriverEditorFactory.h"
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "results/frmGrafici.h"
-#include "shell/SharedPictures.h"
+#include "widgets/SharedPictures.h"
 #include "shell/WindowlessShell.h"
 #include "shell/modLayout.h"
 

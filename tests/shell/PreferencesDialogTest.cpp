@@ -3,7 +3,7 @@
 #include "support/LocaleScope.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
-#include "shell/SharedPictures.h"
+#include "widgets/SharedPictures.h"
 #include "shell/WindowlessShell.h"
 #include "shell/frmPreferenze.h"
 

@@ -1,6 +1,6 @@
 #include "report/ReportPictures.h"
-#include "shell/ProgramIcon.h"
-#include "shell/SharedPictures.h"
+#include "widgets/ProgramIcon.h"
+#include "widgets/SharedPictures.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "support/FakeGraphHost.h"
 #include "engine/AppState.h"
 #include "platform/DocumentOpener.h"
-#include "shell/QrCodePicture.h"
-#include "shell/SetTranslucency.h"
+#include "widgets/QrCodePicture.h"
+#include "widgets/SetTranslucency.h"
 #include "shell/frmSplashScreen.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 
 #include "base/LanguageTexts.h"
 #include "editors/crossover/FilterPictures.h"
-#include "editors/crossover/ImageControl.h"
-#include "editors/crossover/LineControl.h"
+#include "widgets/ImageControl.h"
+#include "widgets/LineControl.h"
 #include "graphs/common/TwipsScale.h"
-#include "shell/SharedPictures.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QLabel>
 

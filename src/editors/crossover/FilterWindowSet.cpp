@@ -5,8 +5,8 @@
 #include "engine/AcousticEngine.h"
 #include "engine/CurvaGrafico.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "graphs/common/painting/QtColour.h"
-#include "shell/FilterWindowOrder.h"
+#include "editors/crossover/FilterWindowOrder.h"
+#include "widgets/QtColour.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "base/Variant.h"
 #include "engine/NumericHelpers.h"
 #include "platform/Clipboard.h"
-#include "shell/EditingKey.h"
-#include "shell/SelectAllOnFocus.h"
+#include "widgets/EditingKey.h"
+#include "widgets/SelectAllOnFocus.h"
 
 #include <QKeyEvent>
 #include <QLocale>

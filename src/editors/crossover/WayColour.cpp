@@ -6,7 +6,7 @@
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,7 +8,6 @@ class BalloonTip;
 class DriverEditorFactory;
 class FilterWindowSet;
 class ImageControl;
-class MenuStrip;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -16,18 +15,19 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class SharedPictures;
+class ViewMenu;
 struct AcousticEngine;
 
 // What the crossover design dialog works with: the engine with the model, the filter windows it
-// replaces, the pictures the main window lends, the driver editor it opens from a panel, the menu
-// strip whose View menu it enables and the balloon tip of the frequency rule.
+// replaces, the pictures the main window lends, the driver editor it opens from a panel, the main
+// window's View menu, which it enables, and the balloon tip of the frequency rule.
 struct CrossoverDesignServices
 {
     AcousticEngine& engine;
     FilterWindowSet& windows;
     const SharedPictures& pictures;
     DriverEditorFactory& driverEditors;
-    MenuStrip& menu;
+    ViewMenu& menu;
     BalloonTip& balloon;
 };
 

@@ -10,16 +10,16 @@
 #include "engine/EnvironmentIndex.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
-#include "files/ui/ModificaAltoparlante.h"
+#include "editors/crossover/ModificaAltoparlante.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
-#include "shell/KeyPreview.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/KeyPreview.h"
+#include "widgets/WidgetTwips.h"
 #include "graphs/polar/store/PolarCurveStore.h"
-#include "shell/FitLabelText.h"
-#include "shell/ShapeForm.h"
-#include "shell/SharedPictures.h"
-#include "shell/ShortcutHandler.h"
+#include "widgets/FitLabelText.h"
+#include "widgets/ShapeForm.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/ShortcutHandler.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,14 +1,14 @@
 #pragma once
 #include "editors/crossover/FilterWindowFrame.h"
 #include "editors/crossover/FilterWindowServices.h"
-#include "editors/crossover/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "editors/crossover/LadderSlotScheme.h"
-#include "editors/crossover/LineControl.h"
+#include "widgets/LineControl.h"
 #include "editors/crossover/PressedLook.h"
 #include "editors/crossover/SchematicEditor.h"
 #include "editors/crossover/ValueBox.h"
 #include "editors/crossover/WayIndexText.h"
-#include "shell/CaptionDrag.h"
+#include "widgets/CaptionDrag.h"
 #include "engine/Progetto.h"
 
 #include <QHash>

@@ -11,11 +11,11 @@
 #include "engine/CompensationNetworks.h"
 #include "engine/NumericHelpers.h"
 #include "graphs/common/TwipsScale.h"
-#include "graphs/common/painting/QtColour.h"
-#include "results/ResultsColours.h"
-#include "shell/TextFit.h"
-#include "shell/SharedPictures.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/QtColour.h"
+#include "widgets/ResultsColours.h"
+#include "widgets/TextFit.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "editors/drivers/GeometrySideView.h"
 
 #include "graphs/common/TwipsScale.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QPainter>
 #include <QPainterPath>

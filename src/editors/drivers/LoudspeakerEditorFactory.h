@@ -1,6 +1,6 @@
 #pragma once
 #include "editors/drivers/frmLoudspeaker.h"
-#include "files/ui/DriverEditorFactory.h"
+#include "editors/crossover/DriverEditorFactory.h"
 
 // Makes a new driver editor for each opening, over the main window.
 class LoudspeakerEditorFactory : public DriverEditorFactory

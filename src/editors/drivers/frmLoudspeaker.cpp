@@ -2,7 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
-#include "editors/crossover/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "editors/crossover/WayColour.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/LoudspeakerChecks.h"
@@ -21,14 +21,14 @@
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/TwipsScale.h"
 #include "results/MostraDescrizioneRiga.h"
-#include "results/ResultsColours.h"
-#include "shell/TextFit.h"
-#include "shell/WidgetTwips.h"
-#include "shell/CentreWindow.h"
-#include "shell/EditingKey.h"
-#include "shell/SelectAllOnFocus.h"
-#include "shell/SharedPictures.h"
-#include "shell/WheelCatcher.h"
+#include "widgets/ResultsColours.h"
+#include "widgets/TextFit.h"
+#include "widgets/WidgetTwips.h"
+#include "widgets/CentreWindow.h"
+#include "widgets/EditingKey.h"
+#include "widgets/SelectAllOnFocus.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/WheelCatcher.h"
 
 #include <QAction>
 #include <QApplication>

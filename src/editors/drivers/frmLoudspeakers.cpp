@@ -4,7 +4,7 @@
 #include "base/NumberText.h"
 #include "editors/crossover/DriverTypeName.h"
 #include "editors/crossover/FilterWindowSet.h"
-#include "editors/crossover/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "editors/crossover/WayColour.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AcousticEngine.h"
@@ -15,12 +15,12 @@
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "graphs/common/TwipsScale.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "results/MostraDescrizioneRiga.h"
-#include "results/ResultsColours.h"
-#include "shell/SelectAllOnFocus.h"
-#include "shell/SharedPictures.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/ResultsColours.h"
+#include "widgets/SelectAllOnFocus.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QFrame>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 #include "editors/drivers/DriversTableColumn.h"
-#include "shell/CaptionDrag.h"
+#include "widgets/CaptionDrag.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 #include "base/NumberText.h"
 #include "base/RoundEven.h"
 #include "editors/crossover/FilterWindowSet.h"
-#include "editors/crossover/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "editors/crossover/WayColour.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/GeometrySideView.h"
@@ -17,11 +17,11 @@
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
 #include "graphs/common/TwipsScale.h"
-#include "graphs/common/painting/QtColour.h"
-#include "results/ResultsColours.h"
-#include "shell/SelectAllOnFocus.h"
-#include "shell/SharedPictures.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/QtColour.h"
+#include "widgets/ResultsColours.h"
+#include "widgets/SelectAllOnFocus.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QCheckBox>
 #include <QEvent>

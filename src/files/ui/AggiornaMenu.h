@@ -1,5 +1,6 @@
 #pragma once
 #include "files/ui/MenuItemStates.h"
+#include "platform/PrinterCount.h"
 
 struct Progetto;
 

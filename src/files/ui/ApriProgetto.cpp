@@ -14,17 +14,17 @@
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 #include "files/UserFolders.h"
-#include "files/ui/CreaFinestreFiltro.h"
+#include "editors/crossover/CreaFinestreFiltro.h"
 #include "files/ui/LastProjectFile.h"
+#include "files/ui/MenuRefresh.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "files/ui/ProjectSnapshot.h"
 #include "files/ui/frmSceltaSezioni.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "results/ResultsColours.h"
+#include "widgets/ResultsColours.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "results/WindowRefresh.h"
-#include "shell/StartupCollaborators.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 
 class FileChooser;
 class FilterWindowSet;
-class MenuStrip;
+class MenuRefresh;
 class ModalPresenter;
 class ProjectNamePlate;
 class QWidget;
@@ -25,7 +25,7 @@ struct ProjectFlowServices
     AcousticEngine& engine;
     FilterWindowSet& filterWindows;
     ResultsWindowOnDemand& results;
-    MenuStrip& menu;
+    MenuRefresh& menu;
     ProjectNamePlate& plate;
     const UserFolders& folders;
     const SharedPictures& pictures;

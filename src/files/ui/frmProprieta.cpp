@@ -1,19 +1,19 @@
 #include "files/ui/frmProprieta.h"
 
 #include "base/LanguageTexts.h"
-#include "editors/crossover/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "engine/AppState.h"
-#include "files/ui/DialogLook.h"
+#include "widgets/DialogLook.h"
 #include "files/FileIO.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "files/ui/RichWordOver.h"
 #include "platform/DocumentOpener.h"
-#include "results/ResultsColours.h"
-#include "shell/CentreWindow.h"
-#include "shell/FindHyperlink.h"
-#include "shell/SelectAllOnFocus.h"
-#include "shell/SharedPictures.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/ResultsColours.h"
+#include "widgets/CentreWindow.h"
+#include "widgets/FindHyperlink.h"
+#include "widgets/SelectAllOnFocus.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,14 +2,14 @@
 
 #include "base/LanguageTexts.h"
 #include "editors/crossover/FilterPictures.h"
-#include "editors/crossover/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "engine/AppState.h"
-#include "files/ui/DialogLook.h"
+#include "widgets/DialogLook.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "platform/ModalPresenter.h"
-#include "shell/CentreWindow.h"
-#include "shell/SharedPictures.h"
-#include "shell/WidgetTwips.h"
+#include "widgets/CentreWindow.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QCheckBox>
 #include <QLabel>

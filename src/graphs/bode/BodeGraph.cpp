@@ -7,7 +7,7 @@
 #include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/FontTextMeasure.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 
 #include <QMenu>

@@ -10,7 +10,7 @@
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/FontTextMeasure.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "platform/ModalPresenter.h"
 

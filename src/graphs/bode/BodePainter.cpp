@@ -2,7 +2,7 @@
 
 #include "base/ParallelFor.h"
 #include "graphs/common/painting/PenPolylines.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 
 #include <QPainter>
 #include <QRadialGradient>

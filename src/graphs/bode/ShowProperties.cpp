@@ -8,7 +8,7 @@
 #include "engine/AppState.h"
 #include "graphs/bode/frmBodeGraphPreferences.h"
 #include "graphs/bode/store/BodeAxes.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "platform/ModalPresenter.h"
 
 #include <QCheckBox>

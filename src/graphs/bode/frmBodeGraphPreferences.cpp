@@ -6,9 +6,9 @@
 #include "engine/AppState.h"
 #include "files/MessageBoxService.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "platform/ColourPicker.h"
-#include "shell/SetTranslucency.h"
+#include "widgets/SetTranslucency.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 
 // Colours of the graphs are 32-bit values 0x00BBGGRR: red in the lowest byte, then green, then
 // blue. They are stored, persisted and compared in this form; painting code converts them once,
-// through ToQColor (painting/QtColour.h).
+// through ToQColor (widgets/QtColour.h).
 using GraphColour = std::int32_t;
 
 constexpr GraphColour RgbColour(int red, int green, int blue)

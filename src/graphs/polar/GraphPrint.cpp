@@ -1,7 +1,7 @@
 #include "graphs/polar/GraphPrint.h"
 
 #include "base/RoundEven.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "graphs/polar/PolarGraph.h"
 #include "graphs/polar/PolarPainter.h"
 #include "graphs/polar/store/PolarGrid.h"

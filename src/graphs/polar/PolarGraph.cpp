@@ -4,7 +4,7 @@
 #include "base/RoundEven.h"
 #include "graphs/common/painting/FontTextMeasure.h"
 #include "graphs/common/painting/GraphCursorPanel.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "graphs/polar/PolarPainter.h"
 #include "graphs/polar/store/PolarGrid.h"

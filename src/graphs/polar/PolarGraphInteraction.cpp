@@ -8,7 +8,7 @@
 #include "graphs/common/painting/AlphaBlendRect.h"
 #include "graphs/common/painting/FontTextMeasure.h"
 #include "graphs/common/painting/GraphCursorPanel.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "graphs/polar/store/PolarCursor.h"
 #include "graphs/polar/store/PolarPlot.h"

@@ -1,7 +1,7 @@
 #include "graphs/polar/PolarPainter.h"
 
 #include "base/RoundEven.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "graphs/polar/store/PolarPlot.h"
 
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "base/NumberText.h"
 #include "base/RoundEven.h"
 #include "engine/AppState.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "graphs/polar/frmPolarGraphPreferences.h"
 #include "platform/ModalPresenter.h"
 

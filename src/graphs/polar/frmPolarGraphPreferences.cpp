@@ -2,7 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "graphs/polar/store/PolarCurveStore.h"
-#include "shell/SetTranslucency.h"
+#include "widgets/SetTranslucency.h"
 
 #include <QCheckBox>
 #include <QComboBox>

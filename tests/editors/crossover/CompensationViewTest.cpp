@@ -5,9 +5,9 @@
 #include "engine/CompensationNetworks.h"
 #include "engine/CurvaGrafico.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "engine/NumericHelpers.h"
-#include "results/ResultsColours.h"
+#include "widgets/ResultsColours.h"
 #include "support/LocaleScope.h"
 
 #include <QApplication>

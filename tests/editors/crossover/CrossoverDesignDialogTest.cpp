@@ -4,7 +4,7 @@
 #include "editors/crossover/frmCalcoloCrossover2.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/Recompute.h"
-#include "shell/BalloonTip.h"
+#include "widgets/BalloonTip.h"
 #include "shell/WindowlessShell.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "editors/crossover/FilterWindowFixture.h"
 
 #include "editors/crossover/FilterWindowFrame.h"
-#include "shell/ShapeForm.h"
+#include "widgets/ShapeForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -6,11 +6,11 @@
 #include "editors/crossover/frmFiltro.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/ProjectOperations.h"
-#include "files/ui/DriverEditorFactory.h"
+#include "editors/crossover/DriverEditorFactory.h"
 #include "platform/QtClipboard.h"
-#include "shell/FilterWindowOrder.h"
-#include "shell/SharedPictures.h"
-#include "shell/ShortcutHandler.h"
+#include "editors/crossover/FilterWindowOrder.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/ShortcutHandler.h"
 
 #include <QApplication>
 #include <QLineEdit>

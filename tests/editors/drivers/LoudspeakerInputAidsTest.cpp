@@ -1,6 +1,6 @@
 #include "editors/drivers/LoudspeakerEditorFixture.h"
 
-#include "editors/crossover/ImageControl.h"
+#include "widgets/ImageControl.h"
 #include "editors/drivers/LoudspeakerInputAids.h"
 
 #include <QApplication>

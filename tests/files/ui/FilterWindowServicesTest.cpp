@@ -1,8 +1,8 @@
 #include "editors/crossover/FilterWindowFixture.h"
 
 #include "files/ui/AggiornaMenu.h"
-#include "files/ui/CreaFinestreFiltro.h"
-#include "files/ui/ModificaAltoparlante.h"
+#include "editors/crossover/CreaFinestreFiltro.h"
+#include "editors/crossover/ModificaAltoparlante.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>

@@ -9,7 +9,7 @@
 #include "files/SystemFolders.h"
 #include "files/TarvoProjectFile.h"
 #include "files/UserFolders.h"
-#include "files/ui/DriverEditorFactory.h"
+#include "editors/crossover/DriverEditorFactory.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "platform/DocumentOpener.h"
@@ -17,7 +17,7 @@
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/WindowlessShell.h"
-#include "shell/SharedPictures.h"
+#include "widgets/SharedPictures.h"
 #include "support/TestEngine.h"
 #include "files/FileFakes.h"
 

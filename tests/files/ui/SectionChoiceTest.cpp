@@ -2,7 +2,7 @@
 
 #include "engine/AppState.h"
 #include "files/ImportaSezioni.h"
-#include "shell/SharedPictures.h"
+#include "widgets/SharedPictures.h"
 #include "support/FakeLanguageTexts.h"
 
 #include <QCheckBox>

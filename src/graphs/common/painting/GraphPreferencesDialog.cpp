@@ -5,7 +5,7 @@
 #include "base/RoundEven.h"
 #include "engine/AppState.h"
 #include "files/MessageBoxService.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "platform/ColourPicker.h"
 
 #include <QCheckBox>

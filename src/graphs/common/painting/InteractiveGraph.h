@@ -4,7 +4,7 @@
 #include "graphs/common/TwipsScale.h"
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/GraphHost.h"
-#include "graphs/common/painting/QtColour.h"
+#include "widgets/QtColour.h"
 #include "graphs/common/painting/GraphToolbox.h"
 
 #include <QPoint>

@@ -1,0 +1,322 @@
+#include "widgets/TextFit.h"
+
+#include "widgets/TextRoom.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr const char* kDesignPointSize = "tarvoDesignPointSize";
+constexpr const char* kFittedPointSize = "tarvoFittedPointSize";
+constexpr double kSmallestPointSize = 6.0;
+
+// The font size a control was designed with: remembered the first time, and taken anew when the
+// program itself gave the control another font since the last fit.
+double DesignPointSize(QWidget& control)
+{
+    const double current = control.font().pointSizeF();
+    const QVariant fitted = control.property(kFittedPointSize);
+    if (!fitted.isValid() || std::abs(fitted.toDouble() - current) > 0.01)
+        control.setProperty(kDesignPointSize, current);
+    return control.property(kDesignPointSize).toDouble();
+}
+
+// The largest font, from the design size down, at which fits() holds; the control keeps it.
+void ShrinkFontToFit(QWidget& control, const std::function<bool(const QFont&)>& fits)
+{
+    if (control.font().pointSizeF() <= 0)
+        return; // a pixel-sized font is drawn as designed
+    const double design = DesignPointSize(control);
+    QFont font = control.font();
+    double size = design;
+    font.setPointSizeF(size);
+    while (size > kSmallestPointSize && !fits(font)) {
+        size = std::max(size - 0.5, kSmallestPointSize);
+        font.setPointSizeF(size);
+    }
+    if (std::abs(control.font().pointSizeF() - size) > 0.01)
+        control.setFont(font);
+    control.setProperty(kFittedPointSize, size);
+}
+
+bool IsTextControl(const QWidget& w)
+{
+    return qobject_cast<const QLabel*>(&w) || qobject_cast<const QLineEdit*>(&w) ||
+           qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QComboBox*>(&w) ||
+           qobject_cast<const QGroupBox*>(&w);
+}
+
+// A left-aligned caption ends where the next control on its line begins.
+int RoomBeforeNextControl(const QLabel& label)
+{
+    int room = label.width();
+    const QWidget* parent = label.parentWidget();
+    if (!parent || !(label.alignment() & Qt::AlignLeft) || label.wordWrap())
+        return room;
+    const QRect own = label.geometry();
+    for (const QObject* object : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(object);
+        if (!sibling || sibling == &label || sibling->isHidden() || !IsTextControl(*sibling))
+            continue;
+        const QRect other = sibling->geometry();
+        const bool sameLine = other.top() < own.bottom() && other.bottom() > own.top();
+        if (sameLine && other.left() > own.left() && other.left() < own.right())
+            room = std::min(room, other.left() - own.left() - 2);
+    }
+    return room;
+}
+
+// Whether a control of the box's holder stands on the box's line within the given stretch.
+bool ControlBeside(const QWidget& box, int left, int right)
+{
+    const QWidget* parent = box.parentWidget();
+    if (!parent)
+        return false;
+    for (const QObject* object : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(object);
+        if (!sibling || sibling == &box || sibling->isHidden() || sibling->isWindow())
+            continue;
+        const QRect other = sibling->geometry();
+        if (other.top() < box.geometry().bottom() && other.bottom() > box.y() && other.left() < right &&
+            other.right() >= left)
+            return true;
+    }
+    return false;
+}
+
+// A box or list grows by what its widest text lacks: to the right, unless another control stands
+// there or the holder ends, then to the left. It keeps that width as its least, so that the
+// window's own placing cannot take the room again.
+void GrowToFit(QWidget& box, int lacking)
+{
+    if (lacking <= 0)
+        return;
+    const int width = box.width() + lacking;
+    box.setMinimumWidth(width);
+    const QWidget* parent = box.parentWidget();
+    if (parent && !box.isWindow()) {
+        const int right = box.x() + box.width();
+        const bool holderEnds = right <= parent->width() && right + lacking > parent->width();
+        if (holderEnds || ControlBeside(box, right, right + lacking))
+            box.move(std::max(0, box.x() - lacking), box.y());
+    }
+    box.resize(width, box.height());
+}
+
+// The right edge up to which a control may widen: the next control on its line, or its holder's edge.
+int FreeRight(const QWidget& control)
+{
+    const QWidget* parent = control.parentWidget();
+    if (!parent)
+        return control.x() + control.width();
+    const QRect own = control.geometry();
+    int right = parent->width();
+    for (const QObject* object : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(object);
+        if (!sibling || sibling == &control || sibling->isHidden() || sibling->isWindow())
+            continue;
+        const QRect other = sibling->geometry();
+        if (other.top() < own.bottom() && other.bottom() > own.top() && other.left() >= own.right())
+            right = std::min(right, other.left() - 2);
+    }
+    return std::max(right, own.x() + own.width());
+}
+
+// A left-aligned caption too narrow for its text at its designed font first takes the free room
+// on its right; only what that leaves is made up with a smaller font.
+void WidenIntoFreeRoom(QLabel& label, const QString& text)
+{
+    if (!(label.alignment() & Qt::AlignLeft) || label.font().pointSizeF() <= 0)
+        return;
+    QFont design = label.font();
+    design.setPointSizeF(DesignPointSize(label));
+    const int need = label.width() - LabelRoom(label, design) + Advance(design, text);
+    const int width = std::min(need, FreeRight(label) - label.x());
+    if (width > label.width())
+        label.resize(width, label.height());
+}
+
+void FitLabel(QLabel& label)
+{
+    if (IsRichLabel(label) || !label.pixmap().isNull())
+        return;
+    if (IsReadOut(label)) {
+        // A framed read-out is a box: it grows, as a line edit does.
+        GrowToFit(label, Advance(label.font(), BoxWidest(label, label.text())) - LabelRoom(label, label.font()));
+        return;
+    }
+    const QString text = VisibleText(WidestText(label));
+    if (text.isEmpty())
+        return;
+    if (!label.wordWrap())
+        WidenIntoFreeRoom(label, text);
+    if (label.wordWrap()) {
+        ShrinkFontToFit(label, [&](const QFont& font) {
+            QLabel probe;
+            probe.setFont(font);
+            probe.setWordWrap(true);
+            probe.setText(label.text());
+            probe.setMargin(label.margin());
+            probe.setIndent(label.indent());
+            return probe.heightForWidth(label.width()) <= label.height();
+        });
+        return;
+    }
+    const int cut = label.width() - RoomBeforeNextControl(label);
+    ShrinkFontToFit(label, [&](const QFont& font) { return Advance(font, text) <= LabelRoom(label, font) - cut; });
+}
+
+void FitButton(QAbstractButton& button)
+{
+    if (button.text().isEmpty())
+        return;
+    const QString text = VisibleText(button.text());
+    const int room = ButtonRoom(button);
+    ShrinkFontToFit(button, [&](const QFont& font) { return Advance(font, text) <= room; });
+}
+
+void FitLineEdit(QLineEdit& box)
+{
+    GrowToFit(box, Advance(box.font(), LineEditWidest(box)) + 1 - LineEditRoom(box));
+    if (!box.hasFocus())
+        box.setCursorPosition(0); // a long text shows its beginning, not its end
+}
+
+void FitCombo(QComboBox& combo)
+{
+    GrowToFit(combo, Advance(combo.font(), ComboWidest(combo)) - ComboRoom(combo));
+}
+
+void FitHeader(QHeaderView& header)
+{
+    if (header.orientation() != Qt::Horizontal || !header.model())
+        return;
+    for (int i = 0; i < header.count(); ++i) {
+        if (header.isSectionHidden(i))
+            continue;
+        const int need = Advance(header.font(), HeaderText(header, i)) + HeaderMargin(header);
+        if (header.sectionSize(i) < need)
+            header.resizeSection(i, need);
+    }
+}
+
+void FitControl(QWidget& w)
+{
+    if (auto* label = qobject_cast<QLabel*>(&w))
+        FitLabel(*label);
+    else if (auto* box = qobject_cast<QLineEdit*>(&w))
+        FitLineEdit(*box);
+    else if (auto* combo = qobject_cast<QComboBox*>(&w))
+        FitCombo(*combo);
+    else if (auto* button = qobject_cast<QAbstractButton*>(&w))
+        FitButton(*button);
+    else if (auto* header = qobject_cast<QHeaderView*>(&w))
+        FitHeader(*header);
+}
+
+} // namespace
+
+
+void SetWidestText(QWidget& control, const QString& widest)
+{
+    control.setProperty(kWidestTextProperty, widest);
+    FitControl(control); // at once, so that the window's own placing already sees the room
+}
+
+QString WidestText(const QWidget& control)
+{
+    const QVariant widest = control.property(kWidestTextProperty);
+    if (widest.isValid())
+        return widest.toString();
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control))
+        return box->text();
+    return {};
+}
+
+void FitText(QWidget& control)
+{
+    FitControl(control);
+}
+
+void SetDesignPointSize(QWidget& control, double pointSize)
+{
+    control.setProperty(kDesignPointSize, pointSize);
+    control.setProperty(kFittedPointSize, control.font().pointSizeF());
+}
+
+// Boxes first: a box that grows to its left takes room a caption beside it must then do without.
+bool IsBox(const QWidget& w)
+{
+    const auto* label = qobject_cast<const QLabel*>(&w);
+    return qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QComboBox*>(&w) ||
+           qobject_cast<const QHeaderView*>(&w) || (label && IsReadOut(*label));
+}
+
+void FitTexts(QWidget& window)
+{
+    const QList<QWidget*> controls = window.findChildren<QWidget*>();
+    for (const bool boxes : {true, false})
+        for (QWidget* w : controls)
+            if ((!w->isWindow() || w == &window) && IsBox(*w) == boxes)
+                FitControl(*w);
+}
+
+void FitAllWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!qobject_cast<QMenu*>(window))
+            FitTexts(*window);
+}
+
+TextFitKeeper::TextFitKeeper()
+{
+    qApp->installEventFilter(this);
+}
+
+TextFitKeeper::~TextFitKeeper()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool TextFitKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Show && event->type() != QEvent::Resize)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || qobject_cast<QMenu*>(widget) || !(widget->isWindow() || qobject_cast<QMdiSubWindow*>(widget)))
+        return false;
+    if (std::find(m_pending.begin(), m_pending.end(), widget) == m_pending.end())
+        m_pending.emplace_back(widget);
+    if (!m_scheduled) {
+        m_scheduled = true;
+        QTimer::singleShot(0, this, [this] { FitPending(); });
+    }
+    return false;
+}
+
+void TextFitKeeper::FitPending()
+{
+    m_scheduled = false;
+    const std::vector<QPointer<QWidget>> pending = std::move(m_pending);
+    m_pending.clear();
+    for (const QPointer<QWidget>& window : pending)
+        if (window)
+            FitTexts(*window);
+}

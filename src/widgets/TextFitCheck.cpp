@@ -1,0 +1,248 @@
+#include "widgets/TextFit.h"
+
+#include "widgets/TextRoom.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kOverlapTolerance = 1; // pixels two texts may share along an edge
+
+QString Name(const QWidget& w)
+{
+    QString name = w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
+    if (w.isWindow() && !w.windowTitle().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(w.windowTitle());
+    return name;
+}
+
+// A control's name with the names of its holders inside the window, so that a fault is found.
+QString Path(const QWidget& w, const QWidget& window)
+{
+    QString path = Name(w);
+    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
+        if (!p->objectName().isEmpty())
+            path = p->objectName() + QLatin1Char('/') + path;
+    return path;
+}
+
+struct ShownText
+{
+    const QWidget* control;
+    QRect rect; // window coordinates, clipped to what the holders show
+};
+
+// The part of a rectangle of the control that its holders up to the window show.
+QRect Shown(const QWidget& control, const QRect& local, const QWidget& window)
+{
+    QRect shown(control.mapTo(&window, local.topLeft()), local.size());
+    for (const QWidget* p = control.parentWidget(); p && p != &window; p = p->parentWidget())
+        shown &= QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
+    return shown & window.rect();
+}
+
+// Where the control's text stands, in its own coordinates; empty for a control without one.
+QRect TextRect(const QWidget& w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return {};
+        if (label->wordWrap() || IsRichLabel(*label))
+            return label->contentsRect();
+        return label->style()->itemTextRect(label->fontMetrics(), label->contentsRect(), label->alignment(), true,
+                                            VisibleText(label->text()));
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(&w)) {
+        if (group->title().isEmpty())
+            return {};
+        return {kGroupTitleMargin, 0, Advance(group->font(), VisibleText(group->title())),
+                group->fontMetrics().height()};
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        if (button->text().isEmpty())
+            return {};
+        if (qobject_cast<const QPushButton*>(button))
+            return button->rect();
+        return {0, 0, std::min(button->width(), button->sizeHint().width()), button->height()};
+    }
+    if (qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QComboBox*>(&w))
+        return w.rect();
+    return {};
+}
+
+void AddFault(std::vector<TextFitFault>& faults, const QWidget& window, const QWidget& w, const QString& text,
+              const QString& problem)
+{
+    const QRect at(w.mapTo(&window, QPoint(0, 0)), w.size());
+    faults.push_back({Name(window), Path(w, window), text,
+                      QStringLiteral("%1 (at %2,%3 %4x%5, %6 pt)")
+                          .arg(problem)
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(at.width())
+                          .arg(at.height())
+                          .arg(w.font().pointSizeF())});
+}
+
+void CheckFits(const QWidget& w, const QWidget& window, std::vector<TextFitFault>& faults)
+{
+    const auto lacking = [](int need, int room) { return QStringLiteral("needs %1 px, has %2").arg(need).arg(room); };
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        if (WidestText(*label).isEmpty() || IsRichLabel(*label) || !label->pixmap().isNull())
+            return;
+        if (label->wordWrap()) {
+            const int need = label->heightForWidth(label->width());
+            if (need > label->height())
+                AddFault(faults, window, w, label->text(),
+                         QStringLiteral("wrapped text needs %1 px high, has %2").arg(need).arg(label->height()));
+            return;
+        }
+        const QString text = IsReadOut(*label) ? BoxWidest(*label, label->text()) : VisibleText(WidestText(*label));
+        const int need = Advance(label->font(), text);
+        const int room = LabelRoom(*label, label->font());
+        if (need > room)
+            AddFault(faults, window, w, text, lacking(need, room));
+        const int textHeight = label->fontMetrics().height() * static_cast<int>(text.count(QLatin1Char('\n')) + 1);
+        if (textHeight > label->contentsRect().height() + 2)
+            AddFault(faults, window, w, text,
+                     QStringLiteral("needs %1 px high, has %2").arg(textHeight).arg(label->contentsRect().height()));
+    } else if (const auto* box = qobject_cast<const QLineEdit*>(&w)) {
+        const QString text = LineEditWidest(*box);
+        const int need = Advance(box->font(), text) + 1;
+        const int room = LineEditRoom(*box);
+        if (need > room)
+            AddFault(faults, window, w, text, lacking(need, room));
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(&w)) {
+        const QString text = ComboWidest(*combo);
+        const int need = Advance(combo->font(), text);
+        const int room = ComboRoom(*combo);
+        if (need > room)
+            AddFault(faults, window, w, text, lacking(need, room));
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        if (button->text().isEmpty())
+            return;
+        const QString text = VisibleText(button->text());
+        const int need = Advance(button->font(), text);
+        const int room = ButtonRoom(*button);
+        if (need > room)
+            AddFault(faults, window, w, text, lacking(need, room));
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(&w)) {
+        const QString text = VisibleText(group->title());
+        const int need = Advance(group->font(), text);
+        if (!text.isEmpty() && need > GroupTitleRoom(*group))
+            AddFault(faults, window, w, text, lacking(need, GroupTitleRoom(*group)));
+    } else if (const auto* bar = qobject_cast<const QTabBar*>(&w)) {
+        const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString text = VisibleText(bar->tabText(i));
+            const int need = Advance(bar->font(), text);
+            const int room = bar->tabRect(i).width() - space;
+            if (bar->isTabVisible(i) && need > room)
+                AddFault(faults, window, w, text, lacking(need, room));
+        }
+    } else if (const auto* header = qobject_cast<const QHeaderView*>(&w)) {
+        if (header->orientation() != Qt::Horizontal)
+            return;
+        for (int i = 0; i < header->count(); ++i) {
+            const QString text = HeaderText(*header, i);
+            const int need = Advance(header->font(), text);
+            const int room = header->sectionSize(i) - HeaderMargin(*header);
+            if (!header->isSectionHidden(i) && need > room)
+                AddFault(faults, window, w, text, lacking(need, room));
+        }
+    }
+}
+
+// A control inside a list or table belongs to the list's own drawing, not to the window's layout.
+bool InsideItemView(const QWidget& w, const QWidget& window)
+{
+    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    return false;
+}
+
+// A sub-window of a multiple-document area is a window of its own, checked by itself.
+bool InsideSubWindow(const QWidget& w, const QWidget& window)
+{
+    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(p))
+            return true;
+    return false;
+}
+
+bool Contains(const QWidget& holder, const QWidget& w)
+{
+    for (const QWidget* p = &w; p; p = p->parentWidget())
+        if (p == &holder)
+            return true;
+    return false;
+}
+
+QString TextOf(const QWidget& w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&w))
+        return label->text();
+    if (const auto* box = qobject_cast<const QLineEdit*>(&w))
+        return box->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&w))
+        return combo->currentText();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w))
+        return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&w))
+        return group->title();
+    return {};
+}
+
+
+} // namespace
+
+std::vector<TextFitFault> FindTextFitFaults(const QWidget& window)
+{
+    std::vector<TextFitFault> faults;
+    std::vector<ShownText> texts;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(&window) || qobject_cast<const QMenu*>(w) ||
+            qobject_cast<const QMdiSubWindow*>(w) || InsideSubWindow(*w, window))
+            continue;
+        if (Shown(*w, w->rect(), window).isEmpty())
+            continue;
+        CheckFits(*w, window, faults);
+        if (InsideItemView(*w, window))
+            continue;
+        const QRect text = TextRect(*w);
+        if (!text.isEmpty())
+            texts.push_back({w, Shown(*w, text, window)});
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const ShownText& a = texts[i];
+            const ShownText& b = texts[j];
+            if (Contains(*a.control, *b.control) || Contains(*b.control, *a.control))
+                continue;
+            const QRect common = a.rect & b.rect;
+            if (common.width() > kOverlapTolerance && common.height() > kOverlapTolerance)
+                AddFault(faults, window, *a.control, TextOf(*a.control),
+                         QStringLiteral("covers %1 \"%2\"").arg(Path(*b.control, window), TextOf(*b.control)));
+        }
+    }
+    return faults;
+}
+
+QString Describe(const TextFitFault& fault)
+{
+    return QStringLiteral("%1: %2 \"%3\": %4").arg(fault.window, fault.control, fault.text, fault.problem);
+}

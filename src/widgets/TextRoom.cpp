@@ -1,0 +1,161 @@
+#include "widgets/TextRoom.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kLineEditMargin = 2; // the line edit's own margin either side of its text
+
+// A number with its unit, such as "-15.0" or "15171.6 Hz", as opposed to a free text.
+bool IsNumberText(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+\u2212]?[0-9]*[.,]?[0-9]+(\\s*\\S{0,6})$"));
+    return number.match(text).hasMatch();
+}
+
+QStyleOptionButton ButtonOption(const QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = button.rect();
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    return option;
+}
+
+} // namespace
+
+QString VisibleText(const QString& text)
+{
+    QString visible;
+    visible.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        visible += text[i];
+    }
+    return visible;
+}
+
+int Advance(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return static_cast<int>(std::ceil(widest));
+}
+
+bool IsRichLabel(const QLabel& label)
+{
+    return label.textFormat() == Qt::RichText ||
+           (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+}
+
+int LineEditRoom(const QLineEdit& box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.contentsRect();
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    return contents.marginsRemoved(box.textMargins()).width() - 2 * kLineEditMargin;
+}
+
+QString BoxWidest(const QWidget& box, const QString& shown)
+{
+    const QString widest = box.property(kWidestTextProperty).toString();
+    const QString text = IsNumberText(shown) ? shown : QString();
+    return Advance(box.font(), widest) >= Advance(box.font(), text) ? widest : text;
+}
+
+QString LineEditWidest(const QLineEdit& box)
+{
+    return BoxWidest(box, box.text());
+}
+
+bool IsReadOut(const QLabel& label)
+{
+    return label.frameShape() != QFrame::NoFrame && !label.wordWrap();
+}
+
+int LabelRoom(const QLabel& label, const QFont& font)
+{
+    int room = label.contentsRect().width() - 2 * label.margin();
+    int indent = label.indent();
+    if (indent < 0)
+        indent = label.frameWidth() > 0 ? QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    if (label.alignment() & (Qt::AlignLeft | Qt::AlignRight))
+        room -= indent;
+    return room;
+}
+
+int ButtonRoom(const QAbstractButton& button)
+{
+    const QStyleOptionButton option = ButtonOption(button);
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(&button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(&button))
+        contents = QStyle::SE_RadioButtonContents;
+    int room = button.style()->subElementRect(contents, &option, &button).width();
+    if (!button.icon().isNull())
+        room -= button.iconSize().width() + 4;
+    return room;
+}
+
+int ComboRoom(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.rect = combo.rect();
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    option.subControls = QStyle::SC_All;
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width() -
+           2;
+}
+
+QString ComboWidest(const QComboBox& combo)
+{
+    QString widest = combo.currentText();
+    for (int i = 0; i < combo.count(); ++i)
+        if (Advance(combo.font(), combo.itemText(i)) > Advance(combo.font(), widest))
+            widest = combo.itemText(i);
+    return widest;
+}
+
+int GroupTitleRoom(const QGroupBox& group)
+{
+    return group.width() - 2 * kGroupTitleMargin;
+}
+
+int HeaderMargin(const QHeaderView& header)
+{
+    return 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+}
+
+QString HeaderText(const QHeaderView& header, int section)
+{
+    return header.model() ? header.model()->headerData(section, header.orientation(), Qt::DisplayRole).toString()
+                          : QString();
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <QFont>
+#include <QString>
+
+class QAbstractButton;
+class QComboBox;
+class QGroupBox;
+class QHeaderView;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// What a control's text needs and what room the control gives it, in pixels of text width: the
+// measures the program's text-fitting rule and its check share (widgets/TextFit.h).
+
+inline constexpr const char* kWidestTextProperty = "tarvoWidestText";
+inline constexpr int kGroupTitleMargin = 8; // a group box's title starts this far in
+
+// What the user reads: a single ampersand marks the mnemonic and is not drawn.
+QString VisibleText(const QString& text);
+// The width of the widest line of the text.
+int Advance(const QFont& font, const QString& text);
+bool IsRichLabel(const QLabel& label);
+// A framed caption that shows a value: a box, not a caption.
+bool IsReadOut(const QLabel& label);
+
+int LineEditRoom(const QLineEdit& box);
+int LabelRoom(const QLabel& label, const QFont& font);
+int ButtonRoom(const QAbstractButton& button);
+int ComboRoom(const QComboBox& combo);
+int GroupTitleRoom(const QGroupBox& group);
+int HeaderMargin(const QHeaderView& header);
+
+// The text a box must show whole: its declared widest value, or the number it shows when that is
+// wider. A free text (a name, a title) may run longer than its box; it shows its beginning.
+QString BoxWidest(const QWidget& box, const QString& shown);
+QString LineEditWidest(const QLineEdit& box);
+QString ComboWidest(const QComboBox& combo);
+QString HeaderText(const QHeaderView& header, int section);
