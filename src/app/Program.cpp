@@ -6,7 +6,7 @@
 #include "report/ProgramReportSources.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
-#include "widgets/ProductInfo.h"
+#include "base/ProductInfo.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QrCodePicture.h"
 

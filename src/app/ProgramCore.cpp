@@ -1,7 +1,7 @@
 #include "app/ProgramCore.h"
 
 #include "files/FileIO.h"
-#include "widgets/ProductInfo.h"
+#include "base/ProductInfo.h"
 
 ProgramCore::ProgramCore(const ProgramSetup& setup, MessageBoxService& messages, PointerControl& pointer)
     : Lingua(setup.programFolder, setup.systemLanguageName, &State),

@@ -1,6 +1,6 @@
 #include "report/ReportPictures.h"
 
-#include "widgets/ProductInfo.h"
+#include "base/ProductInfo.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QrCodePicture.h"
 

@@ -4,7 +4,7 @@
 #include "engine/Progetto.h"
 #include "report/ReportPage.h"
 #include "report/ReportPictures.h"
-#include "widgets/ProductInfo.h"
+#include "base/ProductInfo.h"
 
 namespace {
 constexpr double TitleX = 20;

@@ -1,7 +1,7 @@
 #include "shell/MainWindowGeometry.h"
 
 #include "base/RoundEven.h"
-#include "widgets/ProductInfo.h"
+#include "base/ProductInfo.h"
 
 #include <cmath>
 

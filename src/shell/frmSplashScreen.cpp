@@ -4,7 +4,7 @@
 #include "engine/AppState.h"
 #include "platform/DocumentOpener.h"
 #include "platform/ModalPresenter.h"
-#include "widgets/ProductInfo.h"
+#include "base/ProductInfo.h"
 #include "widgets/SetTranslucency.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"

@@ -15,7 +15,7 @@
 #include "shell/HelpFiles.h"
 #include "shell/language/clsLanguageSupport.h"
 #include "shell/MainWindowGeometry.h"
-#include "widgets/ProductInfo.h"
+#include "base/ProductInfo.h"
 #include "widgets/ShortcutHandler.h"
 
 #include <QCloseEvent>

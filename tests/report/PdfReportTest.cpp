@@ -2,7 +2,7 @@
 
 #include "report/PrinterSurface.h"
 #include "report/ReportPictures.h"
-#include "widgets/ProductInfo.h"
+#include "base/ProductInfo.h"
 #include "shell/language/clsLanguageSupport.h"
 
 #include <QPrinter>
