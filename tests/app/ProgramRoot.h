@@ -2,7 +2,7 @@
 #include "app/Program.h"
 #include "editors/crossover/frmCalcoloCrossover2.h"
 #include "editors/drivers/frmSistema.h"
-#include "files/ui/frmProprietà.h"
+#include "files/ui/frmProprieta.h"
 #include "shell/CustomMenu.h"
 #include "support/QuietProgramSetup.h"
 

@@ -3,7 +3,7 @@
 #include "editors/crossover/frmCalcoloCrossover2.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/frmSistema.h"
-#include "files/ui/frmProprietà.h"
+#include "files/ui/frmProprieta.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "engine/CurvaGrafico.h"

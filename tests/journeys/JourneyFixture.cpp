@@ -4,7 +4,7 @@
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/frmSistema.h"
 #include "files/QmtProjectFile.h"
-#include "files/ui/frmProprietà.h"
+#include "files/ui/frmProprieta.h"
 #include "journeys/UserInput.h"
 #include "shell/CustomMenu.h"
 

@@ -5,7 +5,7 @@
 #include "files/ui/ApriProgetto.h"
 #include "files/ui/LastProjectFile.h"
 #include "files/ui/SalvaCrossover.h"
-#include "files/ui/frmProprietà.h"
+#include "files/ui/frmProprieta.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "platform/ModalPresenter.h"
 

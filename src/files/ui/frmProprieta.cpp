@@ -1,4 +1,4 @@
-#include "files/ui/frmProprietà.h"
+#include "files/ui/frmProprieta.h"
 
 #include "base/LanguageTexts.h"
 #include "editors/crossover/ImageControl.h"

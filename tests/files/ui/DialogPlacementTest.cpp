@@ -1,6 +1,6 @@
 #include "files/ui/ProjectFlowFixture.h"
 
-#include "files/ui/frmProprietà.h"
+#include "files/ui/frmProprieta.h"
 #include "files/ui/frmSceltaSezioni.h"
 #include "shell/frmPreferenze.h"
 

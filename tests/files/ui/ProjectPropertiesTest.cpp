@@ -1,5 +1,5 @@
 #include "files/ui/RichWordOver.h"
-#include "files/ui/frmProprietà.h"
+#include "files/ui/frmProprieta.h"
 
 #include "engine/AppState.h"
 #include "files/ui/ProjectFlowFixture.h"
