@@ -721,6 +721,8 @@ void frmGrafici::PressedLook(QWidget* control, QEvent* event)
 
 void frmGrafici::lbl50dB_Click()
 {
+    if (BodeGraph1(0).isHidden())
+        BodeGraph1(0).setGeometry(BodeGraph1(2).geometry()); // the place of the graph on show
     BodeGraph1(2).hide();
     BodeGraph1(0).show();
     txtDistanza_mic[0]->setEnabled(true);
@@ -733,6 +735,8 @@ void frmGrafici::lbl50dB_Click()
 
 void frmGrafici::lbl5dB_Click()
 {
+    if (BodeGraph1(2).isHidden())
+        BodeGraph1(2).setGeometry(BodeGraph1(0).geometry()); // the place of the graph on show
     BodeGraph1(2).show();
     BodeGraph1(0).hide();
     txtDistanza_mic[0]->setEnabled(false);
@@ -950,9 +954,10 @@ void frmGrafici::LayOutResponseBox()
     Place(lblScala, group.caption);
     Place(lbl50dB, group.wide);
     Place(lbl5dB, group.fine);
-    Place(&BodeGraph1(0), graph);
-    Place(&BodeGraph1(2), graph);
+    // Only the graph on show takes the new place: a graph sized while hidden would trace its whole
+    // history at that size for nothing. The other one takes the place when it is shown.
     const bool fineShown = lbl50dB->isEnabled();
+    Place(&BodeGraph1(fineShown ? 2 : 0), graph);
     BodeGraph1(2).setVisible(fineShown);
     BodeGraph1(0).setVisible(!fineShown);
 }

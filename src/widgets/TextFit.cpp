@@ -316,7 +316,17 @@ void TextFitKeeper::FitPending()
     m_scheduled = false;
     const std::vector<QPointer<QWidget>> pending = std::move(m_pending);
     m_pending.clear();
+    // A window inside another pending one (a child window of the main window) is fitted with it:
+    // the rule looks at a control and its siblings only, so once is enough.
+    const auto fittedWithHolder = [&pending](const QWidget* window) {
+        for (const QWidget* holder = window; !holder->isWindow() && holder->parentWidget();) {
+            holder = holder->parentWidget();
+            if (std::find(pending.begin(), pending.end(), holder) != pending.end())
+                return true;
+        }
+        return false;
+    };
     for (const QPointer<QWidget>& window : pending)
-        if (window)
+        if (window && !fittedWithHolder(window))
             FitTexts(*window);
 }

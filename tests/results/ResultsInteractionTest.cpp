@@ -85,6 +85,25 @@ TEST_F(Interaction, FineClearsItsTracesOnceAProject)
     EXPECT_TRUE(window->BodeGraph1(0).isHidden());
 }
 
+// The response graph not on show is not placed while hidden; shown by its scale badge after the
+// box was resized, it takes the place of the graph on show, and its picture is drawn at that size.
+TEST_F(Interaction, AScaleBadgeShowsItsGraphAtThePlaceOfTheOneItReplaces)
+{
+    for (const bool toFine : {true, false, true}) {
+        SCOPED_TRACE(toFine ? "to the fine scale" : "to the 50 dB scale");
+        window->picGraph1->resize(window->picGraph1->size() + QSize(30, 16));
+        const QRect place = window->BodeGraph1(toFine ? 0 : 2).geometry();
+        if (toFine)
+            window->lbl5dB_Click();
+        else
+            window->lbl50dB_Click();
+        BodeGraph& shown = window->BodeGraph1(toFine ? 2 : 0);
+        ASSERT_FALSE(shown.isHidden());
+        EXPECT_EQ(shown.geometry(), place);
+        EXPECT_EQ(shown.Picture().size(), place.size() * shown.devicePixelRatio());
+    }
+}
+
 TEST_F(Interaction, ConfirmedResponsePropertiesShareTheBackColourAndImpedanceOnesDoNot)
 {
     const auto picBack = [&] { return FromQColor(window->picGraph1->palette().color(QPalette::Window)); };

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -93,8 +94,15 @@ QImage BodeGraph::Render(QSize pixels, qreal ratio, bool keepHistoryLayer)
     }
     const bool withLayer = keepHistoryLayer && m_historyLayerValid && key.Position >= 0;
 
-    QImage image(pixels, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
+    // The screen picture is painted anew over its whole size, so a redraw at the same size paints
+    // into the buffer of the last one: a fresh buffer of that size costs more than its painting.
+    QImage image;
+    if (keepHistoryLayer && m_picture.size() == pixels && m_picture.devicePixelRatio() == ratio) {
+        image = std::move(m_picture);
+    } else {
+        image = QImage(pixels, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+    }
     if (!image.isNull()) {
         QPainter painter(&image);
         painter.setFont(font);

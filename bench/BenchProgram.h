@@ -1,0 +1,146 @@
+#pragma once
+#include "BenchProject.h"
+#include "app/Program.h"
+#include "editors/crossover/frmFiltro.h"
+#include "engine/EnvironmentIndex.h"
+#include "engine/ProjectOperations.h"
+#include "engine/Recompute.h"
+#include "files/QmtProjectFile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+// The real program as a person runs it, for the window benchmarks on a real display: the
+// composition root on a temporary program folder (with the language files) and a temporary home,
+// no server to reach, a three-way project opened from its file as the command line opens it, the
+// main window at 1024 x 768 in the layout with the filter windows in a column at the left. A box
+// that opens would wait for a person: it is closed at once and counted.
+class BenchProgram
+{
+public:
+    BenchProgram()
+    {
+        for (const char* name : {"italiano.lng", "english.lng"})
+            QFile::copy(QString(TARVO_SOURCE_DIR "/lang/") + name, m_folder.filePath(name));
+        m_setup.programFolder = m_folder.path();
+        m_setup.executablePath = m_folder.filePath("tarvo");
+        m_setup.specialFolders = [this](int id) { return m_home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs"); };
+        m_setup.systemLanguageName = [] { return QStringLiteral("English (United States)"); };
+        // Nobody listens on 127.0.0.1:1: the update check and the news give up at once.
+        m_setup.updateAddress = m_setup.newsAddress = QStringLiteral("https://127.0.0.1:1");
+        m_boxCloser.setInterval(20);
+        QObject::connect(&m_boxCloser, &QTimer::timeout, [this] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                ++m_boxesShown;
+                box->close();
+            }
+        });
+        m_boxCloser.start();
+
+        // The project file, designed in a first run and saved by the program's own writer.
+        const QString project = m_home.filePath(QStringLiteral("three-way.qmt"));
+        m_program = Start({});
+        ProgramCore& core = m_program->Core();
+        NuovoProgetto(core.Engine());
+        NoReports reporter;
+        DesignThreeWays(core.State, reporter);
+        SalvaQMT(core.Files, project, core.State.ProgettoCorrente);
+        m_program.reset();
+        Settle();
+
+        m_program = Start({project});
+        m_program->Core().State.Environment(EnvLayout) = Variant::Integer32(ModoFiltriASinistra);
+        ResizeMainWindow(QSize(1024, 768));
+    }
+
+    ~BenchProgram()
+    {
+        m_program.reset();
+        Settle();
+    }
+
+    Program& Running() { return *m_program; }
+
+    // Lets every posted event, layout and paint run, then makes a round trip to the display
+    // server so that the server has the frame, and takes what it answered.
+    static void Settle()
+    {
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
+    }
+
+    // The main window at this size, laid out and painted.
+    void ResizeMainWindow(QSize size)
+    {
+        mdiMainForm& main = m_program->MainWindow();
+        main.resize(size);
+        Settle();
+        for (int tries = 0; main.size() != size && tries < 100; ++tries)
+            Settle();
+    }
+
+    // The history traces of each Bode graph of the results window (the polar graph keeps 20 at most).
+    std::array<int, 3> HistoryTraces()
+    {
+        EngineCore& c = m_program->Core().Core;
+        return {c.Response.HistoryPosition() + 1, c.Impedance.HistoryPosition() + 1,
+                c.FineResponse.HistoryPosition() + 1};
+    }
+
+    // Every graph's history emptied (as the graph menu's command does), then Up and Down steps
+    // committed in a filter window until every graph holds at least `traces` history traces.
+    void CommitUntilHistory(int traces)
+    {
+        AzzeraMemoriaGrafici(m_program->Core().Engine().Graphs);
+        Settle();
+        bool up = true;
+        for (int steps = 0; steps < 4 * traces; ++steps) {
+            const std::array<int, 3> now = HistoryTraces();
+            if (*std::min_element(now.begin(), now.end()) >= traces)
+                break;
+            CommitStep(up);
+            up = !up;
+        }
+    }
+
+    // One Up (or Down) step committed in the middle way's first value box, through the repainted
+    // graphs.
+    void CommitStep(bool up)
+    {
+        QKeyEvent key(QEvent::KeyPress, up ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(m_program->FilterWindows().FinestraFiltro(1)->txtZ[1], &key);
+        Settle();
+    }
+
+    int BoxesShown() const { return m_boxesShown; }
+
+private:
+    std::unique_ptr<Program> Start(const QStringList& arguments)
+    {
+        MainWindowSetup window;
+        window.arguments = arguments;
+        window.arguments << QStringLiteral("/s");
+        window.screen = [] { return ScreenTwips{1920 * 15.0, 1080 * 15.0, 15, 15}; };
+        window.endProgram = [] {};
+        auto program = std::make_unique<Program>(m_setup, window);
+        program->Start();
+        program->MainWindow().show();
+        QApplication::setActiveWindow(&program->MainWindow());
+        Settle();
+        return program;
+    }
+
+    QTemporaryDir m_folder;
+    QTemporaryDir m_home;
+    ProgramSetup m_setup;
+    QTimer m_boxCloser;
+    int m_boxesShown = 0;
+    std::unique_ptr<Program> m_program;
+};

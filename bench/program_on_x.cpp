@@ -1,0 +1,146 @@
+// What a person waits for in the real program on a real display (run it on the X platform, see
+// scripts/bench-on-x.sh): a three-way project open, the main window at 1024 x 768 with the filter
+// windows in a column at the left, and 0, 60 or 1000 history traces in every graph. Each action
+// ends when every window it touched is laid out and painted and the display server has the frame.
+// The CPU column is the program's whole process (drawing threads too), the time column the wall
+// clock. One frame is 16 ms.
+#include "BenchProgram.h"
+#include "WidgetApplication.h"
+#include "results/frmGrafici.h"
+#include "shell/MainMenus.h"
+#include "shell/MenuStripPanel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+BenchProgram& Program()
+{
+    static BenchProgram* program = [] {
+        WidgetApplication();
+        return new BenchProgram; // lives until the process ends, as the application does
+    }();
+    return *program;
+}
+
+// The history traces the benchmark asks for, committed once for all the actions at that count.
+BenchProgram& ProgramWithHistory(int traces)
+{
+    static int committed = -1;
+    BenchProgram& program = Program();
+    if (committed != traces) {
+        program.CommitUntilHistory(traces);
+        committed = traces;
+    }
+    return program;
+}
+
+void ReportHistory(benchmark::State& run, BenchProgram& program)
+{
+    const std::array<int, 3> traces = program.HistoryTraces();
+    run.counters["traces"] = *std::min_element(traces.begin(), traces.end());
+    run.counters["boxes"] = program.BoxesShown();
+}
+
+// The main window 24 pixels narrower and back in turn: the filter windows placed again, the
+// results window sized, its tabs and graphs placed and everything repainted.
+void MainWindowResize(benchmark::State& run)
+{
+    BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
+    bool narrower = true;
+    for (auto _ : run) {
+        program.ResizeMainWindow(QSize(narrower ? 1000 : 1024, 768));
+        narrower = !narrower;
+    }
+    program.ResizeMainWindow(QSize(1024, 768));
+    ReportHistory(run, program);
+}
+
+// A click on the results window's other tab.
+void ResultsTabSwitch(benchmark::State& run)
+{
+    BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
+    frmGrafici& results = *program.Running().ResultsWindow().FinestraRisultati();
+    int tab = 1;
+    for (auto _ : run) {
+        results.imgTab_Click(tab);
+        BenchProgram::Settle();
+        tab = 1 - tab;
+    }
+    results.imgTab_Click(0);
+    BenchProgram::Settle();
+    ReportHistory(run, program);
+}
+
+// The View menu's separate-windows item, to the separate windows and back in turn.
+void LayoutModeSwitch(benchmark::State& run)
+{
+    BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
+    QAction* separate = program.Running().Strip().Menus().mnuVisualizzaFinestre;
+    for (auto _ : run) {
+        separate->trigger();
+        BenchProgram::Settle();
+    }
+    if (separate->isChecked()) {
+        separate->trigger();
+        BenchProgram::Settle();
+    }
+    ReportHistory(run, program);
+}
+
+// An Up (then a Down) step committed in a filter window's value box, through the recomputation to
+// the repainted graphs. Each step adds traces (about a dozen per graph), and a full ring starts
+// again from its first entry: between the timed steps the history is committed anew (untimed)
+// whenever it has left the band around the count asked for. Without history it is emptied
+// before each step.
+void FilterWindowCommit(benchmark::State& run)
+{
+    const int traces = static_cast<int>(run.range(0));
+    const int band = std::min(traces / 2, 40);
+    BenchProgram& program = ProgramWithHistory(traces);
+    bool up = true;
+    for (auto _ : run) {
+        const std::array<int, 3> now = program.HistoryTraces();
+        const int fewest = *std::min_element(now.begin(), now.end());
+        const int most = *std::max_element(now.begin(), now.end());
+        if (traces == 0 || fewest < traces - band || fewest > traces + band ||
+            most + 2 * band / 3 > BodeCurveStore::HistoryCapacity) {
+            run.PauseTiming();
+            program.CommitUntilHistory(traces - band);
+            run.ResumeTiming();
+        }
+        program.CommitStep(up);
+        up = !up;
+    }
+    ReportHistory(run, program);
+}
+
+// Every action at one history count before the next count is committed; the commit last, as it
+// adds traces.
+const bool registered = [] {
+    const std::pair<const char*, void (*)(benchmark::State&)> actions[] = {
+        {"MainWindowResize", MainWindowResize},
+        {"ResultsTabSwitch", ResultsTabSwitch},
+        {"LayoutModeSwitch", LayoutModeSwitch},
+        {"FilterWindowCommit", FilterWindowCommit},
+    };
+    for (const int traces : {0, 60, 1000})
+        for (const auto& [name, action] : actions) {
+            auto* b = benchmark::RegisterBenchmark(name, action)
+                          ->Arg(traces)
+                          ->Unit(benchmark::kMillisecond)
+                          ->MeasureProcessCPUTime()
+                          ->UseRealTime()
+                          ->Repetitions(10)
+                          ->ReportAggregatesOnly(true);
+            // A few steps at a time: the history is committed anew between them.
+            if (action == FilterWindowCommit && traces > 0)
+                b->Iterations(3);
+        }
+    return true;
+}();
+
+} // namespace
