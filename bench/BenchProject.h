@@ -1,11 +1,11 @@
 #pragma once
+#include "SilentServices.h"
+#include "editors/crossover/DriverEditorFactory.h"
 #include "editors/crossover/UndoImage.h"
 #include "engine/AppState.h"
-#include "engine/FilterSynthesis.h"
-#include "editors/crossover/DriverEditorFactory.h"
-#include "SilentServices.h"
 #include "engine/EngineCore.h"
 #include "engine/FilterResponse.h"
+#include "engine/FilterSynthesis.h"
 #include "engine/GeometryChain.h"
 #include "engine/ProjectOperations.h"
 

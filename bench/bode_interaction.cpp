@@ -6,11 +6,10 @@
 #include "graphs/bode/BodeGraph.h"
 
 #include <QMouseEvent>
+
 #include <benchmark/benchmark.h>
 
-
-namespace
-{
+namespace {
 void BodeGraphDragStep(benchmark::State& state)
 {
     WidgetApplication();

@@ -7,9 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-
-namespace
-{
+namespace {
 void BodeGraphFullRedraw(benchmark::State& state)
 {
     WidgetApplication();

@@ -1,8 +1,7 @@
+#include "SilentServices.h"
 #include "engine/AppState.h"
 #include "engine/DirectionMatrices.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-
-#include "SilentServices.h"
 
 #include <benchmark/benchmark.h>
 

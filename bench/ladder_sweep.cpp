@@ -1,11 +1,10 @@
 // One way's full filter sweep: a fourth-order low-pass ladder solved at all 501 grid points with the
 // driver's impedance curve as the load, transfer and input impedance written to their stores.
+#include "SilentServices.h"
 #include "engine/AppState.h"
 #include "engine/FilterResponse.h"
 #include "engine/FilterSynthesis.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-
-#include "SilentServices.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 #include "BenchProject.h"
 #include "SilentServices.h"
 #include "WidgetApplication.h"
-#include "engine/EngineCore.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
+#include "engine/EngineCore.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/FilterResponse.h"
 #include "engine/GeometryChain.h"
@@ -17,9 +17,9 @@
 #include "files/UserFolders.h"
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
-#include "widgets/SharedPictures.h"
 #include "shell/WindowlessShell.h"
 #include "shell/modLayout.h"
+#include "widgets/SharedPictures.h"
 
 #include <QMainWindow>
 #include <QMdiArea>

@@ -2,10 +2,10 @@
 // read, install, reload and lay out the windows, recompute every curve.
 #include "SilentServices.h"
 #include "WidgetApplication.h"
-
-#include "engine/EngineCore.h"
+#include "editors/crossover/DriverEditorFactory.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "engine/AppState.h"
+#include "engine/EngineCore.h"
 #include "engine/FilterResponse.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/ProjectOperations.h"
@@ -15,7 +15,6 @@
 #include "files/QmtProjectFile.h"
 #include "files/UserFolders.h"
 #include "files/ui/ApriProgetto.h"
-#include "editors/crossover/DriverEditorFactory.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "platform/ModalPresenter.h"
@@ -25,6 +24,7 @@
 #include "widgets/SharedPictures.h"
 
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -56,7 +56,8 @@ void SilentOpenOfAThreeWayQmtProject(benchmark::State& run)
     EngineCore core{state, reports, texts};
     AcousticEngine& engine = core.Engine;
     engine.Yield = [] {};
-    UserFolders folders(QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo"), [&home](int) { return home.path() + '/'; });
+    UserFolders folders(QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo"),
+                        [&home](int) { return home.path() + '/'; });
     folders.CaricaPercorsi(QStringLiteral("Crossovers"));
     Quiet quiet;
     SharedPictures pictures;
@@ -68,8 +69,18 @@ void SilentOpenOfAThreeWayQmtProject(benchmark::State& run)
     engine.AttachFilterWindows(windows);
     engine.AttachResultsWindow(results);
     DimensionaTrasferimento(state, core.Response);
-    ProjectFlowServices s{{state, texts, quiet, quiet}, quiet, engine, windows, results, shell, quiet, folders,
-                          pictures, quiet, nullptr, choice};
+    ProjectFlowServices s{{state, texts, quiet, quiet},
+                          quiet,
+                          engine,
+                          windows,
+                          results,
+                          shell,
+                          quiet,
+                          folders,
+                          pictures,
+                          quiet,
+                          nullptr,
+                          choice};
 
     NuovoProgetto(engine);
     const int kinds[3] = {FilterHighPass, FilterBandPass, FilterLowPass};

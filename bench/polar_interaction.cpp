@@ -5,12 +5,12 @@
 #include "graphs/polar/PolarGraph.h"
 
 #include <QMouseEvent>
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
-namespace
-{
+namespace {
 void PolarGraphDragStep(benchmark::State& state)
 {
     WidgetApplication();

@@ -9,8 +9,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 void WriteLobe(PolarCurveStore& store, double width)
 {
     for (int a = -90; a <= 90; ++a)

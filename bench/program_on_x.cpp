@@ -106,8 +106,8 @@ void FilterWindowCommit(benchmark::State& run)
         const std::array<int, 3> now = program.HistoryTraces();
         const int fewest = *std::min_element(now.begin(), now.end());
         const int most = *std::max_element(now.begin(), now.end());
-        if (traces == 0 || fewest < traces - band || fewest > traces + band ||
-            most + 2 * band / 3 > BodeCurveStore::HistoryCapacity) {
+        if (traces == 0 || fewest < traces - band || fewest > traces + band
+            || most + 2 * band / 3 > BodeCurveStore::HistoryCapacity) {
             run.PauseTiming();
             program.CommitUntilHistory(traces - band);
             run.ResumeTiming();

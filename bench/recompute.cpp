@@ -1,19 +1,19 @@
 // A full recomputation of a designed three-way loudspeaker: the three ways' filters and acoustic
 // responses, the totals, the total impedance, the room field over its 36 directions and the
 // vertical polar diagram, after the geometry chain has built its tables.
-#include "engine/EngineCore.h"
+#include "engine/Recompute.h"
+
+#include "SilentServices.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
+#include "engine/EngineCore.h"
 #include "engine/FilterResponse.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/GeometryChain.h"
 #include "engine/ProjectOperations.h"
-#include "engine/Recompute.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/polar/store/PolarCurveStore.h"
-
-#include "SilentServices.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,9 +13,11 @@ class OnlineStartup : public OnlineServices, public SettingsMigration
 public:
     // updateAddress, when not empty, stands for the address the start-up names.
     OnlineStartup(MigrationTargets migration, AutoUpdate& update, NewsPage& news, QString updateAddress = {})
-        : m_migration(migration), m_update(update), m_news(news), m_updateAddress(std::move(updateAddress))
-    {
-    }
+        : m_migration(migration),
+          m_update(update),
+          m_news(news),
+          m_updateAddress(std::move(updateAddress))
+    {}
 
     bool ConvertePreferenze() override { return ::ConvertePreferenze(m_migration); }
     void Update(const QString& address, const QString& question) override

@@ -1,18 +1,18 @@
 #include "app/Program.h"
 
+#include "base/ProductInfo.h"
 #include "editors/crossover/frmFiltro.h"
 #include "graphs/common/TwipsScale.h"
 #include "online/UploadSettings.h"
 #include "report/ProgramReportSources.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
-#include "base/ProductInfo.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QrCodePicture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QAction>
 #include <QDir>
 #include <QMdiArea>
 #include <QScreen>
@@ -32,7 +32,8 @@ std::function<frmFiltro*(int)> FilterWindowOf(const std::unique_ptr<FilterWindow
 } // namespace
 
 Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
-    : m_core(setup, m_messages, m_pointer), m_help(setup.programFolder, m_opener, m_messages, m_core.Lingua),
+    : m_core(setup, m_messages, m_pointer),
+      m_help(setup.programFolder, m_opener, m_messages, m_core.Lingua),
       m_menuStrip(new MenuStripPanel({.state = m_core.State,
                                       .language = m_core.Lingua,
                                       .printers = m_printers,
@@ -65,8 +66,9 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                 .endProgram = setup.endAtOnce ? setup.endAtOnce : [] { std::_Exit(0); }},
                {.Major = TARVO_VERSION_MAJOR, .Minor = TARVO_VERSION_MINOR, .Revision = TARVO_VERSION_PATCH},
                ProductInfo::UpdatePublicKey(), setup.online),
-      m_news(m_core.State, [this] { return m_core.Lingua.CurrentLanguage(); }, m_core.Folders.Table, m_opener,
-             setup.newsAddress.isEmpty() ? ProductInfo::NewsAddress() : setup.newsAddress, setup.online),
+      m_news(
+          m_core.State, [this] { return m_core.Lingua.CurrentLanguage(); }, m_core.Folders.Table, m_opener,
+          setup.newsAddress.isEmpty() ? ProductInfo::NewsAddress() : setup.newsAddress, setup.online),
       m_reportUpload({.pointer = m_pointer,
                       .progress = m_progressBox,
                       .uploadSettings =
@@ -87,26 +89,25 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     QApplication::setWindowIcon(ProgramIcon());
 
     // The windows and the commands, each built once from what exists before it.
-    m_mainWindow = std::make_unique<mdiMainForm>(
-        MainWindowServices{.state = m_core.State,
-                           .language = m_core.Lingua,
-                           .folders = m_core.Folders,
-                           .settings = m_core.Settings,
-                           .placement = m_core.Placement,
-                           .help = m_help,
-                           .engine = m_core.Engine(),
-                           .messages = m_messages,
-                           .pointer = m_pointer},
-        std::move(windowSetup),
-        MainWindowCollaborators{.splash = m_splash.get(),
-                                .online = &m_onlineStartup,
-                                .migration = &m_onlineStartup,
-                                .menu = m_menuStrip,
-                                .results = &m_results,
-                                .layout = &m_layout,
-                                .project = &m_projectCommands,
-                                .followers = &m_languageFollowers,
-                                .shortcuts = &m_shortcuts});
+    m_mainWindow = std::make_unique<mdiMainForm>(MainWindowServices{.state = m_core.State,
+                                                                    .language = m_core.Lingua,
+                                                                    .folders = m_core.Folders,
+                                                                    .settings = m_core.Settings,
+                                                                    .placement = m_core.Placement,
+                                                                    .help = m_help,
+                                                                    .engine = m_core.Engine(),
+                                                                    .messages = m_messages,
+                                                                    .pointer = m_pointer},
+                                                 std::move(windowSetup),
+                                                 MainWindowCollaborators{.splash = m_splash.get(),
+                                                                         .online = &m_onlineStartup,
+                                                                         .migration = &m_onlineStartup,
+                                                                         .menu = m_menuStrip,
+                                                                         .results = &m_results,
+                                                                         .layout = &m_layout,
+                                                                         .project = &m_projectCommands,
+                                                                         .followers = &m_languageFollowers,
+                                                                         .shortcuts = &m_shortcuts});
     m_mainWindow->setMenuWidget(m_menuStrip);
     m_driverEditors = std::make_unique<LoudspeakerEditorFactory>(
         LoudspeakerEditorServices{.state = m_core.State,
@@ -117,8 +118,8 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                                   .placement = m_core.Placement.PosizioneFinestraAltoparlante},
         m_mainWindow.get());
     m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
-                                                        m_shortcuts, m_layout, m_results, m_clipboard,
-                                                        *m_driverEditors, m_mainWindow->mdiArea());
+                                                        m_shortcuts, m_layout, m_results, m_clipboard, *m_driverEditors,
+                                                        m_mainWindow->mdiArea());
     m_dialogs = std::make_unique<ProgramDialogs>(ProgramDialogServices{
         .project = m_projectCommands,
         .print = {.state = m_core.State,
@@ -148,10 +149,8 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
         .modal = m_modal,
         .owner = m_mainWindow.get(),
         .preferences = [this] { PreferencesCommand(); },
-        .layOutWindows =
-            [this] {
-                m_layout.DisponiFinestre(LayoutToApply(m_core.State.Environment(EnvLayout).ToInteger()), true);
-            }});
+        .layOutWindows
+        = [this] { m_layout.DisponiFinestre(LayoutToApply(m_core.State.Environment(EnvLayout).ToInteger()), true); }});
     m_wizard = std::make_unique<NewProjectWizard>(NewProjectWizardServices{.engine = m_core.Engine(),
                                                                            .texts = m_core.Lingua,
                                                                            .messages = m_messages,
@@ -234,8 +233,9 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_projectCommands.SetNewProjectCommand([this] { m_wizard->mnuFileNuovoProgetto_Click(); });
     m_commands->SetMenuBar(&m_menuStrip->CustomMenu1());
     m_shortcuts.SetTarget(m_commands.get());
-    QObject::connect(&m_menuStrip->CustomMenu1(), &CustomMenu::KeyDown, m_commands.get(),
-                     [this](int key, Qt::KeyboardModifiers modifiers) { m_shortcuts.GestioneShortcut(key, modifiers); });
+    QObject::connect(
+        &m_menuStrip->CustomMenu1(), &CustomMenu::KeyDown, m_commands.get(),
+        [this](int key, Qt::KeyboardModifiers modifiers) { m_shortcuts.GestioneShortcut(key, modifiers); });
 }
 
 void Program::Yield()

@@ -24,12 +24,12 @@
 #include "shell/NewProjectWizard.h"
 #include "shell/ProgramDialogs.h"
 #include "shell/ProjectWindowsLanguage.h"
+#include "shell/frmPreferenze.h"
+#include "shell/frmSplashScreen.h"
 #include "shell/mdiMainForm.h"
 #include "shell/modLayout.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
-#include "shell/frmPreferenze.h"
-#include "shell/frmSplashScreen.h"
 #include "widgets/ToolTipBalloon.h"
 
 #include <memory>
@@ -95,11 +95,11 @@ private:
     ProgramCore m_core;
     HelpFiles m_help;
     SharedPictures m_pictures;
-    MenuStripPanel* m_menuStrip; // owned by the main window once it holds it
-    ShortcutRelay m_shortcuts;   // to the menu commands, once they exist
-    modLayout m_layout;          // attached once the windows it arranges exist
+    MenuStripPanel* m_menuStrip;     // owned by the main window once it holds it
+    ShortcutRelay m_shortcuts;       // to the menu commands, once they exist
+    modLayout m_layout;              // attached once the windows it arranges exist
     ResultsWindowOnDemand m_results; // attached to the engine; created on first use
-    ToolTipBalloon m_balloon; // the balloon tips of edit boxes, as tool tips
+    ToolTipBalloon m_balloon;        // the balloon tips of edit boxes, as tool tips
     DetachedProcessLauncher m_launcher;
     QtProgressBox m_progressBox;
     std::unique_ptr<frmSplashScreen> m_splash; // also the about window
@@ -107,7 +107,7 @@ private:
     NewsPage m_news;
     ErrorReportUpload m_reportUpload;
     OnlineStartup m_onlineStartup;
-    ImportChoice m_importChoice;          // the section choice, kept from one open to the next
+    ImportChoice m_importChoice;           // the section choice, kept from one open to the next
     ProjectFileCommands m_projectCommands; // attached once the windows it works with exist
     std::unique_ptr<mdiMainForm> m_mainWindow;
     std::unique_ptr<LoudspeakerEditorFactory> m_driverEditors;

@@ -1,7 +1,7 @@
 #include "app/ProgramCore.h"
 
-#include "files/FileIO.h"
 #include "base/ProductInfo.h"
+#include "files/FileIO.h"
 
 ProgramCore::ProgramCore(const ProgramSetup& setup, MessageBoxService& messages, PointerControl& pointer)
     : Lingua(setup.programFolder, setup.systemLanguageName, &State),
@@ -12,5 +12,4 @@ ProgramCore::ProgramCore(const ProgramSetup& setup, MessageBoxService& messages,
       Placement(QString(), &State, OnFileError),
       ErrorReports(State, Lingua, messages),
       Core(State, ErrorReports, Lingua)
-{
-}
+{}

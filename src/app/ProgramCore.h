@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/EngineCore.h"
 #include "base/FileErrorHandler.h"
 #include "engine/AppState.h"
+#include "engine/EngineCore.h"
 #include "files/EnvironmentFile.h"
 #include "files/ErrorReportBox.h"
 #include "files/FileServices.h"
@@ -25,7 +25,7 @@ struct ProgramSetup
     QString executablePath; // entered in the table of installed programs
     SpecialFolderLookup specialFolders = GetSpecialFolder;
     std::function<QString()> systemLanguageName; // empty: asked of the platform
-    std::function<void()> endAtOnce; // ends the program with no shut-down (an update started); empty: exits
+    std::function<void()> endAtOnce;             // ends the program with no shut-down (an update started); empty: exits
     // The web folders of the update check and of the news lists; empty: the installation's.
     QString updateAddress;
     QString newsAddress;

@@ -1,5 +1,7 @@
 #pragma once
+#ifndef Q_MOC_RUN // moc cannot read the standard concepts header, and needs nothing from it
 #include <concepts>
+#endif
 #include <limits>
 #include <stdexcept>
 

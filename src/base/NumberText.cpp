@@ -94,12 +94,6 @@ double ReadNumberText(const QString& input)
     return ReadLeadingNumber(text);
 }
 
-float TextToNumber(const QString& text)
-{
-    return static_cast<float>(ReadNumberText(text));
-}
+float TextToNumber(const QString& text) { return static_cast<float>(ReadNumberText(text)); }
 
-double LeadingNumber(const QString& text)
-{
-    return ReadLeadingNumber(text.trimmed());
-}
+double LeadingNumber(const QString& text) { return ReadLeadingNumber(text.trimmed()); }

@@ -10,8 +10,7 @@
 #include <memory>
 #include <mutex>
 
-namespace
-{
+namespace {
 // What the calling thread and its helpers share. A helper that the pool starts only after the
 // calling thread has run out of slices finds the call closed and leaves without touching the work:
 // the call waits for helpers at work, never for a busy pool.

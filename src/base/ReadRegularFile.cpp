@@ -9,10 +9,7 @@
 
 namespace {
 
-QString SystemDescription(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
+QString SystemDescription(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 } // namespace
 

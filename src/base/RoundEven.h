@@ -7,10 +7,7 @@
 
 // The program's rounding to a whole number (twips, Hz, degrees, scale values): halves go to the
 // even neighbour, under the default rounding mode. Every such rounding goes through here.
-inline double RoundHalfEven(double value)
-{
-    return std::nearbyint(value);
-}
+inline double RoundHalfEven(double value) { return std::nearbyint(value); }
 
 // Rounded into the 32-bit range: a value beyond it gives the nearest end, and a value that is not
 // a number gives 0. Drawing and window geometry round through here, where an exception would end

@@ -4,6 +4,7 @@
 #include "base/RoundEven.h"
 
 #include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -50,10 +51,7 @@ double Variant::ToDouble() const
     return 0.0;
 }
 
-int32_t Variant::ToInteger() const
-{
-    return CheckedInteger<int32_t>(RoundHalfEven(ToDouble()));
-}
+int32_t Variant::ToInteger() const { return CheckedInteger<int32_t>(RoundHalfEven(ToDouble())); }
 
 bool Variant::ToBoolean() const
 {

@@ -12,7 +12,10 @@ class Variant
 {
 public:
     enum class Kind { Empty, Null, Integer16, Integer32, Single, Double, Boolean, Text, Date };
-    struct NullTag { bool operator==(const NullTag&) const = default; };
+    struct NullTag
+    {
+        bool operator==(const NullTag&) const = default;
+    };
 
     Variant() = default;
     static Variant Null() { return Variant(NullTag{}); }
@@ -58,7 +61,8 @@ public:
 
 private:
     template <class T>
-    explicit Variant(T v) : m_value(std::move(v)) {}
+    explicit Variant(T v) : m_value(std::move(v))
+    {}
 
     // The order of the alternatives is the order of Kind.
     std::variant<std::monostate, NullTag, int16_t, int32_t, float, double, bool, QString, QDateTime> m_value;

@@ -3,6 +3,7 @@
 #include "base/Windows1252.h"
 
 #include <QLocale>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -45,8 +46,8 @@ Variant WrittenField::ToVariant() const
     case Kind::Number:
         break;
     }
-    const bool whole = std::floor(number) == number && !text.contains(u'.') &&
-                       !text.contains(u'E', Qt::CaseInsensitive);
+    const bool whole = std::floor(number) == number && !text.contains(u'.')
+        && !text.contains(u'E', Qt::CaseInsensitive);
     if (whole && number >= std::numeric_limits<int16_t>::min() && number <= std::numeric_limits<int16_t>::max())
         return Variant::Integer16(static_cast<int16_t>(number));
     if (whole && number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max())
@@ -133,8 +134,8 @@ WrittenField WrittenFormReader::Next()
         field.boolean = item.compare("#TRUE#", Qt::CaseInsensitive) == 0;
     } else if (item.compare("#NULL#", Qt::CaseInsensitive) == 0) {
         field.kind = WrittenField::Kind::Null;
-    } else if (item.size() >= 2 && item.front() == u'#' && item.back() == u'#' &&
-               ParseDate(item.mid(1, item.size() - 2), &field.date)) {
+    } else if (item.size() >= 2 && item.front() == u'#' && item.back() == u'#'
+               && ParseDate(item.mid(1, item.size() - 2), &field.date)) {
         field.kind = WrittenField::Kind::Date;
     } else {
         bool ok = false;
@@ -152,10 +153,7 @@ QString WrittenText(const QString& text)
     return u'"' + t + u'"';
 }
 
-QString WrittenBoolean(bool value)
-{
-    return value ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#");
-}
+QString WrittenBoolean(bool value) { return value ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"); }
 
 QString WrittenDate(const QDateTime& value)
 {
@@ -164,10 +162,7 @@ QString WrittenDate(const QDateTime& value)
     return u'#' + value.toString("yyyy-MM-dd hh:mm:ss") + u'#';
 }
 
-QString WrittenNull()
-{
-    return QStringLiteral("#NULL#");
-}
+QString WrittenNull() { return QStringLiteral("#NULL#"); }
 
 // std::to_chars and std::from_chars ignore the C locale, which QCoreApplication sets from the
 // environment: snprintf and strtod would write and read "0,7" under a comma-decimal locale.
@@ -177,18 +172,15 @@ QString WrittenNumber(double value, int significantDigits)
     if (std::isnan(value))
         return QStringLiteral("NAN");
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                                   significantDigits).ptr;
+    const auto end
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significantDigits).ptr;
     QString text = QString::fromLatin1(buffer, end - buffer).toUpper();
     if (text == "-0")
         text = "0";
     return text;
 }
 
-QString WrittenInteger(qint64 value)
-{
-    return QString::number(value);
-}
+QString WrittenInteger(qint64 value) { return QString::number(value); }
 
 // The fewest digits, from the kind's usual count up, that read back as the same value, so a
 // value survives any number of saves and loads.
@@ -206,15 +198,9 @@ QString WrittenRoundTrip(T value, int usualDigits, int maximumDigits)
     return WrittenNumber(value, maximumDigits);
 }
 
-QString WrittenSingle(float value)
-{
-    return WrittenRoundTrip(value, 7, 9);
-}
+QString WrittenSingle(float value) { return WrittenRoundTrip(value, 7, 9); }
 
-QString WrittenDouble(double value)
-{
-    return WrittenRoundTrip(value, 15, 17);
-}
+QString WrittenDouble(double value) { return WrittenRoundTrip(value, 15, 17); }
 
 QString WrittenValue(const Variant& value)
 {
@@ -256,7 +242,4 @@ void WrittenFormWriter::EndLine()
     m_lineHasItem = false;
 }
 
-QByteArray WrittenFormWriter::ToBytes() const
-{
-    return ToWindows1252(m_text);
-}
+QByteArray WrittenFormWriter::ToBytes() const { return ToWindows1252(m_text); }

@@ -86,7 +86,11 @@ public:
     void Item(const QString& itemText);
     void EndLine();
     // A whole line holding one item.
-    void Line(const QString& itemText) { Item(itemText); EndLine(); }
+    void Line(const QString& itemText)
+    {
+        Item(itemText);
+        EndLine();
+    }
     const QString& Text() const { return m_text; }
     QByteArray ToBytes() const;
 

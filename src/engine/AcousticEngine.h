@@ -30,8 +30,8 @@ struct ResultGraphs
 // themselves when they are created. A test builds its own around fakes.
 struct AcousticEngine
 {
-    AcousticEngine(AppState& state, ErrorReporter& reporter, const LanguageTexts& language,
-                   BodeCurveStore& hiddenGraph, ResultGraphs graphs);
+    AcousticEngine(AppState& state, ErrorReporter& reporter, const LanguageTexts& language, BodeCurveStore& hiddenGraph,
+                   ResultGraphs graphs);
     AcousticEngine(const AcousticEngine&) = delete;
     AcousticEngine& operator=(const AcousticEngine&) = delete;
 

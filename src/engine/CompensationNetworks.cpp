@@ -1,4 +1,5 @@
 #include "engine/CompensationNetworks.h"
+
 #include "engine/AppState.h"
 #include "engine/ErrorReporter.h"
 #include "engine/NumericHelpers.h"

@@ -1,4 +1,5 @@
 #include "engine/DirectionMatrices.h"
+
 #include "engine/AppState.h"
 #include "engine/ErrorReporter.h"
 #include "engine/FiniteCurveValue.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr float kDefaultDistance = 0.3f; // m, for a distance of 0
+constexpr float kDefaultDistance = 0.3f;    // m, for a distance of 0
 constexpr float kDirectionDistance = 20.0f; // m from the tweeter
 constexpr int kPolarAngles = DirectionMatrices::LastAngle - DirectionMatrices::FirstAngle + 1;
 
@@ -81,8 +82,8 @@ RoutineErrors DistanceAndAngleErrors(AppState& state, ErrorReporter& reporter)
 }
 
 void CalcolaDistanzaEAngolo(const Progetto& project, int IndiceVia, float Distanza, float Angolo,
-                            float AngoloOrizzontale, float& DistanzaVia, float& AngoloVia,
-                            float& AngoloOrizzontaleVia, RoutineErrors& errors)
+                            float AngoloOrizzontale, float& DistanzaVia, float& AngoloVia, float& AngoloOrizzontaleVia,
+                            RoutineErrors& errors)
 {
     const auto& geometry = project.Altoparlante(IndiceVia).Geometria;
     const float R = Distanza == 0.0f ? kDefaultDistance : Distanza;
@@ -139,7 +140,13 @@ void CalcolaMatriceDirezioni(AppState& state, ErrorReporter& reporter, const Bod
     // once per way and direction, in the order the directions are numbered. The 36 directions meet
     // the piston at a handful of whole angles; the combined directivity of each direction is the
     // sum of the piston's values at its two angles, each computed once per grid point.
-    struct Path { float distance; double distanceLevel; std::size_t vertical; std::size_t horizontal; };
+    struct Path
+    {
+        float distance;
+        double distanceLevel;
+        std::size_t vertical;
+        std::size_t horizontal;
+    };
     float d = 0.0f, psi = 0.0f, theta = 0.0f;
     for (int w = 0; w < WayCount; ++w) {
         const float Dw = project.Altoparlante(w).Parametro(ParD).ToSingle() / 1000.0f;
@@ -158,8 +165,8 @@ void CalcolaMatriceDirezioni(AppState& state, ErrorReporter& reporter, const Bod
         RunStep(errors, [&] {
             for (std::size_t k = 0; k < kDirections.size(); ++k) {
                 const Direction& direction = kDirections[k];
-                CalcolaDistanzaEAngolo(project, w, kDirectionDistance, direction.vertical, direction.horizontal, d,
-                                       psi, theta, errors);
+                CalcolaDistanzaEAngolo(project, w, kDirectionDistance, direction.vertical, direction.horizontal, d, psi,
+                                       theta, errors);
                 paths[k] = {d, -DecibelLimitato(d) + direction.weightDB, angleSlot(WholeDegree(psi)),
                             angleSlot(WholeDegree(theta))};
             }

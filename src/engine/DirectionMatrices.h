@@ -61,8 +61,8 @@ RoutineErrors DistanceAndAngleErrors(AppState& state, ErrorReporter& reporter);
 // AngoloOrizzontale. When the point is straight above or below the driver the angle cannot be
 // computed: that is reported and AngoloVia keeps the value it had.
 void CalcolaDistanzaEAngolo(const Progetto& project, int IndiceVia, float Distanza, float Angolo,
-                            float AngoloOrizzontale, float& DistanzaVia, float& AngoloVia,
-                            float& AngoloOrizzontaleVia, RoutineErrors& errors);
+                            float AngoloOrizzontale, float& DistanzaVia, float& AngoloVia, float& AngoloOrizzontaleVia,
+                            RoutineErrors& errors);
 
 // Fills the vertical polar tables from the current project.
 void CalcolaMatricePolareVerticale(AppState& state, ErrorReporter& reporter, DirectionMatrices& matrices);

@@ -18,10 +18,7 @@ constexpr float kHalfPi = 1.5707965f;
 constexpr double kNepersToDecibels = 8.68588924407959;
 constexpr float kSlopeStartWoofer = 200.0f; // Hz
 
-float Sign(float x)
-{
-    return static_cast<float>((x > 0) - (x < 0));
-}
+float Sign(float x) { return static_cast<float>((x > 0) - (x < 0)); }
 
 // What the second-order high-pass and low-pass share at f against the corner fc: the squared
 // frequency ratio g, the magnitude M of their common denominator and their phase, which goes from
@@ -64,9 +61,8 @@ void FiltroPB2(float fc, float Q, float f, float& level, float& phase)
     phase = s.phase - 180.0f;
 }
 
-void CurvaRispostaAltoparlante(float D, float Fs, float Qts, float Spl, float Fa, float Qa, float slope,
-                               int16_t type, int16_t angle, int16_t levelCurve, int16_t phaseCurve,
-                               BodeCurveStore& graph)
+void CurvaRispostaAltoparlante(float D, float Fs, float Qts, float Spl, float Fa, float Qa, float slope, int16_t type,
+                               int16_t angle, int16_t levelCurve, int16_t phaseCurve, BodeCurveStore& graph)
 {
     const float Dm = D / 1000.0f;
     const float slopeStart = type == DriverWoofer ? kSlopeStartWoofer : 2.5f * Fs;
@@ -101,8 +97,8 @@ void CurvaRispostaAltoparlante(float D, float Fs, float Qts, float Spl, float Fa
     graph.SetCurveEnabled(phaseCurve, true);
 }
 
-void CurvaImpedenzaAltoparlante(float Fs, float Qts, float Qms, float Re, float Le, int16_t type,
-                                int16_t modulusCurve, int16_t phaseCurve, BodeCurveStore& graph)
+void CurvaImpedenzaAltoparlante(float Fs, float Qts, float Qms, float Re, float Le, int16_t type, int16_t modulusCurve,
+                                int16_t phaseCurve, BodeCurveStore& graph)
 {
     const bool resonance = Fs != 0.0f && Qts != 0.0f && Qms != 0.0f;
     const float Res = resonance ? Re * (Qms / Qts - 1.0f) : 0.0f; // peak of the motional impedance
@@ -130,8 +126,9 @@ void CurvaImpedenzaAltoparlante(float Fs, float Qts, float Qms, float Re, float 
         const float X = a + Zm * std::sin(theta);
         graph.SetCurves(modulusCurve, x, FiniteCurveValue(std::sqrt(R * R + X * X)));
         // A coil of no resistance and no inductance is a short: no impedance, no phase.
-        const float phase = R == 0.0f && X == 0.0f ? 0.0f
-                                                   : static_cast<float>(std::atan(static_cast<double>(X / R)) * 180.0 / kPi);
+        const float phase = R == 0.0f && X == 0.0f
+            ? 0.0f
+            : static_cast<float>(std::atan(static_cast<double>(X / R)) * 180.0 / kPi);
         graph.SetCurves(phaseCurve, x, FiniteCurveValue(phase));
     }
     graph.SetCurveEnabled(modulusCurve, true);

@@ -15,10 +15,10 @@ class EngineCore
 public:
     EngineCore(AppState& state, ErrorReporter& reporter, const LanguageTexts& texts);
 
-    BodeCurveStore HiddenGraph;  // the main window's scratch store of the driver-curve synthesis
-    BodeCurveStore Response;     // the results window's response graph (50 dB span)
-    BodeCurveStore Impedance;    // its impedance graph
-    BodeCurveStore FineResponse; // its fine-scale response graph (5 dB span)
+    BodeCurveStore HiddenGraph;    // the main window's scratch store of the driver-curve synthesis
+    BodeCurveStore Response;       // the results window's response graph (50 dB span)
+    BodeCurveStore Impedance;      // its impedance graph
+    BodeCurveStore FineResponse;   // its fine-scale response graph (5 dB span)
     PolarCurveStore VerticalPolar; // its polar graph
     AcousticEngine Engine;
 };

@@ -53,7 +53,10 @@ class RoutineErrors
 {
 public:
     RoutineErrors(AppState& state, ErrorReporter& reporter, QString routine)
-        : m_state(state), m_reporter(reporter), m_routine(std::move(routine)) {}
+        : m_state(state),
+          m_reporter(reporter),
+          m_routine(std::move(routine))
+    {}
 
     // Records the routine in RoutineCorrente, "" in FileCorrente, and reports - the first time
     // only, and within a recomputation only when the routine has not been reported in it yet.

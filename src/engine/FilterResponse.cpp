@@ -16,8 +16,8 @@ void DimensionaTrasferimento(AppState& state, const BodeCurveStore& response)
     state.TrasferimentoFiltro.Allocate(response.Points());
 }
 
-void CalcolaRispostaEImpedenzaFiltro(AppState& state, const BodeCurveStore& response,
-                                     BodeCurveStore& impedance, ErrorReporter& reporter, int16_t way)
+void CalcolaRispostaEImpedenzaFiltro(AppState& state, const BodeCurveStore& response, BodeCurveStore& impedance,
+                                     ErrorReporter& reporter, int16_t way)
 {
     const Progetto& project = state.ProgettoCorrente;
     const DatiAltoparlante& driver = project.Altoparlante(way);

@@ -17,5 +17,5 @@ void DimensionaTrasferimento(AppState& state, const BodeCurveStore& response);
 // load's own. An inactive way, an undefined driver or one without curves changes nothing.
 // A failing step is reported once per call and the sweep goes on; a point whose solution fails keeps
 // the previous point's results.
-void CalcolaRispostaEImpedenzaFiltro(AppState& state, const BodeCurveStore& response,
-                                     BodeCurveStore& impedance, ErrorReporter& reporter, int16_t way);
+void CalcolaRispostaEImpedenzaFiltro(AppState& state, const BodeCurveStore& response, BodeCurveStore& impedance,
+                                     ErrorReporter& reporter, int16_t way);

@@ -17,10 +17,7 @@ namespace {
 constexpr double kMicro = 1000000.0; // farad to uF
 constexpr double kMilli = 1000.0;    // henry to mH
 
-QString AlignmentText(const Variant& alignment)
-{
-    return alignment.ToText().toLower();
-}
+QString AlignmentText(const Variant& alignment) { return alignment.ToText().toLower(); }
 
 // Coefficients of the fourth-order designs.
 struct FourthOrderCoefficients
@@ -73,7 +70,7 @@ struct DesignedCell
 
 // Why a way's inputs allow no design, or nothing when they do.
 std::optional<ComputationError> CheckDesignInputs(int order, int filterType, float R, float fA, float fB,
-                                              const Variant& alignment)
+                                                  const Variant& alignment)
 {
     const ComputationError division{11, QStringLiteral("Division by zero")};
     const ComputationError argument{5, QStringLiteral("Invalid procedure call or argument")};
@@ -94,7 +91,6 @@ std::optional<ComputationError> CheckDesignInputs(int order, int filterType, flo
 
 } // namespace
 
-
 double SecondOrderDamping(const Variant& alignment)
 {
     const QString a = AlignmentText(alignment);
@@ -106,15 +102,9 @@ double SecondOrderDamping(const Variant& alignment)
     return x >= 0 ? 2.0 * std::pow(10.0, -x / 20.0) : 0.0;
 }
 
-void FormulaPA1(float R, float f, float& C)
-{
-    C = static_cast<float>(kMicro / (f * kTwoPi * R));
-}
+void FormulaPA1(float R, float f, float& C) { C = static_cast<float>(kMicro / (f * kTwoPi * R)); }
 
-void FormulaPB1(float R, float f, float& L)
-{
-    L = static_cast<float>(kMilli * R / (kTwoPi * f));
-}
+void FormulaPB1(float R, float f, float& L) { L = static_cast<float>(kMilli * R / (kTwoPi * f)); }
 
 void FormulaBanda1(float R, float fA, float fB, float& C, float& L, float& r)
 {
@@ -221,8 +211,7 @@ void ProgettaFiltro(AppState& state, ErrorReporter& reporter, int16_t way)
         const float fB = via.Parametro(ViaFtPB).ToSingle();
         const float R = project.Altoparlante(way).Parametro(ParRe).ToSingle();
 
-        Variant alignment =
-            Variant::Text(WithoutSpaces(via.Parametro(ViaAllineamento).ToText()).left(3).toLower());
+        Variant alignment = Variant::Text(WithoutSpaces(via.Parametro(ViaAllineamento).ToText()).left(3).toLower());
         if (alignment.AsText() != u"apc" && alignment.AsText() != u"cpc")
             alignment = via.Parametro(ViaAmpiezzaPicco);
         if (order == 2 && threeWays)

@@ -20,8 +20,8 @@ void FormulaPB1(float R, float f, float& L);
 void FormulaBanda1(float R, float fA, float fB, float& C, float& L, float& r);
 void FormulaPA2(const Variant& alignment, float R, float fA, float fB, float& C, float& L);
 void FormulaPB2(const Variant& alignment, float R, float fA, float fB, float& L, float& C);
-void FormulaBanda2(const Variant& alignment, float R, float fA, float fB, float& L2, float& C1, float& L3,
-                   float& C4, float& h);
+void FormulaBanda2(const Variant& alignment, float R, float fA, float fB, float& L2, float& C1, float& L3, float& C4,
+                   float& h);
 void FormulaPA3(float R, float f, float& C1, float& L2, float& C3);
 void FormulaPB3(float R, float f, float& L1, float& C2, float& L3);
 void FormulaPA4(const Variant& alignment, float R, float f, float& C1, float& L2, float& C3, float& L4);

@@ -9,10 +9,7 @@ bool IsSeries(int p) { return p % 2 == 1; }
 
 } // namespace
 
-bool ValidCellValue(float value)
-{
-    return value >= kMinimumValue && value != kEmptyValue;
-}
+bool ValidCellValue(float value) { return value >= kMinimumValue && value != kEmptyValue; }
 
 void AzzeraCelle(Progetto& project, int16_t way)
 {

@@ -44,8 +44,8 @@ void RiduciRete(Complesso Z1, Complesso Z2, Complesso Z3, Complesso Z4, Compless
     H = CProdotto(H, CDivisione(ZL, CSomma(Z7, ZL)));
 }
 
-void RisolviRete(const DatiVia& via, float loadModulus, float loadPhase, float frequency, float& level,
-                 float& phase, float& inputModulus, float& inputPhase)
+void RisolviRete(const DatiVia& via, float loadModulus, float loadPhase, float frequency, float& level, float& phase,
+                 float& inputModulus, float& inputPhase)
 {
     PreparedLadder(via).Solve(loadModulus, loadPhase, frequency, level, phase, inputModulus, inputPhase);
 }
@@ -67,8 +67,8 @@ PreparedLadder::PreparedLadder(const DatiVia& via) : m_z7{via.R(7).Valore, 0.0}
 Complesso PreparedLadder::Position(int position, float omega) const
 {
     const Branch& branch = m_branches.at(static_cast<size_t>(position - 1));
-    Complesso P =
-        branch.fixedParallel ? branch.parallel : CParallelo(ImpedenzaCella(branch.za, omega), {branch.r, 0.0});
+    Complesso P = branch.fixedParallel ? branch.parallel
+                                       : CParallelo(ImpedenzaCella(branch.za, omega), {branch.r, 0.0});
     P = CSerie(P, ImpedenzaCella(branch.z, omega));
     if (position % 2 == 0)
         P = CSerie(P, ImpedenzaCella(branch.zb, omega));
@@ -76,7 +76,7 @@ Complesso PreparedLadder::Position(int position, float omega) const
 }
 
 void PreparedLadder::Solve(float loadModulus, float loadPhase, float frequency, float& level, float& phase,
-                             float& inputModulus, float& inputPhase) const
+                           float& inputModulus, float& inputPhase) const
 {
     const float omega = static_cast<float>(frequency * kTwoPi);
     const Complesso ZL = CPolare(loadModulus, loadPhase);

@@ -27,8 +27,8 @@ void RiduciRete(Complesso Z1, Complesso Z2, Complesso Z3, Complesso Z4, Compless
 // Solves one way's ladder at one frequency (Hz) with a load of the given modulus (ohm) and phase
 // (degrees): transfer level (dB) and phase (degrees), input impedance modulus (ohm) and phase
 // (degrees). Phases follow CFase, between -90 and +270 degrees.
-void RisolviRete(const DatiVia& via, float loadModulus, float loadPhase, float frequency, float& level,
-                 float& phase, float& inputModulus, float& inputPhase);
+void RisolviRete(const DatiVia& via, float loadModulus, float loadPhase, float frequency, float& level, float& phase,
+                 float& inputModulus, float& inputPhase);
 
 // A way's ladder made ready for a sweep over many frequencies: the part of each position that does
 // not depend on frequency (Za || R, when Za is not reactive) is combined once. Every result equals
@@ -38,8 +38,8 @@ class PreparedLadder
 public:
     explicit PreparedLadder(const DatiVia& via);
     Complesso Position(int position, float omega) const;
-    void Solve(float loadModulus, float loadPhase, float frequency, float& level, float& phase,
-                 float& inputModulus, float& inputPhase) const;
+    void Solve(float loadModulus, float loadPhase, float frequency, float& level, float& phase, float& inputModulus,
+               float& inputPhase) const;
 
 private:
     struct Branch

@@ -122,9 +122,8 @@ void CalcolaGeometriaVia(Progetto& project, const GeometryDialog* DaDialogo, boo
         // one point, and there is no position to show.
         const float driverHeight = in.Ht - in.v;
         const float heights = driverHeight + in.Hm;
-        const QString position = heights != 0.0f
-            ? FormatDecimals(-in.o + H * driverHeight / heights, 1) + unit
-            : QString();
+        const QString position = heights != 0.0f ? FormatDecimals(-in.o + H * driverHeight / heights, 1) + unit
+                                                 : QString();
         dialog.SetText(C::lblPosizioneRiflessione, w, position);
     }
     if (w != 0) {

@@ -6,13 +6,13 @@
 // others ignore the index.
 enum class GeometryControl {
     // Boxes the user types into (lengths in cm, the angle in degrees).
-    txtDistanza_tw_mic,             // tweeter to listening point
-    txtAltezza_tw,                  // tweeter height above the floor
-    txtAltezza_mic,                 // listening-point height
-    txtAngolo_Verticale_mic,        // vertical listening angle
-    txtDistanzaPareteAnteriore_tw,  // tweeter distance from the front wall
-    txtDistanza_tw,                 // (w) vertical distance of driver w below the tweeter
-    txtOffset_tw,                   // (w) depth offset of driver w behind the tweeter
+    txtDistanza_tw_mic,            // tweeter to listening point
+    txtAltezza_tw,                 // tweeter height above the floor
+    txtAltezza_mic,                // listening-point height
+    txtAngolo_Verticale_mic,       // vertical listening angle
+    txtDistanzaPareteAnteriore_tw, // tweeter distance from the front wall
+    txtDistanza_tw,                // (w) vertical distance of driver w below the tweeter
+    txtOffset_tw,                  // (w) depth offset of driver w behind the tweeter
     // Read-outs.
     lblDistanza_mic,
     lblRitardo_mic,

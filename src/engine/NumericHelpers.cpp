@@ -4,6 +4,7 @@
 #include "base/Variant.h"
 
 #include <QLocale>
+
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -69,10 +70,7 @@ std::string RoundDecimalText(double value, int significant, int decimals)
 
 } // namespace
 
-QString FormatDecimals(double value, int decimals)
-{
-    return FormatDecimals(Variant::Double(value), decimals);
-}
+QString FormatDecimals(double value, int decimals) { return FormatDecimals(Variant::Double(value), decimals); }
 
 QString FormatDecimals(const Variant& value, int decimals)
 {
@@ -87,10 +85,7 @@ QString FormatDecimals(const Variant& value, int decimals)
     return text;
 }
 
-double LinearToDB(double amplitude)
-{
-    return 20.0 * std::log(amplitude + kLevelFloor) / kLn10;
-}
+double LinearToDB(double amplitude) { return 20.0 * std::log(amplitude + kLevelFloor) / kLn10; }
 
 float DBToLinear(float level)
 {
@@ -100,10 +95,7 @@ float DBToLinear(float level)
     return static_cast<float>(std::pow(10.0, static_cast<double>(exponent)));
 }
 
-double CModulo(Complesso a)
-{
-    return std::sqrt(a.Re * a.Re + a.Im * a.Im);
-}
+double CModulo(Complesso a) { return std::sqrt(a.Re * a.Re + a.Im * a.Im); }
 
 double CFase(Complesso a)
 {
@@ -120,20 +112,11 @@ Complesso CPolare(double modulus, double degrees)
     return {modulus * std::cos(t), modulus * std::sin(t)};
 }
 
-Complesso CSomma(Complesso a, Complesso b)
-{
-    return {a.Re + b.Re, a.Im + b.Im};
-}
+Complesso CSomma(Complesso a, Complesso b) { return {a.Re + b.Re, a.Im + b.Im}; }
 
-Complesso CSerie(Complesso a, Complesso b)
-{
-    return CSomma(a, b);
-}
+Complesso CSerie(Complesso a, Complesso b) { return CSomma(a, b); }
 
-Complesso CProdotto(Complesso a, Complesso b)
-{
-    return {a.Re * b.Re - a.Im * b.Im, a.Im * b.Re + a.Re * b.Im};
-}
+Complesso CProdotto(Complesso a, Complesso b) { return {a.Re * b.Re - a.Im * b.Im, a.Im * b.Re + a.Re * b.Im}; }
 
 Complesso CDivisione(Complesso a, Complesso b)
 {
@@ -141,10 +124,7 @@ Complesso CDivisione(Complesso a, Complesso b)
     return {(a.Re * b.Re + a.Im * b.Im) / d, (a.Im * b.Re - a.Re * b.Im) / d};
 }
 
-Complesso CParallelo(Complesso a, Complesso b)
-{
-    return CDivisione(CProdotto(a, b), CSomma(a, b));
-}
+Complesso CParallelo(Complesso a, Complesso b) { return CDivisione(CProdotto(a, b), CSomma(a, b)); }
 
 double ArcoSeno(double x)
 {
@@ -163,7 +143,4 @@ double GradiRadianti(double degrees)
     return degrees * static_cast<double>(kDegToRadSingle);
 }
 
-double RadiantiGradi(double radians)
-{
-    return radians / static_cast<double>(kDegToRadSingle);
-}
+double RadiantiGradi(double radians) { return radians / static_cast<double>(kDegToRadSingle); }

@@ -75,10 +75,7 @@ Complesso DirettivitaPistone(float D, float f, int16_t angle)
     return {level, phase};
 }
 
-int16_t WholeDegree(float degrees)
-{
-    return CheckedInteger<int16_t>(RoundHalfEven(degrees));
-}
+int16_t WholeDegree(float degrees) { return CheckedInteger<int16_t>(RoundHalfEven(degrees)); }
 
 Complesso DirettivitaCombinata(float D, float f, int16_t angle1, int16_t angle2)
 {

@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // The settings slot after the listening distance, given its default together with it.
 constexpr int kEnvAfterListeningDistance = EnvDistanzaAscolto + 1;
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // Sets a flag for a scope and clears it on the way out, however the scope ends.
 class ActiveFlag
 {
@@ -57,8 +56,8 @@ bool Compute(AcousticEngine& engine, int16_t way, bool clearHistory)
     CalcolaRispostaComplessiva(engine, reflection);
     CalcolaImpedenzaTotale(engine);
     RunStep(errors, [&] {
-        if (graphs.Response.CurveVisible(CurvaGrafico::ReverberantField) ||
-            graphs.Response.CurveVisible(CurvaGrafico::TotalInRoom)) {
+        if (graphs.Response.CurveVisible(CurvaGrafico::ReverberantField)
+            || graphs.Response.CurveVisible(CurvaGrafico::TotalInRoom)) {
             CalcolaRispostaAmbiente(engine);
         } else {
             // Offered to the user, who can show them; showing them recomputes.

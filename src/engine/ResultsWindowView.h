@@ -20,7 +20,8 @@ public:
     // Writes the listening position into the response tab's boxes (distance in cm, vertical and
     // horizontal angle in degrees), as the listening-geometry dialog stores it.
     virtual void SetListeningPosition(const QString& distance, const QString& verticalAngle,
-                                      const QString& horizontalAngle) = 0;
+                                      const QString& horizontalAngle)
+        = 0;
     // Ticks or clears the floor-reflection switch, as the listening-geometry dialog stores it; a
     // change runs the switch's own handling (model and recomputation).
     virtual void SetFloorSwitch(bool on) = 0;

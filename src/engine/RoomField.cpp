@@ -16,7 +16,6 @@
 
 namespace {
 
-
 constexpr double kNeperDecibel = 8.68588924407959;
 constexpr double kFloorAmplitude = 0.000001;
 constexpr double kFieldCorrection = 1.72; // dB
@@ -157,14 +156,14 @@ void CalcolaRispostaAmbiente(AcousticEngine& engine)
                     sRe = static_cast<float>(sRe + amplitude * c);
                     sIm = static_cast<float>(sIm + amplitude * s);
                 }
-                const auto modulo =
-                    static_cast<float>(std::sqrt(static_cast<double>(sRe) * sRe + static_cast<double>(sIm) * sIm));
+                const auto modulo = static_cast<float>(
+                    std::sqrt(static_cast<double>(sRe) * sRe + static_cast<double>(sIm) * sIm));
                 P += modulo * modulo;
             }
 
             const double Af = A * std::pow(static_cast<double>(f), kFrequencyExponent) / kAbsorptionNorm;
-            const float reverberation = FiniteCurveValue(std::log(8.0 * std::sqrt(P / Af) + kFloorAmplitude) * kNeperDecibel
-                                                         + kFieldCorrection);
+            const float reverberation = FiniteCurveValue(
+                std::log(8.0 * std::sqrt(P / Af) + kFloorAmplitude) * kNeperDecibel + kFieldCorrection);
             response.SetCurves(CurvaGrafico::ReverberantField, i, reverberation);
             const double total = DBToLinear(response.Curves(CurvaGrafico::TotalLevel, i));
             const double field = DBToLinear(reverberation);

@@ -20,8 +20,8 @@ constexpr double kAbsentResistance = 1000000.0; // what the total impedance is w
 
 bool UsesDriverResponse(const Progetto& project, int way)
 {
-    return project.Sistema.Valore(SisUsaRisposta).ToBoolean() &&
-           project.Altoparlante(way).RispostaPresente != RecordFalse;
+    return project.Sistema.Valore(SisUsaRisposta).ToBoolean()
+        && project.Altoparlante(way).RispostaPresente != RecordFalse;
 }
 
 } // namespace
@@ -45,8 +45,8 @@ void CalcolaRispostaAcusticaSingolaVia(AcousticEngine& engine, int16_t way)
     bool skip = false;
     RunStep(errors, [&] {
         const DatiAltoparlante& driver = project.Altoparlante(way);
-        skip = driver.CurveDisponibili == RecordFalse || driver.Definito == RecordFalse ||
-               project.Via(way).Attiva == RecordFalse;
+        skip = driver.CurveDisponibili == RecordFalse || driver.Definito == RecordFalse
+            || project.Via(way).Attiva == RecordFalse;
     });
     if (skip || errors.Failed())
         return;
@@ -54,8 +54,8 @@ void CalcolaRispostaAcusticaSingolaVia(AcousticEngine& engine, int16_t way)
     const DatiAltoparlante& driver = project.Altoparlante(way);
     const double polarity = PolarityInverted(driver.Polarita) ? 180.0 : 0.0;
     const bool usesResponse = UsesDriverResponse(project, way);
-    const bool filters =
-        project.Sistema.Valore(SisFiltriAttivi).ToBoolean() && project.Via(way).FiltroUsato != RecordFalse;
+    const bool filters = project.Sistema.Valore(SisFiltriAttivi).ToBoolean()
+        && project.Via(way).FiltroUsato != RecordFalse;
     const CurveVia& curve = state.CurveAltoparlanti(way);
     BodeCurveStore& response = engine.Graphs.Response;
     const int levelCurve = CurvaGrafico::Level(way);
@@ -63,8 +63,8 @@ void CalcolaRispostaAcusticaSingolaVia(AcousticEngine& engine, int16_t way)
     for (int i = 0; i <= response.Points(); ++i) {
         RunStep(errors, [&] {
             const Complesso filter = filters ? state.TrasferimentoFiltro(way, i) : Complesso{};
-            const float level =
-                static_cast<float>(filter.Re) + (usesResponse ? curve.Valore(0)(i) : kLevelWithoutResponse);
+            const float level = static_cast<float>(filter.Re)
+                + (usesResponse ? curve.Valore(0)(i) : kLevelWithoutResponse);
             const double phase = filter.Im + (usesResponse ? curve.Valore(1)(i) : 0.0f) + polarity;
             response.SetCurves(levelCurve, i, FiniteCurveValue(level));
             response.SetCurves(levelCurve + 1, i, FiniteCurveValue(WayPhase(phase)));
@@ -114,10 +114,10 @@ void CalcolaRispostaComplessiva(AcousticEngine& engine, bool withReflection)
                 sIm = static_cast<float>(sIm + im);
                 dRe = static_cast<float>(dRe + re);
                 dIm = static_cast<float>(dIm + im);
-                const double ar =
-                    DBToLinear(response.Curves(CurvaGrafico::Level(w), i) + paths.AttenuazioneRiflessa(w, i));
-                const double thetaR =
-                    (response.Curves(CurvaGrafico::Phase(w), i) - paths.SfasamentoRiflesso(w, i)) * kDegToRadDouble;
+                const double ar = DBToLinear(response.Curves(CurvaGrafico::Level(w), i)
+                                             + paths.AttenuazioneRiflessa(w, i));
+                const double thetaR = (response.Curves(CurvaGrafico::Phase(w), i) - paths.SfasamentoRiflesso(w, i))
+                    * kDegToRadDouble;
                 sRe = static_cast<float>(sRe + ar * std::cos(thetaR));
                 sIm = static_cast<float>(sIm + ar * std::sin(thetaR));
             });
@@ -128,8 +128,8 @@ void CalcolaRispostaComplessiva(AcousticEngine& engine, bool withReflection)
             const double denominator = re + kFloorReal;
             if (denominator == 0.0)
                 throw std::domain_error("Division by zero");
-            const float level =
-                FiniteCurveValue(LinearToDB(std::sqrt(static_cast<double>(re) * re + static_cast<double>(im) * im)));
+            const float level = FiniteCurveValue(
+                LinearToDB(std::sqrt(static_cast<double>(re) * re + static_cast<double>(im) * im)));
             const float phase = FiniteCurveValue(std::atan(im / denominator) / kDegToRadDouble);
             response.SetCurves(CurvaGrafico::TotalLevel, i, level);
             response.SetCurves(CurvaGrafico::TotalPhase, i, phase);

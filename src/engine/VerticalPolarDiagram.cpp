@@ -14,10 +14,7 @@
 #include <array>
 #include <cmath>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 void DiagrammaPolareVerticale(AcousticEngine& engine, int16_t point, int16_t curva)
 {
@@ -36,7 +33,11 @@ void DiagrammaPolareVerticale(AcousticEngine& engine, int16_t point, int16_t cur
     RunStep(errors, [&] { f = response.Frequency(point); });
 
     // What each way brings at this point, the same at every angle.
-    struct Via { bool present = false; float level = 0, phase = 0, diameter = 0; };
+    struct Via
+    {
+        bool present = false;
+        float level = 0, phase = 0, diameter = 0;
+    };
     std::array<Via, WayCount> ways{};
     for (int w = 0; w < WayCount; ++w) {
         RunStep(errors, [&] {
@@ -59,8 +60,8 @@ void DiagrammaPolareVerticale(AcousticEngine& engine, int16_t point, int16_t cur
                 const Complesso D = DirettivitaCombinata(ways[w].diameter, f, WholeDegree(matrices.AngoloPolare(w, a)),
                                                          horizontal);
                 const double amplitude = DBToLinear(static_cast<float>(ways[w].level + path + D.Re));
-                const double angle =
-                    (ways[w].phase + FaseCammino(f, distance - R) + D.Im) * static_cast<double>(kDegToRadSingle);
+                const double angle = (ways[w].phase + FaseCammino(f, distance - R) + D.Im)
+                    * static_cast<double>(kDegToRadSingle);
                 sRe = static_cast<float>(sRe + amplitude * std::cos(angle));
                 sIm = static_cast<float>(sIm + amplitude * std::sin(angle));
             });

@@ -25,8 +25,22 @@ constexpr int kOldSlots = 51;
 
 // Old slot -> settings slot.
 constexpr std::array<std::pair<int, int>, 16> kSlotMoves{{
-    {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {8, 8}, {8, 32}, {13, 13}, {14, 14}, {19, 19}, {21, 21}, {30, 30},
-    {7, 31}, {9, 33}, {10, 34}, {11, 35},
+    {1, 1},
+    {2, 2},
+    {3, 3},
+    {4, 4},
+    {5, 5},
+    {8, 8},
+    {8, 32},
+    {13, 13},
+    {14, 14},
+    {19, 19},
+    {21, 21},
+    {30, 30},
+    {7, 31},
+    {9, 33},
+    {10, 34},
+    {11, 35},
 }};
 
 // The value as a number, as the old program converted it: unset is 0; a text must read as a

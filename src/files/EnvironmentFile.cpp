@@ -34,9 +34,10 @@ VariantArray EnvironmentDefaults()
 }
 
 EnvironmentFile::EnvironmentFile(AppState& state, QString path, FileErrorHandler onFileError)
-    : m_state(state), m_path(std::move(path)), m_onFileError(std::move(onFileError))
-{
-}
+    : m_state(state),
+      m_path(std::move(path)),
+      m_onFileError(std::move(onFileError))
+{}
 
 namespace {
 

@@ -14,18 +14,20 @@ constexpr int kSendQuestion = 310;
 
 ErrorReportBox::ErrorReportBox(const AppState& state, const LanguageTexts& texts, MessageBoxService& messages,
                                ReportSender send)
-    : m_state(state), m_texts(texts), m_messages(messages), m_send(std::move(send))
-{
-}
+    : m_state(state),
+      m_texts(texts),
+      m_messages(messages),
+      m_send(std::move(send))
+{}
 
 QString ErrorReportBox::Message(const ComputationError& error, const QString& routine, const QString& file,
                                 const QString& question)
 {
     const QString crlf = QStringLiteral("\r\n");
-    return crlf + QStringLiteral("- Software Error n\u00B0: ") + QString::number(error.Number) + crlf +
-           QStringLiteral("- Description: ") + error.Description + crlf + QStringLiteral("- Environment: ") +
-           error.Source + crlf + QStringLiteral("- Routine: ") + routine + crlf + QStringLiteral("- File: ") + file +
-           crlf + crlf + question;
+    return crlf + QStringLiteral("- Software Error n\u00B0: ") + QString::number(error.Number) + crlf
+        + QStringLiteral("- Description: ") + error.Description + crlf + QStringLiteral("- Environment: ")
+        + error.Source + crlf + QStringLiteral("- Routine: ") + routine + crlf + QStringLiteral("- File: ") + file
+        + crlf + crlf + question;
 }
 
 void ErrorReportBox::SegnalaErrore(const ComputationError& error)

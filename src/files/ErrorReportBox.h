@@ -15,8 +15,8 @@ class ErrorReportBox : public ErrorReporter
 {
 public:
     // What a report carries: the failure and where it happened.
-    using ReportSender = std::function<void(const ComputationError& error, const QString& routine,
-                                            const QString& file)>;
+    using ReportSender
+        = std::function<void(const ComputationError& error, const QString& routine, const QString& file)>;
 
     ErrorReportBox(const AppState& state, const LanguageTexts& texts, MessageBoxService& messages,
                    ReportSender send = {});

@@ -12,5 +12,6 @@ public:
     // description and pattern separated by "|". The dialog neither asks before overwriting nor
     // requires the file to exist.
     virtual QString Choose(Mode mode, const QString& title, const QString& folder, const QString& fileName,
-                           const QString& filter, const QString& defaultExtension) = 0;
+                           const QString& filter, const QString& defaultExtension)
+        = 0;
 };

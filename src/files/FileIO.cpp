@@ -18,10 +18,7 @@ constexpr int kSaveTitle = 252;
 constexpr int kExistingFile = 255;
 constexpr int kReplace = 256;
 
-bool HasWildcard(const QString& name)
-{
-    return name.contains(u'*') || name.contains(u'?');
-}
+bool HasWildcard(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
 
 } // namespace
 
@@ -91,25 +88,24 @@ bool WriteWholeFile(FileServices& s, const QString& path, const QByteArray& byte
                                [&](const QString& errorText, const QString&) { ShowFileError(s, errorText, path); });
 }
 
-QString FileDialog(FileServices& s, FileChooser& chooser, const QString& initialFolder, QString& fileName,
-                   int16_t mode, const QString& filter, const QString& defaultExtension)
+QString FileDialog(FileServices& s, FileChooser& chooser, const QString& initialFolder, QString& fileName, int16_t mode,
+                   const QString& filter, const QString& defaultExtension)
 {
     s.state.DialogCancelled = false;
     const bool save = mode == 1;
-    const QString chosen =
-        chooser.Choose(save ? FileChooser::Mode::Save : FileChooser::Mode::Open,
-                       s.language.LanguageString(save ? kSaveTitle : kOpenTitle), initialFolder, fileName, filter,
-                       defaultExtension);
+    const QString chosen = chooser.Choose(save ? FileChooser::Mode::Save : FileChooser::Mode::Open,
+                                          s.language.LanguageString(save ? kSaveTitle : kOpenTitle), initialFolder,
+                                          fileName, filter, defaultExtension);
     if (chosen.isEmpty()) {
         s.state.DialogCancelled = true;
         return QString();
     }
     fileName = chosen;
     if (save && FileExists(chosen, false)) {
-        const QString question = chosen + u'\n' + s.language.LanguageString(kExistingFile) + u'\n' +
-                                 s.language.LanguageString(kReplace);
-        if (s.messages.Show(question, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::YesNo) !=
-            MessageBoxService::Answer::Yes) {
+        const QString question = chosen + u'\n' + s.language.LanguageString(kExistingFile) + u'\n'
+            + s.language.LanguageString(kReplace);
+        if (s.messages.Show(question, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::YesNo)
+            != MessageBoxService::Answer::Yes) {
             s.state.DialogCancelled = true;
             return QString();
         }

@@ -42,8 +42,8 @@ bool WriteWholeFile(FileServices& s, const QString& path, const QByteArray& byte
 // The open (mode 0) or save (mode 1) dialog with the program's titles. Clears DialogCancelled,
 // writes the chosen path back into fileName and returns it. Saving over an existing file asks
 // first. Cancel, an empty choice or a No set DialogCancelled and return empty text.
-QString FileDialog(FileServices& s, FileChooser& chooser, const QString& initialFolder, QString& fileName,
-                   int16_t mode, const QString& filter, const QString& defaultExtension);
+QString FileDialog(FileServices& s, FileChooser& chooser, const QString& initialFolder, QString& fileName, int16_t mode,
+                   const QString& filter, const QString& defaultExtension);
 
 // Copies every file of source that is neither hidden nor a system file into target, replacing
 // files of the same name; sub-folders are left. False at the first failure. When given, copied

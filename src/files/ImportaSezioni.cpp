@@ -14,8 +14,8 @@ constexpr int kRoomValues[] = {SisAltezzaTweeter,       SisAltezzaAscolto,      
 
 bool RoomOnly(int k)
 {
-    return k != SisAssorbimentoPavimento && std::find(std::begin(kRoomValues), std::end(kRoomValues), k) !=
-                                                std::end(kRoomValues);
+    return k != SisAssorbimentoPavimento
+        && std::find(std::begin(kRoomValues), std::end(kRoomValues), k) != std::end(kRoomValues);
 }
 
 void TakeDriver(const DatiAltoparlante& from, DatiAltoparlante& to)

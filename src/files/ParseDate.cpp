@@ -19,8 +19,8 @@ int FullYear(const QString& digits)
 // between them and an optional time; four leading digits are a year, month and day.
 std::optional<QDateTime> ReadNumericDate(const QString& text, const QLocale& locale)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{1,4})[/.\-](\d{1,2})[/.\-](\d{1,4})(?:[ T]+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(\d{1,4})[/.\-](\d{1,2})[/.\-](\d{1,4})(?:[ T]+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
     const QRegularExpressionMatch m = pattern.match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -91,7 +91,4 @@ QDateTime ParseDate(Variant& value)
     return QDateTime::currentDateTime();
 }
 
-bool IsDate(const QString& text)
-{
-    return ReadDate(text.trimmed()).has_value();
-}
+bool IsDate(const QString& text) { return ReadDate(text.trimmed()).has_value(); }

@@ -2,10 +2,7 @@
 
 namespace {
 
-qsizetype LastFolderMark(const QString& path)
-{
-    return std::max(path.lastIndexOf(u':'), path.lastIndexOf(u'/'));
-}
+qsizetype LastFolderMark(const QString& path) { return std::max(path.lastIndexOf(u':'), path.lastIndexOf(u'/')); }
 
 } // namespace
 

@@ -22,10 +22,7 @@ WrittenField ProjectItemReader::Next()
     return field;
 }
 
-void ProjectItemReader::Refuse() const
-{
-    throw DamagedProjectFile{DamagedProjectFile::Reason::Malformed, m_count};
-}
+void ProjectItemReader::Refuse() const { throw DamagedProjectFile{DamagedProjectFile::Reason::Malformed, m_count}; }
 
 double NumberAtStart(const QString& text)
 {
@@ -40,8 +37,7 @@ void ShowDamagedFile(FileServices& s, const DamagedProjectFile& damage, const QS
         detail = kPrematureEnd;
     else if (damage.reason == DamagedProjectFile::Reason::Malformed)
         detail = kMalformed;
-    const QString description =
-        s.language.LanguageString(kDamagedFile) + u'\r' +
-        s.language.LanguageString(detail).replace(QStringLiteral("%1"), QString::number(damage.item));
+    const QString description = s.language.LanguageString(kDamagedFile) + u'\r'
+        + s.language.LanguageString(detail).replace(QStringLiteral("%1"), QString::number(damage.item));
     ShowFileError(s, description, path);
 }

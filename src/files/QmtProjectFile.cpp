@@ -38,15 +38,9 @@ constexpr float kThreshold = 1e-6f;
 // ---- Writing -------------------------------------------------------------------------------
 
 // A number as the file's texts hold it: a blank before a non-negative one.
-QString NumberText(const QString& digits)
-{
-    return digits.startsWith(u'-') ? digits : u' ' + digits;
-}
+QString NumberText(const QString& digits) { return digits.startsWith(u'-') ? digits : u' ' + digits; }
 
-QString NumberText(float value)
-{
-    return NumberText(WrittenSingle(value));
-}
+QString NumberText(float value) { return NumberText(WrittenSingle(value)); }
 
 QString NumberText(const Variant& value)
 {
@@ -136,8 +130,8 @@ QByteArray QmtBytes(const Progetto& p)
     const QString pad = WrittenText(QString());
     w.Line(WrittenText(NumberText(sys(SisAngoloVerticale))));
     w.Line(pad);
-    for (int index : {SisAltezzaTweeter, SisAltezzaAscolto, SisVolumeAmbiente, SisAssorbimentoAmbiente,
-                      SisAssorbimentoPavimento})
+    for (int index :
+         {SisAltezzaTweeter, SisAltezzaAscolto, SisVolumeAmbiente, SisAssorbimentoAmbiente, SisAssorbimentoPavimento})
         w.Line(WrittenText(NumberText(sys(index))));
     w.Line(Switch(sys(SisRiflessionePavimento)));
     Pads(w, 4, pad);
@@ -287,8 +281,8 @@ void ReadSystemBlock(QmtReader& r, Progetto& p)
     VariantArray& sys = p.Sistema.Valore;
     sys(SisAngoloVerticale) = Variant::Double(r.NumberText());
     r.Pads(1);
-    for (int index : {SisAltezzaTweeter, SisAltezzaAscolto, SisVolumeAmbiente, SisAssorbimentoAmbiente,
-                      SisAssorbimentoPavimento})
+    for (int index :
+         {SisAltezzaTweeter, SisAltezzaAscolto, SisVolumeAmbiente, SisAssorbimentoAmbiente, SisAssorbimentoPavimento})
         sys(index) = Variant::Double(r.NumberText());
     sys(SisRiflessionePavimento) = Variant::Boolean(r.Text() == QStringLiteral("S"));
     r.Pads(4);
@@ -309,8 +303,8 @@ void DeriveValues(Progetto& p)
     VariantArray& sys = p.Sistema.Valore;
     DatiAltoparlante& tweeter = p.Altoparlante(0);
     const double angle = sys(SisAngoloVerticale).ToDouble();
-    sys(SisDistanzaAscolto) = Variant::Double(static_cast<double>(tweeter.Geometria(GeoDistanza)) *
-                                              std::fabs(std::cos(GradiRadianti(angle))));
+    sys(SisDistanzaAscolto) = Variant::Double(static_cast<double>(tweeter.Geometria(GeoDistanza))
+                                              * std::fabs(std::cos(GradiRadianti(angle))));
     tweeter.Geometria(GeoAngoloVerticale) = static_cast<float>(angle);
     for (int way = 0; way <= 2; ++way) {
         DatiAltoparlante& driver = p.Altoparlante(way);

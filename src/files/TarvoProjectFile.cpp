@@ -94,8 +94,8 @@ public:
         const WrittenField f = m_items.Next();
         if (f.kind == WrittenField::Kind::Boolean)
             return RecordBoolean(f.boolean);
-        return RecordBoolean(WholeNumber(f, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()) ==
-                             -1);
+        return RecordBoolean(WholeNumber(f, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max())
+                             == -1);
     }
 
     int32_t Kind()
@@ -144,8 +144,8 @@ public:
 private:
     double WholeNumber(const WrittenField& f, double lowest, double highest)
     {
-        if (f.kind != WrittenField::Kind::Number || f.number != std::floor(f.number) || f.number < lowest ||
-            f.number > highest)
+        if (f.kind != WrittenField::Kind::Number || f.number != std::floor(f.number) || f.number < lowest
+            || f.number > highest)
             m_items.Refuse();
         return f.number;
     }

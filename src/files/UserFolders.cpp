@@ -15,10 +15,7 @@
 
 namespace {
 
-QString NameKey(const QString& name)
-{
-    return name.trimmed().toLower();
-}
+QString NameKey(const QString& name) { return name.trimmed().toLower(); }
 
 const ProgramEntry& EmptyEntry()
 {
@@ -45,12 +42,14 @@ const ProgramEntry& TabellaPercorsi::Entry(int index) const
     return Entries[static_cast<size_t>(index - 1)];
 }
 
-UserFolders::UserFolders(QString productName, QString executablePath, SpecialFolderLookup lookup,
-                         AppState* state, FileErrorHandler onFileError)
-    : m_productName(std::move(productName)), m_executablePath(std::move(executablePath)),
-      m_lookup(std::move(lookup)), m_state(state), m_onFileError(std::move(onFileError))
-{
-}
+UserFolders::UserFolders(QString productName, QString executablePath, SpecialFolderLookup lookup, AppState* state,
+                         FileErrorHandler onFileError)
+    : m_productName(std::move(productName)),
+      m_executablePath(std::move(executablePath)),
+      m_lookup(std::move(lookup)),
+      m_state(state),
+      m_onFileError(std::move(onFileError))
+{}
 
 void UserFolders::NoteRoutine(const QString& routine, const QString& file)
 {
@@ -103,7 +102,7 @@ bool UserFolders::CaricaPercorsi(const QString& documentsWord)
     // A folder written with "?" in place of a character would send every later start, of this
     // program and of the others, to a folder that does not exist.
     for (const QString& column : {ours.NomeProgramma, ours.EseguibileProgramma, ours.CartellaImpostazioni,
-                                   ours.CartellaDocumenti, ours.CartellaDocs})
+                                  ours.CartellaDocumenti, ours.CartellaDocs})
         m_tableWritable = m_tableWritable && FitsWindows1252(column);
     Table.Entries.push_back(ours);
     return !m_tableDamaged;
@@ -151,7 +150,7 @@ bool UserFolders::ReadTable()
     for (int i = 0; i < number; ++i) {
         ProgramEntry entry;
         for (QString* column : {&entry.NomeProgramma, &entry.EseguibileProgramma, &entry.CartellaImpostazioni,
-                                 &entry.CartellaDocumenti, &entry.CartellaDocs})
+                                &entry.CartellaDocumenti, &entry.CartellaDocs})
             *column = reader.Next().text;
         if (reader.PastEnd() || reader.Malformed())
             return false;
@@ -174,7 +173,7 @@ bool UserFolders::SalvaPercorsi()
     writer.EndLine();
     for (const ProgramEntry& entry : Table.Entries) {
         for (const QString& column : {entry.NomeProgramma, entry.EseguibileProgramma, entry.CartellaImpostazioni,
-                                       entry.CartellaDocumenti, entry.CartellaDocs})
+                                      entry.CartellaDocumenti, entry.CartellaDocs})
             writer.Line(WrittenText(column));
     }
     return ReplaceFileContents(m_pathsFile, writer.ToBytes(), m_onFileError);

@@ -14,10 +14,7 @@
 
 namespace {
 
-int32_t Twips(double value)
-{
-    return RoundEven(value);
-}
+int32_t Twips(double value) { return RoundEven(value); }
 
 void WriteRecord(char* out, const PosizioneFinestra& p)
 {
@@ -81,9 +78,10 @@ QByteArray PlacementBytes(const PosizioneFinestra& mainWindow, const PosizioneFi
 }
 
 WindowPlacementFile::WindowPlacementFile(QString path, AppState* state, FileErrorHandler onFileError)
-    : m_path(std::move(path)), m_state(state), m_onFileError(std::move(onFileError))
-{
-}
+    : m_path(std::move(path)),
+      m_state(state),
+      m_onFileError(std::move(onFileError))
+{}
 
 void WindowPlacementFile::NoteRoutine(const QString& routine)
 {

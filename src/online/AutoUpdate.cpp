@@ -81,15 +81,16 @@ std::optional<PublishedVersion> ReadVersionFile(const QByteArray& bytes)
 
 bool BareFileName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
 AutoUpdate::AutoUpdate(Services services, ProgramVersion current, QByteArray publicKeyPem, OnlineSettings settings)
-    : m_s(std::move(services)), m_current(current), m_publicKey(std::move(publicKeyPem)),
+    : m_s(std::move(services)),
+      m_current(current),
+      m_publicKey(std::move(publicKeyPem)),
       m_settings(std::move(settings))
-{
-}
+{}
 
 void AutoUpdate::Update(const QString& address, const QString& question)
 {
@@ -115,8 +116,8 @@ void AutoUpdate::Update(const QString& address, const QString& question)
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
-    if (m_s.messages.Show(question, MessageBoxService::Icon::Information, MessageBoxService::Buttons::YesNo) !=
-        MessageBoxService::Answer::Yes)
+    if (m_s.messages.Show(question, MessageBoxService::Icon::Information, MessageBoxService::Buttons::YesNo)
+        != MessageBoxService::Answer::Yes)
         return;
     // The name decides a local path: anything but a bare file name counts as no installer.
     if (!BareFileName(published->Installer))

@@ -25,28 +25,22 @@ QByteArray ErrorReportBytes(int number, const QString& description, const QStrin
     return writer.ToBytes();
 }
 
-QString ReportTimeName(const QDateTime& time)
-{
-    return time.toString(QStringLiteral("dd-MM-yyyy HH.mm.ss"));
-}
+QString ReportTimeName(const QDateTime& time) { return time.toString(QStringLiteral("dd-MM-yyyy HH.mm.ss")); }
 
 QString ReportRemoteName(const QString& productName, int majorVersion, const QDateTime& time)
 {
-    return QStringLiteral("/errors/") + productName.toLower() + QString::number(majorVersion) + QLatin1Char('/') +
-           ReportTimeName(time) + QStringLiteral(".txt");
+    return QStringLiteral("/errors/") + productName.toLower() + QString::number(majorVersion) + QLatin1Char('/')
+        + ReportTimeName(time) + QStringLiteral(".txt");
 }
 
-ErrorReportUpload::ErrorReportUpload(Services services, QString productName, int majorVersion,
-                                     OnlineSettings settings)
-    : m_s(std::move(services)), m_productName(std::move(productName)), m_major(majorVersion),
+ErrorReportUpload::ErrorReportUpload(Services services, QString productName, int majorVersion, OnlineSettings settings)
+    : m_s(std::move(services)),
+      m_productName(std::move(productName)),
+      m_major(majorVersion),
       m_settings(std::move(settings))
-{
-}
+{}
 
-QDateTime ErrorReportUpload::Now() const
-{
-    return m_s.now ? m_s.now() : QDateTime::currentDateTime();
-}
+QDateTime ErrorReportUpload::Now() const { return m_s.now ? m_s.now() : QDateTime::currentDateTime(); }
 
 void ErrorReportUpload::InviaSegnalazione(int number, const QString& description, const QString& source,
                                           const QString& routine, const QString& file)

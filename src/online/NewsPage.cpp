@@ -29,8 +29,8 @@ std::optional<QString> FirstNewsAddress(const QByteArray& list, const TabellaPer
     WrittenFormReader reader = WrittenFormReader::FromBytes(list);
     const WrittenField count = reader.Next();
     // The range is checked on the double: converting a count such as 1E30 first is undefined.
-    if (count.kind != WrittenField::Kind::Number || !(count.number >= 0 && count.number <= 32767) ||
-        count.number != std::floor(count.number))
+    if (count.kind != WrittenField::Kind::Number || !(count.number >= 0 && count.number <= 32767)
+        || count.number != std::floor(count.number))
         return std::nullopt;
     struct Record
     {
@@ -47,8 +47,8 @@ std::optional<QString> FirstNewsAddress(const QByteArray& list, const TabellaPer
         records.push_back({name.text, address.text});
     }
     for (const Record& record : records) {
-        const bool isInstalled =
-            std::any_of(installed.Entries.begin(), installed.Entries.end(), [&](const ProgramEntry& entry) {
+        const bool isInstalled = std::any_of(
+            installed.Entries.begin(), installed.Entries.end(), [&](const ProgramEntry& entry) {
                 return entry.NomeProgramma.compare(record.name, Qt::CaseInsensitive) == 0;
             });
         if (!isInstalled)
@@ -63,23 +63,23 @@ bool WebPageAddress(const QString& address)
         return false;
     const QUrl url(address, QUrl::StrictMode);
     // A user name or password in the address can dress a foreign host up as a familiar one.
-    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
-           !url.host().isEmpty() && url.userInfo().isEmpty() && !url.authority().contains(u'@');
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        && !url.host().isEmpty() && url.userInfo().isEmpty() && !url.authority().contains(u'@');
 }
 
 NewsPage::NewsPage(AppState& state, std::function<QString()> currentLanguage, const TabellaPercorsi& installed,
                    DocumentOpener& opener, QString newsAddress, OnlineSettings settings)
-    : m_state(state), m_currentLanguage(std::move(currentLanguage)), m_installed(installed), m_opener(opener),
-      m_address(std::move(newsAddress)), m_settings(std::move(settings))
-{
-}
+    : m_state(state),
+      m_currentLanguage(std::move(currentLanguage)),
+      m_installed(installed),
+      m_opener(opener),
+      m_address(std::move(newsAddress)),
+      m_settings(std::move(settings))
+{}
 
 NewsPage::~NewsPage() = default;
 
-bool NewsPage::Busy() const
-{
-    return m_transfer && m_transfer->Running();
-}
+bool NewsPage::Busy() const { return m_transfer && m_transfer->Running(); }
 
 void NewsPage::ShowNews()
 {

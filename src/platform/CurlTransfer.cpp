@@ -2,14 +2,13 @@
 
 #include "platform/TransferProgress.h"
 
+#include <QEventLoop>
 #include <QIODevice>
 #include <QTimer>
-#include <QEventLoop>
 #include <QUrl>
 
-#include <curl/curl.h>
-
 #include <cstring>
+#include <curl/curl.h>
 
 namespace {
 
@@ -76,7 +75,11 @@ struct CurlTransfer::Handles
 };
 
 CurlTransfer::CurlTransfer(TransferRequest request, QIODevice& data, TransferProgress* progress, QObject* parent)
-    : QObject(parent), m_request(std::move(request)), m_data(data), m_progress(progress), m_timer(new QTimer(this))
+    : QObject(parent),
+      m_request(std::move(request)),
+      m_data(data),
+      m_progress(progress),
+      m_timer(new QTimer(this))
 {
     m_timer->setInterval(kStepMs);
     connect(m_timer, &QTimer::timeout, this, &CurlTransfer::Step);
@@ -169,10 +172,7 @@ void CurlTransfer::Start()
     m_timer->start();
 }
 
-bool CurlTransfer::Running() const
-{
-    return m_running;
-}
+bool CurlTransfer::Running() const { return m_running; }
 
 TransferResult CurlTransfer::Run()
 {
@@ -201,8 +201,8 @@ void CurlTransfer::Step()
             // A redirect is not followed, and its page is not the file.
             long status = 0;
             curl_easy_getinfo(m_handles->easy, CURLINFO_RESPONSE_CODE, &status);
-            if (result == TransferResult::Done && m_request.kind == TransferRequest::Kind::Download &&
-                (status < 200 || status > 299))
+            if (result == TransferResult::Done && m_request.kind == TransferRequest::Kind::Download
+                && (status < 200 || status > 299))
                 result = TransferResult::Failed;
             Finish(result);
             return;

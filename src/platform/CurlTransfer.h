@@ -43,8 +43,8 @@ struct TransferRequest
 
 enum class TransferResult {
     Done,
-    Refused,   // the address is not one the program may reach
-    Failed,    // no connection, an error status, a refused login, no TLS, an untrusted certificate
+    Refused, // the address is not one the program may reach
+    Failed,  // no connection, an error status, a refused login, no TLS, an untrusted certificate
     TimedOut,
     TooLarge,
     Cancelled, // by the user, in the progress box

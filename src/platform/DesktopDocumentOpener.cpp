@@ -3,7 +3,4 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-bool DesktopDocumentOpener::Open(const QString& address)
-{
-    return QDesktopServices::openUrl(QUrl(address));
-}
+bool DesktopDocumentOpener::Open(const QString& address) { return QDesktopServices::openUrl(QUrl(address)); }

@@ -2,7 +2,4 @@
 
 #include <QProcess>
 
-bool DetachedProcessLauncher::StartDetached(const QString& program)
-{
-    return QProcess::startDetached(program, {});
-}
+bool DetachedProcessLauncher::StartDetached(const QString& program) { return QProcess::startDetached(program, {}); }

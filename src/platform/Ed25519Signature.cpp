@@ -1,10 +1,9 @@
 #include "platform/Ed25519Signature.h"
 
+#include <memory>
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
-
-#include <memory>
 
 namespace {
 
@@ -40,5 +39,6 @@ bool VerifyEd25519Signature(QByteArrayView message, const QByteArray& signature,
         return false;
     return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
                             size_t(signature.size()), reinterpret_cast<const unsigned char*>(message.data()),
-                            size_t(message.size())) == 1;
+                            size_t(message.size()))
+        == 1;
 }

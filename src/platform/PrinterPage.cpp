@@ -4,8 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
-namespace
-{
+namespace {
 constexpr double TwipsPerInch = 1440.0;
 constexpr double MmPerInch = 25.4;
 }
@@ -24,30 +23,15 @@ TwipsScale PrinterPage::Twips() const
     return TwipsScale::FromDpi(device->logicalDpiX(), device->logicalDpiY());
 }
 
-bool PrinterPage::Active() const
-{
-    return m_painter.isActive() && m_painter.device() != nullptr;
-}
+bool PrinterPage::Active() const { return m_painter.isActive() && m_painter.device() != nullptr; }
 
-double PrinterPage::WidthTwips() const
-{
-    return Active() ? Twips().ToTwipsX(m_painter.device()->width()) : 0.0;
-}
+double PrinterPage::WidthTwips() const { return Active() ? Twips().ToTwipsX(m_painter.device()->width()) : 0.0; }
 
-double PrinterPage::HeightTwips() const
-{
-    return Active() ? Twips().ToTwipsY(m_painter.device()->height()) : 0.0;
-}
+double PrinterPage::HeightTwips() const { return Active() ? Twips().ToTwipsY(m_painter.device()->height()) : 0.0; }
 
-double PrinterPage::WidthMm() const
-{
-    return WidthTwips() / TwipsPerInch * MmPerInch;
-}
+double PrinterPage::WidthMm() const { return WidthTwips() / TwipsPerInch * MmPerInch; }
 
-double PrinterPage::HeightMm() const
-{
-    return HeightTwips() / TwipsPerInch * MmPerInch;
-}
+double PrinterPage::HeightMm() const { return HeightTwips() / TwipsPerInch * MmPerInch; }
 
 void PrinterPage::SetFont(const QFont& font)
 {

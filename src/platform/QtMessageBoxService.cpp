@@ -7,12 +7,11 @@ MessageBoxService::Answer QtMessageBoxService::Show(const QString& message, Icon
 {
     QString text = message;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    const QMessageBox::Icon qtIcon = icon == Icon::Critical      ? QMessageBox::Critical
-                                     : icon == Icon::Exclamation ? QMessageBox::Warning
-                                     : icon == Icon::Question    ? QMessageBox::Question
-                                                                 : QMessageBox::Information;
-    const QMessageBox::StandardButtons qtButtons =
-        buttons == Buttons::YesNo         ? (QMessageBox::Yes | QMessageBox::No)
+    const QMessageBox::Icon qtIcon = icon == Icon::Critical ? QMessageBox::Critical
+        : icon == Icon::Exclamation                         ? QMessageBox::Warning
+        : icon == Icon::Question                            ? QMessageBox::Question
+                                                            : QMessageBox::Information;
+    const QMessageBox::StandardButtons qtButtons = buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No)
         : buttons == Buttons::YesNoCancel ? (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
                                           : QMessageBox::Ok;
     QMessageBox box(qtIcon, QStringLiteral("Tarvo"), text, qtButtons, m_owner);
@@ -30,7 +29,4 @@ bool QtMessageBoxService::AskYesNo(const QString& question)
     return QMessageBox::question(m_owner, QString(), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void QtMessageBoxService::Beep()
-{
-    QApplication::beep();
-}
+void QtMessageBoxService::Beep() { QApplication::beep(); }

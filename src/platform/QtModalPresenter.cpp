@@ -3,12 +3,6 @@
 #include <QDialog>
 #include <QMenu>
 
-QAction* QtModalPresenter::PopUp(QMenu& menu, QPoint globalPosition)
-{
-    return menu.exec(globalPosition);
-}
+QAction* QtModalPresenter::PopUp(QMenu& menu, QPoint globalPosition) { return menu.exec(globalPosition); }
 
-int QtModalPresenter::RunModal(QDialog& dialog)
-{
-    return dialog.exec();
-}
+int QtModalPresenter::RunModal(QDialog& dialog) { return dialog.exec(); }

@@ -7,10 +7,7 @@
 QtPrinterCount::QtPrinterCount() = default;
 QtPrinterCount::~QtPrinterCount() = default;
 
-int QtPrinterCount::InstalledPrinters() const
-{
-    return static_cast<int>(QPrinterInfo::availablePrinterNames().size());
-}
+int QtPrinterCount::InstalledPrinters() const { return static_cast<int>(QPrinterInfo::availablePrinterNames().size()); }
 
 QPrinter* QtPrinterCount::ReportPrinter()
 {

@@ -34,12 +34,6 @@ void QtProgressBox::Advance(qint64 done, qint64 total)
     m_box->setValue(int(qMin(done, total) / 1024));
 }
 
-bool QtProgressBox::Cancelled() const
-{
-    return m_cancelled;
-}
+bool QtProgressBox::Cancelled() const { return m_cancelled; }
 
-void QtProgressBox::End()
-{
-    delete m_box;
-}
+void QtProgressBox::End() { delete m_box; }

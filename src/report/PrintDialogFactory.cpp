@@ -1,10 +1,9 @@
 #include "report/PrintDialogFactory.h"
 
 PrintDialogFactory::PrintDialogFactory(PrintDialogServices services, QWidget* owner)
-    : m_services(std::move(services))
-    , m_owner(owner)
-{
-}
+    : m_services(std::move(services)),
+      m_owner(owner)
+{}
 
 void PrintDialogFactory::mnuFileStampaProgetto()
 {

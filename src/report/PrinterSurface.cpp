@@ -10,10 +10,7 @@ constexpr double TwipsPerInch = 1440.0;
 constexpr double MmPerInch = 25.4;
 } // namespace
 
-PrinterSurface::PrinterSurface(QPrinter& printer)
-    : m_printer(printer)
-{
-}
+PrinterSurface::PrinterSurface(QPrinter& printer) : m_printer(printer) {}
 
 PrinterSurface::~PrinterSurface()
 {
@@ -27,20 +24,11 @@ bool PrinterSurface::BeginDocument(const QString& name)
     return m_painter.begin(&m_printer);
 }
 
-bool PrinterSurface::NewPage()
-{
-    return m_painter.isActive() && m_printer.newPage();
-}
+bool PrinterSurface::NewPage() { return m_painter.isActive() && m_printer.newPage(); }
 
-bool PrinterSurface::EndDocument()
-{
-    return m_painter.isActive() && m_painter.end();
-}
+bool PrinterSurface::EndDocument() { return m_painter.isActive() && m_painter.end(); }
 
-double PrinterSurface::TwipsPerMm() const
-{
-    return TwipsPerInch / MmPerInch;
-}
+double PrinterSurface::TwipsPerMm() const { return TwipsPerInch / MmPerInch; }
 
 QPointF PrinterSurface::ToPixels(const QPointF& mm) const
 {
@@ -48,30 +36,18 @@ QPointF PrinterSurface::ToPixels(const QPointF& mm) const
     return {twips.ToPixelsX(mm.x() * TwipsPerMm()), twips.ToPixelsY(mm.y() * TwipsPerMm())};
 }
 
-double PrinterSurface::PageWidthMm() const
-{
-    return m_page.WidthMm();
-}
+double PrinterSurface::PageWidthMm() const { return m_page.WidthMm(); }
 
-double PrinterSurface::PageHeightMm() const
-{
-    return m_page.HeightMm();
-}
+double PrinterSurface::PageHeightMm() const { return m_page.HeightMm(); }
 
-void PrinterSurface::SetFont(const QFont& font)
-{
-    m_page.SetFont(font);
-}
+void PrinterSurface::SetFont(const QFont& font) { m_page.SetFont(font); }
 
 double PrinterSurface::TextWidthMm(const QString& text) const
 {
     return m_page.Measure().TextWidth(text) / TwipsPerMm();
 }
 
-double PrinterSurface::LineHeightMm() const
-{
-    return m_page.Measure().TextHeight(QString()) / TwipsPerMm();
-}
+double PrinterSurface::LineHeightMm() const { return m_page.Measure().TextHeight(QString()) / TwipsPerMm(); }
 
 double PrinterSurface::AverageCharWidthMm() const
 {

@@ -5,8 +5,8 @@
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "results/ResultsWindowOnDemand.h"
-#include "widgets/SharedPictures.h"
 #include "shell/language/clsLanguageSupport.h"
+#include "widgets/SharedPictures.h"
 
 ReportSources ProgramReportSources(AcousticEngine& engine, const clsLanguageSupport& language,
                                    const SharedPictures& pictures, ResultsWindowOnDemand& results,

@@ -10,15 +10,9 @@
 #include <utility>
 
 namespace {
-QString Value(const Variant& value)
-{
-    return value.ToText().trimmed();
-}
+QString Value(const Variant& value) { return value.ToText().trimmed(); }
 
-QString Number(int n)
-{
-    return QString::number(n);
-}
+QString Number(int n) { return QString::number(n); }
 
 // Language string n followed by " (", language string unit and "):".
 QString WithUnit(const LanguageTexts& t, int n, int unit)
@@ -63,9 +57,9 @@ void StampaAltoparlanti(ReportContext& report)
         page.KeepTogether(1 + DriverRows);
         page.SetBold(true);
         page.SetXToLeftMargin();
-        page.PrintLine(t.LanguageString(16) + QStringLiteral(" ") + Number(w + 1) + QStringLiteral(" - ") +
-                       t.LanguageString(140 + driver.Parametro(ParTipo).ToInteger()).trimmed() + QStringLiteral(" - ") +
-                       Value(driver.Parametro(ParNome)));
+        page.PrintLine(t.LanguageString(16) + QStringLiteral(" ") + Number(w + 1) + QStringLiteral(" - ")
+                       + t.LanguageString(140 + driver.Parametro(ParTipo).ToInteger()).trimmed() + QStringLiteral(" - ")
+                       + Value(driver.Parametro(ParNome)));
         page.SetBold(false);
         for (const auto& [label, parameter] : rows)
             LabelRow(page, label, Value(driver.Parametro(parameter)));

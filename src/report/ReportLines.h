@@ -9,14 +9,8 @@ class ReportPage;
 // The lines the report sections are made of.
 
 // Dark blue of the resistors and red of the reactive components, as the filter windows show them.
-inline QColor ResistorColour()
-{
-    return QColor(0, 0, 170);
-}
-inline QColor ReactiveColour()
-{
-    return QColor(221, 0, 0);
-}
+inline QColor ResistorColour() { return QColor(0, 0, 170); }
+inline QColor ReactiveColour() { return QColor(221, 0, 0); }
 
 // emptyLines empty lines, then the bold title at the left margin and a rule under it, shortened by
 // shortening millimetres.

@@ -27,10 +27,7 @@ QSizeF ScreenPictureSizeMm(const QSize& pixels)
     return {pixels.width() * MmPerScreenPixel, pixels.height() * MmPerScreenPixel};
 }
 
-ReportPage::ReportPage(ReportSurface& surface)
-    : m_surface(surface)
-{
-}
+ReportPage::ReportPage(ReportSurface& surface) : m_surface(surface) {}
 
 bool ReportPage::ImpostaPagina(float left, float, float top, float bottom, int16_t tab1, int16_t tab2, int16_t tab3,
                                const QString& documentName)
@@ -63,15 +60,9 @@ bool ReportPage::ChiudiStampa()
     return !m_failed;
 }
 
-double ReportPage::PageWidth() const
-{
-    return m_surface.PageWidthMm();
-}
+double ReportPage::PageWidth() const { return m_surface.PageWidthMm(); }
 
-double ReportPage::BottomLimit() const
-{
-    return m_surface.PageHeightMm() - m_bottomMargin;
-}
+double ReportPage::BottomLimit() const { return m_surface.PageHeightMm() - m_bottomMargin; }
 
 void ReportPage::MoveTo(double x, double y)
 {
@@ -99,15 +90,9 @@ void ReportPage::SetBold(bool bold)
     ApplyFont();
 }
 
-double ReportPage::LineHeight() const
-{
-    return m_surface.LineHeightMm();
-}
+double ReportPage::LineHeight() const { return m_surface.LineHeightMm(); }
 
-double ReportPage::TextWidth(const QString& text) const
-{
-    return m_surface.TextWidthMm(text);
-}
+double ReportPage::TextWidth(const QString& text) const { return m_surface.TextWidthMm(text); }
 
 void ReportPage::BeforeDrawing()
 {

@@ -9,10 +9,7 @@ void BodeReportGraph::GraphPrint(PrinterPage& page, const BodePrintRequest& r)
     m_graph.GraphPrint(page, r.lLeft, r.lTop, r.lWidth, r.lHeight, r.BorderMode, r.GridMode, r.TitleMode, r.ScaleMode);
 }
 
-const QWidget& BodeReportGraph::Control() const
-{
-    return m_graph;
-}
+const QWidget& BodeReportGraph::Control() const { return m_graph; }
 
 void PolarReportGraph::GraphPrint(PrinterPage& page, const BodePrintRequest& request)
 {
@@ -20,7 +17,4 @@ void PolarReportGraph::GraphPrint(PrinterPage& page, const BodePrintRequest& req
                        request.GridMode, request.TitleMode, request.ScaleMode);
 }
 
-const QWidget& PolarReportGraph::Control() const
-{
-    return m_graph;
-}
+const QWidget& PolarReportGraph::Control() const { return m_graph; }

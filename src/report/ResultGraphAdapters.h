@@ -8,10 +8,7 @@ class PolarGraph;
 class BodeReportGraph : public ReportGraph
 {
 public:
-    explicit BodeReportGraph(BodeGraph& graph)
-        : m_graph(graph)
-    {
-    }
+    explicit BodeReportGraph(BodeGraph& graph) : m_graph(graph) {}
     void GraphPrint(PrinterPage& page, const BodePrintRequest& request) override;
     const QWidget& Control() const override;
 
@@ -23,14 +20,10 @@ private:
 class PolarReportGraph : public ReportGraph
 {
 public:
-    explicit PolarReportGraph(PolarGraph& graph)
-        : m_graph(graph)
-    {
-    }
+    explicit PolarReportGraph(PolarGraph& graph) : m_graph(graph) {}
     void GraphPrint(PrinterPage& page, const BodePrintRequest& request) override;
     const QWidget& Control() const override;
 
 private:
     PolarGraph& m_graph;
 };
-

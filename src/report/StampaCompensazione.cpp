@@ -30,10 +30,7 @@ constexpr std::array<NetworkRow, 5> Rows{{
     {"Ce:", ViaZobelC, " µF", false},
 }};
 
-QColor RowColour(const NetworkRow& row)
-{
-    return row.resistor ? ResistorColour() : ReactiveColour();
-}
+QColor RowColour(const NetworkRow& row) { return row.resistor ? ResistorColour() : ReactiveColour(); }
 } // namespace
 
 void StampaCompensazione(ReportContext& report)

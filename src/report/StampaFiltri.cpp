@@ -14,10 +14,7 @@
 namespace {
 constexpr int PrintedPositions = 5;
 
-QString Value(const Variant& value)
-{
-    return value.ToText().trimmed();
-}
+QString Value(const Variant& value) { return value.ToText().trimmed(); }
 
 // While it lives, the window's schematic shows a ladder of five positions: the slot of Z5 and R7
 // become plain wires, and what stands at positions 6 and 7 is hidden, value boxes included, so

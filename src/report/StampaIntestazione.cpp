@@ -1,10 +1,10 @@
 #include "report/StampaIntestazione.h"
 
 #include "base/LanguageTexts.h"
+#include "base/ProductInfo.h"
 #include "engine/Progetto.h"
 #include "report/ReportPage.h"
 #include "report/ReportPictures.h"
-#include "base/ProductInfo.h"
 
 namespace {
 constexpr double TitleX = 20;
@@ -39,11 +39,11 @@ void StampaIntestazione(ReportPage& page, bool full, const Progetto& project, co
     page.SetBold(false);
     page.SetFontSize(9);
     page.MoveTo(x1, y0);
-    page.PrintLine(QStringLiteral("\t") + texts.LanguageString(217) + QStringLiteral(":\t") +
-                   project.Generale(GenData).ToText());
+    page.PrintLine(QStringLiteral("\t") + texts.LanguageString(217) + QStringLiteral(":\t")
+                   + project.Generale(GenData).ToText());
     page.MoveTo(x1, y0 + h18 - page.LineHeight());
-    page.PrintLine(QStringLiteral("\t") + texts.LanguageString(168) + QStringLiteral(":\t") +
-                   project.Generale(GenAutore).ToText().trimmed());
+    page.PrintLine(QStringLiteral("\t") + texts.LanguageString(168) + QStringLiteral(":\t")
+                   + project.Generale(GenAutore).ToText().trimmed());
 
     page.SetFontSize(fontSize);
     page.EndLine();

@@ -25,14 +25,11 @@ void ReportNotPrinted(const ReportSources& sources, MessageBoxService& messages)
 
 bool ReportChoices::AnySection() const
 {
-    return chkAltoparlante || chkSistema || chkAmbiente || chkFiltri || chkCompensazione || chkRisposteAcustiche ||
-           chkImpedenza || chkPolare;
+    return chkAltoparlante || chkSistema || chkAmbiente || chkFiltri || chkCompensazione || chkRisposteAcustiche
+        || chkImpedenza || chkPolare;
 }
 
-void YieldExceptUserInput()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void YieldExceptUserInput() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void StampaProgetto(const ReportSources& sources, const ReportChoices& c, ReportSurface& surface, QImage& picAnteprima,
                     MessageBoxService& messages)

@@ -1,10 +1,10 @@
 #include "report/StampaSchema.h"
 
-#include "widgets/ImageControl.h"
-#include "widgets/LineControl.h"
 #include "editors/crossover/frmFiltro.h"
 #include "report/ReportPage.h"
 #include "report/ReportSources.h"
+#include "widgets/ImageControl.h"
+#include "widgets/LineControl.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -18,15 +18,9 @@ constexpr double TwipsPerInch = 1440.0;
 
 enum class Pass { Images, Lines, Labels };
 
-QString TagOf(const QWidget& control)
-{
-    return control.property("Tag").toString();
-}
+QString TagOf(const QWidget& control) { return control.property("Tag").toString(); }
 
-bool IsLine(const QWidget& control)
-{
-    return dynamic_cast<const LineControl*>(&control) != nullptr;
-}
+bool IsLine(const QWidget& control) { return dynamic_cast<const LineControl*>(&control) != nullptr; }
 
 // Whether the control takes part in the pass.
 bool Takes(const QWidget& control, Pass pass, SnapshotMarks marks)
@@ -138,10 +132,7 @@ void PrintSnapshot(ReportContext& report, const QWidget& box, SnapshotMarks mark
 }
 } // namespace
 
-void StampaSchema(ReportContext& report, const QWidget& box)
-{
-    PrintSnapshot(report, box, SnapshotMarks::Schema);
-}
+void StampaSchema(ReportContext& report, const QWidget& box) { PrintSnapshot(report, box, SnapshotMarks::Schema); }
 
 void StampaSchemaFiltro(ReportContext& report, frmFiltro& window)
 {

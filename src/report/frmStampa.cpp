@@ -1,11 +1,11 @@
 #include "report/frmStampa.h"
 
 #include "base/LanguageTexts.h"
-#include "widgets/ImageControl.h"
 #include "engine/AppState.h"
 #include "files/PointerControl.h"
 #include "platform/PrinterCount.h"
 #include "report/PrinterSurface.h"
+#include "widgets/ImageControl.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"
 
@@ -31,15 +31,10 @@ QFont DialogFont(bool bold)
     return font;
 }
 
-bool Chosen(const QCheckBox* box)
-{
-    return box->checkState() != Qt::Unchecked;
-}
+bool Chosen(const QCheckBox* box) { return box->checkState() != Qt::Unchecked; }
 } // namespace
 
-frmStampa::frmStampa(PrintDialogServices services, QWidget* parent)
-    : QDialog(parent)
-    , m_s(std::move(services))
+frmStampa::frmStampa(PrintDialogServices services, QWidget* parent) : QDialog(parent), m_s(std::move(services))
 {
     m_s.state.DialogoModaleAperto = true;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -57,10 +52,7 @@ frmStampa::frmStampa(PrintDialogServices services, QWidget* parent)
     lblNoPrinter->setVisible(!printer);
 }
 
-frmStampa::~frmStampa()
-{
-    m_s.state.DialogoModaleAperto = false;
-}
+frmStampa::~frmStampa() { m_s.state.DialogoModaleAperto = false; }
 
 QWidget* frmStampa::Panel(int left, int top, int width, int height, ImageControl*& caption, int captionWidth,
                           QLabel*& captionLabel)
@@ -161,8 +153,8 @@ void frmStampa::InizializzaCaptions()
     chkImpedenza->setText(t.LanguageString(67));
     chkPolare->setText(t.LanguageString(108));
     for (int i = 0; i < 3; ++i)
-        OptGriglia[static_cast<std::size_t>(i)]->setText(t.LanguageString(208) + QStringLiteral(" ") +
-                                                         t.LanguageString(179 + i));
+        OptGriglia[static_cast<std::size_t>(i)]->setText(t.LanguageString(208) + QStringLiteral(" ")
+                                                         + t.LanguageString(179 + i));
     ChkTitolo->setText(t.LanguageString(207));
     chkScala->setText(t.LanguageString(209));
     chkBordo->setText(t.LanguageString(206));
@@ -208,12 +200,6 @@ void frmStampa::cmdOk_Click()
     accept();
 }
 
-void frmStampa::cmdCancel_Click()
-{
-    reject();
-}
+void frmStampa::cmdCancel_Click() { reject(); }
 
-void frmStampa::cmdOpzioni_Click()
-{
-    m_s.printers.ShowPrinterDialog(this);
-}
+void frmStampa::cmdOpzioni_Click() { m_s.printers.ShowPrinterDialog(this); }

@@ -10,16 +10,15 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 constexpr int kWarningText = 300;
 const QString kParagraphBreak = QStringLiteral("\r\n\r\n");
 
 struct HelpRow
 {
-    int parameter;    // the driver-parameter index the row describes
-    int nameText;     // the first line
-    const char* unit; // what follows the name on the first line, or nullptr
+    int parameter;                 // the driver-parameter index the row describes
+    int nameText;                  // the first line
+    const char* unit;              // what follows the name on the first line, or nullptr
     std::array<int, 2> paragraphs; // 0: none
 };
 
@@ -59,10 +58,7 @@ void Format(QTextEdit* box, const QTextCharFormat& format, int start, int end)
 }
 
 // The heading (the parameter's name) stays in view whatever line the caret is on.
-void ShowHeading(QTextEdit* box)
-{
-    box->verticalScrollBar()->setValue(box->verticalScrollBar()->minimum());
-}
+void ShowHeading(QTextEdit* box) { box->verticalScrollBar()->setValue(box->verticalScrollBar()->minimum()); }
 } // namespace
 
 QString DriverHelpText(const LanguageTexts& texts, int row)
@@ -102,8 +98,8 @@ void MostraDescrizioneRiga(QTextEdit* box, const LanguageTexts& texts, int16_t r
     Format(box, bold, 0, document->firstBlock().length() - 1);
 
     const QString warning = texts.LanguageString(kWarningText);
-    const QTextCursor found =
-        warning.isEmpty() ? QTextCursor() : document->find(warning, 0, QTextDocument::FindCaseSensitively);
+    const QTextCursor found = warning.isEmpty() ? QTextCursor()
+                                                : document->find(warning, 0, QTextDocument::FindCaseSensitively);
     if (!found.isNull()) {
         QTextCharFormat marked;
         marked.setFontWeight(QFont::Bold);

@@ -9,11 +9,7 @@ constexpr int kPolarThreshold = 3000;
 constexpr int kPolarSmall = 2000;
 constexpr int kBadgeTop = 28;
 
-int AtLeast(int value, int minimum)
-{
-    return value <= minimum ? minimum : value;
-}
-
+int AtLeast(int value, int minimum) { return value <= minimum ? minimum : value; }
 
 } // namespace
 
@@ -29,8 +25,7 @@ std::array<int, 6> ListeningRowLefts(const std::array<int, 6>& widths)
     return lefts;
 }
 
-std::optional<std::array<int, 8>> SwitchStripLefts(int windowWidth, const std::array<int, 8>& widths,
-                                                   int refreshRight)
+std::optional<std::array<int, 8>> SwitchStripLefts(int windowWidth, const std::array<int, 8>& widths, int refreshRight)
 {
     int sum = 0;
     for (int w : widths)

@@ -28,8 +28,7 @@ std::array<int, 6> ListeningRowLefts(const std::array<int, 6>& widths);
 // The switch strip (check box, label, four times, widths in that order), placed from the right
 // edge of a window of the given inner width; nothing when it would reach into the refresh image
 // (whose right edge is given), and the strip then stays where it was.
-std::optional<std::array<int, 8>> SwitchStripLefts(int windowWidth, const std::array<int, 8>& widths,
-                                                   int refreshRight);
+std::optional<std::array<int, 8>> SwitchStripLefts(int windowWidth, const std::array<int, 8>& widths, int refreshRight);
 
 // A tab panel: under its tab when the tab is shown, in the tab row's place when it is not; it
 // fills the window to 120 twips from the right and bottom edges, and never below 2000 a side.

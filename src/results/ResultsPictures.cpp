@@ -85,5 +85,4 @@ ResultsPictures::ResultsPictures()
       m_refresh(RefreshPicture()),
       m_tabUp(TabPicture(QColor(255, 255, 255))),
       m_tabDown(TabPicture(QColor(0xD8, 0xD8, 0xD8)))
-{
-}
+{}

@@ -8,9 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-ResultsWindowOnDemand::ResultsWindowOnDemand(ResultsWindowServices services) : m_s(services)
-{
-}
+ResultsWindowOnDemand::ResultsWindowOnDemand(ResultsWindowServices services) : m_s(services) {}
 
 ResultsWindowOnDemand::~ResultsWindowOnDemand()
 {

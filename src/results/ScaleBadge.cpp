@@ -3,9 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ScaleBadge::ScaleBadge(const QColor& colour, QWidget* parent) : QWidget(parent), m_colour(colour)
-{
-}
+ScaleBadge::ScaleBadge(const QColor& colour, QWidget* parent) : QWidget(parent), m_colour(colour) {}
 
 void ScaleBadge::SetCaption(const QString& caption)
 {

@@ -1,11 +1,11 @@
 #include "results/SeparateGraphWindow.h"
 
 #include "base/LanguageTexts.h"
-#include "widgets/ImageControl.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
 #include "graphs/common/TwipsScale.h"
 #include "results/SeparateWindowGeometry.h"
+#include "widgets/ImageControl.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"
 
@@ -13,13 +13,14 @@
 #include <QEvent>
 #include <QLabel>
 
-namespace
-{
+namespace {
 const TwipsScale kTwips{};
 } // namespace
 
 SeparateGraphWindow::SeparateGraphWindow(const ResultsWindowServices& services, int captionText, QWidget* parent)
-    : QWidget(parent), m_s(services), m_captionText(captionText),
+    : QWidget(parent),
+      m_s(services),
+      m_captionText(captionText),
       m_captionDrag([this] { return Holder(); },
                     [this] { return m_s.state.Environment(EnvLayout).ToInteger() == ModoFinestreSeparate; })
 {
@@ -76,8 +77,7 @@ void SeparateGraphWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     imgCaption->resize(width(), imgCaption->height());
-    const TwipsRect box =
-        SeparateGraphBoxPlace(kTwips.RoundToTwipsX(width()), kTwips.RoundToTwipsY(height()));
+    const TwipsRect box = SeparateGraphBoxPlace(kTwips.RoundToTwipsX(width()), kTwips.RoundToTwipsY(height()));
     PlaceInTwips(picGraph, box.left, box.top, box.width, box.height);
 }
 
@@ -85,8 +85,8 @@ bool SeparateGraphWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == picGraph && event->type() == QEvent::Resize)
         LayOutGraphBox();
-    else if ((watched == imgCaption || watched == lblCaption) &&
-             (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
+    else if ((watched == imgCaption || watched == lblCaption)
+             && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
         m_captionDrag.Mouse(static_cast<QWidget*>(watched), event);
     return QWidget::eventFilter(watched, event);
 }

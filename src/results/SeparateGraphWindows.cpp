@@ -10,8 +10,7 @@
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 
-namespace
-{
+namespace {
 // No title bar and no close box: the window draws its own caption strip and goes with the layout.
 void PutInArea(SeparateGraphWindow* window, QMdiArea* area)
 {
@@ -39,10 +38,7 @@ void LayOutAgain(QWidget* box)
 }
 } // namespace
 
-SeparateGraphWindows::~SeparateGraphWindows()
-{
-    Unload();
-}
+SeparateGraphWindows::~SeparateGraphWindows() { Unload(); }
 
 void SeparateGraphWindows::Load(frmGrafici& results, QMdiArea* area)
 {
@@ -61,14 +57,14 @@ void SeparateGraphWindows::Unload()
 {
     if (!Loaded())
         return;
-    for (SeparateGraphWindow* window : {static_cast<SeparateGraphWindow*>(m_impedance),
-                                        static_cast<SeparateGraphWindow*>(m_polar)})
+    for (SeparateGraphWindow* window :
+         {static_cast<SeparateGraphWindow*>(m_impedance), static_cast<SeparateGraphWindow*>(m_polar)})
         window->Holder()->hide();
     if (frmGrafici* results = m_results) {
         GiveBack(&results->BodeGraph1(1), results->picGraph2);
-        for (QWidget* control : {static_cast<QWidget*>(&results->pgrpVerticale()),
-                                 static_cast<QWidget*>(results->fraRiferimento),
-                                 static_cast<QWidget*>(results->fraMicrofono)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(&results->pgrpVerticale()), static_cast<QWidget*>(results->fraRiferimento),
+              static_cast<QWidget*>(results->fraMicrofono)})
             GiveBack(control, results->picGraph3);
         LayOutAgain(results->picGraph2);
         LayOutAgain(results->picGraph3);

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 constexpr int kBoxLeft = 120;
 constexpr int kBoxTop = 480;
 constexpr int kMargin = 120;

@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // Language positions of a way's level and phase captions, by filter type.
 struct WayCaptions
 {

@@ -2,47 +2,47 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
-#include "widgets/ImageControl.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/GeometryChain.h"
 #include "engine/ListeningGeometry.h"
-#include "engine/ProjectOperations.h"
 #include "engine/NumericHelpers.h"
+#include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "engine/VerticalPolarDiagram.h"
 #include "files/UserFolders.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/TwipsScale.h"
-#include "widgets/QtColour.h"
 #include "graphs/polar/PolarGraph.h"
-#include "results/ResultCurveSetup.h"
-#include "widgets/ResultsColours.h"
-#include "results/GraphTitles.h"
-#include "results/ResultsGeometry.h"
-#include "results/WindowRefresh.h"
-#include "results/ScaleBadge.h"
-#include "widgets/FitLabelText.h"
-#include "widgets/TextFit.h"
 #include "results/GraphMenu.h"
+#include "results/GraphTitles.h"
+#include "results/ResultCurveSetup.h"
+#include "results/ResultsGeometry.h"
+#include "results/ScaleBadge.h"
+#include "results/WindowRefresh.h"
+#include "widgets/FitLabelText.h"
+#include "widgets/ImageControl.h"
 #include "widgets/KeyPreview.h"
+#include "widgets/QtColour.h"
+#include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
-#include "widgets/WidgetTwips.h"
 #include "widgets/ShortcutHandler.h"
+#include "widgets/TextFit.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -88,8 +88,8 @@ constexpr GraphColour kReferenceRed = 204;
 constexpr GraphColour kPanelOutline = 0x5D594C;
 
 // Design places, in twips.
-constexpr int kRowTop = 0;       // the listening-position row of the response tab
-constexpr int kBoxHeight = 285;  // its boxes
+constexpr int kRowTop = 0;      // the listening-position row of the response tab
+constexpr int kBoxHeight = 285; // its boxes
 constexpr int kBoxWidth = 400;
 constexpr int kRowLabelTop = 45;
 constexpr int kFrameMicrophoneWidth = 2860;
@@ -110,15 +110,9 @@ void SetBackColour(QWidget* widget, GraphColour colour)
     widget->setAutoFillBackground(true);
 }
 
-GraphColour BackColour(const QWidget* widget)
-{
-    return FromQColor(widget->palette().color(QPalette::Window));
-}
+GraphColour BackColour(const QWidget* widget) { return FromQColor(widget->palette().color(QPalette::Window)); }
 
-void Place(QWidget* widget, const TwipsRect& r)
-{
-    PlaceInTwips(widget, r.left, r.top, r.width, r.height);
-}
+void Place(QWidget* widget, const TwipsRect& r) { PlaceInTwips(widget, r.left, r.top, r.width, r.height); }
 
 TwipsRect Twips(const QWidget* widget)
 {
@@ -127,20 +121,11 @@ TwipsRect Twips(const QWidget* widget)
             kTwips.RoundToTwipsY(g.height())};
 }
 
-int WidthTwips(const QWidget* widget)
-{
-    return kTwips.RoundToTwipsX(widget->width());
-}
+int WidthTwips(const QWidget* widget) { return kTwips.RoundToTwipsX(widget->width()); }
 
-int HeightTwips(const QWidget* widget)
-{
-    return kTwips.RoundToTwipsY(widget->height());
-}
+int HeightTwips(const QWidget* widget) { return kTwips.RoundToTwipsY(widget->height()); }
 
-void MoveLeft(QWidget* widget, int left)
-{
-    widget->move(kTwips.RoundToPixelsX(left), widget->y());
-}
+void MoveLeft(QWidget* widget, int left) { widget->move(kTwips.RoundToPixelsX(left), widget->y()); }
 
 // An auto-size label: its width follows its caption.
 QLabel* AutoSizeLabel(QWidget* parent, int left, int top, GraphColour colour = kBlack)
@@ -186,7 +171,8 @@ QFont BoldCaptionFont()
 } // namespace
 
 frmGrafici::frmGrafici(ResultsWindowServices services, QWidget* parent)
-    : QWidget(parent), m_s(services),
+    : QWidget(parent),
+      m_s(services),
       m_captionDrag([this] { return parentWidget() ? parentWidget() : static_cast<QWidget*>(this); },
                     [this] { return m_s.state.Environment(EnvLayout).ToInteger() == ModoFinestreSeparate; })
 {
@@ -204,10 +190,7 @@ frmGrafici::frmGrafici(ResultsWindowServices services, QWidget* parent)
 
 frmGrafici::~frmGrafici() = default;
 
-const ResultGraphs& frmGrafici::Graphs() const
-{
-    return m_s.engine.Graphs;
-}
+const ResultGraphs& frmGrafici::Graphs() const { return m_s.engine.Graphs; }
 
 void frmGrafici::BuildControls()
 {
@@ -326,8 +309,8 @@ void frmGrafici::BuildControls()
 
 std::array<QLineEdit*, 6> frmGrafici::AllFields() const
 {
-    return {txtDistanza_mic[0], txtDistanza_mic[1], txtAngolo_Verticale_mic, txtAngolo_Orizzontale_mic[0],
-            txtAngolo_Orizzontale_mic[1], txtFVert};
+    return {txtDistanza_mic[0],           txtDistanza_mic[1],           txtAngolo_Verticale_mic,
+            txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1], txtFVert};
 }
 
 void frmGrafici::BuildPolarTab()
@@ -482,10 +465,7 @@ void frmGrafici::ShowReferenceLevel()
     SetFRef(FormatDecimals(static_cast<double>(Graphs().VerticalPolar.Reference()), 2));
 }
 
-QString frmGrafici::FRef() const
-{
-    return m_fRef;
-}
+QString frmGrafici::FRef() const { return m_fRef; }
 
 void frmGrafici::SetFRef(const QString& text)
 {
@@ -496,15 +476,9 @@ void frmGrafici::SetFRef(const QString& text)
     emit FRefChanged();
 }
 
-QString frmGrafici::ListeningDistanceText() const
-{
-    return txtDistanza_mic[0]->text();
-}
+QString frmGrafici::ListeningDistanceText() const { return txtDistanza_mic[0]->text(); }
 
-QString frmGrafici::VerticalAngleText() const
-{
-    return txtAngolo_Verticale_mic->text();
-}
+QString frmGrafici::VerticalAngleText() const { return txtAngolo_Verticale_mic->text(); }
 
 void frmGrafici::SetUndoEnabled(bool enabled)
 {
@@ -517,10 +491,10 @@ void frmGrafici::CurveFamilySwitch(QCheckBox* box)
     AppState& state = m_s.state;
     if (state.AggiornamentoInCorso)
         return;
-    const int item = box == chkFlagFiltro      ? SisFiltriAttivi
-                     : box == chkFlagRisposta  ? SisUsaRisposta
-                     : box == chkFlagImpedenza ? SisUsaImpedenza
-                                               : SisRiflessionePavimento;
+    const int item = box == chkFlagFiltro ? SisFiltriAttivi
+        : box == chkFlagRisposta          ? SisUsaRisposta
+        : box == chkFlagImpedenza         ? SisUsaImpedenza
+                                          : SisRiflessionePavimento;
     state.ProgettoCorrente.Sistema.Valore(item) = Variant::Boolean(box->isChecked());
     RicalcolaTutto(m_s.engine, false);
 }
@@ -579,16 +553,17 @@ void frmGrafici::SettaTitoliGrafici()
     const auto ls = [&t](int n) { return t.LanguageString(n); };
     const ResultGraphs& graphs = Graphs();
     const QString degrees = QStringLiteral(" (\u00B0):");
-    SetAutoSizeCaption(lblDistanza[0], ls(kListeningDistance) + QStringLiteral(" (") + ls(kCentimetres) +
-                                           QStringLiteral("):"));
+    SetAutoSizeCaption(lblDistanza[0],
+                       ls(kListeningDistance) + QStringLiteral(" (") + ls(kCentimetres) + QStringLiteral("):"));
     SetAutoSizeCaption(lblAngoloVerticale, ls(kVerticalAngle) + degrees);
     // The box the user is typing in keeps the text as typed; Enter normalises it.
     Rewrite(txtAngolo_Verticale_mic, FieldDecimals(txtAngolo_Verticale_mic->text(), 1));
     SetAutoSizeCaption(lblAngoloOrizzontale[0], ls(kHorizontalAngle) + degrees);
-    const QLineEdit* typedHorizontal =
-        m_typedInto == txtAngolo_Orizzontale_mic[1] && !m_committing ? txtAngolo_Orizzontale_mic[1] : nullptr;
-    const QString horizontal = FieldDecimals(typedHorizontal ? txtAngolo_Orizzontale_mic[1]->text()
-                                                             : txtAngolo_Orizzontale_mic[0]->text(), 1);
+    const QLineEdit* typedHorizontal = m_typedInto == txtAngolo_Orizzontale_mic[1] && !m_committing
+        ? txtAngolo_Orizzontale_mic[1]
+        : nullptr;
+    const QString horizontal = FieldDecimals(
+        typedHorizontal ? txtAngolo_Orizzontale_mic[1]->text() : txtAngolo_Orizzontale_mic[0]->text(), 1);
     Rewrite(txtAngolo_Orizzontale_mic[0], horizontal);
     Rewrite(txtAngolo_Orizzontale_mic[1], horizontal);
 
@@ -789,7 +764,7 @@ void frmGrafici::imgTab_Click(int index)
 
 void frmGrafici::SistemaTextBoxGrafico()
 {
-    const std::array<QWidget*, 6> row{lblDistanza[0],      txtDistanza_mic[0],     lblAngoloVerticale,
+    const std::array<QWidget*, 6> row{lblDistanza[0],          txtDistanza_mic[0],      lblAngoloVerticale,
                                       txtAngolo_Verticale_mic, lblAngoloOrizzontale[0], txtAngolo_Orizzontale_mic[0]};
     std::array<int, 6> widths{};
     for (std::size_t i = 0; i < row.size(); ++i)
@@ -949,8 +924,8 @@ void frmGrafici::LayOutResponseBox()
     const int boxHeight = HeightTwips(txtDistanza_mic[0]);
     const TwipsRect graph = ResponseGraphPlace(WidthTwips(picGraph1), HeightTwips(picGraph1), boxHeight);
     const int fieldsRight = Twips(txtAngolo_Orizzontale_mic[0]).left + WidthTwips(txtAngolo_Orizzontale_mic[0]) + 60;
-    const ScaleGroupPlaces group =
-        ScaleGroupPlace(WidthTwips(picGraph1), fieldsRight, Twips(lblScala), Twips(lbl50dB), Twips(lbl5dB));
+    const ScaleGroupPlaces group = ScaleGroupPlace(WidthTwips(picGraph1), fieldsRight, Twips(lblScala), Twips(lbl50dB),
+                                                   Twips(lbl5dB));
     Place(lblScala, group.caption);
     Place(lbl50dB, group.wide);
     Place(lbl5dB, group.fine);

@@ -4,8 +4,7 @@
 #include "results/SeparateWindowGeometry.h"
 #include "widgets/WidgetTwips.h"
 
-namespace
-{
+namespace {
 const TwipsScale kTwips{};
 
 TwipsSize SizeInTwips(const QWidget* widget)
@@ -13,10 +12,7 @@ TwipsSize SizeInTwips(const QWidget* widget)
     return {kTwips.RoundToTwipsX(widget->width()), kTwips.RoundToTwipsY(widget->height())};
 }
 
-void Place(QWidget* widget, const TwipsRect& r)
-{
-    PlaceInTwips(widget, r.left, r.top, r.width, r.height);
-}
+void Place(QWidget* widget, const TwipsRect& r) { PlaceInTwips(widget, r.left, r.top, r.width, r.height); }
 } // namespace
 
 void frmGraficoPolare::HostGraph(QWidget* graph, QWidget* fraRiferimento, QWidget* fraMicrofono)
@@ -33,8 +29,8 @@ void frmGraficoPolare::LayOutGraphBox(int width, int height)
 {
     if (!m_graph || !m_reference || !m_microphone || m_graph->parentWidget() != picGraph)
         return;
-    const PolarBoxPlaces places =
-        SeparatePolarBoxPlace(width, height, SizeInTwips(m_microphone), SizeInTwips(m_reference));
+    const PolarBoxPlaces places = SeparatePolarBoxPlace(width, height, SizeInTwips(m_microphone),
+                                                        SizeInTwips(m_reference));
     Place(m_graph, places.graph);
     Place(m_reference, places.reference);
     m_reference->raise();

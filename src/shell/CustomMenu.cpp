@@ -16,8 +16,8 @@ const TwipsScale kTwips{};
 
 int ModifierBits(Qt::KeyboardModifiers modifiers)
 {
-    return ((modifiers & Qt::ShiftModifier) ? 1 : 0) | ((modifiers & Qt::ControlModifier) ? 2 : 0) |
-           ((modifiers & Qt::AltModifier) ? 4 : 0);
+    return ((modifiers & Qt::ShiftModifier) ? 1 : 0) | ((modifiers & Qt::ControlModifier) ? 2 : 0)
+        | ((modifiers & Qt::AltModifier) ? 4 : 0);
 }
 
 QPixmap VerticalGradient(QSize size, QColor top, QColor bottom)
@@ -53,7 +53,10 @@ QPixmap BarBackground(QColor top, QColor bottom)
 } // namespace
 
 CustomMenu::CustomMenu(QList<QMenu*> menus, const bool& busyPointer, ModalPresenter& modal, QWidget* parent)
-    : QWidget(parent), m_menus(std::move(menus)), m_busy(busyPointer), m_modal(modal),
+    : QWidget(parent),
+      m_menus(std::move(menus)),
+      m_busy(busyPointer),
+      m_modal(modal),
       m_buttons(static_cast<std::size_t>(m_menus.size()))
 {
     setObjectName(QStringLiteral("CustomMenu1"));
@@ -74,20 +77,11 @@ CustomMenu::CustomMenu(QList<QMenu*> menus, const bool& busyPointer, ModalPresen
     m_backgroundPictures[1] = BarBackground(QColor(0x80, 0x80, 0x80), QColor(0x64, 0x64, 0x64));
 }
 
-int CustomMenu::ButtonWidth()
-{
-    return kTwips.RoundToPixelsX(ButtonWidthTwips);
-}
+int CustomMenu::ButtonWidth() { return kTwips.RoundToPixelsX(ButtonWidthTwips); }
 
-int CustomMenu::ButtonHeight()
-{
-    return kTwips.RoundToPixelsY(ButtonHeightTwips);
-}
+int CustomMenu::ButtonHeight() { return kTwips.RoundToPixelsY(ButtonHeightTwips); }
 
-bool CustomMenu::MenuEnabled(int k) const
-{
-    return m_menus.at(k)->menuAction()->isEnabled();
-}
+bool CustomMenu::MenuEnabled(int k) const { return m_menus.at(k)->menuAction()->isEnabled(); }
 
 void CustomMenu::Initialize()
 {
@@ -156,25 +150,13 @@ void CustomMenu::SetMenuColor(const QColor& colour)
     update();
 }
 
-bool CustomMenu::ButtonVisible(int k) const
-{
-    return m_buttons.at(static_cast<std::size_t>(k)).visible;
-}
+bool CustomMenu::ButtonVisible(int k) const { return m_buttons.at(static_cast<std::size_t>(k)).visible; }
 
-int CustomMenu::ButtonLeft(int k) const
-{
-    return m_buttons.at(static_cast<std::size_t>(k)).left;
-}
+int CustomMenu::ButtonLeft(int k) const { return m_buttons.at(static_cast<std::size_t>(k)).left; }
 
-CustomMenu::Picture CustomMenu::ButtonPicture(int k) const
-{
-    return m_buttons.at(static_cast<std::size_t>(k)).picture;
-}
+CustomMenu::Picture CustomMenu::ButtonPicture(int k) const { return m_buttons.at(static_cast<std::size_t>(k)).picture; }
 
-QString CustomMenu::ButtonCaption(int k) const
-{
-    return m_buttons.at(static_cast<std::size_t>(k)).caption;
-}
+QString CustomMenu::ButtonCaption(int k) const { return m_buttons.at(static_cast<std::size_t>(k)).caption; }
 
 const QPixmap& CustomMenu::PictureOf(Picture picture) const
 {
@@ -219,8 +201,8 @@ void CustomMenu::mouseMoveEvent(QMouseEvent* event)
     const int k = ButtonAt(event->position().toPoint());
     if (k < 0) {
         Refresh();
-        emit MouseMove(event->buttons().toInt(), ModifierBits(event->modifiers()),
-                       event->position().toPoint().x(), event->position().toPoint().y());
+        emit MouseMove(event->buttons().toInt(), ModifierBits(event->modifiers()), event->position().toPoint().x(),
+                       event->position().toPoint().y());
         return;
     }
     if (m_busy || !MenuEnabled(k))

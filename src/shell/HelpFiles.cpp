@@ -16,9 +16,11 @@ constexpr int kHelpNotOpenedText = 321;
 
 HelpFiles::HelpFiles(QString programFolder, DocumentOpener& opener, MessageBoxService& messages,
                      const LanguageTexts& texts)
-    : m_programFolder(std::move(programFolder)), m_opener(opener), m_messages(messages), m_texts(texts)
-{
-}
+    : m_programFolder(std::move(programFolder)),
+      m_opener(opener),
+      m_messages(messages),
+      m_texts(texts)
+{}
 
 QString HelpFiles::HelpFileOf(const QString& currentLanguage) const
 {

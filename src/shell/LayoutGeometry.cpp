@@ -7,10 +7,7 @@
 namespace {
 constexpr int kGap = 60;
 
-int Half(int twips)
-{
-    return RoundEven(twips / 2.0);
-}
+int Half(int twips) { return RoundEven(twips / 2.0); }
 } // namespace
 
 FilterColumnPlaces FilterColumnGeometry(TwipsSize client, TwipsSize firstFilter, bool resultsRightAligned)
@@ -95,10 +92,7 @@ bool SmallScreen(int outerHeightTwips, double twipsPerPixelY, bool resultsMaximi
     return 600 * twipsPerPixelY > outerHeightTwips || resultsMaximised;
 }
 
-int TabFromThreeToTwo(int tab)
-{
-    return tab == 2 ? 1 : 0;
-}
+int TabFromThreeToTwo(int tab) { return tab == 2 ? 1 : 0; }
 
 std::optional<int> TabFromTwoToThree(int tab)
 {

@@ -33,7 +33,7 @@ void SetCaption(QAction* item, const QString& caption)
 MainMenus::MainMenus(QWidget* owner) : QObject(owner)
 {
     static constexpr std::array<const char*, MenuCount> names{"mnuFile", "mnuVerifica", "mnuVisualizza", "mnuGrafico",
-                                                               "mnuAiutoMenu"};
+                                                              "mnuAiutoMenu"};
     for (int k = 0; k < MenuCount; ++k) {
         mnuMenu[k] = new QMenu(owner);
         mnuMenu[k]->setObjectName(QString::fromLatin1(names[k]));
@@ -121,33 +121,38 @@ void MainMenus::SetViewMenuEnabled(bool enabled)
     mnuMenu[ViewMenu]->setEnabled(enabled);
 }
 
-void MainMenus::SetHelpEnabled(bool enabled)
-{
-    mnuAiuto->setEnabled(enabled);
-}
+void MainMenus::SetHelpEnabled(bool enabled) { mnuAiuto->setEnabled(enabled); }
 
 QAction* MainMenus::Item(ProjectMenuItem item) const
 {
     switch (item) {
-    case ProjectMenuItem::mnuFileSalvaProgetto: return mnuFileSalvaProgetto;
-    case ProjectMenuItem::mnuFileProprietà: return mnuFileProprietà;
-    case ProjectMenuItem::mnuFileStampaProgetto: return mnuFileStampaProgetto;
-    case ProjectMenuItem::mnuVerificaAltoparlanti: return mnuVerificaAltoparlanti;
-    case ProjectMenuItem::mnuVerificaCrossover: return mnuVerificaCrossover;
-    case ProjectMenuItem::mnuVerificaSistema: return mnuVerificaSistema;
-    case ProjectMenuItem::mnuVerificaCompensazione: return mnuVerificaCompensazione;
-    case ProjectMenuItem::mnuGraficoCancellaCurve: return mnuGraficoCancellaCurve;
-    case ProjectMenuItem::mnuGraficoCopia: return mnuGraficoCopiaIndex->menuAction();
-    case ProjectMenuItem::mnuGraficoSalva: return mnuGraficoSalvaIndex->menuAction();
-    case ProjectMenuItem::mnuGraficoProprietà: return mnuGraficoProprietàIndex->menuAction();
+    case ProjectMenuItem::mnuFileSalvaProgetto:
+        return mnuFileSalvaProgetto;
+    case ProjectMenuItem::mnuFileProprietà:
+        return mnuFileProprietà;
+    case ProjectMenuItem::mnuFileStampaProgetto:
+        return mnuFileStampaProgetto;
+    case ProjectMenuItem::mnuVerificaAltoparlanti:
+        return mnuVerificaAltoparlanti;
+    case ProjectMenuItem::mnuVerificaCrossover:
+        return mnuVerificaCrossover;
+    case ProjectMenuItem::mnuVerificaSistema:
+        return mnuVerificaSistema;
+    case ProjectMenuItem::mnuVerificaCompensazione:
+        return mnuVerificaCompensazione;
+    case ProjectMenuItem::mnuGraficoCancellaCurve:
+        return mnuGraficoCancellaCurve;
+    case ProjectMenuItem::mnuGraficoCopia:
+        return mnuGraficoCopiaIndex->menuAction();
+    case ProjectMenuItem::mnuGraficoSalva:
+        return mnuGraficoSalvaIndex->menuAction();
+    case ProjectMenuItem::mnuGraficoProprietà:
+        return mnuGraficoProprietàIndex->menuAction();
     }
     return nullptr;
 }
 
-void MainMenus::SetItemEnabled(ProjectMenuItem item, bool enabled)
-{
-    Item(item)->setEnabled(enabled);
-}
+void MainMenus::SetItemEnabled(ProjectMenuItem item, bool enabled) { Item(item)->setEnabled(enabled); }
 
 void MainMenus::ShowPolarGraphEntries()
 {

@@ -1,16 +1,13 @@
 #include "shell/MainWindowGeometry.h"
 
-#include "base/RoundEven.h"
 #include "base/ProductInfo.h"
+#include "base/RoundEven.h"
 
 #include <cmath>
 
 namespace {
 
-int32_t Twips(double value)
-{
-    return RoundEven(value);
-}
+int32_t Twips(double value) { return RoundEven(value); }
 
 } // namespace
 

@@ -11,8 +11,8 @@ QString MainWindowTitle(const QString& programVersion);
 // How the main window is first placed.
 struct InitialGeometry
 {
-    bool ApplyPlacement = false;   // move and size the window to the placement record
-    int WindowState = 0;           // 0 normal, 1 minimised, 2 maximised
+    bool ApplyPlacement = false; // move and size the window to the placement record
+    int WindowState = 0;         // 0 normal, 1 minimised, 2 maximised
 };
 
 // Adjusts the saved main-window placement for the first showing. On a screen wider than 1024

@@ -41,10 +41,14 @@ void ApplyGraphOperation(Graph& graph, const MainMenus& menus, const QMenu* subm
 MenuGraph GraphOfItem(int graphIndex, bool fineScale)
 {
     switch (graphIndex) {
-    case 0: return fineScale ? MenuGraph::FineResponse : MenuGraph::Response;
-    case 1: return MenuGraph::Impedance;
-    case 3: return MenuGraph::Polar;
-    default: return MenuGraph::None;
+    case 0:
+        return fineScale ? MenuGraph::FineResponse : MenuGraph::Response;
+    case 1:
+        return MenuGraph::Impedance;
+    case 3:
+        return MenuGraph::Polar;
+    default:
+        return MenuGraph::None;
     }
 }
 
@@ -81,33 +85,50 @@ void MenuCommands::GestioneShortcut(int key, Qt::KeyboardModifiers modifiers)
 void MenuCommands::Run(ShortcutCommand command)
 {
     switch (command) {
-    case ShortcutCommand::None: break;
-    case ShortcutCommand::NewProject: m_s.wizard.mnuFileNuovoProgetto_Click(); break;
-    case ShortcutCommand::Open: mnuFileCaricaProgetto_Click(); break;
-    case ShortcutCommand::Save: mnuFileSalvaProgetto_Click(); break;
-    case ShortcutCommand::Print: m_s.dialogs.ShowPrint(); break;
-    case ShortcutCommand::Help: mnuAiuto_Click(); break;
-    case ShortcutCommand::DriversTable: m_s.dialogs.ShowDriversTable(); break;
-    case ShortcutCommand::CrossoverDesign: m_s.dialogs.ShowCrossoverDesign(); break;
-    case ShortcutCommand::ListeningGeometry: mnuVerificaSistema_Click(); break;
-    case ShortcutCommand::Compensation: m_s.dialogs.ShowCompensation(); break;
-    case ShortcutCommand::Properties: m_s.dialogs.ShowProperties(); break;
-    case ShortcutCommand::ClearCurves: mnuGraficoCancellaCurve_Click(); break;
+    case ShortcutCommand::None:
+        break;
+    case ShortcutCommand::NewProject:
+        m_s.wizard.mnuFileNuovoProgetto_Click();
+        break;
+    case ShortcutCommand::Open:
+        mnuFileCaricaProgetto_Click();
+        break;
+    case ShortcutCommand::Save:
+        mnuFileSalvaProgetto_Click();
+        break;
+    case ShortcutCommand::Print:
+        m_s.dialogs.ShowPrint();
+        break;
+    case ShortcutCommand::Help:
+        mnuAiuto_Click();
+        break;
+    case ShortcutCommand::DriversTable:
+        m_s.dialogs.ShowDriversTable();
+        break;
+    case ShortcutCommand::CrossoverDesign:
+        m_s.dialogs.ShowCrossoverDesign();
+        break;
+    case ShortcutCommand::ListeningGeometry:
+        mnuVerificaSistema_Click();
+        break;
+    case ShortcutCommand::Compensation:
+        m_s.dialogs.ShowCompensation();
+        break;
+    case ShortcutCommand::Properties:
+        m_s.dialogs.ShowProperties();
+        break;
+    case ShortcutCommand::ClearCurves:
+        mnuGraficoCancellaCurve_Click();
+        break;
     }
 }
 
 // The open command clears the modified flag only once a project was installed, so that a
 // cancelled or failed open still leads to the question at exit.
-void MenuCommands::mnuFileCaricaProgetto_Click()
-{
-    m_s.project.FileOpenCommand();
-}
+void MenuCommands::mnuFileCaricaProgetto_Click() { m_s.project.FileOpenCommand(); }
 
 // Likewise the save: only a written file clears the modified flag.
-void MenuCommands::mnuFileSalvaProgetto_Click()
-{
-    m_s.project.SalvaCrossover();
-}
+void MenuCommands::mnuFileSalvaProgetto_Click() { m_s.project.SalvaCrossover(); }
 
 void MenuCommands::mnuFileEsce_Click()
 {
@@ -131,10 +152,7 @@ void MenuCommands::mnuVisualizzaFinestre_Click()
     m_s.layout.DisponiFinestre(separate ? ModoFinestreSeparate : ModoFiltriASinistra, false);
 }
 
-void MenuCommands::mnuGraficoCancellaCurve_Click()
-{
-    AzzeraMemoriaGrafici(m_s.engine.Graphs);
-}
+void MenuCommands::mnuGraficoCancellaCurve_Click() { AzzeraMemoriaGrafici(m_s.engine.Graphs); }
 
 void MenuCommands::mnuGrafico_Click(QMenu* submenu, int graphIndex)
 {
@@ -148,14 +166,13 @@ void MenuCommands::mnuGrafico_Click(QMenu* submenu, int graphIndex)
     if (which == MenuGraph::Polar)
         ApplyGraphOperation(window->pgrpVerticale(), m_s.menus, submenu);
     else
-        ApplyGraphOperation(window->BodeGraph1(which == MenuGraph::Response ? 0 : which == MenuGraph::Impedance ? 1 : 2),
+        ApplyGraphOperation(window->BodeGraph1(which == MenuGraph::Response        ? 0
+                                                   : which == MenuGraph::Impedance ? 1
+                                                                                   : 2),
                             m_s.menus, submenu);
 }
 
-void MenuCommands::mnuAiuto_Click()
-{
-    m_s.help.OpenHelp(m_s.language.CurrentLanguage());
-}
+void MenuCommands::mnuAiuto_Click() { m_s.help.OpenHelp(m_s.language.CurrentLanguage()); }
 
 void MenuCommands::mnuAiutoInformazioni_Click()
 {

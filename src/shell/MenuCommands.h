@@ -1,6 +1,6 @@
 #pragma once
-#include "widgets/ShortcutHandler.h"
 #include "shell/ShortcutKey.h"
+#include "widgets/ShortcutHandler.h"
 
 #include <QObject>
 

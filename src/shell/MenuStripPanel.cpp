@@ -6,9 +6,9 @@
 #include "platform/DocumentOpener.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
+#include "shell/language/clsLanguageSupport.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"
-#include "shell/language/clsLanguageSupport.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -92,7 +92,10 @@ QPixmap PlatePicture(QSize size)
 } // namespace
 
 StripPicture::StripPicture(Kind kind, bool& pressed, bool& released, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_pressed(pressed), m_released(released)
+    : QWidget(parent),
+      m_kind(kind),
+      m_pressed(pressed),
+      m_released(released)
 {
     setCursor(Qt::PointingHandCursor);
     const int width = kind == Kind::WebLink ? kWebLinkTwips : kFlagWidthTwips;
@@ -105,9 +108,15 @@ void StripPicture::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QRectF r = rect();
     switch (m_kind) {
-    case Kind::EnglishFlag: DrawEnglishFlag(p, r); break;
-    case Kind::ItalianFlag: DrawItalianFlag(p, r); break;
-    case Kind::WebLink: DrawWebLink(p, r); break;
+    case Kind::EnglishFlag:
+        DrawEnglishFlag(p, r);
+        break;
+    case Kind::ItalianFlag:
+        DrawItalianFlag(p, r);
+        break;
+    case Kind::WebLink:
+        DrawWebLink(p, r);
+        break;
     }
     if (m_kind != Kind::WebLink && !isEnabled())
         p.fillRect(rect(), QColor(0x46, 0x46, 0x46, 140)); // the flag of the language shown
@@ -136,10 +145,13 @@ void StripPicture::mouseReleaseEvent(QMouseEvent* event)
 }
 
 MenuStripPanel::MenuStripPanel(MenuStripServices services, QWidget* parent)
-    : QWidget(parent), m_s(services), m_menus(new MainMenus(this)),
+    : QWidget(parent),
+      m_s(services),
+      m_menus(new MainMenus(this)),
       m_bar(new CustomMenu(QList<QMenu*>(m_menus->mnuMenu.begin(), m_menus->mnuMenu.end()), m_s.state.BusyPointer,
                            m_s.modal, this)),
-      m_plate(new QLabel(m_bar)), m_name(new QLabel(m_bar)),
+      m_plate(new QLabel(m_bar)),
+      m_name(new QLabel(m_bar)),
       m_webLink(new StripPicture(StripPicture::Kind::WebLink, m_pressed, m_released, m_bar))
 {
     setObjectName(QStringLiteral("picMenu"));
@@ -203,10 +215,7 @@ void MenuStripPanel::mouseMoveEvent(QMouseEvent* event)
     m_bar->Refresh();
 }
 
-void MenuStripPanel::paintEvent(QPaintEvent*)
-{
-    QPainter(this).fillRect(rect(), SharedPictures::AccentColour());
-}
+void MenuStripPanel::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), SharedPictures::AccentColour()); }
 
 void MenuStripPanel::resizeEvent(QResizeEvent* event)
 {
@@ -216,10 +225,7 @@ void MenuStripPanel::resizeEvent(QResizeEvent* event)
                     (m_bar->height() - m_webLink->height()) / 2);
 }
 
-void MenuStripPanel::SetViewMenuEnabled(bool enabled)
-{
-    m_menus->SetViewMenuEnabled(enabled);
-}
+void MenuStripPanel::SetViewMenuEnabled(bool enabled) { m_menus->SetViewMenuEnabled(enabled); }
 
 void MenuStripPanel::InizializzaCaptions()
 {
@@ -234,15 +240,9 @@ void MenuStripPanel::InitializeMenuBar()
     PlaceNamePlateAndFlags();
 }
 
-void MenuStripPanel::SetMenuBarBackGround(int background)
-{
-    m_bar->SetBackGround(background);
-}
+void MenuStripPanel::SetMenuBarBackGround(int background) { m_bar->SetBackGround(background); }
 
-void MenuStripPanel::SetHelpEnabled(bool enabled)
-{
-    m_menus->SetHelpEnabled(enabled);
-}
+void MenuStripPanel::SetHelpEnabled(bool enabled) { m_menus->SetHelpEnabled(enabled); }
 
 void MenuStripPanel::PlaceNamePlateAndFlags()
 {
@@ -257,10 +257,7 @@ void MenuStripPanel::PlaceNamePlateAndFlags()
     m_name->raise();
 }
 
-void MenuStripPanel::AggiornaMenu()
-{
-    ::AggiornaMenu(m_s.state.ProgettoCorrente, *m_menus, m_s.printers);
-}
+void MenuStripPanel::AggiornaMenu() { ::AggiornaMenu(m_s.state.ProgettoCorrente, *m_menus, m_s.printers); }
 
 void MenuStripPanel::SetLanguageFlags(int shownLanguage)
 {
@@ -269,15 +266,9 @@ void MenuStripPanel::SetLanguageFlags(int shownLanguage)
     m_flags[static_cast<std::size_t>(1 - shownLanguage)]->setEnabled(true);
 }
 
-void MenuStripPanel::SetText(const QString& title)
-{
-    m_name->setText(title);
-}
+void MenuStripPanel::SetText(const QString& title) { m_name->setText(title); }
 
-QString MenuStripPanel::ProjectName() const
-{
-    return m_name->text();
-}
+QString MenuStripPanel::ProjectName() const { return m_name->text(); }
 
 void MenuStripPanel::imgWebLink_Click()
 {

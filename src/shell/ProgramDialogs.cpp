@@ -6,20 +6,15 @@
 #include "platform/ModalPresenter.h"
 
 ProgramDialogs::ProgramDialogs(ProgramDialogServices services)
-    : m_s(std::move(services)), m_print(m_s.print, m_s.owner), m_drivers(m_s.drivers, m_s.owner),
+    : m_s(std::move(services)),
+      m_print(m_s.print, m_s.owner),
+      m_drivers(m_s.drivers, m_s.owner),
       m_compensation(m_s.compensation, m_s.owner)
-{
-}
+{}
 
-void ProgramDialogs::ShowProperties()
-{
-    m_s.project.PropertiesCommand();
-}
+void ProgramDialogs::ShowProperties() { m_s.project.PropertiesCommand(); }
 
-void ProgramDialogs::ShowPrint()
-{
-    m_print.mnuFileStampaProgetto();
-}
+void ProgramDialogs::ShowPrint() { m_print.mnuFileStampaProgetto(); }
 
 void ProgramDialogs::ShowPreferences()
 {

@@ -14,9 +14,9 @@ class ProjectWindowsLanguage : public LanguageFollowers
 public:
     // filterWindow: the filter window of a way, null while there is none.
     ProjectWindowsLanguage(std::function<frmFiltro*(int)> filterWindow, ResultsWindowOnDemand& results)
-        : m_filterWindow(std::move(filterWindow)), m_results(results)
-    {
-    }
+        : m_filterWindow(std::move(filterWindow)),
+          m_results(results)
+    {}
 
     void FollowLanguage() override;
 

@@ -32,20 +32,32 @@ ShortcutCommand CommandOfKey(ShortcutKey key)
 {
     const bool ctrl = (key.Shift & CtrlBit) != 0;
     switch (key.KeyCode) {
-    case 'N': return ctrl ? ShortcutCommand::NewProject : ShortcutCommand::None;
-    case 'O': return ctrl ? ShortcutCommand::Open : ShortcutCommand::None;
-    case 'S': return ctrl ? ShortcutCommand::Save : ShortcutCommand::None;
-    case 'P': return ctrl ? ShortcutCommand::Print : ShortcutCommand::None;
-    case kF1: return ShortcutCommand::Help;
-    case kF1 + 1: return ShortcutCommand::DriversTable;
-    case kF1 + 2: return ShortcutCommand::CrossoverDesign;
-    case kF1 + 3: return ShortcutCommand::ListeningGeometry;
+    case 'N':
+        return ctrl ? ShortcutCommand::NewProject : ShortcutCommand::None;
+    case 'O':
+        return ctrl ? ShortcutCommand::Open : ShortcutCommand::None;
+    case 'S':
+        return ctrl ? ShortcutCommand::Save : ShortcutCommand::None;
+    case 'P':
+        return ctrl ? ShortcutCommand::Print : ShortcutCommand::None;
+    case kF1:
+        return ShortcutCommand::Help;
+    case kF1 + 1:
+        return ShortcutCommand::DriversTable;
+    case kF1 + 2:
+        return ShortcutCommand::CrossoverDesign;
+    case kF1 + 3:
+        return ShortcutCommand::ListeningGeometry;
     // The compensation item shows F6; F5 opens it as it always did.
     case kF1 + 4:
-    case kF1 + 5: return ShortcutCommand::Compensation;
-    case kF1 + 6: return ShortcutCommand::Properties;
-    case kF1 + 8: return ShortcutCommand::ClearCurves;
-    default: return ShortcutCommand::None;
+    case kF1 + 5:
+        return ShortcutCommand::Compensation;
+    case kF1 + 6:
+        return ShortcutCommand::Properties;
+    case kF1 + 8:
+        return ShortcutCommand::ClearCurves;
+    default:
+        return ShortcutCommand::None;
     }
 }
 

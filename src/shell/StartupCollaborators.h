@@ -17,9 +17,9 @@ class SplashWindow
 {
 public:
     virtual ~SplashWindow() = default;
-    virtual void Show() = 0;          // shows it without blocking; it closes itself later
+    virtual void Show() = 0; // shows it without blocking; it closes itself later
     virtual bool IsVisible() const = 0;
-    virtual void RequestClose() = 0;  // it fades out and closes itself
+    virtual void RequestClose() = 0; // it fades out and closes itself
     // The same window as the about window: modal, with no automatic close; returns once it has
     // faded out and closed.
     virtual void ShowAbout() = 0;
@@ -49,8 +49,8 @@ public:
 class MenuStrip : public ViewMenu, public MenuRefresh
 {
 public:
-    virtual void InizializzaCaptions() = 0;  // the main window's captions in the current language
-    virtual void InitializeMenuBar() = 0;    // rebuilds the drawn menu bar from the captions
+    virtual void InizializzaCaptions() = 0; // the main window's captions in the current language
+    virtual void InitializeMenuBar() = 0;   // rebuilds the drawn menu bar from the captions
     virtual void SetMenuBarBackGround(int background) = 0;
     virtual void SetHelpEnabled(bool enabled) = 0;
     virtual void PlaceNamePlateAndFlags() = 0; // after the menu buttons
@@ -83,11 +83,11 @@ class ProjectActions
 public:
     virtual ~ProjectActions() = default;
     virtual void ApriProgetto(const QString& file) = 0; // opens without dialogs
-    virtual void NewProjectCommand() = 0;        // the new-project wizard
+    virtual void NewProjectCommand() = 0;               // the new-project wizard
     virtual void CaricaUltimoProgetto() = 0;
-    virtual void FileOpenCommand() = 0;          // the open dialog
-    virtual void SalvaUltimoProgetto() = 0;      // the automatic last-project file
-    virtual void SalvaCrossover() = 0;           // the save dialog of the open project
+    virtual void FileOpenCommand() = 0;     // the open dialog
+    virtual void SalvaUltimoProgetto() = 0; // the automatic last-project file
+    virtual void SalvaCrossover() = 0;      // the save dialog of the open project
 };
 
 // Everything of the above that the main window is given.

@@ -9,8 +9,7 @@ class QWidget;
 // dialog frame is frameless too but 60 twips taller than the fixed single frame, as a thicker
 // frame around the same inside would be (the window keeps its top, and its outline leaves the
 // extra strip at the bottom unseen).
-enum class SubWindowFrame
-{
+enum class SubWindowFrame {
     FixedSingle,
     Resizable,
     FixedDialog,

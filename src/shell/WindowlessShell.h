@@ -1,8 +1,8 @@
 #pragma once
 #include "editors/crossover/FilterWindowOrder.h"
 #include "results/GraphMenu.h"
-#include "widgets/ShortcutHandler.h"
 #include "shell/StartupCollaborators.h"
+#include "widgets/ShortcutHandler.h"
 
 // For work without the main window (tests of single windows, benchmarks, tools): every call does
 // nothing. No menus whose states or captions could change, no shortcuts, no Graph menu, no splash

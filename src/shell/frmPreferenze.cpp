@@ -1,18 +1,18 @@
-#include "widgets/CentreWindow.h"
 #include "shell/frmPreferenze.h"
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
-#include "widgets/ImageControl.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/NumericHelpers.h"
-#include "widgets/DialogLook.h"
 #include "platform/ModalPresenter.h"
+#include "shell/StartupCollaborators.h"
+#include "widgets/CentreWindow.h"
+#include "widgets/DialogLook.h"
+#include "widgets/ImageControl.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
-#include "shell/StartupCollaborators.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QCheckBox>
@@ -70,10 +70,7 @@ frmPreferenze::frmPreferenze(PreferencesServices services, QWidget* parent) : QD
     CaricaPreferenze();
 }
 
-frmPreferenze::~frmPreferenze()
-{
-    m_s.state.DialogoModaleAperto = false;
-}
+frmPreferenze::~frmPreferenze() { m_s.state.DialogoModaleAperto = false; }
 
 // A panel with its caption strip and the white bold heading on it.
 QWidget* frmPreferenze::Panel(int left, int top, int width, int height, QLabel*& heading)
@@ -175,8 +172,8 @@ void frmPreferenze::ImpostaTestiPreferenze()
     chkAggiornamentoAutomatico->setText(t.LanguageString(kAutomaticUpdatesText));
     chkCloud->setText(t.LanguageString(kCloudText));
     lblAmbiente->setText(t.LanguageString(kRoomHeading));
-    Label8->setText(t.LanguageString(kVolumeText) + QStringLiteral(" (") + t.LanguageString(kVolumeUnitText) +
-                    QStringLiteral("):"));
+    Label8->setText(t.LanguageString(kVolumeText) + QStringLiteral(" (") + t.LanguageString(kVolumeUnitText)
+                    + QStringLiteral("):"));
     Label9->setText(t.LanguageString(kAbsorptionText) + u':');
     Label10->setText(t.LanguageString(kFloorAbsorptionText) + u':');
     lblAngoloFuoriAsse->setText(t.LanguageString(kOffAxisText) + QStringLiteral(" (\u00B0):"));
@@ -263,10 +260,7 @@ void frmPreferenze::cmdOk_Click()
     accept();
 }
 
-void frmPreferenze::cmdCancel_Click()
-{
-    reject();
-}
+void frmPreferenze::cmdCancel_Click() { reject(); }
 
 void frmPreferenze::reject()
 {

@@ -1,10 +1,10 @@
 #include "shell/frmSplashScreen.h"
 
+#include "base/ProductInfo.h"
 #include "base/RoundEven.h"
 #include "engine/AppState.h"
 #include "platform/DocumentOpener.h"
 #include "platform/ModalPresenter.h"
-#include "base/ProductInfo.h"
 #include "widgets/SetTranslucency.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"
@@ -27,12 +27,12 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr int kFadeInterval = 7;       // ms between two fade steps
-constexpr int kFadeDuration = 200;     // ms of a whole fade
-constexpr float kFadeSpan = 250.0f;    // opacity covered by a whole fade
-constexpr int kFadeInEnd = 230;        // a computed opacity from here on ends the fade-in unapplied
-constexpr int kAutomaticClose = 3000;  // ms after the load
-constexpr int kVersionRight = 9315;    // twips
+constexpr int kFadeInterval = 7;      // ms between two fade steps
+constexpr int kFadeDuration = 200;    // ms of a whole fade
+constexpr float kFadeSpan = 250.0f;   // opacity covered by a whole fade
+constexpr int kFadeInEnd = 230;       // a computed opacity from here on ends the fade-in unapplied
+constexpr int kAutomaticClose = 3000; // ms after the load
+constexpr int kVersionRight = 9315;   // twips
 const QColor kShadow(0x22, 0x22, 0x22);
 const QPoint kShadowOffset(2, 2);
 
@@ -160,7 +160,8 @@ QLabel* TextLabel(QWidget* parent, const char* name, const QString& family, doub
 } // namespace
 
 frmSplashScreen::frmSplashScreen(SplashServices services, QWidget* parent)
-    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_s(std::move(services))
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_s(std::move(services))
 {
     setObjectName(QStringLiteral("frmSplashScreen"));
     Timer2.setInterval(kFadeInterval);
@@ -341,10 +342,7 @@ void frmSplashScreen::Timer2_Timer()
     ApplyOpacity(m_opacity);
 }
 
-void frmSplashScreen::Timer1_Timer()
-{
-    CloseByUser();
-}
+void frmSplashScreen::Timer1_Timer() { CloseByUser(); }
 
 void frmSplashScreen::CloseByUser()
 {
@@ -383,15 +381,9 @@ void frmSplashScreen::hideEvent(QHideEvent* event)
     });
 }
 
-void frmSplashScreen::reject()
-{
-    CloseByUser();
-}
+void frmSplashScreen::reject() { CloseByUser(); }
 
-void frmSplashScreen::keyPressEvent(QKeyEvent*)
-{
-    CloseByUser();
-}
+void frmSplashScreen::keyPressEvent(QKeyEvent*) { CloseByUser(); }
 
 void frmSplashScreen::mousePressEvent(QMouseEvent* event)
 {
@@ -416,8 +408,8 @@ void frmSplashScreen::Underline(bool on)
 
 QString frmSplashScreen::MailLink() const
 {
-    return QStringLiteral("mailto:") + ProductInfo::ContactMail() + QStringLiteral("?subject=") +
-           ProductInfo::ProductName() + u' ' + m_s.state.VersioneProgramma;
+    return QStringLiteral("mailto:") + ProductInfo::ContactMail() + QStringLiteral("?subject=")
+        + ProductInfo::ProductName() + u' ' + m_s.state.VersioneProgramma;
 }
 
 bool frmSplashScreen::eventFilter(QObject* watched, QEvent* event)

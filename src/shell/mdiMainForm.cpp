@@ -1,6 +1,6 @@
 #include "shell/mdiMainForm.h"
-#include "widgets/TextFit.h"
 
+#include "base/ProductInfo.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/FilterResponse.h"
@@ -13,14 +13,14 @@
 #include "files/UserFolders.h"
 #include "graphs/common/TwipsScale.h"
 #include "shell/HelpFiles.h"
-#include "shell/language/clsLanguageSupport.h"
 #include "shell/MainWindowGeometry.h"
-#include "base/ProductInfo.h"
+#include "shell/language/clsLanguageSupport.h"
 #include "widgets/ShortcutHandler.h"
+#include "widgets/TextFit.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -78,7 +78,11 @@ QString SettingText(const Variant& value)
 
 mdiMainForm::mdiMainForm(MainWindowServices services, MainWindowSetup setup, MainWindowCollaborators collaborators,
                          QWidget* parent)
-    : QMainWindow(parent), m_s(services), m_setup(std::move(setup)), m_c(collaborators), m_mdiArea(new QMdiArea(this))
+    : QMainWindow(parent),
+      m_s(services),
+      m_setup(std::move(setup)),
+      m_c(collaborators),
+      m_mdiArea(new QMdiArea(this))
 {
     setObjectName("mdiMainForm");
     setWindowTitle(ProductInfo::ProductName());
@@ -95,10 +99,7 @@ void mdiMainForm::Trace(const QString& step) const
         m_setup.trace(step);
 }
 
-void mdiMainForm::Yield()
-{
-    QCoreApplication::processEvents();
-}
+void mdiMainForm::Yield() { QCoreApplication::processEvents(); }
 
 void mdiMainForm::SetHourglass(bool on)
 {
@@ -113,27 +114,32 @@ void mdiMainForm::Form_Load()
 {
     // One step after the other; a step that fails is abandoned and the next one runs.
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-        {"WebPages", [this] {
+        {"WebPages",
+         [this] {
              PaginaWebIta = ProductInfo::PaginaWebIta();
              PaginaWebEng = ProductInfo::PaginaWebEng();
          }},
-        {"AvvioInCorso", [this] {
+        {"AvvioInCorso",
+         [this] {
              hide();
              m_s.state.AvvioInCorso = true;
          }},
         {"ViewMenuOff", [this] { m_c.menu->SetViewMenuEnabled(false); }},
-        {"VersioneProgramma", [this] {
-             m_s.state.VersioneProgramma =
-                 FormatProgramVersion(TARVO_VERSION_MAJOR, TARVO_VERSION_MINOR, TARVO_VERSION_PATCH);
+        {"VersioneProgramma",
+         [this] {
+             m_s.state.VersioneProgramma = FormatProgramVersion(TARVO_VERSION_MAJOR, TARVO_VERSION_MINOR,
+                                                                TARVO_VERSION_PATCH);
          }},
-        {"Folders", [this] {
+        {"Folders",
+         [this] {
              m_s.folders.CaricaPercorsi(kDocumentsWord);
              m_s.folders.SalvaPercorsi();
              m_s.settings.SetPath(m_s.folders.FileEnvironment());
              m_s.placement.SetPath(m_s.folders.FileINI());
          }},
         {"Languages", [this] { m_s.language.Initialize(); }},
-        {"Settings", [this] {
+        {"Settings",
+         [this] {
              if (m_c.migration->ConvertePreferenze()) {
                  m_s.settings.ArrayFilled();
                  m_s.placement.RecordsFilled();
@@ -142,7 +148,8 @@ void mdiMainForm::Form_Load()
              m_s.settings.CaricaEnvironment();
              m_s.placement.CaricaINIFile(ScreenInTwips());
          }},
-        {"StartLanguage", [this] {
+        {"StartLanguage",
+         [this] {
              const QString envLanguage = SettingText(m_s.state.Environment(EnvLingua));
              if (envLanguage == QLatin1String("italiano.lng"))
                  picFlag_Click(1);
@@ -153,7 +160,8 @@ void mdiMainForm::Form_Load()
              else
                  picFlag_Click(0);
          }},
-        {"DamagedSettings", [this] {
+        {"DamagedSettings",
+         [this] {
              if (m_s.folders.TableDamaged()) {
                  QString message = m_s.language.LanguageString(kDamagedTableText)
                                        .arg(QDir::toNativeSeparators(m_s.folders.FilePercorsi()));
@@ -162,56 +170,64 @@ void mdiMainForm::Form_Load()
                  m_s.messages.Show(message, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
              }
              if (m_s.settings.Damaged()) {
-                 const QString message =
-                     m_s.settings.DamagedCopyKept()
-                         ? m_s.language.LanguageString(kDamagedSettingsText)
-                               .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath()))
-                         : m_s.language.LanguageString(kDamagedSettingsNoCopyText)
-                               .arg(QDir::toNativeSeparators(m_s.settings.Path()));
+                 const QString message = m_s.settings.DamagedCopyKept()
+                     ? m_s.language.LanguageString(kDamagedSettingsText)
+                           .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath()))
+                     : m_s.language.LanguageString(kDamagedSettingsNoCopyText)
+                           .arg(QDir::toNativeSeparators(m_s.settings.Path()));
                  m_s.messages.Show(message, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
              }
          }},
-        {"CommandLine", [this] {
+        {"CommandLine",
+         [this] {
              m_s.state.ModalitaInformazioni = false;
              m_commandLine = ParseCommandLine(m_setup.arguments, kCommandLineExtensions);
          }},
-        {"Splash", [this] {
+        {"Splash",
+         [this] {
              if (!m_commandLine.NoSplash)
                  m_c.splash->Show();
          }},
-        {"UpdateCheck", [this] {
+        {"UpdateCheck",
+         [this] {
              m_c.online->Update(ProductInfo::UpdateAddress(), m_s.language.LanguageString(kUpdateQuestionText));
          }},
-        {"SalvaEnvironment", [this] {
+        {"SalvaEnvironment",
+         [this] {
              SetHourglass(true);
              m_s.settings.SalvaEnvironment();
          }},
-        {"MenuBar", [this] {
+        {"MenuBar",
+         [this] {
              m_c.menu->InitializeMenuBar();
              m_c.menu->SetMenuBarBackGround(0);
              m_c.menu->SetHelpEnabled(m_s.help.HelpAvailable);
          }},
         {"PlateAndFlags", [this] { m_c.menu->PlaceNamePlateAndFlags(); }},
         {"InitMainWindow", [this] { InitMainWindow(); }},
-        {"NuovoProgetto", [this] {
+        {"NuovoProgetto",
+         [this] {
              NuovoProgetto(m_s.engine);
              m_c.menu->AggiornaMenu();
              DimensionaTrasferimento(m_s.state, m_s.engine.Graphs.Response);
          }},
         {"StartDocument", [this] { OpenStartDocument(); }},
-        {"StartupEnd", [this] {
+        {"StartupEnd",
+         [this] {
              m_c.splash->RequestClose();
              m_s.state.AvvioInCorso = false;
              Yield();
          }},
-        {"ShowWindows", [this] {
+        {"ShowWindows",
+         [this] {
              if (m_s.state.ProgettoCorrente.Aperto) {
                  RicalcolaTutto(m_s.engine, true);
                  m_s.engine.Results().AggiornaFinestre(true, true);
              }
              show();
          }},
-        {"News", [this] {
+        {"News",
+         [this] {
              Yield();
              SetHourglass(false);
              m_c.online->ShowNews();
@@ -221,8 +237,7 @@ void mdiMainForm::Form_Load()
         Trace(QString::fromLatin1(name));
         try {
             step();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
 }
 
@@ -299,9 +314,9 @@ void mdiMainForm::InitMainWindow()
         if (g.WindowState == 0)
             Yield();
     }
-    setWindowState(g.WindowState == 2   ? Qt::WindowMaximized
-                   : g.WindowState == 1 ? Qt::WindowMinimized
-                                        : Qt::WindowNoState);
+    setWindowState(g.WindowState == 2       ? Qt::WindowMaximized
+                       : g.WindowState == 1 ? Qt::WindowMinimized
+                                            : Qt::WindowNoState);
 }
 
 void mdiMainForm::resizeEvent(QResizeEvent* event)
@@ -351,25 +366,29 @@ void mdiMainForm::StorePlacement()
 void mdiMainForm::Form_Unload()
 {
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-        {"SaveProject", [this] {
+        {"SaveProject",
+         [this] {
              if (!m_s.state.ProgettoCorrente.Aperto)
                  return;
              if (StartActionSet(m_s.state.Environment(EnvCaricaUltimo)))
                  m_c.project->SalvaUltimoProgetto();
-             else if (m_s.state.ProgettoModificato &&
-                      m_s.messages.AskYesNo(m_s.language.LanguageString(kSaveProjectQuestionText)))
+             else if (m_s.state.ProgettoModificato
+                      && m_s.messages.AskYesNo(m_s.language.LanguageString(kSaveProjectQuestionText)))
                  m_c.project->SalvaCrossover();
          }},
         {"StorePlacement", [this] { StorePlacement(); }},
-        {"SalvaINIFile", [this] {
+        {"SalvaINIFile",
+         [this] {
              if (!m_s.placement.Path().isEmpty())
                  m_s.placement.SalvaINIFile();
          }},
-        {"SalvaEnvironment", [this] {
+        {"SalvaEnvironment",
+         [this] {
              if (!m_s.settings.Path().isEmpty())
                  m_s.settings.SalvaEnvironment();
          }},
-        {"End", [this] {
+        {"End",
+         [this] {
              if (m_setup.endProgram)
                  m_setup.endProgram();
          }},
@@ -378,7 +397,6 @@ void mdiMainForm::Form_Unload()
         Trace(QString::fromLatin1(name));
         try {
             step();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
 }

@@ -70,14 +70,12 @@ void SetCaption(QLabel* label, const QString& text)
 } // namespace
 
 modLayout::modLayout(AppState& state, const LanguageTexts& texts, std::function<void()> yield)
-    : m_state(state), m_texts(texts), m_yield(std::move(yield))
-{
-}
+    : m_state(state),
+      m_texts(texts),
+      m_yield(std::move(yield))
+{}
 
-void modLayout::Attach(LayoutWindows windows)
-{
-    m_w = std::move(windows);
-}
+void modLayout::Attach(LayoutWindows windows) { m_w = std::move(windows); }
 
 // ---- Dispatcher ----------------------------------------------------------------------------
 
@@ -176,8 +174,8 @@ void modLayout::LayoutSchermoPiccolo(bool)
 
 bool modLayout::PlaceColumn(int mode)
 {
-    if (!m_w.main || LoadedWindowCount() == 2 || m_state.DialogoModaleAperto || !FilterLoaded(0) ||
-        !m_w.results->FinestraRisultati())
+    if (!m_w.main || LoadedWindowCount() == 2 || m_state.DialogoModaleAperto || !FilterLoaded(0)
+        || !m_w.results->FinestraRisultati())
         return false;
     SetLayoutMode(mode);
     // Measured before the separate windows are taken down: the filter windows' height is the one
@@ -283,8 +281,8 @@ void modLayout::LayoutFinestreSeparate()
 
     SeparateGraphWindows& separate = m_w.results->SeparateWindows();
     separate.Load(*results, m_w.area);
-    for (SeparateGraphWindow* window : {static_cast<SeparateGraphWindow*>(separate.Impedance()),
-                                        static_cast<SeparateGraphWindow*>(separate.Polar())})
+    for (SeparateGraphWindow* window :
+         {static_cast<SeparateGraphWindow*>(separate.Impedance()), static_cast<SeparateGraphWindow*>(separate.Polar())})
         SetSubWindowFrame(window->Holder(), SubWindowFrame::Resizable);
     SelectTab(0);
     for (int i = 0; i < 3; ++i) {
@@ -294,9 +292,8 @@ void modLayout::LayoutFinestreSeparate()
     RelayoutResults();
 
     MakeRoomForPolarWindow();
-    const SeparateWindowPlaces places =
-        SeparateWindowsGeometry(PlaceOf(ResultsHolder()), FilterHolder(2) ? PlaceOf(FilterHolder(2)) : TwipsRect{},
-                                Client().height);
+    const SeparateWindowPlaces places = SeparateWindowsGeometry(
+        PlaceOf(ResultsHolder()), FilterHolder(2) ? PlaceOf(FilterHolder(2)) : TwipsRect{}, Client().height);
     PlaceAt(ResultsHolder(), places.results);
     PlaceAt(separate.Impedance()->Holder(), places.impedance);
     if (FilterHolder(2))
@@ -413,10 +410,7 @@ void modLayout::OrdinaFinestreFiltro()
     }
 }
 
-int16_t modLayout::ContaFinestreFiltro() const
-{
-    return static_cast<int16_t>(VisibleFilterHolders().size());
-}
+int16_t modLayout::ContaFinestreFiltro() const { return static_cast<int16_t>(VisibleFilterHolders().size()); }
 
 // ---- Helpers -------------------------------------------------------------------------------
 
@@ -432,10 +426,7 @@ int modLayout::LoadedWindowCount() const
     return count;
 }
 
-bool modLayout::FilterLoaded(int way) const
-{
-    return FilterHolder(way) != nullptr;
-}
+bool modLayout::FilterLoaded(int way) const { return FilterHolder(way) != nullptr; }
 
 QWidget* modLayout::FilterHolder(int way) const
 {
@@ -443,10 +434,7 @@ QWidget* modLayout::FilterHolder(int way) const
     return window ? window->Holder() : nullptr;
 }
 
-QWidget* modLayout::ResultsHolder() const
-{
-    return m_w.results ? m_w.results->Holder() : nullptr;
-}
+QWidget* modLayout::ResultsHolder() const { return m_w.results ? m_w.results->Holder() : nullptr; }
 
 void modLayout::ShowFilters(bool shown)
 {
@@ -471,15 +459,9 @@ std::vector<QWidget*> modLayout::VisibleFilterHolders() const
     return holders;
 }
 
-void modLayout::SetLayoutMode(int mode)
-{
-    m_state.Environment(EnvLayout) = Variant::Integer32(mode);
-}
+void modLayout::SetLayoutMode(int mode) { m_state.Environment(EnvLayout) = Variant::Integer32(mode); }
 
-int modLayout::LayoutMode() const
-{
-    return m_state.Environment(EnvLayout).ToInteger();
-}
+int modLayout::LayoutMode() const { return m_state.Environment(EnvLayout).ToInteger(); }
 
 void modLayout::SelectTab(int tab)
 {

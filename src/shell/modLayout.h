@@ -1,6 +1,6 @@
 #pragma once
-#include "results/ResultsGeometry.h"
 #include "editors/crossover/FilterWindowOrder.h"
+#include "results/ResultsGeometry.h"
 #include "shell/LayoutGeometry.h"
 #include "shell/StartupCollaborators.h"
 

@@ -4,9 +4,9 @@
 #include <QWidget>
 
 CaptionDrag::CaptionDrag(std::function<QWidget*()> window, std::function<bool()> allowed)
-    : m_window(std::move(window)), m_allowed(std::move(allowed))
-{
-}
+    : m_window(std::move(window)),
+      m_allowed(std::move(allowed))
+{}
 
 void CaptionDrag::Mouse(QWidget* strip, QEvent* event)
 {

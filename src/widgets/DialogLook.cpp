@@ -8,8 +8,8 @@
 
 void DialogLook(QDialog& dialog)
 {
-    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint);
     dialog.setFixedSize(dialog.size());
     dialog.setAutoFillBackground(true);
     SetPaletteColour(&dialog, QPalette::Window, SharedPictures::BackColour());

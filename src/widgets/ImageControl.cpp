@@ -3,10 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-}
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
 
 void ImageControl::setPicture(const QPixmap& picture)
 {
@@ -63,7 +60,4 @@ void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
 }
 
 // A move over the image is the image's own: it does not reach the picture behind it.
-void ImageControl::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-}
+void ImageControl::mouseMoveEvent(QMouseEvent* event) { event->accept(); }

@@ -12,10 +12,7 @@ KeyPreview::KeyPreview(QWidget& window, ShortcutHandler& shortcuts) : QObject(&w
         Watch(child);
 }
 
-void KeyPreview::Watch(QWidget* control)
-{
-    control->installEventFilter(this);
-}
+void KeyPreview::Watch(QWidget* control) { control->installEventFilter(this); }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {

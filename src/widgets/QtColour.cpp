@@ -6,7 +6,4 @@ QColor ToQColor(GraphColour colour)
     return QColor(bytes[0], bytes[1], bytes[2]);
 }
 
-GraphColour FromQColor(const QColor& colour)
-{
-    return RgbColour(colour.red(), colour.green(), colour.blue());
-}
+GraphColour FromQColor(const QColor& colour) { return RgbColour(colour.red(), colour.green(), colour.blue()); }

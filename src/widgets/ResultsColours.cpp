@@ -8,8 +8,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 constexpr GraphColour kInvalidBack = RgbColour(204, 0, 0);
 constexpr GraphColour kWhite = RgbColour(255, 255, 255);
 constexpr GraphColour kBlack = 0;
@@ -36,10 +35,7 @@ std::int16_t LuminositaColore(std::int32_t colour)
         RoundEven(std::sqrt(0.241 * red * red + 0.691 * green * green + 0.068 * blue * blue)));
 }
 
-GraphColour TextColourOn(std::int32_t colour)
-{
-    return LuminositaColore(colour) >= 128 ? kBlack : kWhite;
-}
+GraphColour TextColourOn(std::int32_t colour) { return LuminositaColore(colour) >= 128 ? kBlack : kWhite; }
 
 void EvidenziaCampo(QWidget* control, bool invalid)
 {

@@ -32,8 +32,8 @@ bool SelectAllOnFocus::eventFilter(QObject* watched, QEvent* event)
         m_focusingClick = false;
         break;
     case QEvent::MouseButtonRelease:
-        if (std::exchange(m_focusingClick, false) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-            !box->hasSelectedText())
+        if (std::exchange(m_focusingClick, false) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+            && !box->hasSelectedText())
             m_select(*box);
         break;
     default:

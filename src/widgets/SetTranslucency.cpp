@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+
 #include <algorithm>
 
 bool PlatformHasWindowOpacity()
@@ -11,8 +12,8 @@ bool PlatformHasWindowOpacity()
     // The platforms whose Qt plugin passes a window's opacity on to the windowing system; the
     // others (offscreen, minimal, framebuffers, Wayland) keep it as a property only.
     const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform == QLatin1String("windows") ||
-           platform == QLatin1String("cocoa");
+    return platform == QLatin1String("xcb") || platform == QLatin1String("windows")
+        || platform == QLatin1String("cocoa");
 }
 
 bool SetTranslucency(QWidget& window, int opacity, MessageBoxService* report)
@@ -22,8 +23,8 @@ bool SetTranslucency(QWidget& window, int opacity, MessageBoxService* report)
         return true;
     }
     if (report) {
-        report->Show(QStringLiteral("This windowing system cannot make windows translucent.") +
-                         QStringLiteral(" Source : ") + QStringLiteral("SetTranslucency"),
+        report->Show(QStringLiteral("This windowing system cannot make windows translucent.")
+                         + QStringLiteral(" Source : ") + QStringLiteral("SetTranslucency"),
                      MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
     }
     return false;

@@ -45,7 +45,4 @@ QRegion PictureRegion(const QImage& picture)
     return region;
 }
 
-void ShapeForm(QWidget& form, const QImage& picture)
-{
-    form.setMask(PictureRegion(picture));
-}
+void ShapeForm(QWidget& form, const QImage& picture) { form.setMask(PictureRegion(picture)); }

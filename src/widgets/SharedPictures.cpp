@@ -75,8 +75,7 @@ SharedPictures::SharedPictures()
       m_button(ButtonFace(QColor(0x55, 0x55, 0x55), QColor(0x30, 0x30, 0x30))),
       m_buttonMouseMove(ButtonFace(QColor(0x6E, 0x6E, 0x6E), AccentColour())),
       m_speakerTypes{Speaker(72), Speaker(52), Speaker(32)}
-{
-}
+{}
 
 const QPixmap& SharedPictures::imgSpeakerType(int type) const
 {

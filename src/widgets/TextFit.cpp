@@ -55,9 +55,9 @@ void ShrinkFontToFit(QWidget& control, const std::function<bool(const QFont&)>& 
 
 bool IsTextControl(const QWidget& w)
 {
-    return qobject_cast<const QLabel*>(&w) || qobject_cast<const QLineEdit*>(&w) ||
-           qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QComboBox*>(&w) ||
-           qobject_cast<const QGroupBox*>(&w);
+    return qobject_cast<const QLabel*>(&w) || qobject_cast<const QLineEdit*>(&w)
+        || qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QComboBox*>(&w)
+        || qobject_cast<const QGroupBox*>(&w);
 }
 
 // A left-aligned caption ends where the next control on its line begins.
@@ -91,8 +91,8 @@ bool ControlBeside(const QWidget& box, int left, int right)
         if (!sibling || sibling == &box || sibling->isHidden() || sibling->isWindow())
             continue;
         const QRect other = sibling->geometry();
-        if (other.top() < box.geometry().bottom() && other.bottom() > box.y() && other.left() < right &&
-            other.right() >= left)
+        if (other.top() < box.geometry().bottom() && other.bottom() > box.y() && other.left() < right
+            && other.right() >= left)
             return true;
     }
     return false;
@@ -196,10 +196,7 @@ void FitLineEdit(QLineEdit& box)
         box.setCursorPosition(0); // a long text shows its beginning, not its end
 }
 
-void FitCombo(QComboBox& combo)
-{
-    GrowToFit(combo, Advance(combo.font(), ComboWidest(combo)) - ComboRoom(combo));
-}
+void FitCombo(QComboBox& combo) { GrowToFit(combo, Advance(combo.font(), ComboWidest(combo)) - ComboRoom(combo)); }
 
 void FitHeader(QHeaderView& header)
 {
@@ -230,7 +227,6 @@ void FitControl(QWidget& w)
 
 } // namespace
 
-
 void SetWidestText(QWidget& control, const QString& widest)
 {
     control.setProperty(kWidestTextProperty, widest);
@@ -249,10 +245,7 @@ QString WidestText(const QWidget& control)
     return {};
 }
 
-void FitText(QWidget& control)
-{
-    FitControl(control);
-}
+void FitText(QWidget& control) { FitControl(control); }
 
 void SetDesignPointSize(QWidget& control, double pointSize)
 {
@@ -264,8 +257,8 @@ void SetDesignPointSize(QWidget& control, double pointSize)
 bool IsBox(const QWidget& w)
 {
     const auto* label = qobject_cast<const QLabel*>(&w);
-    return qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QComboBox*>(&w) ||
-           qobject_cast<const QHeaderView*>(&w) || (label && IsReadOut(*label));
+    return qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QComboBox*>(&w)
+        || qobject_cast<const QHeaderView*>(&w) || (label && IsReadOut(*label));
 }
 
 void FitTexts(QWidget& window)
@@ -284,10 +277,7 @@ void FitAllWindows()
             FitTexts(*window);
 }
 
-TextFitKeeper::TextFitKeeper()
-{
-    qApp->installEventFilter(this);
-}
+TextFitKeeper::TextFitKeeper() { qApp->installEventFilter(this); }
 
 TextFitKeeper::~TextFitKeeper()
 {

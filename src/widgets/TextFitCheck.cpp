@@ -1,5 +1,4 @@
 #include "widgets/TextFit.h"
-
 #include "widgets/TextRoom.h"
 
 #include <QAbstractButton>
@@ -207,7 +206,6 @@ QString TextOf(const QWidget& w)
     return {};
 }
 
-
 } // namespace
 
 std::vector<TextFitFault> FindTextFitFaults(const QWidget& window)
@@ -215,8 +213,8 @@ std::vector<TextFitFault> FindTextFitFaults(const QWidget& window)
     std::vector<TextFitFault> faults;
     std::vector<ShownText> texts;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisibleTo(&window) || qobject_cast<const QMenu*>(w) ||
-            qobject_cast<const QMdiSubWindow*>(w) || InsideSubWindow(*w, window))
+        if (w->isWindow() || !w->isVisibleTo(&window) || qobject_cast<const QMenu*>(w)
+            || qobject_cast<const QMdiSubWindow*>(w) || InsideSubWindow(*w, window))
             continue;
         if (Shown(*w, w->rect(), window).isEmpty())
             continue;

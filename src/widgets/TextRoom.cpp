@@ -64,8 +64,8 @@ int Advance(const QFont& font, const QString& text)
 
 bool IsRichLabel(const QLabel& label)
 {
-    return label.textFormat() == Qt::RichText ||
-           (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+    return label.textFormat() == Qt::RichText
+        || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
 }
 
 int LineEditRoom(const QLineEdit& box)
@@ -88,15 +88,9 @@ QString BoxWidest(const QWidget& box, const QString& shown)
     return Advance(box.font(), widest) >= Advance(box.font(), text) ? widest : text;
 }
 
-QString LineEditWidest(const QLineEdit& box)
-{
-    return BoxWidest(box, box.text());
-}
+QString LineEditWidest(const QLineEdit& box) { return BoxWidest(box, box.text()); }
 
-bool IsReadOut(const QLabel& label)
-{
-    return label.frameShape() != QFrame::NoFrame && !label.wordWrap();
-}
+bool IsReadOut(const QLabel& label) { return label.frameShape() != QFrame::NoFrame && !label.wordWrap(); }
 
 int LabelRoom(const QLabel& label, const QFont& font)
 {
@@ -131,8 +125,8 @@ int ComboRoom(const QComboBox& combo)
     option.editable = combo.isEditable();
     option.frame = combo.hasFrame();
     option.subControls = QStyle::SC_All;
-    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width() -
-           2;
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width()
+        - 2;
 }
 
 QString ComboWidest(const QComboBox& combo)
@@ -144,10 +138,7 @@ QString ComboWidest(const QComboBox& combo)
     return widest;
 }
 
-int GroupTitleRoom(const QGroupBox& group)
-{
-    return group.width() - 2 * kGroupTitleMargin;
-}
+int GroupTitleRoom(const QGroupBox& group) { return group.width() - 2 * kGroupTitleMargin; }
 
 int HeaderMargin(const QHeaderView& header)
 {

@@ -5,8 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace
-{
+namespace {
 int PlatformKeys(const QWheelEvent& wheel)
 {
     int keys = 0;
@@ -31,15 +30,9 @@ int Delta(const QWheelEvent& wheel)
 }
 } // namespace
 
-WheelCatcher::WheelCatcher(QWidget& host) : QObject(&host), m_host(host)
-{
-    m_host.installEventFilter(this);
-}
+WheelCatcher::WheelCatcher(QWidget& host) : QObject(&host), m_host(host) { m_host.installEventFilter(this); }
 
-WheelCatcher::~WheelCatcher()
-{
-    Unhook();
-}
+WheelCatcher::~WheelCatcher() { Unhook(); }
 
 void WheelCatcher::Hook()
 {

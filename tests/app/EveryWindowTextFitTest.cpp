@@ -1,8 +1,7 @@
 #include "ProgramRoot.h"
-
+#include "editors/crossover/ModificaAltoparlante.h"
 #include "editors/crossover/frmFiltro.h"
 #include "files/TarvoProjectFile.h"
-#include "editors/crossover/ModificaAltoparlante.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/GraphTitles.h"
@@ -37,8 +36,8 @@ protected:
             m_faults[m_language].push_back(name + QStringLiteral(" / ") + Describe(fault));
         if (const QString shots = qEnvironmentVariable("TARVO_TEXT_FIT_SHOTS"); !shots.isEmpty()) {
             // A window of its own as the screen shows it (translucency and all); a child window drawn.
-            const QPixmap picture =
-                window.isWindow() && window.screen() ? window.screen()->grabWindow(window.winId()) : window.grab();
+            const QPixmap picture = window.isWindow() && window.screen() ? window.screen()->grabWindow(window.winId())
+                                                                         : window.grab();
             picture.save(QDir(shots).filePath(m_language + QLatin1Char('-') + name + QStringLiteral(".png")));
         }
     }
@@ -207,8 +206,8 @@ TEST_F(ProgramRoot, TheResponseTitleStatesTheVerticalAngleTheOpenedProjectShows)
     const QString shown = results.txtAngolo_Verticale_mic->text();
     const QString title = program.Core().Core.Response.PrintTitle();
     constexpr int kVerticalAngleText = 155;
-    EXPECT_TRUE(title.contains(program.Core().Lingua.LanguageString(kVerticalAngleText) + QLatin1Char(':') +
-                               FieldDecimals(shown, 1) + QChar(0x00B0)))
+    EXPECT_TRUE(title.contains(program.Core().Lingua.LanguageString(kVerticalAngleText) + QLatin1Char(':')
+                               + FieldDecimals(shown, 1) + QChar(0x00B0)))
         << title.toStdString() << " / " << shown.toStdString();
 }
 

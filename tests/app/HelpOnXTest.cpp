@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,8 +40,8 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs X";
-        for (const char* name : {"italiano.lng", "english.lng", "help-en.hta", "help-en.html", "help-it.hta",
-                                 "help-it.html"})
+        for (const char* name :
+             {"italiano.lng", "english.lng", "help-en.hta", "help-en.html", "help-it.hta", "help-it.html"})
             ASSERT_TRUE(QFile::copy(QString(TARVO_BINARY_DIR "/bin/") + name, m_folder.filePath(name))) << name;
         m_setup = QuietProgramSetup(m_folder, m_home, QStringLiteral("English (United States)"));
         m_window.arguments = {QStringLiteral("/s")};
@@ -76,8 +77,7 @@ TEST_F(HelpOnX, OpensThePageOfTheLanguageInTheBrowser)
                              "MimeType=text/html;\n")
                   .arg(browser)
                   .toUtf8());
-    WriteFile(m_home.filePath("config/mimeapps.list"),
-              "[Default Applications]\ntext/html=recording-browser.desktop\n");
+    WriteFile(m_home.filePath("config/mimeapps.list"), "[Default Applications]\ntext/html=recording-browser.desktop\n");
     qputenv("XDG_DATA_HOME", m_home.filePath("data").toUtf8());
     qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
 

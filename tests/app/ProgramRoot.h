@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,8 +59,9 @@ inline void RunWizardConfirmingEveryStep(Program& program, QTimer& boxCloser,
     worker.setInterval(20);
     QObject::connect(&worker, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog && beforeOk && (dynamic_cast<frmProprietà*>(dialog) || dynamic_cast<frmCalcoloCrossover2*>(dialog) ||
-                                   dynamic_cast<frmSistema*>(dialog)))
+        if (dialog && beforeOk
+            && (dynamic_cast<frmProprietà*>(dialog) || dynamic_cast<frmCalcoloCrossover2*>(dialog)
+                || dynamic_cast<frmSistema*>(dialog)))
             beforeOk(*dialog);
         if (auto* properties = dynamic_cast<frmProprietà*>(dialog)) {
             steps << "properties";
@@ -83,4 +85,3 @@ inline void RunWizardConfirmingEveryStep(Program& program, QTimer& boxCloser,
     boxCloser.start();
     EXPECT_EQ(steps, (QStringList{"properties", "crossover", "geometry"}));
 }
-

@@ -1,38 +1,38 @@
-#include "app/Program.h"
 #include "ProgramRoot.h"
+#include "app/Program.h"
 #include "editors/crossover/frmCalcoloCrossover2.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/frmSistema.h"
-#include "files/ui/frmProprieta.h"
-#include "shell/CustomMenu.h"
-#include "shell/MainMenus.h"
 #include "engine/CurvaGrafico.h"
-#include "engine/PrepareOpenedProject.h"
-#include "engine/ProjectOperations.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/GeometryChain.h"
+#include "engine/PrepareOpenedProject.h"
+#include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
-#include "engine/EnvironmentIndex.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 #include "files/ui/ProjectSnapshot.h"
+#include "files/ui/frmProprieta.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/frmGrafici.h"
+#include "shell/CustomMenu.h"
+#include "shell/MainMenus.h"
 #include "support/QuietProgramSetup.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,8 +73,8 @@ TEST_F(ProgramRoot, AProjectPreparedThroughTheRootFillsTheStoresItHandsToTheGrap
 
     Progetto loaded;
     DriverCurveSet curves;
-    ASSERT_TRUE(CaricaTARVO(core.Files, QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/new-project.tarvo"), loaded,
-                            curves));
+    ASSERT_TRUE(
+        CaricaTARVO(core.Files, QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/new-project.tarvo"), loaded, curves));
     core.State.ProgettoCorrente = loaded;
     PrepareOpenedProject(engine, curves);
     RicalcolaTutto(engine, true);
@@ -210,7 +210,6 @@ TEST_F(ProgramRoot, AProjectNamedOnTheCommandLineOpensAndComesBackAsTheLastProje
     EXPECT_TRUE(again.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/last-project-reopened.png")));
     EXPECT_EQ(m_boxesShown, 0);
 }
-
 
 TEST_F(ProgramRoot, TheNewProjectWizardRunsThroughItsThreeDialogs)
 {

@@ -9,25 +9,26 @@
 #include "platform/DocumentOpener.h"
 #include "shell/HelpFiles.h"
 #include "shell/MainWindowGeometry.h"
-#include "widgets/ShortcutHandler.h"
 #include "shell/mdiMainForm.h"
 #include "support/FileBytes.h"
+#include "widgets/ShortcutHandler.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,15 +41,16 @@ struct Log
 };
 
 // One entry a line, so that a failure shows where the order differs.
-std::string Lines(const QStringList& entries)
-{
-    return entries.join('\n').toStdString();
-}
+std::string Lines(const QStringList& entries) { return entries.join('\n').toStdString(); }
 
 struct FakeSplash : SplashWindow
 {
     explicit FakeSplash(Log& log) : log(log) {}
-    void Show() override { log("Splash.Show"); shown = true; }
+    void Show() override
+    {
+        log("Splash.Show");
+        shown = true;
+    }
     // Visible for the first two questions after it was shown.
     bool IsVisible() const override { return shown && ++polls <= 2; }
     void RequestClose() override { log("Splash.RequestClose"); }
@@ -69,7 +71,11 @@ struct FakeOnline : OnlineServices
 struct FakeMigration : SettingsMigration
 {
     explicit FakeMigration(Log& log) : log(log) {}
-    bool ConvertePreferenze() override { log("Migration.ConvertePreferenze"); return false; }
+    bool ConvertePreferenze() override
+    {
+        log("Migration.ConvertePreferenze");
+        return false;
+    }
     Log& log;
 };
 
@@ -163,7 +169,11 @@ struct FakeMessages : MessageBoxService
         log("Message " + message);
         return Answer::Ok;
     }
-    bool AskYesNo(const QString& text) override { log("Question " + text); return true; }
+    bool AskYesNo(const QString& text) override
+    {
+        log("Question " + text);
+        return true;
+    }
     void Beep() override {}
     Log& log;
 };
@@ -190,10 +200,7 @@ struct NoOpener : DocumentOpener
     bool Open(const QString&) override { return true; }
 };
 
-ScreenTwips FullHd()
-{
-    return {1920 * 15.0, 1080 * 15.0, 15, 15};
-}
+ScreenTwips FullHd() { return {1920 * 15.0, 1080 * 15.0, 15, 15}; }
 
 // A program folder with both language files and the English help page, and a temporary home.
 class StartupSequence : public testing::Test
@@ -217,12 +224,11 @@ protected:
         ProgramSetup program;
         program.programFolder = m_program.path();
         program.executablePath = m_program.filePath("tarvo");
-        program.specialFolders = [this](int id) {
-            return m_home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs");
-        };
+        program.specialFolders = [this](int id) { return m_home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs"); };
         program.systemLanguageName = [systemLanguage] { return systemLanguage; };
         ProgramCore& core = *m_cores.emplace_back(std::make_unique<ProgramCore>(program, m_messages, m_pointer));
-        HelpFiles& help = *m_helps.emplace_back(std::make_unique<HelpFiles>(m_program.path(), m_opener, m_messages, core.Lingua));
+        HelpFiles& help = *m_helps.emplace_back(
+            std::make_unique<HelpFiles>(m_program.path(), m_opener, m_messages, core.Lingua));
         m_state = &core.State;
         core.Engine().AttachFilterWindows(m_filters);
         core.Engine().AttachResultsWindow(m_resultsView);
@@ -233,8 +239,8 @@ protected:
         setup.screen = FullHd;
         setup.trace = [this](const QString& step) { m_log("#" + step); };
         m_project = std::make_unique<FakeProject>(m_log, core.Engine());
-        const MainWindowServices services{core.State, core.Lingua, core.Folders, core.Settings, core.Placement,
-                                          help, core.Engine(), m_messages, m_pointer};
+        const MainWindowServices services{core.State, core.Lingua,   core.Folders, core.Settings, core.Placement,
+                                          help,       core.Engine(), m_messages,   m_pointer};
         return std::make_unique<mdiMainForm>(services, setup,
                                              MainWindowCollaborators{&m_splash, &m_online, &m_migration, &m_menu,
                                                                      &m_results, &m_layout, m_project.get(),
@@ -269,10 +275,21 @@ protected:
 // The whole start-up in order, for a first start in English with the help page present.
 QStringList ExpectedStartup(bool splash, const QString& startAction)
 {
-    QStringList e = {"#WebPages", "#AvvioInCorso", "#ViewMenuOff", "Menu.SetViewMenuEnabled 0",
-                     "#VersioneProgramma", "#Folders", "#Languages", "#Settings",
-                     "Migration.ConvertePreferenze", "#StartLanguage", "Menu.InizializzaCaptions",
-                     "Results.InizializzaCaptions", "Menu.InitializeMenuBar", "#DamagedSettings", "#CommandLine",
+    QStringList e = {"#WebPages",
+                     "#AvvioInCorso",
+                     "#ViewMenuOff",
+                     "Menu.SetViewMenuEnabled 0",
+                     "#VersioneProgramma",
+                     "#Folders",
+                     "#Languages",
+                     "#Settings",
+                     "Migration.ConvertePreferenze",
+                     "#StartLanguage",
+                     "Menu.InizializzaCaptions",
+                     "Results.InizializzaCaptions",
+                     "Menu.InitializeMenuBar",
+                     "#DamagedSettings",
+                     "#CommandLine",
                      "#Splash"};
     if (splash)
         e << "Splash.Show";
@@ -291,14 +308,17 @@ QStringList ExpectedStartup(bool splash, const QString& startAction)
       << "#StartDocument";
     if (!startAction.isEmpty())
         e << "Project." + startAction + " starting=1";
-    e << "#StartupEnd" << "Splash.RequestClose" << "#ShowWindows";
+    e << "#StartupEnd"
+      << "Splash.RequestClose"
+      << "#ShowWindows";
     if (!startAction.isEmpty())
         e << "Filters.SetIndex 0 starting=0"
           << "Filters.SetIndex 1 starting=0"
           << "Filters.SetIndex 2 starting=0"
           << "Results.AggiornaFinestre 1 1"
           << "Layout.DisponiFinestre 3 0"; // showing the window resizes it
-    e << "#News" << "Online.ShowNews";
+    e << "#News"
+      << "Online.ShowNews";
     return e;
 }
 
@@ -307,7 +327,13 @@ TEST_F(StartupSequence, RunsItsStepsInOrderWithAndWithoutSplashAndStartFile)
     const QString startFile = m_home.filePath("Box.qmt");
     QFile(startFile).open(QIODevice::WriteOnly);
     // polls: how often the splash was asked whether it is visible (3: waited until it closed).
-    struct Case { QStringList arguments; bool splash; QString action; int polls; };
+    struct Case
+    {
+        QStringList arguments;
+        bool splash;
+        QString action;
+        int polls;
+    };
     const Case cases[] = {
         {{}, true, "CaricaUltimoProgetto", 3},
         {{"/S"}, false, "CaricaUltimoProgetto", 0},
@@ -336,7 +362,12 @@ TEST_F(StartupSequence, RunsItsStepsInOrderWithAndWithoutSplashAndStartFile)
 
 TEST_F(StartupSequence, StartActionFollowsSettingsAndLanguageFollowsSettingsThenSystem)
 {
-    struct Case { const char* name; Variant wizard, last, open, languageSetting; QString system, action, language; };
+    struct Case
+    {
+        const char* name;
+        Variant wizard, last, open, languageSetting;
+        QString system, action, language;
+    };
     const Case cases[] = {
         {"wizard wins over last project", Variant::Boolean(true), Variant::Boolean(true), Variant::Boolean(false),
          Variant::Text(""), "Italiano (Italia)", "NewProjectCommand", "italiano.lng"},
@@ -374,7 +405,12 @@ TEST_F(StartupSequence, StartActionFollowsSettingsAndLanguageFollowsSettingsThen
 
 TEST_F(StartupSequence, ShutDownSavesProjectThenPlacementThenSettings)
 {
-    struct Case { const char* name; bool lastProject; QStringList projectSave; };
+    struct Case
+    {
+        const char* name;
+        bool lastProject;
+        QStringList projectSave;
+    };
     const Case cases[] = {
         {"last project", true, {"Project.SalvaUltimoProgetto"}},
         {"modified project asks",
@@ -392,8 +428,8 @@ TEST_F(StartupSequence, ShutDownSavesProjectThenPlacementThenSettings)
         QFile::remove(SettingsPath());
         m_log.entries.clear();
         window->close();
-        const QStringList expected = QStringList{"Results.Unload", "#SaveProject"} + c.projectSave +
-                                     QStringList{"#StorePlacement", "#SalvaINIFile", "#SalvaEnvironment", "#End"};
+        const QStringList expected = QStringList{"Results.Unload", "#SaveProject"} + c.projectSave
+            + QStringList{"#StorePlacement", "#SalvaINIFile", "#SalvaEnvironment", "#End"};
         EXPECT_EQ(Lines(m_log.entries), Lines(expected)) << c.name;
         EXPECT_EQ(QFileInfo(PlacementPath()).size(), 40) << c.name;
         EXPECT_TRUE(QFileInfo(SettingsPath()).isFile()) << c.name;
@@ -441,7 +477,8 @@ TEST_F(StartupSequence, DamagedSettingsAreReportedOnceInTheChosenLanguageAndNoth
 TEST_F(StartupSequence, DamagedTableOrUncopiedSettingsAreReportedOnceAndLeftAlone)
 {
     const QString table = m_home.filePath("appdata/Velto/paths.set");
-    const QByteArray halfTable = "\"3.1.0\"\r\n2,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n\"Tarvo\"\r\n";
+    const QByteArray halfTable
+        = "\"3.1.0\"\r\n2,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n\"Tarvo\"\r\n";
     QList<QByteArray> lines(51);
     lines[EnvAssorbimentoAmbiente] = "0,45";
     const QByteArray damagedSettings = lines.join("\r\n") + "\r\n";
@@ -490,7 +527,12 @@ TEST_F(StartupSequence, DamagedTableOrUncopiedSettingsAreReportedOnceAndLeftAlon
 TEST_F(StartupSequence, SavedPlacementOffEveryScreenOrWithAnUnknownStateOpensVisible)
 {
     // Left, Top, Height, Width in twips (15 per pixel) and the state.
-    struct Case { const char* name; PosizioneFinestra saved; bool keepsSaved; };
+    struct Case
+    {
+        const char* name;
+        PosizioneFinestra saved;
+        bool keepsSaved;
+    };
     const Case cases[] = {
         {"far right", {600000, 1500, 11400, 16500, 0}, false},
         {"far down", {1500, 600000, 11400, 16500, 0}, false},

@@ -2,6 +2,7 @@
 #include "base/WrittenForm.h"
 
 #include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,10 +21,18 @@ TEST(Windows1252, EncodesAccentsSymbolsAndTheEuro)
 TEST(WrittenForm, EveryValueKindRoundTrips)
 {
     const Variant values[] = {
-        Variant(), Variant::Null(), Variant::Text(""), Variant::Text("Woofer 8\""),
-        Variant::Integer16(-32768), Variant::Integer32(999999), Variant::Single(0.1f),
-        Variant::Single(-1.234567e-9f), Variant::Double(0.7), Variant::Double(1.0 / 3.0),
-        Variant::Boolean(true), Variant::Boolean(false),
+        Variant(),
+        Variant::Null(),
+        Variant::Text(""),
+        Variant::Text("Woofer 8\""),
+        Variant::Integer16(-32768),
+        Variant::Integer32(999999),
+        Variant::Single(0.1f),
+        Variant::Single(-1.234567e-9f),
+        Variant::Double(0.7),
+        Variant::Double(1.0 / 3.0),
+        Variant::Boolean(true),
+        Variant::Boolean(false),
         Variant::Date(QDateTime(QDate(2026, 12, 14), QTime(0, 0))),
         Variant::Date(QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))),
     };
@@ -88,9 +97,8 @@ TEST(WrittenForm, ReadsSeparatorsBlanksAndUnsetItems)
 {
     WrittenFormReader reader("1,,\"a\"  junk,#true#,#NULL#\nabc\r\n\r\n7");
     const WrittenField::Kind expected[] = {
-        WrittenField::Kind::Number, WrittenField::Kind::Empty, WrittenField::Kind::Text,
-        WrittenField::Kind::Boolean, WrittenField::Kind::Null, WrittenField::Kind::Other,
-        WrittenField::Kind::Empty, WrittenField::Kind::Number,
+        WrittenField::Kind::Number, WrittenField::Kind::Empty, WrittenField::Kind::Text,  WrittenField::Kind::Boolean,
+        WrittenField::Kind::Null,   WrittenField::Kind::Other, WrittenField::Kind::Empty, WrittenField::Kind::Number,
     };
     for (WrittenField::Kind k : expected)
         EXPECT_EQ(reader.Next().kind, k);

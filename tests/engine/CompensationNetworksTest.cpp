@@ -1,7 +1,7 @@
+#include "LadderComparison.h"
 #include "engine/AppState.h"
 #include "engine/CompensationNetworks.h"
 #include "engine/LadderSolver.h"
-#include "LadderComparison.h"
 #include "support/RecordingErrorReporter.h"
 
 #include <gtest/gtest.h>
@@ -80,9 +80,9 @@ TEST(CompensationNetworks, DriversWithoutANetworkGetZeros)
         bool reported;
     };
     const std::vector<Case> cases = {
-        {"Re empty", 0, 0.4, 4, 40, false}, {"Qts 0", 6, 0, 4, 40, false},   {"Qms negative", 6, 0.4, -4, 40, false},
-        {"Fs 0", 6, 0.4, 4, 0, false},      {"Qms equal to Qts", 6, 0.4, 0.4, 40, true},
-        {"Qms below Qts", 6, 0.5, 0.3, 40, true},
+        {"Re empty", 0, 0.4, 4, 40, false},          {"Qts 0", 6, 0, 4, 40, false},
+        {"Qms negative", 6, 0.4, -4, 40, false},     {"Fs 0", 6, 0.4, 4, 0, false},
+        {"Qms equal to Qts", 6, 0.4, 0.4, 40, true}, {"Qms below Qts", 6, 0.5, 0.3, 40, true},
     };
     for (const Case& c : cases) {
         AppState state;

@@ -1,8 +1,8 @@
+#include "PistonReference.h"
 #include "engine/AppState.h"
 #include "engine/DirectionMatrices.h"
 #include "engine/ErrorReporter.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "PistonReference.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/RecordingErrorReporter.h"
 

@@ -60,11 +60,9 @@ TEST(SecondOrderSections, CornerAndAsymptotes)
         float phaseTolerance;
     };
     const Case cases[] = {
-        {true, 50, 0.7071f, -3.0103f, 90, 1e-3f, 1e-4f},
-        {false, 50, 0.7071f, -3.0103f, -90, 1e-3f, 1e-4f},
-        {true, 0.5f, 1, -80, 179.43f, 0.01f, 0.01f},   // a hundredth of the corner
-        {true, 5000, 1, 0, 0.57f, 0.01f, 0.01f},
-        {false, 0.5f, 1, 0, -0.57f, 0.01f, 0.01f},
+        {true, 50, 0.7071f, -3.0103f, 90, 1e-3f, 1e-4f}, {false, 50, 0.7071f, -3.0103f, -90, 1e-3f, 1e-4f},
+        {true, 0.5f, 1, -80, 179.43f, 0.01f, 0.01f}, // a hundredth of the corner
+        {true, 5000, 1, 0, 0.57f, 0.01f, 0.01f},         {false, 0.5f, 1, 0, -0.57f, 0.01f, 0.01f},
         {false, 5000, 1, -80, -179.43f, 0.01f, 0.01f},
     };
     for (const Case& c : cases) {
@@ -92,7 +90,11 @@ TEST(SecondOrderSections, BothLevelsAreTheSameAtTheCorner)
 
 TEST_F(DriverCurves, ImpedanceMatchesTheTextbookFormula)
 {
-    struct Case { float Fs, Qts, Qms, Re, Le; int16_t type; };
+    struct Case
+    {
+        float Fs, Qts, Qms, Re, Le;
+        int16_t type;
+    };
     const Case cases[] = {
         {35, 0.38f, 3.2f, 5.6f, 1.1f, DriverWoofer},
         {480, 0.6f, 2.1f, 6.2f, 0.3f, DriverMidrange},
@@ -103,10 +105,10 @@ TEST_F(DriverCurves, ImpedanceMatchesTheTextbookFormula)
         EXPECT_TRUE(graph.CurveEnabled(2) && graph.CurveEnabled(3));
         for (int j = 0; j <= 500; ++j) {
             const double f = graph.Frequency(j);
-            const std::complex<double> expected =
-                TextbookImpedance(f, c.Fs, c.Qts, c.Qms, c.Re, c.Le, c.type == DriverWoofer);
-            const std::complex<double> computed =
-                std::polar<double>(graph.Curves(2, j), graph.Curves(3, j) * M_PI / 180.0);
+            const std::complex<double> expected = TextbookImpedance(f, c.Fs, c.Qts, c.Qms, c.Re, c.Le,
+                                                                    c.type == DriverWoofer);
+            const std::complex<double> computed = std::polar<double>(graph.Curves(2, j),
+                                                                     graph.Curves(3, j) * M_PI / 180.0);
             ASSERT_LT(std::abs(computed - expected) / std::abs(expected), 1e-4) << "Fs " << c.Fs << " point " << j;
         }
     }
@@ -131,7 +133,10 @@ TEST_F(DriverCurves, ImpedancePeakAtResonanceAndVoiceCoilAbove)
 TEST_F(DriverCurves, ImpedanceStaysFiniteWithoutAResonance)
 {
     // Zero Fs, Qts or Qms leave the motional term out; Qms = Qts makes it vanish.
-    struct Case { float Fs, Qts, Qms; };
+    struct Case
+    {
+        float Fs, Qts, Qms;
+    };
     const Case cases[] = {{0, 0.4f, 4}, {50, 0, 4}, {50, 0.4f, 0}, {50, 0.4f, 0.4f}};
     for (const Case& c : cases) {
         CurvaImpedenzaAltoparlante(c.Fs, c.Qts, c.Qms, 6, 0, DriverWoofer, 2, 3, graph);

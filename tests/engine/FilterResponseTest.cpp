@@ -1,8 +1,8 @@
+#include "LadderComparison.h"
 #include "engine/AppState.h"
 #include "engine/FilterResponse.h"
 #include "engine/LadderSolver.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "LadderComparison.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/RecordingErrorReporter.h"
 

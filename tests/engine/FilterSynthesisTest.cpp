@@ -30,7 +30,11 @@ TEST(FilterSynthesis, FormulasGiveTheReferenceValues)
         std::vector<double> expected;
     };
     const auto pa2 = [](Variant a) {
-        return [a] { float C, L; FormulaPA2(a, 6, 3500, 350, C, L); return std::vector<float>{C, L}; };
+        return [a] {
+            float C, L;
+            FormulaPA2(a, 6, 3500, 350, C, L);
+            return std::vector<float>{C, L};
+        };
     };
     const auto band2 = [](float fA, float fB) {
         return [fA, fB] {
@@ -40,28 +44,72 @@ TEST(FilterSynthesis, FormulasGiveTheReferenceValues)
         };
     };
     const std::vector<Case> cases = {
-        {"PA1", [] { float C; FormulaPA1(6, 3500, C); return std::vector<float>{C}; }, {7.579}},
-        {"PB1", [] { float L; FormulaPB1(6, 350, L); return std::vector<float>{L}; }, {2.728}},
+        {"PA1",
+         [] {
+             float C;
+             FormulaPA1(6, 3500, C);
+             return std::vector<float>{C};
+         },
+         {7.579}},
+        {"PB1",
+         [] {
+             float L;
+             FormulaPB1(6, 350, L);
+             return std::vector<float>{L};
+         },
+         {2.728}},
         {"PA2 apc", pa2(Text("apc")), {3.789, 0.5457}},
         {"PA2 0 dB", pa2(Variant::Double(0)), {3.789, 0.5457}},
         {"PA2 cpc", pa2(Text("cpc")), {5.359, 0.3858}},
         {"PA2 1.5 dB", pa2(Variant::Double(1.5)), {4.504, 0.4591}},
-        {"PB2 apc", [] { float L, C; FormulaPB2(Text("apc"), 6, 3500, 350, L, C); return std::vector<float>{L, C}; },
+        {"PB2 apc",
+         [] {
+             float L, C;
+             FormulaPB2(Text("apc"), 6, 3500, 350, L, C);
+             return std::vector<float>{L, C};
+         },
          {5.457, 37.89}},
-        {"PA3", [] { float a, b, c; FormulaPA3(6, 3500, a, b, c); return std::vector<float>{a, b, c}; },
+        {"PA3",
+         [] {
+             float a, b, c;
+             FormulaPA3(6, 3500, a, b, c);
+             return std::vector<float>{a, b, c};
+         },
          {5.053, 0.2046, 15.16}},
-        {"PB3", [] { float a, b, c; FormulaPB3(6, 350, a, b, c); return std::vector<float>{a, b, c}; },
+        {"PB3",
+         [] {
+             float a, b, c;
+             FormulaPB3(6, 350, a, b, c);
+             return std::vector<float>{a, b, c};
+         },
          {4.093, 101.1, 1.364}},
         {"PB4 apc",
-         [] { float a, b, c, d; FormulaPB4(Text("apc"), 6, 350, a, b, c, d); return std::vector<float>{a, b, c, d}; },
+         [] {
+             float a, b, c, d;
+             FormulaPB4(Text("apc"), 6, 350, a, b, c, d);
+             return std::vector<float>{a, b, c, d};
+         },
          {5.145, 120.6, 2.572, 26.80}},
         {"PA4 apc",
-         [] { float a, b, c, d; FormulaPA4(Text("apc"), 6, 3500, a, b, c, d); return std::vector<float>{a, b, c, d}; },
+         [] {
+             float a, b, c, d;
+             FormulaPA4(Text("apc"), 6, 3500, a, b, c, d);
+             return std::vector<float>{a, b, c, d};
+         },
          {4.019, 0.1715, 8.039, 0.7717}},
         {"PB4 cpc",
-         [] { float a, b, c, d; FormulaPB4(Text("cpc"), 6, 350, a, b, c, d); return std::vector<float>{a, b, c, d}; },
+         [] {
+             float a, b, c, d;
+             FormulaPB4(Text("cpc"), 6, 350, a, b, c, d);
+             return std::vector<float>{a, b, c, d};
+         },
          {4.176, 119.5, 2.953, 29.00}},
-        {"Banda1", [] { float C, L, r; FormulaBanda1(6, 350, 3500, C, L, r); return std::vector<float>{C, L, r}; },
+        {"Banda1",
+         [] {
+             float C, L, r;
+             FormulaBanda1(6, 350, 3500, C, L, r);
+             return std::vector<float>{C, L, r};
+         },
          {68.21, 0.3032, 1.333}},
         {"Banda2 350-3500", band2(350, 3500), {38.35, 7.090, 0.5835, 2.695, 1.623}},
     };
@@ -87,8 +135,7 @@ class FilterDesign : public testing::Test
 {
 protected:
     // A two-way project whose driver on way `w` has Re = 6.
-    void Way(int w, int kind, int order, float fA, float fB, Variant alignment = Text("apc"),
-             Variant peak = Variant())
+    void Way(int w, int kind, int order, float fA, float fB, Variant alignment = Text("apc"), Variant peak = Variant())
     {
         auto& p = state.ProgettoCorrente;
         p.Generale(GenNumeroVie) = Variant::Integer16(2);
@@ -120,19 +167,31 @@ TEST_F(FilterDesign, WritesEachDesignIntoItsCells)
     const std::vector<Case> cases = {
         {FilterLowPass, 1, {{CellInductor, 2.728f}, open, shortCell, open}, {0, 0, 0, 0, 0, 0}, shortCell},
         {FilterHighPass, 1, {{CellCapacitor, 7.579f}, open, shortCell, open}, {0, 0, 0, 0, 0, 0}, shortCell},
-        {FilterBandPass, 1, {{CellCapacitor, 68.21f}, open, {CellInductor, 0.3032f}, open},
-         {0, 0, 0, 0, 0, 0}, {CellResistor, 1.333f}},
-        {FilterLowPass, 2, {{CellInductor, 5.457f}, {CellCapacitor, 37.89f}, shortCell, open},
-         {1, 0, 1, 0, 0, 0}, shortCell},
-        {FilterBandPass, 2,
+        {FilterBandPass,
+         1,
+         {{CellCapacitor, 68.21f}, open, {CellInductor, 0.3032f}, open},
+         {0, 0, 0, 0, 0, 0},
+         {CellResistor, 1.333f}},
+        {FilterLowPass,
+         2,
+         {{CellInductor, 5.457f}, {CellCapacitor, 37.89f}, shortCell, open},
+         {1, 0, 1, 0, 0, 0},
+         shortCell},
+        {FilterBandPass,
+         2,
          {{CellCapacitor, 38.35f}, {CellInductor, 7.090f}, {CellInductor, 0.5835f}, {CellCapacitor, 2.695f}},
-         {1, 0, 1, 1, 0, 1}, {CellResistor, 1.623f}},
-        {FilterHighPass, 3,
+         {1, 0, 1, 1, 0, 1},
+         {CellResistor, 1.623f}},
+        {FilterHighPass,
+         3,
          {{CellCapacitor, 5.053f}, {CellInductor, 0.2046f}, {CellCapacitor, 15.16f}, open},
-         {1, 0, 1, 0, 0, 0}, shortCell},
-        {FilterLowPass, 4,
+         {1, 0, 1, 0, 0, 0},
+         shortCell},
+        {FilterLowPass,
+         4,
          {{CellInductor, 5.145f}, {CellCapacitor, 120.6f}, {CellInductor, 2.572f}, {CellCapacitor, 26.80f}},
-         {1, 0, 1, 1, 0, 1}, shortCell},
+         {1, 0, 1, 1, 0, 1},
+         shortCell},
     };
     for (const Case& c : cases) {
         Way(0, c.kind, c.order, c.kind == FilterLowPass ? 1000 : (c.kind == FilterHighPass ? 3500 : 350),

@@ -14,10 +14,7 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 }
 
-float GridFrequency(int point)
-{
-    return FrequencyGrid::Frequencies().at(static_cast<size_t>(point));
-}
+float GridFrequency(int point) { return FrequencyGrid::Frequencies().at(static_cast<size_t>(point)); }
 
 DatiVia Wire()
 {
@@ -29,7 +26,11 @@ DatiVia Wire()
 QString DriverLoad::Netlist() const
 {
     return QStringLiteral("rload out d1 %1\nlload d1 d2 %2\nrm d2 0 %3\nlm d2 0 %4\ncm d2 0 %5\n")
-        .arg(re, 0, 'g', 17).arg(le, 0, 'g', 17).arg(res, 0, 'g', 17).arg(lm, 0, 'g', 17).arg(cm, 0, 'g', 17);
+        .arg(re, 0, 'g', 17)
+        .arg(le, 0, 'g', 17)
+        .arg(res, 0, 'g', 17)
+        .arg(lm, 0, 'g', 17)
+        .arg(cm, 0, 'g', 17);
 }
 
 std::complex<double> DriverLoad::operator()(double f) const
@@ -62,8 +63,8 @@ void ExpectMatchesNgspice(const Ladder& ladder)
         const double refPhase = std::arg(ref.transfer) * 180 / kPi;
         const double phaseError = std::remainder(phase - refPhase, 360.0);
         const std::complex<double> zin = std::polar<double>(modulus, impedancePhase * kPi / 180);
-        const bool ok = std::abs(level - refLevel) <= 0.01 && std::abs(phaseError) <= 0.1 &&
-                        std::abs(zin - ref.inputImpedance) <= 0.001 * std::abs(ref.inputImpedance);
+        const bool ok = std::abs(level - refLevel) <= 0.01 && std::abs(phaseError) <= 0.1
+            && std::abs(zin - ref.inputImpedance) <= 0.001 * std::abs(ref.inputImpedance);
         if (!ok) {
             ++failures;
             ADD_FAILURE() << "point " << i << " at " << f << " Hz: level " << level << " / " << refLevel << ", phase "

@@ -1,7 +1,7 @@
+#include "LadderComparison.h"
 #include "engine/AppState.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/LadderSolver.h"
-#include "LadderComparison.h"
 #include "support/RecordingErrorReporter.h"
 
 #include <gtest/gtest.h>
@@ -128,8 +128,8 @@ Ladder Synthesised(int kind, int order, float fA, float fB, Variant alignment, f
     p.Altoparlante(0).Parametro(ParRe) = Variant::Single(re);
     ProgettaFiltro(state, reporter, 0);
     EXPECT_TRUE(reporter.errors.empty());
-    const std::string name = "kind " + std::to_string(kind) + " order " + std::to_string(order) + " " +
-                             alignment.ToText().toStdString() + " " + std::to_string(fA) + "-" + std::to_string(fB);
+    const std::string name = "kind " + std::to_string(kind) + " order " + std::to_string(order) + " "
+        + alignment.ToText().toStdString() + " " + std::to_string(fA) + "-" + std::to_string(fB);
     return Resistive(name, p.Via(0), re);
 }
 

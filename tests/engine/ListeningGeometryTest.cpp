@@ -2,11 +2,12 @@
 #include "engine/Progetto.h"
 #include "support/FakeLanguageTexts.h"
 
-#include <gtest/gtest.h>
-
 #include <QLocale>
 #include <QMap>
 #include <QPair>
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace {
@@ -35,10 +36,7 @@ public:
 };
 
 // Numbers as the user's locale writes them.
-QString L(QString text)
-{
-    return text.replace(u'.', QLocale().decimalPoint());
-}
+QString L(QString text) { return text.replace(u'.', QLocale().decimalPoint()); }
 
 // Tweeter and listening point at 100 cm, 200 cm apart; the mid driver 20 cm below the tweeter,
 // the woofer 10 cm in front of it.
@@ -188,7 +186,11 @@ TEST(ListeningGeometry, ReflectionPointLeftBlankWhenDriverAndListenerAreAtFloorH
 
 TEST(ListeningHeight, FromDialogWritesAndMarksTheBox)
 {
-    struct Case { const char *distance, *angle, *tweeter, *expected; bool invalid; };
+    struct Case
+    {
+        const char *distance, *angle, *tweeter, *expected;
+        bool invalid;
+    };
     const Case cases[] = {
         {"100", "30", "100", "150.00", false},
         {"200", "-30", "40", "-60.00", true},

@@ -2,6 +2,7 @@
 #include "engine/NumericHelpers.h"
 
 #include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,8 +13,7 @@ namespace {
 class ScopedLocale
 {
 public:
-    explicit ScopedLocale(QLocale::Language language, QLocale::Territory territory)
-        : m_previous(QLocale())
+    explicit ScopedLocale(QLocale::Language language, QLocale::Territory territory) : m_previous(QLocale())
     {
         QLocale::setDefault(QLocale(language, territory));
     }
@@ -23,18 +23,22 @@ private:
     QLocale m_previous;
 };
 
-struct TextCase { const char* text; float expected; };
+struct TextCase
+{
+    const char* text;
+    float expected;
+};
 
-class TextToNumberTable : public testing::TestWithParam<QLocale::Language> {};
+class TextToNumberTable : public testing::TestWithParam<QLocale::Language>
+{};
 
 TEST_P(TextToNumberTable, ReadsTheSameWhateverTheLocale)
 {
     ScopedLocale locale(GetParam(), GetParam() == QLocale::Italian ? QLocale::Italy : QLocale::UnitedStates);
     const TextCase cases[] = {
-        {"", 0}, {"   ", 0}, {"abc", 0}, {"abc12", 0}, {"12abc", 12}, {" 12 34 ", 12},
-        {"1,5", 1.5f}, {"1.5", 1.5f}, {"1,5,6", 1.5f}, {",5", 0.5f}, {"1.000,5", 1},
-        {"-3", -3}, {"1e3", 1000}, {"2D2", 200}, {"&HFF", 0}, {"&H1F", 31}, {"&O17", 15}, {"1\t2", 12},
-        {"+4.25", 4.25f}, {"0.1", 0.1f}, {"1e", 1},
+        {"", 0},       {"   ", 0},      {"abc", 0},   {"abc12", 0},   {"12abc", 12},    {" 12 34 ", 12}, {"1,5", 1.5f},
+        {"1.5", 1.5f}, {"1,5,6", 1.5f}, {",5", 0.5f}, {"1.000,5", 1}, {"-3", -3},       {"1e3", 1000},   {"2D2", 200},
+        {"&HFF", 0},   {"&H1F", 31},    {"&O17", 15}, {"1\t2", 12},   {"+4.25", 4.25f}, {"0.1", 0.1f},   {"1e", 1},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(TextToNumber(QString::fromUtf8(c.text)), c.expected) << '"' << c.text << '"';
@@ -42,25 +46,24 @@ TEST_P(TextToNumberTable, ReadsTheSameWhateverTheLocale)
 
 INSTANTIATE_TEST_SUITE_P(Locales, TextToNumberTable, testing::Values(QLocale::Italian, QLocale::English));
 
-struct FormatCase { Variant value; int decimals; const char* english; const char* italian; };
+struct FormatCase
+{
+    Variant value;
+    int decimals;
+    const char* english;
+    const char* italian;
+};
 
 TEST(FormatDecimals, RoundsHalvesAwayAndUsesTheLocaleSeparator)
 {
     const FormatCase cases[] = {
-        {Variant::Double(2.345), 2, "2.35", "2,35"},
-        {Variant::Integer16(7), 0, "7", "7"},
-        {Variant::Integer16(7), -1, "7", "7"},
-        {Variant::Double(1.23456), 6, "1.2346", "1,2346"},
-        {Variant::Double(-0.5), 1, "-0.5", "-0,5"},
-        {Variant(), 2, "0.00", "0,00"},
-        {Variant::Double(2.5), 0, "3", "3"},
-        {Variant::Double(-2.5), 0, "-3", "-3"},
-        {Variant::Double(1.005), 2, "1.01", "1,01"},
-        {Variant::Double(99.96), 1, "100.0", "100,0"},
-        {Variant::Double(-0.004), 2, "0.00", "0,00"},
-        {Variant::Double(1234567), 1, "1234567.0", "1234567,0"},
-        {Variant::Text("3,25"), 1, "3.3", "3,3"},
-        {Variant::Single(0.0001f), 4, "0.0001", "0,0001"},
+        {Variant::Double(2.345), 2, "2.35", "2,35"},  {Variant::Integer16(7), 0, "7", "7"},
+        {Variant::Integer16(7), -1, "7", "7"},        {Variant::Double(1.23456), 6, "1.2346", "1,2346"},
+        {Variant::Double(-0.5), 1, "-0.5", "-0,5"},   {Variant(), 2, "0.00", "0,00"},
+        {Variant::Double(2.5), 0, "3", "3"},          {Variant::Double(-2.5), 0, "-3", "-3"},
+        {Variant::Double(1.005), 2, "1.01", "1,01"},  {Variant::Double(99.96), 1, "100.0", "100,0"},
+        {Variant::Double(-0.004), 2, "0.00", "0,00"}, {Variant::Double(1234567), 1, "1234567.0", "1234567,0"},
+        {Variant::Text("3,25"), 1, "3.3", "3,3"},     {Variant::Single(0.0001f), 4, "0.0001", "0,0001"},
     };
     for (const FormatCase& c : cases) {
         {
@@ -74,10 +77,7 @@ TEST(FormatDecimals, RoundsHalvesAwayAndUsesTheLocaleSeparator)
     }
 }
 
-TEST(FormatDecimals, RefusesANullValue)
-{
-    EXPECT_THROW(FormatDecimals(Variant::Null(), 2), std::invalid_argument);
-}
+TEST(FormatDecimals, RefusesANullValue) { EXPECT_THROW(FormatDecimals(Variant::Null(), 2), std::invalid_argument); }
 
 TEST(LevelHelpers, FloorAndCeiling)
 {

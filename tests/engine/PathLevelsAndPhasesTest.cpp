@@ -1,8 +1,8 @@
+#include "PistonReference.h"
 #include "engine/ListeningGeometry.h"
 #include "engine/PathLevelsAndPhases.h"
 #include "engine/Progetto.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "PistonReference.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/RecordingErrorReporter.h"
 
@@ -66,7 +66,11 @@ TEST_F(PathLevelsAndPhasesTest, FloorLossRisesWithFrequencyFromTwentyHertz)
     const PathLevelsAndPhases hardFloor = tables;
     p.Sistema.Valore(SisAssorbimentoPavimento) = Variant::Double(0.5);
     Run();
-    struct Case { int point; double loss; };
+    struct Case
+    {
+        int point;
+        double loss;
+    };
     const Case cases[] = {{0, -10.0}, {100, 0.0}, {300, 20.0}, {500, 40.0}}; // 2 Hz, 20 Hz, 2 kHz, 200 kHz
     for (const Case& c : cases)
         for (int w = 0; w <= 2; ++w) {

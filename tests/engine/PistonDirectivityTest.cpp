@@ -19,15 +19,18 @@ TEST(PistonDirectivity, BesselTableMatchesTheStandardLibrary)
 
 TEST(PistonDirectivity, LevelAndPhaseAtListedAngles)
 {
-    struct Case { float D, f; int16_t angle; double level, phase; };
+    struct Case
+    {
+        float D, f;
+        int16_t angle;
+        double level, phase;
+    };
     const Case cases[] = {
-        {0.2f, 2000, 0, 0.0, -180},       // on the axis
-        {0.05f, 150000, 0, 0.0, -180},
-        {0.2f, 2000, 30, -3.886, -180},   // index 91
-        {0.2f, 2000, -30, -3.886, -180},
-        {0.2f, 2000, 120, -28.29, -180},  // taken as 90: index 183
-        {0.25f, 3000, 90, -36.18, 0},     // index 342, first side lobe
-        {0.3f, 4000, 90, -96.79, -180},   // index 548, beyond the table
+        {0.2f, 2000, 0, 0.0, -180},                                       // on the axis
+        {0.05f, 150000, 0, 0.0, -180},   {0.2f, 2000, 30, -3.886, -180},  // index 91
+        {0.2f, 2000, -30, -3.886, -180}, {0.2f, 2000, 120, -28.29, -180}, // taken as 90: index 183
+        {0.25f, 3000, 90, -36.18, 0},                                     // index 342, first side lobe
+        {0.3f, 4000, 90, -96.79, -180},                                   // index 548, beyond the table
     };
     for (const Case& c : cases) {
         const Complesso r = DirettivitaPistone(c.D, c.f, c.angle);
@@ -84,7 +87,10 @@ TEST(PistonDirectivity, DecibelLimitatoFloorsNonPositiveInput)
 
 TEST(PistonDirectivity, FaseCamminoWrapsWholeDegrees)
 {
-    struct Case { float f, d, phase; };
+    struct Case
+    {
+        float f, d, phase;
+    };
     const Case cases[] = {
         {1000, 0.172f, -180}, {1000, 0.344f, 0}, {100, 0.5f, -52}, {1000, -0.1f, 105}, {5000, 1, -193},
     };

@@ -12,7 +12,4 @@ inline double PistonLevel(double D, double f, double degrees)
 }
 
 // Phase in degrees of a path of d metres at f Hz, wrapped to (-360, 360), a lag negative.
-inline double PathPhase(double f, double d)
-{
-    return std::fmod(std::nearbyint(f * -360.0 * d / 344.0), 360.0);
-}
+inline double PathPhase(double f, double d) { return std::fmod(std::nearbyint(f * -360.0 * d / 344.0), 360.0); }

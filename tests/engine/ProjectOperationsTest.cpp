@@ -1,10 +1,9 @@
-#include "support/TestEngine.h"
-
 #include "engine/CurvaGrafico.h"
 #include "engine/DriverCurves.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/LadderCells.h"
 #include "engine/ProjectOperations.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
-#include "support/TestEngine.h"
-
 #include "engine/FilterSynthesis.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "engine/VerticalPolarDiagram.h"
 #include "support/NgspiceRunner.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +77,8 @@ TEST(Recompute, TotalImpedanceOfADesignedThreeWayMatchesNgspice)
     QString circuit;
     for (int w = 0; w < 3; ++w) {
         circuit += LadderOfWay(m.P().Via(w), w);
-        circuit +=
-            QStringLiteral("rload_w%1 out%1 0 %2\n").arg(w).arg(m.P().Altoparlante(w).Parametro(ParRe).ToDouble());
+        circuit
+            += QStringLiteral("rload_w%1 out%1 0 %2\n").arg(w).arg(m.P().Altoparlante(w).Parametro(ParRe).ToDouble());
     }
     circuit.replace(QStringLiteral("out0"), QStringLiteral("out"));
     const AcSweep sweep = RunAcSweep(circuit);
@@ -153,7 +152,10 @@ TEST(Recompute, HiddenRoomCurvesAreOfferedButNotRecomputed)
 
 TEST(Recompute, RefreshesTheGraphsOnlyOutsideAGlobalRecomputationAndAlwaysMarksTheProjectModified)
 {
-    struct Counts { int redraws = 0, cleared = 0; };
+    struct Counts
+    {
+        int redraws = 0, cleared = 0;
+    };
     TestEngine m;
     ThreeDesignedWays(m);
     std::array<Counts, 3> bode{};
@@ -190,7 +192,11 @@ TEST(Recompute, RefreshesTheGraphsOnlyOutsideAGlobalRecomputationAndAlwaysMarksT
 
 TEST(Recompute, PolarDiagramAtTheReferenceFrequencyPointClampedToTheGrid)
 {
-    const struct { int reference; int16_t point; } cases[] = {{0, 0}, {3500, 325}, {200000, 500}, {250000, 500}};
+    const struct
+    {
+        int reference;
+        int16_t point;
+    } cases[] = {{0, 0}, {3500, 325}, {200000, 500}, {250000, 500}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reference);
         TestEngine m;

@@ -1,9 +1,8 @@
-#include "support/TestEngine.h"
-
 #include "engine/PistonDirectivity.h"
 #include "engine/RoomField.h"
 #include "engine/SystemResponses.h"
 #include "engine/VerticalPolarDiagram.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +43,10 @@ void ValidRoom(Progetto& p)
 
 TEST(WayResponse, PhaseRoundsToWholeDegreesWithHalvesToEvenAndWrapsWithTheSignOfTheSum)
 {
-    const struct { double sum, phase; } cases[] = {
+    const struct
+    {
+        double sum, phase;
+    } cases[] = {
         {12.5, 12}, {13.5, 14}, {-370.4, -10}, {359.6, 0}, {-359.4, -359}, {719.5, 0}, {-180.5, -180},
     };
     for (const auto& c : cases)
@@ -53,11 +55,15 @@ TEST(WayResponse, PhaseRoundsToWholeDegreesWithHalvesToEvenAndWrapsWithTheSignOf
 
 TEST(WayResponse, AddsFilterDriverAndPolarityAndCountsOnlyMinusAsInverted)
 {
-    const struct { const char* name; QString polarity; bool useResponse, filtersOn; float level, phase; } cases[] = {
-        {"minus inverts", "-", true, true, 82, 80},
-        {"plus", "+", true, true, 82, -100},
-        {"other text is plus", "x", true, true, 82, -100},
-        {"no response: flat 90 dB", "-", false, true, 87, 80},
+    const struct
+    {
+        const char* name;
+        QString polarity;
+        bool useResponse, filtersOn;
+        float level, phase;
+    } cases[] = {
+        {"minus inverts", "-", true, true, 82, 80},        {"plus", "+", true, true, 82, -100},
+        {"other text is plus", "x", true, true, 82, -100}, {"no response: flat 90 dB", "-", false, true, 87, 80},
         {"filters off", "+", true, false, 85, 0},
     };
     for (const auto& c : cases) {
@@ -88,7 +94,11 @@ TEST(WayResponse, AddsFilterDriverAndPolarityAndCountsOnlyMinusAsInverted)
 
 TEST(WayResponse, SkippedWaysKeepTheirCurvesAndFlags)
 {
-    const struct { const char* name; void (*spoil)(Progetto&); } cases[] = {
+    const struct
+    {
+        const char* name;
+        void (*spoil)(Progetto&);
+    } cases[] = {
         {"no curves", [](Progetto& p) { p.Altoparlante(2).CurveDisponibili = RecordFalse; }},
         {"undefined driver", [](Progetto& p) { p.Altoparlante(2).Definito = RecordFalse; }},
         {"inactive way", [](Progetto& p) { p.Via(2).Attiva = RecordFalse; }},
@@ -254,7 +264,7 @@ TEST(VerticalPolar, LowerDriversSeeThePointAtTheirOwnAngle)
         const int16_t seen = WholeDegree(m.engine.Directions.AngoloPolare(2, a));
         ASSERT_NE(seen, a);
         const double expected = 90 - 20 * std::log10(d) + DirettivitaPistone(0.2f, f, seen).Re
-                                + DirettivitaPistone(0.2f, f, 10).Re;
+            + DirettivitaPistone(0.2f, f, 10).Re;
         EXPECT_NEAR(m.polar.Curves(0, a), expected, 0.001) << a;
     }
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,18 +45,16 @@ protected:
 
     QTemporaryDir m_home;
     AppState m_state;
-    SpecialFolderLookup m_lookup = [this](int id) {
-        return m_home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs");
-    };
+    SpecialFolderLookup m_lookup = [this](int id) { return m_home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs"); };
     UserFolders m_folders{"Tarvo", "/opt/tarvo/bin/tarvo", m_lookup, &m_state};
     EnvironmentFile m_settings{m_state, QString()};
     WindowPlacementFile m_placement{QString(), &m_state};
 };
 
 const std::map<int, QByteArray> kOldSettings = {
-    {1, "#TRUE#"},    {2, "#FALSE#"},         {5, "#FALSE#"}, {7, "120"},   {8, "4"},     {9, "60"},
-    {10, "0.5"},      {11, "0.2"},            {13, "\"Ada\""}, {14, "\"italiano.lng\""}, {15, "1500"},
-    {16, "2500.5"},   {17, "12000"},          {18, "9000"},   {26, "2"},    {36, "45"},   {20, "\"lost\""},
+    {1, "#TRUE#"}, {2, "#FALSE#"},  {5, "#FALSE#"},           {7, "120"},   {8, "4"},       {9, "60"},     {10, "0.5"},
+    {11, "0.2"},   {13, "\"Ada\""}, {14, "\"italiano.lng\""}, {15, "1500"}, {16, "2500.5"}, {17, "12000"}, {18, "9000"},
+    {26, "2"},     {36, "45"},      {20, "\"lost\""},
 };
 
 TEST_F(PreviousVersion, TakesTheOldSettingsOverIntoTheNewFilesBeforeDeletingThem)

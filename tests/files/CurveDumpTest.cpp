@@ -1,11 +1,12 @@
-#include "engine/FilterSynthesis.h"
 #include "FileFakes.h"
+#include "NewProjectDefaults.h"
+#include "engine/FilterSynthesis.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
-#include "NewProjectDefaults.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,8 +52,8 @@ TEST(CurveDump, PrintsEveryGridPointOfATwoWayProjectInBothFormats)
     const QStringList fromQmt = RunCurveDump(qmt);
     ASSERT_EQ(fromQmt.size(), 1 + 501); // header and one row per grid point
     EXPECT_TRUE(fromQmt.front().startsWith("frequency,"));
-    EXPECT_TRUE(fromQmt.front().contains("\"response 12 "));   // total level
-    EXPECT_TRUE(fromQmt.front().contains("\"impedance 14 "));  // total impedance
+    EXPECT_TRUE(fromQmt.front().contains("\"response 12 "));  // total level
+    EXPECT_TRUE(fromQmt.front().contains("\"impedance 14 ")); // total impedance
     EXPECT_TRUE(fromQmt[1].startsWith("2,"));
     EXPECT_TRUE(fromQmt.back().startsWith("200000,"));
     const int columns = static_cast<int>(fromQmt.front().count(',')) + 1;

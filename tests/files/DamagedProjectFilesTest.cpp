@@ -1,14 +1,14 @@
 #include "FileFakes.h"
 #include "NewProjectDefaults.h"
-#include "support/FileBytes.h"
-
 #include "files/ProjectItems.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
+#include "support/FileBytes.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>

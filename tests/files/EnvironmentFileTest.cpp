@@ -1,12 +1,12 @@
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
 #include "files/EnvironmentFile.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
-#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -156,8 +156,8 @@ TEST_F(SettingsFile, DamagedFileIsReplacedOnlyWhenItsCopyWasKept)
     struct Case
     {
         const char* name;
-        bool copyBlocked;   // a folder stands where the copy is first made
-        bool unreadable;    // no read permission (not for the superuser, who reads anything)
+        bool copyBlocked; // a folder stands where the copy is first made
+        bool unreadable;  // no read permission (not for the superuser, who reads anything)
     };
     const Case cases[] = {
         {"damaged, copy possible", false, false},

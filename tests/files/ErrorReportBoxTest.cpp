@@ -35,9 +35,10 @@ TEST(ErrorReportBox, ShowsTheFailureWithRoutineAndFileAndSendsOnlyOnYes)
         box.SegnalaErrore({11, "Division by zero"});
 
         ASSERT_EQ(f.messages.messages.size(), 1) << c.name;
-        EXPECT_EQ(f.messages.messages[0], "\r\n- Software Error n\u00B0: 11\r\n- Description: Division by zero\r\n"
-                                          "- Environment: Tarvo\r\n- Routine: CalcolaCurve\r\n- File: \r\n\r\n" +
-                                              c.asked)
+        EXPECT_EQ(f.messages.messages[0],
+                  "\r\n- Software Error n\u00B0: 11\r\n- Description: Division by zero\r\n"
+                  "- Environment: Tarvo\r\n- Routine: CalcolaCurve\r\n- File: \r\n\r\n"
+                      + c.asked)
             << c.name;
         EXPECT_EQ(f.messages.icons[0], MessageBoxService::Icon::Critical) << c.name;
         EXPECT_EQ(sent, c.sent) << c.name;

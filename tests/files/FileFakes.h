@@ -7,6 +7,7 @@
 #include "support/FakeLanguageTexts.h"
 
 #include <QStringList>
+
 #include <vector>
 
 class FakeMessageBoxes : public MessageBoxService

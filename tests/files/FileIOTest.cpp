@@ -1,15 +1,15 @@
 #include "FileFakes.h"
-#include "support/FileBytes.h"
-#include "support/FileSizeLimit.h"
-
 #include "base/Variant.h"
 #include "files/FileIO.h"
 #include "files/PathPieces.h"
+#include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -19,7 +19,14 @@ namespace {
 
 TEST(PathPieces, AnswerTheTableWithEitherSeparator)
 {
-    struct Row { const char* path; const char* folder; const char* name; const char* base; const char* extension; };
+    struct Row
+    {
+        const char* path;
+        const char* folder;
+        const char* name;
+        const char* base;
+        const char* extension;
+    };
     const Row rows[] = {
         {"C:\\Projects\\Box.qmt", "C:/Projects/", "Box.qmt", "Box", ".qmt"},
         {"Box.qmt", "/", "Box.qmt", "Box", ".qmt"},

@@ -1,5 +1,4 @@
 #include "files/ImportaSezioni.h"
-
 #include "files/NewProjectDefaults.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +37,10 @@ TEST(ImportaSezioni, TakesTheChosenSectionsAndAlwaysTheGeneralValues)
         const char* name;
         bool system, room, driver0, filter1;
     };
-    for (const Case c : {Case{"room only", false, true, false, false}, Case{"system only", true, false, false, false},
-                         Case{"driver 0 only", false, false, true, false}, Case{"filter 1 only", false, false, false, true},
-                         Case{"nothing", false, false, false, false}}) {
+    for (const Case c :
+         {Case{"room only", false, true, false, false}, Case{"system only", true, false, false, false},
+          Case{"driver 0 only", false, false, true, false}, Case{"filter 1 only", false, false, false, true},
+          Case{"nothing", false, false, false, false}}) {
         SCOPED_TRACE(c.name);
         Merge m;
         ImportChoice choice;
@@ -62,11 +62,13 @@ TEST(ImportaSezioni, TakesTheChosenSectionsAndAlwaysTheGeneralValues)
         for (int w = 0; w < WayCount; ++w) {
             const DatiAltoparlante& driver = record.Altoparlante(w);
             const bool driverFromFile = w == 0 && c.driver0;
-            EXPECT_EQ(driver.Parametro(ParNome), (driverFromFile ? m.file : m.current).Altoparlante(w).Parametro(ParNome));
+            EXPECT_EQ(driver.Parametro(ParNome),
+                      (driverFromFile ? m.file : m.current).Altoparlante(w).Parametro(ParNome));
             EXPECT_EQ(driver.Polarita, (driverFromFile ? m.file : m.current).Altoparlante(w).Polarita);
             EXPECT_EQ(driver.Geometria, (c.system ? m.file : m.current).Altoparlante(w).Geometria);
             const bool filterFromFile = w == 1 && c.filter1;
-            EXPECT_EQ(record.Via(w).Parametro(ViaOrdine), (filterFromFile ? m.file : m.current).Via(w).Parametro(ViaOrdine));
+            EXPECT_EQ(record.Via(w).Parametro(ViaOrdine),
+                      (filterFromFile ? m.file : m.current).Via(w).Parametro(ViaOrdine));
             EXPECT_EQ(record.Via(w).R(1).Valore, (filterFromFile ? m.file : m.current).Via(w).R(1).Valore);
         }
     }

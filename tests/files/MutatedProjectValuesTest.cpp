@@ -1,10 +1,10 @@
+#include "NewProjectDefaults.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/DriverCurves.h"
 #include "engine/FilterResponse.h"
 #include "engine/PrepareOpenedProject.h"
 #include "engine/Recompute.h"
 #include "files/EnvironmentFile.h"
-#include "NewProjectDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ struct Mutation
 
 const Mutation kMutations[] = {
     {"nothing", [](Progetto&) {}},
-    {"horizontal angle 2^31", [](Progetto& p) { p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Double(2147483648.0); }},
+    {"horizontal angle 2^31",
+     [](Progetto& p) { p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Double(2147483648.0); }},
     {"horizontal angle 65536", [](Progetto& p) { p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Integer32(65536); }},
     {"horizontal angle 40000", [](Progetto& p) { p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Integer32(40000); }},
     {"listening distance -1e30", [](Progetto& p) { p.Altoparlante(0).Geometria(GeoDistanza) = -1e30f; }},
@@ -35,31 +36,35 @@ const Mutation kMutations[] = {
     {"tweeter height infinity text", [](Progetto& p) { p.Sistema.Valore(SisAltezzaTweeter) = Variant::Text("1e999"); }},
     {"diameter NaN", [](Progetto& p) { p.Altoparlante(0).Parametro(ParD) = Variant::Double(kNaN); }},
     {"diameter infinity text", [](Progetto& p) { p.Altoparlante(2).Parametro(ParD) = Variant::Text("1e999"); }},
-    {"sensitivity minus infinity", [](Progetto& p) { p.Altoparlante(1).Parametro(ParSpl) = Variant::Double(-kInfinity); }},
+    {"sensitivity minus infinity",
+     [](Progetto& p) { p.Altoparlante(1).Parametro(ParSpl) = Variant::Double(-kInfinity); }},
     {"resonance NaN", [](Progetto& p) { p.Altoparlante(2).Parametro(ParFs) = Variant::Double(kNaN); }},
-    {"floor absorption 19", [](Progetto& p) {
+    {"floor absorption 19",
+     [](Progetto& p) {
          p.Sistema.Valore(SisAssorbimentoPavimento) = Variant::Integer16(19);
          p.Sistema.Valore(SisRiflessionePavimento) = Variant::Boolean(true);
      }},
-    {"floor absorption 400", [](Progetto& p) {
+    {"floor absorption 400",
+     [](Progetto& p) {
          p.Sistema.Valore(SisAssorbimentoPavimento) = Variant::Integer16(400);
          p.Sistema.Valore(SisRiflessionePavimento) = Variant::Boolean(true);
      }},
     {"room volume infinity", [](Progetto& p) { p.Sistema.Valore(SisVolumeAmbiente) = Variant::Double(kInfinity); }},
-    {"Re 0 and Le 0", [](Progetto& p) {
+    {"Re 0 and Le 0",
+     [](Progetto& p) {
          p.Altoparlante(1).Parametro(ParRe) = Variant::Integer16(0);
          p.Altoparlante(1).Parametro(ParLe) = Variant::Integer16(0);
      }},
-    {"Re tiny and Le 0", [](Progetto& p) {
+    {"Re tiny and Le 0",
+     [](Progetto& p) {
          p.Altoparlante(1).Parametro(ParRe) = Variant::Double(1e-45);
          p.Altoparlante(1).Parametro(ParLe) = Variant::Integer16(0);
      }},
     {"driver type 2^31", [](Progetto& p) { p.Altoparlante(0).Parametro(ParTipo) = Variant::Double(2147483648.0); }},
     {"filter order 2^31", [](Progetto& p) { p.Via(2).Parametro(ViaOrdine) = Variant::Double(2147483648.0); }},
     {"filter type NaN", [](Progetto& p) { p.Via(1).Parametro(ViaTipoFiltro) = Variant::Double(kNaN); }},
-    {"reference frequency infinity", [](Progetto& p) {
-         p.Generale(GenFrequenzaRiferimento) = Variant::Double(kInfinity);
-     }},
+    {"reference frequency infinity",
+     [](Progetto& p) { p.Generale(GenFrequenzaRiferimento) = Variant::Double(kInfinity); }},
 };
 
 // Opens the mutated new project as a read QMT file is opened and recomputes every curve, the

@@ -28,20 +28,11 @@ inline const NewProject& NewProjectMade()
     return made;
 }
 
-inline Progetto NewProjectDefaults()
-{
-    return NewProjectMade().record;
-}
+inline Progetto NewProjectDefaults() { return NewProjectMade().record; }
 
-inline DriverCurveSet NewProjectCurves()
-{
-    return NewProjectMade().curves;
-}
+inline DriverCurveSet NewProjectCurves() { return NewProjectMade().curves; }
 
-inline QString FixturePath(const QString& name)
-{
-    return QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/") + name;
-}
+inline QString FixturePath(const QString& name) { return QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/") + name; }
 
 // The golden file's bytes; with TARVO_REGENERATE_GOLDEN set in the environment it is first
 // rewritten from `made`, for the rare deliberate change of a format.

@@ -1,5 +1,5 @@
-#include "engine/PrepareOpenedProject.h"
 #include "NewProjectDefaults.h"
+#include "engine/PrepareOpenedProject.h"
 
 #include <gtest/gtest.h>
 

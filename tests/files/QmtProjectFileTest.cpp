@@ -1,12 +1,12 @@
 #include "FileFakes.h"
 #include "NewProjectDefaults.h"
-#include "support/FileBytes.h"
-
 #include "base/WrittenForm.h"
 #include "files/QmtProjectFile.h"
+#include "support/FileBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -185,7 +185,7 @@ TEST(QmtProjectFile, RoundTripKeepsWhatTheFileCarries)
     p.Sistema.Valore(SisFiltriAttivi) = Variant::Boolean(false);
 
     for (const QString& notes : {QString("Box \"A\", first try"), QString(),
-                                QString("one\r\ntwo\r\n\r\nfour\r\nfive\r\nsix, \"seven\"\r\n\r\nnine")}) {
+                                 QString("one\r\ntwo\r\n\r\nfour\r\nfive\r\nsix, \"seven\"\r\n\r\nnine")}) {
         SCOPED_TRACE(notes.toStdString());
         p.Generale(GenNote) = Variant::Text(notes);
         FileServicesFixture f;
@@ -286,9 +286,16 @@ TEST(QmtProjectFile, KindLettersThresholdAndNormalisationOfEveryWay)
 
 TEST(QmtProjectFile, SwitchesPolaritiesAndNumberTexts)
 {
-    struct Case {
-        const char* floor; const char* response; const char* filters; const char* polarity0; const char* vertical;
-        bool floorOn, responseOn, filtersOn; const char* polarity; double angle;
+    struct Case
+    {
+        const char* floor;
+        const char* response;
+        const char* filters;
+        const char* polarity0;
+        const char* vertical;
+        bool floorOn, responseOn, filtersOn;
+        const char* polarity;
+        double angle;
     };
     const Case cases[] = {
         {"\"S\"", "\"s\"", "\"\"", "\"+\"", "\" 12.5\"", true, true, true, "+", 12.5},

@@ -1,11 +1,11 @@
 #include "FileFakes.h"
 #include "NewProjectDefaults.h"
-#include "support/FileBytes.h"
-
 #include "files/TarvoProjectFile.h"
+#include "support/FileBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,7 +100,11 @@ TEST(TarvoProjectFile, VersionLineAndFlags)
     ASSERT_TRUE(good.startsWith("\"2.0\"\r\n0\r\n"));
     const QByteArray rest = good.mid(good.indexOf("\r\n") + 2);
 
-    struct Case { const char* first; bool accepted; };
+    struct Case
+    {
+        const char* first;
+        bool accepted;
+    };
     for (const Case c : {Case{"\"2.0\"", true}, Case{"2", true}, Case{"1.5", true}, Case{"\"abc\"", true},
                          Case{"\"2,5\"", true}, Case{"\"2.01\"", false}, Case{"3", false}}) {
         SCOPED_TRACE(c.first);

@@ -1,8 +1,8 @@
 #include "files/WindowPlacementFile.h"
+#include "support/FileBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,19 @@ TEST(WindowPlacementFile, FortyLittleEndianBytesWithReservedZerosAndLaterBytesKe
     ini.PosizioneFinestraPrincipale = {0x01020304, -2, 0x0A0B0C0D, 300, 2};
     ini.PosizioneFinestraAltoparlante = {1, 2, 3, 4, -1};
     ASSERT_TRUE(ini.SalvaINIFile());
-    const QByteArray expected = QByteArray::fromHex("04030201" "feffffff" "0d0c0b0a" "2c010000" "0200" "0000"
-                                                    "01000000" "02000000" "03000000" "04000000" "ffff" "0000") +
-                                "tail";
+    const QByteArray expected = QByteArray::fromHex("04030201"
+                                                    "feffffff"
+                                                    "0d0c0b0a"
+                                                    "2c010000"
+                                                    "0200"
+                                                    "0000"
+                                                    "01000000"
+                                                    "02000000"
+                                                    "03000000"
+                                                    "04000000"
+                                                    "ffff"
+                                                    "0000")
+        + "tail";
     EXPECT_EQ(ReadFileBytes(path), expected);
 
     WindowPlacementFile reread(path);
@@ -43,7 +53,10 @@ TEST(WindowPlacementFile, MissingFileGivesCentredDefaultAndShortFileKeepsFieldsB
     EXPECT_EQ(missing.PosizioneFinestraAltoparlante, PosizioneFinestra{});
 
     const QString shortPath = dir.filePath("short.ini");
-    ASSERT_TRUE(WriteFileBytes(shortPath, QByteArray::fromHex("2c010000" "c8000000" "1027")));
+    ASSERT_TRUE(WriteFileBytes(shortPath,
+                               QByteArray::fromHex("2c010000"
+                                                   "c8000000"
+                                                   "1027")));
     WindowPlacementFile shortFile(shortPath);
     shortFile.PosizioneFinestraPrincipale.Height = 6000;
     shortFile.PosizioneFinestraPrincipale.Width = 9000;
@@ -53,7 +66,12 @@ TEST(WindowPlacementFile, MissingFileGivesCentredDefaultAndShortFileKeepsFieldsB
 
 TEST(WindowPlacementFile, SavedPlacementIsFittedToTheScreen)
 {
-    struct Case { const char* name; ScreenTwips screen; PosizioneFinestra in, out; };
+    struct Case
+    {
+        const char* name;
+        ScreenTwips screen;
+        PosizioneFinestra in, out;
+    };
     const Case cases[] = {
         {"1024 wide: maximised with a 3-pixel inset",
          Screen(1024, 768),

@@ -1,5 +1,4 @@
 #include "FuzzInput.h"
-
 #include "files/EnvironmentFile.h"
 
 #include <QFile>

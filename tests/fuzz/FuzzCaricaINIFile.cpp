@@ -1,5 +1,4 @@
 #include "FuzzInput.h"
-
 #include "files/WindowPlacementFile.h"
 #include "shell/MainWindowGeometry.h"
 

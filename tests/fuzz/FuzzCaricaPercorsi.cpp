@@ -1,5 +1,4 @@
 #include "FuzzInput.h"
-
 #include "files/UserFolders.h"
 #include "support/FileBytes.h"
 
@@ -23,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     UserFolders folders("Tarvo", "/opt/tarvo/bin/tarvo", lookup);
     const bool clean = folders.CaricaPercorsi("Crossovers");
     // Read or not, this program has its own entry (names match trimmed and in any letter case).
-    if (folders.ThisProgram().NomeProgramma.trimmed().compare(QLatin1String("Tarvo"), Qt::CaseInsensitive) != 0 ||
-        !QDir::isAbsolutePath(folders.SettingsFolder()) || !QDir::isAbsolutePath(folders.DocumentsFolder()) ||
-        clean == folders.TableDamaged())
+    if (folders.ThisProgram().NomeProgramma.trimmed().compare(QLatin1String("Tarvo"), Qt::CaseInsensitive) != 0
+        || !QDir::isAbsolutePath(folders.SettingsFolder()) || !QDir::isAbsolutePath(folders.DocumentsFolder())
+        || clean == folders.TableDamaged())
         std::abort();
     if (!folders.SalvaPercorsi())
         std::abort();
@@ -35,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (clean && written != before) {
         // Rewritten: it reads back as this program wrote it, and writing it again changes nothing.
         UserFolders again("Tarvo", "/opt/tarvo/bin/tarvo", lookup);
-        if (!again.CaricaPercorsi("Crossovers") || again.Table.NumeroProgrammi() != folders.Table.NumeroProgrammi() ||
-            !again.SalvaPercorsi() || ReadFileBytes(table) != written)
+        if (!again.CaricaPercorsi("Crossovers") || again.Table.NumeroProgrammi() != folders.Table.NumeroProgrammi()
+            || !again.SalvaPercorsi() || ReadFileBytes(table) != written)
             std::abort();
     }
     return 0;

@@ -1,6 +1,5 @@
 #include "FuzzInput.h"
 #include "FuzzRecompute.h"
-
 #include "files/QmtProjectFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

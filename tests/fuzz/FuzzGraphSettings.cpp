@@ -1,5 +1,4 @@
 #include "FuzzInput.h"
-
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "support/FakeLanguageTexts.h"

@@ -34,7 +34,7 @@ inline void CheckRefusal(bool read, const FileServicesFixture& f, const Progetto
 {
     if (read)
         return;
-    if (!(after == RecordBeforeReading()) || f.messages.messages.size() != 1 || !f.state.DialogCancelled ||
-        f.state.FormatoQMT || f.pointer.waiting)
+    if (!(after == RecordBeforeReading()) || f.messages.messages.size() != 1 || !f.state.DialogCancelled
+        || f.state.FormatoQMT || f.pointer.waiting)
         std::abort();
 }

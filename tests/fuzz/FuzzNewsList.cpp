@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     TabellaPercorsi installed;
     installed.Entries.push_back({"Tarvo", "", "", "", ""});
-    const auto address =
-        FirstNewsAddress(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), installed);
+    const auto address = FirstNewsAddress(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
+                                          installed);
     if (address)
         WebPageAddress(*address);
     return 0;

@@ -1,5 +1,4 @@
 #include "FuzzInput.h"
-
 #include "shell/language/clsLanguageSupport.h"
 
 #include <QFileInfo>

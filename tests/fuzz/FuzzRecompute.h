@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/EngineCore.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
+#include "engine/EngineCore.h"
 #include "engine/ErrorReporter.h"
 #include "engine/FilterResponse.h"
 #include "engine/PrepareOpenedProject.h"

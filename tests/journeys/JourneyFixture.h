@@ -1,6 +1,6 @@
 #pragma once
-#include "journeys/DialogAnswers.h"
 #include "app/ProgramRoot.h"
+#include "journeys/DialogAnswers.h"
 
 #include <QStringList>
 

@@ -1,12 +1,11 @@
-#include "journeys/JourneyFixture.h"
-#include "journeys/UserInput.h"
-#include "journeys/WindowChecks.h"
-
 #include "editors/crossover/ValueBox.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/EnvironmentIndex.h"
 #include "files/ui/frmSceltaSezioni.h"
 #include "graphs/bode/BodeGraph.h"
+#include "journeys/JourneyFixture.h"
+#include "journeys/UserInput.h"
+#include "journeys/WindowChecks.h"
 #include "results/frmGrafici.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
@@ -16,9 +15,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
-#include <QPushButton>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -48,7 +47,8 @@ const FocusPlace kFocusPlaces[] = {
     {"the low-pass filter window", [](Program& p) -> QWidget* { return p.FilterWindows().FinestraFiltro(2); }},
     {"the results window's polar frequency",
      [](Program& p) -> QWidget* { return p.ResultsWindow().FinestraRisultati()->txtFVert; }},
-    {"the response graph", [](Program& p) -> QWidget* { return &p.ResultsWindow().FinestraRisultati()->BodeGraph1(0); }},
+    {"the response graph",
+     [](Program& p) -> QWidget* { return &p.ResultsWindow().FinestraRisultati()->BodeGraph1(0); }},
 };
 
 // The commands that make the filter windows anew, each with the answers its dialogs get.
@@ -129,8 +129,7 @@ struct LayoutCase
 };
 
 class JourneyInLayout : public Journey, public testing::WithParamInterface<LayoutCase>
-{
-};
+{};
 
 TEST_P(JourneyInLayout, ShowsEveryWindowAfterARestartAndAfterARedesign)
 {
@@ -165,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, JourneyInLayout,
                                          LayoutCase{ModoFinestreSeparate, {1280, 800}},
                                          LayoutCase{ModoFinestreSeparate, {1000, 700}}),
                          [](const testing::TestParamInfo<LayoutCase>& info) {
-                             return "Mode" + std::to_string(info.param.mode) + "At" +
-                                    std::to_string(info.param.mainWindow.width()) + "x" +
-                                    std::to_string(info.param.mainWindow.height());
+                             return "Mode" + std::to_string(info.param.mode) + "At"
+                                 + std::to_string(info.param.mainWindow.width()) + "x"
+                                 + std::to_string(info.param.mainWindow.height());
                          });
 
 // A restart in the separate-windows layout can leave it, and its graph windows take a new size

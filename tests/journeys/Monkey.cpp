@@ -6,8 +6,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QPointer>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -25,22 +25,38 @@ struct Key
 };
 
 const Key kKeys[] = {
-    {Qt::Key_N, Qt::ControlModifier, "Ctrl+N"},    {Qt::Key_O, Qt::ControlModifier, "Ctrl+O"},
-    {Qt::Key_S, Qt::ControlModifier, "Ctrl+S"},    {Qt::Key_P, Qt::ControlModifier, "Ctrl+P"},
-    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},    {Qt::Key_F1, Qt::NoModifier, "F1"},
-    {Qt::Key_F2, Qt::NoModifier, "F2"},            {Qt::Key_F3, Qt::NoModifier, "F3"},
-    {Qt::Key_F4, Qt::NoModifier, "F4"},            {Qt::Key_F5, Qt::NoModifier, "F5"},
-    {Qt::Key_F6, Qt::NoModifier, "F6"},            {Qt::Key_F7, Qt::NoModifier, "F7"},
-    {Qt::Key_F9, Qt::NoModifier, "F9"},            {Qt::Key_Tab, Qt::NoModifier, "Tab"},
-    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"}, {Qt::Key_Return, Qt::NoModifier, "Enter"},
-    {Qt::Key_Escape, Qt::NoModifier, "Esc"},       {Qt::Key_Up, Qt::NoModifier, "Up"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},        {Qt::Key_Left, Qt::NoModifier, "Left"},
-    {Qt::Key_Right, Qt::NoModifier, "Right"},      {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-    {Qt::Key_Delete, Qt::NoModifier, "Delete"},    {Qt::Key_Space, Qt::NoModifier, "Space"},
-    {Qt::Key_Minus, Qt::NoModifier, "-"},          {Qt::Key_Period, Qt::NoModifier, "."},
-    {Qt::Key_Comma, Qt::NoModifier, ","},          {Qt::Key_F, Qt::AltModifier, "Alt+F"},
-    {Qt::Key_V, Qt::AltModifier, "Alt+V"},         {Qt::Key_L, Qt::AltModifier, "Alt+L"},
-    {Qt::Key_G, Qt::AltModifier, "Alt+G"},         {Qt::Key_H, Qt::AltModifier, "Alt+H"},
+    {Qt::Key_N, Qt::ControlModifier, "Ctrl+N"},
+    {Qt::Key_O, Qt::ControlModifier, "Ctrl+O"},
+    {Qt::Key_S, Qt::ControlModifier, "Ctrl+S"},
+    {Qt::Key_P, Qt::ControlModifier, "Ctrl+P"},
+    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    {Qt::Key_F1, Qt::NoModifier, "F1"},
+    {Qt::Key_F2, Qt::NoModifier, "F2"},
+    {Qt::Key_F3, Qt::NoModifier, "F3"},
+    {Qt::Key_F4, Qt::NoModifier, "F4"},
+    {Qt::Key_F5, Qt::NoModifier, "F5"},
+    {Qt::Key_F6, Qt::NoModifier, "F6"},
+    {Qt::Key_F7, Qt::NoModifier, "F7"},
+    {Qt::Key_F9, Qt::NoModifier, "F9"},
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Return, Qt::NoModifier, "Enter"},
+    {Qt::Key_Escape, Qt::NoModifier, "Esc"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Left, Qt::NoModifier, "Left"},
+    {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+    {Qt::Key_Space, Qt::NoModifier, "Space"},
+    {Qt::Key_Minus, Qt::NoModifier, "-"},
+    {Qt::Key_Period, Qt::NoModifier, "."},
+    {Qt::Key_Comma, Qt::NoModifier, ","},
+    {Qt::Key_F, Qt::AltModifier, "Alt+F"},
+    {Qt::Key_V, Qt::AltModifier, "Alt+V"},
+    {Qt::Key_L, Qt::AltModifier, "Alt+L"},
+    {Qt::Key_G, Qt::AltModifier, "Alt+G"},
+    {Qt::Key_H, Qt::AltModifier, "Alt+H"},
 };
 
 constexpr std::size_t kRemembered = 20;
@@ -59,8 +75,8 @@ QString Describe(const QWidget* widget)
 // A chooser reaches outside the test's folders (and a colour dialog only waits): closed unseen.
 bool ClosedUnseen(QWidget* dialog)
 {
-    return qobject_cast<QFileDialog*>(dialog) || qobject_cast<QColorDialog*>(dialog) ||
-           dialog->inherits("QPrintDialog") || dialog->inherits("QPageSetupDialog");
+    return qobject_cast<QFileDialog*>(dialog) || qobject_cast<QColorDialog*>(dialog) || dialog->inherits("QPrintDialog")
+        || dialog->inherits("QPageSetupDialog");
 }
 
 } // namespace
@@ -86,7 +102,9 @@ QStringList LastMonkeyEvents()
 }
 
 Monkey::Monkey(unsigned seed, int events, Program program)
-    : m_random(seed), m_left(events), m_program(std::move(program))
+    : m_random(seed),
+      m_left(events),
+      m_program(std::move(program))
 {
     m_tick.setInterval(0);
     connect(&m_tick, &QTimer::timeout, this, &Monkey::Tick);
@@ -228,8 +246,9 @@ void Monkey::ClickSomewhere(QWidget* window)
     const int kind = std::uniform_int_distribution<int>(0, 99)(m_random);
     const Qt::MouseButton button = kind < 88 ? Qt::LeftButton : Qt::RightButton;
     Note(QStringLiteral("%1 at (%2,%3) on %4")
-             .arg(kind >= 95 ? QStringLiteral("double-click") : button == Qt::LeftButton ? QStringLiteral("click")
-                                                                                          : QStringLiteral("right-click"))
+             .arg(kind >= 95                     ? QStringLiteral("double-click")
+                      : button == Qt::LeftButton ? QStringLiteral("click")
+                                                 : QStringLiteral("right-click"))
              .arg(at.x())
              .arg(at.y())
              .arg(Describe(control)));

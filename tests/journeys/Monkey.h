@@ -23,17 +23,17 @@ public:
     struct Figures
     {
         int events = 0;
-        int restarts = 0;         // the program exited and was started again
-        int dialogsClosed = 0;    // choosers closed unseen
-        int hiddenLoops = 0;      // dialogs out of sight whose loop still ran at the end
+        int restarts = 0;      // the program exited and was started again
+        int dialogsClosed = 0; // choosers closed unseen
+        int hiddenLoops = 0;   // dialogs out of sight whose loop still ran at the end
         qint64 milliseconds = 0;
     };
 
     struct Program
     {
-        std::function<QWidget*()> main;    // the main window now (it changes when the program starts again)
-        std::function<void()> restart;     // starts the program again after it exited
-        std::function<bool()> inputWaits;  // the program is inside work, where the window system holds input
+        std::function<QWidget*()> main;   // the main window now (it changes when the program starts again)
+        std::function<void()> restart;    // starts the program again after it exited
+        std::function<bool()> inputWaits; // the program is inside work, where the window system holds input
     };
     Monkey(unsigned seed, int events, Program program);
     // Gives all the events, then closes every menu and dialog still open.

@@ -72,8 +72,7 @@ public:
                   }
               }
           })
-    {
-    }
+    {}
     ~Watchdog()
     {
         m_stop = true;
@@ -106,8 +105,9 @@ TEST_F(Journey, ThousandsOfRandomKeysAndClicksNeverBreakTheProgram)
     __sanitizer_set_death_callback([] { ReportLastEvents("stopped by the sanitizer"); });
 #endif
     const UrlRecorder desktop; // help pages and web addresses go nowhere
-    const int events = qEnvironmentVariableIsSet("TARVO_MONKEY_EVENTS") ? qEnvironmentVariableIntValue("TARVO_MONKEY_EVENTS")
-                                                                       : kEventsPerSeed;
+    const int events = qEnvironmentVariableIsSet("TARVO_MONKEY_EVENTS")
+        ? qEnvironmentVariableIntValue("TARVO_MONKEY_EVENTS")
+        : kEventsPerSeed;
     const QString project = SavedProject();
 
     for (const unsigned seed : SeedsToRun()) {

@@ -45,7 +45,4 @@ void ClickOn(QWidget* target, QPoint at, Qt::MouseButton button)
     Settle();
 }
 
-void ClickOn(QWidget* target)
-{
-    ClickOn(target, target->rect().center());
-}
+void ClickOn(QWidget* target) { ClickOn(target, target->rect().center()); }

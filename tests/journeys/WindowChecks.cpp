@@ -67,13 +67,14 @@ QStringList WindowFaults(Program& program)
             continue;
         }
         if (!inside.contains(place))
-            faults << name + QStringLiteral(" at (%1,%2 %3x%4) outside the area %5x%6")
-                                 .arg(place.x())
-                                 .arg(place.y())
-                                 .arg(place.width())
-                                 .arg(place.height())
-                                 .arg(inside.width() - 2)
-                                 .arg(inside.height() - 2);
+            faults << name
+                    + QStringLiteral(" at (%1,%2 %3x%4) outside the area %5x%6")
+                          .arg(place.x())
+                          .arg(place.y())
+                          .arg(place.width())
+                          .arg(place.height())
+                          .arg(inside.width() - 2)
+                          .arg(inside.height() - 2);
         const QSize least = window->minimumSize().expandedTo(QSize(kLeastSide, kLeastSide));
         if (place.width() < least.width() || place.height() < least.height())
             faults << name + QStringLiteral(" is %1x%2").arg(place.width()).arg(place.height());
@@ -83,8 +84,8 @@ QStringList WindowFaults(Program& program)
             for (auto above = self + 1; above != stacking.end(); ++above)
                 if ((*above)->isVisible())
                     uncovered -= QRegion((*above)->geometry());
-        const double shown =
-            static_cast<double>(AreaOf(uncovered)) / std::max(1LL, static_cast<long long>(place.width()) * place.height());
+        const double shown = static_cast<double>(AreaOf(uncovered))
+            / std::max(1LL, static_cast<long long>(place.width()) * place.height());
         if (shown < kLeastUncovered)
             faults << name + QStringLiteral(" under other windows (%1% shows)").arg(static_cast<int>(shown * 100));
     }
@@ -93,8 +94,8 @@ QStringList WindowFaults(Program& program)
         frmFiltro* filter = program.FilterWindows().FinestraFiltro(way);
         if (!filter)
             continue;
-        const QColor colour =
-            ToQColor(program.Core().Engine().Graphs.Response.CurveColor(CurvaGrafico::Level(static_cast<int16_t>(way))));
+        const QColor colour = ToQColor(
+            program.Core().Engine().Graphs.Response.CurveColor(CurvaGrafico::Level(static_cast<int16_t>(way))));
         if (filter->picLeft->palette().color(QPalette::Window) != colour)
             faults << QStringLiteral("filter window %1 not in its way's colour").arg(way);
         if (filter->lblTipo->palette().color(QPalette::WindowText) != colour)

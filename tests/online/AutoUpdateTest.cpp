@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,8 +25,8 @@ TEST(AutoUpdate, ReadsTheVersionFileAndComparesWithTheProgramsVersion)
         bool newer;
     };
     const Case cases[] = {
-        {"5,1,5,\"setup.sh\"", true}, {"5\r\n2\r\n0\r\nsetup.sh\r\n", true}, {"6,0,0,\"setup.sh\"", true},
-        {"5,1,4,\"setup.sh\"", false}, {"5,0,9,\"setup.sh\"", false},       {"4,9,9,\"setup.sh\"", false},
+        {"5,1,5,\"setup.sh\"", true},  {"5\r\n2\r\n0\r\nsetup.sh\r\n", true}, {"6,0,0,\"setup.sh\"", true},
+        {"5,1,4,\"setup.sh\"", false}, {"5,0,9,\"setup.sh\"", false},         {"4,9,9,\"setup.sh\"", false},
     };
     for (const Case& c : cases) {
         const auto published = ReadVersionFile(c.file);

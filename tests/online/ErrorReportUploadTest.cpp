@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,8 +34,8 @@ struct ReportRun
     explicit ReportRun(const UploadSettings& settings)
     {
         pointer.waiting = true;
-        ErrorReportUpload upload({pointer, progress, [settings] { return settings; }, [] { return kWhen; }}, "Tarvo",
-                                 5, TestOnlineSettings(temporary.path()));
+        ErrorReportUpload upload({pointer, progress, [settings] { return settings; }, [] { return kWhen; }}, "Tarvo", 5,
+                                 TestOnlineSettings(temporary.path()));
         upload.InviaSegnalazione(11, "Division, by zero", "Tarvo", "CalcolaCurve", "");
     }
     QTemporaryDir temporary;
@@ -88,7 +89,8 @@ TEST(UploadSettings, ReadsEveryPasswordAsWritten)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("; the report server\r\n[other]\r\npassword=not this\r\n[upload]\r\nserver=ftp.example.org:21\r\n"
-                   "user=reporter\r\npassword=" + c.written + "\r\n");
+                   "user=reporter\r\npassword="
+                   + c.written + "\r\n");
         file.close();
         const UploadSettings settings = ReadUploadSettings(path);
         EXPECT_EQ(settings.Password, c.password);

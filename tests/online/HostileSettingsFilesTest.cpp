@@ -1,5 +1,3 @@
-#include "support/HostileFiles.h"
-
 #include "engine/AppState.h"
 #include "files/EnvironmentFile.h"
 #include "files/UserFolders.h"
@@ -7,8 +5,10 @@
 #include "graphs/common/SettingsLineReader.h"
 #include "online/UploadSettings.h"
 #include "shell/language/clsLanguageSupport.h"
+#include "support/HostileFiles.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,11 +41,10 @@ TEST(SettingsReaders, RefuseANamedPipeAndAHugeFile)
          }},
         {"table of installed programs", "appdata/Velto/paths.set",
          [](const QString& folder) {
-             UserFolders folders("Tarvo", "/opt/tarvo", [&](int id) {
-                 return id == CSIDL_APPDATA ? folder + "/appdata" : folder + "/docs";
-             });
-             return !folders.CaricaPercorsi("Crossovers") && folders.TableDamaged() &&
-                    folders.ThisProgram().CartellaImpostazioni == folder + "/appdata/Velto/Tarvo";
+             UserFolders folders("Tarvo", "/opt/tarvo",
+                                 [&](int id) { return id == CSIDL_APPDATA ? folder + "/appdata" : folder + "/docs"; });
+             return !folders.CaricaPercorsi("Crossovers") && folders.TableDamaged()
+                 && folders.ThisProgram().CartellaImpostazioni == folder + "/appdata/Velto/Tarvo";
          }},
         {"language file", "english.lng",
          [](const QString& folder) {

@@ -52,20 +52,19 @@ TestKeys::TestKeys()
     san.write(ip.toLatin1() + "\n");
     san.close();
     const QStringList ecKey{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
-    const bool made =
-        OpenSsl(QStringList{"req", "-x509"} + ecKey +
-                QStringList{"-days", "2", "-subj", "/CN=Test authority", "-keyout", Path("authority.key"), "-out",
-                            Authority()}) &&
-        OpenSsl(QStringList{"req", "-new"} + ecKey +
-                QStringList{"-subj", "/CN=127.0.0.1", "-keyout", ServerKey(), "-out", Path("server.csr")}) &&
-        OpenSsl({"x509", "-req", "-in", Path("server.csr"), "-CA", Authority(), "-CAkey", Path("authority.key"),
-                 "-CAcreateserial", "-days", "2", "-extfile", Path("san.ext"), "-out", ServerCertificate()}) &&
-        OpenSsl(QStringList{"req", "-x509"} + ecKey +
-                QStringList{"-days", "2", "-subj", "/CN=127.0.0.1", "-addext", ip, "-keyout", UntrustedKey(), "-out",
-                            UntrustedCertificate()}) &&
-        OpenSsl({"genpkey", "-algorithm", "ed25519", "-out", SigningKey()}) &&
-        OpenSsl({"genpkey", "-algorithm", "ed25519", "-out", ForeignSigningKey()}) &&
-        OpenSsl({"pkey", "-in", SigningKey(), "-pubout", "-out", Path("signing.pub")});
+    const bool made = OpenSsl(QStringList{"req", "-x509"} + ecKey
+                              + QStringList{"-days", "2", "-subj", "/CN=Test authority", "-keyout",
+                                            Path("authority.key"), "-out", Authority()})
+        && OpenSsl(QStringList{"req", "-new"} + ecKey
+                   + QStringList{"-subj", "/CN=127.0.0.1", "-keyout", ServerKey(), "-out", Path("server.csr")})
+        && OpenSsl({"x509", "-req", "-in", Path("server.csr"), "-CA", Authority(), "-CAkey", Path("authority.key"),
+                    "-CAcreateserial", "-days", "2", "-extfile", Path("san.ext"), "-out", ServerCertificate()})
+        && OpenSsl(QStringList{"req", "-x509"} + ecKey
+                   + QStringList{"-days", "2", "-subj", "/CN=127.0.0.1", "-addext", ip, "-keyout", UntrustedKey(),
+                                 "-out", UntrustedCertificate()})
+        && OpenSsl({"genpkey", "-algorithm", "ed25519", "-out", SigningKey()})
+        && OpenSsl({"genpkey", "-algorithm", "ed25519", "-out", ForeignSigningKey()})
+        && OpenSsl({"pkey", "-in", SigningKey(), "-pubout", "-out", Path("signing.pub")});
     if (!made)
         throw std::runtime_error("openssl could not make the test keys");
 }
@@ -89,8 +88,7 @@ LocalServer::LocalServer(const QString& script, const QStringList& arguments)
     m_process.start(QStringLiteral("python3"), QStringList{QStringLiteral("-u"), script} + arguments);
     if (!m_process.waitForStarted(10000))
         throw std::runtime_error("python3 did not start");
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
-    }
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {}
     m_port = m_process.readLine().trimmed().toInt();
     if (m_port <= 0)
         throw std::runtime_error("the local server gave no port");
@@ -102,10 +100,7 @@ LocalServer::~LocalServer()
     m_process.waitForFinished(5000);
 }
 
-QString LocalServer::Address() const
-{
-    return QStringLiteral("127.0.0.1:%1").arg(m_port);
-}
+QString LocalServer::Address() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
 
 WebServer::WebServer(bool tls, bool trusted) : m_scheme(tls ? "https" : "http")
 {
@@ -120,10 +115,7 @@ QString WebServer::Address(const QString& folder) const
     return m_scheme + QStringLiteral("://") + m_server->Address() + (folder.isEmpty() ? QString() : "/" + folder);
 }
 
-QStringList WebServer::Requests() const
-{
-    return ReadLog(m_logFolder.filePath("requests.log"));
-}
+QStringList WebServer::Requests() const { return ReadLog(m_logFolder.filePath("requests.log")); }
 
 void WebServer::Put(const QString& name, const QByteArray& bytes) const
 {
@@ -136,16 +128,13 @@ void WebServer::Put(const QString& name, const QByteArray& bytes) const
 FtpsServer::FtpsServer(bool tls, bool trusted, const QString& password)
 {
     QDir(m_root.path()).mkpath("errors/tarvo5");
-    QStringList arguments{"--root", m_root.path(), "--log", m_logFolder.filePath("commands.log"), "--password",
-                          password};
+    QStringList arguments{"--root",     m_root.path(), "--log", m_logFolder.filePath("commands.log"),
+                          "--password", password};
     arguments << (tls ? CertificateArguments(trusted) : QStringList{"--no-tls"});
     m_server = std::make_unique<LocalServer>(Fixture("local_ftps_server.py"), arguments);
 }
 
-QStringList FtpsServer::Commands() const
-{
-    return ReadLog(m_logFolder.filePath("commands.log"));
-}
+QStringList FtpsServer::Commands() const { return ReadLog(m_logFolder.filePath("commands.log")); }
 
 OnlineSettings TestOnlineSettings(const QString& temporaryBase)
 {
@@ -162,8 +151,7 @@ OnlineSettings TestOnlineSettings(const QString& temporaryBase)
 
 SilentServer::SilentServer()
     : m_server(std::make_unique<LocalServer>(Fixture("local_web_server.py"), QStringList{"--silent"}))
-{
-}
+{}
 
 QStringList FolderEntries(const QString& folder)
 {

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,7 +15,11 @@ namespace {
 class RecordingOpener : public DocumentOpener
 {
 public:
-    bool Open(const QString& address) override { opened.append(address); return true; }
+    bool Open(const QString& address) override
+    {
+        opened.append(address);
+        return true;
+    }
     QStringList opened;
 };
 
@@ -79,8 +84,9 @@ TEST(NewsPage, OpensOnlyWebPages)
 struct NewsRun
 {
     explicit NewsRun(const WebServer& server, const QString& language = "english.lng")
-        : page(state, [language] { return language; }, installed, opener, server.Address("news"),
-               TestOnlineSettings(temporary.path()))
+        : page(
+            state, [language] { return language; }, installed, opener, server.Address("news"),
+            TestOnlineSettings(temporary.path()))
     {
         page.ShowNews();
         QElapsedTimer waited;

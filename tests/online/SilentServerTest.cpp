@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,9 +45,15 @@ TEST(SilentServer, NeverFreezesTheWindows)
     NoOpener opener;
     TabellaPercorsi installed;
     AutoUpdate update({state, texts, messages, splash, launcher, progress, [] {}}, {5, 1, 4}, QByteArray(), settings);
-    NewsPage news(state, [] { return QStringLiteral("english.lng"); }, installed, opener,
-                  "https://" + server.Address() + "/news", settings);
-    ErrorReportUpload reports({pointer, progress, [&] { return UploadSettings{server.Address(), "u", "p", ""}; }, {}},
+    NewsPage news(
+        state, [] { return QStringLiteral("english.lng"); }, installed, opener, "https://" + server.Address() + "/news",
+        settings);
+    ErrorReportUpload reports({pointer,
+                               progress,
+                               [&] {
+                                   return UploadSettings{server.Address(), "u", "p", ""};
+                               },
+                               {}},
                               "Tarvo", 5, settings);
 
     const std::pair<const char*, std::function<void()>> services[] = {

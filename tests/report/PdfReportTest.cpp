@@ -1,19 +1,17 @@
 #include "ReportFixture.h"
-
+#include "base/ProductInfo.h"
 #include "report/PrinterSurface.h"
 #include "report/ReportPictures.h"
-#include "base/ProductInfo.h"
 #include "shell/language/clsLanguageSupport.h"
 
-#include <QPrinter>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 // A printer that takes the first page and refuses every further one.
 class PrinterRefusingPageTwo : public QPrinter
 {
@@ -46,8 +44,15 @@ struct PdfReportTest : testing::Test, ReportFixture
     void Print(QPrinter& printer, const QString& file)
     {
         language.SetLanguage(file);
-        const ReportSources sources{m.state,       m.engine, language, file, ProgramReportPictures(Qt::red, "v1.0.0"),
-                                    results.get(), &windows, {},       YieldExceptUserInput};
+        const ReportSources sources{m.state,
+                                    m.engine,
+                                    language,
+                                    file,
+                                    ProgramReportPictures(Qt::red, "v1.0.0"),
+                                    results.get(),
+                                    &windows,
+                                    {},
+                                    YieldExceptUserInput};
         PrinterSurface surface(printer);
         StampaProgetto(sources, {}, surface, canvas, messages);
     }
@@ -68,8 +73,7 @@ struct PdfReportTest : testing::Test, ReportFixture
     }
     QString PageText(int page) const
     {
-        return Run(QStringLiteral("pdftotext"),
-                   {"-f", QString::number(page), "-l", QString::number(page), Pdf(), "-"});
+        return Run(QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l", QString::number(page), Pdf(), "-"});
     }
     // Each text on the page, after the one before it.
     static bool InOrder(const QString& page, const QStringList& texts)
@@ -92,19 +96,18 @@ TEST_F(PdfReportTest, FivePagesWithTheirHeadingsInEitherLanguage)
         QString file;
         QList<QStringList> pages;
     };
-    for (const Case& c :
-         {Case{"english.lng",
-               {{"Drivers", "System and listening position", "Geometry of the ways", "Room"},
-                {"Filters", "Components", "Z1", "R5"},
-                {"Compensation Networks", "Rm:", "Ce:"},
-                {"Frequency Response", "Impedance"},
-                {"Polar diagram"}}},
-          Case{"italiano.lng",
-               {{"Altoparlanti", "Sistema e punto d'ascolto", "Geometria delle vie", "Ambiente"},
-                {"Filtri", "Componenti", "Z1", "R5"},
-                {"Reti di compensazione", "Rm:", "Ce:"},
-                {"Risposta in frequenza", "Impedenza"},
-                {"Diagramma polare"}}}}) {
+    for (const Case& c : {Case{"english.lng",
+                               {{"Drivers", "System and listening position", "Geometry of the ways", "Room"},
+                                {"Filters", "Components", "Z1", "R5"},
+                                {"Compensation Networks", "Rm:", "Ce:"},
+                                {"Frequency Response", "Impedance"},
+                                {"Polar diagram"}}},
+                          Case{"italiano.lng",
+                               {{"Altoparlanti", "Sistema e punto d'ascolto", "Geometria delle vie", "Ambiente"},
+                                {"Filtri", "Componenti", "Z1", "R5"},
+                                {"Reti di compensazione", "Rm:", "Ce:"},
+                                {"Risposta in frequenza", "Impedenza"},
+                                {"Diagramma polare"}}}}) {
         SCOPED_TRACE(c.file.toStdString());
         PrintPdf(c.file);
         EXPECT_TRUE(messages.messages.isEmpty());

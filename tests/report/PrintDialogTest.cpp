@@ -1,11 +1,10 @@
 #include "ReportFixture.h"
-
 #include "engine/AppState.h"
 #include "files/FileFakes.h"
 #include "platform/PrinterCount.h"
 #include "report/frmStampa.h"
-#include "widgets/SharedPictures.h"
 #include "support/FakeLanguageTexts.h"
+#include "widgets/SharedPictures.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -35,11 +35,11 @@ struct PrintDialog : testing::Test
 {
     std::unique_ptr<frmStampa> Open()
     {
-        return std::make_unique<frmStampa>(PrintDialogServices{state, texts, shared, printers, pointer, messages,
-                                                               [this]() -> ReportSources {
-                                                                   ++reports;
-                                                                   throw std::logic_error("no report expected");
-                                                               }});
+        return std::make_unique<frmStampa>(
+            PrintDialogServices{state, texts, shared, printers, pointer, messages, [this]() -> ReportSources {
+                                    ++reports;
+                                    throw std::logic_error("no report expected");
+                                }});
     }
     AppState state;
     FakeLanguageTexts texts;
@@ -101,9 +101,8 @@ TEST_F(PrintDialog, EscClosesWithoutPrintingAndEachOpeningStartsWithEveryChoice)
     auto again = Open();
     const ReportChoices choices = again->Choices();
     for (bool chosen : {choices.chkAltoparlante, choices.chkSistema, choices.chkAmbiente, choices.chkFiltri,
-                        choices.chkCompensazione, choices.chkRisposteAcustiche, choices.chkImpedenza,
-                        choices.chkPolare, choices.options.OpzioneBordo, choices.options.OpzioneScala,
-                        choices.options.OpzioneTitolo})
+                        choices.chkCompensazione, choices.chkRisposteAcustiche, choices.chkImpedenza, choices.chkPolare,
+                        choices.options.OpzioneBordo, choices.options.OpzioneScala, choices.options.OpzioneTitolo})
         EXPECT_TRUE(chosen);
     EXPECT_EQ(choices.options.OpzioneGriglia, 2);
 }
@@ -152,9 +151,9 @@ struct PrintDialogPrinting : testing::Test, ReportFixture
     }
     void Untick(frmStampa& dialog)
     {
-        for (QCheckBox* box : {dialog.chkAltoparlante, dialog.chkSistema, dialog.chkAmbiente, dialog.chkFiltri,
-                               dialog.chkCompensazione, dialog.chkRisposteAcustiche, dialog.chkImpedenza,
-                               dialog.chkPolare})
+        for (QCheckBox* box :
+             {dialog.chkAltoparlante, dialog.chkSistema, dialog.chkAmbiente, dialog.chkFiltri, dialog.chkCompensazione,
+              dialog.chkRisposteAcustiche, dialog.chkImpedenza, dialog.chkPolare})
             box->setChecked(false);
     }
     QString pdf = home.filePath(QStringLiteral("dialog.pdf"));

@@ -13,12 +13,10 @@
 #include <gtest/gtest.h>
 
 #ifdef TARVO_TEST_XCB
+#include <functional>
 #include <xcb/xcb.h>
 
-#include <functional>
-
-namespace
-{
+namespace {
 // "a" in the X server's default keyboard map.
 constexpr xcb_keycode_t KeyA = 38;
 constexpr int WaitMs = 5000;
@@ -34,8 +32,8 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE ||
-            static_cast<const xcb_client_message_event_t*>(message)->type != m_marker)
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE
+            || static_cast<const xcb_client_message_event_t*>(message)->type != m_marker)
             return false;
         seen = true;
         return true;
@@ -98,8 +96,7 @@ struct XServer
 };
 
 struct QueuedInput : testing::Test, ReportFixture
-{
-};
+{};
 } // namespace
 
 TEST_F(QueuedInput, KeysAndClicksDuringTheReportReachTheirWindowOnlyAfterIt)

@@ -1,6 +1,5 @@
 #pragma once
 #include "RecordingSurface.h"
-
 #include "editors/crossover/FilterWindowFixture.h"
 #include "files/FileFakes.h"
 #include "files/SystemFolders.h"
@@ -21,18 +20,14 @@ struct ReportFixture : LoadedWindows
     ReportFixture()
     {
         folders.CaricaPercorsi(QStringLiteral("Crossovers"));
-        results = std::make_unique<frmGrafici>(ResultsWindowServices{m.state, m.engine, m.language, shared, folders,
-                                                                     shell, shell, shell, GraphHost{}});
+        results = std::make_unique<frmGrafici>(
+            ResultsWindowServices{m.state, m.engine, m.language, shared, folders, shell, shell, shell, GraphHost{}});
     }
     ReportSources Sources()
     {
-        return {m.state,  m.engine, m.language, languageFile, {}, results.get(), &windows, {},
-                [this] { ++yields; }};
+        return {m.state, m.engine, m.language, languageFile, {}, results.get(), &windows, {}, [this] { ++yields; }};
     }
-    void Print(const ReportChoices& choices = {})
-    {
-        StampaProgetto(Sources(), choices, surface, canvas, messages);
-    }
+    void Print(const ReportChoices& choices = {}) { StampaProgetto(Sources(), choices, surface, canvas, messages); }
 
     QTemporaryDir home;
     UserFolders folders{QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo/bin/tarvo"), [this](int id) {

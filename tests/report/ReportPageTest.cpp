@@ -1,5 +1,4 @@
 #include "RecordingSurface.h"
-
 #include "engine/Progetto.h"
 #include "report/ReportPage.h"
 #include "report/ReportPictures.h"
@@ -8,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 struct PageTest : testing::Test
 {
     RecordingSurface surface;
@@ -112,8 +110,8 @@ TEST_F(PageTest, HeadersLeaveThePositionAtTheRuleAndTheCodeByLanguage)
     Progetto project;
     ReportPictures pictures{QImage(32, 32, QImage::Format_RGB32), QImage(10, 10, QImage::Format_RGB32),
                             QImage(20, 20, QImage::Format_RGB32), Qt::red, QStringLiteral("v1.2.3")};
-    for (const auto& [language, codeWidth] : {std::pair{QStringLiteral("italiano.lng"), 10},
-                                              std::pair{QStringLiteral("english.lng"), 20}}) {
+    for (const auto& [language, codeWidth] :
+         {std::pair{QStringLiteral("italiano.lng"), 10}, std::pair{QStringLiteral("english.lng"), 20}}) {
         RecordingSurface s;
         ReportPage p(s);
         ASSERT_TRUE(p.ImpostaPagina(10, 10, 10, 10, 50, 80, 110, QString()));

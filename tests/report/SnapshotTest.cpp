@@ -1,11 +1,10 @@
 #include "RecordingSurface.h"
-
-#include "widgets/ImageControl.h"
-#include "widgets/LineControl.h"
 #include "report/ReportPage.h"
 #include "report/ReportSources.h"
 #include "report/StampaSchema.h"
 #include "support/TestEngine.h"
+#include "widgets/ImageControl.h"
+#include "widgets/LineControl.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 // A schematic box of 400 × 200 pixels and the controls a schematic is built from, each with its tag.
 struct SchematicBox
 {
@@ -88,10 +86,7 @@ struct SchematicBox
 };
 
 // Each control in a cell of its own, 50 × 40 pixels, in a grid of eight columns.
-QRect Cell(int i)
-{
-    return {(i % 8) * 50 + 5, (i / 8) * 40 + 5, 40, 30};
-}
+QRect Cell(int i) { return {(i % 8) * 50 + 5, (i / 8) * 40 + 5, 40, 30}; }
 } // namespace
 
 TEST(Snapshot, TakesTheVisibleControlsMarkedForItsWindow)
@@ -106,11 +101,11 @@ TEST(Snapshot, TakesTheVisibleControlsMarkedForItsWindow)
         bool inFilterWindow;
     };
     const Case cases[] = {
-        {Image, "p", false, true, true},   {Image, "p", true, false, false},  {Image, "CC", false, false, true},
-        {Image, "+", false, false, true},  {Image, "", false, false, false},  {Line, "p", false, true, true},
-        {Line, "P", false, false, true},   {Line, "p", true, false, false},   {Line, "x", false, false, false},
-        {Label, "p", false, true, true},   {Label, "P", false, false, true},  {Label, "+", false, false, true},
-        {Label, "-", false, false, true},  {Label, "+-", false, false, false}, {Label, "p", true, false, false},
+        {Image, "p", false, true, true},    {Image, "p", true, false, false},   {Image, "CC", false, false, true},
+        {Image, "+", false, false, true},   {Image, "", false, false, false},   {Line, "p", false, true, true},
+        {Line, "P", false, false, true},    {Line, "p", true, false, false},    {Line, "x", false, false, false},
+        {Label, "p", false, true, true},    {Label, "P", false, false, true},   {Label, "+", false, false, true},
+        {Label, "-", false, false, true},   {Label, "+-", false, false, false}, {Label, "p", true, false, false},
         {TextBox, "n", false, false, true}, {TextBox, "p", true, false, false}, {TextBox, "", false, false, false},
     };
     SchematicBox s;
@@ -164,13 +159,13 @@ TEST(Snapshot, PicturesAreAndedWiresLieOverThemAndOpaqueLabelsHideWhatIsUnder)
         QPoint at;
         QColor colour;
     };
-    for (const Point& p : {Point{{30, 20}, Qt::red},        // red alone
-                           Point{{60, 20}, Qt::red},        // the white half leaves the red
-                           Point{{100, 20}, Qt::black},     // red AND green
-                           Point{{130, 65}, Qt::green},     // green alone
-                           Point{{30, 40}, Qt::black},      // the wire over the red
-                           Point{{220, 40}, Qt::white},     // the wire under the opaque label
-                           Point{{320, 40}, Qt::black}})    // the wire under the transparent label
+    for (const Point& p : {Point{{30, 20}, Qt::red},     // red alone
+                           Point{{60, 20}, Qt::red},     // the white half leaves the red
+                           Point{{100, 20}, Qt::black},  // red AND green
+                           Point{{130, 65}, Qt::green},  // green alone
+                           Point{{30, 40}, Qt::black},   // the wire over the red
+                           Point{{220, 40}, Qt::white},  // the wire under the opaque label
+                           Point{{320, 40}, Qt::black}}) // the wire under the transparent label
         EXPECT_EQ(s.At(canvas, p.at), p.colour) << p.at.x() << "," << p.at.y();
 }
 
@@ -186,8 +181,8 @@ TEST(Snapshot, ValueBoxesPrintFromTheirLeftEdgeWithTheOhmSign)
 TEST(Snapshot, PrintedAtTheBoxSizeCentredOnThePageAndTheNextLineOneBoxLower)
 {
     TestEngine e;
-    const ReportSources sources{e.state, e.engine, e.language, QStringLiteral("english.lng"), {}, nullptr, nullptr,
-                                {},      {}};
+    const ReportSources sources{e.state, e.engine, e.language, QStringLiteral("english.lng"), {}, nullptr,
+                                nullptr, {},       {}};
     constexpr double MmPerTwip = 25.4 / 1440.0;
     // A box narrower than the 190 mm of the page, and one of about 265 mm that overhangs it.
     for (const int width : {300, 1000}) {

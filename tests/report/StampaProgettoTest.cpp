@@ -1,5 +1,4 @@
 #include "ReportFixture.h"
-
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "report/StampaFiltri.h"
@@ -9,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 struct ReportTest : testing::Test, ReportFixture
 {
     bool OnPage(int page, const QString& text) const { return surface.TextsOfPage(page).contains(text); }
@@ -60,9 +58,9 @@ TEST_F(ReportTest, SingleChoicesGetTheirHeaderAndNothingElse)
         const char* heading;
         bool fullHeader;
     };
-    for (const Case& c : {Case{&ReportChoices::chkFiltri, "LS18", false},
-                          Case{&ReportChoices::chkSistema, "LS69", true},
-                          Case{&ReportChoices::chkImpedenza, "LS67", false}}) {
+    for (const Case& c :
+         {Case{&ReportChoices::chkFiltri, "LS18", false}, Case{&ReportChoices::chkSistema, "LS69", true},
+          Case{&ReportChoices::chkImpedenza, "LS67", false}}) {
         surface = RecordingSurface();
         Print(Only(c.box));
         SCOPED_TRACE(c.heading);
@@ -121,11 +119,12 @@ TEST_F(ReportTest, FormattaComponente)
         const char* locale;
         QString text;
     };
-    for (const Case& c : {Case{CellInductor, 0, "en_US", ""}, Case{CellResistor, 0, "en_US", ""},
-                          Case{CellInductor, 0.004f, "en_US", "0.00 mH"}, Case{CellShort, 2, "en_US", "2.00"},
-                          Case{CellOpen, 3.456f, "en_US", "3.46"}, Case{CellInductor, 1.5f, "en_US", "1.50 mH"},
-                          Case{CellInductor, 1.5f, "it_IT", "1,50 mH"}, Case{CellCapacitor, 2200, "en_US", "2200.00 µF"},
-                          Case{CellResistor, 8.2f, "en_US", "8.20 ohm"}}) {
+    for (const Case& c :
+         {Case{CellInductor, 0, "en_US", ""}, Case{CellResistor, 0, "en_US", ""},
+          Case{CellInductor, 0.004f, "en_US", "0.00 mH"}, Case{CellShort, 2, "en_US", "2.00"},
+          Case{CellOpen, 3.456f, "en_US", "3.46"}, Case{CellInductor, 1.5f, "en_US", "1.50 mH"},
+          Case{CellInductor, 1.5f, "it_IT", "1,50 mH"}, Case{CellCapacitor, 2200, "en_US", "2200.00 µF"},
+          Case{CellResistor, 8.2f, "en_US", "8.20 ohm"}}) {
         const LocaleScope locale{QLocale(QString::fromLatin1(c.locale))};
         EXPECT_EQ(FormattaComponente(CellaFiltro{c.kind, c.value}), c.text) << c.kind << " " << c.value;
     }

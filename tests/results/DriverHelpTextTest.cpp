@@ -1,5 +1,4 @@
 #include "results/MostraDescrizioneRiga.h"
-
 #include "support/FakeLanguageTexts.h"
 
 #include <QScrollBar>
@@ -7,6 +6,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,15 +19,9 @@ QTextCharFormat FormatAt(QTextEdit& box, int position)
     return cursor.charFormat();
 }
 
-bool Bold(QTextEdit& box, int position)
-{
-    return FormatAt(box, position).fontWeight() >= QFont::Bold;
-}
+bool Bold(QTextEdit& box, int position) { return FormatAt(box, position).fontWeight() >= QFont::Bold; }
 
-QColor Colour(QTextEdit& box, int position)
-{
-    return FormatAt(box, position).foreground().color();
-}
+QColor Colour(QTextEdit& box, int position) { return FormatAt(box, position).foreground().color(); }
 
 TEST(DriverHelpText, RowsJoinTheirPiecesWithAnEmptyLine)
 {

@@ -41,8 +41,7 @@ TEST_F(Titles, TheWindowRebuildsEveryTitleAndNormalisesTheAngleBoxes)
     EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("15.0"));
     EXPECT_EQ(window->txtAngolo_Orizzontale_mic[1]->text(), QStringLiteral("15.0"));
     EXPECT_EQ(t.response.Title(), QStringLiteral("LS43"));
-    EXPECT_EQ(t.response.PrintTitle(),
-              QStringLiteral("Box - LS257:300.0 LS299 - LS155:12.5\u00B0 - LS156:15.0\u00B0"));
+    EXPECT_EQ(t.response.PrintTitle(), QStringLiteral("Box - LS257:300.0 LS299 - LS155:12.5\u00B0 - LS156:15.0\u00B0"));
     EXPECT_EQ(t.fine.PrintTitle(), QStringLiteral("Box - LS43"));
     EXPECT_EQ(t.impedance.Title(), QStringLiteral("LS67"));
     EXPECT_EQ(t.impedance.PrintTitle(), QStringLiteral("Box - LS67"));

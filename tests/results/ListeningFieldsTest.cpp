@@ -57,7 +57,12 @@ TEST_F(Fields, ADistanceBelow25IsReplacedAndMarkedUntilAValidCommit)
 
 TEST_F(Fields, AnglesOutsideNinetyDegreesAreIgnoredAndTheLimitsAccepted)
 {
-    struct Case { const char* typed; bool accepted; float stored; };
+    struct Case
+    {
+        const char* typed;
+        bool accepted;
+        float stored;
+    };
     for (const Case& c : {Case{"91", false, 0}, Case{"-90", true, -90}, Case{"90", true, 90}, Case{"abc", true, 0},
                           Case{"-91", false, 0}}) {
         t.P().Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(33);
@@ -100,9 +105,13 @@ TEST_F(Fields, ADistanceCommittedOnThePolarTabReachesTheResponseTabAndRecomputes
 
 TEST_F(Fields, ThePolarFrequencyCommitsBetweenTwoHertzAnd200kHz)
 {
-    struct Case { const char* typed; bool accepted; };
-    for (const Case& c : {Case{"1.9", false}, Case{"200001", false}, Case{"2", true}, Case{"200000", true},
-                          Case{"1000", true}}) {
+    struct Case
+    {
+        const char* typed;
+        bool accepted;
+    };
+    for (const Case& c :
+         {Case{"1.9", false}, Case{"200001", false}, Case{"2", true}, Case{"200000", true}, Case{"1000", true}}) {
         t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(500);
         t.state.ProgettoModificato = false;
         Enter(window->txtFVert, QString::fromLatin1(c.typed));
@@ -203,8 +212,8 @@ TEST_F(Fields, AClickIntoAFieldSelectsItsWholeText)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    for (QLineEdit* box : {window->txtDistanza_mic[0], window->txtAngolo_Verticale_mic,
-                           window->txtAngolo_Orizzontale_mic[0]}) {
+    for (QLineEdit* box :
+         {window->txtDistanza_mic[0], window->txtAngolo_Verticale_mic, window->txtAngolo_Orizzontale_mic[0]}) {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
         ASSERT_TRUE(box->hasFocus());
         EXPECT_FALSE(box->text().isEmpty());

@@ -1,10 +1,10 @@
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/NumericHelpers.h"
-#include "widgets/QtColour.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/ResultsWindowFixture.h"
 #include "results/ScaleBadge.h"
+#include "widgets/QtColour.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,15 +13,17 @@ namespace {
 
 using Captions = ResultsWindowTest;
 
-GraphColour TextColour(const QWidget* widget)
-{
-    return FromQColor(widget->palette().color(QPalette::WindowText));
-}
+GraphColour TextColour(const QWidget* widget) { return FromQColor(widget->palette().color(QPalette::WindowText)); }
 
 TEST_F(Captions, WindowAndTabCaptionsFollowTheLayoutMode)
 {
     auto window = Create();
-    struct Case { int mode; const char* caption; const char* tabs[3]; };
+    struct Case
+    {
+        int mode;
+        const char* caption;
+        const char* tabs[3];
+    };
     for (const Case& c : {Case{2, "LS43", {"LS204", "LS107", "LS107"}}, Case{3, "LS59", {"LS204", "LS107", "LS107"}},
                           Case{5, "LS59", {"LS65", "LS67", "LS107"}}}) {
         t.state.Environment(EnvLayout) = Variant::Integer16(static_cast<int16_t>(c.mode));
@@ -61,9 +63,9 @@ TEST_F(Captions, TextsComeFromTheLanguageExceptTheScaleBadges)
 TEST_F(Captions, FrameTextsTurnBlackOrWhiteByThePolarBackgroundsBrightness)
 {
     auto window = Create();
-    const std::initializer_list<QWidget*> frameTexts{window->fraMicrofono, window->fraRiferimento,
+    const std::initializer_list<QWidget*> frameTexts{window->fraMicrofono,   window->fraRiferimento,
                                                      window->lblDistanza[1], window->lblAngoloOrizzontale[1],
-                                                     window->lblRef, window->lblVert};
+                                                     window->lblRef,         window->lblVert};
     t.polar.SetBackColor(0x808080); // brightness exactly 128: light
     emit window->pgrpVerticale().PropertiesChanged();
     EXPECT_EQ(FromQColor(window->fraRiferimento->palette().color(QPalette::Window)), 0x808080);

@@ -25,12 +25,17 @@ TEST(ResultsGeometry, SwitchStripIsPlacedFromTheRightOnlyWhenItClearsTheRefreshI
 
 TEST(ResultsGeometry, PanelsSitUnderTheirTabsOrInTheTabRowAndNeverShrinkBelow2000)
 {
-    struct Case { bool tabShown; int width, height; TwipsRect expected; };
+    struct Case
+    {
+        bool tabShown;
+        int width, height;
+        TwipsRect expected;
+    };
     const Case cases[] = {
         {true, 11115, 7785, {120, 855, 10875, 6810}},
         {false, 11115, 7785, {120, 480, 10875, 7185}}, // the freely placed layout: no tabs
-        {true, 2240, 2975, {120, 855, 2000, 2000}},   // exactly 2000 is raised too
-        {true, 500, 400, {120, 855, 2000, 2000}},     // a tiny window
+        {true, 2240, 2975, {120, 855, 2000, 2000}},    // exactly 2000 is raised too
+        {true, 500, 400, {120, 855, 2000, 2000}},      // a tiny window
         {true, 2241, 2976, {120, 855, 2001, 2001}},
     };
     for (const Case& c : cases)
@@ -53,7 +58,10 @@ TEST(ResultsGeometry, PanelContentAndGraphMinimums)
 
 TEST(ResultsGeometry, PolarGraphSidesBelow3000BecomeTwoThousand)
 {
-    struct Case { int width, height, graphWidth, graphHeight; };
+    struct Case
+    {
+        int width, height, graphWidth, graphHeight;
+    };
     for (const Case& c : {Case{2999, 5000, 2000, 5000}, Case{3000, 2999, 3000, 2000}, Case{3000, 3000, 3000, 3000}}) {
         const PolarBoxPlaces p = PolarBoxPlace(c.width, c.height, {2860, 1000}, {2860, 1290});
         EXPECT_EQ(p.graph, (TwipsRect{0, 0, c.graphWidth, c.graphHeight})) << c.width << "x" << c.height;

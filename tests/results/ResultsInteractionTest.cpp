@@ -1,12 +1,12 @@
-#include "widgets/ImageControl.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
 #include "graphs/bode/BodeGraph.h"
-#include "widgets/QtColour.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/ResultsWindowFixture.h"
 #include "results/ScaleBadge.h"
 #include "results/WindowRefresh.h"
+#include "widgets/ImageControl.h"
+#include "widgets/QtColour.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -51,8 +51,9 @@ TEST_F(Interaction, UndoGoesBackToTheSnapshotCommitsWayZeroAndClearsEveryTrace)
     t.P().Via(1).R(1).Valore = 4.7f;
     window->SetUndoEnabled(true);
     std::vector<QSignalSpy*> spies;
-    QSignalSpy response(&t.response, &BodeCurveStore::HistoryCleared), impedance(&t.impedance, &BodeCurveStore::HistoryCleared),
-        fine(&t.fine, &BodeCurveStore::HistoryCleared), polar(&t.polar, &PolarCurveStore::HistoryCleared);
+    QSignalSpy response(&t.response, &BodeCurveStore::HistoryCleared),
+        impedance(&t.impedance, &BodeCurveStore::HistoryCleared), fine(&t.fine, &BodeCurveStore::HistoryCleared),
+        polar(&t.polar, &PolarCurveStore::HistoryCleared);
     QTest::mouseClick(window->imgUndo, Qt::LeftButton);
     EXPECT_EQ(t.P(), t.state.CopiaProgetto);
     EXPECT_EQ(t.filters.commits, std::vector<int>{0});
@@ -71,7 +72,7 @@ TEST_F(Interaction, FineClearsItsTracesOnceAProject)
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_FALSE(window->txtAngolo_Verticale_mic->isEnabled());
     EXPECT_TRUE(window->txtDistanza_mic[1]->isEnabled()); // the polar tab's boxes stay usable
-    EXPECT_FALSE(window->lbl5dB->isEnabled());             // the scale shown cannot be clicked
+    EXPECT_FALSE(window->lbl5dB->isEnabled());            // the scale shown cannot be clicked
     window->lbl50dB_Click();
     window->lbl5dB_Click();
     EXPECT_EQ(cleared.count(), 1);

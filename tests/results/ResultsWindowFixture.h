@@ -2,16 +2,17 @@
 #include "engine/ProjectOperations.h"
 #include "files/SystemFolders.h"
 #include "files/UserFolders.h"
+#include "results/GraphMenu.h"
 #include "results/ResultsWindowServices.h"
 #include "results/frmGrafici.h"
-#include "widgets/SharedPictures.h"
-#include "results/GraphMenu.h"
-#include "widgets/ShortcutHandler.h"
 #include "shell/StartupCollaborators.h"
 #include "support/TestEngine.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/ShortcutHandler.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -58,9 +59,9 @@ protected:
     QTemporaryDir home;
     TestEngine t;
     UserFolders folders{QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo/bin/tarvo"), [this](int id) {
-                            return id == CSIDL_APPDATA    ? home.filePath("appdata") + "/"
-                                   : id == CSIDL_PERSONAL ? home.filePath("docs") + "/"
-                                                          : QString();
+                            return id == CSIDL_APPDATA ? home.filePath("appdata") + "/"
+                                : id == CSIDL_PERSONAL ? home.filePath("docs") + "/"
+                                                       : QString();
                         }};
     SharedPictures pictures;
     RecordingLayout layout;

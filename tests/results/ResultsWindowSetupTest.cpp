@@ -1,9 +1,9 @@
 #include "engine/CurvaGrafico.h"
 #include "graphs/bode/BodeGraph.h"
-#include "widgets/QtColour.h"
 #include "results/FormCaricato.h"
-#include "results/ResultsWindowOnDemand.h"
 #include "results/ResultsWindowFixture.h"
+#include "results/ResultsWindowOnDemand.h"
+#include "widgets/QtColour.h"
 
 #include <QFile>
 #include <QLabel>
@@ -79,9 +79,10 @@ TEST_F(ResultsWindowTest, FirstStartSetsEveryCurveOfTheFourGraphsUp)
     EXPECT_EQ(t.impedance.ScaleCurve(0), 14);
     EXPECT_EQ(t.impedance.ScaleCurve(1), 15);
 
-    ExpectCurves(t.fine,
-                 {{12, "dB", true, 5, 5, 0.1f, 1, 0x0000CC, true}, {13, "deg", false, -180, 360, 5, 45, 0x006600, false}},
-                 "fine");
+    ExpectCurves(
+        t.fine,
+        {{12, "dB", true, 5, 5, 0.1f, 1, 0x0000CC, true}, {13, "deg", false, -180, 360, 5, 45, 0x006600, false}},
+        "fine");
     EXPECT_TRUE(t.fine.CurvePermanent(12));
     EXPECT_TRUE(t.fine.EnableCurveScale(12));
     EXPECT_EQ(t.fine.ScaleCurve(0), 12);

@@ -1,13 +1,12 @@
-#include "results/ResultsWindowFixture.h"
-
-#include "widgets/ImageControl.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/Recompute.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/TwipsScale.h"
 #include "graphs/polar/PolarGraph.h"
+#include "results/ResultsWindowFixture.h"
 #include "results/SeparateGraphWindows.h"
 #include "results/SeparateWindowGeometry.h"
+#include "widgets/ImageControl.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,8 +14,7 @@
 #include <QPainter>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 const TwipsScale kTwips{};
 
@@ -63,9 +61,9 @@ TEST_F(SeparateGraphWindowsTest, TheWindowsHostTheResultsWindowsControlsAndKeepT
     impedance.show(); // as the layout shows them
     polar.show();
     EXPECT_EQ(results->BodeGraph1(1).parentWidget(), impedance.picGraph);
-    for (QWidget* control : {static_cast<QWidget*>(&results->pgrpVerticale()),
-                             static_cast<QWidget*>(results->fraRiferimento),
-                             static_cast<QWidget*>(results->fraMicrofono)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(&results->pgrpVerticale()), static_cast<QWidget*>(results->fraRiferimento),
+          static_cast<QWidget*>(results->fraMicrofono)})
         EXPECT_EQ(control->parentWidget(), polar.picGraph);
     EXPECT_EQ(impedance.lblCaption->text(), "LS67");
     EXPECT_EQ(polar.lblCaption->text(), "LS108");
@@ -116,9 +114,9 @@ TEST_F(SeparateGraphWindowsTest, UnloadGivesTheControlsBackAndTheyStillWork)
     separate.Unload();
     EXPECT_FALSE(separate.Loaded());
     EXPECT_EQ(results->BodeGraph1(1).parentWidget(), results->picGraph2);
-    for (QWidget* control : {static_cast<QWidget*>(&results->pgrpVerticale()),
-                             static_cast<QWidget*>(results->fraRiferimento),
-                             static_cast<QWidget*>(results->fraMicrofono)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(&results->pgrpVerticale()), static_cast<QWidget*>(results->fraRiferimento),
+          static_cast<QWidget*>(results->fraMicrofono)})
         EXPECT_EQ(control->parentWidget(), results->picGraph3);
 
     // A polar-frequency commit in the frame, back home, still reaches the model.
@@ -132,8 +130,7 @@ TEST_F(SeparateGraphWindowsTest, UnloadGivesTheControlsBackAndTheyStillWork)
 
 } // namespace
 
-namespace
-{
+namespace {
 
 // The two windows with their hosted controls, written to the build folder for a look.
 TEST_F(SeparateGraphWindowsTest, Picture)

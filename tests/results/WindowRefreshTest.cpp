@@ -1,10 +1,10 @@
-#include "widgets/ImageControl.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
 #include "graphs/bode/BodeGraph.h"
 #include "results/ResultsWindowFixture.h"
 #include "results/WindowRefresh.h"
+#include "widgets/ImageControl.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -39,7 +39,12 @@ TEST_F(Refresh, ReloadsTheFilterWindowsFromWayTwoDownAndLaysOutAsModeThreeByDefa
 TEST_F(Refresh, ThePolarBoxShowsTheReferenceFrequencyWithEitherRoutine)
 {
     auto window = Create();
-    struct Case { float frequency; const char* afterRefresh; const char* afterWayCurves; };
+    struct Case
+    {
+        float frequency;
+        const char* afterRefresh;
+        const char* afterWayCurves;
+    };
     for (const Case& c : {Case{3500, "3500", "3500"}, Case{0, "0", ""}}) {
         t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(c.frequency);
         AggiornaFinestre(*window, false, false);
@@ -69,7 +74,12 @@ TEST_F(Refresh, TheResponseScaleShownBeforeIsShownAgain)
 TEST_F(Refresh, WayCurvesTakeTheirFilterTypeCaptionsAndFollowEveryWaysSwitch)
 {
     auto window = Create();
-    struct Case { Variant type; int level; int phase; };
+    struct Case
+    {
+        Variant type;
+        int level;
+        int phase;
+    };
     for (const Case& c : {Case{Variant(), 41, 40}, Case{Variant::Integer16(0), 41, 40},
                           Case{Variant::Integer16(1), 45, 44}, Case{Variant::Integer16(2), 49, 48}}) {
         t.P().Via(1).Parametro(ViaTipoFiltro) = c.type;
@@ -96,14 +106,14 @@ TEST_F(Refresh, WayCurvesTakeTheirFilterTypeCaptionsAndFollowEveryWaysSwitch)
 TEST_F(Refresh, ImpedanceColoursGoToTheLevelsThenToTheFineGraphAndTheFilterWindows)
 {
     auto window = Create();
-    const std::vector<std::pair<int, GraphColour>> impedanceColours{{2, 0x111111}, {6, 0x222222}, {10, 0x333333},
-                                                                    {14, 0x444444}, {3, 0x555555}};
+    const std::vector<std::pair<int, GraphColour>> impedanceColours{
+        {2, 0x111111}, {6, 0x222222}, {10, 0x333333}, {14, 0x444444}, {3, 0x555555}};
     for (const auto& [curve, colour] : impedanceColours)
         t.impedance.SetCurveColor(curve, colour);
     t.response.SetCurveColor(17, 0x666666);
     SincronizzaColoriCurve(*window, 1);
-    const std::vector<std::pair<int, GraphColour>> responseColours{{0, 0x111111}, {4, 0x222222}, {8, 0x333333},
-                                                                   {12, 0x444444}, {17, 0x666666}};
+    const std::vector<std::pair<int, GraphColour>> responseColours{
+        {0, 0x111111}, {4, 0x222222}, {8, 0x333333}, {12, 0x444444}, {17, 0x666666}};
     for (const auto& [curve, colour] : responseColours) {
         EXPECT_EQ(t.response.CurveColor(curve), colour) << curve;
         EXPECT_EQ(t.fine.CurveColor(curve), colour) << curve;

@@ -1,8 +1,7 @@
-#include "shell/LayoutFixture.h"
-
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/SeparateGraphWindows.h"
+#include "shell/LayoutFixture.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -10,10 +9,7 @@
 
 namespace {
 
-QRect Place(QWidget* widget)
-{
-    return widget->geometry();
-}
+QRect Place(QWidget* widget) { return widget->geometry(); }
 
 TEST_F(LayoutTest, A600PixelWindowTakesTwoTabsAndOnePixelLessThree)
 {
@@ -55,10 +51,9 @@ TEST_F(LayoutTest, TheSelectedGraphKeepsItsTabBetweenTwoAndThreeTabs)
         int fromHeight, toHeight, tab, expected;
     };
     const Case cases[] = {
-        {599, 600, 1, 0}, // impedance: shares tab 0 with the response
-        {599, 600, 2, 1}, // polar
-        {599, 600, 0, 0},
-        {600, 599, 1, 2}, // polar into its own tab
+        {599, 600, 1, 0},                   // impedance: shares tab 0 with the response
+        {599, 600, 2, 1},                   // polar
+        {599, 600, 0, 0}, {600, 599, 1, 2}, // polar into its own tab
         {600, 599, 0, 0},
     };
     for (const Case& c : cases) {
@@ -102,7 +97,7 @@ TEST_F(LayoutTest, SeparateWindowsHostTheGraphsAndGiveThemBack)
     EXPECT_EQ(R().lblCaption->text(), "LS43");
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(R().lblTab[static_cast<std::size_t>(i)]->isHidden()) << i;
-    EXPECT_EQ(Filter(0)->height(), filterHeight + 4); // the dialog frame, 60 twips taller
+    EXPECT_EQ(Filter(0)->height(), filterHeight + 4);       // the dialog frame, 60 twips taller
     EXPECT_NE(Results()->findChild<QSizeGrip*>(), nullptr); // resizable
     EXPECT_FALSE(separate.Impedance()->Holder()->isHidden());
     EXPECT_FALSE(separate.Polar()->Holder()->isHidden());

@@ -6,7 +6,12 @@ namespace {
 
 TEST(CommandLine, StartFileAndSplashSwitch)
 {
-    struct Case { QStringList arguments; QString startFile; bool noSplash; };
+    struct Case
+    {
+        QStringList arguments;
+        QString startFile;
+        bool noSplash;
+    };
     const Case cases[] = {
         {{}, "", false},
         {{"\"/home/u/Box.qmt\""}, "/home/u/Box.qmt", false},

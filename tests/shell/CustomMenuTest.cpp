@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -31,8 +32,7 @@ struct MenuBar : testing::Test
             menus[k]->addAction(QStringLiteral("item %1").arg(k));
         }
         bar = std::make_unique<CustomMenu>(
-            QList<QMenu*>{menus[0].get(), menus[1].get(), menus[2].get(), menus[3].get(), menus[4].get()}, busy,
-            modal);
+            QList<QMenu*>{menus[0].get(), menus[1].get(), menus[2].get(), menus[3].get(), menus[4].get()}, busy, modal);
         bar->resize(1000, bar->height());
         bar->show();
     }

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {

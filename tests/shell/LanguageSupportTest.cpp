@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,7 +65,11 @@ TEST_F(LanguageFolder, ChoosesTheSystemLanguageThenEnglishThenTheFirstFile)
 {
     WriteEntries("english.lng", 1);
     WriteEntries("italiano.lng", 1);
-    struct Case { const char* system; const char* chosen; } cases[] = {
+    struct Case
+    {
+        const char* system;
+        const char* chosen;
+    } cases[] = {
         {"Italiano (Italia)", "italiano.lng"},
         {"Deutsch (Deutschland)", "english.lng"},
         {"italiano", "italiano.lng"}, // a name without a country part is taken whole
@@ -123,7 +128,8 @@ TEST_F(LanguageFolder, RecordsTheRoutineAndFileForTheErrorReporter)
 {
     WriteEntries("english.lng", 1);
     AppState state;
-    clsLanguageSupport language(m_dir.path(), [] { return QString("English (United States)"); }, &state);
+    clsLanguageSupport language(
+        m_dir.path(), [] { return QString("English (United States)"); }, &state);
     language.Initialize();
     EXPECT_EQ(state.RoutineCorrente, QString("ReadLanguageStrings"));
     EXPECT_TRUE(state.FileCorrente.endsWith("english.lng"));

@@ -1,19 +1,18 @@
 #pragma once
-#include "support/TestEngine.h"
-
+#include "editors/crossover/DriverEditorFactory.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/ProjectOperations.h"
 #include "files/UserFolders.h"
-#include "editors/crossover/DriverEditorFactory.h"
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "results/frmGrafici.h"
-#include "widgets/SharedPictures.h"
 #include "shell/WindowlessShell.h"
 #include "shell/modLayout.h"
+#include "support/TestEngine.h"
+#include "widgets/SharedPictures.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -96,7 +95,6 @@ protected:
     TwipsSize screen{1920 * 15, 1080 * 15};
     QMainWindow main;
     QMdiArea* area = new QMdiArea;
-    ResultsWindowOnDemand results{
-        {t.state, t.engine, t.language, shared, folders, shell, layout, shell, GraphHost{}}};
+    ResultsWindowOnDemand results{{t.state, t.engine, t.language, shared, folders, shell, layout, shell, GraphHost{}}};
     FilterWindowSet filters{t.state, t.engine, t.language, shared, shell, layout, results, clipboard, drivers, area};
 };

@@ -58,8 +58,8 @@ TEST(LayoutGeometry, FilterRowPlacesSideBySideOrOverlapsWithoutDividingByZero)
         {"none", {16000, 10000}, 0, {}, {60, 60, 15880, 9940}},
     };
     for (const RowCase& c : cases) {
-        const FilterRowPlaces places =
-            FilterRowGeometry(c.client, std::vector<TwipsSize>(static_cast<std::size_t>(c.count), filter));
+        const FilterRowPlaces places = FilterRowGeometry(
+            c.client, std::vector<TwipsSize>(static_cast<std::size_t>(c.count), filter));
         std::vector<int> lefts;
         for (const TwipsRect& r : places.filters) {
             lefts.push_back(r.left);
@@ -86,8 +86,8 @@ TEST(LayoutGeometry, FitToTheRowGivesAClientOfThreeWidthsAnd300WithinTheScreen)
 
 TEST(LayoutGeometry, SeparateWindowsShareTheResultsPlaceAndFillBelowTheLowFilter)
 {
-    const SeparateWindowPlaces places =
-        SeparateWindowsGeometry({4920, 60, 10020, 11880}, {60, 6780, 4800, 3360}, 12000);
+    const SeparateWindowPlaces places = SeparateWindowsGeometry({4920, 60, 10020, 11880}, {60, 6780, 4800, 3360},
+                                                                12000);
     EXPECT_EQ(places.results, (TwipsRect{4980, 60, 9960, 5910}));
     EXPECT_EQ(places.impedance, (TwipsRect{4980, 6030, 9960, 5910}));
     EXPECT_EQ(places.polar, (TwipsRect{120, 10200, 4740, 1740}));

@@ -16,7 +16,13 @@ TEST(MainWindowGeometry, TitleNamesProductVersionAndLegalNotice)
 
 TEST(MainWindowGeometry, SmallScreensAndImplausibleSavedValues)
 {
-    struct Case { const char* name; ScreenTwips screen; PosizioneFinestra in, out; InitialGeometry g; };
+    struct Case
+    {
+        const char* name;
+        ScreenTwips screen;
+        PosizioneFinestra in, out;
+        InitialGeometry g;
+    };
     const Case cases[] = {
         {"1024 wide: inset and maximised whatever was saved",
          Screen(1024, 768),

@@ -1,5 +1,4 @@
 #include "MenuFixture.h"
-
 #include "graphs/bode/BodeGraph.h"
 #include "results/frmGrafici.h"
 #include "shell/MainMenus.h"

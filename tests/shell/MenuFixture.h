@@ -3,11 +3,11 @@
 #include "files/SystemFolders.h"
 #include "files/UserFolders.h"
 #include "files/ui/MenuItemStates.h"
-#include "platform/PrinterCount.h"
 #include "files/ui/NewProjectFiles.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "files/ui/ProjectSnapshot.h"
 #include "platform/DocumentOpener.h"
+#include "platform/PrinterCount.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/HelpFiles.h"
 #include "shell/MainMenus.h"
@@ -15,16 +15,17 @@
 #include "shell/MenuDialogs.h"
 #include "shell/MenuStripPanel.h"
 #include "shell/NewProjectWizard.h"
-#include "widgets/SharedPictures.h"
 #include "shell/WindowlessShell.h"
 #include "shell/language/clsLanguageSupport.h"
 #include "support/FakeGraphHost.h"
 #include "support/TestEngine.h"
+#include "widgets/SharedPictures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,7 +41,11 @@ struct CallLog
 
 struct RecordingOpener : DocumentOpener
 {
-    bool Open(const QString& address) override { opened << address; return true; }
+    bool Open(const QString& address) override
+    {
+        opened << address;
+        return true;
+    }
     QStringList opened;
 };
 
@@ -176,9 +181,9 @@ struct MenuCommandsFixture : testing::Test, NumberedLanguage
     QTemporaryDir home;
     TestEngine t;
     UserFolders userFolders{QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo/bin/tarvo"), [this](int id) {
-                                return id == CSIDL_APPDATA    ? home.filePath("appdata") + "/"
-                                       : id == CSIDL_PERSONAL ? home.filePath("docs") + "/"
-                                                              : QString();
+                                return id == CSIDL_APPDATA ? home.filePath("appdata") + "/"
+                                    : id == CSIDL_PERSONAL ? home.filePath("docs") + "/"
+                                                           : QString();
                             }};
     SharedPictures pictures;
     FakeFileChooser chooser;

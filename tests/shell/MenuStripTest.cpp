@@ -1,5 +1,4 @@
 #include "MenuFixture.h"
-
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 
@@ -47,8 +46,9 @@ TEST_F(Strip, CaptionsComeFromTheLanguageFile)
     for (const QMenu* menu : m.mnuMenu)
         titles << menu->title();
     EXPECT_EQ(titles, (QStringList{"&L1", "&L6", "&L9", "&L99", "&L144"}));
-    EXPECT_EQ(Texts(m.mnuMenu[0]), (QStringList{"L4...\tCtrl+N", "L2...\tCtrl+O", "L3...\tCtrl+S", "L205...\tF7",
-                                                "L130...\tCtrl+P", "L42...", "L5"}));
+    EXPECT_EQ(Texts(m.mnuMenu[0]),
+              (QStringList{"L4...\tCtrl+N", "L2...\tCtrl+O", "L3...\tCtrl+S", "L205...\tF7", "L130...\tCtrl+P",
+                           "L42...", "L5"}));
     EXPECT_EQ(Texts(m.mnuMenu[1]), (QStringList{"L96...\tF2", "L80...\tF3", "L7...\tF4", "L39...\tF6"}));
     EXPECT_EQ(Texts(m.mnuMenu[2]), QStringList{"L118"});
     EXPECT_EQ(Texts(m.mnuMenu[3]), (QStringList{"L261\tF9", "L202 L203", "L3...", "L205..."}));

@@ -1,5 +1,4 @@
 #include "MenuFixture.h"
-
 #include "engine/EnvironmentIndex.h"
 
 namespace {

@@ -1,11 +1,11 @@
+#include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
+#include "shell/WindowlessShell.h"
+#include "shell/frmPreferenze.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/LocaleScope.h"
-#include "engine/AppState.h"
-#include "engine/EnvironmentIndex.h"
 #include "widgets/SharedPictures.h"
-#include "shell/WindowlessShell.h"
-#include "shell/frmPreferenze.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,15 +28,9 @@ public:
 };
 
 // A click on the option's round mark.
-void Click(QRadioButton* option)
-{
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-}
+void Click(QRadioButton* option) { QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2)); }
 
-bool Marked(const QLineEdit* box)
-{
-    return box->palette().color(QPalette::Base) == QColor(204, 0, 0);
-}
+bool Marked(const QLineEdit* box) { return box->palette().color(QPalette::Base) == QColor(204, 0, 0); }
 
 class PreferencesDialog : public ::testing::Test
 {
@@ -185,7 +180,7 @@ TEST_F(PreferencesDialog, OkWritesTheFixedOptionsAndTheRoomValuesAndRefreshesThe
     EXPECT_FLOAT_EQ(env(EnvVolumeAmbiente).AsSingle(), 72.5f);
     EXPECT_FLOAT_EQ(env(EnvAssorbimentoAmbiente).AsSingle(), 0.45f);
     EXPECT_FLOAT_EQ(env(EnvAssorbimentoPavimento).AsSingle(), 0.2f);
-    EXPECT_FLOAT_EQ(env(EnvAngoloFuoriAsse).AsSingle(), 0.0f); // no range check: text that is no number is 0
+    EXPECT_FLOAT_EQ(env(EnvAngoloFuoriAsse).AsSingle(), 0.0f);   // no range check: text that is no number is 0
     EXPECT_FLOAT_EQ(env(EnvDistanzaAscolto).AsSingle(), 250.0f); // not the dialog's
 }
 
@@ -200,9 +195,9 @@ TEST_F(PreferencesDialog, RefusesRoomValuesOutOfRangeMarkingTheFirstFailingBox)
         int marked; // 0 none, 1 volume, 2 absorption, 3 floor
     };
     const Case cases[] = {
-        {"0.5", "0.5", "0.3", 1},  {"1", "0.5", "0.3", 0},    {"abc", "0.5", "0.3", 1}, {"", "0.5", "0.3", 1},
-        {"50", "0.8", "0.4", 0},   {"50", "0.1", "0.1", 0},   {"50", "0.81", "0.3", 2}, {"50", "0.09", "0.3", 2},
-        {"50", "0.5", "0.41", 3},  {"50", "0.5", "0.09", 3},  {"50", "x", "0.3", 2},    {"0", "0", "0", 1},
+        {"0.5", "0.5", "0.3", 1}, {"1", "0.5", "0.3", 0},   {"abc", "0.5", "0.3", 1}, {"", "0.5", "0.3", 1},
+        {"50", "0.8", "0.4", 0},  {"50", "0.1", "0.1", 0},  {"50", "0.81", "0.3", 2}, {"50", "0.09", "0.3", 2},
+        {"50", "0.5", "0.41", 3}, {"50", "0.5", "0.09", 3}, {"50", "x", "0.3", 2},    {"0", "0", "0", 1},
         {"50", "0.09", "0.5", 2},
     };
     for (const Case& c : cases) {

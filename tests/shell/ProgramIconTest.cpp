@@ -3,6 +3,7 @@
 #include "widgets/SharedPictures.h"
 
 #include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,7 +25,8 @@ TEST(ProgramIcon, PaintedInTheAccentColoursAtEverySize)
     const QIcon before = QGuiApplication::windowIcon();
     QGuiApplication::setWindowIcon(ProgramIcon());
     const QImage header = ProgramReportPictures(Qt::red, "v").icon;
-    EXPECT_EQ(header.convertToFormat(QImage::Format_ARGB32), ProgramIconImage(32).convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(header.convertToFormat(QImage::Format_ARGB32),
+              ProgramIconImage(32).convertToFormat(QImage::Format_ARGB32));
     QGuiApplication::setWindowIcon(before);
 }
 

@@ -1,14 +1,15 @@
-#include "support/FakeGraphHost.h"
 #include "engine/AppState.h"
 #include "platform/DocumentOpener.h"
+#include "shell/frmSplashScreen.h"
+#include "support/FakeGraphHost.h"
 #include "widgets/QrCodePicture.h"
 #include "widgets/SetTranslucency.h"
-#include "shell/frmSplashScreen.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -18,7 +19,11 @@ namespace {
 class RecordingOpener : public DocumentOpener
 {
 public:
-    bool Open(const QString& address) override { opened.append(address); return true; }
+    bool Open(const QString& address) override
+    {
+        opened.append(address);
+        return true;
+    }
     QStringList opened;
 };
 
@@ -162,7 +167,8 @@ TEST_F(SplashScreen, AboutModeShowsTheLanguagesQrCodeAndWaitsForTheUser)
         splash.ShowAbout();
         EXPECT_TRUE(flagsWhileShown);
         EXPECT_TRUE(qrShown);
-        EXPECT_EQ(qr.convertToFormat(QImage::Format_RGB32), (c.italian ? ita : eng).convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(qr.convertToFormat(QImage::Format_RGB32),
+                  (c.italian ? ita : eng).convertToFormat(QImage::Format_RGB32));
         EXPECT_EQ(fadeIn, Steps(9, 225, 9));
         EXPECT_EQ(fadeOut, Steps(225, 9, -9));
         EXPECT_FALSE(splash.IsVisible());
@@ -222,9 +228,9 @@ TEST_F(SplashScreen, ShowsItsTextsWithShadowsTwoPixelsOff)
     EXPECT_EQ(splash.lblVersione->text(), "v1.2.3");
     EXPECT_EQ(splash.lblVersione->geometry().right() + 1, 621); // 9315 twips
     EXPECT_EQ(splash.lblCopyright->text(), QStringLiteral("Copyright \u00A9 2026 Velto"));
-    for (auto [label, shadow] : {std::pair{splash.lblNome, splash.lblOmbraNome},
-                                 std::pair{splash.lblVersione, splash.lblOmbraVersione},
-                                 std::pair{splash.lblDescrizione, splash.lblOmbraDescrizione}}) {
+    for (auto [label, shadow] :
+         {std::pair{splash.lblNome, splash.lblOmbraNome}, std::pair{splash.lblVersione, splash.lblOmbraVersione},
+          std::pair{splash.lblDescrizione, splash.lblOmbraDescrizione}}) {
         EXPECT_EQ(shadow->text(), label->text());
         EXPECT_EQ(shadow->pos(), label->pos() + QPoint(2, 2));
     }

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QMenu>
+
 #include <functional>
 
 class FakeClipboard : public Clipboard

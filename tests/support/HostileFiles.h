@@ -7,8 +7,7 @@
 #include <sys/stat.h>
 
 // Files a reader must refuse without hanging or filling the memory.
-enum class HostileFile
-{
+enum class HostileFile {
     NamedPipe, // no writer ever comes: opening it to read would wait forever
     Huge,      // 100 MB of nothing (sparse), far more than any settings file
 };

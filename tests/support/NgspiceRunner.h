@@ -2,6 +2,7 @@
 #include "engine/Progetto.h"
 
 #include <QString>
+
 #include <complex>
 #include <vector>
 

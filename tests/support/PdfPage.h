@@ -7,12 +7,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+
 #include <utility>
 #include <vector>
 
 // Printing to a PDF file and reading the page back with poppler-utils.
-namespace pdf
-{
+namespace pdf {
 constexpr double Dpi = 600;
 constexpr double MarginMm = 5;
 constexpr double PixelsPerMm = Dpi / 25.4;
@@ -47,8 +47,8 @@ public:
         p.start("pdftotext", {"-bbox", m_pdf, "-"});
         p.waitForFinished();
         const QString html = QString::fromUtf8(p.readAllStandardOutput());
-        const QRegularExpression re(
-            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re" + word + "</word>");
+        const QRegularExpression re(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re"
+                                    + word + "</word>");
         const QRegularExpressionMatch m = re.match(html);
         if (!m.hasMatch())
             return {};

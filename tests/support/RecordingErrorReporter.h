@@ -3,6 +3,7 @@
 #include "engine/ErrorReporter.h"
 
 #include <QStringList>
+
 #include <vector>
 
 // Records every report with the routine that was current when it came.

@@ -10,10 +10,7 @@ TestEngine::TestEngine()
     state.TrasferimentoFiltro.Allocate(response.Points());
 }
 
-void TestEngine::GeometryChain()
-{
-    ::GeometryChain(engine);
-}
+void TestEngine::GeometryChain() { ::GeometryChain(engine); }
 
 void TestEngine::NeutralPaths()
 {

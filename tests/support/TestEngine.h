@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/EngineCore.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
+#include "engine/EngineCore.h"
 #include "engine/FilterWindowsView.h"
 #include "engine/ResultsWindowView.h"
 #include "graphs/bode/store/BodeCurveStore.h"
@@ -10,6 +10,7 @@
 #include "support/RecordingErrorReporter.h"
 
 #include <QStringList>
+
 #include <array>
 #include <functional>
 #include <utility>

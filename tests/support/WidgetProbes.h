@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QResizeEvent>
 #include <QStringList>
+
 #include <vector>
 
 // Records every height a widget takes, as a panel unrolls or rolls up.

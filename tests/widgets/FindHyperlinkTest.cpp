@@ -1,6 +1,7 @@
 #include "widgets/FindHyperlink.h"
 
 #include <QTextEdit>
+
 #include <gtest/gtest.h>
 
 TEST(FindHyperlink, FindsTheFirstAddressOfTheFirstSchemeUpToABlankOrLineBreak)

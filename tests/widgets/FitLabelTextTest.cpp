@@ -7,10 +7,7 @@
 
 namespace {
 
-double TextWidth(const QLabel& label)
-{
-    return QFontMetricsF(label.font()).horizontalAdvance(label.text());
-}
+double TextWidth(const QLabel& label) { return QFontMetricsF(label.font()).horizontalAdvance(label.text()); }
 
 TEST(FitLabelText, ALongTextShrinksUntilItFitsAndAShortOneGetsTheDesignSizeBack)
 {

@@ -2,17 +2,23 @@
 
 #include <QApplication>
 #include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(ResultsColours, BrightnessOfTheLowest24BitsChoosesTheTextColour)
 {
-    struct Case { std::int32_t colour; int brightness; GraphColour text; };
+    struct Case
+    {
+        std::int32_t colour;
+        int brightness;
+        GraphColour text;
+    };
     const Case cases[] = {
-        {0, 0, 0xFFFFFF},          {0xFFFFFF, 255, 0},       {0x0000FF, 125, 0xFFFFFF},
-        {0x00FF00, 212, 0},        {0xFF0000, 66, 0xFFFFFF}, {0x808080, 128, 0},
-        {0x7F7F7F, 127, 0xFFFFFF}, {0x006600, 85, 0xFFFFFF}, {0x999900, 133, 0},
+        {0, 0, 0xFFFFFF},          {0xFFFFFF, 255, 0},        {0x0000FF, 125, 0xFFFFFF},
+        {0x00FF00, 212, 0},        {0xFF0000, 66, 0xFFFFFF},  {0x808080, 128, 0},
+        {0x7F7F7F, 127, 0xFFFFFF}, {0x006600, 85, 0xFFFFFF},  {0x999900, 133, 0},
         {0xDD0000, 58, 0xFFFFFF},  {0x0000CC, 100, 0xFFFFFF}, {static_cast<std::int32_t>(0x8000000F), 7, 0xFFFFFF},
     };
     for (const Case& c : cases) {

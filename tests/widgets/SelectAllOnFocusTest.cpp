@@ -1,10 +1,11 @@
 #include "widgets/SelectAllOnFocus.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,8 +57,9 @@ TEST_F(SelectOnFocus, ADraggedSelectionOfTheFocusingClickIsKept)
     SelectAllOnFocus::Install(box);
     const QPoint from(4, box->height() / 2);
     QTest::mousePress(box, Qt::LeftButton, {}, from);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(box->width() / 2, from.y()), box->mapToGlobal(QPointF(box->width() / 2, from.y())),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(box->width() / 2, from.y()),
+                     box->mapToGlobal(QPointF(box->width() / 2, from.y())), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(box, &drag);
     const QString dragged = box->selectedText();
     QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() / 2, from.y()));

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <vector>

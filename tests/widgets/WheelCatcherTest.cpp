@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,16 +2,15 @@
 
 #include "base/LanguageTexts.h"
 #include "editors/crossover/FilterPictures.h"
+#include "graphs/common/TwipsScale.h"
 #include "widgets/ImageControl.h"
 #include "widgets/LineControl.h"
-#include "graphs/common/TwipsScale.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QLabel>
 
-namespace
-{
+namespace {
 const TwipsScale kTwips{};
 const QColor kPanelBack(0xF0, 0xF0, 0xF0);
 const QColor kResistorColour(0, 0, 170);
@@ -52,14 +51,11 @@ struct Letter
     bool resistor;
 };
 constexpr Letter kLetters[] = {
-    {"R", 1110, 863, true},   {"Rm", 592, 1583, true},  {"Cm", 600, 2280, false},
+    {"R", 1110, 863, true},   {"Rm", 592, 1583, true},   {"Cm", 600, 2280, false},
     {"Lm", 607, 2978, false}, {"Ce", 2520, 2288, false},
 };
 
-void MarkPrinted(QWidget* widget)
-{
-    widget->setProperty("Tag", kPrintedTag);
-}
+void MarkPrinted(QWidget* widget) { widget->setProperty("Tag", kPrintedTag); }
 
 QLabel* SideLabel(QWidget* parent)
 {

@@ -8,9 +8,7 @@
 class CompensationViewFactory
 {
 public:
-    CompensationViewFactory(CompensationViewServices services, QWidget* owner) : m_services(services), m_owner(owner)
-    {
-    }
+    CompensationViewFactory(CompensationViewServices services, QWidget* owner) : m_services(services), m_owner(owner) {}
 
     std::unique_ptr<frmReteCompensazione> Create() const
     {

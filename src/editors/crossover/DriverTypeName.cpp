@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 constexpr int kTypeTexts = 140;
 constexpr int kTypes = 3;
 } // namespace

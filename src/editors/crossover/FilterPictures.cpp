@@ -77,10 +77,7 @@ QPixmap DrawElement(int kind, QColor ink)
     return picture;
 }
 
-QPixmap Turned(const QPixmap& picture)
-{
-    return picture.transformed(QTransform().rotate(90));
-}
+QPixmap Turned(const QPixmap& picture) { return picture.transformed(QTransform().rotate(90)); }
 
 QPixmap Sign(bool plus, QColor ink)
 {
@@ -135,16 +132,16 @@ QCursor Hand()
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath hand;
     hand.moveTo(9, 2.5);
-    hand.cubicTo(9, 0.5, 12, 0.5, 12, 2.5);  // the fingertip
+    hand.cubicTo(9, 0.5, 12, 0.5, 12, 2.5); // the fingertip
     hand.lineTo(12, 10);
-    hand.cubicTo(12, 8, 15, 8, 15, 10.5);     // middle finger
-    hand.cubicTo(15, 8.5, 18, 8.5, 18, 11);   // ring finger
-    hand.cubicTo(18, 9.5, 21, 9.5, 21, 12);   // little finger
+    hand.cubicTo(12, 8, 15, 8, 15, 10.5);   // middle finger
+    hand.cubicTo(15, 8.5, 18, 8.5, 18, 11); // ring finger
+    hand.cubicTo(18, 9.5, 21, 9.5, 21, 12); // little finger
     hand.lineTo(21, 18);
     hand.cubicTo(21, 21, 19, 23, 18, 24);
     hand.lineTo(10, 24);
     hand.lineTo(4, 16.5);
-    hand.cubicTo(3, 15, 5, 13, 6.5, 14.5);    // thumb
+    hand.cubicTo(3, 15, 5, 13, 6.5, 14.5); // thumb
     hand.lineTo(9, 17);
     hand.closeSubpath();
     painter.setPen(QPen(kInk, 1));
@@ -156,19 +153,34 @@ QCursor Hand()
 } // namespace
 
 FilterPictures::FilterPictures()
-    : m_rH(DrawElement(CellResistor, kInk)), m_rV(Turned(m_rH)), m_lH(DrawElement(CellInductor, kInk)), m_lV(Turned(m_lH)),
-      m_cH(DrawElement(CellCapacitor, kInk)), m_cV(Turned(m_cH)), m_ccH(DrawElement(CellShort, kInk)), m_ccV(Turned(m_ccH)),
-      m_caH(Transparent(kLength, kOpenThickness)), m_caV(Transparent(kOpenThickness, kLength)),
-      m_rHGrey(DrawElement(CellResistor, kGreyInk)), m_rVGrey(Turned(m_rHGrey)),
-      m_lHGrey(DrawElement(CellInductor, kGreyInk)), m_lVGrey(Turned(m_lHGrey)),
-      m_cHGrey(DrawElement(CellCapacitor, kGreyInk)), m_cVGrey(Turned(m_cHGrey)),
-      m_zHGrey(DrawElement(kAnyReactive, kGreyInk)), m_zVGrey(Turned(m_zHGrey)), m_plus(Sign(true, kInk)),
-      m_minus(Sign(false, kInk)), m_plusGrey(Sign(true, kGreyInk)), m_minusGrey(Sign(false, kGreyInk)),
-      m_updateBlue(UpdateFace(QColor(0x20, 0x50, 0xC8))), m_updateRed(UpdateFace(QColor(0xCC, 0x00, 0x00))),
-      m_updateGrey(UpdateFace(QColor(0xA0, 0xA0, 0xA0))), m_pin(Pin()),
+    : m_rH(DrawElement(CellResistor, kInk)),
+      m_rV(Turned(m_rH)),
+      m_lH(DrawElement(CellInductor, kInk)),
+      m_lV(Turned(m_lH)),
+      m_cH(DrawElement(CellCapacitor, kInk)),
+      m_cV(Turned(m_cH)),
+      m_ccH(DrawElement(CellShort, kInk)),
+      m_ccV(Turned(m_ccH)),
+      m_caH(Transparent(kLength, kOpenThickness)),
+      m_caV(Transparent(kOpenThickness, kLength)),
+      m_rHGrey(DrawElement(CellResistor, kGreyInk)),
+      m_rVGrey(Turned(m_rHGrey)),
+      m_lHGrey(DrawElement(CellInductor, kGreyInk)),
+      m_lVGrey(Turned(m_lHGrey)),
+      m_cHGrey(DrawElement(CellCapacitor, kGreyInk)),
+      m_cVGrey(Turned(m_cHGrey)),
+      m_zHGrey(DrawElement(kAnyReactive, kGreyInk)),
+      m_zVGrey(Turned(m_zHGrey)),
+      m_plus(Sign(true, kInk)),
+      m_minus(Sign(false, kInk)),
+      m_plusGrey(Sign(true, kGreyInk)),
+      m_minusGrey(Sign(false, kGreyInk)),
+      m_updateBlue(UpdateFace(QColor(0x20, 0x50, 0xC8))),
+      m_updateRed(UpdateFace(QColor(0xCC, 0x00, 0x00))),
+      m_updateGrey(UpdateFace(QColor(0xA0, 0xA0, 0xA0))),
+      m_pin(Pin()),
       m_hand(Hand())
-{
-}
+{}
 
 const QPixmap& FilterPictures::Element(int kind, bool horizontal, bool greyed) const
 {

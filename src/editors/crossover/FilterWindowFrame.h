@@ -20,33 +20,33 @@ struct FilterWindowFrame
     // The window
     int Width = 0;
     int Height = 0;
-    int CaptionWidth = 0;   // imgCaption
-    int OkLeft = 0;         // imgOk
-    int RefreshLeft = 0;    // lblAggiorna
-    int TitleLeft = 0;      // lblNomeFiltro
+    int CaptionWidth = 0; // imgCaption
+    int OkLeft = 0;       // imgOk
+    int RefreshLeft = 0;  // lblAggiorna
+    int TitleLeft = 0;    // lblNomeFiltro
     int TitleWidth = 0;
 };
 
 // Design places that the frame builds on, in twips.
 namespace FilterDesign {
-inline constexpr int LeftBarWidth = 240;    // picLeft
+inline constexpr int LeftBarWidth = 240; // picLeft
 inline constexpr int LeftBarHeight = 3165;
-inline constexpr int CaptionLeft = 255;     // imgCaption
+inline constexpr int CaptionLeft = 255; // imgCaption
 inline constexpr int CaptionHeight = 345;
-inline constexpr int CellLeft = 255;        // picCell
+inline constexpr int CellLeft = 255; // picCell
 inline constexpr int CellTop = 360;
 inline constexpr int CellHeight = 2685;
-inline constexpr int CheckLeft = 355;       // chkWayEnabled
+inline constexpr int CheckLeft = 355; // chkWayEnabled
 inline constexpr int CheckTop = 75;
 inline constexpr int CheckSize = 195;
-inline constexpr int TitleTop = 52;         // lblNomeFiltro
-inline constexpr int RefreshTop = 75;       // lblAggiorna
+inline constexpr int TitleTop = 52;   // lblNomeFiltro
+inline constexpr int RefreshTop = 75; // lblAggiorna
 inline constexpr int RefreshWidth = 660;
 inline constexpr int RefreshHeight = 195;
-inline constexpr int OkTop = 45;            // imgOk
+inline constexpr int OkTop = 45; // imgOk
 inline constexpr int OkWidth = 300;
 inline constexpr int OkHeight = 255;
-inline constexpr int GroundY = 2550;        // linGround, and the foot of Line1
+inline constexpr int GroundY = 2550; // linGround, and the foot of Line1
 inline constexpr int GroundLeft = 225;
 inline constexpr int DriverLineTop = 450;
 inline constexpr int SpeakerButtonTop = 960;
@@ -56,7 +56,7 @@ inline constexpr int PolarityTop = 450;
 inline constexpr int PolaritySize = 225;
 inline constexpr int PhaseCaptionTop = 465;
 inline constexpr int TypeLabelTop = 1455;
-inline constexpr int R5RightEnd = 4530;     // linZa2(5): where the driver line is moved to
+inline constexpr int R5RightEnd = 4530; // linZa2(5): where the driver line is moved to
 } // namespace FilterDesign
 
 FilterWindowFrame ComputeFilterWindowFrame();

@@ -1,11 +1,11 @@
 #include "editors/crossover/FilterWindowSet.h"
 
+#include "editors/crossover/FilterWindowOrder.h"
 #include "editors/crossover/UndoImage.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AcousticEngine.h"
 #include "engine/CurvaGrafico.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "editors/crossover/FilterWindowOrder.h"
 #include "widgets/QtColour.h"
 
 #include <QCheckBox>
@@ -16,10 +16,11 @@
 FilterWindowSet::FilterWindowSet(AppState& state, AcousticEngine& engine, const LanguageTexts& texts,
                                  const SharedPictures& shared, ShortcutHandler& shortcuts, FilterWindowOrder& order,
                                  UndoImage& undo, Clipboard& clipboard, DriverEditorFactory& drivers, QMdiArea* area)
-    : m_services{state, engine, texts, shared, m_pictures, shortcuts, clipboard, drivers}, m_order(order), m_undo(undo),
+    : m_services{state, engine, texts, shared, m_pictures, shortcuts, clipboard, drivers},
+      m_order(order),
+      m_undo(undo),
       m_area(area)
-{
-}
+{}
 
 FilterWindowSet::~FilterWindowSet()
 {
@@ -79,7 +80,7 @@ frmFiltro* FilterWindowSet::Create(int way)
 frmFiltro* FilterWindowSet::FinestraFiltro(int way) const
 {
     return way >= 0 && way < static_cast<int>(m_windows.size()) ? m_windows[static_cast<std::size_t>(way)].data()
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 int FilterWindowSet::Count() const
@@ -90,10 +91,7 @@ int FilterWindowSet::Count() const
     return count;
 }
 
-bool FilterWindowSet::Exists(int way) const
-{
-    return FinestraFiltro(way) != nullptr;
-}
+bool FilterWindowSet::Exists(int way) const { return FinestraFiltro(way) != nullptr; }
 
 void FilterWindowSet::SetIndex(int way, const QString& text)
 {
@@ -119,20 +117,11 @@ void FilterWindowSet::Commit(int way)
         window->imgOk_Click();
 }
 
-void FilterWindowSet::OrdinaFinestreFiltro()
-{
-    m_order.OrdinaFinestreFiltro();
-}
+void FilterWindowSet::OrdinaFinestreFiltro() { m_order.OrdinaFinestreFiltro(); }
 
-void FilterWindowSet::AbilitaUndo()
-{
-    m_undo.AbilitaUndo();
-}
+void FilterWindowSet::AbilitaUndo() { m_undo.AbilitaUndo(); }
 
-void FilterWindowSet::DisabilitaUndo()
-{
-    m_undo.DisabilitaUndo();
-}
+void FilterWindowSet::DisabilitaUndo() { m_undo.DisabilitaUndo(); }
 
 void FilterWindowSet::ShowUpdateImages()
 {

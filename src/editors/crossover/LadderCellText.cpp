@@ -10,10 +10,7 @@ namespace {
 const std::array<QString, 5> kTags = {QStringLiteral("CA"), QStringLiteral("CC"), QStringLiteral("L"),
                                       QStringLiteral("C"), QStringLiteral("R")};
 
-bool IsElement(int32_t kind)
-{
-    return kind == CellInductor || kind == CellCapacitor || kind == CellResistor;
-}
+bool IsElement(int32_t kind) { return kind == CellInductor || kind == CellCapacitor || kind == CellResistor; }
 
 } // namespace
 
@@ -51,10 +48,7 @@ std::optional<QString> ShownValueText(float value, int32_t kind)
     return FormatDecimals(value, value < 100 ? 2 : 1) + CellUnit(kind);
 }
 
-QString ReadBackText(float value, int32_t kind)
-{
-    return FormatDecimals(value, 2) + CellUnit(kind);
-}
+QString ReadBackText(float value, int32_t kind) { return FormatDecimals(value, 2) + CellUnit(kind); }
 
 float NeutralCellValue(int32_t kind, int position)
 {

@@ -17,8 +17,8 @@ constexpr int kBoxHeight = 250;
 LadderSlot Horizontal(SlotCells cells, int p, int left, int top, int boxLeft, int boxTop, int boxWidth,
                       Qt::Alignment alignment, bool enabled = true)
 {
-    return {cells, p, QRect(left, top, kLong, kShort), QRect(boxLeft, boxTop, boxWidth, kBoxHeight), alignment,
-            enabled};
+    return {cells,     p,      QRect(left, top, kLong, kShort), QRect(boxLeft, boxTop, boxWidth, kBoxHeight),
+            alignment, enabled};
 }
 
 LadderSlot Vertical(SlotCells cells, int p, int left, int top, int boxLeft, int boxTop, Qt::Alignment alignment)

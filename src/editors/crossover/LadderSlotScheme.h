@@ -46,10 +46,7 @@ const std::vector<WirePiece>& WirePieces();
 const std::vector<ConnectionLine>& ConnectionLines();
 
 // Series positions (odd) take the horizontal pictures, all others the vertical ones.
-inline bool IsHorizontalPosition(int position)
-{
-    return position % 2 == 1;
-}
+inline bool IsHorizontalPosition(int position) { return position % 2 == 1; }
 
 // The cell of the way that a slot of the given array and position is bound to.
 CellaFiltro& CellOf(DatiVia& via, SlotCells cells, int position);

@@ -22,17 +22,14 @@ const QString& KindName(SlotCells cells)
     return names[static_cast<int>(cells)];
 }
 
-bool IsEmptyTag(const QString& tag)
-{
-    return tag == QLatin1String("CA") || tag == QLatin1String("CC");
-}
+bool IsEmptyTag(const QString& tag) { return tag == QLatin1String("CA") || tag == QLatin1String("CC"); }
 
 } // namespace
 
 SchematicEditor::SchematicEditor(frmFiltro& window, const FilterWindowServices& services)
-    : m_window(window), m_s(services)
-{
-}
+    : m_window(window),
+      m_s(services)
+{}
 
 bool SchematicEditor::HasPopup(SlotRef slot)
 {
@@ -65,25 +62,13 @@ void SchematicEditor::SlotMouseDown(SlotRef slot, Qt::MouseButton button, const 
     w.mnuComponente->popup(globalPosition);
 }
 
-void SchematicEditor::mnuInduttanza_Click()
-{
-    Command(CellInductor);
-}
+void SchematicEditor::mnuInduttanza_Click() { Command(CellInductor); }
 
-void SchematicEditor::mnuCondensatore_Click()
-{
-    Command(CellCapacitor);
-}
+void SchematicEditor::mnuCondensatore_Click() { Command(CellCapacitor); }
 
-void SchematicEditor::mnuResistenza_Click()
-{
-    Command(CellResistor);
-}
+void SchematicEditor::mnuResistenza_Click() { Command(CellResistor); }
 
-void SchematicEditor::mnuElimina_Click()
-{
-    Command(CellShort);
-}
+void SchematicEditor::mnuElimina_Click() { Command(CellShort); }
 
 void SchematicEditor::Command(int32_t kind)
 {
@@ -169,10 +154,7 @@ void SchematicEditor::RipristinaCelleVuote()
     }
 }
 
-bool SchematicEditor::TextBoxHasFocus() const
-{
-    return qobject_cast<QLineEdit*>(m_window.focusWidget()) != nullptr;
-}
+bool SchematicEditor::TextBoxHasFocus() const { return qobject_cast<QLineEdit*>(m_window.focusWidget()) != nullptr; }
 
 void SchematicEditor::ValueBoxMouseMove(ValueBox& box)
 {

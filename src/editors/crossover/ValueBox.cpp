@@ -37,8 +37,8 @@ int TypedCharacter(const QKeyEvent& event)
         break;
     }
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && event.key() >= Qt::Key_A &&
-        event.key() <= Qt::Key_Z)
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && event.key() >= Qt::Key_A
+        && event.key() <= Qt::Key_Z)
         return event.key() - Qt::Key_A + 1;
     const QString text = event.text();
     if (text.isEmpty() || text.at(0).category() == QChar::Other_Control)
@@ -60,8 +60,8 @@ void SelectNumber(QLineEdit& box)
 // The line edit's own clipboard and undo keys that type no character (Shift+Insert and the like).
 bool IsEditCommand(const QKeyEvent& event)
 {
-    for (const QKeySequence::StandardKey key : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
-                                                QKeySequence::Undo, QKeySequence::Redo})
+    for (const QKeySequence::StandardKey key :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo})
         if (event.matches(key))
             return true;
     return false;
@@ -70,7 +70,10 @@ bool IsEditCommand(const QKeyEvent& event)
 } // namespace
 
 ValueBox::ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<QString()> unit, QWidget* parent)
-    : QLineEdit(parent), m_host(host), m_clipboard(clipboard), m_unit(std::move(unit))
+    : QLineEdit(parent),
+      m_host(host),
+      m_clipboard(clipboard),
+      m_unit(std::move(unit))
 {
     setFrame(false);
     setMouseTracking(true);
@@ -106,10 +109,7 @@ void ValueBox::Step(bool up)
     m_host.ValueBoxStepped();
 }
 
-void ValueBox::CopyValue()
-{
-    m_clipboard.SetText(Variant::Single(TextToNumber(text())).ToText());
-}
+void ValueBox::CopyValue() { m_clipboard.SetText(Variant::Single(TextToNumber(text())).ToText()); }
 
 bool ValueBox::ClipboardKey(const QKeyEvent& event)
 {

@@ -2,8 +2,10 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
+#include "editors/crossover/CreaFinestreFiltro.h"
 #include "editors/crossover/FilterWindowSet.h"
-#include "widgets/ImageControl.h"
+#include "editors/crossover/ModificaAltoparlante.h"
+#include "editors/crossover/ViewMenu.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
@@ -12,14 +14,12 @@
 #include "engine/FilterSynthesis.h"
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
-#include "editors/crossover/CreaFinestreFiltro.h"
-#include "editors/crossover/ModificaAltoparlante.h"
-#include "editors/crossover/ViewMenu.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
+#include "widgets/BalloonTip.h"
+#include "widgets/ImageControl.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
-#include "widgets/BalloonTip.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"
@@ -82,23 +82,21 @@ int WholeNumber(const Variant& value)
     return std::isfinite(number) && std::fabs(number) < 1e6 ? static_cast<int>(RoundHalfEven(number)) : -1;
 }
 
-bool EmptyOrZero(const Variant& value)
-{
-    return value.IsEmpty() || value.ToDouble() == 0.0;
-}
+bool EmptyOrZero(const Variant& value) { return value.IsEmpty() || value.ToDouble() == 0.0; }
 
 // The drivers' polarities by the number of ways and the order; the woofer is always "+".
 QString Polarity(int way, int ways, int order)
 {
-    const bool inverted = (way == 0 && ways == 2 && (order == 2 || order == 3)) ||
-                          (way == 1 && ways == 3 && order == 2);
+    const bool inverted = (way == 0 && ways == 2 && (order == 2 || order == 3))
+        || (way == 1 && ways == 3 && order == 2);
     return inverted ? QStringLiteral("-") : QStringLiteral("+");
 }
 
 } // namespace
 
 frmCalcoloCrossover2::frmCalcoloCrossover2(CrossoverDesignServices services, QWidget* parent)
-    : QDialog(parent), m_s(services)
+    : QDialog(parent),
+      m_s(services)
 {
     AppState& state = m_s.engine.State;
     state.DialogoModaleAperto = true;
@@ -126,15 +124,9 @@ frmCalcoloCrossover2::frmCalcoloCrossover2(CrossoverDesignServices services, QWi
     CaricaDati();
 }
 
-frmCalcoloCrossover2::~frmCalcoloCrossover2()
-{
-    m_s.engine.State.DialogoModaleAperto = false;
-}
+frmCalcoloCrossover2::~frmCalcoloCrossover2() { m_s.engine.State.DialogoModaleAperto = false; }
 
-int frmCalcoloCrossover2::Ways() const
-{
-    return cmbNumeroVie->currentIndex() + 2;
-}
+int frmCalcoloCrossover2::Ways() const { return cmbNumeroVie->currentIndex() + 2; }
 
 // ---- Controls ------------------------------------------------------------------------------
 
@@ -319,17 +311,17 @@ QString frmCalcoloCrossover2::DriverCaption(int16_t way) const
 {
     const LanguageTexts& t = m_s.engine.Lingua;
     const Variant& type = m_s.engine.State.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo);
-    return t.LanguageString(16) + QStringLiteral(" %1 - ").arg(way + 1) + t.LanguageString(kTypeTexts + WholeNumber(type));
+    return t.LanguageString(16) + QStringLiteral(" %1 - ").arg(way + 1)
+        + t.LanguageString(kTypeTexts + WholeNumber(type));
 }
 
 void frmCalcoloCrossover2::MostraAltoparlante(int16_t way)
 {
     const AppState& state = m_s.engine.State;
     const frmFiltro* window = m_s.windows.FinestraFiltro(way);
-    const QPixmap& picture =
-        state.ProgettoCorrente.Aperto != RecordFalse && window
-            ? window->imgSpeaker1->picture()
-            : m_s.pictures.imgSpeakerType(WholeNumber(state.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo)));
+    const QPixmap& picture = state.ProgettoCorrente.Aperto != RecordFalse && window
+        ? window->imgSpeaker1->picture()
+        : m_s.pictures.imgSpeakerType(WholeNumber(state.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo)));
     ImageControl* image = imgSpeaker1.at(way);
     const QRect button = imgSpeakerButton.at(way)->geometry();
     const QSize size = picture.size().boundedTo(button.size());
@@ -413,8 +405,8 @@ void frmCalcoloCrossover2::cmbOrdineFiltro_Click()
     const bool evenOrderOfTwoWays = (order == 1 || order == 3) && ways == 0;
     if (!evenOrderOfTwoWays && ways == 1)
         optAPC->setChecked(true);
-    for (QWidget* control : std::initializer_list<QWidget*>{optAPC, optCPC, optCompromesso, txtAmpiezzaPicco,
-                                                             lblAmpiezzaPicco})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{optAPC, optCPC, optCompromesso, txtAmpiezzaPicco, lblAmpiezzaPicco})
         control->setEnabled(evenOrderOfTwoWays);
 }
 
@@ -430,8 +422,8 @@ void frmCalcoloCrossover2::AggiornaNumeroVie()
     if (ways < 0)
         return;
     const bool three = ways == 1;
-    for (QWidget* control : std::initializer_list<QWidget*>{txtFt[1], txtAltoparlante[1], txtRe[1], imgSpeaker1[1],
-                                                             imgSpeakerButton[1]})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{txtFt[1], txtAltoparlante[1], txtRe[1], imgSpeaker1[1], imgSpeakerButton[1]})
         control->setEnabled(three);
     for (QLabel* label : {lblFt[1], lblAltoparlante[1], lblSPeakerFile[1], lblRe[1]}) {
         label->setEnabled(true);
@@ -498,8 +490,9 @@ void frmCalcoloCrossover2::VerificaDati()
         Rifiuta(cmbOrdineFiltro);
     } else if (!optAPC->isChecked() && !optCPC->isChecked() && !optCompromesso->isChecked()) {
         Rifiuta(nullptr);
-    } else if (optCompromesso->isChecked() && (TextToNumber(txtAmpiezzaPicco->text()) < 0 ||
-                                               TextToNumber(txtAmpiezzaPicco->text()) > kHighestPeak)) {
+    } else if (optCompromesso->isChecked()
+               && (TextToNumber(txtAmpiezzaPicco->text()) < 0
+                   || TextToNumber(txtAmpiezzaPicco->text()) > kHighestPeak)) {
         Rifiuta(txtAmpiezzaPicco);
     } else if (re(0) <= 0) {
         // The synthesis divides by Re: a tweeter or woofer without one gets no network.
@@ -551,10 +544,7 @@ void frmCalcoloCrossover2::cmdCancel_Click()
     QDialog::reject();
 }
 
-void frmCalcoloCrossover2::reject()
-{
-    cmdCancel_Click();
-}
+void frmCalcoloCrossover2::reject() { cmdCancel_Click(); }
 
 void frmCalcoloCrossover2::ApplicaDati()
 {

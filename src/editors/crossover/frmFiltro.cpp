@@ -5,21 +5,21 @@
 #include "editors/crossover/FilterPictures.h"
 #include "editors/crossover/FilterWindowNeighbours.h"
 #include "editors/crossover/LadderCellText.h"
+#include "editors/crossover/ModificaAltoparlante.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
-#include "editors/crossover/ModificaAltoparlante.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
-#include "widgets/KeyPreview.h"
-#include "widgets/WidgetTwips.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "widgets/FitLabelText.h"
+#include "widgets/KeyPreview.h"
 #include "widgets/ShapeForm.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/ShortcutHandler.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,8 +36,8 @@
 
 namespace {
 
-constexpr int kTypeTexts = 140;        // driver type names: 140 woofer, 141 midrange, 142 tweeter
-constexpr int kFilterKindTexts = 81;   // 81 low-pass, 82 band-pass, 83 high-pass
+constexpr int kTypeTexts = 140;      // driver type names: 140 woofer, 141 midrange, 142 tweeter
+constexpr int kFilterKindTexts = 81; // 81 low-pass, 82 band-pass, 83 high-pass
 constexpr int kBandPassText = 82;
 constexpr int kFilterText = 248;
 const QColor kWindowBack(0xF0, 0xF0, 0xF0);
@@ -81,8 +81,12 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 } // namespace
 
 frmFiltro::frmFiltro(FilterWindowServices services, FilterWindowNeighbours& neighbours, QWidget* parent)
-    : QWidget(parent), m_s(services), m_neighbours(neighbours), m_frame(ComputeFilterWindowFrame()),
-      m_schematic(*this, m_s), m_captionDrag([this] { return Holder(); }, [this] { return FreelyPlaced(); })
+    : QWidget(parent),
+      m_s(services),
+      m_neighbours(neighbours),
+      m_frame(ComputeFilterWindowFrame()),
+      m_schematic(*this, m_s),
+      m_captionDrag([this] { return Holder(); }, [this] { return FreelyPlaced(); })
 {
     setObjectName(QStringLiteral("frmFiltro"));
     connect(&txtIndex, &WayIndexText::textChanged, this,
@@ -326,8 +330,8 @@ QString frmFiltro::FilterTitle(int way) const
 {
     const int kind = m_s.state.ProgettoCorrente.Via(way).Parametro(ViaTipoFiltro).ToInteger();
     const LanguageTexts& t = m_s.texts;
-    return t.LanguageString(kFilterText) + QStringLiteral(" ") + QString::number(way + 1) + QStringLiteral(" - ") +
-           t.LanguageString(kind >= 0 ? kFilterKindTexts + kind : kBandPassText);
+    return t.LanguageString(kFilterText) + QStringLiteral(" ") + QString::number(way + 1) + QStringLiteral(" - ")
+        + t.LanguageString(kind >= 0 ? kFilterKindTexts + kind : kBandPassText);
 }
 
 void frmFiltro::InizializzaCaptions()
@@ -345,8 +349,8 @@ void frmFiltro::InizializzaCaptions()
     FitLabelText(*lblAggiorna, font().pointSizeF());
     imgOk->setToolTip(t.LanguageString(201));
     chkWayEnabled->setToolTip(t.LanguageString(245));
-    imgPolarità->setToolTip(t.LanguageString(66) + QStringLiteral(" ") + t.LanguageString(16).toLower() +
-                             QStringLiteral("/") + t.LanguageString(kTypeTexts).toLower());
+    imgPolarità->setToolTip(t.LanguageString(66) + QStringLiteral(" ") + t.LanguageString(16).toLower()
+                            + QStringLiteral("/") + t.LanguageString(kTypeTexts).toLower());
     mnuFiltroAbilita->setText(t.LanguageString(245));
     mnuFiltroAggiorna->setText(t.LanguageString(201));
 }
@@ -360,10 +364,7 @@ void frmFiltro::SetWayColour(const QColor& colour)
 
 // ---- Way index -----------------------------------------------------------------------------
 
-int frmFiltro::WayOfIndexText() const
-{
-    return static_cast<int16_t>(ReadNumberText(txtIndex.text()));
-}
+int frmFiltro::WayOfIndexText() const { return static_cast<int16_t>(ReadNumberText(txtIndex.text())); }
 
 void frmFiltro::FormIndex(int16_t way)
 {
@@ -396,7 +397,7 @@ void frmFiltro::MostraCella(int16_t position, CellaFiltro& cell, ImageControl* i
         box->show();
         box->setEnabled(true);
         image->setPicture(position == 7 && cell.Tipo == CellResistor ? pictures.imgCAOrizz()
-                                                                      : pictures.Element(cell.Tipo, horizontal));
+                                                                     : pictures.Element(cell.Tipo, horizontal));
         break;
     default:
         break;
@@ -513,8 +514,8 @@ void frmFiltro::SvuotaCaselle()
 void frmFiltro::PosizionaAltoparlante(int16_t way)
 {
     using namespace FilterDesign;
-    const QPixmap& picture =
-        m_s.shared.imgSpeakerType(m_s.state.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo).ToInteger());
+    const QPixmap& picture = m_s.shared.imgSpeakerType(
+        m_s.state.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo).ToInteger());
     const QRect button = imgSpeakerButton->geometry();
     const int left = kTwips.RoundToPixelsX(m_frame.DriverLineX - 45);
     // The picture keeps its size unless it would stand out of the button face.
@@ -599,8 +600,8 @@ void frmFiltro::SalvaSchema(int16_t way)
     Progetto& project = m_s.state.ProgettoCorrente;
     DatiVia& via = project.Via(way);
     via.Attiva = RecordBoolean(chkWayEnabled->isChecked());
-    project.Altoparlante(way).Polarita =
-        imgPolarità->Tag == QLatin1String("-") ? QStringLiteral("-") : QStringLiteral("+");
+    project.Altoparlante(way).Polarita = imgPolarità->Tag == QLatin1String("-") ? QStringLiteral("-")
+                                                                                : QStringLiteral("+");
     for (int16_t p = 1; p <= 7; ++p) {
         const float v = TextToNumber(txtR[p]->text());
         // A negative number (a paste can bring one) is not taken; the box shows the value kept.
@@ -672,15 +673,9 @@ void frmFiltro::ShapeHolder()
     holder->installEventFilter(this);
 }
 
-bool frmFiltro::FreelyPlaced() const
-{
-    return m_s.state.Environment(EnvLayout).ToInteger() == ModoFinestreSeparate;
-}
+bool frmFiltro::FreelyPlaced() const { return m_s.state.Environment(EnvLayout).ToInteger() == ModoFinestreSeparate; }
 
-void frmFiltro::BringToFront()
-{
-    Holder()->raise();
-}
+void frmFiltro::BringToFront() { Holder()->raise(); }
 
 void frmFiltro::Form_Click()
 {
@@ -690,10 +685,7 @@ void frmFiltro::Form_Click()
     BringToFront();
 }
 
-void frmFiltro::Form_Activate()
-{
-    m_s.state.FinestraFiltroAttiva = static_cast<int16_t>(WayOfIndexText());
-}
+void frmFiltro::Form_Activate() { m_s.state.FinestraFiltroAttiva = static_cast<int16_t>(WayOfIndexText()); }
 
 // ---- Value boxes ---------------------------------------------------------------------------
 
@@ -705,15 +697,9 @@ void frmFiltro::ValueBoxClicked()
     imgOk->setPicture(m_s.pictures.imgUpdateRed());
 }
 
-void frmFiltro::ValueBoxHovered(ValueBox& box)
-{
-    m_schematic.ValueBoxMouseMove(box);
-}
+void frmFiltro::ValueBoxHovered(ValueBox& box) { m_schematic.ValueBoxMouseMove(box); }
 
-void frmFiltro::ValueBoxCommit()
-{
-    imgOk_Click();
-}
+void frmFiltro::ValueBoxCommit() { imgOk_Click(); }
 
 // The last committed project comes back with every window and curve; the commit then takes it as
 // the new snapshot, and the graphs keep no trace of the abandoned values.
@@ -824,8 +810,8 @@ bool frmFiltro::eventFilter(QObject* watched, QEvent* event)
         ButtonMouse(watched, event);
         if (watched == picCell || watched == lblAggiorna || watched == lblNomeFiltro) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton &&
-                static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
+            if (mouse->button() == Qt::LeftButton
+                && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
                 Form_Click();
         }
         return false;

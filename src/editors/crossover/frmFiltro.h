@@ -1,15 +1,15 @@
 #pragma once
 #include "editors/crossover/FilterWindowFrame.h"
 #include "editors/crossover/FilterWindowServices.h"
-#include "widgets/ImageControl.h"
 #include "editors/crossover/LadderSlotScheme.h"
-#include "widgets/LineControl.h"
 #include "editors/crossover/PressedLook.h"
 #include "editors/crossover/SchematicEditor.h"
 #include "editors/crossover/ValueBox.h"
 #include "editors/crossover/WayIndexText.h"
-#include "widgets/CaptionDrag.h"
 #include "engine/Progetto.h"
+#include "widgets/CaptionDrag.h"
+#include "widgets/ImageControl.h"
+#include "widgets/LineControl.h"
 
 #include <QHash>
 #include <QPointer>

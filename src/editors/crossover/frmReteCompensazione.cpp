@@ -13,8 +13,8 @@
 #include "graphs/common/TwipsScale.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
-#include "widgets/TextFit.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/TextFit.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QApplication>
@@ -23,8 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace
-{
+namespace {
 const TwipsScale kTwips{};
 const QColor kPanelBack(0xF0, 0xF0, 0xF0);
 
@@ -46,7 +45,7 @@ struct ValueRow
     int valueTop;
 };
 const ValueRow kRows[] = {
-    {"R (ohm):", ViaZobelR, 600, 555},  {"Ce (\u00b5F):", ViaZobelC, 990, 952},
+    {"R (ohm):", ViaZobelR, 600, 555},        {"Ce (\u00b5F):", ViaZobelC, 990, 952},
     {"Cm (\u00b5F):", ViaNotchC, 1380, 1342}, {"Lm (mH):", ViaNotchL, 1770, 1720},
     {"Rm (ohm):", ViaNotchR, 2160, 2122},
 };
@@ -57,16 +56,14 @@ constexpr int kEnabledText = 116;
 } // namespace
 
 frmReteCompensazione::frmReteCompensazione(CompensationViewServices services, QWidget* parent)
-    : QDialog(parent), m_s(services)
+    : QDialog(parent),
+      m_s(services)
 {
     setObjectName(QStringLiteral("frmReteCompensazione"));
     Form_Load();
 }
 
-frmReteCompensazione::~frmReteCompensazione()
-{
-    Unload();
-}
+frmReteCompensazione::~frmReteCompensazione() { Unload(); }
 
 void frmReteCompensazione::Form_Load()
 {

@@ -2,18 +2,14 @@
 
 #include "engine/Progetto.h"
 
-namespace
-{
-constexpr std::array<int, DriversTableColumn::Rows> kParameters{
-    ParTipo, ParNome, ParRe, ParLe, ParFs, ParQts, ParQms, ParFa, ParQa, ParSpl, ParPendenza, ParD};
+namespace {
+constexpr std::array<int, DriversTableColumn::Rows> kParameters{ParTipo, ParNome, ParRe, ParLe,  ParFs,       ParQts,
+                                                                ParQms,  ParFa,   ParQa, ParSpl, ParPendenza, ParD};
 
 constexpr float kHighestFrequency = 999999;
 } // namespace
 
-int DriversTableParameter(int row)
-{
-    return kParameters.at(static_cast<std::size_t>(row));
-}
+int DriversTableParameter(int row) { return kParameters.at(static_cast<std::size_t>(row)); }
 
 std::optional<int> FirstRefusedRow(const DriversTableColumn& column)
 {

@@ -39,8 +39,8 @@ GeometrySideView::GeometrySideView(QWidget* parent) : QWidget(parent)
         if (w > 0) {
             // The arm starts at the cabinet front; the upright ends on the way's axis.
             At(SideViewLine::linDistanzaTweeterO, w) = {QLine(front, y, kDimensionX.at(w), y), kDimension, true};
-            At(SideViewLine::linDistanzaTweeterV, w) = {
-                QLine(kDimensionX.at(w), MicrophoneY, kDimensionX.at(w), y), kDimension, true};
+            At(SideViewLine::linDistanzaTweeterV, w) = {QLine(kDimensionX.at(w), MicrophoneY, kDimensionX.at(w), y),
+                                                        kDimension, true};
         }
     }
 }
@@ -61,21 +61,16 @@ void GeometrySideView::SetLineVisible(SideViewLine line, int way, bool visible)
     update();
 }
 
-bool GeometrySideView::LineVisible(SideViewLine line, int way) const
-{
-    return At(line, way).visible;
-}
+bool GeometrySideView::LineVisible(SideViewLine line, int way) const { return At(line, way).visible; }
 
-QLine GeometrySideView::LineTwips(SideViewLine line, int way) const
-{
-    return At(line, way).twips;
-}
+QLine GeometrySideView::LineTwips(SideViewLine line, int way) const { return At(line, way).twips; }
 
 void GeometrySideView::SetSpeaker(int way, const QPixmap& picture, QPoint topLeft)
 {
     Speaker& speaker = m_speakers.at(static_cast<std::size_t>(way));
     speaker.picture = picture;
-    speaker.twips = QRect(topLeft, QSize(kTwips.RoundToTwipsX(picture.width()), kTwips.RoundToTwipsY(picture.height())));
+    speaker.twips = QRect(topLeft,
+                          QSize(kTwips.RoundToTwipsX(picture.width()), kTwips.RoundToTwipsY(picture.height())));
     update();
 }
 
@@ -85,15 +80,9 @@ void GeometrySideView::SetSpeakerVisible(int way, bool visible)
     update();
 }
 
-bool GeometrySideView::SpeakerVisible(int way) const
-{
-    return m_speakers.at(static_cast<std::size_t>(way)).visible;
-}
+bool GeometrySideView::SpeakerVisible(int way) const { return m_speakers.at(static_cast<std::size_t>(way)).visible; }
 
-QRect GeometrySideView::SpeakerTwips(int way) const
-{
-    return m_speakers.at(static_cast<std::size_t>(way)).twips;
-}
+QRect GeometrySideView::SpeakerTwips(int way) const { return m_speakers.at(static_cast<std::size_t>(way)).twips; }
 
 const QPixmap& GeometrySideView::SpeakerPicture(int way) const
 {

@@ -10,11 +10,11 @@
 // The lines of the side view that a way's state shows or hides, each one per way (0 tweeter,
 // 1 midrange, 2 woofer; the dimension lines exist for ways 1 and 2 only).
 enum class SideViewLine {
-    linDistanza,          // direct path from the driver to the listening point
-    linFloorReflection1,  // from the driver toward the listening point's image below the floor
-    linFloorReflection2,  // from the driver's image below the floor to the listening point
-    linDistanzaTweeterV,  // upright dimension line of the way's distance below the tweeter
-    linDistanzaTweeterO,  // its level arm from the cabinet front
+    linDistanza,         // direct path from the driver to the listening point
+    linFloorReflection1, // from the driver toward the listening point's image below the floor
+    linFloorReflection2, // from the driver's image below the floor to the listening point
+    linDistanzaTweeterV, // upright dimension line of the way's distance below the tweeter
+    linDistanzaTweeterO, // its level arm from the cabinet front
 };
 
 // The side view of the listening set-up: the cabinet on its stand with the drivers' pictures, the
@@ -23,7 +23,7 @@ enum class SideViewLine {
 class GeometrySideView : public QWidget
 {
 public:
-    static constexpr int Width = 12000;  // twips
+    static constexpr int Width = 12000; // twips
     static constexpr int Height = 5205;
     static constexpr int CabinetLeft = 1665;
     static constexpr int CabinetWidth = 1995;

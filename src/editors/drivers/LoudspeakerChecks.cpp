@@ -5,8 +5,7 @@
 #include <array>
 #include <utility>
 
-namespace
-{
+namespace {
 constexpr float kLargestFrequency = 999999; // Fa's "no roll-off"
 constexpr float kLargestDiameter = 36000;
 constexpr float kLowestFa = 11;

@@ -1,13 +1,13 @@
 #pragma once
-#include "editors/drivers/frmLoudspeaker.h"
 #include "editors/crossover/DriverEditorFactory.h"
+#include "editors/drivers/frmLoudspeaker.h"
 
 // Makes a new driver editor for each opening, over the main window.
 class LoudspeakerEditorFactory : public DriverEditorFactory
 {
 public:
-    LoudspeakerEditorFactory(LoudspeakerEditorServices services, QWidget* owner)
-        : m_services(services), m_owner(owner) {}
+    LoudspeakerEditorFactory(LoudspeakerEditorServices services, QWidget* owner) : m_services(services), m_owner(owner)
+    {}
 
     std::unique_ptr<DriverEditorWindow> Create() override
     {

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 double StepFor(float value)
 {
     const float size = std::fabs(value);

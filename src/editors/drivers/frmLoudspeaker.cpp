@@ -2,7 +2,6 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
-#include "widgets/ImageControl.h"
 #include "editors/crossover/WayColour.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/LoudspeakerChecks.h"
@@ -21,14 +20,15 @@
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/TwipsScale.h"
 #include "results/MostraDescrizioneRiga.h"
-#include "widgets/ResultsColours.h"
-#include "widgets/TextFit.h"
-#include "widgets/WidgetTwips.h"
 #include "widgets/CentreWindow.h"
 #include "widgets/EditingKey.h"
+#include "widgets/ImageControl.h"
+#include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/TextFit.h"
 #include "widgets/WheelCatcher.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,8 +45,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 const TwipsScale kTwips{};
 
 // Design sizes, twips.
@@ -106,7 +105,7 @@ constexpr int kNameText = 17;
 constexpr int kTypeText = 22;
 constexpr int kResponseHeadingText = 33;
 constexpr int kParametersText = 34;
-constexpr int kLevelText = 65;     // curve captions 65 to 68
+constexpr int kLevelText = 65; // curve captions 65 to 68
 constexpr int kImpedanceText = 67;
 constexpr int kInductanceText = 124;
 constexpr int kAngleText = 258;
@@ -124,7 +123,7 @@ struct NumericField
     const char* caption;
     int tipText;
     const char* tipSuffix;
-    int left;  // the label's left; the field follows
+    int left; // the label's left; the field follows
     int top;
 };
 
@@ -153,8 +152,8 @@ struct CurveLook
     GraphColour colour;
 };
 constexpr CurveLook kCurveLooks[] = {
-    {"dB", 60, 50, 1, 5, kBlue},     {"deg", -180, 360, 5, 45, kBlue}, {"ohm", 2, 20, 1, 2, kRed},
-    {"deg", -180, 360, 5, 45, kGreen}, {"dB", 60, 50, 1, 5, kGrey},   {"deg", -180, 360, 5, 45, kBlue},
+    {"dB", 60, 50, 1, 5, kBlue},       {"deg", -180, 360, 5, 45, kBlue}, {"ohm", 2, 20, 1, 2, kRed},
+    {"deg", -180, 360, 5, 45, kGreen}, {"dB", 60, 50, 1, 5, kGrey},      {"deg", -180, 360, 5, 45, kBlue},
 };
 constexpr int kOnAxisLevel = 0, kOnAxisPhase = 1, kModulus = 2, kImpedancePhase = 3, kOffAxisLevel = 4,
               kOffAxisPhase = 5;
@@ -189,24 +188,17 @@ QPixmap StepPicture(bool plus)
     return picture;
 }
 
-QString Tag(const QWidget* field)
-{
-    return field->property("Tag").toString();
-}
+QString Tag(const QWidget* field) { return field->property("Tag").toString(); }
 
-QChar DecimalSeparator()
-{
-    return QLocale().decimalPoint().at(0);
-}
+QChar DecimalSeparator() { return QLocale().decimalPoint().at(0); }
 
-bool IsEnter(const QKeyEvent& key)
-{
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
+bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 } // namespace
 
 frmLoudspeaker::frmLoudspeaker(LoudspeakerEditorServices services, QWidget* parent)
-    : QDialog(parent), m_s(services), m_curves(services.texts)
+    : QDialog(parent),
+      m_s(services),
+      m_curves(services.texts)
 {
     setObjectName(QStringLiteral("frmLoudspeaker"));
     connect(&txtIndex, &WayIndexText::textChanged, this, &frmLoudspeaker::LoadWay);
@@ -321,7 +313,7 @@ void frmLoudspeaker::BuildParameterPanel()
             auto* picture = new ImageControl(picParametri);
             picture->setPicture(StepPicture(plus));
             PlaceInTwips(picture, pictureLeft, f.top + (plus ? 0 : kStepPictureSize + 15), kStepPictureSize,
-                  kStepPictureSize);
+                         kStepPictureSize);
             picture->setCursor(Qt::PointingHandCursor);
             picture->installEventFilter(this);
             const int parameter = f.parameter;
@@ -464,10 +456,7 @@ void frmLoudspeaker::ImpostaGrafico()
 
 // ---- The way -------------------------------------------------------------------------------
 
-int16_t frmLoudspeaker::Way() const
-{
-    return static_cast<int16_t>(ReadNumberText(txtIndex.text()));
-}
+int16_t frmLoudspeaker::Way() const { return static_cast<int16_t>(ReadNumberText(txtIndex.text())); }
 
 QLineEdit* frmLoudspeaker::Field(int parameter) const
 {
@@ -475,10 +464,7 @@ QLineEdit* frmLoudspeaker::Field(int parameter) const
     return it == txtValue.end() ? nullptr : it->second;
 }
 
-float frmLoudspeaker::Number(int parameter) const
-{
-    return TextToNumber(txtValue.at(parameter)->text());
-}
+float frmLoudspeaker::Number(int parameter) const { return TextToNumber(txtValue.at(parameter)->text()); }
 
 void frmLoudspeaker::LoadWay(const QString& text)
 {
@@ -486,8 +472,8 @@ void frmLoudspeaker::LoadWay(const QString& text)
         return;
     const int16_t way = Way();
     const DatiAltoparlante& driver = m_s.state.ProgettoCorrente.Altoparlante(way);
-    setWindowTitle(m_s.texts.LanguageString(kDriverText) + QStringLiteral(" %1 - ").arg(way + 1) +
-                   driver.Parametro(ParNome).ToText());
+    setWindowTitle(m_s.texts.LanguageString(kDriverText) + QStringLiteral(" %1 - ").arg(way + 1)
+                   + driver.Parametro(ParNome).ToText());
     ImpostaGrafico();
 
     const VariantArray& env = m_s.state.Environment;
@@ -499,9 +485,8 @@ void frmLoudspeaker::LoadWay(const QString& text)
         const Variant& value = driver.Parametro(parameter);
         if (parameter == ParTipo) {
             const double type = value.ToDouble();
-            cmbTipo->setCurrentIndex(type >= 0 && type < kTypeNames.size() && type == std::floor(type)
-                                         ? static_cast<int>(type)
-                                         : -1);
+            cmbTipo->setCurrentIndex(
+                type >= 0 && type < kTypeNames.size() && type == std::floor(type) ? static_cast<int>(type) : -1);
         } else if (QLineEdit* field = Field(parameter)) {
             field->setText(value.ToText());
         }
@@ -547,9 +532,9 @@ void frmLoudspeaker::TypeChanged(int index)
 
 void frmLoudspeaker::AngleChanged()
 {
-    m_curves.SetCurveCaption(kOffAxisLevel, m_s.texts.LanguageString(kLevelText) + QStringLiteral(" ") +
-                                                FormatDecimals(TextToNumber(txtAngoloFuoriAsse->text()), 0) +
-                                                QStringLiteral("°"));
+    m_curves.SetCurveCaption(kOffAxisLevel,
+                             m_s.texts.LanguageString(kLevelText) + QStringLiteral(" ")
+                                 + FormatDecimals(TextToNumber(txtAngoloFuoriAsse->text()), 0) + QStringLiteral("°"));
 }
 
 // ---- Check and curves ----------------------------------------------------------------------
@@ -607,10 +592,10 @@ void frmLoudspeaker::ComputeCurves(const LoudspeakerFieldValues& v, float angle)
     RoutineErrors errors(m_s.state, m_s.engine.Reporter, QStringLiteral("VerificaECalcola"));
     RunStep(errors, [&] {
         const auto type = static_cast<int16_t>(v.type);
-        CurvaRispostaAltoparlante(v.D, v.Fs, v.Qts, v.Spl, v.Fa, v.Qa, v.slope, type, 0, kOnAxisLevel,
-                                  kOnAxisPhase, m_curves);
-        CurvaRispostaAltoparlante(v.D, v.Fs, v.Qts, v.Spl, v.Fa, v.Qa, v.slope, type, WholeDegree(angle),
-                                  kOffAxisLevel, kOffAxisPhase, m_curves);
+        CurvaRispostaAltoparlante(v.D, v.Fs, v.Qts, v.Spl, v.Fa, v.Qa, v.slope, type, 0, kOnAxisLevel, kOnAxisPhase,
+                                  m_curves);
+        CurvaRispostaAltoparlante(v.D, v.Fs, v.Qts, v.Spl, v.Fa, v.Qa, v.slope, type, WholeDegree(angle), kOffAxisLevel,
+                                  kOffAxisPhase, m_curves);
         m_curves.SetCurveEnabled(kOnAxisPhase, false);
         CurvaImpedenzaAltoparlante(v.Fs, v.Qts, v.Qms, v.Re, v.Le, type, kModulus, kImpedancePhase, m_curves);
     });

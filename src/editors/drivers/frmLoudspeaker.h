@@ -1,6 +1,6 @@
 #pragma once
-#include "editors/crossover/WayIndexText.h"
 #include "editors/crossover/DriverEditorFactory.h"
+#include "editors/crossover/WayIndexText.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <QDialog>

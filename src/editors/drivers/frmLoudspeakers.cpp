@@ -4,7 +4,6 @@
 #include "base/NumberText.h"
 #include "editors/crossover/DriverTypeName.h"
 #include "editors/crossover/FilterWindowSet.h"
-#include "widgets/ImageControl.h"
 #include "editors/crossover/WayColour.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AcousticEngine.h"
@@ -15,8 +14,9 @@
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "graphs/common/TwipsScale.h"
-#include "widgets/QtColour.h"
 #include "results/MostraDescrizioneRiga.h"
+#include "widgets/ImageControl.h"
+#include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
@@ -31,8 +31,7 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 
-namespace
-{
+namespace {
 const TwipsScale kTwips{};
 const QColor kPanelBack(0xF0, 0xF0, 0xF0);
 const QColor kFixedBack(0xE0, 0xE0, 0xE0);
@@ -45,8 +44,8 @@ constexpr int kEditorLeftInset = 15;
 constexpr int kEditorNarrowing = 60;
 
 // The labels of rows 2 to 11; row 1's is language text 17.
-const char* const kRowLabels[] = {"Re (ohm):", "Le (mH):", "Fs (Hz):", "Qts:", "Qms:",
-                                  "Fa (Hz):",  "Qa:",      "Spl (dB):", "dB/oct:", "D (mm):"};
+const char* const kRowLabels[] = {
+    "Re (ohm):", "Le (mH):", "Fs (Hz):", "Qts:", "Qms:", "Fa (Hz):", "Qa:", "Spl (dB):", "dB/oct:", "D (mm):"};
 constexpr int kNameRow = 1;
 constexpr int kNameText = 17;
 constexpr int kTitleText = 96;
@@ -72,7 +71,9 @@ QTableWidgetItem* FixedItem(const QString& text = QString())
 } // namespace
 
 frmLoudspeakers::frmLoudspeakers(DriversTableServices services, QWidget* parent)
-    : QDialog(parent), m_s(services), m_captionDrag([this] { return this; }, [] { return true; })
+    : QDialog(parent),
+      m_s(services),
+      m_captionDrag([this] { return this; }, [] { return true; })
 {
     m_s.engine.State.DialogoModaleAperto = true;
     setObjectName(QStringLiteral("frmLoudspeakers"));
@@ -85,10 +86,7 @@ frmLoudspeakers::frmLoudspeakers(DriversTableServices services, QWidget* parent)
     RiempiTabella();
 }
 
-frmLoudspeakers::~frmLoudspeakers()
-{
-    Unload();
-}
+frmLoudspeakers::~frmLoudspeakers() { Unload(); }
 
 void frmLoudspeakers::BuildControls()
 {
@@ -324,18 +322,15 @@ bool frmLoudspeakers::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtEditValue && event->type() == QEvent::KeyPress)
         return EditorKey(static_cast<QKeyEvent*>(event)->key());
-    if ((watched == imgCaption || watched == lblCaption) &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
+    if ((watched == imgCaption || watched == lblCaption)
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
         m_captionDrag.Mouse(static_cast<QWidget*>(watched), event);
     return QDialog::eventFilter(watched, event);
 }
 
 // ---- Check ---------------------------------------------------------------------------------
 
-bool frmLoudspeakers::Untouched(int way, int row) const
-{
-    return Cell(row, ColumnOf(way)) == m_shown[way][row];
-}
+bool frmLoudspeakers::Untouched(int way, int row) const { return Cell(row, ColumnOf(way)) == m_shown[way][row]; }
 
 // A cell still showing its text from the opening counts with the stored value, whose precision
 // the two decimals of the cell would lose.
@@ -396,12 +391,12 @@ void frmLoudspeakers::SalvaTabella()
             if (Untouched(way, row))
                 continue;
             const QString text = Cell(row, ColumnOf(way));
-            driver.Parametro(DriversTableParameter(row)) =
-                row == kNameRow ? Variant::Text(text) : Variant::Single(TextToNumber(text));
+            driver.Parametro(DriversTableParameter(row)) = row == kNameRow ? Variant::Text(text)
+                                                                           : Variant::Single(TextToNumber(text));
         }
         // The flags the check found go in with the values they were found for.
-        driver.Definito = driver.CurveDisponibili = driver.RispostaPresente = driver.ImpedenzaPresente =
-            RecordBoolean(m_defined[way]);
+        driver.Definito = driver.CurveDisponibili = driver.RispostaPresente = driver.ImpedenzaPresente = RecordBoolean(
+            m_defined[way]);
     }
 }
 
@@ -440,10 +435,7 @@ void frmLoudspeakers::cmdCancel_Click()
     QDialog::reject();
 }
 
-void frmLoudspeakers::reject()
-{
-    cmdCancel_Click();
-}
+void frmLoudspeakers::reject() { cmdCancel_Click(); }
 
 void frmLoudspeakers::done(int result)
 {

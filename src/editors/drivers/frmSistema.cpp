@@ -4,7 +4,6 @@
 #include "base/NumberText.h"
 #include "base/RoundEven.h"
 #include "editors/crossover/FilterWindowSet.h"
-#include "widgets/ImageControl.h"
 #include "editors/crossover/WayColour.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/GeometrySideView.h"
@@ -17,6 +16,7 @@
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
 #include "graphs/common/TwipsScale.h"
+#include "widgets/ImageControl.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
@@ -84,10 +84,7 @@ void PlaceRightAligned(QLabel* label, int right, int top)
     label->move(kTwips.RoundToPixelsX(right) - label->width(), kTwips.RoundToPixelsY(top));
 }
 
-float Number(const QLineEdit* box)
-{
-    return TextToNumber(box->text());
-}
+float Number(const QLineEdit* box) { return TextToNumber(box->text()); }
 
 QPixmap Greyed(const QPixmap& picture)
 {
@@ -137,10 +134,7 @@ frmSistema::frmSistema(ListeningGeometryServices services, QWidget* parent) : QD
     CalcolaGeometriaDaDialogo();
 }
 
-frmSistema::~frmSistema()
-{
-    m_s.engine.State.DialogoModaleAperto = false;
-}
+frmSistema::~frmSistema() { m_s.engine.State.DialogoModaleAperto = false; }
 
 void frmSistema::Turn()
 {
@@ -381,10 +375,7 @@ bool frmSistema::WaySwitchTicked(int way) const
     return m_s.engine.State.ProgettoCorrente.Via(way).Attiva != RecordFalse;
 }
 
-QColor frmSistema::WayColour(int way) const
-{
-    return ::WayColour(m_s.windows, m_s.engine, way);
-}
+QColor frmSistema::WayColour(int way) const { return ::WayColour(m_s.windows, m_s.engine, way); }
 
 // The elements of a way whose filter window is switched off; its floor elements follow the floor
 // switch like every way's.
@@ -397,12 +388,12 @@ void frmSistema::NascondiVia(int way)
         picSistema->SetSpeakerVisible(0, true);
     } else {
         picSistema->SetSpeakerVisible(way, false);
-        for (QWidget* element : std::initializer_list<QWidget*>{lblDistanza_mic[way], lblAngolo_Verticale_mic[way],
-                                                                 lblOffsetMinus[way], lblOffsetPlus[way],
-                                                                 lblDistanza_Tw[way]})
+        for (QWidget* element :
+             std::initializer_list<QWidget*>{lblDistanza_mic[way], lblAngolo_Verticale_mic[way], lblOffsetMinus[way],
+                                             lblOffsetPlus[way], lblDistanza_Tw[way]})
             element->hide();
-        for (SideViewLine line : {SideViewLine::linDistanzaTweeterV, SideViewLine::linDistanzaTweeterO,
-                                  SideViewLine::linDistanza})
+        for (SideViewLine line :
+             {SideViewLine::linDistanzaTweeterV, SideViewLine::linDistanzaTweeterO, SideViewLine::linDistanza})
             picSistema->SetLineVisible(line, way, false);
     }
     lblTipo[way]->hide();
@@ -413,7 +404,8 @@ void frmSistema::NascondiVia(int way)
 void frmSistema::MostraAltoparlante(int way)
 {
     const frmFiltro* window = m_s.windows.FinestraFiltro(way);
-    const auto type = static_cast<int>(m_s.engine.State.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo).ToDouble());
+    const auto type = static_cast<int>(
+        m_s.engine.State.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo).ToDouble());
     QPixmap picture = window ? window->imgSpeaker1->picture() : m_s.pictures.imgSpeakerType(type);
     if (way == 0 && !WaySwitchTicked(0))
         picture = Greyed(m_s.pictures.imgSpeakerType(2));
@@ -685,8 +677,8 @@ void frmSistema::TrascinaFinestraSistema(QWidget* caption, QEvent* event)
 
 bool frmSistema::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched->objectName() == QLatin1String("lblCaption") &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+    if (watched->objectName() == QLatin1String("lblCaption")
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
         TrascinaFinestraSistema(static_cast<QWidget*>(watched), event);
         return false;
     }
@@ -815,7 +807,8 @@ void frmSistema::ApplicaDatiSistema()
     }
     const auto& tweeter = p.Altoparlante(0).Geometria;
     sistema(SisAngoloVerticale) = Variant::Single(tweeter(GeoAngoloVerticale));
-    results.SetListeningPosition(FormatDecimals(tweeter(GeoDistanza), 0), FormatDecimals(tweeter(GeoAngoloVerticale), 1),
+    results.SetListeningPosition(FormatDecimals(tweeter(GeoDistanza), 0),
+                                 FormatDecimals(tweeter(GeoAngoloVerticale), 1),
                                  FormatDecimals(Number(txtAngoloOrizzontale), 1));
     results.SettaTitoliGrafici();
 }
@@ -826,7 +819,4 @@ void frmSistema::cmdCancel_Click()
     QDialog::reject();
 }
 
-void frmSistema::reject()
-{
-    cmdCancel_Click();
-}
+void frmSistema::reject() { cmdCancel_Click(); }

@@ -1,10 +1,11 @@
 #include "files/ui/ApriProgetto.h"
 
 #include "base/LanguageTexts.h"
+#include "editors/crossover/CreaFinestreFiltro.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
-#include "engine/ErrorReporter.h"
 #include "engine/CurvaGrafico.h"
+#include "engine/ErrorReporter.h"
 #include "engine/NumericHelpers.h"
 #include "engine/PrepareOpenedProject.h"
 #include "engine/Recompute.h"
@@ -14,7 +15,6 @@
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 #include "files/UserFolders.h"
-#include "editors/crossover/CreaFinestreFiltro.h"
 #include "files/ui/LastProjectFile.h"
 #include "files/ui/MenuRefresh.h"
 #include "files/ui/ProjectFlowServices.h"
@@ -22,9 +22,9 @@
 #include "files/ui/ProjectSnapshot.h"
 #include "files/ui/frmSceltaSezioni.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "widgets/ResultsColours.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "results/WindowRefresh.h"
+#include "widgets/ResultsColours.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -36,8 +36,8 @@ constexpr int kSecondFilterText = 100;
 
 QString OpenDialogFilter(const LanguageTexts& texts)
 {
-    return QStringLiteral("QMT - ") + texts.LanguageString(kFirstFilterText) + QStringLiteral("|*.QMT|QMT - ") +
-           texts.LanguageString(kSecondFilterText) + QStringLiteral("|*.QMT|");
+    return QStringLiteral("QMT - ") + texts.LanguageString(kFirstFilterText) + QStringLiteral("|*.QMT|QMT - ")
+        + texts.LanguageString(kSecondFilterText) + QStringLiteral("|*.QMT|");
 }
 
 // The folder a project dialog starts in: the path's own, else the program's documents folder.

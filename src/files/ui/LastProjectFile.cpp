@@ -3,8 +3,8 @@
 #include "base/LanguageTexts.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
-#include "engine/ErrorReporter.h"
 #include "engine/EnvironmentIndex.h"
+#include "engine/ErrorReporter.h"
 #include "engine/Recompute.h"
 #include "files/FileIO.h"
 #include "files/MessageBoxService.h"
@@ -45,8 +45,8 @@ QString DocumentsFolder(const UserFolders& folders)
 bool SalvaUltimoProgetto(ProjectFlowServices& s)
 {
     AppState& state = s.files.state;
-    if (state.Environment(EnvSaveConfirm).ToBoolean() &&
-        !s.files.messages.AskYesNo(s.files.language.LanguageString(kOverwriteLastProjectQuestion)))
+    if (state.Environment(EnvSaveConfirm).ToBoolean()
+        && !s.files.messages.AskYesNo(s.files.language.LanguageString(kOverwriteLastProjectQuestion)))
         return false;
     const QString path = LastProjectPath(s.folders);
     return !path.isEmpty() && SalvaTARVO(s.files, path, state.ProgettoCorrente, state.CurveAltoparlanti);

@@ -48,15 +48,9 @@ void ProjectFileCommands::FileOpenCommand()
     m_s->engine.Graphs.FineResponse.ForceAutoscale();
 }
 
-void ProjectFileCommands::SalvaUltimoProgetto()
-{
-    WriteLastProject();
-}
+void ProjectFileCommands::SalvaUltimoProgetto() { WriteLastProject(); }
 
-bool ProjectFileCommands::WriteLastProject()
-{
-    return m_s && ::SalvaUltimoProgetto(*m_s);
-}
+bool ProjectFileCommands::WriteLastProject() { return m_s && ::SalvaUltimoProgetto(*m_s); }
 
 void ProjectFileCommands::Reinstate(const ProjectSnapshot& snapshot)
 {

@@ -18,10 +18,7 @@ namespace {
 
 constexpr int kFilterText = 100;
 
-bool IsQmt(const QString& path)
-{
-    return GetExtension(path).toLower() == QLatin1String(".qmt");
-}
+bool IsQmt(const QString& path) { return GetExtension(path).toLower() == QLatin1String(".qmt"); }
 
 bool IsProjectName(const QString& path)
 {
@@ -64,10 +61,10 @@ bool SalvaCrossover(ProjectFlowServices& s, QString& path)
     const QString folder = GetFolder(path);
     QString fileName = GetBaseName(path);
     ProjectNameChooser chooser(s.chooser);
-    const QString chosen =
-        FileDialog(s.files, chooser, folder == QLatin1String("/") ? DocumentsFolder(s.folders) : folder, fileName, 1,
-                   QStringLiteral("QMT - ") + s.files.language.LanguageString(kFilterText) + QStringLiteral("|*.QMT"),
-                   QStringLiteral("*.QMT"));
+    const QString chosen = FileDialog(
+        s.files, chooser, folder == QLatin1String("/") ? DocumentsFolder(s.folders) : folder, fileName, 1,
+        QStringLiteral("QMT - ") + s.files.language.LanguageString(kFilterText) + QStringLiteral("|*.QMT"),
+        QStringLiteral("*.QMT"));
     state.FileCorrente = chosen;
     if (chosen.isEmpty())
         return false;

@@ -1,16 +1,16 @@
 #include "files/ui/frmProprieta.h"
 
 #include "base/LanguageTexts.h"
-#include "widgets/ImageControl.h"
 #include "engine/AppState.h"
-#include "widgets/DialogLook.h"
 #include "files/FileIO.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "files/ui/RichWordOver.h"
 #include "platform/DocumentOpener.h"
-#include "widgets/ResultsColours.h"
 #include "widgets/CentreWindow.h"
+#include "widgets/DialogLook.h"
 #include "widgets/FindHyperlink.h"
+#include "widgets/ImageControl.h"
+#include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"
@@ -38,10 +38,7 @@ constexpr int kBoxLeft = 1440;
 constexpr int kWideBox = 6425;
 constexpr int kDateBox = 3000;
 
-QString ShortDate(const QDate& date)
-{
-    return QLocale().toString(date, QLocale::ShortFormat);
-}
+QString ShortDate(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
 
 // The stored date as the system's short date; a text that is not a date as it stands.
 QString ShortDateText(const Variant& value)
@@ -76,10 +73,7 @@ frmProprietà::frmProprietà(ProjectPropertiesServices services, QWidget* parent
     LoadFields();
 }
 
-frmProprietà::~frmProprietà()
-{
-    m_s.state.DialogoModaleAperto = false;
-}
+frmProprietà::~frmProprietà() { m_s.state.DialogoModaleAperto = false; }
 
 void frmProprietà::BuildControls()
 {
@@ -175,10 +169,7 @@ void frmProprietà::cmdOk_Click()
     accept();
 }
 
-void frmProprietà::cmdCancel_Click()
-{
-    reject();
-}
+void frmProprietà::cmdCancel_Click() { reject(); }
 
 void frmProprietà::reject()
 {

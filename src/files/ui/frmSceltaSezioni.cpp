@@ -2,12 +2,12 @@
 
 #include "base/LanguageTexts.h"
 #include "editors/crossover/FilterPictures.h"
-#include "widgets/ImageControl.h"
 #include "engine/AppState.h"
-#include "widgets/DialogLook.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "platform/ModalPresenter.h"
 #include "widgets/CentreWindow.h"
+#include "widgets/DialogLook.h"
+#include "widgets/ImageControl.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"
 
@@ -123,10 +123,7 @@ frmSceltaSezioni::frmSceltaSezioni(SectionChoiceServices services, QWidget* pare
     SetTexts();
 }
 
-frmSceltaSezioni::~frmSceltaSezioni()
-{
-    m_s.state.DialogoModaleAperto = false;
-}
+frmSceltaSezioni::~frmSceltaSezioni() { m_s.state.DialogoModaleAperto = false; }
 
 void frmSceltaSezioni::BuildControls()
 {
@@ -156,8 +153,8 @@ void frmSceltaSezioni::BuildControls()
         const QPixmap driver = m_s.pictures.imgSpeakerType(kWayDriverType[i])
                                    .scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         chkAltoparlante[static_cast<std::size_t>(i)] = Toggle(picBackground, driver, 120, kToggleTops[i], 1620);
-        chkFiltro[static_cast<std::size_t>(i)] =
-            Toggle(picBackground, FilterPicture(elements), 1860, kToggleTops[i], 2475);
+        chkFiltro[static_cast<std::size_t>(i)] = Toggle(picBackground, FilterPicture(elements), 1860, kToggleTops[i],
+                                                        2475);
     }
     chkSistema = Toggle(picBackground, ListeningPicture(), 4455, 1425, 2715);
     chkAmbiente = Toggle(picBackground, RoomPicture(), 4455, 3735, 2715);
@@ -184,7 +181,6 @@ void frmSceltaSezioni::BuildControls()
     PlaceInTwips(cmdCancel, 4725, 6360, 1200, 375);
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-
 }
 
 void frmSceltaSezioni::SetTexts()
@@ -232,10 +228,7 @@ void frmSceltaSezioni::cmdOk_Click()
     accept();
 }
 
-void frmSceltaSezioni::cmdCancel_Click()
-{
-    reject();
-}
+void frmSceltaSezioni::cmdCancel_Click() { reject(); }
 
 void frmSceltaSezioni::reject()
 {
@@ -246,8 +239,7 @@ void frmSceltaSezioni::reject()
 bool frmSceltaSezioni::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == imgCaption) {
-        if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             imgCaption->setCursor(Qt::SizeAllCursor);
         } else if (event->type() == QEvent::MouseMove) {
             if (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) {

@@ -2,21 +2,21 @@
 
 #include "base/LanguageTexts.h"
 #include "base/RoundEven.h"
-#include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/bode/BodePainter.h"
 #include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/FontTextMeasure.h"
-#include "widgets/QtColour.h"
+#include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/ToolboxStrip.h"
+#include "widgets/QtColour.h"
 
 #include <QMenu>
 #include <QPainter>
+
 #include <cmath>
 #include <utility>
 
-namespace
-{
+namespace {
 ControlExtent ExtentOf(const QWidget& widget, const TwipsScale& twips)
 {
     const FontTextMeasure measure(widget.font(), twips);
@@ -27,7 +27,9 @@ ControlExtent ExtentOf(const QWidget& widget, const TwipsScale& twips)
 }
 
 BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget* parent)
-    : InteractiveGraph(texts, parent), m_store(store), m_cursorLine(new CursorLine(this))
+    : InteractiveGraph(texts, parent),
+      m_store(store),
+      m_cursorLine(new CursorLine(this))
 {
     m_store.AdoptExtent(ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())));
     connect(&m_store, &BodeCurveStore::RedrawRequested, this, &BodeGraph::Redraw);
@@ -153,7 +155,4 @@ void BodeGraph::resizeEvent(QResizeEvent*)
     emit Resize();
 }
 
-void BodeGraph::showEvent(QShowEvent*)
-{
-    Redraw();
-}
+void BodeGraph::showEvent(QShowEvent*) { Redraw(); }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -1,27 +1,26 @@
 // The interactive side of the Bode graph: the cursor panel and line, the toolbox, the popup menu,
 // mouse presses, drags and the arrow keys.
-#include "graphs/bode/BodeGraph.h"
-
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
 #include "base/RoundEven.h"
 #include "base/Variant.h"
 #include "engine/NumericHelpers.h"
-#include "graphs/common/painting/GraphCursorPanel.h"
+#include "graphs/bode/BodeGraph.h"
 #include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/FontTextMeasure.h"
-#include "widgets/QtColour.h"
+#include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "platform/ModalPresenter.h"
+#include "widgets/QtColour.h"
 
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+
 #include <algorithm>
 
-namespace
-{
+namespace {
 enum MenuEntry { ClearHistoryEntry, CopyImageEntry, SaveImageEntry, PropertiesEntry };
 }
 
@@ -54,10 +53,7 @@ void BodeGraph::BuildMenu()
     });
 }
 
-void BodeGraph::ClearHistory()
-{
-    m_store.ClearHistory();
-}
+void BodeGraph::ClearHistory() { m_store.ClearHistory(); }
 
 void BodeGraph::ToggleCursorPanel()
 {
@@ -111,8 +107,8 @@ void BodeGraph::MoveCursor(int index)
     m_cursorLine->Place(twips.RoundToPixelsX(x), twips.RoundToPixelsY(m_store.GraphY1()),
                         twips.RoundToPixelsY(m_store.GraphY2()));
     m_store.SetCursorX(index);
-    m_panel->FrequencyBox().setText(FormatDecimals(static_cast<double>(m_store.Frequency(index)), 1) +
-                                    QStringLiteral(" Hz"));
+    m_panel->FrequencyBox().setText(FormatDecimals(static_cast<double>(m_store.Frequency(index)), 1)
+                                    + QStringLiteral(" Hz"));
     for (const CursorPanelLayout::Row& row : m_panel->Layout().Rows) {
         const BodeCurve& curve = m_store.Curve(row.Curve);
         const float value = curve.Values[static_cast<std::size_t>(index)];
@@ -136,9 +132,8 @@ void BodeGraph::ShowGraphMenu()
 {
     HideCursorPanel();
     m_menuActions[ClearHistoryEntry]->setText(m_texts.LanguageString(201));
-    m_menuActions[CopyImageEntry]->setText(m_texts.LanguageString(202) + QLatin1Char(' ') +
-                                           m_texts.LanguageString(203) + QLatin1Char(' ') +
-                                           m_texts.LanguageString(246));
+    m_menuActions[CopyImageEntry]->setText(m_texts.LanguageString(202) + QLatin1Char(' ') + m_texts.LanguageString(203)
+                                           + QLatin1Char(' ') + m_texts.LanguageString(246));
     m_menuActions[SaveImageEntry]->setText(m_texts.LanguageString(3) + QStringLiteral("..."));
     m_menuActions[PropertiesEntry]->setText(m_texts.LanguageString(205) + QStringLiteral("..."));
     m_popupMenuOpen = true;

@@ -1,16 +1,13 @@
 // Pictures of a Bode graph outside the screen: on the clipboard and in image files.
-#include "graphs/bode/BodeGraph.h"
-
 #include "base/LanguageTexts.h"
 #include "files/MessageBoxService.h"
-#include "graphs/common/painting/CursorLine.h"
+#include "graphs/bode/BodeGraph.h"
 #include "graphs/common/painting/ConfirmImageFileName.h"
+#include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/ImageFileWriter.h"
 #include "platform/Clipboard.h"
 
-
-namespace
-{
+namespace {
 constexpr int ExportWidth = 800;
 constexpr int ExportHeight = 480;
 }

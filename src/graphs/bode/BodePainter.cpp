@@ -7,8 +7,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-namespace
-{
+namespace {
 // Whole-pixel positions keep the grid crisp; curves are drawn through pixel centres so that a flat
 // stretch covers exactly one row.
 class PixelMap

@@ -1,24 +1,24 @@
 #include "graphs/bode/GraphPrint.h"
 
-#include "graphs/bode/BodeGraph.h"
 #include "base/RoundEven.h"
+#include "graphs/bode/BodeGraph.h"
 #include "graphs/bode/BodePainter.h"
 #include "graphs/bode/store/BodeRedraw.h"
 #include "platform/PrinterPage.h"
 
 #include <QPainter>
 
-namespace
-{
+namespace {
 // Puts the look, the plot rectangle, the line-width factor and the points' x back as they were on
 // the screen, however the printing ends: printing changes nothing else of the settings.
 class ScreenStateGuard
 {
 public:
     explicit ScreenStateGuard(BodeCurveStore& store)
-        : m_store(store), m_settings(store.Settings()), m_lineWidthFactor(store.LineWidthFactor())
-    {
-    }
+        : m_store(store),
+          m_settings(store.Settings()),
+          m_lineWidthFactor(store.LineWidthFactor())
+    {}
     ~ScreenStateGuard()
     {
         m_store.SetAppearance(m_settings);

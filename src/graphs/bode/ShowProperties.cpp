@@ -1,25 +1,24 @@
 // The exchange between a Bode graph and its properties dialog: filling the window from the graph,
 // showing it, and writing its values back after OK.
-#include "graphs/bode/BodeGraph.h"
-
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
 #include "base/RoundEven.h"
 #include "engine/AppState.h"
+#include "graphs/bode/BodeGraph.h"
 #include "graphs/bode/frmBodeGraphPreferences.h"
 #include "graphs/bode/store/BodeAxes.h"
-#include "widgets/QtColour.h"
 #include "platform/ModalPresenter.h"
+#include "widgets/QtColour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
 #include <cmath>
 
-namespace
-{
+namespace {
 constexpr int RowPitch = 375; // the height of a row's check box plus 60
 
 // The unit word that picks a curve's scale lists: "dB SPL" and "dB/V" both give "db".
@@ -43,8 +42,8 @@ void FillScaleLists(QComboBox& yMin, QComboBox& yRange, const QString& udm)
     if (word == QLatin1String("db")) {
         for (int v = -20; v <= 90; v += 10)
             yMin.addItem(QStringLiteral("%1 dB").arg(v));
-        yRange.addItems({QStringLiteral("5 dB"), QStringLiteral("10 dB"), QStringLiteral("50 dB"),
-                         QStringLiteral("100 dB")});
+        yRange.addItems(
+            {QStringLiteral("5 dB"), QStringLiteral("10 dB"), QStringLiteral("50 dB"), QStringLiteral("100 dB")});
     } else if (word == QLatin1String("deg")) {
         yMin.addItem(QStringLiteral("-180 deg"));
         yRange.addItem(QStringLiteral("360 deg"));
@@ -130,9 +129,9 @@ void BodeGraph::ShowProperties()
     }
     if (!m_store.Curve(0).Enabled)
         if (frmBodeGraphPreferences::CurveRow* row = window.Row(0))
-            for (QWidget* w : std::initializer_list<QWidget*>{row->ChkCurva, row->txtCurva, row->TxtSpessore,
-                                                              row->chkPermanent, row->cmbYMin, row->cmbYRange,
-                                                              row->chkSmoothing})
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{row->ChkCurva, row->txtCurva, row->TxtSpessore, row->chkPermanent,
+                                                 row->cmbYMin, row->cmbYRange, row->chkSmoothing})
                 w->hide();
     // Opening the window decides anew whether any scale may change, whatever the user does next.
     m_store.SetEnableScaleChange(look.EnableScaleChange);
@@ -168,10 +167,10 @@ void BodeGraph::ShowProperties()
     window.cmbSmoothing->setVisible(look.EnableSmoothing);
     window.lblSmoothing->setVisible(look.EnableSmoothing);
     window.lblSmth->setVisible(look.EnableSmoothing);
-    window.cmbSmoothing->setCurrentIndex(look.Smoothing == 1   ? 0
-                                         : look.Smoothing == 3 ? 1
-                                         : look.Smoothing == 6 ? 2
-                                                               : -1);
+    window.cmbSmoothing->setCurrentIndex(look.Smoothing == 1       ? 0
+                                             : look.Smoothing == 3 ? 1
+                                             : look.Smoothing == 6 ? 2
+                                                                   : -1);
 
     window.CentreOver(*this);
 
@@ -204,8 +203,8 @@ void BodeGraph::AssegnaValoriGrafico(frmBodeGraphPreferences& window)
         m_store.SetCurveCaption(i, values.Caption);
         m_store.SetCurveColor(i, values.Colour);
         m_store.SetCurveWidth(i, values.Width);
-        const bool firstEntryChosen = row->cmbYMin->count() > 0 && row->cmbYMin->currentIndex() == 0 &&
-                                      row->cmbYMin->currentText() == row->cmbYMin->itemText(0);
+        const bool firstEntryChosen = row->cmbYMin->count() > 0 && row->cmbYMin->currentIndex() == 0
+            && row->cmbYMin->currentText() == row->cmbYMin->itemText(0);
         if (!(curve.Autoscale && firstEntryChosen)) {
             const float y = TextToNumber(row->cmbYMin->currentText());
             if (y != curve.YMin && curve.EnableScale)
@@ -241,10 +240,10 @@ void BodeGraph::AssegnaValoriGrafico(frmBodeGraphPreferences& window)
     // An axis list without a selection keeps the axis: an empty text would read as 0 Hz over 0
     // decades, which cannot be drawn.
     const BodeGraphSettings& s = m_store.Settings();
-    const float start =
-        window.cmbFreqMin->currentIndex() >= 0 ? TextToNumber(window.cmbFreqMin->currentText()) : s.xMin;
-    const float decades =
-        window.cmbFreqRange->currentIndex() >= 0 ? TextToNumber(window.cmbFreqRange->currentText()) : s.xRange;
+    const float start = window.cmbFreqMin->currentIndex() >= 0 ? TextToNumber(window.cmbFreqMin->currentText())
+                                                               : s.xMin;
+    const float decades = window.cmbFreqRange->currentIndex() >= 0 ? TextToNumber(window.cmbFreqRange->currentText())
+                                                                   : s.xRange;
     const float penDown = look.EnablePenDown ? TextToNumber(window.cmbPenDown->currentText()) : start;
     const float penUp = look.EnablePenUp ? TextToNumber(window.cmbPenUp->currentText())
                                          : static_cast<float>(std::pow(10.0, static_cast<double>(decades)) * start);

@@ -6,8 +6,8 @@
 #include "engine/AppState.h"
 #include "files/MessageBoxService.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "widgets/QtColour.h"
 #include "platform/ColourPicker.h"
+#include "widgets/QtColour.h"
 #include "widgets/SetTranslucency.h"
 
 #include <QCheckBox>
@@ -20,10 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
 #include <cmath>
 
-namespace
-{
+namespace {
 // The number a list entry begins with; the empty text of a list without a selection gives 0.
 double SelectedNumber(const QComboBox& list)
 {
@@ -110,9 +110,9 @@ frmBodeGraphPreferences::frmBodeGraphPreferences(AppState& state, const Language
         w->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{row.chkPermanent, row.chkSmoothing, row.cmbYMin, row.cmbYRange})
         w->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblPermanent, lblSmth, lblSmoothing, cmbSmoothing, cmbPenDown,
-                                                      cmbPenUp, lblPenDown, lblPenUp, chkGradiente,
-                                                      lblGradienteVisibile})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblPermanent, lblSmth, lblSmoothing, cmbSmoothing, cmbPenDown, cmbPenUp,
+                                         lblPenDown, lblPenUp, chkGradiente, lblGradienteVisibile})
         w->hide();
     cmbFreqMin->setEnabled(false);
     cmbFreqRange->setEnabled(false);

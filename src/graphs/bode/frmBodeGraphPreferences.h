@@ -31,8 +31,8 @@ public:
     static constexpr int CurveCount = 20;
     static constexpr int DesignWidth = 6840;
     static constexpr int DesignHeight = 2655;
-    static constexpr int RowTop = 2265;     // top of the template row
-    static constexpr int LineTop = 1920;    // the separator above the curve table
+    static constexpr int RowTop = 2265;  // top of the template row
+    static constexpr int LineTop = 1920; // the separator above the curve table
 
     // One row of the curve table; element 0 exists from the start, the others once created.
     struct CurveRow

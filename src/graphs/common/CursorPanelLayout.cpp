@@ -5,12 +5,8 @@
 
 #include <algorithm>
 
-namespace
-{
-int Twips(double extent)
-{
-    return RoundEven(extent);
-}
+namespace {
+int Twips(double extent) { return RoundEven(extent); }
 }
 
 CursorPanelLayout LayOutCursorPanel(const TextMeasure& measure, const QString& frequencyCaption,

@@ -1,6 +1,7 @@
 #pragma once
 #include <QRect>
 #include <QString>
+
 #include <vector>
 
 class TextMeasure;
@@ -11,11 +12,11 @@ class TextMeasure;
 // wide and as high as their text.
 struct CursorPanelLayout
 {
-    static constexpr int BoxHeight = 285;        // the position box
+    static constexpr int BoxHeight = 285; // the position box
     static constexpr int HandleHeight = 195;
     static constexpr int GripWidth = 165;
     static constexpr int GripHeight = 105;
-    static constexpr int AnimationStep = 30;     // the panel unrolls and rolls up in steps of this
+    static constexpr int AnimationStep = 30; // the panel unrolls and rolls up in steps of this
     // What the position box needs beside its text: its frame and the line edit's own margins.
     static constexpr int BoxPadding = 150;
 
@@ -42,7 +43,7 @@ struct CursorPanelLayout
     QRect FrequencyBox;
     std::vector<Row> Rows;
     int Width = 0;
-    int Height = 0;        // before the unrolling, which stops at a multiple of AnimationStep
+    int Height = 0; // before the unrolling, which stops at a multiple of AnimationStep
 
     // The height the unrolled panel ends at: the largest multiple of the step not above Height.
     int UnrolledHeight() const { return Height - Height % AnimationStep; }

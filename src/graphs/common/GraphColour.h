@@ -7,10 +7,7 @@
 // through ToQColor (widgets/QtColour.h).
 using GraphColour = std::int32_t;
 
-constexpr GraphColour RgbColour(int red, int green, int blue)
-{
-    return red + 256 * green + 65536 * blue;
-}
+constexpr GraphColour RgbColour(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
 // The four bytes of a colour in memory order: red, green, blue, high byte.
 std::array<std::uint8_t, 4> ColorToBytes(GraphColour colour);

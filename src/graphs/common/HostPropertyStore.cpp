@@ -2,10 +2,7 @@
 
 namespace {
 
-bool IsNumberLike(const Variant& value)
-{
-    return value.IsNumeric() || value.kind() == Variant::Kind::Boolean;
-}
+bool IsNumberLike(const Variant& value) { return value.IsNumeric() || value.kind() == Variant::Kind::Boolean; }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "graphs/common/StoredProperties.h"
 
 #include <QString>
+
 #include <map>
 
 // A host's store of the stored properties of one control instance, kept in memory. Keys are held

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <cstdint>
 
 // Writes a graph settings file: one value a line in the program's written form (#TRUE#/#FALSE#,

@@ -1,6 +1,7 @@
 #pragma once
-#include <cmath>
 #include "base/RoundEven.h"
+
+#include <cmath>
 
 // Graph geometry is kept in twips (1/1440 inch); the screen maps them to pixels with its twips
 // per pixel, separately in x and y (15 at 96 dots per inch). Every conversion goes through here.

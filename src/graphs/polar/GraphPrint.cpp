@@ -1,17 +1,16 @@
 #include "graphs/polar/GraphPrint.h"
 
 #include "base/RoundEven.h"
-#include "widgets/QtColour.h"
 #include "graphs/polar/PolarGraph.h"
 #include "graphs/polar/PolarPainter.h"
 #include "graphs/polar/store/PolarGrid.h"
 #include "graphs/polar/store/PolarPlot.h"
 #include "platform/PrinterPage.h"
+#include "widgets/QtColour.h"
 
 #include <QPainter>
 
-namespace
-{
+namespace {
 // Puts the graph's settings back as they were on the screen, and the page's font, pen and brush
 // as the caller left them, however the printing ends.
 class PrintStateGuard
@@ -24,8 +23,7 @@ public:
           m_font(page.Font()),
           m_pen(page.Painter().pen()),
           m_brush(page.Painter().brush())
-    {
-    }
+    {}
     ~PrintStateGuard()
     {
         m_store.Settings() = m_settings;

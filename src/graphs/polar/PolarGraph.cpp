@@ -4,17 +4,18 @@
 #include "base/RoundEven.h"
 #include "graphs/common/painting/FontTextMeasure.h"
 #include "graphs/common/painting/GraphCursorPanel.h"
-#include "widgets/QtColour.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "graphs/polar/PolarPainter.h"
 #include "graphs/polar/store/PolarGrid.h"
 #include "graphs/polar/store/PolarPlot.h"
+#include "widgets/QtColour.h"
 
 #include <QMenu>
 #include <QPainter>
 
 PolarGraph::PolarGraph(PolarCurveStore& store, const LanguageTexts& texts, QWidget* parent)
-    : InteractiveGraph(texts, parent), m_store(store)
+    : InteractiveGraph(texts, parent),
+      m_store(store)
 {
     m_store.SetPainter(this);
     connect(&m_store, &PolarCurveStore::HistoryCleared, this, &PolarGraph::HistoryCleared);
@@ -23,15 +24,9 @@ PolarGraph::PolarGraph(PolarCurveStore& store, const LanguageTexts& texts, QWidg
     BuildMenu();
 }
 
-PolarGraph::~PolarGraph()
-{
-    m_store.SetPainter(nullptr);
-}
+PolarGraph::~PolarGraph() { m_store.SetPainter(nullptr); }
 
-QSize PolarGraph::PaintSize() const
-{
-    return m_exportSize.isValid() ? m_exportSize : size();
-}
+QSize PolarGraph::PaintSize() const { return m_exportSize.isValid() ? m_exportSize : size(); }
 
 QFont PolarGraph::LabelFont() const
 {
@@ -53,8 +48,8 @@ void PolarGraph::PaintBeneathCurves(PolarCurveStore& store)
     const FontTextMeasure measure(labels, twips);
     PolarGraphSettings& s = store.Settings();
     const QSize logical = PaintSize();
-    const PolarPlot plot =
-        LayOutPolarPlot(s, twips.ToTwipsX(logical.width()), twips.ToTwipsY(logical.height()), measure);
+    const PolarPlot plot = LayOutPolarPlot(s, twips.ToTwipsX(logical.width()), twips.ToTwipsY(logical.height()),
+                                           measure);
     s.PlotRadius = plot.Radius;
     s.PlotCenterX = plot.CenterX;
     s.PlotCenterY = plot.CenterY;
@@ -102,8 +97,7 @@ void PolarGraph::PaintCurves(PolarCurveStore& store)
 void PolarGraph::PlaceToolbox()
 {
     const TwipsScale twips = Twips();
-    m_toolbox->move(twips.RoundToPixelsX(ToTwipsX(width()) - ToolboxStrip::WidthTwips - 90),
-                    twips.RoundToPixelsY(60));
+    m_toolbox->move(twips.RoundToPixelsX(ToTwipsX(width()) - ToolboxStrip::WidthTwips - 90), twips.RoundToPixelsY(60));
 }
 
 void PolarGraph::paintEvent(QPaintEvent*)

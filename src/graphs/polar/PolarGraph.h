@@ -8,6 +8,7 @@
 #include <QLineF>
 #include <QPixmap>
 #include <QWidget>
+
 #include <array>
 #include <cstdint>
 #include <memory>

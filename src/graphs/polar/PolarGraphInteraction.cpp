@@ -1,26 +1,24 @@
 // The interactive side of the polar graph: the cursor panel and line, the toolbox, the popup menu,
 // mouse presses, drags and the arrow keys.
-#include "graphs/polar/PolarGraph.h"
-
 #include "base/LanguageTexts.h"
 #include "base/RoundEven.h"
 #include "graphs/common/CursorPanelLayout.h"
 #include "graphs/common/painting/AlphaBlendRect.h"
 #include "graphs/common/painting/FontTextMeasure.h"
 #include "graphs/common/painting/GraphCursorPanel.h"
-#include "widgets/QtColour.h"
 #include "graphs/common/painting/ToolboxStrip.h"
+#include "graphs/polar/PolarGraph.h"
 #include "graphs/polar/store/PolarCursor.h"
 #include "graphs/polar/store/PolarPlot.h"
 #include "platform/ModalPresenter.h"
+#include "widgets/QtColour.h"
 
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
-namespace
-{
+namespace {
 enum MenuEntry { ClearHistoryEntry, CopyImageEntry, CopyCurvesEntry, SaveImageEntry, PropertiesEntry };
 constexpr int BackdropOpacity = 30; // percent of the diagram over the plot colour
 }
@@ -45,10 +43,7 @@ void PolarGraph::BuildMenu()
     entry(PropertiesEntry, [this] { ShowProperties(); });
 }
 
-void PolarGraph::ClearHistory()
-{
-    m_store.ClearHistory();
-}
+void PolarGraph::ClearHistory() { m_store.ClearHistory(); }
 
 void PolarGraph::ToggleCursorPanel()
 {
@@ -116,8 +111,8 @@ std::int16_t PolarGraph::AngleFromMouse(std::int32_t x, std::int32_t y) const
 QLineF PolarGraph::CursorLinePixels() const
 {
     const TwipsScale twips = Twips();
-    return {twips.ToPixelsX(m_cursorLine.x1()), twips.ToPixelsY(m_cursorLine.y1()),
-            twips.ToPixelsX(m_cursorLine.x2()), twips.ToPixelsY(m_cursorLine.y2())};
+    return {twips.ToPixelsX(m_cursorLine.x1()), twips.ToPixelsY(m_cursorLine.y1()), twips.ToPixelsX(m_cursorLine.x2()),
+            twips.ToPixelsY(m_cursorLine.y2())};
 }
 
 void PolarGraph::SetCursorAngle(int angle)
@@ -215,7 +210,4 @@ bool PolarGraph::HandleKey(int key)
     return true;
 }
 
-void PolarGraph::PositionTyped()
-{
-    SetCursorAngle(TypedCursorAngle(m_panel->FrequencyBox().text()));
-}
+void PolarGraph::PositionTyped() { SetCursorAngle(TypedCursorAngle(m_panel->FrequencyBox().text())); }

@@ -1,18 +1,15 @@
 // The polar graph outside the screen: its picture on the clipboard and in image files, its data
 // table on the clipboard.
-#include "graphs/polar/PolarGraph.h"
-
 #include "base/LanguageTexts.h"
 #include "engine/AppState.h"
 #include "files/MessageBoxService.h"
 #include "graphs/common/painting/ConfirmImageFileName.h"
 #include "graphs/common/painting/ImageFileWriter.h"
+#include "graphs/polar/PolarGraph.h"
 #include "graphs/polar/store/PolarCurvesTable.h"
 #include "platform/Clipboard.h"
 
-
-namespace
-{
+namespace {
 constexpr int ClipboardWidth = 640;
 constexpr int ClipboardHeight = 800;
 constexpr int FileWidth = 600;

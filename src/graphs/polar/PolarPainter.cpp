@@ -1,15 +1,15 @@
 #include "graphs/polar/PolarPainter.h"
 
 #include "base/RoundEven.h"
-#include "widgets/QtColour.h"
 #include "graphs/polar/store/PolarPlot.h"
+#include "widgets/QtColour.h"
 
 #include <QPainter>
 #include <QRadialGradient>
+
 #include <cmath>
 
-namespace
-{
+namespace {
 QPen SolidPen(GraphColour colour, int width)
 {
     return QPen(ToQColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);

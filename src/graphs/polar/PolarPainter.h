@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QRectF>
+
 #include <utility>
 #include <vector>
 
@@ -29,9 +30,10 @@ class PolarPainter
 {
 public:
     PolarPainter(QPainter& painter, const TwipsScale& twips, PolarPens pens = {})
-        : m_painter(painter), m_twips(twips), m_pens(std::move(pens))
-    {
-    }
+        : m_painter(painter),
+          m_twips(twips),
+          m_pens(std::move(pens))
+    {}
 
     // Clears to BackColor; with a positive radius, fills the plot area with the radial gradient
     // or, unless the span closes the circle, with a pie sector outlined in GridColor.

@@ -1,25 +1,24 @@
 // The exchange between the polar graph and its properties window: filling the window from the
 // graph, showing it, and writing its values back after OK.
-#include "graphs/polar/PolarGraph.h"
-
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
 #include "base/RoundEven.h"
 #include "engine/AppState.h"
-#include "widgets/QtColour.h"
+#include "graphs/polar/PolarGraph.h"
 #include "graphs/polar/frmPolarGraphPreferences.h"
 #include "platform/ModalPresenter.h"
+#include "widgets/QtColour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
 #include <algorithm>
 #include <optional>
 
-namespace
-{
+namespace {
 // A level list holds its entries (decibels only) and shows the value with its unit as text.
 void FillLevelList(QComboBox& list, const QStringList& decibelEntries, float value, const QString& udm)
 {
@@ -62,8 +61,8 @@ void PolarGraph::ShowProperties()
         any = true;
         frmPolarGraphPreferences::CurveRow& row = window.CreateRow(i);
         frmPolarGraphPreferences::SetBackground(*row.txtCurva, ToQColor(s.GraphBackColor));
-        for (QWidget* control : std::initializer_list<QWidget*>{row.ChkCurva, row.txtCurva, row.TxtSpessore,
-                                                                row.chkPermanent})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{row.ChkCurva, row.txtCurva, row.TxtSpessore, row.chkPermanent})
             control->move(control->x(), window.Twips().RoundToPixelsY(top));
         row.ChkCurva->show();
         row.txtCurva->show();
@@ -94,8 +93,8 @@ void PolarGraph::ShowProperties()
             span.setCurrentIndex(k);
             break;
         }
-    FillLevelList(*window.cmbRMin, {QStringLiteral("0 dB"), QStringLiteral("50 dB"), QStringLiteral("100 dB")},
-                  s.RMin, s.UDM);
+    FillLevelList(*window.cmbRMin, {QStringLiteral("0 dB"), QStringLiteral("50 dB"), QStringLiteral("100 dB")}, s.RMin,
+                  s.UDM);
     FillLevelList(*window.cmbRRange, {QStringLiteral("10 dB"), QStringLiteral("50 dB"), QStringLiteral("100 dB")},
                   s.RRange, s.UDM);
     window.TxtTitle->setText(s.Title.trimmed());

@@ -7,7 +7,7 @@ QString CLocaleInfo::LocaleInfo(int itemType) const
     // Qt's native name of English is the regional variant ("American English"); the language's
     // own plain name is what the program compares with its file names.
     QString language = m_locale.language() == QLocale::English ? QStringLiteral("English")
-                                                              : m_locale.nativeLanguageName();
+                                                               : m_locale.nativeLanguageName();
     if (language.isEmpty())
         language = QLocale::languageToString(m_locale.language());
     if (!language.isEmpty())

@@ -8,12 +8,15 @@
 
 #include <QDir>
 #include <QFile>
+
 #include <cmath>
 #include <limits>
 
 clsLanguageSupport::clsLanguageSupport(QString programFolder, std::function<QString()> systemLanguageName,
                                        AppState* state)
-    : m_programFolder(std::move(programFolder)), m_systemLanguageName(std::move(systemLanguageName)), m_state(state)
+    : m_programFolder(std::move(programFolder)),
+      m_systemLanguageName(std::move(systemLanguageName)),
+      m_state(state)
 {
     if (!m_systemLanguageName)
         m_systemLanguageName = [] { return CLocaleInfo().LocaleInfo(CLocaleInfo::LOCALE_SLANGUAGE); };
@@ -21,8 +24,8 @@ clsLanguageSupport::clsLanguageSupport(QString programFolder, std::function<QStr
 
 void clsLanguageSupport::ListLanguageFiles()
 {
-    const QStringList names = QDir(m_programFolder).entryList({QStringLiteral("*.lng")}, QDir::Files,
-                                                             QDir::Name | QDir::IgnoreCase);
+    const QStringList names
+        = QDir(m_programFolder).entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     m_languages.fill(QString());
     m_languagesCount = 0;
     for (const QString& name : names) {
@@ -79,10 +82,7 @@ QString clsLanguageSupport::LanguageString(int index) const
     return m_strings[index];
 }
 
-QString clsLanguageSupport::CurrentLanguage() const
-{
-    return Language(m_currentLanguageIndex);
-}
+QString clsLanguageSupport::CurrentLanguage() const { return Language(m_currentLanguageIndex); }
 
 QString clsLanguageSupport::Language(int index) const
 {
@@ -121,10 +121,9 @@ bool clsLanguageSupport::ReadLanguageStrings(const QString& fileName)
     int count = 0;
     while (count < MaxEntries && !reader.AtEnd()) {
         const WrittenField number = reader.Next();
-        const bool numberFits = number.kind == WrittenField::Kind::Number &&
-                                number.number == std::floor(number.number) &&
-                                number.number >= std::numeric_limits<int16_t>::min() &&
-                                number.number <= std::numeric_limits<int16_t>::max();
+        const bool numberFits = number.kind == WrittenField::Kind::Number && number.number == std::floor(number.number)
+            && number.number >= std::numeric_limits<int16_t>::min()
+            && number.number <= std::numeric_limits<int16_t>::max();
         if (!numberFits || reader.AtEnd())
             break; // a damaged entry or a file ending inside one: keep what was read so far
         const WrittenField text = reader.Next();

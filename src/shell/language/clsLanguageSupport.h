@@ -20,8 +20,7 @@ public:
     // programFolder: where the .lng files are. systemLanguageName: the full name of the system
     // language ("Italiano (Italia)"); by default asked of the platform. state, when given,
     // receives the routine and file being read for the error reporter.
-    explicit clsLanguageSupport(QString programFolder,
-                                std::function<QString()> systemLanguageName = {},
+    explicit clsLanguageSupport(QString programFolder, std::function<QString()> systemLanguageName = {},
                                 AppState* state = nullptr);
 
     void Initialize();

@@ -1,24 +1,23 @@
-#include "editors/crossover/FilterWindowFixture.h"
-
 #include "editors/crossover/CompensationSchematic.h"
 #include "editors/crossover/CompensationViewFactory.h"
+#include "editors/crossover/FilterWindowFixture.h"
 #include "engine/CompensationNetworks.h"
 #include "engine/CurvaGrafico.h"
-#include "graphs/bode/store/BodeCurveStore.h"
-#include "widgets/QtColour.h"
 #include "engine/NumericHelpers.h"
-#include "widgets/ResultsColours.h"
+#include "graphs/bode/store/BodeCurveStore.h"
 #include "support/LocaleScope.h"
+#include "widgets/QtColour.h"
+#include "widgets/ResultsColours.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 // The designed three-way project of the filter-window fixture with real drivers.
 struct CompensationView
@@ -81,9 +80,7 @@ TEST(CompensationView, PanelCaptionsReadOnTheirWayColours)
     t.f.windows.SetWayColour(0, 0x202020); // dark: white caption
     t.f.windows.SetWayColour(1, 0xF0F0F0); // light: black caption
     const auto view = t.Open();
-    const auto captionColour = [&](int way) {
-        return view->lblRete[way]->palette().color(QPalette::WindowText);
-    };
+    const auto captionColour = [&](int way) { return view->lblRete[way]->palette().color(QPalette::WindowText); };
     EXPECT_EQ(captionColour(0), QColor(Qt::white));
     EXPECT_EQ(captionColour(1), QColor(Qt::black));
     EXPECT_EQ(view->picCaptionRete[0]->palette().color(QPalette::Window), QColor(0x20, 0x20, 0x20));
@@ -152,8 +149,7 @@ TEST(CompensationView, TheSchematicIsMarkedForPrintingAtItsDesignPlaces)
 
 } // namespace
 
-namespace
-{
+namespace {
 
 // A three-way project whose midrange has no Re, written to the build folder for a look.
 TEST(CompensationViewPicture, ThreeWaysWithoutOneRe)

@@ -1,17 +1,17 @@
 #include "editors/crossover/FilterWindowFixture.h"
-
 #include "editors/crossover/LadderCellText.h"
 #include "editors/crossover/frmCalcoloCrossover2.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/Recompute.h"
-#include "widgets/BalloonTip.h"
 #include "shell/WindowlessShell.h"
+#include "widgets/BalloonTip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,10 +56,7 @@ struct RecordingShell : WindowlessShell, DriverEditorFactory
     std::function<void(int)> editorOk;
 };
 
-bool Marked(const QWidget* field)
-{
-    return field->palette().color(QPalette::Base) == QColor(204, 0, 0);
-}
+bool Marked(const QWidget* field) { return field->palette().color(QPalette::Base) == QColor(204, 0, 0); }
 
 // The open three-way project of the filter-window fixture, with alignment texts that the synthesis
 // tells apart, and the dialog on it.
@@ -160,10 +157,10 @@ TEST(CrossoverDesignDialog, FrequencyRulesMarkTheirBoxAndOnlySpacingShowsTheBall
         bool balloon;
     };
     const Case cases[] = {
-        {2, "20", "", -1, false},         {2, "20000", "", -1, false},    {2, "19.9", "", 0, false},
-        {2, "20001", "", 0, false},       {2, "", "", 0, false},          {3, "3000", "1499", -1, false},
-        {3, "3000", "1500", 1, true},     {3, "3000", "20001", 1, true},  {3, "3000", "19", 1, false},
-        {3, "3000", "0", 1, false},       {3, "3000", "-5", 1, false},
+        {2, "20", "", -1, false},     {2, "20000", "", -1, false},   {2, "19.9", "", 0, false},
+        {2, "20001", "", 0, false},   {2, "", "", 0, false},         {3, "3000", "1499", -1, false},
+        {3, "3000", "1500", 1, true}, {3, "3000", "20001", 1, true}, {3, "3000", "19", 1, false},
+        {3, "3000", "0", 1, false},   {3, "3000", "-5", 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ways) + " ways, " + c.upper + " / " + c.lower);
@@ -197,16 +194,16 @@ TEST(CrossoverDesignDialog, PeakAndReRulesRefuseOnTheirBoxes)
         int marked; // -1 passes; 3 the peak box, else the way's Re box
     };
     const Case cases[] = {
-        {2, "custom", "3", {"6", "6", "6"}, -1},    {2, "custom", "3.01", {"6", "6", "6"}, 3},
-        {2, "custom", "-0.1", {"6", "6", "6"}, 3},  {2, "apc", "junk", {"6", "6", "6"}, -1},
-        {2, "cpc", "9", {"6", "6", "6"}, -1},       {2, "apc", "", {"-1", "6", "6"}, 0},
-        {2, "apc", "", {"0", "6", "6"}, 0},         {2, "apc", "", {"6", "6", "0"}, 2},
-        {2, "apc", "", {"6", "6", "-2"}, 2},        {3, "apc", "", {"6", "0", "6"}, 1},
+        {2, "custom", "3", {"6", "6", "6"}, -1},   {2, "custom", "3.01", {"6", "6", "6"}, 3},
+        {2, "custom", "-0.1", {"6", "6", "6"}, 3}, {2, "apc", "junk", {"6", "6", "6"}, -1},
+        {2, "cpc", "9", {"6", "6", "6"}, -1},      {2, "apc", "", {"-1", "6", "6"}, 0},
+        {2, "apc", "", {"0", "6", "6"}, 0},        {2, "apc", "", {"6", "6", "0"}, 2},
+        {2, "apc", "", {"6", "6", "-2"}, 2},       {3, "apc", "", {"6", "0", "6"}, 1},
         {2, "apc", "", {"6", "0", "6"}, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.ways) + " ways " + c.option + " peak '" + c.peak + "' Re " + c.re[0] + " " +
-                     c.re[1] + " " + c.re[2]);
+        SCOPED_TRACE(std::to_string(c.ways) + " ways " + c.option + " peak '" + c.peak + "' Re " + c.re[0] + " "
+                     + c.re[1] + " " + c.re[2]);
         CrossoverDialog f;
         f.Design(c.ways, 3000, 400);
         frmCalcoloCrossover2& d = f.Open();
@@ -415,7 +412,8 @@ TEST(CrossoverDesignDialog, AThreeWayDesignShowsTheSynthesisedCellsAndItsCurvesM
     for (int curve = 0; curve < 18; ++curve)
         for (int point = 0; point <= direct.response.Points(); point += 25) {
             ASSERT_EQ(f.m.response.Curves(curve, point), direct.response.Curves(curve, point)) << curve << " " << point;
-            ASSERT_EQ(f.m.impedance.Curves(curve, point), direct.impedance.Curves(curve, point)) << curve << " " << point;
+            ASSERT_EQ(f.m.impedance.Curves(curve, point), direct.impedance.Curves(curve, point))
+                << curve << " " << point;
         }
 }
 

@@ -1,8 +1,8 @@
 #include "editors/crossover/FilterWindowFixture.h"
-
 #include "engine/EnvironmentIndex.h"
 
 #include <QLabel>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,5 +1,4 @@
 #include "editors/crossover/FilterWindowFixture.h"
-
 #include "editors/crossover/LadderCellText.h"
 #include "engine/CurvaGrafico.h"
 #include "platform/QtPointerControl.h"
@@ -7,6 +6,7 @@
 #include <QCheckBox>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 TEST(FilterWindowCommit, ElementsReadBackAsZeroTakeTheNeutralValueOfTheirPosition)
@@ -20,8 +20,8 @@ TEST(FilterWindowCommit, ElementsReadBackAsZeroTakeTheNeutralValueOfTheirPositio
         const char* shown;
     };
     const Case cases[] = {
-        {"L", 1, "", 0.01f, "0.01 mH"},   {"L", 2, "", 100.0f, "100.00 mH"}, {"C", 3, "0", 100.0f, "100.00 µF"},
-        {"C", 4, "0", 0.01f, "0.01 µF"},  {"R", 2, "", 100.0f, "100.00 Ω"},  {"R", 1, "abc", 0.01f, "0.01 Ω"},
+        {"L", 1, "", 0.01f, "0.01 mH"},   {"L", 2, "", 100.0f, "100.00 mH"},   {"C", 3, "0", 100.0f, "100.00 µF"},
+        {"C", 4, "0", 0.01f, "0.01 µF"},  {"R", 2, "", 100.0f, "100.00 Ω"},    {"R", 1, "abc", 0.01f, "0.01 Ω"},
         {"L", 3, "2,2", 2.2f, "2.20 mH"}, {"C", 6, "3.3 µF", 3.3f, "3.30 µF"},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,10 @@
 #include "editors/crossover/FilterWindowFixture.h"
-
 #include "editors/crossover/FilterWindowFrame.h"
 #include "widgets/ShapeForm.h"
 
 #include <QCheckBox>
 #include <QLabel>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,9 +63,9 @@ TEST(FilterWindowDisplay, TheLastSeriesPositionShowsNothingAndTheSchematicEndsAf
     f.Reload(0);
     frmFiltro& w = f.W(0);
     EXPECT_EQ(w.imgR[7]->picture().cacheKey(), f.windows.Pictures().imgCAOrizz().cacheKey());
-    for (QWidget* hidden : {static_cast<QWidget*>(w.imgR[7]), static_cast<QWidget*>(w.imgZ[5]),
-                            static_cast<QWidget*>(w.imgCC[5]), static_cast<QWidget*>(w.linZa2[6]),
-                            static_cast<QWidget*>(w.linZa1[7])})
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(w.imgR[7]), static_cast<QWidget*>(w.imgZ[5]), static_cast<QWidget*>(w.imgCC[5]),
+          static_cast<QWidget*>(w.linZa2[6]), static_cast<QWidget*>(w.linZa1[7])})
         EXPECT_FALSE(hidden->isVisibleTo(&w));
 }
 

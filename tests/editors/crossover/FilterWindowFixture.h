@@ -1,14 +1,13 @@
 #pragma once
-#include "support/TestEngine.h"
-
+#include "editors/crossover/DriverEditorFactory.h"
+#include "editors/crossover/FilterWindowOrder.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/UndoImage.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/ProjectOperations.h"
-#include "editors/crossover/DriverEditorFactory.h"
 #include "platform/QtClipboard.h"
-#include "editors/crossover/FilterWindowOrder.h"
+#include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/ShortcutHandler.h"
 
@@ -16,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+
 #include <functional>
 #include <memory>
 #include <vector>

@@ -1,5 +1,4 @@
 #include "editors/crossover/FilterWindowFixture.h"
-
 #include "engine/EnvironmentIndex.h"
 
 #include <QApplication>
@@ -7,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,8 +72,11 @@ TEST(FilterWindowFrame, TheCaptionStripMovesTheWindowOnlyWithTheLeftButtonInFree
         Qt::MouseButton button;
         bool moves;
     };
-    const Case cases[] = {{2, Qt::LeftButton, true},  {3, Qt::LeftButton, false}, {4, Qt::LeftButton, false},
-                          {5, Qt::LeftButton, false}, {2, Qt::RightButton, false}};
+    const Case cases[] = {{2, Qt::LeftButton, true},
+                          {3, Qt::LeftButton, false},
+                          {4, Qt::LeftButton, false},
+                          {5, Qt::LeftButton, false},
+                          {2, Qt::RightButton, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout * 10 + (c.button == Qt::LeftButton ? 1 : 2));
         QMdiArea area;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPainter>
+
 #include <gtest/gtest.h>
 
 // The three windows of a designed three-way project, the midrange switched off, drawn one below

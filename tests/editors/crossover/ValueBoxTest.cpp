@@ -1,18 +1,16 @@
 #include "editors/crossover/FilterWindowFixture.h"
-
 #include "engine/CurvaGrafico.h"
+#include "support/LocaleScope.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSignalSpy>
-#include "support/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
 
 int BorderedBoxes(frmFiltro& w)
 {

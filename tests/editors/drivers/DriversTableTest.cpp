@@ -1,5 +1,4 @@
 #include "editors/drivers/LoudspeakerEditorFixture.h"
-
 #include "editors/drivers/frmLoudspeakers.h"
 #include "engine/GeometryChain.h"
 #include "engine/ProjectOperations.h"
@@ -8,17 +7,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
-#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
-namespace
-{
+namespace {
 
 // The drivers table over the fixture's designed three-way project (all three drivers defined).
 struct DriversTable
@@ -75,8 +74,8 @@ TEST(DriversTable, TheCheckMarksOnlyTheFirstRefusedCellTweeterFirst)
     };
     const Case cases[] = {
         {{{1, 9, "120"}, {0, 8, "0"}}, std::pair{0, 8}}, // the tweeter's column is checked first
-        {{{2, 4, "20000"}}, std::pair{2, 4}},             // Fs = Fa is reported on the Fs row
-        {{{2, 7, "0"}}, std::pair{2, 4}},                 // so is an Fa of 0
+        {{{2, 4, "20000"}}, std::pair{2, 4}},            // Fs = Fa is reported on the Fs row
+        {{{2, 7, "0"}}, std::pair{2, 4}},                // so is an Fa of 0
         {{{1, 7, "1000000"}}, std::pair{1, 7}},
         {{{1, 7, "999999"}}, std::nullopt},
         {{{0, 9, "59.5"}}, std::pair{0, 9}},
@@ -143,9 +142,8 @@ TEST(DriversTable, ArrowKeysMoveTheEditorWithinTheDataCells)
         int toRow, toColumn;
     };
     const Case cases[] = {
-        {1, 2, Qt::Key_Up, 1, 2},     {11, 2, Qt::Key_Down, 11, 2}, {5, 1, Qt::Key_Left, 5, 1},
-        {5, 3, Qt::Key_Right, 5, 3},  {5, 2, Qt::Key_Up, 4, 2},     {5, 2, Qt::Key_Down, 6, 2},
-        {5, 2, Qt::Key_Left, 5, 1},   {5, 2, Qt::Key_Right, 5, 3},
+        {1, 2, Qt::Key_Up, 1, 2}, {11, 2, Qt::Key_Down, 11, 2}, {5, 1, Qt::Key_Left, 5, 1}, {5, 3, Qt::Key_Right, 5, 3},
+        {5, 2, Qt::Key_Up, 4, 2}, {5, 2, Qt::Key_Down, 6, 2},   {5, 2, Qt::Key_Left, 5, 1}, {5, 2, Qt::Key_Right, 5, 3},
     };
     for (const Case& c : cases) {
         DriversTable d;
@@ -215,8 +213,8 @@ TEST(DriversTable, OkStoresTheTableSynthesisesDefinedDriversAndRecomputesOnce)
     }
     EXPECT_EQ(d.t.State().CurveAltoparlanti(1).Valore(0)(100), -999) << "no synthesis without Re";
     const DatiAltoparlante& midrange = p.Altoparlante(1);
-    for (int16_t flag : {midrange.Definito, midrange.CurveDisponibili, midrange.RispostaPresente,
-                         midrange.ImpedenzaPresente})
+    for (int16_t flag :
+         {midrange.Definito, midrange.CurveDisponibili, midrange.RispostaPresente, midrange.ImpedenzaPresente})
         EXPECT_EQ(flag, RecordFalse);
     EXPECT_EQ(p.Via(1).Attiva, RecordFalse);
     EXPECT_EQ(d.t.f.W(1).lblTipo->text(), "Re = 0!");
@@ -282,8 +280,7 @@ TEST(DriversTable, UntouchedCellsKeepTheirStoredValuesBitForBit)
 
 } // namespace
 
-namespace
-{
+namespace {
 
 // The table after OK refused the midrange's Fs, written to the build folder for a look.
 TEST(DriversTablePicture, ARefusedCell)
@@ -299,8 +296,8 @@ TEST(DriversTablePicture, ARefusedCell)
     QApplication::processEvents();
     const QImage picture = d.dialog->grab().toImage();
     picture.save(QStringLiteral(TARVO_BINARY_DIR "/drivers-table.png"));
-    const QPoint editor =
-        d.Editor().mapTo(d.dialog.get(), d.Editor().rect().center() + QPoint(d.Editor().width() / 3, 0));
+    const QPoint editor = d.Editor().mapTo(d.dialog.get(),
+                                           d.Editor().rect().center() + QPoint(d.Editor().width() / 3, 0));
     EXPECT_EQ(picture.pixelColor(editor), QColor(204, 0, 0)) << "the refused cell's editor in red";
     EXPECT_TRUE(d.dialog->rtbDescrizione->toPlainText().startsWith("Upper roll-off Fa (Hz)"))
         << "the help of the row chosen last";

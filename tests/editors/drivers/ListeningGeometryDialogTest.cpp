@@ -1,5 +1,4 @@
 #include "editors/crossover/FilterWindowFixture.h"
-
 #include "editors/drivers/GeometrySideView.h"
 #include "editors/drivers/frmSistema.h"
 #include "engine/NumericHelpers.h"
@@ -10,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,15 +17,9 @@
 
 namespace {
 
-bool Marked(const QWidget* field)
-{
-    return field->palette().color(QPalette::Base) == QColor(204, 0, 0);
-}
+bool Marked(const QWidget* field) { return field->palette().color(QPalette::Base) == QColor(204, 0, 0); }
 
-QString OneDecimal(double value)
-{
-    return FormatDecimals(value, 1);
-}
+QString OneDecimal(double value) { return FormatDecimals(value, 1); }
 
 // An open three-way project with its filter windows loaded, tweeter and listening point at 110 cm,
 // 100 cm apart, and the dialog on it, shown and active so that the boxes take the focus.
@@ -59,7 +53,10 @@ struct GeometryDialog : FilterWindowFixture
         QCoreApplication::processEvents();
         box->setText(text);
     }
-    void SetSystem(int index, double value) { m.P().Sistema.Valore(index) = Variant::Single(static_cast<float>(value)); }
+    void SetSystem(int index, double value)
+    {
+        m.P().Sistema.Valore(index) = Variant::Single(static_cast<float>(value));
+    }
     void SwitchOff(int way)
     {
         m.state.AggiornamentoInCorso = true;
@@ -131,8 +128,12 @@ TEST(ListeningGeometryDialog, OkChecksTheValuesInOrderAndMarksTheFirstWrongBox)
         d.txtAssorbimentoPavimento->setText(QString::fromLatin1(c.floor));
         d.cmdOk_Click();
         EXPECT_EQ(f.m.state.DialogCancelled, c.refused);
-        const QLineEdit* boxes[] = {nullptr,           d.txtAltezza_mic,          d.txtAltezza_tw,
-                                    d.txtAngoloOrizzontale, d.txtVolumeAmbiente, d.txtAssorbimentoAmbiente,
+        const QLineEdit* boxes[] = {nullptr,
+                                    d.txtAltezza_mic,
+                                    d.txtAltezza_tw,
+                                    d.txtAngoloOrizzontale,
+                                    d.txtVolumeAmbiente,
+                                    d.txtAssorbimentoAmbiente,
                                     d.txtAssorbimentoPavimento};
         for (int b = Height; b <= Floor; ++b)
             EXPECT_EQ(Marked(boxes[b]), b == c.marked) << b;
@@ -153,11 +154,10 @@ TEST(ListeningGeometryDialog, WaysSwitchedOffHideTheirElementsAndInactiveWaysDis
     frmSistema& d = f.Open();
     GeometrySideView& view = *d.picSistema;
 
-    for (QWidget* hidden : std::initializer_list<QWidget*>{d.txtDistanza_tw[1], d.txtOffset_tw[1], d.lblRitardo_mic[1],
-                                                            d.lblTipo[1], d.lblOffset_tw[1], d.lblDistanza_mic[1],
-                                                            d.lblAngolo_Verticale_mic[1], d.lblOffsetPlus[1],
-                                                            d.lblOffsetMinus[1], d.lblDistanza_Tw[1],
-                                                            d.lblRitardo_mic[0], d.lblTipo[0]})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             d.txtDistanza_tw[1], d.txtOffset_tw[1], d.lblRitardo_mic[1], d.lblTipo[1], d.lblOffset_tw[1],
+             d.lblDistanza_mic[1], d.lblAngolo_Verticale_mic[1], d.lblOffsetPlus[1], d.lblOffsetMinus[1],
+             d.lblDistanza_Tw[1], d.lblRitardo_mic[0], d.lblTipo[0]})
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_FALSE(view.SpeakerVisible(1));
     for (SideViewLine line :

@@ -1,12 +1,12 @@
 #pragma once
 #include "editors/crossover/FilterWindowFixture.h"
-
 #include "editors/drivers/frmLoudspeaker.h"
 #include "engine/DriverCurves.h"
 #include "files/WindowPlacementFile.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+
 #include <memory>
 
 // A designed three-way project with its three filter windows loaded, each way's driver a real
@@ -40,8 +40,9 @@ struct LoudspeakerEditorFixture
 
     LoudspeakerEditorServices Services()
     {
-        return {f.m.state, f.m.engine, f.m.language, f.shared,
-                [this](int way) { return f.windows.FinestraFiltro(way); }, placement};
+        return {
+            f.m.state, f.m.engine, f.m.language, f.shared, [this](int way) { return f.windows.FinestraFiltro(way); },
+            placement};
     }
 
     frmLoudspeaker& Open(int way)

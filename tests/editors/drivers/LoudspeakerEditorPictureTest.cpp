@@ -1,11 +1,11 @@
 #include "editors/drivers/LoudspeakerEditorFixture.h"
-
 #include "graphs/bode/BodeGraph.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <QTextEdit>
+
 #include <gtest/gtest.h>
 
 // The editor on the midrange of a three-way project after a check, with the Re field focused;

@@ -1,5 +1,4 @@
 #include "editors/drivers/LoudspeakerEditorFixture.h"
-
 #include "engine/EnvironmentIndex.h"
 #include "engine/GeometryChain.h"
 #include "engine/PistonDirectivity.h"
@@ -8,8 +7,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <algorithm>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 void ValidFields(LoudspeakerEditorFixture& t)
 {
     const std::pair<int, const char*> values[] = {
-        {ParNome, "Test"}, {ParD, "120"}, {ParRe, "6"},   {ParLe, "0.5"}, {ParFs, "50"},  {ParQts, "0.4"},
+        {ParNome, "Test"}, {ParD, "120"},  {ParRe, "6"},    {ParLe, "0.5"}, {ParFs, "50"},      {ParQts, "0.4"},
         {ParQms, "3"},     {ParSpl, "90"}, {ParFa, "5000"}, {ParQa, "0.7"}, {ParPendenza, "0"},
     };
     for (const auto& [parameter, text] : values)
@@ -62,8 +63,8 @@ TEST(LoudspeakerEditor, EachCheckMarksItsFieldOrPasses)
         for (const auto& [parameter, text] : c.fields)
             t.Set(parameter, QString::fromLatin1(text));
         t.editor->VerificaECalcola();
-        const std::string what = "case marking " + std::to_string(c.marked) + ", first field " +
-                                 std::to_string(c.fields.front().first);
+        const std::string what = "case marking " + std::to_string(c.marked) + ", first field "
+            + std::to_string(c.fields.front().first);
         EXPECT_EQ(t.State().DialogCancelled, c.marked >= 0) << what;
         EXPECT_EQ(t.MarkedFields(), c.marked >= 0 ? std::vector<int>{c.marked} : std::vector<int>{}) << what;
     }
@@ -200,8 +201,8 @@ TEST(LoudspeakerEditor, OkWritesOnlyTheEditedParametersThenRecomputesEverything)
     e.cmdOk_Click();
     ASSERT_FALSE(t.State().DialogCancelled);
 
-    const std::vector<int> edited{ParTipo, ParNome, ParD, ParFs, ParRe, ParQts, ParQms, ParSpl, ParLe, ParFLe,
-                                  ParQa,   ParFa,   ParPendenza};
+    const std::vector<int> edited{ParTipo, ParNome, ParD,   ParFs, ParRe, ParQts,     ParQms,
+                                  ParSpl,  ParLe,   ParFLe, ParQa, ParFa, ParPendenza};
     for (int i = 0; i <= 50; ++i) {
         if (std::find(edited.begin(), edited.end(), i) == edited.end()) {
             EXPECT_EQ(params(i), before.Altoparlante(2).Parametro(i)) << i;

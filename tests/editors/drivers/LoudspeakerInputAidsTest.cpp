@@ -1,7 +1,7 @@
 #include "editors/drivers/LoudspeakerEditorFixture.h"
-
-#include "widgets/ImageControl.h"
 #include "editors/drivers/LoudspeakerInputAids.h"
+#include "support/LocaleScope.h"
+#include "widgets/ImageControl.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
-#include "support/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +16,17 @@
 
 namespace {
 
-
 TEST(LoudspeakerInputAids, StepSizeFollowsTheValueBeforeTheStep)
 {
     LocaleScope c(QLocale::c());
-    const struct { const char* text; int direction; const char* result; } cases[] = {
-        {"9.9", 1, "10.00"}, {"10.00", 1, "11.00"}, {"200", -1, "190.00"}, {"199", 1, "200.00"},
-        {"1.00", -1, "0.90"}, {"0.90", 1, "0.91"},  {"0", -1, "-0.01"},   {"1000", 1, "1100.00"},
-        {"999", 1, "1009.00"}, {"-5", -1, "-5.10"},
+    const struct
+    {
+        const char* text;
+        int direction;
+        const char* result;
+    } cases[] = {
+        {"9.9", 1, "10.00"}, {"10.00", 1, "11.00"}, {"200", -1, "190.00"},  {"199", 1, "200.00"},  {"1.00", -1, "0.90"},
+        {"0.90", 1, "0.91"}, {"0", -1, "-0.01"},    {"1000", 1, "1100.00"}, {"999", 1, "1009.00"}, {"-5", -1, "-5.10"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SteppedValueText(QString::fromLatin1(c.text), c.direction), QString::fromLatin1(c.result)) << c.text;
@@ -173,9 +175,9 @@ TEST(LoudspeakerInputAids, TabWalksTheFieldsInTheirOrderSelectingEachOne)
 {
     LoudspeakerEditorFixture t;
     frmLoudspeaker& e = OpenActive(t, 2);
-    const std::vector<QWidget*> order{e.Field(ParNome), e.cmbTipo,          e.Field(ParD),  e.Field(ParRe),
-                                      e.Field(ParFs),   e.Field(ParQts),    e.Field(ParQms), e.Field(ParSpl),
-                                      e.Field(ParFa),   e.Field(ParQa),     e.Field(ParPendenza), e.Field(ParLe),
+    const std::vector<QWidget*> order{e.Field(ParNome), e.cmbTipo,       e.Field(ParD),        e.Field(ParRe),
+                                      e.Field(ParFs),   e.Field(ParQts), e.Field(ParQms),      e.Field(ParSpl),
+                                      e.Field(ParFa),   e.Field(ParQa),  e.Field(ParPendenza), e.Field(ParLe),
                                       e.cmdOk};
     e.Field(ParNome)->setFocus();
     for (std::size_t k = 1; k < order.size(); ++k) {

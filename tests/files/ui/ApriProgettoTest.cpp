@@ -1,9 +1,8 @@
-#include "files/ui/ProjectFlowFixture.h"
-
 #include "editors/crossover/frmFiltro.h"
 #include "files/ui/ApriProgetto.h"
 #include "files/ui/LastProjectFile.h"
 #include "files/ui/ProjectFileCommands.h"
+#include "files/ui/ProjectFlowFixture.h"
 #include "files/ui/frmSceltaSezioni.h"
 #include "support/FileBytes.h"
 
@@ -12,6 +11,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -214,10 +214,10 @@ TEST_F(OpenFlow, AFileThatIsNotTakenLeavesTheProjectAndItsWindowsAsTheyWere)
         QString path;
         bool cancelSections;
     };
-    for (const Case& c : {Case{"cancelled dialog", QString(), false}, Case{"missing", Path("none.qmt"), false},
-                          Case{"other extension", text, false}, Case{"unopenable", locked, false},
-                          Case{"newer version", newer, false}, Case{"short", shortFile, false},
-                          Case{"sections cancelled", tarvo, true}}) {
+    for (const Case& c :
+         {Case{"cancelled dialog", QString(), false}, Case{"missing", Path("none.qmt"), false},
+          Case{"other extension", text, false}, Case{"unopenable", locked, false}, Case{"newer version", newer, false},
+          Case{"short", shortFile, false}, Case{"sections cancelled", tarvo, true}}) {
         SCOPED_TRACE(c.name);
         if (c.path == locked && lockedReadable)
             continue;

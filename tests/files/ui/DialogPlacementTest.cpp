@@ -1,11 +1,11 @@
 #include "files/ui/ProjectFlowFixture.h"
-
 #include "files/ui/frmProprieta.h"
 #include "files/ui/frmSceltaSezioni.h"
 #include "shell/frmPreferenze.h"
 
 #include <QScreen>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 // The dialogs that open over the main window: project properties and the section choice centred

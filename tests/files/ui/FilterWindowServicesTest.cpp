@@ -1,12 +1,12 @@
-#include "editors/crossover/FilterWindowFixture.h"
-
-#include "files/ui/AggiornaMenu.h"
 #include "editors/crossover/CreaFinestreFiltro.h"
+#include "editors/crossover/FilterWindowFixture.h"
 #include "editors/crossover/ModificaAltoparlante.h"
+#include "files/ui/AggiornaMenu.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QPointer>
+
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,15 +1,16 @@
 #pragma once
+#include "editors/crossover/DriverEditorFactory.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "engine/FilterResponse.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/ProjectOperations.h"
+#include "files/FileFakes.h"
 #include "files/FileIO.h"
 #include "files/ImportaSezioni.h"
 #include "files/QmtProjectFile.h"
 #include "files/SystemFolders.h"
 #include "files/TarvoProjectFile.h"
 #include "files/UserFolders.h"
-#include "editors/crossover/DriverEditorFactory.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "platform/DocumentOpener.h"
@@ -17,9 +18,8 @@
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/WindowlessShell.h"
-#include "widgets/SharedPictures.h"
 #include "support/TestEngine.h"
-#include "files/FileFakes.h"
+#include "widgets/SharedPictures.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -35,7 +35,11 @@ struct RecordingPlate : ProjectNamePlate
 
 struct RecordingOpener : DocumentOpener
 {
-    bool Open(const QString& address) override { opened.append(address); return true; }
+    bool Open(const QString& address) override
+    {
+        opened.append(address);
+        return true;
+    }
     QStringList opened;
 };
 
@@ -102,9 +106,9 @@ struct ProjectFlowFixture
     TestEngine m;
     QTemporaryDir home;
     UserFolders folders{QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo/bin/tarvo"), [this](int id) {
-                            return id == CSIDL_APPDATA    ? home.filePath("appdata") + "/"
-                                   : id == CSIDL_PERSONAL ? home.filePath("docs") + "/"
-                                                          : QString();
+                            return id == CSIDL_APPDATA ? home.filePath("appdata") + "/"
+                                : id == CSIDL_PERSONAL ? home.filePath("docs") + "/"
+                                                       : QString();
                         }};
     FakeMessageBoxes messages;
     FakePointer pointer;
@@ -117,7 +121,8 @@ struct ProjectFlowFixture
     QtClipboard clipboard;
     NoDriverEditors drivers;
     ResultsWindowOnDemand results{{m.state, m.engine, m.language, pictures, folders, shell, shell, shell, GraphHost{}}};
-    FilterWindowSet windows{m.state, m.engine, m.language, pictures, shell, shell, results, clipboard, drivers, nullptr};
+    FilterWindowSet windows{m.state, m.engine, m.language, pictures, shell,
+                            shell,   results,  clipboard,  drivers,  nullptr};
     ProjectFlowServices s{{m.state, m.language, messages, pointer},
                           chooser,
                           m.engine,

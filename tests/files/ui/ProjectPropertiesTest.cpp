@@ -1,13 +1,13 @@
-#include "files/ui/RichWordOver.h"
-#include "files/ui/frmProprieta.h"
-
 #include "engine/AppState.h"
 #include "files/ui/ProjectFlowFixture.h"
+#include "files/ui/RichWordOver.h"
+#include "files/ui/frmProprieta.h"
 
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 #include <QTextEdit>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,9 +117,9 @@ TEST_F(PropertiesDialog, WordAroundACharacterIsARunOfWordCharacters)
         int index;
         const char* word;
     };
-    for (const Case c : {Case{"go to http://a.org/x_y-z now", 8, "http://a.org/x_y-z"}, Case{"a b", 1, ""},
-                         Case{"", 0, ""}, Case{"word", 4, ""}, Case{"http://a.org/q?x=1", 3, "http://a.org/q"},
-                         Case{"caf\xc3\xa9", 1, "caf"}}) {
+    for (const Case c :
+         {Case{"go to http://a.org/x_y-z now", 8, "http://a.org/x_y-z"}, Case{"a b", 1, ""}, Case{"", 0, ""},
+          Case{"word", 4, ""}, Case{"http://a.org/q?x=1", 3, "http://a.org/q"}, Case{"caf\xc3\xa9", 1, "caf"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(WordAround(QString::fromUtf8(c.text), c.index), QString::fromUtf8(c.word));
     }

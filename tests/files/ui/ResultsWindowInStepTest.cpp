@@ -1,21 +1,18 @@
-#include "files/ui/ProjectFlowFixture.h"
-
 #include "editors/drivers/frmSistema.h"
 #include "files/ui/ApriProgetto.h"
+#include "files/ui/ProjectFlowFixture.h"
 #include "results/frmGrafici.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-bool Marked(const QLineEdit* box)
-{
-    return box->palette().color(QPalette::Base) == QColor(204, 0, 0);
-}
+bool Marked(const QLineEdit* box) { return box->palette().color(QPalette::Base) == QColor(204, 0, 0); }
 
 // The real results window over projects opened from files, and what other windows write into it.
 struct ResultsWindowInStep : ProjectFlowFixture, testing::Test

@@ -1,15 +1,15 @@
-#include "files/ui/ProjectFlowFixture.h"
-
 #include "engine/EnvironmentIndex.h"
 #include "files/PathPieces.h"
 #include "files/ui/LastProjectFile.h"
 #include "files/ui/ProjectFileCommands.h"
+#include "files/ui/ProjectFlowFixture.h"
 #include "files/ui/SalvaCrossover.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {

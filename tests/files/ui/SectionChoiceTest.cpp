@@ -1,14 +1,14 @@
-#include "files/ui/frmSceltaSezioni.h"
-
 #include "engine/AppState.h"
 #include "files/ImportaSezioni.h"
-#include "widgets/SharedPictures.h"
+#include "files/ui/frmSceltaSezioni.h"
 #include "support/FakeLanguageTexts.h"
+#include "widgets/SharedPictures.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,9 +26,8 @@ struct SectionDialog : testing::Test
     }
     std::vector<QToolButton*> Toggles() const
     {
-        return {dialog.chkAltoparlante[0], dialog.chkAltoparlante[1], dialog.chkAltoparlante[2],
-                dialog.chkFiltro[0],       dialog.chkFiltro[1],       dialog.chkFiltro[2],
-                dialog.chkSistema,         dialog.chkAmbiente};
+        return {dialog.chkAltoparlante[0], dialog.chkAltoparlante[1], dialog.chkAltoparlante[2], dialog.chkFiltro[0],
+                dialog.chkFiltro[1],       dialog.chkFiltro[2],       dialog.chkSistema,         dialog.chkAmbiente};
     }
     void Click(QAbstractButton* button) const { QTest::mouseClick(button, Qt::LeftButton); }
 

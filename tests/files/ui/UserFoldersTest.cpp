@@ -1,12 +1,12 @@
 #include "engine/AppState.h"
 #include "files/UserFolders.h"
 #include "files/ui/LastProjectFile.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +42,14 @@ TEST_F(TemporaryHome, FirstStartCreatesTheFoldersAndWritesASevenLineTable)
     UserFolders folders = Make();
     ASSERT_TRUE(folders.CaricaPercorsi("Crossovers"));
     ASSERT_TRUE(folders.SalvaPercorsi());
-    for (const QString& dir : {AppData() + "/Velto/Tarvo", Documents() + "/Velto/Crossovers",
-                               Documents() + "/Velto/Docs/Tarvo"})
+    for (const QString& dir :
+         {AppData() + "/Velto/Tarvo", Documents() + "/Velto/Crossovers", Documents() + "/Velto/Docs/Tarvo"})
         EXPECT_TRUE(QFileInfo(dir).isDir()) << dir.toStdString();
     EXPECT_EQ(folders.FilePercorsi(), TablePath());
     EXPECT_EQ(folders.FileINI(), AppData() + "/Velto/Tarvo.ini");
     EXPECT_EQ(folders.FileEnvironment(), AppData() + "/Velto/Tarvo/Tarvo.env");
-    const QString expected = "\"3.1.0\"\r\n1,0,0\r\n\"Tarvo\"\r\n\"/opt/tarvo/bin/tarvo\"\r\n\"" + AppData() +
-                             "/Velto/Tarvo\"\r\n\"" + Documents() + "/Velto/Crossovers\"\r\n\"" + Documents() +
-                             "/Velto/Docs/Tarvo\"\r\n";
+    const QString expected = "\"3.1.0\"\r\n1,0,0\r\n\"Tarvo\"\r\n\"/opt/tarvo/bin/tarvo\"\r\n\"" + AppData()
+        + "/Velto/Tarvo\"\r\n\"" + Documents() + "/Velto/Crossovers\"\r\n\"" + Documents() + "/Velto/Docs/Tarvo\"\r\n";
     EXPECT_EQ(ReadFileBytes(TablePath()), expected.toLatin1());
     EXPECT_EQ(m_state.RoutineCorrente, QString("SalvaPercorsi"));
     EXPECT_EQ(m_state.FileCorrente, TablePath());
@@ -81,7 +80,12 @@ TEST_F(TemporaryHome, OwnEntryFoundByTrimmedNameAndOtherProgramsKeptInOrder)
 // dialogs in its own folders; a table it cannot read is reported and never written over.
 TEST_F(TemporaryHome, UnknownOrBrokenTableIsNeverWrittenOver)
 {
-    struct Case { const char* name; QByteArray table; bool readable; };
+    struct Case
+    {
+        const char* name;
+        QByteArray table;
+        bool readable;
+    };
     const QByteArray entry = "\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n";
     const Case cases[] = {
         {"unknown version", "\"4.0\"\r\n1,0,0\r\n" + entry, true},
@@ -94,7 +98,8 @@ TEST_F(TemporaryHome, UnknownOrBrokenTableIsNeverWrittenOver)
         {"this program's entry without full paths",
          "\"3.1.0\"\r\n1,0,0\r\n\"Tarvo\"\r\n\"\"\r\n\"\"\r\n\"Crossovers\"\r\n\"\"\r\n", true},
         {"count not a whole number",
-         "\"3.1.0\"\r\n1.9,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n\"Terzo\"\r\n\"/e\"\r\n\"/f\"\r\n"
+         "\"3.1.0\"\r\n1.9,0,0\r\n\"Altro\"\r\n\"/a\"\r\n\"/b\"\r\n\"/c\"\r\n\"/d\"\r\n\"Terzo\"\r\n\"/e\"\r\n\"/"
+         "f\"\r\n"
          "\"/g\"\r\n\"/h\"\r\n",
          true},
     };

@@ -1,8 +1,8 @@
+#include "graphs/bode/EditAppearance.h"
 #include "graphs/bode/FixedTextMeasure.h"
 #include "graphs/bode/store/BodeAxes.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "support/FakeLanguageTexts.h"
-#include "graphs/bode/EditAppearance.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,7 @@
 
 using namespace BodeAxes;
 
-namespace
-{
+namespace {
 class BodeAxesGeometry : public ::testing::Test
 {
 protected:
@@ -64,13 +63,12 @@ TEST_F(BodeAxesGeometry, DefaultGridHoldsFrameTwentyEightVerticalAndTheLevelScal
         return std::find_if(lines.begin() + 1, lines.begin() + 29, [x](const GridLine& l) { return l.X1 == x; });
     };
     const BodeGraphSettings& s = store.Settings();
-    EXPECT_EQ(vertical(static_cast<float>(store.GraphX1()))->Color, s.GridColor);           // 20 Hz
-    EXPECT_EQ(vertical(static_cast<float>(store.GraphX2()))->Color, s.GridColor);           // 20 kHz
-    const float x30 = static_cast<float>(store.PointX(100 + 18));                           // 30 Hz is point 117.6
-    const auto fine =
-        std::min_element(lines.begin() + 1, lines.begin() + 29, [&](const GridLine& a, const GridLine& b) {
-            return std::abs(a.X1 - x30) < std::abs(b.X1 - x30);
-        });
+    EXPECT_EQ(vertical(static_cast<float>(store.GraphX1()))->Color, s.GridColor); // 20 Hz
+    EXPECT_EQ(vertical(static_cast<float>(store.GraphX2()))->Color, s.GridColor); // 20 kHz
+    const float x30 = static_cast<float>(store.PointX(100 + 18));                 // 30 Hz is point 117.6
+    const auto fine = std::min_element(
+        lines.begin() + 1, lines.begin() + 29,
+        [&](const GridLine& a, const GridLine& b) { return std::abs(a.X1 - x30) < std::abs(b.X1 - x30); });
     EXPECT_EQ(fine->Color, s.GridFineColor);
     // Horizontal: 51 fine lines every dB, then 11 major ones every 5 dB, bottom to top.
     EXPECT_EQ(lines[29].Y1, store.GraphY2());
@@ -115,7 +113,12 @@ TEST_F(BodeAxesGeometry, FrequencyTicksKeepTheirVisitingOrder)
 
 TEST_F(BodeAxesGeometry, FrequencyLabelsFollowTheAxisStartAndWidth)
 {
-    struct Case { int xMin; int xRange; std::vector<QString> labels; };
+    struct Case
+    {
+        int xMin;
+        int xRange;
+        std::vector<QString> labels;
+    };
     const std::vector<Case> cases{
         {20, 3, {"20", "50", "100", "200", "500", "1k", "2k", "5k", "10k", "20k"}},
         {20, 1, {"20", "50", "100", "200"}},
@@ -167,7 +170,7 @@ TEST_F(BodeAxesGeometry, ScaleLabelsStandInTheColumnsOfTheShownSlots)
         columnOf[l.Text] = l.X;
     EXPECT_EQ(columnOf["ohm"], innerLeft);
     EXPECT_EQ(columnOf["dB"], store.GraphX2() + 30);
-    EXPECT_EQ(columnOf["low"], innerLeft);          // a custom caption replaces the 0 of the ohm scale
+    EXPECT_EQ(columnOf["low"], innerLeft); // a custom caption replaces the 0 of the ohm scale
     EXPECT_EQ(labels[1].Text, "low");
 }
 
@@ -234,7 +237,13 @@ TEST_F(BodeAxesGeometry, ScalesFitThePlotAndHistoryTracesFollowTheirCurve)
 
 TEST_F(BodeAxesGeometry, PenRangeIsClampedToTheAxis)
 {
-    struct Case { int xMin; std::int32_t down, up; float penDown, penUp; int downIndex, upIndex; };
+    struct Case
+    {
+        int xMin;
+        std::int32_t down, up;
+        float penDown, penUp;
+        int downIndex, upIndex;
+    };
     const std::vector<Case> cases{
         {20, 20, 20, 2, 200, 0, 200},
         {20, 1, 500000, 20, 20000, 100, 400},
@@ -271,13 +280,11 @@ TEST_F(BodeAxesGeometry, OversizedScalesAreCutAtTheListCapacities)
     const std::vector<GridLine> lines = BuildGridLines(store);
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(GridLineCapacity));
     EXPECT_TRUE(lines.front().IsFrame);
-    const auto fine = std::count_if(lines.begin(), lines.end(), [&](const GridLine& l) {
-        return l.Color == store.Settings().GridFineColor;
-    });
+    const auto fine = std::count_if(lines.begin(), lines.end(),
+                                    [&](const GridLine& l) { return l.Color == store.Settings().GridFineColor; });
     EXPECT_EQ(fine, 0);
-    const auto verticalMajors = std::count_if(lines.begin(), lines.end(), [](const GridLine& l) {
-        return !l.IsFrame && l.X1 == l.X2;
-    });
+    const auto verticalMajors = std::count_if(lines.begin(), lines.end(),
+                                              [](const GridLine& l) { return !l.IsFrame && l.X1 == l.X2; });
     EXPECT_EQ(verticalMajors, 10); // the decades and the major lines between them, 20 Hz to 20 kHz
     const std::vector<QString> frequencies = FrequencyLabels();
     EXPECT_EQ(frequencies.front(), "20");

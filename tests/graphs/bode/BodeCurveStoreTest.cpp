@@ -2,14 +2,14 @@
 #include "support/FakeLanguageTexts.h"
 
 #include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
-namespace
-{
+namespace {
 class BodeStore : public ::testing::Test
 {
 protected:
@@ -49,10 +49,15 @@ TEST_F(BodeStore, FrequencyReadsClampTheIndex)
 
 TEST_F(BodeStore, FrequencyIndexAndSearchCursorFrequencyFindTheFirstPointAtOrAbove)
 {
-    struct Case { std::int32_t hz; int frequencyIndex; int cursorIndex; };
+    struct Case
+    {
+        std::int32_t hz;
+        int frequencyIndex;
+        int cursorIndex;
+    };
     const std::vector<Case> cases{
-        {0, 0, 0},          {2, 0, 0},        {20, 100, 100},       {1000, 270, 270}, {3500, 325, 325},
-        {200000, 500, 500}, {200001, -1, 501}, {2000, 300, 300},    {21, 103, 103},
+        {0, 0, 0},          {2, 0, 0},         {20, 100, 100},   {1000, 270, 270}, {3500, 325, 325},
+        {200000, 500, 500}, {200001, -1, 501}, {2000, 300, 300}, {21, 103, 103},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(store.FrequencyIndex(c.hz), c.frequencyIndex) << c.hz << " Hz";

@@ -2,13 +2,13 @@
 #include "support/FakeLanguageTexts.h"
 
 #include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-namespace
-{
+namespace {
 // Four permanent curves that move a little at every capture: one smoothed, one that runs off the
 // top of its scale and back, the phase on a scale of its own.
 void WriteCurves(BodeCurveStore& store, int round)

@@ -1,6 +1,6 @@
-#include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/painting/CursorLine.h"
+#include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
@@ -9,11 +9,12 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
-#include <cmath>
+
 #include <gtest/gtest.h>
 
-namespace
-{
+#include <cmath>
+
+namespace {
 class BodeGraphInteraction : public ::testing::Test
 {
 protected:
@@ -121,8 +122,7 @@ TEST_F(BodeGraphInteraction, ARightPressShutsThePanelAtOnceAndOpensTheMenu)
     EXPECT_FALSE(graph.CursorVisible());
     EXPECT_TRUE(graph.CursorLineWidget().isHidden());
     EXPECT_EQ(host.modal.menusShown, 1);
-    EXPECT_EQ(host.modal.menuTexts,
-              QStringList({"LS201", "LS202 LS203 LS246", "LS3...", "LS205..."}));
+    EXPECT_EQ(host.modal.menuTexts, QStringList({"LS201", "LS202 LS203 LS246", "LS3...", "LS205..."}));
     EXPECT_TRUE(clicks.isEmpty());
 }
 

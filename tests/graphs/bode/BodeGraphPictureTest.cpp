@@ -1,15 +1,15 @@
 #include "graphs/bode/BodeGraph.h"
-#include "support/FakeLanguageTexts.h"
 #include "graphs/bode/EditAppearance.h"
+#include "support/FakeLanguageTexts.h"
 
 #include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
 
-namespace
-{
+namespace {
 // A two-way box: a second-order high-pass at 45 Hz with a little baffle step and a gentle roll-off,
 // its phase, and the impedance of a driver with its resonance at 40 Hz and a rising voice coil.
 struct Response
@@ -63,13 +63,13 @@ TEST(BodeGraphPicture, LevelPhaseAndImpedanceWithFadingHistory)
     store.SetScaleCurve(2, 1);
 
     WriteCurves(store, -6);
-    store.ClearHistory();                 // the oldest state, lightened the most
+    store.ClearHistory(); // the oldest state, lightened the most
     for (int i = 0; i < 9; ++i)
         graph.Redraw();
     WriteCurves(store, -3);
-    store.SetCurvesChanged(true);         // a newer state, half as light
+    store.SetCurvesChanged(true); // a newer state, half as light
     WriteCurves(store, 0);
-    store.SetCurvesChanged(true);         // the current curves
+    store.SetCurvesChanged(true); // the current curves
 
     EXPECT_EQ(store.HistoryPosition(), 5); // two traces each of the two permanent curves, and the newest
     const QString path = QStringLiteral(TARVO_BINARY_DIR "/bode_graph.png");

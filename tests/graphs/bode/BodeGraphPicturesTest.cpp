@@ -10,10 +10,10 @@
 #include <QImageWriter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 int RedPixels(const QImage& picture, int rows)
 {
     int count = 0;
@@ -172,8 +172,7 @@ TEST(ImageFileWriter, TheExtensionIsTheTextAfterTheLastDotOfTheName)
     EXPECT_EQ(ImageFileWriter::FileExtension("pic."), QString());
 }
 
-namespace
-{
+namespace {
 // The largest difference of any colour channel between two pictures of the same size.
 int LargestDifference(const QImage& a, const QImage& b)
 {
@@ -182,8 +181,8 @@ int LargestDifference(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     return largest;
 }

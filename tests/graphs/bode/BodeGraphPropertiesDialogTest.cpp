@@ -1,11 +1,11 @@
 #include "graphs/bode/BodeGraph.h"
+#include "graphs/bode/EditAppearance.h"
+#include "graphs/bode/FixedTextMeasure.h"
 #include "graphs/bode/frmBodeGraphPreferences.h"
 #include "graphs/bode/store/BodeAxes.h"
-#include "graphs/bode/FixedTextMeasure.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/WidgetProbes.h"
-#include "graphs/bode/EditAppearance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,10 +17,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 class BodeGraphDialog : public ::testing::Test
 {
 protected:

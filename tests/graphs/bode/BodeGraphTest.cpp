@@ -1,13 +1,14 @@
 #include "graphs/bode/BodeGraph.h"
-#include "support/FakeLanguageTexts.h"
 #include "graphs/bode/EditAppearance.h"
+#include "support/FakeLanguageTexts.h"
 
 #include <QSignalSpy>
-#include <functional>
+
 #include <gtest/gtest.h>
 
-namespace
-{
+#include <functional>
+
+namespace {
 // Language texts that run host code at every lookup, as a host's handler may during a redraw.
 class HookedTexts : public FakeLanguageTexts
 {
@@ -21,10 +22,7 @@ public:
     }
 };
 
-bool IsRed(QRgb pixel)
-{
-    return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
-}
+bool IsRed(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110; }
 
 class BodeGraphScreen : public ::testing::Test
 {
@@ -58,7 +56,7 @@ TEST_F(BodeGraphScreen, CurvesAreClippedAtThePlotEdges)
     for (int i = 200; i <= 300; ++i)
         store.SetCurves(0, i, 120); // above the top of the 50..100 dB scale
     for (int i = 330; i <= 350; ++i)
-        store.SetCurves(0, i, 20);  // below the bottom
+        store.SetCurves(0, i, 20); // below the bottom
     store.SetCurvesChanged(true);
 
     const QImage& picture = graph.Picture();
@@ -66,8 +64,8 @@ TEST_F(BodeGraphScreen, CurvesAreClippedAtThePlotEdges)
     const QPoint bottomRight = Pixel(store.GraphX2(), store.GraphY2());
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            const bool outside =
-                y < topLeft.y() || y > bottomRight.y() || x < topLeft.x() - 1 || x > bottomRight.x() + 1;
+            const bool outside = y < topLeft.y() || y > bottomRight.y() || x < topLeft.x() - 1
+                || x > bottomRight.x() + 1;
             if (outside) {
                 ASSERT_FALSE(IsRed(picture.pixel(x, y))) << x << "," << y;
             }
@@ -167,10 +165,22 @@ TEST_F(BodeGraphScreen, ClearHistoryRedrawsAndThenTellsTheHost)
 
 TEST_F(BodeGraphScreen, CurvesAndTracesStayInsideThePlotWhenTheDrawnRangeReachesPastTheAxis)
 {
-    struct Case { const char* name; std::function<void(BodeCurveStore&)> axis; };
+    struct Case
+    {
+        const char* name;
+        std::function<void(BodeCurveStore&)> axis;
+    };
     const Case cases[] = {
-        {"one decade, then from 200 Hz", [](BodeCurveStore& s) { s.SetxRange(1); s.SetxMin(200); }},
-        {"from 2 Hz, then one decade", [](BodeCurveStore& s) { s.SetxMin(2); s.SetxRange(1); }},
+        {"one decade, then from 200 Hz",
+         [](BodeCurveStore& s) {
+             s.SetxRange(1);
+             s.SetxMin(200);
+         }},
+        {"from 2 Hz, then one decade",
+         [](BodeCurveStore& s) {
+             s.SetxMin(2);
+             s.SetxRange(1);
+         }},
         {"pen range 20 to 20", [](BodeCurveStore& s) { s.SetPenRange(20, 20); }},
     };
     for (const Case& c : cases) {
@@ -187,8 +197,8 @@ TEST_F(BodeGraphScreen, CurvesAndTracesStayInsideThePlotWhenTheDrawnRangeReaches
         int outside = 0;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
-                if ((x < topLeft.x() || x > bottomRight.x() || y < topLeft.y() || y > bottomRight.y()) &&
-                    IsRed(picture.pixel(x, y)))
+                if ((x < topLeft.x() || x > bottomRight.x() || y < topLeft.y() || y > bottomRight.y())
+                    && IsRed(picture.pixel(x, y)))
                     ++outside;
         EXPECT_EQ(outside, 0) << c.name;
     }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,8 +112,8 @@ TEST_F(BodeProperties, AnEmptyHostStoreGivesEveryDefaultAndAWrittenOneReadsBackW
     for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
         const BodeCurve& x = store.Curve(c);
         const BodeCurve& y = again.Curve(c);
-        EXPECT_TRUE(x.Color == y.Color && x.Caption == y.Caption && x.Smoothed == y.Smoothed &&
-                    x.EnablePenDown == y.EnablePenDown && x.Enabled == y.Enabled && x.Width == y.Width)
+        EXPECT_TRUE(x.Color == y.Color && x.Caption == y.Caption && x.Smoothed == y.Smoothed
+                    && x.EnablePenDown == y.EnablePenDown && x.Enabled == y.Enabled && x.Width == y.Width)
             << c;
     }
 }
@@ -124,7 +125,13 @@ TEST_F(BodeProperties, SettersStoreAnnounceAndRedrawAsEachPropertyDoes)
     QSignalSpy redrawn(&store, &BodeCurveStore::RedrawRequested);
     QSignalSpy pictureCleared(&store, &BodeCurveStore::BackgroundPictureCleared);
 
-    struct Case { int style; int announced; int redrawn; int stored; };
+    struct Case
+    {
+        int style;
+        int announced;
+        int redrawn;
+        int stored;
+    };
     for (const Case& c : {Case{2, 0, 0, 2}, Case{-1, 0, 0, 2}, Case{4, 0, 0, 2}, Case{1, 1, 1, 1}}) {
         announced.clear();
         redrawn.clear();
@@ -180,19 +187,19 @@ TEST_F(BodeProperties, SettingsFileOfTheDefaultsHas716LinesInItsForms)
     const QList<QByteArray> lines = Lines(bytes);
     ASSERT_EQ(lines.size(), BodePropertiesFile::LineCount);
     EXPECT_TRUE(bytes.endsWith("\r\n"));
-    EXPECT_EQ(lines[0], "#FALSE#");    // gradient
-    EXPECT_EQ(lines[1], "16777215");   // back colour
-    EXPECT_EQ(lines[5], "2");          // grid style
-    EXPECT_EQ(lines[6], "#TRUE#");     // scale visible
-    EXPECT_EQ(lines[9], "-1");         // title visible, a number
-    EXPECT_EQ(lines[10], "20");        // xMin
-    EXPECT_EQ(lines[13], "#FALSE#");   // cursor switch
+    EXPECT_EQ(lines[0], "#FALSE#");  // gradient
+    EXPECT_EQ(lines[1], "16777215"); // back colour
+    EXPECT_EQ(lines[5], "2");        // grid style
+    EXPECT_EQ(lines[6], "#TRUE#");   // scale visible
+    EXPECT_EQ(lines[9], "-1");       // title visible, a number
+    EXPECT_EQ(lines[10], "20");      // xMin
+    EXPECT_EQ(lines[13], "#FALSE#"); // cursor switch
     EXPECT_EQ(lines[15], QByteArray::number(store.CurveColor(0)));
     EXPECT_EQ(lines[15 + 8], "\"dB\"");
     EXPECT_EQ(lines[15 + 9], "\"LS200 0\"");
-    EXPECT_EQ(lines[15 + 20], "");     // reserved
+    EXPECT_EQ(lines[15 + 20], ""); // reserved
     EXPECT_EQ(lines[15 + 34], QByteArray::number(store.CurveColor(1)));
-    EXPECT_EQ(lines[696], "0");        // smoothing
+    EXPECT_EQ(lines[696], "0"); // smoothing
     EXPECT_EQ(lines[715], "");
     // The whole file, byte for byte; TARVO_REGENERATE_GOLDEN rewrites it for a deliberate change.
     const QString golden = QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/bode-defaults.prs");
@@ -253,7 +260,13 @@ TEST_F(BodeProperties, ShortDamagedOrUndrawableFilesChangeNothingButARangeColour
         return changed.join("\r\n") + "\r\n";
     };
 
-    struct Case { const char* name; QByteArray bytes; bool loads; bool rangeColour; };
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        bool loads;
+        bool rangeColour;
+    };
     const Case cases[] = {
         {"700 lines", FirstLines(whole, 700), false, false},
         {"ends in the last nine lines", FirstLines(whole, 710), false, true},
@@ -262,7 +275,7 @@ TEST_F(BodeProperties, ShortDamagedOrUndrawableFilesChangeNothingButARangeColour
         {"a text where a number stands", withLine(2, "\"white\""), false, false},
         {"xMin 30", withLine(11, "30"), false, false},
         {"xRange below one decade", withLine(12, "0.5"), false, false},
-        {"axis past 200 kHz", withLine(11, "200") .replace("\r\n3\r\n\"", "\r\n3.5\r\n\""), false, false},
+        {"axis past 200 kHz", withLine(11, "200").replace("\r\n3\r\n\"", "\r\n3.5\r\n\""), false, false},
         {"grid style 5", withLine(6, "5"), false, false},
         {"five decades from 2 Hz", withLine(11, "2").replace("\r\n3\r\n\"", "\r\n5\r\n\""), true, true},
     };

@@ -9,8 +9,7 @@
 #include <cmath>
 #include <numeric>
 
-namespace
-{
+namespace {
 // A plot 0..1000 twips high for the values 0..100, one grid point every 10 twips.
 struct BodeTracePath : ::testing::Test
 {

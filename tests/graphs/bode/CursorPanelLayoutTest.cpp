@@ -1,5 +1,5 @@
-#include "graphs/common/CursorPanelLayout.h"
 #include "graphs/bode/FixedTextMeasure.h"
+#include "graphs/common/CursorPanelLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ TEST(CursorPanelLayout, WithoutShownCurvesHoldsOnlyTheFrequency)
 
 TEST(CursorPanelLayout, RowsFollowTheWidestCaptionAndEndAtAMultipleOfTheStep)
 {
-    const CursorPanelLayout layout =
-        LayOutCursorPanel(FixedTextMeasure(), "F:", {{2, "Woofer level:"}, {12, "Total:"}}, BodePanelMetrics());
+    const CursorPanelLayout layout = LayOutCursorPanel(FixedTextMeasure(), "F:", {{2, "Woofer level:"}, {12, "Total:"}},
+                                                       BodePanelMetrics());
     // The caption column is as wide as "Woofer level:" (13 characters).
     ASSERT_EQ(layout.Rows.size(), 2u);
     EXPECT_EQ(layout.FrequencyBox.left(), 1300 + 120);
@@ -41,8 +41,8 @@ TEST(CursorPanelLayout, ThePolarPanelHasAnAngleBoxAsWideAsAValueAndLowerRows)
     EXPECT_EQ(empty.Width, 600 + 120 + 1150 + 120);
     EXPECT_EQ(empty.Height, 60 + 285 + 195 + 120);
 
-    const CursorPanelLayout two =
-        LayOutCursorPanel(FixedTextMeasure(), "Angle:", {{0, "Total:"}, {2, "Mid:"}}, PolarPanelMetrics());
+    const CursorPanelLayout two = LayOutCursorPanel(FixedTextMeasure(), "Angle:", {{0, "Total:"}, {2, "Mid:"}},
+                                                    PolarPanelMetrics());
     // With a curve shown the caption column is as wide as a value read-out.
     ASSERT_EQ(two.Rows.size(), 2u);
     EXPECT_EQ(two.FrequencyBox.left(), 1000 + 120);

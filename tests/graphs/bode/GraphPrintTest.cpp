@@ -1,11 +1,11 @@
 #include "graphs/bode/BodeGraph.h"
+#include "graphs/bode/EditAppearance.h"
+#include "graphs/bode/FixedTextMeasure.h"
 #include "graphs/bode/GraphPrint.h"
 #include "graphs/bode/store/BodeRedraw.h"
-#include "graphs/bode/FixedTextMeasure.h"
 #include "platform/PrinterPage.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/PdfPage.h"
-#include "graphs/bode/EditAppearance.h"
 
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -14,11 +14,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
 #include <stdexcept>
 
-namespace
-{
+namespace {
 using namespace pdf;
 
 class BodeGraphPrint : public ::testing::Test

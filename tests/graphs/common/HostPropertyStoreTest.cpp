@@ -15,7 +15,12 @@ TEST(HostPropertyStore, KeysMatchWithoutLetterCaseAndAbsentKeysGiveTheReadersDef
 
 TEST(HostPropertyStore, KeepsAValueOnlyWhenItDiffersFromTheWritersDefault)
 {
-    struct Case { const char* name; Variant value, defaultValue; bool kept; };
+    struct Case
+    {
+        const char* name;
+        Variant value, defaultValue;
+        bool kept;
+    };
     const Case cases[] = {
         {"0 against the empty value", Variant::Integer16(0), Variant(), false},
         {"1 against the empty value", Variant::Integer16(1), Variant(), true},

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,7 +58,11 @@ TEST(SettingsLineFile, ReadsBackEachTypeAndSkipsAnyValueOnReservedLines)
 
 TEST(SettingsLineFile, AValueOfTheWrongTypeOrAReadPastTheEndFailsForGood)
 {
-    struct Case { const char* name; QByteArray bytes; };
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
     const Case cases[] = {
         {"a text for a number", "\"abc\"\r\n1\r\n"},
         {"a word for a number", "abc\r\n1\r\n"},

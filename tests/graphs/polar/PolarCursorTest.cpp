@@ -3,10 +3,10 @@
 #include "support/LocaleScope.h"
 
 #include <gtest/gtest.h>
+
 #include <cmath>
 
-namespace
-{
+namespace {
 PolarGraphSettings Span(std::int32_t angleMin, std::int32_t angleRange)
 {
     PolarGraphSettings s;
@@ -38,9 +38,9 @@ TEST(PolarCursor, AngleFromMouseRoundsHalvesUpAndHoldsTheSpan)
         int expected;
     };
     const Case cases[] = {
-        {-90, 180, 44.501, 45}, {-90, 180, 44.499, 44},   {-90, 180, -44.499, -44}, {-90, 180, -44.501, -45},
-        {-90, 180, 120, 90},    {-90, 180, -135, -90},    {90, 90, 185, 90},        {0, 360, 270, 270},
-        {0, 360, -10, 350},     {0, 360, 359.7, 360},     {90, 180, 200, 200},      {-90, 180, 0, 0},
+        {-90, 180, 44.501, 45}, {-90, 180, 44.499, 44}, {-90, 180, -44.499, -44}, {-90, 180, -44.501, -45},
+        {-90, 180, 120, 90},    {-90, 180, -135, -90},  {90, 90, 185, 90},        {0, 360, 270, 270},
+        {0, 360, -10, 350},     {0, 360, 359.7, 360},   {90, 180, 200, 200},      {-90, 180, 0, 0},
     };
     for (const Case& c : cases) {
         const PolarGraphSettings s = Span(c.angleMin, c.angleRange);
@@ -62,7 +62,7 @@ TEST(PolarCursor, TypedAnglesAreReadBeforeTheFirstBlankAndHeldInTheSpan)
         int expected;
     };
     const Case cases[] = {
-        {"45 deg", &vertical, 45}, {"45", &vertical, 45},   {"abc", &vertical, 0},   {"abc", &upper, 90},
+        {"45 deg", &vertical, 45},  {"45", &vertical, 45},   {"abc", &vertical, 0},       {"abc", &upper, 90},
         {"200 deg", &vertical, 90}, {"-30", &vertical, -30}, {"12.5 deg", &vertical, 12}, {"13,5", &vertical, 14},
     };
     for (const Case& c : cases)

@@ -1,13 +1,13 @@
 #include "PolarStoreFixture.h"
 
 #include <QSignalSpy>
+
 #include <stdexcept>
 
 namespace {
 
 class PolarStore : public PolarStoreFixture
-{
-};
+{};
 
 TEST_F(PolarStore, NewStoreHoldsTheCreationState)
 {
@@ -62,7 +62,11 @@ TEST_F(PolarStore, NegativeAnglesShareTheElementOfAnglePlus360)
 
 TEST_F(PolarStore, BadCurveIndexOrAngleIsRefusedAndChangesNothing)
 {
-    struct Case { int curve; int angle; };
+    struct Case
+    {
+        int curve;
+        int angle;
+    };
     for (const Case c : {Case{0, 361}, Case{0, -361}, Case{4, 0}, Case{-1, 0}, Case{3, 100000}}) {
         SCOPED_TRACE(testing::Message() << c.curve << ", " << c.angle);
         EXPECT_THROW(store.SetCurves(c.curve, c.angle, 1), std::out_of_range);
@@ -259,7 +263,11 @@ TEST_F(PolarStore, RepaintDerivesTheRimLevelBeforePainting)
 
 TEST_F(PolarStore, RoundedReadOutsTakeHalvesToEven)
 {
-    struct Case { float value; std::int32_t rounded; };
+    struct Case
+    {
+        float value;
+        std::int32_t rounded;
+    };
     for (const Case c : {Case{2.5f, 2}, Case{3.5f, 4}, Case{-2.5f, -2}, Case{44.6f, 45}}) {
         store.Settings().PlotCenterX = c.value;
         store.Settings().PlotCenterY = c.value;

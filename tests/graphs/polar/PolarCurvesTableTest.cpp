@@ -1,11 +1,10 @@
-#include "graphs/polar/store/PolarCurvesTable.h"
 #include "PolarStoreFixture.h"
+#include "graphs/polar/store/PolarCurvesTable.h"
 #include "support/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 class PolarCurvesTableTest : public PolarStoreFixture
 {
 protected:

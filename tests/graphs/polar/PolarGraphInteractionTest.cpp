@@ -4,19 +4,20 @@
 #include "graphs/polar/PolarGraph.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
-#include "support/WidgetProbes.h"
 #include "support/LocaleScope.h"
+#include "support/WidgetProbes.h"
 
 #include <QImageReader>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cmath>
+
 #include <gtest/gtest.h>
 
-namespace
-{
+#include <cmath>
+
+namespace {
 // A shown 600 x 800 graph of the vertical span -90..90 with four curves: curve c holds
 // c * 100 + the element index (the angle, negative angles at angle + 360).
 class PolarGraphInteraction : public ::testing::Test

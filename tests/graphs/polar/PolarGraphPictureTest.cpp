@@ -3,7 +3,9 @@
 #include "support/FakeLanguageTexts.h"
 
 #include <QImage>
+
 #include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace {

@@ -4,11 +4,12 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cmath>
+
 #include <gtest/gtest.h>
 
-namespace
-{
+#include <cmath>
+
+namespace {
 using namespace pdf;
 
 constexpr double PointsPerMm = 72 / 25.4;
@@ -143,7 +144,7 @@ TEST_F(PolarGraphPrint, TheNewestHistorySlotIsLeftToTheCurrentCurves)
     Curve(0, 90);
     store.SetCurvePermanent(0, true);
     store.SetCurvesChanged(true);
-    store.SetReference(90); // the maximum 90 is drawn at 90
+    store.SetReference(90);          // the maximum 90 is drawn at 90
     store.SetCurveVisible(0, false); // the slots keep their own visibility
     const auto darkRows = [&] {
         PdfPage pdf(folder.path());

@@ -15,10 +15,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 class PolarGraphDialog : public ::testing::Test
 {
 protected:
@@ -83,9 +83,9 @@ TEST(PolarGraphWindow, WidthBoxesKeepOneTwoOrNothing)
         const char* kept;
         bool beep;
     };
-    const Case cases[] = {{"0", "1", true},   {"-3", "1", true},   {"abc", "1", true}, {"3", "2", true},
-                          {"25", "2", true},  {"99999", "2", true}, {"1.5", "2", false}, {"2.5", "2", false},
-                          {"1", "1", false},  {"2", "2", false},   {"", "", false}};
+    const Case cases[] = {{"0", "1", true},  {"-3", "1", true},    {"abc", "1", true},  {"3", "2", true},
+                          {"25", "2", true}, {"99999", "2", true}, {"1.5", "2", false}, {"2.5", "2", false},
+                          {"1", "1", false}, {"2", "2", false},    {"", "", false}};
     for (const Case& c : cases) {
         const int beeps = lone.host.messages.beeps;
         box.setText(c.typed);
@@ -162,20 +162,22 @@ TEST_F(PolarGraphDialog, RowsOfTheEnabledCurvesStandWithoutGapsAndSetTheWindowsH
             store.SetCurveEnabled(i, false);
         for (int i : c.enabled)
             Enable(i);
-        Open([&](frmPolarGraphPreferences& window) {
-            EXPECT_EQ(ClientHeightTwips(window), c.height);
-            int top = 2655;
-            for (int i : c.enabled) {
-                ASSERT_NE(window.Row(i), nullptr);
-                EXPECT_EQ(TopTwips(*window.Row(i)->txtCurva), top);
-                EXPECT_FALSE(window.Row(i)->ChkCurva->isHidden());
-                top += 375;
-            }
-            if (c.enabled.empty()) {
-                EXPECT_TRUE(window.Row(0)->txtCurva->isHidden());
-            }
-            EXPECT_EQ(window.Row(1), nullptr);
-        }, [](frmPolarGraphPreferences& window) { window.Command2->click(); });
+        Open(
+            [&](frmPolarGraphPreferences& window) {
+                EXPECT_EQ(ClientHeightTwips(window), c.height);
+                int top = 2655;
+                for (int i : c.enabled) {
+                    ASSERT_NE(window.Row(i), nullptr);
+                    EXPECT_EQ(TopTwips(*window.Row(i)->txtCurva), top);
+                    EXPECT_FALSE(window.Row(i)->ChkCurva->isHidden());
+                    top += 375;
+                }
+                if (c.enabled.empty()) {
+                    EXPECT_TRUE(window.Row(0)->txtCurva->isHidden());
+                }
+                EXPECT_EQ(window.Row(1), nullptr);
+            },
+            [](frmPolarGraphPreferences& window) { window.Command2->click(); });
     }
 }
 
@@ -183,16 +185,18 @@ TEST_F(PolarGraphDialog, LevelListsOfferDecibelEntriesOnlyAndShowTheValuesWithTh
 {
     for (const QString& udm : {QString("dB"), QString("%")}) {
         store.SetUDM(udm);
-        Open([&](frmPolarGraphPreferences& window) {
-            EXPECT_EQ(window.cmbRMin->currentText(), "-24 " + udm);
-            EXPECT_EQ(window.cmbRRange->currentText(), "30 " + udm);
-            const bool decibels = udm == "dB";
-            EXPECT_EQ(Entries(*window.cmbRMin),
-                      decibels ? QStringList({"0 dB", "50 dB", "100 dB"}) : QStringList());
-            EXPECT_EQ(Entries(*window.cmbRRange),
-                      decibels ? QStringList({"10 dB", "50 dB", "100 dB"}) : QStringList());
-            EXPECT_FALSE(window.cmbRMin->isEnabled()); // scale changes are not allowed
-        }, [](frmPolarGraphPreferences& window) { window.Command2->click(); });
+        Open(
+            [&](frmPolarGraphPreferences& window) {
+                EXPECT_EQ(window.cmbRMin->currentText(), "-24 " + udm);
+                EXPECT_EQ(window.cmbRRange->currentText(), "30 " + udm);
+                const bool decibels = udm == "dB";
+                EXPECT_EQ(Entries(*window.cmbRMin),
+                          decibels ? QStringList({"0 dB", "50 dB", "100 dB"}) : QStringList());
+                EXPECT_EQ(Entries(*window.cmbRRange),
+                          decibels ? QStringList({"10 dB", "50 dB", "100 dB"}) : QStringList());
+                EXPECT_FALSE(window.cmbRMin->isEnabled()); // scale changes are not allowed
+            },
+            [](frmPolarGraphPreferences& window) { window.Command2->click(); });
     }
 }
 

@@ -2,13 +2,13 @@
 #include "graphs/common/HostPropertyStore.h"
 
 #include <QSignalSpy>
+
 #include <stdexcept>
 
 namespace {
 
 class PolarProperties : public PolarStoreFixture
-{
-};
+{};
 
 // The host's stored data for one instance, as it stands.
 HostPropertyStore Stored(std::initializer_list<std::pair<QString, Variant>> values)
@@ -21,7 +21,11 @@ HostPropertyStore Stored(std::initializer_list<std::pair<QString, Variant>> valu
 
 TEST_F(PolarProperties, AngleSpanWritesFollowTheirRules)
 {
-    struct Step { bool isMin; std::int32_t value; };
+    struct Step
+    {
+        bool isMin;
+        std::int32_t value;
+    };
     struct Case
     {
         const char* name;
@@ -32,13 +36,28 @@ TEST_F(PolarProperties, AngleSpanWritesFollowTheirRules)
     };
     const std::vector<Case> cases{
         {"full circle keeps AngleMin 0", {{true, 90}}, 0, 360, 360, 1, {"AngleMin"}},
-        {"AngleMin not below AngleMax", {{false, 180}, {true, -90}, {true, 90}}, -90, 180, 90, 2,
+        {"AngleMin not below AngleMax",
+         {{false, 180}, {true, -90}, {true, 90}},
+         -90,
+         180,
+         90,
+         2,
          {"AngleRange", "AngleMin"}},
         {"AngleMin off the list", {{false, 180}, {true, 45}}, 0, 180, 180, 1, {"AngleRange"}},
-        {"270 plus 180 stops at 360", {{false, 270}, {true, 90}, {true, 270}, {false, 180}}, 270, 180, 360, 4,
+        {"270 plus 180 stops at 360",
+         {{false, 270}, {true, 90}, {true, 270}, {false, 180}},
+         270,
+         180,
+         360,
+         4,
          {"AngleRange", "AngleMin", "AngleMin", "AngleRange"}},
         {"-90 plus 270", {{false, 270}, {true, -90}}, -90, 270, 180, 2, {"AngleRange", "AngleMin"}},
-        {"range 360 resets AngleMin", {{false, 180}, {true, -90}, {false, 360}}, 0, 360, 360, 3,
+        {"range 360 resets AngleMin",
+         {{false, 180}, {true, -90}, {false, 360}},
+         0,
+         360,
+         360,
+         3,
          {"AngleRange", "AngleMin", "AngleRange"}},
         {"range off the list", {{false, 100}, {false, 0}}, 0, 360, 360, 0, {}},
     };
@@ -74,7 +93,13 @@ TEST_F(PolarProperties, GridStyleOutsideTheListOrUnchangedOnlyAnnounces)
 
 TEST_F(PolarProperties, EachWriteRepaintsAndAnnouncesAsItsPropertyDoes)
 {
-    struct Case { const char* name; std::function<void()> write; bool repaints; QStringList announced; };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> write;
+        bool repaints;
+        QStringList announced;
+    };
     const std::vector<Case> cases{
         {"Title", [&] { store.SetTitle("T"); }, true, {"Title"}},
         {"RMin", [&] { store.SetRMin(-24); }, true, {"RMin"}},
@@ -154,12 +179,18 @@ TEST_F(PolarProperties, AbsentStoredPropertiesTakeTheirOwnDefaults)
 TEST_F(PolarProperties, StoredPropertiesAreTakenAsReadAndTheEndsDerived)
 {
     const HostPropertyStore results = Stored({
-        {"graphbackcolor", Variant::Integer32(16777215)}, {"gridcolor", Variant::Integer32(10066329)},
-        {"gridstyle", Variant::Integer16(1)},             {"title", Variant::Text("PolarGraph1")},
-        {"anglemin", Variant::Integer32(270)},            {"anglerange", Variant::Integer32(180)},
-        {"anglevariable", Variant::Boolean(false)},      {"rmin", Variant::Single(-24)},
-        {"rrange", Variant::Single(30)},                  {"titlevisible", Variant::Integer16(0)},
-        {"curvecaption(1)", Variant::Text("Asse")},       {"curveenabled(1)", Variant::Boolean(true)},
+        {"graphbackcolor", Variant::Integer32(16777215)},
+        {"gridcolor", Variant::Integer32(10066329)},
+        {"gridstyle", Variant::Integer16(1)},
+        {"title", Variant::Text("PolarGraph1")},
+        {"anglemin", Variant::Integer32(270)},
+        {"anglerange", Variant::Integer32(180)},
+        {"anglevariable", Variant::Boolean(false)},
+        {"rmin", Variant::Single(-24)},
+        {"rrange", Variant::Single(30)},
+        {"titlevisible", Variant::Integer16(0)},
+        {"curvecaption(1)", Variant::Text("Asse")},
+        {"curveenabled(1)", Variant::Boolean(true)},
     });
     store.ReadStoredProperties(results, QStringLiteral("pgrpVerticale"));
     const PolarGraphSettings& s = store.Settings();

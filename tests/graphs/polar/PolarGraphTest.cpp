@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QSignalSpy>
+
 #include <gtest/gtest.h>
+
 #include <functional>
 
 namespace {

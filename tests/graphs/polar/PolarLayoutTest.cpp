@@ -4,7 +4,9 @@
 #include "graphs/polar/store/PolarPlot.h"
 
 #include <QLocale>
+
 #include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace {
@@ -34,20 +36,24 @@ PolarGraphSettings LaidOut(PolarGraphSettings s)
 TEST(PolarLayout, EachQuadrantSetPlacesTheCentreAndRadius)
 {
     // Title allowance T = 200 + 240, A = H - T = 11560, "0000" is 400 x 200.
-    struct Case { std::int32_t angleMin, angleRange; float radius, x, y; };
+    struct Case
+    {
+        std::int32_t angleMin, angleRange;
+        float radius, x, y;
+    };
     const Case cases[] = {
-        {-90, 180, 5080, 400, 6220},   // I and IV, the results window: m = A / 2
-        {0, 360, 3920, 4500, 6220},    // all four: centred
-        {90, 270, 3920, 4500, 6220},   // II, III and IV: centred
-        {-90, 270, 3920, 4500, 6220},  // flags II and IV filled to II, III, IV
-        {270, 90, 8300, 400, 440},     // IV only: the top-left corner
-        {0, 90, 8300, 400, 11800},     // I only
-        {90, 90, 8300, 8600, 11800},   // II only
-        {180, 90, 8300, 8600, 440},    // III only
-        {0, 180, 3920, 4500, 11800},   // I and II
-        {90, 180, 5080, 8600, 6220},   // II and III
-        {180, 180, 3920, 4500, 440},   // III and IV
-        {270, 180, 8300, 400, 440},    // AngleMax 360: IV only
+        {-90, 180, 5080, 400, 6220},  // I and IV, the results window: m = A / 2
+        {0, 360, 3920, 4500, 6220},   // all four: centred
+        {90, 270, 3920, 4500, 6220},  // II, III and IV: centred
+        {-90, 270, 3920, 4500, 6220}, // flags II and IV filled to II, III, IV
+        {270, 90, 8300, 400, 440},    // IV only: the top-left corner
+        {0, 90, 8300, 400, 11800},    // I only
+        {90, 90, 8300, 8600, 11800},  // II only
+        {180, 90, 8300, 8600, 440},   // III only
+        {0, 180, 3920, 4500, 11800},  // I and II
+        {90, 180, 5080, 8600, 6220},  // II and III
+        {180, 180, 3920, 4500, 440},  // III and IV
+        {270, 180, 8300, 400, 440},   // AngleMax 360: IV only
     };
     for (const Case& c : cases) {
         const PolarPlot plot = LayOutPolarPlot(Span(c.angleMin, c.angleRange), Width, Height, FixedTextMeasure());
@@ -116,7 +122,11 @@ TEST(PolarLayout, RingsEverySixAndEveryUnitWithLevelLabelsOnTheVerticalAxis)
 
 TEST(PolarLayout, GridStyleDecidesSpokesAndRingsButNotLabels)
 {
-    struct Case { std::int16_t style; std::size_t spokes, fine, main; };
+    struct Case
+    {
+        std::int16_t style;
+        std::size_t spokes, fine, main;
+    };
     const Case cases[] = {{0, 0, 0, 0}, {1, 19, 0, 6}, {2, 19, 31, 6}, {3, 19, 0, 0}};
     for (const Case& c : cases) {
         PolarGraphSettings s = Span(-90, 180);
@@ -164,7 +174,10 @@ TEST(PolarTransforms, AnglesLevelsAndPoints)
     EXPECT_EQ(cRad(180), PolarCurveStore::Pi);
     EXPECT_NEAR(CDeg(cRad(90)), 90, 1e-4);
 
-    struct Level { float level, radius; };
+    struct Level
+    {
+        float level, radius;
+    };
     for (const Level& l : {Level{-24, 0}, Level{-30, 0}, Level{7, 0}, Level{0, 2400}, Level{6, 3000}})
         EXPECT_NEAR(LevelToRadius(l.level, -24, 6, 3000), l.radius, 1e-3) << l.level;
 
@@ -173,14 +186,18 @@ TEST(PolarTransforms, AnglesLevelsAndPoints)
     EXPECT_NEAR(plot.PolarToY(1000, 90), 4000, 1e-3);
     EXPECT_NEAR(plot.PolarToY(1000, -90), 6000, 1e-3);
 
-    struct Point { float x, y, angleMax, angle; };
+    struct Point
+    {
+        float x, y, angleMax, angle;
+    };
     const Point points[] = {
-        {5000, 6000, 90, -90},  {5000, 6000, 180, -90}, {5000, 6000, 270, 270}, {5000, 6000, 360, 270},
-        {5000, 4000, 360, 90},  {4000, 5000, 180, 180}, {4000, 5000, 360, 180}, {5000, 5000, 360, 0},
-        {6000, 4000, 90, 45},
+        {5000, 6000, 90, -90},  {5000, 6000, 180, -90}, {5000, 6000, 270, 270},
+        {5000, 6000, 360, 270}, {5000, 4000, 360, 90},  {4000, 5000, 180, 180},
+        {4000, 5000, 360, 180}, {5000, 5000, 360, 0},   {6000, 4000, 90, 45},
     };
     for (const Point& p : points)
-        EXPECT_NEAR(plot.PointToAngle(p.x, p.y, p.angleMax), p.angle, 1e-3) << p.x << ", " << p.y << " up to " << p.angleMax;
+        EXPECT_NEAR(plot.PointToAngle(p.x, p.y, p.angleMax), p.angle, 1e-3)
+            << p.x << ", " << p.y << " up to " << p.angleMax;
 }
 
 } // namespace
@@ -188,7 +205,11 @@ TEST(PolarTransforms, AnglesLevelsAndPoints)
 TEST(PolarPrintLayout, EveryQuadrantSetLiesInsideItsRectangleBelowTheTitle)
 {
     // Rectangle (1000, 2000) 6000 x 9000 twips, title space 400, label width 300.
-    struct Case { std::int32_t angleMin, angleRange; float radius, x, y; };
+    struct Case
+    {
+        std::int32_t angleMin, angleRange;
+        float radius, x, y;
+    };
     const Case cases[] = {
         {0, 90, 6000, 1300, 8400},    // I only
         {270, 90, 6000, 1300, 2400},  // IV only
@@ -197,14 +218,13 @@ TEST(PolarPrintLayout, EveryQuadrantSetLiesInsideItsRectangleBelowTheTitle)
         {0, 360, 3000, 4300, 5400},   // all four
         {90, 270, 3000, 4300, 5400},  // three
         // The layouts that used to leave the rectangle follow the same rule.
-        {90, 90, 6000, 7300, 8400},   // II only
-        {180, 90, 6000, 7300, 2400},  // III only
-        {90, 180, 4500, 5800, 6900},  // II and III
-        {0, 180, 3000, 4300, 5400},   // I and II
+        {90, 90, 6000, 7300, 8400},  // II only
+        {180, 90, 6000, 7300, 2400}, // III only
+        {90, 180, 4500, 5800, 6900}, // II and III
+        {0, 180, 3000, 4300, 5400},  // I and II
     };
     for (const Case& c : cases) {
-        const PolarPlot plot =
-            LayOutPrintedPlot(Span(c.angleMin, c.angleRange), 1000, 2000, 6000, 9000, 400, 300);
+        const PolarPlot plot = LayOutPrintedPlot(Span(c.angleMin, c.angleRange), 1000, 2000, 6000, 9000, 400, 300);
         EXPECT_EQ(plot.Radius, c.radius) << c.angleMin << " + " << c.angleRange;
         EXPECT_EQ(plot.CenterX, c.x) << c.angleMin << " + " << c.angleRange;
         EXPECT_EQ(plot.CenterY, c.y) << c.angleMin << " + " << c.angleRange;

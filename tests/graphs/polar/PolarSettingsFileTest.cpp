@@ -225,12 +225,16 @@ TEST_F(PolarSettingsFile, AFileWithAnAngleSpanTheGraphCannotShowIsRefused)
     store.Settings().PropertiesFile = Base();
     store.SaveProperties();
     const QList<QByteArray> good = Lines(FileBytes());
-    struct Case { const char* name; int line; QByteArray value; bool loads; };
+    struct Case
+    {
+        const char* name;
+        int line;
+        QByteArray value;
+        bool loads;
+    };
     const Case cases[] = {
-        {"start angle 45", 10, "45\r", false},
-        {"start angle 400", 10, "400\r", false},
-        {"span 100", 11, "100\r", false},
-        {"span 720", 11, "720\r", false},
+        {"start angle 45", 10, "45\r", false}, {"start angle 400", 10, "400\r", false},
+        {"span 100", 11, "100\r", false},      {"span 720", 11, "720\r", false},
         {"270 and 180", 10, "270\r", true},
     };
     for (const Case& c : cases) {

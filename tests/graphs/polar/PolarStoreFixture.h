@@ -3,7 +3,9 @@
 #include "support/FakeLanguageTexts.h"
 
 #include <QStringList>
+
 #include <gtest/gtest.h>
+
 #include <functional>
 #include <vector>
 

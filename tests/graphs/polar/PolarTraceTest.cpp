@@ -2,6 +2,7 @@
 #include "graphs/polar/store/PolarTrace.h"
 
 #include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,14 +51,17 @@ bool Has(const std::vector<QLineF>& segments, QPointF from, QPointF to)
 TEST(PolarLevelRule, LevelsStandRelativeToTheReferenceHeldInsideTheRings)
 {
     const PolarGraphSettings s = ResultsLevels();
-    struct Case { float value, level; bool beyond, lifts; };
+    struct Case
+    {
+        float value, level;
+        bool beyond, lifts;
+    };
     const Case cases[] = {
-        {10, 0, false, false},   // the maximum: 6 units inside the rim
-        {9, -1, false, false},
-        {16, 6, false, true},    // exactly at the rim
-        {20, 6, true, true},     // beyond it, held on it
-        {-14, -24, false, true}, // exactly at the centre
-        {-40, -24, false, true}, // more than 24 below the maximum: at the centre
+        {10, 0, false, false},                         // the maximum: 6 units inside the rim
+        {9, -1, false, false},   {16, 6, false, true}, // exactly at the rim
+        {20, 6, true, true},                           // beyond it, held on it
+        {-14, -24, false, true},                       // exactly at the centre
+        {-40, -24, false, true},                       // more than 24 below the maximum: at the centre
     };
     for (const Case& c : cases) {
         const PolarLevel drawn = DrawnLevel(c.value, s);

@@ -53,10 +53,7 @@ public:
     void SetDefault() override {}
 };
 
-QString Quoted(QString text)
-{
-    return '"' + text.replace('"', "\"\"") + '"';
-}
+QString Quoted(QString text) { return '"' + text.replace('"', "\"\"") + '"'; }
 
 } // namespace
 
@@ -90,9 +87,9 @@ int main(int argc, char** argv)
     DriverCurveSet curvesRead;
     const QString extension = GetExtension(path).toLower();
     state.FormatoQMT = false;
-    const bool ok = extension == ".qmt"     ? CaricaQMT(program.Files, path, loaded)
-                    : extension == ".tarvo" ? CaricaTARVO(program.Files, path, loaded, curvesRead)
-                                            : false;
+    const bool ok = extension == ".qmt" ? CaricaQMT(program.Files, path, loaded)
+        : extension == ".tarvo"         ? CaricaTARVO(program.Files, path, loaded, curvesRead)
+                                        : false;
     if (!ok) {
         Err() << "curvedump: cannot read " << path << Qt::endl;
         return 1;
@@ -107,9 +104,15 @@ int main(int argc, char** argv)
     CalcolaCurve(engine, -1, true);
 
     BodeCurveStore& response = engine.Graphs.Response;
-    struct Column { const char* graph; BodeCurveStore* store; int curve; };
+    struct Column
+    {
+        const char* graph;
+        BodeCurveStore* store;
+        int curve;
+    };
     std::vector<Column> columns;
-    for (auto [name, store] : {std::pair{"response", &response}, {"impedance", &engine.Graphs.Impedance},
+    for (auto [name, store] : {std::pair{"response", &response},
+                               {"impedance", &engine.Graphs.Impedance},
                                {"fine", &engine.Graphs.FineResponse}})
         for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c)
             if (store->CurveEnabled(c))

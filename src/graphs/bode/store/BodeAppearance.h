@@ -2,6 +2,7 @@
 #include "graphs/common/GraphColour.h"
 
 #include <QString>
+
 #include <cstdint>
 
 // The look of one Bode graph as its properties dialog shows it, and the switches that decide what
@@ -9,7 +10,7 @@
 // and picture export borrow it the same way and put the old one back.
 struct BodeAppearance
 {
-    std::int32_t GridStyle = 2;  // 0 no grid, 1 major lines, 2 major and fine lines
+    std::int32_t GridStyle = 2; // 0 no grid, 1 major lines, 2 major and fine lines
     bool BorderVisible = true;
     bool TitleVisible = true;
     bool ScaleVisible = true;
@@ -20,7 +21,7 @@ struct BodeAppearance
     GraphColour GridFineColor = RgbColour(170, 170, 170);
     GraphColour GridColor = RgbColour(0, 0, 0);
     GraphColour TitleColor = RgbColour(170, 170, 170);
-    std::int32_t Smoothing = 0;  // 0 none; 1, 3, 6: blocks of 1/1, 1/3, 1/6 octave
+    std::int32_t Smoothing = 0; // 0 none; 1, 3, 6: blocks of 1/1, 1/3, 1/6 octave
 
     // What the properties dialog lets the user change.
     bool EnableSmoothing = false;

@@ -7,24 +7,19 @@
 #include <algorithm>
 #include <cmath>
 
-namespace BodeAxes
-{
-namespace
-{
+namespace BodeAxes {
+namespace {
 std::int16_t ScaledWidth(std::int16_t width, float factor)
 {
     return static_cast<std::int16_t>(RoundEven(width * static_cast<double>(factor)));
 }
 
-bool IsDecadeLine(float hz)
-{
-    return hz == 2 || hz == 20 || hz == 200 || hz == 2000 || hz == 20000 || hz == 200000;
-}
+bool IsDecadeLine(float hz) { return hz == 2 || hz == 20 || hz == 200 || hz == 2000 || hz == 20000 || hz == 200000; }
 
 bool IsMajorFineLine(float hz)
 {
-    return hz == 5 || hz == 10 || hz == 50 || hz == 100 || hz == 500 || hz == 1000 || hz == 5000 ||
-           hz == 10000 || hz == 50000;
+    return hz == 5 || hz == 10 || hz == 50 || hz == 100 || hz == 500 || hz == 1000 || hz == 5000 || hz == 10000
+        || hz == 50000;
 }
 
 void AppendLabel(std::vector<ScaleLabel>& labels, ScaleLabel label)
@@ -63,8 +58,8 @@ void FitScale(BodeCurve& curve, const BodeGraphSettings& settings)
 {
     if (!(curve.YMin < curve.YMin + curve.YRange))
         return;
-    curve.ScaleFactor = static_cast<float>(static_cast<double>(settings.GraphY2 - settings.GraphY1) /
-                                           static_cast<double>((curve.YMin + curve.YRange) - curve.YMin));
+    curve.ScaleFactor = static_cast<float>(static_cast<double>(settings.GraphY2 - settings.GraphY1)
+                                           / static_cast<double>((curve.YMin + curve.YRange) - curve.YMin));
     curve.ScaleOrigin = static_cast<float>(settings.GraphY1);
 }
 
@@ -169,8 +164,8 @@ std::vector<GridLine> BuildGridLines(const BodeCurveStore& store)
     return KeepMajorLinesFirst(std::move(lines), s.GridFineColor);
 }
 
-std::vector<ScaleLabel> BuildTitleLabel(const BodeCurveStore& store, const TextMeasure& measure,
-                                        double surfaceWidth, bool forPrinter)
+std::vector<ScaleLabel> BuildTitleLabel(const BodeCurveStore& store, const TextMeasure& measure, double surfaceWidth,
+                                        bool forPrinter)
 {
     const BodeGraphSettings& s = store.Settings();
     std::vector<ScaleLabel> labels;
@@ -239,8 +234,9 @@ std::array<std::int32_t, 4> BuildScales(BodeCurveStore& store, const TextMeasure
         const QString text = FrequencyTickText(frequencies.Ticks[k]);
         if (text.isEmpty())
             continue;
-        AppendLabel(labels, {RoundEven(frequencies.Positions[k] - measure.TextWidth(text) / 2.0), frequencyRow, text,
-                             s.GridColor, false});
+        AppendLabel(labels,
+                    {RoundEven(frequencies.Positions[k] - measure.TextWidth(text) / 2.0), frequencyRow, text,
+                     s.GridColor, false});
     }
 
     int column = 0;
@@ -254,9 +250,10 @@ std::array<std::int32_t, 4> BuildScales(BodeCurveStore& store, const TextMeasure
         const std::int32_t x = columns[static_cast<std::size_t>(column)];
         for (int k = 0; k <= ticks.LastTick(); ++k) {
             const QString custom = store.CurveScaleCaption(slot, k);
-            AppendLabel(labels, {x, RoundEven(ticks.Positions[static_cast<std::size_t>(k)] - h),
-                                 custom.isEmpty() ? ScaleTickText(ticks.Ticks[static_cast<std::size_t>(k)]) : custom,
-                                 curve.Color, false});
+            AppendLabel(labels,
+                        {x, RoundEven(ticks.Positions[static_cast<std::size_t>(k)] - h),
+                         custom.isEmpty() ? ScaleTickText(ticks.Ticks[static_cast<std::size_t>(k)]) : custom,
+                         curve.Color, false});
         }
         // The unit stands two text heights above the top tick; a scale without ticks has no place for it.
         if (ticks.LastTick() >= 0)

@@ -2,6 +2,7 @@
 #include "graphs/common/GraphColour.h"
 
 #include <QString>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -12,8 +13,7 @@ class TextMeasure;
 // Geometry of the axes: tick positions, the grid-line list, the label list and the fitting of
 // each curve's value scale to the plot rectangle. Everything is in twips and depends only on the
 // store and the text extents of the target surface.
-namespace BodeAxes
-{
+namespace BodeAxes {
 inline constexpr int GridLineCapacity = 501;
 inline constexpr int LabelCapacity = 201;
 inline constexpr int ScaleTickCapacity = 101;
@@ -23,8 +23,8 @@ struct GridLine
 {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     GraphColour Color = 0;
-    bool IsFrame = false;     // the frame rectangle with corners (X1, Y1) and (X2, Y2)
-    std::int16_t Width = 1;   // pen width in pixels
+    bool IsFrame = false;   // the frame rectangle with corners (X1, Y1) and (X2, Y2)
+    std::int16_t Width = 1; // pen width in pixels
 };
 
 struct ScaleLabel
@@ -57,8 +57,8 @@ void AppendGridLines(std::vector<GridLine>& lines, const BodeCurveStore& store, 
                      const TickList& ticks);
 
 // The title label alone (or nothing when the title is hidden), centred on surfaceWidth.
-std::vector<ScaleLabel> BuildTitleLabel(const BodeCurveStore& store, const TextMeasure& measure,
-                                        double surfaceWidth, bool forPrinter);
+std::vector<ScaleLabel> BuildTitleLabel(const BodeCurveStore& store, const TextMeasure& measure, double surfaceWidth,
+                                        bool forPrinter);
 
 // Re-centres the curve's scale on the mean of its drawn points; the span stays.
 void AutoscaleCurve(BodeCurveStore& store, int curve);

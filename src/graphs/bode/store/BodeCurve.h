@@ -3,6 +3,7 @@
 #include "graphs/common/GraphColour.h"
 
 #include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -10,24 +11,24 @@
 // History traces are copies of this record.
 struct BodeCurve
 {
-    float ScaleOrigin = 0;  // row (twips) of the top of the value scale
-    float ScaleFactor = 0;  // twips per value unit
+    float ScaleOrigin = 0; // row (twips) of the top of the value scale
+    float ScaleFactor = 0; // twips per value unit
     GraphColour Color = 0;
     std::int16_t Style = 0; // line style: kept and persisted; curves are drawn solid whatever it holds
     bool Enabled = false;   // holds data: only enabled curves are scaled, drawn and read out
     bool Autoscale = false;
     bool Visible = false;
-    bool Permanent = false; // leaves history traces
+    bool Permanent = false;     // leaves history traces
     std::int16_t ScaleMode = 0; // 0 = linear, the only mode drawn
-    float YRange = 0;       // span of the value scale
-    float YMin = 0;         // value on the bottom edge of the plot
-    float YMinStep = 0;     // step of the fine horizontal grid lines
-    float YMaxStep = 0;     // step of the major grid lines and of the scale labels
-    QString UDM;            // unit shown above the scale
+    float YRange = 0;           // span of the value scale
+    float YMin = 0;             // value on the bottom edge of the plot
+    float YMinStep = 0;         // step of the fine horizontal grid lines
+    float YMaxStep = 0;         // step of the major grid lines and of the scale labels
+    QString UDM;                // unit shown above the scale
     QString Caption;
     std::int16_t Width = 0; // pen width in pixels
     bool Smoothed = false;
-    bool PenUp = false;     // stored and persisted switches
+    bool PenUp = false; // stored and persisted switches
     bool PenDown = false;
     bool EnableScale = false;
     bool EnableSmoothing = false;

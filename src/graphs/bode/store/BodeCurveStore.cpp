@@ -8,14 +8,13 @@
 #include <limits>
 #include <stdexcept>
 
-namespace
-{
+namespace {
 // Creation colours of the curves: curve i takes entry i mod 13.
 constexpr std::array<GraphColour, 13> CurvePalette{
-    RgbColour(0, 0, 128),     RgbColour(0, 128, 0),   RgbColour(0, 128, 128), RgbColour(128, 0, 0),
-    RgbColour(128, 0, 128),   RgbColour(128, 128, 0), RgbColour(192, 192, 192),
-    RgbColour(128, 128, 128), RgbColour(0, 0, 255),   RgbColour(0, 255, 0),   RgbColour(0, 255, 255),
-    RgbColour(255, 0, 0),     RgbColour(255, 0, 255)};
+    RgbColour(0, 0, 128),   RgbColour(0, 128, 0),   RgbColour(0, 128, 128),   RgbColour(128, 0, 0),
+    RgbColour(128, 0, 128), RgbColour(128, 128, 0), RgbColour(192, 192, 192), RgbColour(128, 128, 128),
+    RgbColour(0, 0, 255),   RgbColour(0, 255, 0),   RgbColour(0, 255, 255),   RgbColour(255, 0, 0),
+    RgbColour(255, 0, 255)};
 
 // Creation scales of the four curves of each group: level, phase, impedance, impedance phase.
 struct DefaultScale
@@ -23,16 +22,16 @@ struct DefaultScale
     const char* Unit;
     float YMin, YRange, YMinStep, YMaxStep;
 };
-constexpr std::array<DefaultScale, 4> GroupScales{{{"dB", 50, 50, 1, 5},
-                                                   {"deg", -180, 360, 5, 45},
-                                                   {"ohm", 0, 100, 10, 5},
-                                                   {"deg", -180, 360, 5, 45}}};
+constexpr std::array<DefaultScale, 4> GroupScales{
+    {{"dB", 50, 50, 1, 5}, {"deg", -180, 360, 5, 45}, {"ohm", 0, 100, 10, 5}, {"deg", -180, 360, 5, 45}}};
 
 constexpr float NoTValue = -10000000.0f;
 }
 
 BodeCurveStore::BodeCurveStore(const LanguageTexts& texts, ControlExtent extent, QObject* parent)
-    : QObject(parent), m_texts(texts), m_extent(extent)
+    : QObject(parent),
+      m_texts(texts),
+      m_extent(extent)
 {
     Graph_Init();
 }
@@ -65,13 +64,20 @@ float BodeCurveStore::Frequency(int index) const
 int BodeCurveStore::FrequencyIndex(std::int32_t tFrequency) const
 {
     switch (tFrequency) {
-    case 2: return 0;
-    case 20: return 100;
-    case 200: return 200;
-    case 2000: return 300;
-    case 20000: return 400;
-    case 200000: return 500;
-    default: break;
+    case 2:
+        return 0;
+    case 20:
+        return 100;
+    case 200:
+        return 200;
+    case 2000:
+        return 300;
+    case 20000:
+        return 400;
+    case 200000:
+        return 500;
+    default:
+        break;
     }
     const auto& table = FrequencyTable();
     for (int i = 0; i < FrequencyGrid::PointCount; ++i)
@@ -239,27 +245,24 @@ void BodeCurveStore::Graph_Init()
     const QString curveWord = m_texts.LanguageString(200);
     for (int i = 0; i < NumberOfCurves; ++i) {
         const DefaultScale& scale = GroupScales[static_cast<std::size_t>(i % 4)];
-        CurveSet(i, QString::fromLatin1(scale.Unit), 0, false, scale.YMin, scale.YRange, scale.YMinStep,
-                 scale.YMaxStep, curveWord + QLatin1Char(' ') + QString::number(i), -1, 0);
+        CurveSet(i, QString::fromLatin1(scale.Unit), 0, false, scale.YMin, scale.YRange, scale.YMinStep, scale.YMaxStep,
+                 curveWord + QLatin1Char(' ') + QString::number(i), -1, 0);
     }
     m_autoscalePending = true;
     SetPenRange(RoundEven(m_settings.xMin), RoundEven(m_settings.xMin * std::pow(10.0, m_settings.xRange)));
     m_settings.CursorX = 250;
 }
 
-void BodeCurveStore::Graph_SetCaption(int count, const QString& caption)
-{
-    EditCurve(count).Caption = caption;
-}
+void BodeCurveStore::Graph_SetCaption(int count, const QString& caption) { EditCurve(count).Caption = caption; }
 
-void BodeCurveStore::CurveSet(int curva, const QString& udm, double yAxis, bool autoscale, float yMin,
-                              float yRange, float yMinStep, float yMaxStep, const QString& tCaption,
-                              GraphColour tColor, std::int16_t tStyle)
+void BodeCurveStore::CurveSet(int curva, const QString& udm, double yAxis, bool autoscale, float yMin, float yRange,
+                              float yMinStep, float yMaxStep, const QString& tCaption, GraphColour tColor,
+                              std::int16_t tStyle)
 {
     BodeCurve& curve = EditCurve(curva);
     const double scaleMode = RoundHalfEven(yAxis);
-    if (!(scaleMode >= std::numeric_limits<std::int16_t>::min() &&
-          scaleMode <= std::numeric_limits<std::int16_t>::max()))
+    if (!(scaleMode >= std::numeric_limits<std::int16_t>::min()
+          && scaleMode <= std::numeric_limits<std::int16_t>::max()))
         throw std::overflow_error("scale mode does not fit 16 bits");
     curve.UDM = udm;
     curve.ScaleMode = static_cast<std::int16_t>(scaleMode);
@@ -308,10 +311,7 @@ void BodeCurveStore::ResetReference(int curveIndex)
         m_referenceValue[static_cast<std::size_t>(curveIndex)] = 0;
 }
 
-float BodeCurveStore::ReferenceValue(int curveIndex) const
-{
-    return m_referenceValue.at(CheckedCurve(curveIndex));
-}
+float BodeCurveStore::ReferenceValue(int curveIndex) const { return m_referenceValue.at(CheckedCurve(curveIndex)); }
 
 void BodeCurveStore::CopyCurve(int sourceCurveIndex, int destCurveIndex)
 {
@@ -382,8 +382,6 @@ void BodeCurveStore::ClearHistory()
     emit RedrawRequested();
     emit HistoryCleared();
 }
-
-
 
 // ---- Frequency axis -----------------------------------------------------------------------
 
@@ -538,10 +536,7 @@ void BodeCurveStore::SetTitle(const QString& title) { ChangeRedrawn(m_settings.T
 void BodeCurveStore::SetTitleVisible(bool visible) { ChangeRedrawn(m_settings.TitleVisible, visible); }
 void BodeCurveStore::SetGridFineColor(GraphColour color) { ChangeRedrawn(m_settings.GridFineColor, color); }
 
-void BodeCurveStore::SetTitleColor(GraphColour color)
-{
-    ChangeAnnounced(m_settings.TitleColor, color, "TitleColor");
-}
+void BodeCurveStore::SetTitleColor(GraphColour color) { ChangeAnnounced(m_settings.TitleColor, color, "TitleColor"); }
 
 void BodeCurveStore::SetScaleVisible(bool visible)
 {

@@ -1,8 +1,8 @@
 #pragma once
-#include "graphs/bode/store/BodeCurve.h"
 #include "base/RoundEven.h"
 #include "base/Variant.h"
 #include "graphs/bode/store/BodeAxes.h"
+#include "graphs/bode/store/BodeCurve.h"
 #include "graphs/bode/store/BodeGraphSettings.h"
 #include "graphs/bode/store/FrequencyGrid.h"
 #include "graphs/common/FadingHistory.h"
@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -59,7 +60,7 @@ public:
     int Points() const { return FrequencyGrid::LastPoint; }
     const FrequencyGrid::Table& FrequencyTable() const { return FrequencyGrid::Frequencies(); }
     int FrequencyIndex(std::int32_t tFrequency) const; // first point at or above; -1 above 200 kHz
-    int SearchCursorFrequency(float freq) const;        // first point at or above; 501 above 200 kHz
+    int SearchCursorFrequency(float freq) const;       // first point at or above; 501 above 200 kHz
     int SearchCursorCurve(int index, float tCurve) const;
 
     // Curve values: storing never redraws; the host sets CurvesChanged once it has written a set.
@@ -101,8 +102,8 @@ public:
     void Clear();
     void Graph_Init();
     void Graph_SetCaption(int count, const QString& caption);
-    void CurveSet(int curva, const QString& udm, double yAxis, bool autoscale, float yMin, float yRange,
-                  float yMinStep, float yMaxStep, const QString& tCaption = QString(), GraphColour tColor = -1,
+    void CurveSet(int curva, const QString& udm, double yAxis, bool autoscale, float yMin, float yRange, float yMinStep,
+                  float yMaxStep, const QString& tCaption = QString(), GraphColour tColor = -1,
                   std::int16_t tStyle = 0);
 
     // Reference values: a curve index outside 0..19 is ignored.
@@ -120,7 +121,7 @@ public:
 
     // Frequency axis.
     std::int32_t xMin() const;
-    void SetxMin(std::int32_t value);   // only 2, 20, 200
+    void SetxMin(std::int32_t value); // only 2, 20, 200
     std::int32_t xRange() const;
     void SetxRange(std::int32_t value); // only 1, 2, 3
     void SetPenRange(std::int32_t penDown, std::int32_t penUp);
@@ -154,34 +155,34 @@ public:
 
     // ---- Appearance, files and captions: each setter stores, then announces and redraws as noted
     QString Title() const { return m_settings.Title; }
-    void SetTitle(const QString& title);                 // redraw
+    void SetTitle(const QString& title); // redraw
     bool TitleVisible() const { return m_settings.TitleVisible; }
-    void SetTitleVisible(bool visible);                  // redraw
+    void SetTitleVisible(bool visible); // redraw
     GraphColour TitleColor() const { return m_settings.TitleColor; }
-    void SetTitleColor(GraphColour color);               // announced, redraw
+    void SetTitleColor(GraphColour color); // announced, redraw
     bool ScaleVisible() const { return m_settings.ScaleVisible; }
-    void SetScaleVisible(bool visible);                  // announced, redraw
+    void SetScaleVisible(bool visible); // announced, redraw
     bool GradientBackground() const { return m_settings.GradientBackground; }
-    void SetGradientBackground(bool gradient);           // announced, redraw
+    void SetGradientBackground(bool gradient); // announced, redraw
     GraphColour GraphBackColor() const { return m_settings.GraphBackColor; }
-    void SetGraphBackColor(GraphColour color);           // announced, redraw
+    void SetGraphBackColor(GraphColour color); // announced, redraw
     GraphColour BackColor() const { return m_settings.BackColor; }
-    void SetBackColor(GraphColour color);                // announced, redraw
+    void SetBackColor(GraphColour color); // announced, redraw
     GraphColour GridColor() const { return m_settings.GridColor; }
-    void SetGridColor(GraphColour color);                // announced, redraw
+    void SetGridColor(GraphColour color); // announced, redraw
     GraphColour GridFineColor() const { return m_settings.GridFineColor; }
-    void SetGridFineColor(GraphColour color);            // redraw
+    void SetGridFineColor(GraphColour color); // redraw
     std::int32_t GridStyle() const { return m_settings.GridStyle; }
-    void SetGridStyle(std::int32_t style);               // 0..3 and a change only: announced, redraw
+    void SetGridStyle(std::int32_t style); // 0..3 and a change only: announced, redraw
     QString PropertiesFile() const { return m_settings.PropertiesFile; }
-    void SetPropertiesFile(const QString& path);         // announced, then the file is loaded
+    void SetPropertiesFile(const QString& path); // announced, then the file is loaded
     bool Transparent() const { return m_settings.Transparent; }
     // Announced; the background picture is cleared whatever the value (BackgroundPictureCleared).
     void SetTransparent(bool transparent);
     // A background picture was set on the widget: announced, and Transparent turns off.
     void BackgroundPictureSet();
     QString xAxisCaption() const { return m_settings.xAxisCaption; }
-    void SetxAxisCaption(const QString& caption);        // announced
+    void SetxAxisCaption(const QString& caption); // announced
     QString PrintTitle() const { return m_settings.PrintTitle; }
     void SetPrintTitle(const QString& title) { m_settings.PrintTitle = title; }
     bool ToolBox() const { return m_settings.ToolBox; }
@@ -200,9 +201,9 @@ public:
 
     // Pen range in whole hertz; setting one end keeps the other and clamps both to the axis.
     std::int32_t PenDown() const { return RoundEven(m_settings.PenDown); }
-    void SetPenDown(std::int32_t hertz);                 // announced, redraw
+    void SetPenDown(std::int32_t hertz); // announced, redraw
     std::int32_t PenUp() const { return RoundEven(m_settings.PenUp); }
-    void SetPenUp(std::int32_t hertz);                   // announced, redraw
+    void SetPenUp(std::int32_t hertz); // announced, redraw
 
     // Scale captions replacing the automatic label of a tick: slot 0..3, tick 0..10 can be set;
     // outside them nothing is set and "" is read.
@@ -238,10 +239,7 @@ public:
     void SetEnableCurveSmoothing(int curveIndex, bool on) { EditCurve(curveIndex).EnableSmoothing = on; }
     bool EnableCurvePenUp(int curveIndex) const { return ValidCurve(curveIndex) && Curve(curveIndex).EnablePenUp; }
     void SetEnableCurvePenUp(int curveIndex, bool on);
-    bool EnableCurvePenDown(int curveIndex) const
-    {
-        return ValidCurve(curveIndex) && Curve(curveIndex).EnablePenDown;
-    }
+    bool EnableCurvePenDown(int curveIndex) const { return ValidCurve(curveIndex) && Curve(curveIndex).EnablePenDown; }
     void SetEnableCurvePenDown(int curveIndex, bool on);
 
     // ---- The host's stored properties of this instance ----

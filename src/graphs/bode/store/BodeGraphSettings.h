@@ -3,6 +3,7 @@
 #include "graphs/common/GraphColour.h"
 
 #include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -17,24 +18,24 @@ struct BodeGraphSettings : BodeAppearance
     std::int32_t GraphX2 = 0;
     std::int32_t GraphY1 = 0;
     std::int32_t GraphY2 = 0;
-    float PenDown = 20;          // Hz where the curves start and stop
+    float PenDown = 20; // Hz where the curves start and stop
     float PenUp = 20000;
-    int PenDownIndex = 100;      // first and last grid point drawn
+    int PenDownIndex = 100; // first and last grid point drawn
     int PenUpIndex = 400;
-    float xMin = 20;             // start of the frequency axis, Hz: 2, 20 or 200
-    float xRange = 3;            // width of the frequency axis in decades: 1, 2 or 3
+    float xMin = 20;  // start of the frequency axis, Hz: 2, 20 or 200
+    float xRange = 3; // width of the frequency axis in decades: 1, 2 or 3
     GraphColour CursorColor = 0;
     GraphColour RangeColor = 0;
     std::int16_t GridWidth = 1;
     std::int16_t FineGridWidth = 1;
     bool EnableCursor = false;
     bool RangeEnabled = false;
-    float CursorX = 250;         // grid point of the cursor
+    float CursorX = 250; // grid point of the cursor
     float CursorY = 0;
     QString PrintTitle;
     std::array<std::int16_t, 4> ScaleCurve{-1, -1, -1, -1}; // curve shown in each scale slot
-    QString xAxisCaption;        // persisted, never drawn
-    QString PropertiesFile;      // settings file without its ".prs"; empty: none
+    QString xAxisCaption;                                   // persisted, never drawn
+    QString PropertiesFile;                                 // settings file without its ".prs"; empty: none
     bool Transparent = false;
     bool ToolBox = true;
 };

@@ -4,10 +4,8 @@
 
 #include <cmath>
 
-namespace BodePropertiesFile
-{
-namespace
-{
+namespace BodePropertiesFile {
+namespace {
 constexpr int kReservedPerCurve = 14;
 constexpr int kReservedAtEnd = 9;
 constexpr double kHighestFrequency = 200000.0;

@@ -11,8 +11,7 @@
 // ones, then come eleven switches of the properties dialog, the smoothing width, the range colour
 // and nine reserved lines. The pen range, the print title, the file's own name, the curves' data
 // and their Enabled switch are not in the file.
-namespace BodePropertiesFile
-{
+namespace BodePropertiesFile {
 constexpr int LineCount = 716;
 using CurveRecords = std::array<BodeCurve, 20>;
 

@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 constexpr int TracesWorthAThread = 50;
 
 BodeStroke Stroke(const BodeCurve& curve, const TraceGeometry& geometry, float widthFactor = 1)
@@ -69,8 +68,20 @@ void LayOutPlot(BodeCurveStore& store, const TextMeasure& measure, std::int32_t 
 HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, std::int32_t width, std::int32_t height)
 {
     const BodeGraphSettings& s = store.Settings();
-    HistoryLayerKey key{store.HistoryGeneration(), store.HistoryPosition(), width, height, s.GraphX1, s.GraphX2,
-                        s.GraphY1, s.GraphY2, s.PenDownIndex, s.PenUpIndex, s.xMin, s.xRange, s.Smoothing, {}};
+    HistoryLayerKey key{store.HistoryGeneration(),
+                        store.HistoryPosition(),
+                        width,
+                        height,
+                        s.GraphX1,
+                        s.GraphX2,
+                        s.GraphY1,
+                        s.GraphY2,
+                        s.PenDownIndex,
+                        s.PenUpIndex,
+                        s.xMin,
+                        s.xRange,
+                        s.Smoothing,
+                        {}};
     for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
         key.CurveScales[static_cast<std::size_t>(2 * c)] = store.Curve(c).YMin;
         key.CurveScales[static_cast<std::size_t>(2 * c + 1)] = store.Curve(c).YRange;

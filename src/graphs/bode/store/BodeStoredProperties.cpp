@@ -5,13 +5,12 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 // Defaults of the stored curve colours: entries 0 to 8 of the classic console palette; curve c
 // takes entry (c + 1) mod 9.
 constexpr std::array<GraphColour, 9> kStoredPalette{
-    RgbColour(0, 0, 0),     RgbColour(0, 0, 128),   RgbColour(0, 128, 0),
-    RgbColour(0, 128, 128), RgbColour(128, 0, 0),   RgbColour(128, 0, 128),
+    RgbColour(0, 0, 0),     RgbColour(0, 0, 128),     RgbColour(0, 128, 0),
+    RgbColour(0, 128, 128), RgbColour(128, 0, 0),     RgbColour(128, 0, 128),
     RgbColour(128, 128, 0), RgbColour(192, 192, 192), RgbColour(128, 128, 128)};
 
 struct CurveDefaults
@@ -87,7 +86,7 @@ void EveryKey(Keys& k, Settings& s, Curves& curves, const QString& name)
         auto& curve = curves[static_cast<std::size_t>(c)];
         const CurveDefaults scale = StoredScale(c);
         k.Long(CurveKey("CurveColor(", c), curve.Color,
-                 Variant::Integer32(kStoredPalette[static_cast<std::size_t>((c + 1) % 9)]));
+               Variant::Integer32(kStoredPalette[static_cast<std::size_t>((c + 1) % 9)]));
         k.Short(CurveKey("CurveStyle(", c), curve.Style, Variant::Integer16(c < 10 ? 0 : 2));
         k.Flag(CurveKey("CurveEnabled(", c), curve.Enabled, false);
         k.Flag(CurveKey("CurveAutoscale(", c), curve.Autoscale, false);
@@ -168,10 +167,7 @@ struct ReadingKeys
 };
 } // namespace
 
-void BodeCurveStore::InitProperties(const QString& instanceName)
-{
-    m_settings.Title = instanceName;
-}
+void BodeCurveStore::InitProperties(const QString& instanceName) { m_settings.Title = instanceName; }
 
 void BodeCurveStore::WriteProperties(StoredPropertyWriter& store, const QString& name) const
 {

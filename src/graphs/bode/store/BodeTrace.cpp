@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 // A pen that inks only while its mode is "copy"; in the other mode it only moves, as a drawing
 // surface in no-operation mode does. Inked lines are collected into runs.
 class RunPen

@@ -2,6 +2,7 @@
 #include "graphs/bode/store/BodeCurve.h"
 
 #include <QPoint>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -17,7 +18,7 @@ struct TraceGeometry
     int PenUpIndex = 0;
     std::int32_t GraphY1 = 0;
     std::int32_t GraphY2 = 0;
-    int SmoothingWindow = 0;              // points per block of a smoothed curve; 0 draws it unsmoothed
+    int SmoothingWindow = 0; // points per block of a smoothed curve; 0 draws it unsmoothed
 };
 
 using TraceRun = std::vector<QPoint>;

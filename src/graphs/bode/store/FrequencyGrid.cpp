@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-namespace FrequencyGrid
-{
+namespace FrequencyGrid {
 Table BuildFrequencyTable()
 {
     // The number of decades is computed with this rounded value of ln 10, as stored curves and

@@ -3,8 +3,7 @@
 
 // The fixed logarithmic frequency grid every Bode graph shares: 501 points from 2 Hz to
 // 200 kHz, 100 points per decade.
-namespace FrequencyGrid
-{
+namespace FrequencyGrid {
 inline constexpr int PointCount = 501;
 inline constexpr int LastPoint = PointCount - 1;
 

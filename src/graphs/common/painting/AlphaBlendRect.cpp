@@ -5,14 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-int ConstantAlpha(int opacity)
-{
-    return std::clamp(static_cast<int>(RoundEven(opacity / 100.0 * 255.0)), 0, 255);
-}
+int ConstantAlpha(int opacity) { return std::clamp(static_cast<int>(RoundEven(opacity / 100.0 * 255.0)), 0, 255); }
 
-void AlphaBlendRect(const QImage& source, double sourceLeft, double sourceTop, double sourceWidth,
-                    double sourceHeight, QImage& destination, double destLeft, double destTop, double destWidth,
-                    double destHeight, int opacity, const TwipsScale& twips)
+void AlphaBlendRect(const QImage& source, double sourceLeft, double sourceTop, double sourceWidth, double sourceHeight,
+                    QImage& destination, double destLeft, double destTop, double destWidth, double destHeight,
+                    int opacity, const TwipsScale& twips)
 {
     if (destWidth == 0)
         destWidth = sourceWidth;

@@ -17,10 +17,10 @@ bool ConfirmImageFileName(GraphHost& host, const LanguageTexts& texts, QString& 
         return false;
     // Exactly this file: a listing of the name would also match wildcards and folders.
     if (QFileInfo::exists(fileName)) {
-        const QString question =
-            fileName + QLatin1Char('\n') + texts.LanguageString(255) + QLatin1Char('\n') + texts.LanguageString(256);
-        return host.messages->Show(question, MessageBoxService::Icon::Question, MessageBoxService::Buttons::YesNo) ==
-               MessageBoxService::Answer::Yes;
+        const QString question = fileName + QLatin1Char('\n') + texts.LanguageString(255) + QLatin1Char('\n')
+            + texts.LanguageString(256);
+        return host.messages->Show(question, MessageBoxService::Icon::Question, MessageBoxService::Buttons::YesNo)
+            == MessageBoxService::Answer::Yes;
     }
     return true;
 }

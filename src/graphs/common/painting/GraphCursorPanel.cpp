@@ -27,8 +27,7 @@ QRect GraphCursorPanel::Pixels(const QRect& twips) const
 
 void GraphCursorPanel::Arrange(const CursorPanelLayout& layout, const TwipsScale& twips,
                                const QString& frequencyCaption, const QColor& captionColour,
-                               const std::vector<RowLook>& rows, const QColor& background,
-                               const QString& handleTooltip)
+                               const std::vector<RowLook>& rows, const QColor& background, const QString& handleTooltip)
 {
     m_layout = layout;
     m_twips = twips;

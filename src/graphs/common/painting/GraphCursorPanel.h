@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QWidget>
+
 #include <array>
 
 // The cursor read-out panel of a graph: the caption and box of the cursor position (a frequency, an

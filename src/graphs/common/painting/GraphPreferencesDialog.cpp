@@ -5,8 +5,8 @@
 #include "base/RoundEven.h"
 #include "engine/AppState.h"
 #include "files/MessageBoxService.h"
-#include "widgets/QtColour.h"
 #include "platform/ColourPicker.h"
+#include "widgets/QtColour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace
-{
+namespace {
 const QColor WindowBackground(70, 70, 70); // &H464646
 const QColor DisabledText(150, 150, 150);
 const char* const SwatchColourProperty = "graphColour";
@@ -90,10 +89,7 @@ void GraphPreferencesDialog::PlaceTwips(QWidget& control, int left, int top, int
     control.setGeometry(x, y, m_twips.RoundToPixelsX(left + width) - x, m_twips.RoundToPixelsY(top + height) - y);
 }
 
-void GraphPreferencesDialog::SetClientHeightTwips(int height)
-{
-    setFixedSize(width(), m_twips.RoundToPixelsY(height));
-}
+void GraphPreferencesDialog::SetClientHeightTwips(int height) { setFixedSize(width(), m_twips.RoundToPixelsY(height)); }
 
 QLabel* GraphPreferencesDialog::MakeLabel(QWidget* parent, int left, int top, int width, int height)
 {
@@ -148,9 +144,9 @@ void GraphPreferencesDialog::MakeButtons(int left, int okTop, int cancelTop, int
 }
 
 GraphPreferencesDialog::CurveRowValues GraphPreferencesDialog::ReadCurveRow(const QCheckBox& shown,
-                                                                          const QCheckBox& permanent,
-                                                                          const QLineEdit& caption,
-                                                                          const QLineEdit& width)
+                                                                            const QCheckBox& permanent,
+                                                                            const QLineEdit& caption,
+                                                                            const QLineEdit& width)
 {
     const int w = RoundEven(LeadingNumber(width.text()));
     return {shown.isChecked(), permanent.isChecked(), caption.text(),

@@ -2,6 +2,7 @@
 #include "graphs/common/TwipsScale.h"
 
 #include <QDialog>
+
 #include <array>
 #include <cstdint>
 #include <vector>

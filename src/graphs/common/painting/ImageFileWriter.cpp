@@ -4,12 +4,11 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <gif_lib.h>
 
+#include <gif_lib.h>
 #include <vector>
 
-namespace
-{
+namespace {
 int AppendToByteArray(GifFileType* file, const GifByteType* bytes, int length)
 {
     static_cast<QByteArray*>(file->UserData)->append(reinterpret_cast<const char*>(bytes), length);
@@ -35,8 +34,8 @@ QByteArray EncodeGif(const QImage& picture)
     if (!file)
         return {};
     ColorMapObject* map = GifMakeMapObject(256, colours.data());
-    bool ok = map && EGifPutScreenDesc(file, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
-              EGifPutImageDesc(file, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
+    bool ok = map && EGifPutScreenDesc(file, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK
+        && EGifPutImageDesc(file, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < indexed.height(); ++y)
         ok = EGifPutLine(file, const_cast<GifPixelType*>(indexed.constScanLine(y)), indexed.width()) == GIF_OK;
     GifFreeMapObject(map);
@@ -45,10 +44,7 @@ QByteArray EncodeGif(const QImage& picture)
     return ok ? bytes : QByteArray();
 }
 
-bool IsGif(const QString& extension)
-{
-    return extension.compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0;
-}
+bool IsGif(const QString& extension) { return extension.compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0; }
 }
 
 QString ImageFileWriter::FileExtension(const QString& path)

@@ -35,10 +35,7 @@ InteractiveGraph::InteractiveGraph(const LanguageTexts& texts, QWidget* parent)
 
 InteractiveGraph::~InteractiveGraph() = default;
 
-void InteractiveGraph::SetHost(const GraphHost& host)
-{
-    m_host = host;
-}
+void InteractiveGraph::SetHost(const GraphHost& host) { m_host = host; }
 
 GraphHost& InteractiveGraph::ActiveHost()
 {
@@ -50,20 +47,11 @@ GraphHost& InteractiveGraph::ActiveHost()
     return m_host;
 }
 
-TwipsScale InteractiveGraph::Twips() const
-{
-    return TwipsScale::FromDpi(logicalDpiX(), logicalDpiY());
-}
+TwipsScale InteractiveGraph::Twips() const { return TwipsScale::FromDpi(logicalDpiX(), logicalDpiY()); }
 
-std::int32_t InteractiveGraph::ToTwipsX(double pixels) const
-{
-    return RoundEven(Twips().ToTwipsX(pixels));
-}
+std::int32_t InteractiveGraph::ToTwipsX(double pixels) const { return RoundEven(Twips().ToTwipsX(pixels)); }
 
-std::int32_t InteractiveGraph::ToTwipsY(double pixels) const
-{
-    return RoundEven(Twips().ToTwipsY(pixels));
-}
+std::int32_t InteractiveGraph::ToTwipsY(double pixels) const { return RoundEven(Twips().ToTwipsY(pixels)); }
 
 bool InteractiveGraph::Yield()
 {
@@ -79,10 +67,7 @@ void InteractiveGraph::RefreshTooltips(const QString& propertiesSuffix)
                             ToolboxTooltip(RefreshButton), ToolboxTooltip(MenuButton)});
 }
 
-bool InteractiveGraph::CursorVisible() const
-{
-    return !m_panel->isHidden();
-}
+bool InteractiveGraph::CursorVisible() const { return !m_panel->isHidden(); }
 
 void InteractiveGraph::SetCursorVisible(bool visible)
 {
@@ -95,10 +80,18 @@ void InteractiveGraph::SetCursorVisible(bool visible)
 void InteractiveGraph::ToolboxClicked(ToolboxButton button)
 {
     switch (button) {
-    case RefreshButton: ClearHistory(); break;
-    case PropertiesButton: ShowProperties(); break;
-    case CursorButton: ToggleCursorPanel(); break;
-    case MenuButton: ShowGraphMenu(); break;
+    case RefreshButton:
+        ClearHistory();
+        break;
+    case PropertiesButton:
+        ShowProperties();
+        break;
+    case CursorButton:
+        ToggleCursorPanel();
+        break;
+    case MenuButton:
+        ShowGraphMenu();
+        break;
     }
 }
 
@@ -149,8 +142,8 @@ void InteractiveGraph::RaiseMouseClick(std::int32_t x, std::int32_t y)
 
 void InteractiveGraph::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click =
-        m_pressOnSurface && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = m_pressOnSurface && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
     m_pressOnSurface = false;
     if (click)
         RaiseMouseClick(LastPress().x(), LastPress().y());

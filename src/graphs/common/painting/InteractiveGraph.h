@@ -4,11 +4,12 @@
 #include "graphs/common/TwipsScale.h"
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/GraphHost.h"
-#include "widgets/QtColour.h"
 #include "graphs/common/painting/GraphToolbox.h"
+#include "widgets/QtColour.h"
 
 #include <QPoint>
 #include <QWidget>
+
 #include <cstdint>
 #include <memory>
 #include <utility>

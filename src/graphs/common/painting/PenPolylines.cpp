@@ -11,8 +11,7 @@
 #include <cstring>
 #include <memory>
 
-namespace
-{
+namespace {
 // Below this many points one painter is quicker than handing bands to threads.
 constexpr qsizetype PointsWorthBanding = 20000;
 constexpr int NarrowestBand = 100;
@@ -150,7 +149,6 @@ void PaintPolylinesOnClearLayer(QImage& layer, QRect clip, const std::vector<Pen
     uchar* bits = layer.bits();
     const qsizetype stride = layer.bytesPerLine();
     const QSize size = layer.size();
-    ParallelFor(width, bands, [&](int left, int right) {
-        PaintBand(bits, stride, size, clip, strokes, left, right, reach);
-    });
+    ParallelFor(width, bands,
+                [&](int left, int right) { PaintBand(bits, stride, size, clip, strokes, left, right, reach); });
 }

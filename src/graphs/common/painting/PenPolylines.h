@@ -2,6 +2,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QRect>
+
 #include <vector>
 
 class QImage;

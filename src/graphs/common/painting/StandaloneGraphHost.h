@@ -18,10 +18,10 @@ public:
     GraphHost CompleteHost(const GraphHost& partial)
     {
         const GraphHost own = Host();
-        return {partial.state ? partial.state : own.state, partial.files ? partial.files : own.files,
-                partial.messages ? partial.messages : own.messages,
-                partial.clipboard ? partial.clipboard : own.clipboard,
-                partial.colours ? partial.colours : own.colours, partial.modal ? partial.modal : own.modal};
+        return {
+            partial.state ? partial.state : own.state,          partial.files ? partial.files : own.files,
+            partial.messages ? partial.messages : own.messages, partial.clipboard ? partial.clipboard : own.clipboard,
+            partial.colours ? partial.colours : own.colours,    partial.modal ? partial.modal : own.modal};
     }
 
 private:

@@ -7,8 +7,7 @@
 #include <QPainterPath>
 #include <QToolTip>
 
-namespace
-{
+namespace {
 // Button places in twips: left, top, width, height, in the order of GraphToolbox::ToolboxButton.
 constexpr std::array<std::array<int, 4>, 4> ButtonTwips{{
     {525, 30, 165, 180}, // cursor
@@ -70,10 +69,7 @@ void ToolboxStrip::LayOut(double twipsPerPixelX, double twipsPerPixelY)
     }
 }
 
-void ToolboxStrip::SetTooltips(const std::array<QString, 4>& tooltips)
-{
-    m_tooltips = tooltips;
-}
+void ToolboxStrip::SetTooltips(const std::array<QString, 4>& tooltips) { m_tooltips = tooltips; }
 
 QRect ToolboxStrip::ButtonRect(GraphToolbox::ToolboxButton button) const
 {
@@ -100,10 +96,18 @@ void ToolboxStrip::paintEvent(QPaintEvent*)
         painter.setPen(QPen(QColor(70, 70, 70), 1.2));
         painter.setBrush(Qt::NoBrush);
         switch (static_cast<GraphToolbox::ToolboxButton>(b)) {
-        case GraphToolbox::CursorButton: DrawCursorFace(painter, face); break;
-        case GraphToolbox::PropertiesButton: DrawPropertiesFace(painter, face); break;
-        case GraphToolbox::RefreshButton: DrawRefreshFace(painter, face); break;
-        case GraphToolbox::MenuButton: DrawMenuFace(painter, face); break;
+        case GraphToolbox::CursorButton:
+            DrawCursorFace(painter, face);
+            break;
+        case GraphToolbox::PropertiesButton:
+            DrawPropertiesFace(painter, face);
+            break;
+        case GraphToolbox::RefreshButton:
+            DrawRefreshFace(painter, face);
+            break;
+        case GraphToolbox::MenuButton:
+            DrawMenuFace(painter, face);
+            break;
         }
     }
 }
@@ -133,10 +137,7 @@ void ToolboxStrip::mouseReleaseEvent(QMouseEvent* event)
         emit Clicked(static_cast<GraphToolbox::ToolboxButton>(pressed));
 }
 
-void ToolboxStrip::mouseDoubleClickEvent(QMouseEvent*)
-{
-    m_pressed = -1;
-}
+void ToolboxStrip::mouseDoubleClickEvent(QMouseEvent*) { m_pressed = -1; }
 
 bool ToolboxStrip::event(QEvent* event)
 {

@@ -2,6 +2,7 @@
 #include "graphs/common/painting/GraphToolbox.h"
 
 #include <QWidget>
+
 #include <array>
 
 // The toolbox of a graph: a white strip of four picture buttons (cursor, properties, clear the

@@ -27,10 +27,7 @@ int ClampCursorAngle(const PolarGraphSettings& s, int angle)
     return angle;
 }
 
-QString CursorAngleText(int angle)
-{
-    return QString::number(angle) + QStringLiteral(" deg");
-}
+QString CursorAngleText(int angle) { return QString::number(angle) + QStringLiteral(" deg"); }
 
 QString CursorValueText(float value, const QString& udm)
 {

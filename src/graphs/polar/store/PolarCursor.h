@@ -2,6 +2,7 @@
 #include "graphs/polar/store/PolarGraphSettings.h"
 
 #include <QString>
+
 #include <cstdint>
 
 // The cursor of the polar graph goes by whole degrees within the shown span; these are its

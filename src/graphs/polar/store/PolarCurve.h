@@ -2,6 +2,7 @@
 #include "graphs/common/GraphColour.h"
 
 #include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -13,10 +14,10 @@ struct PolarCurve
     static constexpr int LastAngle = 360;
 
     GraphColour Color = 0;
-    std::int16_t Style = 0;   // kept and persisted; the drawing does not use it
-    bool Enabled = false;     // holds data
-    bool Visible = false;     // shown; a curve is drawn only when enabled and visible
-    bool Permanent = false;   // every new state leaves a trace in the history
+    std::int16_t Style = 0; // kept and persisted; the drawing does not use it
+    bool Enabled = false;   // holds data
+    bool Visible = false;   // shown; a curve is drawn only when enabled and visible
+    bool Permanent = false; // every new state leaves a trace in the history
     QString Caption;
     std::int16_t Width = 1;   // pen width in pixels
     bool EnableScale = false; // kept and persisted

@@ -5,6 +5,7 @@
 #include "graphs/polar/store/PolarPropertiesFile.h"
 
 #include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -43,8 +44,7 @@ std::int16_t ToInteger16(const Variant& value)
 
 } // namespace
 
-PolarCurveStore::PolarCurveStore(const LanguageTexts& texts, QObject* parent)
-    : QObject(parent), m_texts(texts)
+PolarCurveStore::PolarCurveStore(const LanguageTexts& texts, QObject* parent) : QObject(parent), m_texts(texts)
 {
     InitDefaults();
 }
@@ -78,17 +78,11 @@ std::size_t PolarCurveStore::CheckedElement(int tAngle)
     return static_cast<std::size_t>(tAngle);
 }
 
-float PolarCurveStore::ValueAt(const PolarCurve& curve, int tAngle)
-{
-    return curve.Values[CheckedElement(tAngle)];
-}
+float PolarCurveStore::ValueAt(const PolarCurve& curve, int tAngle) { return curve.Values[CheckedElement(tAngle)]; }
 
 // ---- Curves -------------------------------------------------------------------------------
 
-float PolarCurveStore::Curves(int curveIndex, int tAngle) const
-{
-    return ValueAt(Curve(curveIndex), tAngle);
-}
+float PolarCurveStore::Curves(int curveIndex, int tAngle) const { return ValueAt(Curve(curveIndex), tAngle); }
 
 void PolarCurveStore::SetCurves(int curveIndex, int tAngle, float value)
 {
@@ -138,7 +132,6 @@ void PolarCurveStore::GraphPaint()
     m_settings.NewData = false;
 }
 
-
 void PolarCurveStore::FindAutoReference()
 {
     // The settings file may hand in any reference curve and start angle; stay inside the arrays.
@@ -170,7 +163,6 @@ void PolarCurveStore::ClearHistory()
     GraphPaint();
     emit HistoryCleared();
 }
-
 
 // ---- Appearance ---------------------------------------------------------------------------
 
@@ -240,10 +232,7 @@ void PolarCurveStore::SetAngleMin(std::int32_t angle)
     Announce("AngleMin");
 }
 
-std::int32_t PolarCurveStore::AngleMax() const
-{
-    return RoundEven(m_settings.AngleMax);
-}
+std::int32_t PolarCurveStore::AngleMax() const { return RoundEven(m_settings.AngleMax); }
 
 void PolarCurveStore::SetAngleRange(std::int32_t range)
 {
@@ -257,10 +246,7 @@ void PolarCurveStore::SetAngleRange(std::int32_t range)
     Announce("AngleRange");
 }
 
-void PolarCurveStore::SetRRange(float range)
-{
-    Change(m_settings.RRange, range, "RRange", After::RepaintThenAnnounce);
-}
+void PolarCurveStore::SetRRange(float range) { Change(m_settings.RRange, range, "RRange", After::RepaintThenAnnounce); }
 
 void PolarCurveStore::SetScaleVisible(bool visible)
 {
@@ -277,25 +263,16 @@ void PolarCurveStore::SetTitleVisible(bool visible)
     Change(m_settings.TitleVisible, visible, "TitleVisible", After::RepaintThenAnnounce);
 }
 
-std::int32_t PolarCurveStore::CenterX() const
-{
-    return RoundEven(m_settings.PlotCenterX);
-}
+std::int32_t PolarCurveStore::CenterX() const { return RoundEven(m_settings.PlotCenterX); }
 
-std::int32_t PolarCurveStore::CenterY() const
-{
-    return RoundEven(m_settings.PlotCenterY);
-}
+std::int32_t PolarCurveStore::CenterY() const { return RoundEven(m_settings.PlotCenterY); }
 
 void PolarCurveStore::SetTitle(const QString& title)
 {
     Change(m_settings.Title, title, "Title", After::RepaintThenAnnounce);
 }
 
-void PolarCurveStore::SetUDM(const QString& udm)
-{
-    Change(m_settings.UDM, udm, "UDM", After::AnnounceOnly);
-}
+void PolarCurveStore::SetUDM(const QString& udm) { Change(m_settings.UDM, udm, "UDM", After::AnnounceOnly); }
 
 void PolarCurveStore::SetCursorColor(GraphColour color)
 {
@@ -303,10 +280,7 @@ void PolarCurveStore::SetCursorColor(GraphColour color)
     Change(m_settings.CursorColor, color, "CursorColor", After::AnnounceOnly);
 }
 
-void PolarCurveStore::SetRMin(float level)
-{
-    Change(m_settings.RMin, level, "RMin", After::RepaintThenAnnounce);
-}
+void PolarCurveStore::SetRMin(float level) { Change(m_settings.RMin, level, "RMin", After::RepaintThenAnnounce); }
 
 void PolarCurveStore::SetAngleVariable(bool variable)
 {
@@ -334,10 +308,7 @@ void PolarCurveStore::BackgroundPictureSet()
     Announce("Transparent");
 }
 
-std::int32_t PolarCurveStore::CursorAngle() const
-{
-    return RoundEven(m_settings.CursorAngle);
-}
+std::int32_t PolarCurveStore::CursorAngle() const { return RoundEven(m_settings.CursorAngle); }
 
 void PolarCurveStore::SetEnableCursor(bool enable)
 {
@@ -491,4 +462,3 @@ void PolarCurveStore::LoadProperties()
     // The cursor line shows CursorColor, which the file has just set.
     m_settings.NewData = true;
 }
-

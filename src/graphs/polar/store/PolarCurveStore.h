@@ -1,13 +1,14 @@
 #pragma once
 #include "base/Variant.h"
 #include "graphs/common/FadingHistory.h"
+#include "graphs/common/StoredProperties.h"
 #include "graphs/polar/store/PolarCurve.h"
 #include "graphs/polar/store/PolarGraphPainter.h"
 #include "graphs/polar/store/PolarGraphSettings.h"
-#include "graphs/common/StoredProperties.h"
 
 #include <QObject>
 #include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -65,7 +66,7 @@ public:
     bool EnableCurveScale(int curveIndex) const { return Curve(curveIndex).EnableScale; }
     void SetEnableCurveScale(int curveIndex, bool enable) { Curve(curveIndex).EnableScale = enable; }
 
-    int Points() const { return PolarCurve::LastAngle; } // highest element index
+    int Points() const { return PolarCurve::LastAngle; }                          // highest element index
     Variant CurveCount() const { return Variant::Integer16(NumberOfCurves - 1); } // highest curve index
 
     // ---- Reference ----

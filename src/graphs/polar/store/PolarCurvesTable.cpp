@@ -26,8 +26,8 @@ QString PolarCurvesTable(const PolarCurveStore& store, const QString& versionePr
         if (store.Curve(c).Enabled && store.Curve(c).Visible)
             shown.push_back(&store.Curve(c));
 
-    QString table =
-        QStringLiteral("* TARVO-QS") + versioneProgramma + QStringLiteral(", Export Graph Data Table ") + end;
+    QString table = QStringLiteral("* TARVO-QS") + versioneProgramma + QStringLiteral(", Export Graph Data Table ")
+        + end;
     table += QStringLiteral("* ") + angleCaption;
     for (const PolarCurve* curve : shown)
         table += tab + curve->Caption;

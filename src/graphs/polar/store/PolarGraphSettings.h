@@ -2,6 +2,7 @@
 #include "graphs/common/GraphColour.h"
 
 #include <QString>
+
 #include <cstdint>
 
 // Every setting of one polar graph except its curves and history, in one record that printing
@@ -18,9 +19,9 @@ struct PolarGraphSettings
     float RRange = 50;
     std::int32_t AngleMin = 0;
     std::int32_t AngleRange = 360;
-    float AngleMax = 360;       // AngleMin + AngleRange, never above 360
+    float AngleMax = 360; // AngleMin + AngleRange, never above 360
     bool AngleVariable = false;
-    float PlotRadius = 0;       // layout of the last repaint
+    float PlotRadius = 0; // layout of the last repaint
     float PlotCenterX = 0;
     float PlotCenterY = 0;
     bool ScaleVisible = true;
@@ -29,20 +30,20 @@ struct PolarGraphSettings
     bool GradientBackground = false;
     QString UDM = QStringLiteral("dB");
     float CursorAngle = 0;
-    float CursorRadius = 0;     // the cursor goes by angle only
+    float CursorRadius = 0; // the cursor goes by angle only
     GraphColour CursorColor = RgbColour(0, 0, 0);
-    std::int32_t MouseX = 0;    // last mouse press on the graph
+    std::int32_t MouseX = 0; // last mouse press on the graph
     std::int32_t MouseY = 0;
     QString Title;
     GraphColour TitleColor = RgbColour(170, 170, 170);
     bool TitleVisible = true;
-    bool TitleChanged = false;  // set by the properties dialog
+    bool TitleChanged = false; // set by the properties dialog
     QString PrintTitle;
-    bool ScaleChanged = false;  // set by the properties dialog
+    bool ScaleChanged = false; // set by the properties dialog
     bool FrameChanged = false;
     bool GridChanged = false;
-    bool FrameVisible = false;  // read by printing
-    QString PropertiesFile;     // settings file path without its extension
+    bool FrameVisible = false; // read by printing
+    QString PropertiesFile;    // settings file path without its extension
     bool Transparent = false;
     std::int16_t ReferenceCurve = 0; // 0..3: curve whose maximum is the automatic reference
     float ReferenceLevel = 0;        // level the automatic reference is drawn at

@@ -3,11 +3,11 @@
 #include "graphs/polar/store/PolarCurve.h"
 
 #include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 // The levels RMin, RMin + step, ... up to RMax, stepped in single precision.
 std::vector<float> RingLevels(const PolarGraphSettings& s, float step)
 {

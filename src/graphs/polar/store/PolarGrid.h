@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <QString>
+
 #include <vector>
 
 // A text of the diagram with the top-left corner it is printed at, in twips.

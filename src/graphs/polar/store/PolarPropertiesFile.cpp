@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace PolarPropertiesFile
-{
-namespace
-{
+namespace PolarPropertiesFile {
+namespace {
 constexpr int ReservedPerCurve = 23;
 constexpr int ReservedAtEnd = 14;
 
@@ -29,18 +27,11 @@ bool IsOneOf(std::int32_t value, std::initializer_list<std::int32_t> allowed)
 }
 } // namespace
 
-bool IsShownStartAngle(std::int32_t angle)
-{
-    return IsOneOf(angle, {-90, 0, 90, 180, 270});
-}
+bool IsShownStartAngle(std::int32_t angle) { return IsOneOf(angle, {-90, 0, 90, 180, 270}); }
 
-bool IsShownAngleSpan(std::int32_t span)
-{
-    return IsOneOf(span, {90, 180, 270, 360});
-}
+bool IsShownAngleSpan(std::int32_t span) { return IsOneOf(span, {90, 180, 270, 360}); }
 
-namespace
-{
+namespace {
 // The file's lines in order, for writing (with a const block) and for reading alike.
 template <class Lines, class Settings, class Curves>
 void EveryLine(Lines& lines, Settings& s, Curves& curves)

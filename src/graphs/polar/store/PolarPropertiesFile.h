@@ -10,8 +10,7 @@
 // look of the diagram, then each of the four curves has seven lines and 23 reserved ones, then
 // come seven switches of the properties dialog and 14 reserved lines. RMin, the print title, the
 // curves' data and their Enabled switch are not in the file.
-namespace PolarPropertiesFile
-{
+namespace PolarPropertiesFile {
 constexpr int LineCount = 158;
 using CurveRecords = std::array<PolarCurve, 4>;
 

@@ -41,8 +41,8 @@ std::vector<QLineF> TracePolarCurve(const PolarCurve& curve, const PolarGraphSet
     if (first > PolarCurve::LastAngle)
         return segments;
 
-    QPointF position =
-        pointAt(DrawnLevel(PolarCurveStore::ValueAt(curve, first), s).Level, static_cast<float>(first), false);
+    QPointF position = pointAt(DrawnLevel(PolarCurveStore::ValueAt(curve, first), s).Level, static_cast<float>(first),
+                               false);
     bool penLifted = false;
     bool beyondRim = false;
     for (int j = first + 1; j <= last; ++j) {

@@ -3,6 +3,7 @@
 #include "graphs/polar/store/PolarGraphSettings.h"
 
 #include <QLineF>
+
 #include <vector>
 
 // Where a value is drawn: relative to the automatic reference, whose maximum stands at

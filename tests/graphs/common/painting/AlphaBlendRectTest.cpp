@@ -1,6 +1,7 @@
 #include "graphs/common/painting/AlphaBlendRect.h"
 
 #include <QImage>
+
 #include <gtest/gtest.h>
 
 TEST(AlphaBlendRect, BlendsAtAConstantOpacityAndTakesTheSourceSizeForZero)

@@ -2,12 +2,12 @@
 
 #include <QImage>
 #include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace
-{
+namespace {
 // Wavy lines across the layer, as history traces lie over a frequency axis: steep flanks,
 // stretches beyond the clip, single dots; thin pens, or every seventh two pixels wide.
 std::vector<PenPolylines> WavyLines(QSize size, double step, int lines, bool someWide = false)
@@ -50,15 +50,16 @@ TEST(PenPolylines, TheLayerIsDrawnAsOnePainterDrawsIt)
         QSize size;
         double step;
         bool someWide;
-    } cases[] = {{{1920, 1080}, 3.6, false}, {{1201, 700}, 2.3, false}, {{700, 500}, 11.0, false},
-                 {{1201, 700}, 2.3, true}};
+    } cases[] = {
+        {{1920, 1080}, 3.6, false}, {{1201, 700}, 2.3, false}, {{700, 500}, 11.0, false}, {{1201, 700}, 2.3, true}};
     for (const Case& c : cases) {
         const QRect clip(60, 30, c.size.width() - 120, c.size.height() - 80);
         const std::vector<PenPolylines> strokes = WavyLines(c.size, c.step, 400, c.someWide);
         QImage layer(c.size, QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::red); // whatever was drawn there before is cleared
         PaintPolylinesOnClearLayer(layer, clip, strokes);
-        EXPECT_TRUE(layer == OnOnePainter(c.size, clip, strokes)) << c.size.width() << " x " << c.size.height() << (c.someWide ? ", wide pens" : "");
+        EXPECT_TRUE(layer == OnOnePainter(c.size, clip, strokes))
+            << c.size.width() << " x " << c.size.height() << (c.someWide ? ", wide pens" : "");
     }
 }
 
