@@ -127,6 +127,5 @@ void FilterWindowSet::ShowUpdateImages()
 {
     for (const QPointer<frmFiltro>& window : m_windows)
         if (window)
-            window->imgOk->setPicture(window->chkWayEnabled->isChecked() ? m_pictures.imgUpdateBlue()
-                                                                         : m_pictures.imgUpdateGreyed());
+            window->ShowUpdateImage(window->chkWayEnabled->isChecked());
 }

@@ -531,6 +531,11 @@ void frmFiltro::PosizionaAltoparlante(int16_t way)
                              size.height());
 }
 
+void frmFiltro::ShowUpdateImage(bool wayOn)
+{
+    imgOk->setPicture(wayOn ? m_s.pictures.imgUpdateBlue() : m_s.pictures.imgUpdateGreyed());
+}
+
 void frmFiltro::AbilitaSchema(int enabled)
 {
     const bool on = enabled != 0;
@@ -540,7 +545,7 @@ void frmFiltro::AbilitaSchema(int enabled)
     ShowPolarity(!on || woofer);
     lblFase->setEnabled(on);
     imgOk->setEnabled(on);
-    imgOk->setPicture(on ? pictures.imgUpdateBlue() : pictures.imgUpdateGreyed());
+    ShowUpdateImage(on);
     lblNomeFiltro->setEnabled(on);
     lblAggiorna->setEnabled(on);
     lblTipo->setEnabled(on);

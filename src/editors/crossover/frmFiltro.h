@@ -45,6 +45,8 @@ public:
     // The commit: writes the window into the project, recomputes the way, refreshes the result
     // graphs and takes the undo snapshot. Dropped while the hourglass shows or without a way.
     void imgOk_Click();
+    // The update image: blue while the way is switched on, grey while it is off.
+    void ShowUpdateImage(bool wayOn);
     // Writes back, recomputes the way and refreshes the graphs; no snapshot.
     void AggiornaFiltro();
     // The window's texts in the current language.
