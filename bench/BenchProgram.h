@@ -6,6 +6,7 @@
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "files/QmtProjectFile.h"
+#include "support/QuietProgramSetup.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,12 +29,7 @@ public:
     {
         for (const char* name : {"italiano.lng", "english.lng"})
             QFile::copy(QString(TARVO_SOURCE_DIR "/lang/") + name, m_folder.filePath(name));
-        m_setup.programFolder = m_folder.path();
-        m_setup.executablePath = m_folder.filePath("tarvo");
-        m_setup.specialFolders = [this](int id) { return m_home.filePath(id == CSIDL_APPDATA ? "appdata" : "docs"); };
-        m_setup.systemLanguageName = [] { return QStringLiteral("English (United States)"); };
-        // Nobody listens on 127.0.0.1:1: the update check and the news give up at once.
-        m_setup.updateAddress = m_setup.newsAddress = QStringLiteral("https://127.0.0.1:1");
+        m_setup = QuietProgramSetup(m_folder, m_home, QStringLiteral("English (United States)"));
         m_boxCloser.setInterval(20);
         QObject::connect(&m_boxCloser, &QTimer::timeout, [this] {
             if (QWidget* box = QApplication::activeModalWidget()) {
