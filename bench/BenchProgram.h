@@ -6,9 +6,11 @@
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "files/QmtProjectFile.h"
+#include "graphs/bode/BodeGraph.h"
 #include "support/QuietProgramSetup.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -53,6 +55,7 @@ public:
         m_program = Start({project});
         m_program->Core().State.Environment(EnvLayout) = Variant::Integer32(ModoFiltriASinistra);
         ResizeMainWindow(QSize(1024, 768));
+        SettleTraces();
     }
 
     ~BenchProgram()
@@ -70,6 +73,23 @@ public:
         QCoreApplication::processEvents();
         QGuiApplication::sync();
         QCoreApplication::processEvents();
+    }
+
+    // Waits until every shown Bode graph has drawn exactly the history traces it showed stretched
+    // while its size changed, which it does once the size has rested a moment, and has the frame.
+    static void SettleTraces()
+    {
+        const auto stretched = [] {
+            const QWidgetList widgets = QApplication::allWidgets();
+            return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+                const auto* graph = qobject_cast<BodeGraph*>(widget);
+                return graph && graph->isVisible() && graph->HistoryStretched();
+            });
+        };
+        const QDeadlineTimer deadline(5000);
+        while (stretched() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Settle();
     }
 
     // The main window at this size, laid out and painted.

@@ -45,17 +45,41 @@ void ReportHistory(benchmark::State& run, BenchProgram& program)
     run.counters["boxes"] = program.BoxesShown();
 }
 
-// The main window 24 pixels narrower and back in turn: the filter windows placed again, the
-// results window sized, its tabs and graphs placed and everything repainted.
+// One step of a drag of the main window's edge, 4 pixels at a time, narrower and back: the filter
+// windows placed again, the results window sized, its tabs and graphs placed and everything
+// repainted, the history traces stretched from the size where they last rested.
+int DragWidth(int step)
+{
+    constexpr int Steps = 30;
+    const int along = step % (2 * Steps);
+    return 1020 - 4 * (along < Steps ? along : 2 * Steps - 1 - along);
+}
+
 void MainWindowResize(benchmark::State& run)
 {
     BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
-    bool narrower = true;
+    int step = 0;
+    for (auto _ : run)
+        program.ResizeMainWindow(QSize(DragWidth(step++), 768));
+    program.ResizeMainWindow(QSize(1024, 768));
+    BenchProgram::SettleTraces();
+    ReportHistory(run, program);
+}
+
+// The end of a drag: the history traces drawn exactly at the size where the window rests. The
+// time includes the rest the graphs wait for before they draw (the CPU column does not).
+void MainWindowResizeRest(benchmark::State& run)
+{
+    BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
+    int step = 0;
     for (auto _ : run) {
-        program.ResizeMainWindow(QSize(narrower ? 1000 : 1024, 768));
-        narrower = !narrower;
+        run.PauseTiming();
+        program.ResizeMainWindow(QSize(DragWidth(step++), 768));
+        run.ResumeTiming();
+        BenchProgram::SettleTraces();
     }
     program.ResizeMainWindow(QSize(1024, 768));
+    BenchProgram::SettleTraces();
     ReportHistory(run, program);
 }
 
@@ -75,7 +99,8 @@ void ResultsTabSwitch(benchmark::State& run)
     ReportHistory(run, program);
 }
 
-// The View menu's separate-windows item, to the separate windows and back in turn.
+// The View menu's separate-windows item, to the separate windows and back in turn, each time
+// from a layout whose traces have rested.
 void LayoutModeSwitch(benchmark::State& run)
 {
     BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
@@ -83,10 +108,32 @@ void LayoutModeSwitch(benchmark::State& run)
     for (auto _ : run) {
         separate->trigger();
         BenchProgram::Settle();
+        run.PauseTiming();
+        BenchProgram::SettleTraces();
+        run.ResumeTiming();
     }
     if (separate->isChecked()) {
         separate->trigger();
+        BenchProgram::SettleTraces();
+    }
+    ReportHistory(run, program);
+}
+
+// The history traces drawn exactly in the graphs a layout switch resized, once they rest.
+void LayoutModeSwitchRest(benchmark::State& run)
+{
+    BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
+    QAction* separate = program.Running().Strip().Menus().mnuVisualizzaFinestre;
+    for (auto _ : run) {
+        run.PauseTiming();
+        separate->trigger();
         BenchProgram::Settle();
+        run.ResumeTiming();
+        BenchProgram::SettleTraces();
+    }
+    if (separate->isChecked()) {
+        separate->trigger();
+        BenchProgram::SettleTraces();
     }
     ReportHistory(run, program);
 }
@@ -122,10 +169,9 @@ void FilterWindowCommit(benchmark::State& run)
 // adds traces.
 const bool registered = [] {
     const std::pair<const char*, void (*)(benchmark::State&)> actions[] = {
-        {"MainWindowResize", MainWindowResize},
-        {"ResultsTabSwitch", ResultsTabSwitch},
-        {"LayoutModeSwitch", LayoutModeSwitch},
-        {"FilterWindowCommit", FilterWindowCommit},
+        {"MainWindowResize", MainWindowResize},         {"MainWindowResizeRest", MainWindowResizeRest},
+        {"ResultsTabSwitch", ResultsTabSwitch},         {"LayoutModeSwitch", LayoutModeSwitch},
+        {"LayoutModeSwitchRest", LayoutModeSwitchRest}, {"FilterWindowCommit", FilterWindowCommit},
     };
     for (const int traces : {0, 60, 1000})
         for (const auto& [name, action] : actions) {

@@ -12,6 +12,7 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 #include <utility>
@@ -29,8 +30,14 @@ ControlExtent ExtentOf(const QWidget& widget, const TwipsScale& twips)
 BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget* parent)
     : InteractiveGraph(texts, parent),
       m_store(store),
-      m_cursorLine(new CursorLine(this))
+      m_cursorLine(new CursorLine(this)),
+      m_settleTimer(new QTimer(this))
 {
+    // A drag sends sizes a frame apart; the traces are drawn exactly once it has rested this long.
+    constexpr int SettleAfterMs = 120;
+    m_settleTimer->setSingleShot(true);
+    m_settleTimer->setInterval(SettleAfterMs);
+    connect(m_settleTimer, &QTimer::timeout, this, &BodeGraph::SettleHistory);
     m_store.AdoptExtent(ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())));
     connect(&m_store, &BodeCurveStore::RedrawRequested, this, &BodeGraph::Redraw);
     connect(&m_store, &BodeCurveStore::HistoryCleared, this, &BodeGraph::HistoryCleared);
@@ -62,44 +69,55 @@ void BodeGraph::Redraw()
     }
 }
 
+QFont BodeGraph::LabelFont() const
+{
+    QFont font = this->font();
+    font.setBold(false);
+    return font;
+}
+
 QImage BodeGraph::Render(QSize pixels, qreal ratio, bool keepHistoryLayer)
 {
     const TwipsScale twips = Twips();
     const QSize logical = (QSizeF(pixels) / ratio).toSize();
-    QFont font = this->font();
-    font.setBold(false);
-
-    // The traces of a long history take most of a redraw: the screen keeps them drawn on a layer
-    // of their own until a clearing, a scale or a size changes them; a capture only adds its new
-    // traces on top, as they come last in the drawing order.
-    HistoryLayerKey key;
-    int addedTraces = -1;
+    const QFont font = LabelFont();
     HistoryTracing tracing;
     if (keepHistoryLayer)
-        tracing = [&](const BodeCurveStore& store) {
-            key = MakeHistoryLayerKey(store, pixels.width(), pixels.height());
-            const bool usable = m_historyLayerValid && m_historyLayer.devicePixelRatio() == ratio;
-            addedTraces = usable ? key.TracesAddedTo(m_historyKey) : -1;
-            return addedTraces < 0 ? 0 : key.Position + 1 - addedTraces;
-        };
-    const BodePicture picture = ComposeRedraw(m_store, FontTextMeasure(font, twips), ToTwipsX(logical.width()),
-                                              ToTwipsY(logical.height()), tracing);
-    if (keepHistoryLayer && addedTraces != 0) {
-        const bool addToDrawn = addedTraces > 0;
-        if (!addToDrawn && (m_historyLayer.size() != pixels || m_historyLayer.devicePixelRatio() != ratio)) {
-            m_historyLayer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            m_historyLayer.setDevicePixelRatio(ratio);
-        }
-        PaintHistoryLayer(m_historyLayer, picture, twips, addToDrawn);
-        m_historyKey = key;
-        m_historyLayerValid = !m_historyLayer.isNull();
-    }
-    const bool withLayer = keepHistoryLayer && m_historyLayerValid && key.Position >= 0;
+        tracing = [&](const BodeCurveStore& store) { return m_history.FirstTraceToTrace(store, pixels, ratio); };
+    BodePicture picture = ComposeRedraw(m_store, FontTextMeasure(font, twips), ToTwipsX(logical.width()),
+                                        ToTwipsY(logical.height()), tracing);
+    if (!keepHistoryLayer)
+        return Paint(picture, nullptr, pixels, ratio, false);
 
+    const QImage* layer = m_history.LayerFor(picture, twips);
+    picture.History.clear(); // drawn on the layer
+    // Many redraws change nothing that shows (a title set again, a layout's second pass): the
+    // same picture composed over the same layer paints the same pixels, so it is kept.
+    const bool unchanged = !m_picture.isNull() && m_picture.size() == pixels && m_picture.devicePixelRatio() == ratio
+        && m_history.Version() == m_shownLayerVersion && twips == m_shownTwips && font == m_shownFont
+        && picture == m_shownPicture;
+    m_pictureChanged = !unchanged;
+    QImage image = unchanged ? std::move(m_picture) : Paint(picture, layer, pixels, ratio, true);
+    m_shownLayerVersion = m_history.Version();
+    m_shownTwips = twips;
+    m_shownFont = font;
+    if (m_history.Stretched()) {
+        m_stretchedPicture = picture;
+        m_settleTimer->start();
+    } else {
+        m_settleTimer->stop();
+        m_stretchedPicture = BodePicture();
+    }
+    m_shownPicture = std::move(picture);
+    return image;
+}
+
+QImage BodeGraph::Paint(const BodePicture& picture, const QImage* historyLayer, QSize pixels, qreal ratio, bool screen)
+{
     // The screen picture is painted anew over its whole size, so a redraw at the same size paints
     // into the buffer of the last one: a fresh buffer of that size costs more than its painting.
     QImage image;
-    if (keepHistoryLayer && m_picture.size() == pixels && m_picture.devicePixelRatio() == ratio) {
+    if (screen && m_picture.size() == pixels && m_picture.devicePixelRatio() == ratio) {
         image = std::move(m_picture);
     } else {
         image = QImage(pixels, QImage::Format_RGB32);
@@ -107,10 +125,25 @@ QImage BodeGraph::Render(QSize pixels, qreal ratio, bool keepHistoryLayer)
     }
     if (!image.isNull()) {
         QPainter painter(&image);
-        painter.setFont(font);
-        PaintBodePicture(painter, picture, twips, BodeSurface::Screen, withLayer ? &m_historyLayer : nullptr);
+        painter.setFont(LabelFont());
+        PaintBodePicture(painter, picture, Twips(), BodeSurface::Screen, historyLayer);
     }
     return image;
+}
+
+void BodeGraph::SettleHistory()
+{
+    if (!m_history.Stretched() || isHidden())
+        return; // a hidden graph is redrawn when it shows
+    if (m_redrawInProgress) {
+        m_settleTimer->start();
+        return;
+    }
+    const QImage& layer = m_history.Settle(m_stretchedPicture, Twips());
+    m_picture = Paint(m_stretchedPicture, &layer, m_picture.size(), m_picture.devicePixelRatio(), true);
+    m_shownLayerVersion = m_history.Version();
+    m_stretchedPicture = BodePicture();
+    update();
 }
 
 void BodeGraph::RedrawOnce()
@@ -125,7 +158,8 @@ void BodeGraph::RedrawOnce()
     m_redrawDone = true;
     if (!m_panel->isHidden())
         MoveCursor(m_store.CursorX());
-    update();
+    if (m_pictureChanged)
+        update();
 }
 
 void BodeGraph::PlaceToolbox()

@@ -1,4 +1,5 @@
 #pragma once
+#include "graphs/bode/BodeHistoryLayer.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/common/TwipsScale.h"
@@ -17,6 +18,7 @@ class frmBodeGraphPreferences;
 class LanguageTexts;
 class PrinterPage;
 class QAction;
+class QTimer;
 
 // The frequency-response graph on screen. It shows the curve store it is handed (the program
 // builds every store before any window; hosts and the engine reach it through Store() as well),
@@ -44,6 +46,11 @@ public:
     bool RedrawDone() const { return m_redrawDone; }
     // The picture of the last redraw (device pixels of the screen).
     const QImage& Picture() const { return m_picture; }
+    // While the size changes, the history traces show stretched from the last size; once it has
+    // rested a moment the picture is painted again with them drawn exactly, which is the picture
+    // its redraw would have painted. This does it now. Nothing but the picture changes.
+    void SettleHistory();
+    bool HistoryStretched() const { return m_history.Stretched(); }
 
     // The component's background picture: setting one turns Transparent off; Transparent clears it.
     const QPixmap& picture() const { return m_backgroundPicture; }
@@ -102,6 +109,10 @@ private:
     // The picture of the graph at a size in device pixels, as a redraw lays it out; the screen's
     // picture keeps its history traces on a layer of their own.
     QImage Render(QSize pixels, qreal ratio, bool keepHistoryLayer);
+    // Paints a composed picture; the screen's picture reuses the buffer of the last one.
+    QImage Paint(const BodePicture& picture, const QImage* historyLayer, QSize pixels, qreal ratio, bool screen);
+    QFont LabelFont() const;
+
     // The picture for the clipboard or a file, painted offscreen at its own size with PrintTitle;
     // the host sees the size changes and the closed panel as though the graph had been resized.
     QImage ExportPicture(int width, int height);
@@ -110,14 +121,20 @@ private:
 
     BodeCurveStore& m_store;
     QImage m_picture;
-    QImage m_historyLayer;
-    HistoryLayerKey m_historyKey;
-    bool m_historyLayerValid = false;
+    BodeHistoryLayer m_history;
+    BodePicture m_stretchedPicture; // shown with stretched traces until they settle
+    // What m_picture was painted from, its history traces aside.
+    BodePicture m_shownPicture;
+    std::uint64_t m_shownLayerVersion = 0;
+    TwipsScale m_shownTwips;
+    QFont m_shownFont;
+    bool m_pictureChanged = true;
     QPixmap m_backgroundPicture;
     bool m_redrawInProgress = false;
     bool m_redrawDone = false;
 
     CursorLine* m_cursorLine;
+    QTimer* m_settleTimer;
     std::array<QAction*, 4> m_menuActions{};
 
     bool m_cursorActive = false;

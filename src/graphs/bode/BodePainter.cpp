@@ -151,6 +151,21 @@ QRect PlotPixels(const BodePicture& picture, const PixelMap& map)
 }
 }
 
+QRect PlotPixels(const BodePicture& picture, const TwipsScale& twips) { return PlotPixels(picture, PixelMap(twips)); }
+
+void PaintStretchedHistoryLayer(QImage& layer, const QImage& drawn, QRect drawnPlot, QRect plot)
+{
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setClipRect(plot);
+    // The plots' whole pixels stretched onto each other; the source in the drawing's own pixels.
+    const qreal ratio = drawn.devicePixelRatio();
+    const QRectF from(drawnPlot.x() * ratio, drawnPlot.y() * ratio, (drawnPlot.width()) * ratio,
+                      drawnPlot.height() * ratio);
+    painter.drawImage(QRectF(plot), drawn, from);
+}
+
 void PaintHistoryLayer(QImage& layer, const BodePicture& picture, const TwipsScale& twips, bool addToDrawn)
 {
     const PixelMap map(twips);

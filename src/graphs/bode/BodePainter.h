@@ -2,6 +2,8 @@
 #include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/common/TwipsScale.h"
 
+#include <QRect>
+
 class QImage;
 class QPainter;
 
@@ -18,3 +20,10 @@ void PaintBodePicture(QPainter& painter, const BodePicture& picture, const Twips
 // picture's surface, for PaintBodePicture to lay under the curves: on a cleared layer, or on top
 // of the traces already drawn there when the picture holds only the ones added since.
 void PaintHistoryLayer(QImage& layer, const BodePicture& picture, const TwipsScale& twips, bool addToDrawn);
+
+// The plot rectangle of a picture, in the pixels its painting uses.
+QRect PlotPixels(const BodePicture& picture, const TwipsScale& twips);
+
+// The history layer `drawn`, whose traces lie in its plot `drawnPlot`, stretched onto the cleared
+// layer so that they lie in `plot`: a quick stand-in for the traces drawn anew at another size.
+void PaintStretchedHistoryLayer(QImage& layer, const QImage& drawn, QRect drawnPlot, QRect plot);

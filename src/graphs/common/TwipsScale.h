@@ -10,6 +10,8 @@ struct TwipsScale
     double TwipsPerPixelX = 15.0;
     double TwipsPerPixelY = 15.0;
 
+    bool operator==(const TwipsScale&) const = default;
+
     static TwipsScale FromDpi(double dpiX, double dpiY) { return {1440.0 / dpiX, 1440.0 / dpiY}; }
 
     double ToPixelsX(double twips) const { return twips / TwipsPerPixelX; }

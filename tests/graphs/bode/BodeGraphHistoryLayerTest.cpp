@@ -2,11 +2,15 @@
 #include "support/FakeLanguageTexts.h"
 
 #include <QImage>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 // Four permanent curves that move a little at every capture: one smoothed, one that runs off the
@@ -59,10 +63,19 @@ struct GraphWithHistory
         graph.Redraw(); // the last captured traces show from the next redraw on
     }
 
+    // The plot rectangle, widened by the widest pen, in the picture's pixels (15 twips to a pixel).
+    QRect PlotPixels() const
+    {
+        return QRect(QPoint(store.GraphX1() / 15, store.GraphY1() / 15),
+                     QPoint(store.GraphX2() / 15, store.GraphY2() / 15))
+            .adjusted(-3, -3, 3, 3);
+    }
+
     // The same graph drawn afresh, every trace traced and painted again.
     QImage DrawnAfresh()
     {
         BodeGraph fresh(store, texts);
+        fresh.setFont(graph.font());
         fresh.resize(graph.size());
         fresh.Redraw();
         return fresh.Picture();
@@ -79,6 +92,17 @@ int DifferentPixels(const QImage& a, const QImage& b)
             different += a.pixel(x, y) != b.pixel(x, y);
     return different;
 }
+
+int DifferentPixelsOutside(const QImage& a, const QImage& b, QRect inside)
+{
+    if (a.size() != b.size())
+        return -1;
+    int different = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            different += !inside.contains(x, y) && a.pixel(x, y) != b.pixel(x, y);
+    return different;
+}
 }
 
 // The screen keeps the traces on a layer and only adds the new ones after a capture; whatever it
@@ -91,6 +115,7 @@ TEST(BodeGraphHistoryLayer, KeptTracesLookAsTracesDrawnAfresh)
     EXPECT_EQ(DifferentPixels(g.graph.Picture(), g.DrawnAfresh()), 0) << "after captures";
 
     g.graph.resize(1900, 1000);
+    g.graph.SettleHistory();
     EXPECT_EQ(DifferentPixels(g.graph.Picture(), g.DrawnAfresh()), 0) << "after a resize";
 
     g.Capture(200); // past the end of the ring: the oldest traces give way
@@ -104,4 +129,68 @@ TEST(BodeGraphHistoryLayer, KeptTracesLookAsTracesDrawnAfresh)
     g.store.ClearHistory();
     g.Capture(3);
     EXPECT_EQ(DifferentPixels(g.graph.Picture(), g.DrawnAfresh()), 0) << "after a clearing";
+}
+
+// A change of size shows the traces kept from the last size stretched, at once and with no other
+// effect; once the size rests, the picture becomes exactly the one a redraw at that size paints,
+// and the fade has not been stepped for it.
+TEST(BodeGraphHistoryLayer, ResizedTracesShowStretchedUntilTheSizeRestsThenExactly)
+{
+    GraphWithHistory g;
+    g.Capture(10); // the fade still runs
+    const QImage before = g.graph.Picture();
+    const int fade = g.store.HistoryFade();
+
+    g.graph.resize(1100, 640);
+    ASSERT_TRUE(g.graph.HistoryStretched());
+    EXPECT_EQ(g.store.HistoryFade(), fade - 1) << "one redraw for the resize";
+    const QImage stretched = g.graph.Picture();
+    const int fadeAfterResize = g.store.HistoryFade();
+    const int positionAfterResize = g.store.HistoryPosition();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.graph.HistoryStretched(); }, 5000)) << "settles on its own";
+    EXPECT_EQ(g.store.HistoryFade(), fadeAfterResize) << "settling is no redraw";
+    EXPECT_EQ(g.store.HistoryPosition(), positionAfterResize);
+
+    const QImage settled = g.graph.Picture();
+    const QImage fresh = g.DrawnAfresh();
+    EXPECT_EQ(DifferentPixels(settled, fresh), 0) << "settled";
+    EXPECT_GT(DifferentPixels(stretched, fresh), 0) << "the stand-in is not the exact drawing";
+    EXPECT_EQ(DifferentPixelsOutside(stretched, fresh, g.PlotPixels()), 0)
+        << "the scales and the margin are exact at once";
+
+    // Back to the first size, and a capture while stretched: both exact at once.
+    g.graph.resize(1200, 700);
+    EXPECT_TRUE(g.graph.HistoryStretched());
+    g.Capture(1);
+    EXPECT_FALSE(g.graph.HistoryStretched());
+    EXPECT_EQ(DifferentPixels(g.graph.Picture(), g.DrawnAfresh()), 0) << "captured while stretched";
+    EXPECT_NE(DifferentPixels(g.graph.Picture(), before), 0);
+}
+
+// A redraw that finds nothing changed keeps its picture; whatever did change shows at the next one.
+TEST(BodeGraphHistoryLayer, EveryChangeShowsAtTheNextRedraw)
+{
+    GraphWithHistory g;
+    g.Capture(5);
+    const std::pair<const char*, std::function<void(GraphWithHistory&)>> changes[] = {
+        {"nothing", [](GraphWithHistory&) {}},
+        {"title", [](GraphWithHistory& h) { h.store.SetTitle(QStringLiteral("Response")); }},
+        {"plot colour", [](GraphWithHistory& h) { h.store.SetGraphBackColor(RgbColour(250, 250, 210)); }},
+        {"curve colour", [](GraphWithHistory& h) { h.store.SetCurveColor(0, RgbColour(0, 0, 0)); }},
+        {"curve value", [](GraphWithHistory& h) { h.store.SetCurves(0, 250, 99); }},
+        {"font",
+         [](GraphWithHistory& h) {
+             QFont larger = h.graph.font();
+             larger.setPointSize(larger.pointSize() + 3);
+             h.graph.setFont(larger);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        const QImage before = g.graph.Picture();
+        change(g);
+        g.graph.Redraw();
+        g.graph.SettleHistory(); // a larger font moves the plot's edges, which stretches the traces
+        EXPECT_EQ(DifferentPixels(g.graph.Picture(), g.DrawnAfresh()), 0) << what;
+        EXPECT_EQ(DifferentPixels(g.graph.Picture(), before) == 0, std::string(what) == "nothing") << what;
+    }
 }

@@ -25,6 +25,7 @@ struct GridLine
     GraphColour Color = 0;
     bool IsFrame = false;   // the frame rectangle with corners (X1, Y1) and (X2, Y2)
     std::int16_t Width = 1; // pen width in pixels
+    bool operator==(const GridLine&) const = default;
 };
 
 struct ScaleLabel
@@ -33,6 +34,7 @@ struct ScaleLabel
     QString Text;
     GraphColour Color = 0;
     bool Bold = false;
+    bool operator==(const ScaleLabel&) const = default;
 };
 
 struct TickList

@@ -17,17 +17,25 @@ BodeStroke Stroke(const BodeCurve& curve, const TraceGeometry& geometry, float w
     return {curve.Color, width, TracePath(curve, geometry)};
 }
 
-// The history entries from `first` on, traced side by side on the thread pool when there are many.
+// The traces of `count` entries, side by side on the thread pool when there are many.
+template <typename EntryAt>
+std::vector<BodeStroke> TraceEntries(int count, const EntryAt& entryAt, const TraceGeometry& geometry,
+                                     float widthFactor = 1)
+{
+    std::vector<BodeStroke> traces(static_cast<std::size_t>(std::max(0, count)));
+    ParallelFor(count, ParallelParts(count, TracesWorthAThread), [&](int begin, int end) {
+        for (int k = begin; k < end; ++k)
+            traces[static_cast<std::size_t>(k)] = Stroke(entryAt(k), geometry, widthFactor);
+    });
+    return traces;
+}
+
+// The history entries from `first` on.
 std::vector<BodeStroke> TraceHistory(const BodeCurveStore& store, int first, const TraceGeometry& geometry,
                                      float widthFactor = 1)
 {
-    const int count = std::max(0, store.HistoryPosition() + 1 - first);
-    std::vector<BodeStroke> traces(static_cast<std::size_t>(count));
-    ParallelFor(count, ParallelParts(count, TracesWorthAThread), [&](int begin, int end) {
-        for (int k = begin; k < end; ++k)
-            traces[static_cast<std::size_t>(k)] = Stroke(store.HistoryEntry(first + k), geometry, widthFactor);
-    });
-    return traces;
+    const auto entryAt = [&](int k) -> const BodeCurve& { return store.HistoryEntry(first + k); };
+    return TraceEntries(store.HistoryPosition() + 1 - first, entryAt, geometry, widthFactor);
 }
 
 void CopyFrame(BodePicture& picture, const BodeGraphSettings& s, std::int32_t width, std::int32_t height)
@@ -65,6 +73,30 @@ void LayOutPlot(BodeCurveStore& store, const TextMeasure& measure, std::int32_t 
 }
 }
 
+HistorySnapshot SnapshotHistory(const BodeCurveStore& store)
+{
+    const BodeGraphSettings& s = store.Settings();
+    HistorySnapshot snapshot;
+    snapshot.Entries.reserve(static_cast<std::size_t>(std::max(0, store.HistoryPosition() + 1)));
+    for (int k = 0; k <= store.HistoryPosition(); ++k)
+        snapshot.Entries.push_back(store.HistoryEntry(k));
+    snapshot.PointX = store.PointXTable();
+    snapshot.PenDownIndex = s.PenDownIndex;
+    snapshot.PenUpIndex = s.PenUpIndex;
+    snapshot.GraphY1 = s.GraphY1;
+    snapshot.GraphY2 = s.GraphY2;
+    snapshot.SmoothingWindow = SmoothingWindow(s.Smoothing);
+    return snapshot;
+}
+
+std::vector<BodeStroke> TraceSnapshot(const HistorySnapshot& snapshot)
+{
+    const TraceGeometry geometry{&snapshot.PointX, snapshot.PenDownIndex, snapshot.PenUpIndex,
+                                 snapshot.GraphY1, snapshot.GraphY2,      snapshot.SmoothingWindow};
+    const auto entryAt = [&](int k) -> const BodeCurve& { return snapshot.Entries[static_cast<std::size_t>(k)]; };
+    return TraceEntries(static_cast<int>(snapshot.Entries.size()), entryAt, geometry);
+}
+
 HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, std::int32_t width, std::int32_t height)
 {
     const BodeGraphSettings& s = store.Settings();
@@ -97,6 +129,18 @@ int HistoryLayerKey::TracesAddedTo(const HistoryLayerKey& drawn) const
     if (!(sameTraces == *this))
         return -1;
     return FadingHistory<BodeCurve>::EntriesAppended(drawn.Generation, drawn.Position, Generation, Position);
+}
+
+bool HistoryLayerKey::SameTracesResized(const HistoryLayerKey& drawn) const
+{
+    HistoryLayerKey sameSize = drawn;
+    sameSize.Width = Width;
+    sameSize.Height = Height;
+    sameSize.GraphX1 = GraphX1;
+    sameSize.GraphX2 = GraphX2;
+    sameSize.GraphY1 = GraphY1;
+    sameSize.GraphY2 = GraphY2;
+    return sameSize == *this && !(drawn == *this);
 }
 
 BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height,

@@ -17,6 +17,7 @@ struct BodeStroke
     GraphColour Color = 0;
     std::int16_t Width = 1; // pixels; curves and traces are always drawn with solid lines
     std::vector<TraceRun> Runs;
+    bool operator==(const BodeStroke&) const = default;
 };
 
 struct BodePicture
@@ -31,6 +32,7 @@ struct BodePicture
     std::vector<BodeAxes::ScaleLabel> Labels;
     std::vector<BodeStroke> History;
     std::vector<BodeStroke> Curves;
+    bool operator==(const BodePicture&) const = default;
 };
 
 // Everything the drawn history traces depend on once the scales are built: a drawing of the
@@ -49,6 +51,9 @@ struct HistoryLayerKey
     // How many traces were captured since a drawing of `drawn` was made, everything else alike,
     // so that the drawing stays right once they are drawn on top of it; -1 when it must be redrawn.
     int TracesAddedTo(const HistoryLayerKey& drawn) const;
+    // The same traces as in a drawing of `drawn`, on a plot of another size only: the drawing
+    // stretched to this plot shows them nearly as they are.
+    bool SameTracesResized(const HistoryLayerKey& drawn) const;
 };
 HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, std::int32_t width, std::int32_t height);
 
@@ -57,6 +62,20 @@ HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, std::int32_t wi
 // past HistoryPosition while its drawing is still right, and with the first new entry when only
 // new traces have to be added to it (see HistoryLayerKey).
 using HistoryTracing = std::function<int(const BodeCurveStore&)>;
+
+// The history entries 0..HistoryPosition as a redraw traces them (scales in step with their
+// curves), with the plot geometry they are traced on: kept, they trace later exactly as they
+// would have been traced then, whatever the store has become.
+struct HistorySnapshot
+{
+    std::vector<BodeCurve> Entries;
+    std::array<std::int32_t, FrequencyGrid::PointCount> PointX{};
+    int PenDownIndex = 0, PenUpIndex = 0;
+    std::int32_t GraphY1 = 0, GraphY2 = 0;
+    int SmoothingWindow = 0;
+};
+HistorySnapshot SnapshotHistory(const BodeCurveStore& store);
+std::vector<BodeStroke> TraceSnapshot(const HistorySnapshot& snapshot);
 
 // The state side of a redraw of a control width x height twips: lays out the plot rectangle from
 // the text extents, rebuilds the title, grid and scales, traces the history (what the caller does

@@ -1,0 +1,92 @@
+#include "graphs/bode/BodeHistoryLayer.h"
+
+#include "graphs/bode/BodePainter.h"
+
+int BodeHistoryLayer::FirstTraceToTrace(const BodeCurveStore& store, QSize pixels, qreal ratio)
+{
+    m_key = MakeHistoryLayerKey(store, pixels.width(), pixels.height());
+    m_pixels = pixels;
+    m_ratio = ratio;
+    const bool usable = m_drawnValid && m_drawn.devicePixelRatio() == ratio;
+    const int added = usable ? m_key.TracesAddedTo(m_drawnKey) : -1;
+    if (added == 0)
+        m_plan = Plan::Keep;
+    else if (added > 0)
+        m_plan = Plan::AddNew;
+    else if (m_stretched && m_key == m_stretchedKey)
+        m_plan = Plan::KeepStretched;
+    else if (usable && m_key.Position >= 0 && m_key.SameTracesResized(m_drawnKey))
+        m_plan = Plan::Stretch;
+    else
+        m_plan = Plan::DrawAll;
+    if (m_plan == Plan::Stretch)
+        m_snapshot = SnapshotHistory(store);
+    else if (m_plan != Plan::KeepStretched)
+        m_snapshot = HistorySnapshot();
+    switch (m_plan) {
+    case Plan::AddNew:
+        return m_key.Position + 1 - added;
+    case Plan::DrawAll:
+        return 0;
+    default: // traced only if the stretched traces settle
+        return m_key.Position + 1;
+    }
+}
+
+void BodeHistoryLayer::DrawExactly(const BodePicture& picture, const TwipsScale& twips, bool addToDrawn)
+{
+    if (!addToDrawn && (m_drawn.size() != m_pixels || m_drawn.devicePixelRatio() != m_ratio)) {
+        m_drawn = QImage(m_pixels, QImage::Format_ARGB32_Premultiplied);
+        m_drawn.setDevicePixelRatio(m_ratio);
+    }
+    PaintHistoryLayer(m_drawn, picture, twips, addToDrawn);
+    m_drawnKey = m_key;
+    m_drawnPlot = PlotPixels(picture, twips);
+    m_drawnValid = !m_drawn.isNull();
+    m_stretched = false;
+}
+
+const QImage* BodeHistoryLayer::Given(const QImage* layer, bool drawn)
+{
+    if (drawn || layer != m_given)
+        ++m_version;
+    m_given = layer;
+    return layer;
+}
+
+const QImage* BodeHistoryLayer::LayerFor(const BodePicture& picture, const TwipsScale& twips)
+{
+    switch (m_plan) {
+    case Plan::Keep:
+        m_stretched = false;
+        return Given(m_drawnValid && m_key.Position >= 0 ? &m_drawn : nullptr, false);
+    case Plan::AddNew:
+        DrawExactly(picture, twips, true);
+        break;
+    case Plan::DrawAll:
+        DrawExactly(picture, twips, false);
+        break;
+    case Plan::KeepStretched:
+        return Given(&m_stretchedLayer, false);
+    case Plan::Stretch:
+        if (m_stretchedLayer.size() != m_pixels || m_stretchedLayer.devicePixelRatio() != m_ratio) {
+            m_stretchedLayer = QImage(m_pixels, QImage::Format_ARGB32_Premultiplied);
+            m_stretchedLayer.setDevicePixelRatio(m_ratio);
+        }
+        PaintStretchedHistoryLayer(m_stretchedLayer, m_drawn, m_drawnPlot, PlotPixels(picture, twips));
+        m_stretched = !m_stretchedLayer.isNull();
+        m_stretchedKey = m_key;
+        return Given(m_stretched ? &m_stretchedLayer : nullptr, true);
+    }
+    return Given(m_drawnValid && m_key.Position >= 0 ? &m_drawn : nullptr, true);
+}
+
+const QImage& BodeHistoryLayer::Settle(BodePicture& picture, const TwipsScale& twips)
+{
+    picture.History = TraceSnapshot(m_snapshot);
+    DrawExactly(picture, twips, false);
+    m_snapshot = HistorySnapshot();
+    m_stretchedLayer = QImage(); // a drag may leave it at a size never seen again
+    Given(&m_drawn, true);
+    return m_drawn;
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "graphs/bode/store/BodeRedraw.h"
+#include "graphs/common/TwipsScale.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+// The history traces of the screen picture, kept drawn on a layer of their own: a long history
+// takes most of a redraw. The layer stays until a clearing, a scale or a size changes the traces;
+// a capture only adds its new traces on top, as they come last in the drawing order.
+//
+// A change of size alone (a window being dragged larger, a layout placing its windows) leaves the
+// traces as they were, only stretched: the layer drawn last is then shown stretched to the new
+// plot, and drawn exactly once the size has stopped changing (Settle). Everything else in the
+// picture is exact at once, and the settled picture is exactly what a redraw at that size paints.
+class BodeHistoryLayer
+{
+public:
+    // Asked once the scales are built: the first history entry the redraw must trace, the rest
+    // up to HistoryPosition following (past HistoryPosition when the layer holds them all).
+    int FirstTraceToTrace(const BodeCurveStore& store, QSize pixels, qreal ratio);
+
+    // The layer for the picture of that redraw, whose History holds the entries asked for: the kept
+    // traces with the new ones drawn on top, or all of them drawn anew, or the last drawing
+    // stretched to the new plot (Stretched() is then true until Settle). Null without traces.
+    const QImage* LayerFor(const BodePicture& picture, const TwipsScale& twips);
+    bool Stretched() const { return m_stretched; }
+    // Counts the changes of the layer LayerFor gives: the same count, the same pixels.
+    std::uint64_t Version() const { return m_version; }
+
+    // Traces the history of the picture that was shown stretched as its redraw found it, draws it
+    // exactly into the picture's History and the layer, and keeps the layer.
+    const QImage& Settle(BodePicture& picture, const TwipsScale& twips);
+
+private:
+    enum class Plan { Keep, AddNew, KeepStretched, Stretch, DrawAll };
+
+    void DrawExactly(const BodePicture& picture, const TwipsScale& twips, bool addToDrawn);
+    const QImage* Given(const QImage* layer, bool drawn);
+
+    QImage m_drawn; // the traces drawn exactly, for m_drawnKey, in the plot m_drawnPlot
+    HistoryLayerKey m_drawnKey;
+    QRect m_drawnPlot;
+    bool m_drawnValid = false;
+    QImage m_stretchedLayer; // m_drawn stretched to the plot of m_stretchedKey
+    HistoryLayerKey m_stretchedKey;
+    HistorySnapshot m_snapshot; // the traces of the stretched picture, to draw once it settles
+    bool m_stretched = false;
+
+    std::uint64_t m_version = 0;
+    const QImage* m_given = nullptr;
+
+    Plan m_plan = Plan::DrawAll;
+    HistoryLayerKey m_key; // of the redraw being composed
+    QSize m_pixels;
+    qreal m_ratio = 1;
+};
