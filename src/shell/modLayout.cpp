@@ -86,12 +86,20 @@ void modLayout::DisponiFinestre(int mode, bool fit)
         return;
     }
     m_running = true;
+    // The layout lets the event loop turn between its steps, so that windows are shown and sized
+    // before the next step measures them; painting each of those half-placed states would only
+    // flicker and cost frames. The main window paints once, when every window stands in place.
+    const bool held = m_w.main && m_w.main->updatesEnabled();
+    if (held)
+        m_w.main->setUpdatesEnabled(false);
     Dispatch(mode, fit);
     while (m_pending) {
         const auto [next, nextFit] = *m_pending;
         m_pending.reset();
         Dispatch(next, nextFit);
     }
+    if (held && m_w.main)
+        m_w.main->setUpdatesEnabled(true);
     m_running = false;
 }
 
