@@ -66,13 +66,15 @@ void BodeGraphRepaintOverHistory(benchmark::State& state)
 }
 BENCHMARK(BodeGraphRepaintOverHistory)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The same graph resized back and forth by one pixel: the traces are drawn anew every time.
+// The same graph resized back and forth by one pixel, each size left to rest: the traces are
+// drawn anew every time.
 void BodeGraphResizeOverHistory(benchmark::State& state)
 {
     FullHdGraphWithHistory fixture;
     int k = 0;
     for (auto _ : state) {
         fixture.graph.resize(1920, 1080 - (++k % 2));
+        fixture.graph.SettleHistory();
         benchmark::DoNotOptimize(fixture.graph.Picture().constBits());
     }
 }

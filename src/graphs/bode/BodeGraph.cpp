@@ -10,6 +10,7 @@
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "widgets/QtColour.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
@@ -37,7 +38,7 @@ BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget*
     constexpr int SettleAfterMs = 120;
     m_settleTimer->setSingleShot(true);
     m_settleTimer->setInterval(SettleAfterMs);
-    connect(m_settleTimer, &QTimer::timeout, this, &BodeGraph::SettleHistory);
+    connect(m_settleTimer, &QTimer::timeout, this, &BodeGraph::SettleHistoryInTurn);
     m_store.AdoptExtent(ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())));
     connect(&m_store, &BodeCurveStore::RedrawRequested, this, &BodeGraph::Redraw);
     connect(&m_store, &BodeCurveStore::HistoryCleared, this, &BodeGraph::HistoryCleared);
@@ -129,6 +130,20 @@ QImage BodeGraph::Paint(const BodePicture& picture, const QImage* historyLayer, 
         PaintBodePicture(painter, picture, Twips(), BodeSurface::Screen, historyLayer);
     }
     return image;
+}
+
+void BodeGraph::SettleHistoryInTurn()
+{
+    // Graphs resized together come to rest together: each draws its traces in a frame of its own.
+    constexpr int FrameMs = 16;
+    static QElapsedTimer lastSettled;
+    if (lastSettled.isValid() && !lastSettled.hasExpired(FrameMs)) {
+        m_settleTimer->start(FrameMs);
+        return;
+    }
+    if (m_history.Stretched() && !isHidden())
+        lastSettled.start();
+    SettleHistory();
 }
 
 void BodeGraph::SettleHistory()

@@ -112,6 +112,7 @@ private:
     // Paints a composed picture; the screen's picture reuses the buffer of the last one.
     QImage Paint(const BodePicture& picture, const QImage* historyLayer, QSize pixels, qreal ratio, bool screen);
     QFont LabelFont() const;
+    void SettleHistoryInTurn();
 
     // The picture for the clipboard or a file, painted offscreen at its own size with PrintTitle;
     // the host sees the size changes and the closed panel as though the graph had been resized.
