@@ -29,17 +29,9 @@ class BenchProgram
 public:
     BenchProgram()
     {
-        for (const char* name : {"italiano.lng", "english.lng"})
-            QFile::copy(QString(TARVO_SOURCE_DIR "/lang/") + name, m_folder.filePath(name));
+        CopyLanguageFiles(QStringLiteral(TARVO_SOURCE_DIR "/lang"), m_folder);
         m_setup = QuietProgramSetup(m_folder, m_home, QStringLiteral("English (United States)"));
-        m_boxCloser.setInterval(20);
-        QObject::connect(&m_boxCloser, &QTimer::timeout, [this] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                ++m_boxesShown;
-                box->close();
-            }
-        });
-        m_boxCloser.start();
+        StartClosingBoxes(m_boxCloser, m_boxesShown);
 
         // The project file, designed in a first run and saved by the program's own writer.
         const QString project = m_home.filePath(QStringLiteral("three-way.qmt"));

@@ -24,20 +24,12 @@ class ProgramRoot : public testing::Test
 protected:
     ProgramRoot()
     {
-        for (const char* name : {"italiano.lng", "english.lng"})
-            QFile::copy(QString(TARVO_SOURCE_DIR "/lang/") + name, m_folder.filePath(name));
+        CopyLanguageFiles(QStringLiteral(TARVO_SOURCE_DIR "/lang"), m_folder);
         m_setup = QuietProgramSetup(m_folder, m_home, QStringLiteral("English (United States)"));
         m_window.arguments = {QStringLiteral("/s")};
         m_window.screen = [] { return ScreenTwips{1920 * 15.0, 1080 * 15.0, 15, 15}; };
         m_window.endProgram = [] {};
-        m_boxCloser.setInterval(20);
-        QObject::connect(&m_boxCloser, &QTimer::timeout, [this] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                ++m_boxesShown;
-                box->close();
-            }
-        });
-        m_boxCloser.start();
+        StartClosingBoxes(m_boxCloser, m_boxesShown);
     }
 
     QTemporaryDir m_folder;

@@ -136,8 +136,7 @@ bool MakePictures(const Language& language, const QString& languageFolder, const
 {
     QTemporaryDir programFolder;
     QTemporaryDir home;
-    for (const char* name : {"italiano.lng", "english.lng"})
-        QFile::copy(languageFolder + "/" + name, programFolder.filePath(name));
+    CopyLanguageFiles(languageFolder, programFolder);
     const ProgramSetup setup = QuietProgramSetup(programFolder, home, QString::fromLatin1(language.systemLanguage));
     MainWindowSetup window;
     window.screen = [] { return ScreenTwips{1180 * 15.0, 760 * 15.0, 15, 15}; };
