@@ -9,8 +9,10 @@
 #include "results/frmGrafici.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
+#include "support/FakeLanguageTexts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -20,8 +22,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -201,4 +205,74 @@ TEST_F(Journey, TheSeparateGraphWindowsComeBackResizableAndTheLayoutMenuLeadsBac
     EXPECT_EQ(Running().Core().State.Environment(EnvLayout).ToInteger(), ModoFiltriASinistra);
     EXPECT_FALSE(menus.mnuVisualizzaFinestre->isChecked());
     EXPECT_EQ(WindowFaults(Running()), QStringList());
+}
+
+namespace {
+// The Bode graphs a person sees.
+std::vector<BodeGraph*> ShownBodeGraphs()
+{
+    std::vector<BodeGraph*> shown;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* graph = qobject_cast<BodeGraph*>(widget); graph && graph->isVisible())
+            shown.push_back(graph);
+    return shown;
+}
+
+// Waits until every shown graph has drawn the traces it showed stretched, then tells which
+// pictures differ from a fresh drawing of their graph (empty when none does).
+QStringList PicturesUnlikeAFreshDrawingOnceAtRest()
+{
+    const bool rested = QTest::qWaitFor([] {
+        const std::vector<BodeGraph*> graphs = ShownBodeGraphs();
+        return std::none_of(graphs.begin(), graphs.end(), [](BodeGraph* g) { return g->HistoryStretched(); });
+    });
+    QStringList unlike;
+    if (!rested)
+        unlike << "still stretched";
+    const FakeLanguageTexts texts;
+    for (BodeGraph* graph : ShownBodeGraphs()) {
+        BodeGraph fresh(graph->Store(), texts);
+        fresh.setFont(graph->font());
+        fresh.resize(graph->size());
+        fresh.Redraw();
+        if (fresh.Picture() != graph->Picture())
+            unlike << graph->Store().Title();
+    }
+    return unlike;
+}
+}
+
+// A designer who has stepped a part up and down a while, so that every graph holds traces, then
+// drags the main window narrower and switches to separate graph windows and back: the traces
+// follow each new size at once, and once the windows rest every graph shows exactly what a fresh
+// drawing of it shows.
+TEST_F(Journey, AfterAResizeOrALayoutSwitchTheGraphsRestOnTheirExactTraces)
+{
+    const QString project = SavedProject();
+    ConfirmTheCrossoverDesignWithOk();
+    StartProgram({project});
+    PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F3); // the View menu comes with a design
+    for (int step = 0; step < 12; ++step)
+        PressKeyIn(Filter(1).txtZ[1], step < 8 ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_GE(ShownBodeGraphs().size(), 2u);
+    // The traces the last step captured show from the next redraw on, as after any repaint.
+    for (BodeGraph* graph : ShownBodeGraphs())
+        graph->Redraw();
+    EXPECT_EQ(PicturesUnlikeAFreshDrawingOnceAtRest(), QStringList()) << "after the steps";
+
+    for (int width = 1260; width >= 1200; width -= 20) {
+        Running().MainWindow().resize(width, 800);
+        Settle();
+    }
+    const std::vector<BodeGraph*> graphs = ShownBodeGraphs();
+    EXPECT_TRUE(std::any_of(graphs.begin(), graphs.end(), [](BodeGraph* g) { return g->HistoryStretched(); }));
+    EXPECT_EQ(PicturesUnlikeAFreshDrawingOnceAtRest(), QStringList()) << "after the drag";
+
+    QAction* separate = Running().Strip().Menus().mnuVisualizzaFinestre;
+    for (const char* layout : {"separate windows", "the column again"}) {
+        separate->trigger();
+        Settle();
+        EXPECT_EQ(WindowFaults(Running()), QStringList()) << layout;
+        EXPECT_EQ(PicturesUnlikeAFreshDrawingOnceAtRest(), QStringList()) << layout;
+    }
 }

@@ -141,14 +141,14 @@ void BodeGraph::SettleHistoryInTurn()
         m_settleTimer->start(FrameMs);
         return;
     }
-    if (m_history.Stretched() && !isHidden())
+    if (m_history.Stretched() && isVisible())
         lastSettled.start();
     SettleHistory();
 }
 
 void BodeGraph::SettleHistory()
 {
-    if (!m_history.Stretched() || isHidden())
+    if (!m_history.Stretched() || !isVisible())
         return; // a hidden graph is redrawn when it shows
     if (m_redrawInProgress) {
         m_settleTimer->start();
