@@ -99,18 +99,27 @@ void ResultsTabSwitch(benchmark::State& run)
     ReportHistory(run, program);
 }
 
-// The View menu's separate-windows item, to the separate windows and back in turn, each time
-// from a layout whose traces have rested.
-void LayoutModeSwitch(benchmark::State& run)
+// The View menu's separate-windows item, to the separate windows and back in turn. Timed: the
+// switch itself, each time from a layout whose traces have rested; or the rest after it, where
+// the graphs it resized draw their history traces exactly.
+enum class Timed { Action, Rest };
+
+void SwitchLayout(benchmark::State& run, Timed timed)
 {
     BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
     QAction* separate = program.Running().Strip().Menus().mnuVisualizzaFinestre;
     for (auto _ : run) {
+        if (timed == Timed::Rest)
+            run.PauseTiming();
         separate->trigger();
         BenchProgram::Settle();
-        run.PauseTiming();
+        if (timed == Timed::Rest)
+            run.ResumeTiming();
+        else
+            run.PauseTiming();
         BenchProgram::SettleTraces();
-        run.ResumeTiming();
+        if (timed == Timed::Action)
+            run.ResumeTiming();
     }
     if (separate->isChecked()) {
         separate->trigger();
@@ -119,24 +128,8 @@ void LayoutModeSwitch(benchmark::State& run)
     ReportHistory(run, program);
 }
 
-// The history traces drawn exactly in the graphs a layout switch resized, once they rest.
-void LayoutModeSwitchRest(benchmark::State& run)
-{
-    BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
-    QAction* separate = program.Running().Strip().Menus().mnuVisualizzaFinestre;
-    for (auto _ : run) {
-        run.PauseTiming();
-        separate->trigger();
-        BenchProgram::Settle();
-        run.ResumeTiming();
-        BenchProgram::SettleTraces();
-    }
-    if (separate->isChecked()) {
-        separate->trigger();
-        BenchProgram::SettleTraces();
-    }
-    ReportHistory(run, program);
-}
+void LayoutModeSwitch(benchmark::State& run) { SwitchLayout(run, Timed::Action); }
+void LayoutModeSwitchRest(benchmark::State& run) { SwitchLayout(run, Timed::Rest); }
 
 // An Up (then a Down) step committed in a filter window's value box, through the recomputation to
 // the repainted graphs. Each step adds traces (about a dozen per graph), and a full ring starts
