@@ -6,8 +6,8 @@
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "files/QmtProjectFile.h"
-#include "graphs/bode/BodeGraph.h"
 #include "support/QuietProgramSetup.h"
+#include "support/ShownBodeGraphs.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -71,15 +71,8 @@ public:
     // while its size changed, which it does once the size has rested a moment, and has the frame.
     static void SettleTraces()
     {
-        const auto stretched = [] {
-            const QWidgetList widgets = QApplication::allWidgets();
-            return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
-                const auto* graph = qobject_cast<BodeGraph*>(widget);
-                return graph && graph->isVisible() && graph->HistoryStretched();
-            });
-        };
         const QDeadlineTimer deadline(5000);
-        while (stretched() && !deadline.hasExpired())
+        while (AShownBodeGraphIsStretched() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         Settle();
     }

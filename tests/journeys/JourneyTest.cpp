@@ -10,9 +10,9 @@
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/ShownBodeGraphs.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -22,10 +22,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -208,24 +206,11 @@ TEST_F(Journey, TheSeparateGraphWindowsComeBackResizableAndTheLayoutMenuLeadsBac
 }
 
 namespace {
-// The Bode graphs a person sees.
-std::vector<BodeGraph*> ShownBodeGraphs()
-{
-    std::vector<BodeGraph*> shown;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* graph = qobject_cast<BodeGraph*>(widget); graph && graph->isVisible())
-            shown.push_back(graph);
-    return shown;
-}
-
 // Waits until every shown graph has drawn the traces it showed stretched, then tells which
 // pictures differ from a fresh drawing of their graph (empty when none does).
 QStringList PicturesUnlikeAFreshDrawingOnceAtRest()
 {
-    const bool rested = QTest::qWaitFor([] {
-        const std::vector<BodeGraph*> graphs = ShownBodeGraphs();
-        return std::none_of(graphs.begin(), graphs.end(), [](BodeGraph* g) { return g->HistoryStretched(); });
-    });
+    const bool rested = QTest::qWaitFor([] { return !AShownBodeGraphIsStretched(); });
     QStringList unlike;
     if (!rested)
         unlike << "still stretched";
@@ -264,8 +249,7 @@ TEST_F(Journey, AfterAResizeOrALayoutSwitchTheGraphsRestOnTheirExactTraces)
         Running().MainWindow().resize(width, 800);
         Settle();
     }
-    const std::vector<BodeGraph*> graphs = ShownBodeGraphs();
-    EXPECT_TRUE(std::any_of(graphs.begin(), graphs.end(), [](BodeGraph* g) { return g->HistoryStretched(); }));
+    EXPECT_TRUE(AShownBodeGraphIsStretched());
     EXPECT_EQ(PicturesUnlikeAFreshDrawingOnceAtRest(), QStringList()) << "after the drag";
 
     QAction* separate = Running().Strip().Menus().mnuVisualizzaFinestre;

@@ -88,32 +88,26 @@ QImage BodeGraph::Render(QSize pixels, qreal ratio, bool keepHistoryLayer)
     BodePicture picture = ComposeRedraw(m_store, FontTextMeasure(font, twips), ToTwipsX(logical.width()),
                                         ToTwipsY(logical.height()), tracing);
     if (!keepHistoryLayer)
-        return Paint(picture, nullptr, pixels, ratio, false);
+        return Paint({std::move(picture), 0, twips, font}, nullptr, pixels, ratio, false);
 
     const QImage* layer = m_history.LayerFor(picture, twips);
     picture.History.clear(); // drawn on the layer
+    PaintInputs inputs{std::move(picture), m_history.Version(), twips, font};
     // Many redraws change nothing that shows (a title set again, a layout's second pass): the
     // same picture composed over the same layer paints the same pixels, so it is kept.
     const bool unchanged = !m_picture.isNull() && m_picture.size() == pixels && m_picture.devicePixelRatio() == ratio
-        && m_history.Version() == m_shownLayerVersion && twips == m_shownTwips && font == m_shownFont
-        && picture == m_shownPicture;
+        && inputs == m_paintedFrom;
     m_pictureChanged = !unchanged;
-    QImage image = unchanged ? std::move(m_picture) : Paint(picture, layer, pixels, ratio, true);
-    m_shownLayerVersion = m_history.Version();
-    m_shownTwips = twips;
-    m_shownFont = font;
-    if (m_history.Stretched()) {
-        m_stretchedPicture = picture;
+    QImage image = unchanged ? std::move(m_picture) : Paint(inputs, layer, pixels, ratio, true);
+    m_paintedFrom = std::move(inputs);
+    if (m_history.Stretched())
         m_settleTimer->start();
-    } else {
+    else
         m_settleTimer->stop();
-        m_stretchedPicture = BodePicture();
-    }
-    m_shownPicture = std::move(picture);
     return image;
 }
 
-QImage BodeGraph::Paint(const BodePicture& picture, const QImage* historyLayer, QSize pixels, qreal ratio, bool screen)
+QImage BodeGraph::Paint(const PaintInputs& inputs, const QImage* historyLayer, QSize pixels, qreal ratio, bool screen)
 {
     // The screen picture is painted anew over its whole size, so a redraw at the same size paints
     // into the buffer of the last one: a fresh buffer of that size costs more than its painting.
@@ -126,8 +120,8 @@ QImage BodeGraph::Paint(const BodePicture& picture, const QImage* historyLayer, 
     }
     if (!image.isNull()) {
         QPainter painter(&image);
-        painter.setFont(LabelFont());
-        PaintBodePicture(painter, picture, Twips(), BodeSurface::Screen, historyLayer);
+        painter.setFont(inputs.Font);
+        PaintBodePicture(painter, inputs.Picture, inputs.Twips, BodeSurface::Screen, historyLayer);
     }
     return image;
 }
@@ -150,14 +144,10 @@ void BodeGraph::SettleHistory()
 {
     if (!m_history.Stretched() || !isVisible())
         return; // a hidden graph is redrawn when it shows
-    if (m_redrawInProgress) {
-        m_settleTimer->start();
-        return;
-    }
-    const QImage& layer = m_history.Settle(m_stretchedPicture, Twips());
-    m_picture = Paint(m_stretchedPicture, &layer, m_picture.size(), m_picture.devicePixelRatio(), true);
-    m_shownLayerVersion = m_history.Version();
-    m_stretchedPicture = BodePicture();
+    // The picture shown is the one the stretched redraw composed; only its traces change.
+    const QImage& layer = m_history.Settle(m_paintedFrom.Picture, m_paintedFrom.Twips);
+    m_paintedFrom.LayerVersion = m_history.Version();
+    m_picture = Paint(m_paintedFrom, &layer, m_picture.size(), m_picture.devicePixelRatio(), true);
     update();
 }
 

@@ -5,6 +5,7 @@
 #include "graphs/common/TwipsScale.h"
 #include "graphs/common/painting/InteractiveGraph.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -109,8 +110,18 @@ private:
     // The picture of the graph at a size in device pixels, as a redraw lays it out; the screen's
     // picture keeps its history traces on a layer of their own.
     QImage Render(QSize pixels, qreal ratio, bool keepHistoryLayer);
+    // What a picture is painted from, its history traces aside (they lie on a layer, counted by
+    // its version): the same inputs paint the same pixels.
+    struct PaintInputs
+    {
+        BodePicture Picture;
+        std::uint64_t LayerVersion = 0;
+        TwipsScale Twips;
+        QFont Font;
+        bool operator==(const PaintInputs&) const = default;
+    };
     // Paints a composed picture; the screen's picture reuses the buffer of the last one.
-    QImage Paint(const BodePicture& picture, const QImage* historyLayer, QSize pixels, qreal ratio, bool screen);
+    QImage Paint(const PaintInputs& inputs, const QImage* historyLayer, QSize pixels, qreal ratio, bool screen);
     QFont LabelFont() const;
     void SettleHistoryInTurn();
 
@@ -123,12 +134,7 @@ private:
     BodeCurveStore& m_store;
     QImage m_picture;
     BodeHistoryLayer m_history;
-    BodePicture m_stretchedPicture; // shown with stretched traces until they settle
-    // What m_picture was painted from, its history traces aside.
-    BodePicture m_shownPicture;
-    std::uint64_t m_shownLayerVersion = 0;
-    TwipsScale m_shownTwips;
-    QFont m_shownFont;
+    PaintInputs m_paintedFrom; // of m_picture; while the traces are stretched, of that redraw
     bool m_pictureChanged = true;
     QPixmap m_backgroundPicture;
     bool m_redrawInProgress = false;

@@ -7,7 +7,7 @@ int BodeHistoryLayer::FirstTraceToTrace(const BodeCurveStore& store, QSize pixel
     m_key = MakeHistoryLayerKey(store, pixels.width(), pixels.height());
     m_pixels = pixels;
     m_ratio = ratio;
-    const bool usable = m_drawnValid && m_drawn.devicePixelRatio() == ratio;
+    const bool usable = !m_drawn.isNull() && m_drawn.devicePixelRatio() == ratio;
     const int added = usable ? m_key.TracesAddedTo(m_drawnKey) : -1;
     if (added == 0)
         m_plan = Plan::Keep;
@@ -42,7 +42,6 @@ void BodeHistoryLayer::DrawExactly(const BodePicture& picture, const TwipsScale&
     PaintHistoryLayer(m_drawn, picture, twips, addToDrawn);
     m_drawnKey = m_key;
     m_drawnPlot = PlotPixels(picture, twips);
-    m_drawnValid = !m_drawn.isNull();
     m_stretched = false;
 }
 
@@ -59,7 +58,7 @@ const QImage* BodeHistoryLayer::LayerFor(const BodePicture& picture, const Twips
     switch (m_plan) {
     case Plan::Keep:
         m_stretched = false;
-        return Given(m_drawnValid && m_key.Position >= 0 ? &m_drawn : nullptr, false);
+        return Given(!m_drawn.isNull() && m_key.Position >= 0 ? &m_drawn : nullptr, false);
     case Plan::AddNew:
         DrawExactly(picture, twips, true);
         break;
@@ -78,13 +77,14 @@ const QImage* BodeHistoryLayer::LayerFor(const BodePicture& picture, const Twips
         m_stretchedKey = m_key;
         return Given(m_stretched ? &m_stretchedLayer : nullptr, true);
     }
-    return Given(m_drawnValid && m_key.Position >= 0 ? &m_drawn : nullptr, true);
+    return Given(!m_drawn.isNull() && m_key.Position >= 0 ? &m_drawn : nullptr, true);
 }
 
-const QImage& BodeHistoryLayer::Settle(BodePicture& picture, const TwipsScale& twips)
+const QImage& BodeHistoryLayer::Settle(const BodePicture& picture, const TwipsScale& twips)
 {
-    picture.History = TraceSnapshot(m_snapshot);
-    DrawExactly(picture, twips, false);
+    BodePicture traced = picture;
+    traced.History = TraceSnapshot(m_snapshot);
+    DrawExactly(traced, twips, false);
     m_snapshot = HistorySnapshot();
     m_stretchedLayer = QImage(); // a drag may leave it at a size never seen again
     Given(&m_drawn, true);

@@ -30,8 +30,8 @@ public:
     std::uint64_t Version() const { return m_version; }
 
     // Traces the history of the picture that was shown stretched as its redraw found it, draws it
-    // exactly into the picture's History and the layer, and keeps the layer.
-    const QImage& Settle(BodePicture& picture, const TwipsScale& twips);
+    // exactly on the layer, and keeps the layer.
+    const QImage& Settle(const BodePicture& picture, const TwipsScale& twips);
 
 private:
     enum class Plan { Keep, AddNew, KeepStretched, Stretch, DrawAll };
@@ -39,10 +39,9 @@ private:
     void DrawExactly(const BodePicture& picture, const TwipsScale& twips, bool addToDrawn);
     const QImage* Given(const QImage* layer, bool drawn);
 
-    QImage m_drawn; // the traces drawn exactly, for m_drawnKey, in the plot m_drawnPlot
+    QImage m_drawn; // the traces drawn exactly (null until then), for m_drawnKey, in the plot m_drawnPlot
     HistoryLayerKey m_drawnKey;
     QRect m_drawnPlot;
-    bool m_drawnValid = false;
     QImage m_stretchedLayer; // m_drawn stretched to the plot of m_stretchedKey
     HistoryLayerKey m_stretchedKey;
     HistorySnapshot m_snapshot; // the traces of the stretched picture, to draw once it settles

@@ -161,7 +161,7 @@ void PaintStretchedHistoryLayer(QImage& layer, const QImage& drawn, QRect drawnP
     painter.setClipRect(plot);
     // The plots' whole pixels stretched onto each other; the source in the drawing's own pixels.
     const qreal ratio = drawn.devicePixelRatio();
-    const QRectF from(drawnPlot.x() * ratio, drawnPlot.y() * ratio, (drawnPlot.width()) * ratio,
+    const QRectF from(drawnPlot.x() * ratio, drawnPlot.y() * ratio, drawnPlot.width() * ratio,
                       drawnPlot.height() * ratio);
     painter.drawImage(QRectF(plot), drawn, from);
 }
