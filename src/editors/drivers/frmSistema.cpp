@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
+#include "base/PositionAfter.h"
 #include "base/RoundEven.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/WayColour.h"
@@ -404,8 +405,7 @@ void frmSistema::NascondiVia(int way)
 void frmSistema::MostraAltoparlante(int way)
 {
     const frmFiltro* window = m_s.windows.FinestraFiltro(way);
-    const auto type = static_cast<int>(
-        m_s.engine.State.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo).ToDouble());
+    const int type = PositionAfter(0, m_s.engine.State.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo));
     QPixmap picture = window ? window->imgSpeaker1->picture() : m_s.pictures.imgSpeakerType(type);
     if (way == 0 && !WaySwitchTicked(0))
         picture = Greyed(m_s.pictures.imgSpeakerType(2));
@@ -459,7 +459,7 @@ void frmSistema::CaricaDatiSistema()
             lblDistanza_mic[w]->setEnabled(active);
             lblAngolo_Verticale_mic[w]->setEnabled(active);
         }
-        lblTipo[w]->setText(t.LanguageString(kTypeTexts + static_cast<int>(driver.Parametro(ParTipo).ToDouble())));
+        lblTipo[w]->setText(t.LanguageString(PositionAfter(kTypeTexts, driver.Parametro(ParTipo))));
         // On a chip of the way's colour, so that a pale colour stays readable on the pale cabinet.
         const QColor colour = WayColour(w);
         lblTipo[w]->setAutoFillBackground(true);
