@@ -1,0 +1,43 @@
+#include "engine/ListeningPositionCheck.h"
+
+#include "base/NumberText.h"
+#include "engine/ListeningGeometry.h"
+#include "engine/Progetto.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+struct TypedPosition : ResultsListeningFieldsView
+{
+    TypedPosition(QString distance, QString angle) : distance(std::move(distance)), angle(std::move(angle)) {}
+    QString ListeningDistanceText() const override { return distance; }
+    QString VerticalAngleText() const override { return angle; }
+    QString distance;
+    QString angle;
+};
+
+} // namespace
+
+bool ListeningPositionFinite(const Progetto& project, const QString& distance, const QString& verticalAngle)
+{
+    Progetto trial = project;
+    const TypedPosition typed(distance, verticalAngle);
+    DatiAltoparlante& first = trial.Altoparlante(0);
+    first.Geometria(GeoDistanza) = TextToNumber(distance);
+    first.Geometria(GeoAngoloVerticale) = TextToNumber(verticalAngle);
+    try {
+        CalcolaAltezzaAscolto(QStringLiteral("Grafico"), trial, nullptr, &typed);
+        CalcolaGeometria(trial);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!std::isfinite(trial.Sistema.Valore(SisAltezzaAscolto).ToDouble()))
+        return false;
+    for (const DatiAltoparlante& driver : trial.Altoparlante)
+        for (float value : driver.Geometria)
+            if (!std::isfinite(value))
+                return false;
+    return true;
+}
