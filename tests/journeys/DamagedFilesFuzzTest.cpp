@@ -9,7 +9,9 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,17 @@ protected:
         });
         m_answers.On(QStringLiteral("frmSceltaSezioni"),
                      [](QWidget& dialog) { ClickOn(static_cast<frmSceltaSezioni&>(dialog).cmdOk); });
+        // Settings may choose the new-project wizard as the start action, and room values its
+        // dialogs refuse: each dialog gets Enter, and one that stays open is closed, as a person
+        // would cancel it.
+        for (const char* name : {"frmProprieta", "frmCalcoloCrossover2", "frmSistema"})
+            m_answers.On(QString::fromUtf8(name), [](QWidget& dialog) {
+                PressKey(&dialog, Qt::Key_Return);
+                QTimer::singleShot(200, &dialog, [guard = QPointer<QWidget>(&dialog)] {
+                    if (guard && guard->isVisible())
+                        guard->close();
+                });
+            });
     }
 
     QString SettingsFolder() const { return m_home.filePath(QStringLiteral("appdata/Velto/Tarvo")); }
@@ -202,10 +215,10 @@ protected:
     QStringList m_messages;
 };
 
-// Mutated project and settings files, each opened by the running program through its open flow
-// (by turns silently and through File > Open with its dialogs) and at the next start as the last
-// project or as the settings, with every window built: whatever a file holds, the program goes on,
-// a start ends with the main window, and a file that is refused leaves the open project as it was.
+// Mutated project files of both formats and mutated settings files, each opened by the running
+// program through its open flow (by turns silently and through File > Open with its dialogs) and
+// at the next start as the last project or as the settings, with every window built: whatever a file holds, the program
+// goes on, a start ends with the main window, and a file that is refused leaves the open project as it was.
 TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
 {
     for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
@@ -228,6 +241,9 @@ TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
     ASSERT_FALSE(settingsBytes.isEmpty());
     constexpr int kMeaningfulProjectLines = 414 + 67; // up to the first driver's curves
     const QString damaged = m_home.filePath(QStringLiteral("damaged.tarvo"));
+    const QString damagedQmt = m_home.filePath(QStringLiteral("damaged.qmt"));
+    const QByteArray qmtBytes = ReadFileBytes(designed);
+    constexpr int kQmtLines = 188;
     const QString lastProject = SettingsFolder() + QStringLiteral("/LastProject.TARVO");
     const QString settings = SettingsFolder() + QStringLiteral("/Tarvo.env");
 
@@ -266,7 +282,26 @@ TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
                 EXPECT_EQ(Running().FilterWindows().Count(), 3);
             }
 
-            // The same file as the last project at the next start.
+            // A mutated QMT project, opened the same way.
+            std::string qmtLog;
+            const QByteArray qmtFile = Mutate(qmtBytes, kQmtLines, random, qmtLog);
+            g_current = "seed " + std::to_string(seed) + " run " + std::to_string(run) + ", qmt:" + qmtLog;
+            SCOPED_TRACE(g_current);
+            WriteFileBytes(damagedQmt, qmtFile);
+            const Progetto beforeQmt = state.ProgettoCorrente;
+            Running().ProjectCommands().ApriProgetto(damagedQmt);
+            Settle();
+            ++executions;
+            g_lastProgress = Now();
+            EXPECT_TRUE(Running().MainWindow().isVisible());
+            if (state.FileProgettoCorrente != damagedQmt) {
+                ++refused;
+                EXPECT_TRUE(state.ProgettoCorrente == beforeQmt);
+            } else {
+                EXPECT_EQ(Running().FilterWindows().Count(), 3);
+            }
+
+            // The mutated project file as the last project at the next start.
             WriteFileBytes(lastProject, projectFile);
             EXPECT_TRUE(Start());
             ++executions;
@@ -285,6 +320,7 @@ TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
         }
     }
     std::printf("File fuzz: %d executions, %d project files refused\n", executions, refused);
+    std::fflush(stdout);
 }
 
 } // namespace
