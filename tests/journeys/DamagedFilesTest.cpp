@@ -125,8 +125,8 @@ TEST_F(DamagedFiles, AnImpossibleValueOrASecondValueOnALineIsRefusedNamingItsLin
         PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_O, Qt::ControlModifier);
         Settle();
         EXPECT_EQ(m_answers.Seen(), (QStringList{"QFileDialog", "QMessageBox"}));
-        ASSERT_EQ(m_messages.size(), 1);
-        EXPECT_TRUE(m_messages.front().contains(line)) << m_messages.front().toStdString();
+        EXPECT_EQ(m_messages.size(), 1);
+        EXPECT_TRUE(m_messages.join('\n').contains(line)) << m_messages.join('\n').toStdString();
         EXPECT_TRUE(state.ProgettoCorrente == before);
         EXPECT_TRUE(Running().MainWindow().isVisible());
 
@@ -135,8 +135,8 @@ TEST_F(DamagedFiles, AnImpossibleValueOrASecondValueOnALineIsRefusedNamingItsLin
         m_messages.clear();
         m_answers.Forget();
         EXPECT_TRUE(StartShowsTheMainWindow());
-        ASSERT_EQ(m_messages.size(), 1);
-        EXPECT_TRUE(m_messages.front().contains(line)) << m_messages.front().toStdString();
+        EXPECT_EQ(m_messages.size(), 1);
+        EXPECT_TRUE(m_messages.join('\n').contains(line)) << m_messages.join('\n').toStdString();
         EXPECT_EQ(Running().Core().State.ProgettoCorrente.Aperto, RecordFalse);
     }
 }
@@ -145,7 +145,9 @@ TEST_F(DamagedFiles, AnImpossibleValueOrASecondValueOnALineIsRefusedNamingItsLin
 // the start ends with the main window.
 TEST_F(DamagedFiles, ALayoutOutOfRangeInTheSettingsTakesTheUsualLayout)
 {
-    DesignedProject(); // a first run writes the settings file
+    // A first run writes the settings file; the project is open at the start, as the layout is
+    // applied to its windows.
+    WriteFileBytes(SettingsFolder() + QStringLiteral("/LastProject.TARVO"), DesignedProject());
     const QString settings = SettingsFolder() + QStringLiteral("/Tarvo.env");
     const QByteArray written = ReadFileBytes(settings);
     ASSERT_FALSE(written.isEmpty());
@@ -156,6 +158,7 @@ TEST_F(DamagedFiles, ALayoutOutOfRangeInTheSettingsTakesTheUsualLayout)
         EXPECT_TRUE(StartShowsTheMainWindow());
         EXPECT_EQ(m_messages, QStringList());
         EXPECT_EQ(Running().Core().State.Environment(EnvLayout).ToDouble(), double(ModoFiltriASinistra));
+        EXPECT_NE(Running().Core().State.ProgettoCorrente.Aperto, RecordFalse);
     }
 }
 
