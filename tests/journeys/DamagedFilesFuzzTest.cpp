@@ -212,6 +212,15 @@ protected:
         Settle();
     }
 
+    // The project as its file holds it: equal records give equal bytes, also where a value is not a
+    // number, which never equals itself.
+    QByteArray Written(const Progetto& project)
+    {
+        const QString path = m_home.filePath(QStringLiteral("compared.tarvo"));
+        EXPECT_TRUE(SalvaTARVO(Running().Core().Files, path, project, Running().Core().State.CurveAltoparlanti));
+        return ReadFileBytes(path);
+    }
+
     QStringList m_messages;
 };
 
@@ -264,7 +273,7 @@ TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
             WriteFileBytes(damaged, projectFile);
             StartProgram({designed});
             AppState& state = Running().Core().State;
-            const Progetto before = state.ProgettoCorrente;
+            const QByteArray before = Written(state.ProgettoCorrente);
             m_messages.clear();
             if (run % 2 == 0) {
                 Running().ProjectCommands().ApriProgetto(damaged);
@@ -277,7 +286,7 @@ TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
             EXPECT_TRUE(Running().MainWindow().isVisible());
             if (state.FileProgettoCorrente != damaged) {
                 ++refused;
-                EXPECT_TRUE(state.ProgettoCorrente == before);
+                EXPECT_EQ(Written(state.ProgettoCorrente), before);
             } else {
                 EXPECT_EQ(Running().FilterWindows().Count(), 3);
             }
@@ -288,7 +297,7 @@ TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
             g_current = "seed " + std::to_string(seed) + " run " + std::to_string(run) + ", qmt:" + qmtLog;
             SCOPED_TRACE(g_current);
             WriteFileBytes(damagedQmt, qmtFile);
-            const Progetto beforeQmt = state.ProgettoCorrente;
+            const QByteArray beforeQmt = Written(state.ProgettoCorrente);
             Running().ProjectCommands().ApriProgetto(damagedQmt);
             Settle();
             ++executions;
@@ -296,7 +305,7 @@ TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
             EXPECT_TRUE(Running().MainWindow().isVisible());
             if (state.FileProgettoCorrente != damagedQmt) {
                 ++refused;
-                EXPECT_TRUE(state.ProgettoCorrente == beforeQmt);
+                EXPECT_EQ(Written(state.ProgettoCorrente), beforeQmt);
             } else {
                 EXPECT_EQ(Running().FilterWindows().Count(), 3);
             }
