@@ -3,6 +3,7 @@
 #include "base/ReplaceFile.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QImageWriter>
 
 #include <gif_lib.h>
@@ -15,11 +16,37 @@ int AppendToByteArray(GifFileType* file, const GifByteType* bytes, int length)
     return length;
 }
 
-// GIF through giflib: the picture is reduced to a palette of at most 256 colours by Qt, the
-// palette padded to 256 entries as GIF wants a power of two.
+// The picture as palette indexes. A picture of at most 256 colours, as a graph is, keeps each of
+// them exactly; only a richer one is reduced by Qt, which then dithers.
+QImage IndexedPicture(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, uchar> index;
+    QList<QRgb> table;
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb colour = line[x] | 0xFF000000u;
+            auto found = index.constFind(colour);
+            if (found == index.constEnd()) {
+                if (table.size() == 256)
+                    return picture.convertToFormat(QImage::Format_Indexed8);
+                found = index.insert(colour, static_cast<uchar>(table.size()));
+                table.append(colour);
+            }
+            out[x] = *found;
+        }
+    }
+    indexed.setColorTable(table);
+    return indexed;
+}
+
+// GIF through giflib, the palette padded to 256 entries as GIF wants a power of two.
 QByteArray EncodeGif(const QImage& picture)
 {
-    const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8);
+    const QImage indexed = IndexedPicture(picture);
     if (indexed.isNull())
         return {};
     const QList<QRgb> table = indexed.colorTable();
