@@ -32,14 +32,22 @@ QImage FewColours()
     return picture;
 }
 
-// More colours than a palette holds: a grey ramp with a colour ramp over it.
+// More colours than a palette holds: a page of few colours with lettering smoothed into 300 shades.
 QImage ManyColours()
 {
-    QImage picture(300, 20, QImage::Format_RGB32);
-    for (int x = 0; x < 300; ++x)
-        for (int y = 0; y < 20; ++y)
-            picture.setPixel(x, y, qRgb(x % 256, y * 12, (x / 2) % 256));
+    QImage picture = FewColours();
+    for (int k = 0; k < 300; ++k)
+        picture.setPixel(k % 120, 70 + k / 120, qRgb(200 + k % 50, 100 + k / 3, k % 7));
     return picture;
+}
+
+QSet<QRgb> ColoursOf(const QImage& picture)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y));
+    return colours;
 }
 
 TEST(ImageFileWriterGif, APictureOfFewColoursComesBackPixelForPixel)
@@ -50,10 +58,19 @@ TEST(ImageFileWriterGif, APictureOfFewColoursComesBackPixelForPixel)
     EXPECT_EQ(back, picture);
 }
 
-TEST(ImageFileWriterGif, APictureOfManyColoursIsStillWritten)
+// Past 256 colours the most used ones stay exact and the rare ones take the nearest of them: no
+// pixel gets a colour the picture does not hold, and the page around the lettering stays clean.
+TEST(ImageFileWriterGif, APictureOfManyColoursKeepsItsOwnColoursWithoutDither)
 {
-    const QImage back = ReadBack(ImageFileWriter::Encode(ManyColours(), QStringLiteral("GIF"), 85));
-    EXPECT_EQ(back.size(), QSize(300, 20));
+    const QImage picture = ManyColours();
+    ASSERT_GT(ColoursOf(picture).size(), 256);
+    const QImage back = ReadBack(ImageFileWriter::Encode(picture, QStringLiteral("GIF"), 85));
+    ASSERT_EQ(back.size(), picture.size());
+    EXPECT_LE(ColoursOf(back).size(), 256);
+    EXPECT_TRUE(ColoursOf(picture).contains(ColoursOf(back)));
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ASSERT_EQ(back.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
 }
 
 } // namespace
