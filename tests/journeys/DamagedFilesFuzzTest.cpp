@@ -1,26 +1,19 @@
 #include "engine/EnvironmentIndex.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
-#include "files/ui/frmSceltaSezioni.h"
-#include "journeys/JourneyFixture.h"
-#include "journeys/UserInput.h"
-#include "shell/CustomMenu.h"
+#include "journeys/DamagedFileJourney.h"
+#include "journeys/SeededRun.h"
 #include "support/FileBytes.h"
 
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -75,59 +68,10 @@ const char* const kHostileValues[] = {"1E+30",
 std::atomic<long long> g_lastProgress{0};
 std::string g_current; // the file under way, for the report of a crash or a hang
 
-long long Now()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 void ReportCurrent(const char* why)
 {
     std::fprintf(stderr, "\nFile fuzz %s on: %s\n", why, g_current.c_str());
     std::fflush(stderr);
-}
-
-void OnFatalSignal(int signal)
-{
-    ReportCurrent(signal == SIGABRT ? "aborted" : "crashed");
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-class Watchdog
-{
-public:
-    Watchdog()
-        : m_thread([this] {
-              while (!m_stop) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                  if (Now() - g_lastProgress > std::chrono::milliseconds(kHang).count()) {
-                      ReportCurrent("hung");
-                      std::_Exit(3);
-                  }
-              }
-          })
-    {}
-    ~Watchdog()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
-
-std::vector<unsigned> SeedsToRun()
-{
-    const QByteArray chosen = qgetenv("TARVO_FILE_FUZZ_SEEDS");
-    if (chosen.isEmpty())
-        return {std::begin(kSeeds), std::end(kSeeds)};
-    std::vector<unsigned> seeds;
-    for (const QByteArray& part : chosen.split(','))
-        seeds.push_back(part.trimmed().toUInt());
-    return seeds;
 }
 
 // A few changes to the lines of a written file; `meaningful` lines (those holding flags, kinds and
@@ -160,17 +104,11 @@ QByteArray Mutate(const QByteArray& bytes, int meaningful, std::mt19937& random,
     return lines.join('\n');
 }
 
-class DamagedFilesFuzz : public Journey
+class DamagedFilesFuzz : public DamagedFileJourney
 {
 protected:
     DamagedFilesFuzz()
     {
-        m_answers.On(QStringLiteral("QMessageBox"), [this](QWidget& dialog) {
-            m_messages << static_cast<QMessageBox&>(dialog).text();
-            dialog.close();
-        });
-        m_answers.On(QStringLiteral("frmSceltaSezioni"),
-                     [](QWidget& dialog) { ClickOn(static_cast<frmSceltaSezioni&>(dialog).cmdOk); });
         // Settings may choose the new-project wizard as the start action, and room values its
         // dialogs refuse: each dialog gets Enter, and one that stays open is closed, as a person
         // would cancel it.
@@ -184,34 +122,6 @@ protected:
             });
     }
 
-    QString SettingsFolder() const { return m_home.filePath(QStringLiteral("appdata/Velto/Tarvo")); }
-
-    // Starts the program; false when the start did not end with the main window.
-    bool Start()
-    {
-        m_program.reset();
-        Settle();
-        m_window.arguments = {QStringLiteral("/s")};
-        m_program = std::make_unique<Program>(m_setup, m_window);
-        m_program->Start();
-        Settle();
-        return m_program->MainWindow().isVisible();
-    }
-
-    // File > Open of the file, through the open dialog and the section choice.
-    void OpenThroughTheDialogs(const QString& path)
-    {
-        m_answers.On(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
-            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setFocus();
-            QTest::keyClicks(name, path);
-            PressKey(&dialog, Qt::Key_Return);
-        });
-        PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_O, Qt::ControlModifier);
-        Settle();
-    }
-
     // The project as its file holds it: equal records give equal bytes, also where a value is not a
     // number, which never equals itself.
     QByteArray Written(const Progetto& project)
@@ -220,8 +130,6 @@ protected:
         EXPECT_TRUE(SalvaTARVO(Running().Core().Files, path, project, Running().Core().State.CurveAltoparlanti));
         return ReadFileBytes(path);
     }
-
-    QStringList m_messages;
 };
 
 // Mutated project files of both formats and mutated settings files, each opened by the running
@@ -230,8 +138,7 @@ protected:
 // goes on, a start ends with the main window, and a file that is refused leaves the open project as it was.
 TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
 {
-    for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
-        std::signal(signal, OnFatalSignal);
+    ReportFatalSignals(ReportCurrent);
     const int runs = qEnvironmentVariableIsSet("TARVO_FILE_FUZZ_RUNS")
         ? qEnvironmentVariableIntValue("TARVO_FILE_FUZZ_RUNS")
         : kRunsPerSeed;
@@ -256,16 +163,21 @@ TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
     const QString lastProject = SettingsFolder() + QStringLiteral("/LastProject.TARVO");
     const QString settings = SettingsFolder() + QStringLiteral("/Tarvo.env");
 
-    g_lastProgress = Now();
-    const Watchdog watchdog;
+    g_lastProgress = MillisecondsNow();
+    const Watchdog watchdog(g_lastProgress, kHang, ReportCurrent);
     int executions = 0;
     int refused = 0;
-    for (const unsigned seed : SeedsToRun()) {
+    for (const unsigned seed : SeedsToRun("TARVO_FILE_FUZZ_SEEDS", {std::begin(kSeeds), std::end(kSeeds)})) {
         std::mt19937 random(seed);
         for (int run = 0; run < runs; ++run) {
-            std::string log;
-            const QByteArray projectFile = Mutate(projectBytes, kMeaningfulProjectLines, random, log);
-            g_current = "seed " + std::to_string(seed) + " run " + std::to_string(run) + ", project:" + log;
+            // A mutated file; g_current names the changes, for a trace and a crash report.
+            auto mutated = [&](const QByteArray& bytes, int meaningful, const std::string& what) {
+                std::string log;
+                const QByteArray file = Mutate(bytes, meaningful, random, log);
+                g_current = "seed " + std::to_string(seed) + " run " + std::to_string(run) + ", " + what + ":" + log;
+                return file;
+            };
+            const QByteArray projectFile = mutated(projectBytes, kMeaningfulProjectLines, "project");
             SCOPED_TRACE(g_current);
 
             // Opened by a running program over its open project.
@@ -273,59 +185,48 @@ TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
             WriteFileBytes(damaged, projectFile);
             StartProgram({designed});
             AppState& state = Running().Core().State;
-            const QByteArray before = Written(state.ProgettoCorrente);
-            m_messages.clear();
-            if (run % 2 == 0) {
-                Running().ProjectCommands().ApriProgetto(damaged);
-                Settle();
-            } else {
-                OpenThroughTheDialogs(damaged);
-            }
-            ++executions;
-            g_lastProgress = Now();
-            EXPECT_TRUE(Running().MainWindow().isVisible());
-            if (state.FileProgettoCorrente != damaged) {
-                ++refused;
-                EXPECT_EQ(Written(state.ProgettoCorrente), before);
-            } else {
-                EXPECT_EQ(Running().FilterWindows().Count(), 3);
-            }
+            // Opens the file over the open project: the window stays, and a refused file leaves the
+            // project as it was.
+            auto open = [&](const QString& path, bool throughTheDialogs) {
+                const QByteArray before = Written(state.ProgettoCorrente);
+                if (throughTheDialogs) {
+                    OpenThroughTheDialogs(path);
+                } else {
+                    Running().ProjectCommands().ApriProgetto(path);
+                    Settle();
+                }
+                ++executions;
+                g_lastProgress = MillisecondsNow();
+                EXPECT_TRUE(Running().MainWindow().isVisible());
+                if (state.FileProgettoCorrente != path) {
+                    ++refused;
+                    EXPECT_EQ(Written(state.ProgettoCorrente), before);
+                } else {
+                    EXPECT_EQ(Running().FilterWindows().Count(), 3);
+                }
+            };
+            open(damaged, run % 2 == 1);
 
             // A mutated QMT project, opened the same way.
-            std::string qmtLog;
-            const QByteArray qmtFile = Mutate(qmtBytes, kQmtLines, random, qmtLog);
-            g_current = "seed " + std::to_string(seed) + " run " + std::to_string(run) + ", qmt:" + qmtLog;
+            const QByteArray qmtFile = mutated(qmtBytes, kQmtLines, "qmt");
             SCOPED_TRACE(g_current);
             WriteFileBytes(damagedQmt, qmtFile);
-            const QByteArray beforeQmt = Written(state.ProgettoCorrente);
-            Running().ProjectCommands().ApriProgetto(damagedQmt);
-            Settle();
-            ++executions;
-            g_lastProgress = Now();
-            EXPECT_TRUE(Running().MainWindow().isVisible());
-            if (state.FileProgettoCorrente != damagedQmt) {
-                ++refused;
-                EXPECT_EQ(Written(state.ProgettoCorrente), beforeQmt);
-            } else {
-                EXPECT_EQ(Running().FilterWindows().Count(), 3);
-            }
+            open(damagedQmt, false);
 
             // The mutated project file as the last project at the next start.
             WriteFileBytes(lastProject, projectFile);
-            EXPECT_TRUE(Start());
+            EXPECT_TRUE(StartShowsTheMainWindow());
             ++executions;
-            g_lastProgress = Now();
+            g_lastProgress = MillisecondsNow();
 
             // Mutated settings at the next start, with the designed project as the last one.
-            std::string settingsLog;
-            const QByteArray settingsFile = Mutate(settingsBytes, 51, random, settingsLog);
-            g_current = "seed " + std::to_string(seed) + " run " + std::to_string(run) + ", settings:" + settingsLog;
+            const QByteArray settingsFile = mutated(settingsBytes, 51, "settings");
             SCOPED_TRACE(g_current);
             WriteFileBytes(lastProject, projectBytes);
             WriteFileBytes(settings, settingsFile);
-            EXPECT_TRUE(Start());
+            EXPECT_TRUE(StartShowsTheMainWindow());
             ++executions;
-            g_lastProgress = Now();
+            g_lastProgress = MillisecondsNow();
         }
     }
     std::printf("File fuzz: %d executions, %d project files refused\n", executions, refused);

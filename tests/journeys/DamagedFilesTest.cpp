@@ -1,13 +1,8 @@
 #include "engine/EnvironmentIndex.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
-#include "journeys/JourneyFixture.h"
-#include "journeys/UserInput.h"
-#include "shell/CustomMenu.h"
+#include "journeys/DamagedFileJourney.h"
 #include "support/FileBytes.h"
-
-#include <QLineEdit>
-#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -50,17 +45,9 @@ std::vector<DamagedProject> DamagedProjects()
     return cases;
 }
 
-class DamagedFiles : public Journey
+class DamagedFiles : public DamagedFileJourney
 {
 protected:
-    DamagedFiles()
-    {
-        m_answers.On(QStringLiteral("QMessageBox"), [this](QWidget& dialog) {
-            m_messages << static_cast<QMessageBox&>(dialog).text();
-            dialog.close();
-        });
-    }
-
     // A designed three-way project with notes of three lines, as the program writes it in the
     // complete format; the same project in the QMT format is m_designed.
     QByteArray DesignedProject()
@@ -78,21 +65,6 @@ protected:
         return ReadFileBytes(path);
     }
 
-    // Starts the program as a person does and tells whether a window showed at the end of the start.
-    bool StartShowsTheMainWindow()
-    {
-        m_program.reset();
-        Settle();
-        m_window.arguments = {QStringLiteral("/s")};
-        m_program = std::make_unique<Program>(m_setup, m_window);
-        m_program->Start();
-        Settle();
-        return m_program->MainWindow().isVisible();
-    }
-
-    QString SettingsFolder() const { return m_home.filePath(QStringLiteral("appdata/Velto/Tarvo")); }
-
-    QStringList m_messages;
     const QString m_designed = m_home.filePath(QStringLiteral("designed.qmt"));
 };
 
@@ -113,17 +85,9 @@ TEST_F(DamagedFiles, AnImpossibleValueOrASecondValueOnALineIsRefusedNamingItsLin
         AppState& state = Running().Core().State;
         state.ProgettoCorrente.Generale(GenAutore) = Variant::Text(QStringLiteral("unsaved work"));
         const Progetto before = state.ProgettoCorrente;
-        m_answers.On(QStringLiteral("QFileDialog"), [damaged](QWidget& dialog) {
-            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setFocus();
-            QTest::keyClicks(name, damaged);
-            PressKey(&dialog, Qt::Key_Return);
-        });
         m_answers.Forget();
         m_messages.clear();
-        PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_O, Qt::ControlModifier);
-        Settle();
+        OpenThroughTheDialogs(damaged);
         EXPECT_EQ(m_answers.Seen(), (QStringList{"QFileDialog", "QMessageBox"}));
         EXPECT_EQ(m_messages.size(), 1);
         EXPECT_TRUE(m_messages.join('\n').contains(line)) << m_messages.join('\n').toStdString();
