@@ -20,15 +20,9 @@ struct TypedPosition : ResultsListeningFieldsView
 
 } // namespace
 
-bool ListeningPositionFinite(const Progetto& project, const QString& distance, const QString& verticalAngle)
+bool ListeningGeometryFinite(Progetto trial)
 {
-    Progetto trial = project;
-    const TypedPosition typed(distance, verticalAngle);
-    DatiAltoparlante& first = trial.Altoparlante(0);
-    first.Geometria(GeoDistanza) = TextToNumber(distance);
-    first.Geometria(GeoAngoloVerticale) = TextToNumber(verticalAngle);
     try {
-        CalcolaAltezzaAscolto(QStringLiteral("Grafico"), trial, nullptr, &typed);
         CalcolaGeometria(trial);
     } catch (const std::exception&) {
         return false;
@@ -40,4 +34,19 @@ bool ListeningPositionFinite(const Progetto& project, const QString& distance, c
             if (!std::isfinite(value))
                 return false;
     return true;
+}
+
+bool ListeningPositionFinite(const Progetto& project, const QString& distance, const QString& verticalAngle)
+{
+    Progetto trial = project;
+    const TypedPosition typed(distance, verticalAngle);
+    DatiAltoparlante& first = trial.Altoparlante(0);
+    first.Geometria(GeoDistanza) = TextToNumber(distance);
+    first.Geometria(GeoAngoloVerticale) = TextToNumber(verticalAngle);
+    try {
+        CalcolaAltezzaAscolto(QStringLiteral("Grafico"), trial, nullptr, &typed);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return ListeningGeometryFinite(std::move(trial));
 }

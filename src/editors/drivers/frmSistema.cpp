@@ -12,6 +12,7 @@
 #include "engine/AppState.h"
 #include "engine/GeometryChain.h"
 #include "engine/ListeningGeometry.h"
+#include "engine/ListeningPositionCheck.h"
 #include "engine/NumericHelpers.h"
 #include "engine/Recompute.h"
 #include "files/MessageBoxService.h"
@@ -753,6 +754,15 @@ void frmSistema::VerificaDatiSistema()
         return;
     }
     state.DialogCancelled = WaysBoxesRefused();
+    if (state.DialogCancelled)
+        return;
+    // A distance or height so large that the geometry would not be finite is refused as well.
+    Progetto trial = state.ProgettoCorrente;
+    WriteGeometry(trial, {});
+    if (!ListeningGeometryFinite(std::move(trial))) {
+        ::EvidenziaCampo(txtDistanza_tw_mic, true);
+        state.DialogCancelled = true;
+    }
 }
 
 void frmSistema::cmdOk_Click()
@@ -788,6 +798,19 @@ void frmSistema::ApplicaDatiSistema()
     sistema(SisRiflessionePavimento) = Variant::Boolean(chkPavimento->isChecked());
     ResultsWindowView& results = m_s.engine.Results();
     results.SetFloorSwitch(chkPavimento->isChecked());
+    WriteGeometry(p, [this] { Turn(); });
+    const auto& tweeter = p.Altoparlante(0).Geometria;
+    results.SetListeningPosition(FormatDecimals(tweeter(GeoDistanza), 0),
+                                 FormatDecimals(tweeter(GeoAngoloVerticale), 1),
+                                 FormatDecimals(Number(txtAngoloOrizzontale), 1));
+    results.SettaTitoliGrafici();
+}
+
+// The heights, angles and each way's distances and offsets of the boxes, into the project.
+void frmSistema::WriteGeometry(Progetto& p, const std::function<void()>& afterEachWay) const
+{
+    VariantArray& sistema = p.Sistema.Valore;
+    auto single = [](const QLineEdit* box) { return Variant::Single(Number(box)); };
     sistema(SisAltezzaAscolto) = single(txtAltezza_mic);
     sistema(SisAltezzaTweeter) = single(txtAltezza_tw);
     sistema(SisAngoloOrizzontale) = single(txtAngoloOrizzontale);
@@ -803,14 +826,10 @@ void frmSistema::ApplicaDatiSistema()
             geometry(GeoAngoloVerticale) = TextToNumber(lblAngolo_Verticale_mic[w]->text());
             geometry(GeoDistanza) = TextToNumber(lblDistanza_mic[w]->text());
         }
-        Turn();
+        if (afterEachWay)
+            afterEachWay();
     }
-    const auto& tweeter = p.Altoparlante(0).Geometria;
-    sistema(SisAngoloVerticale) = Variant::Single(tweeter(GeoAngoloVerticale));
-    results.SetListeningPosition(FormatDecimals(tweeter(GeoDistanza), 0),
-                                 FormatDecimals(tweeter(GeoAngoloVerticale), 1),
-                                 FormatDecimals(Number(txtAngoloOrizzontale), 1));
-    results.SettaTitoliGrafici();
+    sistema(SisAngoloVerticale) = Variant::Single(p.Altoparlante(0).Geometria(GeoAngoloVerticale));
 }
 
 void frmSistema::cmdCancel_Click()
