@@ -904,16 +904,27 @@ void frmGrafici::LayOutPanel(int index)
     const TwipsRect whole{120, 120, content.width, content.height};
     if (index == 0) {
         const Progetto& project = m_s.state.ProgettoCorrente;
+        // A drag resizes the panel at every step with the same position: a box that shows its
+        // value already keeps it, and the titles that quote the boxes stay as they are.
+        bool refilled = false;
+        const auto refill = [&refilled](QLineEdit* box, const QString& text) {
+            if (box->text() == text)
+                return;
+            box->setText(text);
+            refilled = true;
+        };
         for (std::size_t i = 0; i < 2; ++i) {
-            txtDistanza_mic[i]->setText(FormatDecimals(project.Altoparlante[0].Geometria[GeoDistanza], 0));
+            refill(txtDistanza_mic[i], FormatDecimals(project.Altoparlante[0].Geometria[GeoDistanza], 0));
             // The angles keep their decimal, as the other writers give them: a later commit stores
             // what the boxes show.
-            txtAngolo_Orizzontale_mic[i]->setText(FormatDecimals(project.Sistema.Valore(SisAngoloOrizzontale), 1));
+            refill(txtAngolo_Orizzontale_mic[i], FormatDecimals(project.Sistema.Valore(SisAngoloOrizzontale), 1));
         }
-        txtAngolo_Verticale_mic->setText(FormatDecimals(project.Altoparlante[0].Geometria[GeoAngoloVerticale], 1));
-        // The vertical-angle box has no change handler, and the other boxes may keep their
-        // texts: the printed and copied titles must state the position the boxes now show.
-        SettaTitoliGrafici();
+        refill(txtAngolo_Verticale_mic, FormatDecimals(project.Altoparlante[0].Geometria[GeoAngoloVerticale], 1));
+        // The vertical-angle box has no change handler, and the other boxes' handlers may have
+        // rebuilt the titles before the last box was filled: the printed and copied titles must
+        // state the position the boxes now show.
+        if (refilled)
+            SettaTitoliGrafici();
         if (imgTab[0]->isHidden() || layout == ModoSchermoPiccolo) {
             Place(picGraph1, whole);
         } else {
