@@ -7,19 +7,6 @@
 #include <cmath>
 #include <exception>
 
-namespace {
-
-struct TypedPosition : ResultsListeningFieldsView
-{
-    TypedPosition(QString distance, QString angle) : distance(std::move(distance)), angle(std::move(angle)) {}
-    QString ListeningDistanceText() const override { return distance; }
-    QString VerticalAngleText() const override { return angle; }
-    QString distance;
-    QString angle;
-};
-
-} // namespace
-
 bool ListeningGeometryFinite(Progetto trial)
 {
     try {
@@ -39,7 +26,7 @@ bool ListeningGeometryFinite(Progetto trial)
 bool ListeningPositionFinite(const Progetto& project, const QString& distance, const QString& verticalAngle)
 {
     Progetto trial = project;
-    const TypedPosition typed(distance, verticalAngle);
+    const ResultsListeningFields typed{distance, verticalAngle};
     DatiAltoparlante& first = trial.Altoparlante(0);
     first.Geometria(GeoDistanza) = TextToNumber(distance);
     first.Geometria(GeoAngoloVerticale) = TextToNumber(verticalAngle);

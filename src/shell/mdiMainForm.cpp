@@ -222,7 +222,7 @@ void mdiMainForm::Form_Load()
          [this] {
              if (m_s.state.ProgettoCorrente.Aperto) {
                  RicalcolaTutto(m_s.engine, true);
-                 m_s.engine.Results().AggiornaFinestre(true, true);
+                 m_s.engine.Refresh().AggiornaFinestre(true, true);
              }
          }},
         // A step of its own: whatever failed before it, a start ends with the window shown.
@@ -326,7 +326,32 @@ void mdiMainForm::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (isMinimized() || !m_s.state.ProgettoCorrente.Aperto)
         return;
-    m_c.layout->DisponiFinestre(m_s.state.Environment(EnvLayout).ToInteger(), false);
+    if (!event->spontaneous()) {
+        // Sized by the program itself: laid out at once, as its next step expects.
+        LayOutAfterResize();
+        return;
+    }
+    if (m_layoutAfterResize)
+        return;
+    // A drag of the window's edge arrives as several sizes at a time, each in an event of its own
+    // from the window system: the windows are laid out once, at the last of them, when the window
+    // system has handed them all over. Until then the window paints nothing: the parts a size
+    // uncovers would only show the windows where the last size had them.
+    m_layoutAfterResize = true;
+    m_paintsHeldForLayout = updatesEnabled();
+    if (m_paintsHeldForLayout)
+        setUpdatesEnabled(false);
+    QMetaObject::invokeMethod(this, &mdiMainForm::LayOutAfterResize, Qt::QueuedConnection);
+}
+
+void mdiMainForm::LayOutAfterResize()
+{
+    m_layoutAfterResize = false;
+    if (!isMinimized() && m_s.state.ProgettoCorrente.Aperto)
+        m_c.layout->DisponiFinestre(m_s.state.Environment(EnvLayout).ToInteger(), false);
+    if (m_paintsHeldForLayout)
+        setUpdatesEnabled(true);
+    m_paintsHeldForLayout = false;
     Yield();
 }
 

@@ -75,6 +75,8 @@ protected:
 
 private:
     void Form_Unload();
+    // The layout a resize asks for, with the yield after it.
+    void LayOutAfterResize();
     void InitMainWindow();
     void OpenStartDocument();
     void StorePlacement();
@@ -90,5 +92,7 @@ private:
     CommandLineOptions m_commandLine;
     bool m_hourglass = false;
     bool m_unloaded = false;
-    QtOwnTranslations m_qtTexts; // Qt's own dialogs speak the program's language
+    QtOwnTranslations m_qtTexts;      // Qt's own dialogs speak the program's language
+    bool m_layoutAfterResize = false; // asked for by a resize, not run yet
+    bool m_paintsHeldForLayout = false;
 };

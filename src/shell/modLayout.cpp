@@ -481,8 +481,13 @@ void modLayout::SetTabCaptions(int first, int second, int third)
 {
     frmGrafici* results = m_w.results->FinestraRisultati();
     const std::array<int, 3> texts{first, second, third};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        results->SetTabCaption(static_cast<int>(i), m_texts.LanguageString(texts[i]));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        // Every resize of the main window sets the captions again; one that shows already has
+        // been fitted to its tab.
+        const QString text = m_texts.LanguageString(texts[i]);
+        if (results->lblTab[i]->text() != text)
+            results->SetTabCaption(static_cast<int>(i), text);
+    }
 }
 
 void modLayout::ShowThirdTab(bool shown)

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -296,9 +296,17 @@ bool TextFitKeeper::eventFilter(QObject* watched, QEvent* event)
         m_pending.emplace_back(widget);
     if (!m_scheduled) {
         m_scheduled = true;
-        QTimer::singleShot(0, this, [this] { FitPending(); });
+        // After the events already waiting, the layouts a resize asks for among them: a window
+        // whose size the layout then changes again is fitted once, where it ends.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
     }
     return false;
+}
+
+void TextFitKeeper::customEvent(QEvent* event)
+{
+    if (event->type() == QEvent::User)
+        FitPending();
 }
 
 void TextFitKeeper::FitPending()

@@ -9,6 +9,7 @@
 #include "results/frmGrafici.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
+#include "shell/mdiMainForm.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/ShownBodeGraphs.h"
 
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <string>
@@ -246,4 +248,24 @@ TEST_F(Journey, AfterAResizeOrALayoutSwitchTheGraphsRestOnTheirExactTraces)
         EXPECT_EQ(WindowFaults(Running()), QStringList()) << layout;
         EXPECT_EQ(PicturesUnlikeAFreshDrawingOnceAtRest(), QStringList()) << layout;
     }
+}
+
+// The same drag as the window system hands it over: sizes arrive several at a time, each in an
+// event of its own. After each turn the windows stand in the area of the last size, the main
+// window paints again, and once it rests every graph shows its exact traces.
+TEST_F(Journey, ADragFromTheWindowSystemLaysTheWindowsOutForTheLastSizeOfEachTurn)
+{
+    StartProgram({SavedProject()});
+    for (int step = 0; step < 4; ++step)
+        PressKeyIn(Filter(1).txtZ[1], Qt::Key_Up);
+    mdiMainForm& main = Running().MainWindow();
+    for (int width = 1240; width >= 1000; width -= 60) {
+        for (int k = 0; k < 3; ++k)
+            main.windowHandle()->resize(width - 20 * k, 780 - 20 * k);
+        Settle();
+        EXPECT_EQ(main.size(), QSize(width - 40, 740)) << width;
+        EXPECT_TRUE(main.updatesEnabled()) << width;
+        EXPECT_EQ(WindowFaults(Running()), QStringList()) << width;
+    }
+    EXPECT_EQ(PicturesUnlikeAFreshDrawingOnceAtRest(), QStringList());
 }

@@ -803,7 +803,6 @@ void frmSistema::ApplicaDatiSistema()
     results.SetListeningPosition(FormatDecimals(tweeter(GeoDistanza), 0),
                                  FormatDecimals(tweeter(GeoAngoloVerticale), 1),
                                  FormatDecimals(Number(txtAngoloOrizzontale), 1));
-    results.SettaTitoliGrafici();
 }
 
 // The heights, angles and each way's distances and offsets of the boxes, into the project.
