@@ -1,10 +1,12 @@
+#include "app/GuardedApplication.h"
 #include "app/Program.h"
+#include "engine/RunStep.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Tarvo");
     QApplication::setOrganizationName("Velto");
     QApplication::setQuitOnLastWindowClosed(false); // the main window's shut-down ends the program
@@ -18,6 +20,8 @@ int main(int argc, char** argv)
     windowSetup.endProgram = [] { QCoreApplication::quit(); };
 
     Program program(setup, windowSetup);
+    app.SetFailureReport(
+        [&program](const std::exception& e) { program.Core().ErrorReports.SegnalaErrore(ErrorFromException(e)); });
     program.Start();
     return app.exec();
 }

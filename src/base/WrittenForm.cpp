@@ -74,6 +74,16 @@ bool WrittenFormReader::AtEnd() const
     return p >= m_text.size();
 }
 
+void WrittenFormReader::AdvanceTo(qsizetype to)
+{
+    for (; m_pos < to; ++m_pos) {
+        // CR LF is one line end, a lone CR or LF one each.
+        if (m_text[m_pos] == u'\n'
+            || (m_text[m_pos] == u'\r' && (m_pos + 1 >= m_text.size() || m_text[m_pos + 1] != u'\n')))
+            ++m_line;
+    }
+}
+
 void WrittenFormReader::SkipSeparator()
 {
     if (m_pos >= m_text.size())
@@ -82,11 +92,9 @@ void WrittenFormReader::SkipSeparator()
         m_endedByComma = true;
         ++m_pos;
     } else if (m_text[m_pos] == u'\r') {
-        ++m_pos;
-        if (m_pos < m_text.size() && m_text[m_pos] == u'\n')
-            ++m_pos;
+        AdvanceTo(m_pos + (m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'\n' ? 2 : 1));
     } else if (m_text[m_pos] == u'\n') {
-        ++m_pos;
+        AdvanceTo(m_pos + 1);
     }
 }
 
@@ -97,20 +105,22 @@ WrittenField WrittenFormReader::Next()
     if (AtEnd()) {
         m_pastEnd = true;
         m_pos = m_text.size();
+        m_itemLine = m_line;
         return field;
     }
     SkipBlanks();
+    m_itemLine = m_line;
     if (m_text[m_pos] == u'"') {
         const qsizetype close = m_text.indexOf(u'"', m_pos + 1);
         field.kind = WrittenField::Kind::Text;
         if (close < 0) {
             field.text = m_text.mid(m_pos + 1);
-            m_pos = m_text.size();
+            AdvanceTo(m_text.size());
             m_malformed = true;
             return field;
         }
         field.text = m_text.mid(m_pos + 1, close - m_pos - 1);
-        m_pos = close + 1;
+        AdvanceTo(close + 1); // a text may span lines
         // Anything between the closing quote and the separator is ignored.
         while (m_pos < m_text.size() && m_text[m_pos] != u',' && !IsLineEnd(m_text[m_pos]))
             ++m_pos;

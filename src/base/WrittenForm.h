@@ -49,12 +49,18 @@ public:
     bool Malformed() const { return m_malformed; }
     // The last item was ended by a comma: another item follows on its line.
     bool EndedByComma() const { return m_endedByComma; }
+    // The line, counted from 1, on which the last item began.
+    int Line() const { return m_itemLine; }
 
 private:
     void SkipBlanks();
     void SkipSeparator();
+    // Moves to `to`, counting the line ends passed.
+    void AdvanceTo(qsizetype to);
     QString m_text;
     qsizetype m_pos = 0;
+    int m_line = 1;
+    int m_itemLine = 1;
     bool m_pastEnd = false;
     bool m_malformed = false;
     bool m_endedByComma = false;

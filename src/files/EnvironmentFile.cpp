@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+
 VariantArray EnvironmentDefaults()
 {
     VariantArray env;
@@ -68,6 +70,22 @@ bool ReadSettingsLines(const QByteArray& bytes, VariantArray& environment)
     return clean;
 }
 
+// A slot whose value lies outside what it can mean (a layout mode that is none of the modes, a
+// distance or room value that is no finite number) takes its default, as if the line were empty.
+void DefaultWhereOutOfRange(VariantArray& environment)
+{
+    const VariantArray defaults = EnvironmentDefaults();
+    const double layout = environment(EnvLayout).ToDouble();
+    if (!(layout == 0
+          || (layout >= int(ModoFinestreSeparate) && layout <= int(ModoSchermoPiccolo)
+              && layout == std::floor(layout))))
+        environment(EnvLayout) = defaults(EnvLayout);
+    for (int slot : {int(EnvDistanzaAscolto), 32, int(EnvVolumeAmbiente), int(EnvAssorbimentoAmbiente),
+                     int(EnvAssorbimentoPavimento), int(EnvAngoloFuoriAsse)})
+        if (!std::isfinite(static_cast<float>(environment(slot).ToDouble())))
+            environment(slot) = defaults(slot);
+}
+
 } // namespace
 
 bool EnvironmentFile::CaricaEnvironment()
@@ -83,12 +101,19 @@ bool EnvironmentFile::CaricaEnvironment()
         m_damaged = !bytes || !ReadSettingsLines(*bytes, m_state.Environment);
         if (m_damaged)
             m_copyKept = KeepDamagedCopy();
+        DefaultWhereOutOfRange(m_state.Environment);
     }
     m_state.Environment(EnvAggiornamentoAutomatico) = Variant::Boolean(false);
     m_state.Environment(EnvAggiornamento) = Variant::Boolean(true);
     // A damaged file is only ever replaced once a copy of it is safe.
     m_writable = !m_damaged || m_copyKept;
     return !m_damaged;
+}
+
+void EnvironmentFile::ArrayFilled()
+{
+    DefaultWhereOutOfRange(m_state.Environment);
+    m_writable = true;
 }
 
 bool EnvironmentFile::KeepDamagedCopy() const

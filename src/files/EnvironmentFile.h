@@ -35,8 +35,9 @@ public:
     // a load ran or the array was filled another way (ArrayFilled), and after a load that found
     // the file damaged and could keep no copy of it. False when the file could not be written.
     bool SalvaEnvironment();
-    // The array was filled from elsewhere (the previous version's settings), so it may be written.
-    void ArrayFilled() { m_writable = true; }
+    // The array was filled from elsewhere (the previous version's settings), so it may be written;
+    // a slot out of its range takes its default, as after a load.
+    void ArrayFilled();
 
     const QString& Path() const { return m_path; }
     // The file's place, known once the per-user folders are resolved.

@@ -17,12 +17,24 @@ WrittenField ProjectItemReader::Next()
 {
     ++m_count;
     WrittenField field = m_reader.Next();
+    m_line = m_reader.Line();
     if (m_reader.PastEnd() || m_reader.Malformed())
-        throw DamagedProjectFile{DamagedProjectFile::Reason::PrematureEnd, m_count};
+        throw DamagedProjectFile{DamagedProjectFile::Reason::PrematureEnd, m_count, m_line};
     return field;
 }
 
-void ProjectItemReader::Refuse() const { throw DamagedProjectFile{DamagedProjectFile::Reason::Malformed, m_count}; }
+WrittenField ProjectItemReader::NextAlone()
+{
+    WrittenField field = Next();
+    if (m_reader.EndedByComma())
+        Refuse();
+    return field;
+}
+
+void ProjectItemReader::Refuse() const
+{
+    throw DamagedProjectFile{DamagedProjectFile::Reason::Malformed, m_count, m_line};
+}
 
 double NumberAtStart(const QString& text)
 {
@@ -38,6 +50,8 @@ void ShowDamagedFile(FileServices& s, const DamagedProjectFile& damage, const QS
     else if (damage.reason == DamagedProjectFile::Reason::Malformed)
         detail = kMalformed;
     const QString description = s.language.LanguageString(kDamagedFile) + u'\r'
-        + s.language.LanguageString(detail).replace(QStringLiteral("%1"), QString::number(damage.item));
+        + s.language.LanguageString(detail)
+              .replace(QStringLiteral("%1"), QString::number(damage.item))
+              .replace(QStringLiteral("%2"), QString::number(damage.line));
     ShowFileError(s, description, path);
 }

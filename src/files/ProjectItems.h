@@ -9,12 +9,13 @@
 // smaller than this; anything larger is not one.
 constexpr qint64 kMaxProjectSize = 64 * 1024 * 1024;
 
-// Why a file was refused; `item` counts the file's items from 1.
+// Why a file was refused; `item` counts the file's items from 1, `line` its lines.
 struct DamagedProjectFile
 {
     enum class Reason { TooLarge, PrematureEnd, Malformed };
     Reason reason;
     int item = 0;
+    int line = 0;
 };
 
 // The next item of the file; a file that ends before it, or whose last quoted text is not
@@ -24,6 +25,9 @@ class ProjectItemReader
 public:
     explicit ProjectItemReader(const QByteArray& bytes) : m_reader(WrittenFormReader::FromBytes(bytes)) {}
     WrittenField Next();
+    // The next item, which must be the only one on its line: a second one (a decimal comma,
+    // "1,5") would shift every later item by one.
+    WrittenField NextAlone();
     int Count() const { return m_count; }
     // Throws DamagedProjectFile for the item just read.
     [[noreturn]] void Refuse() const;
@@ -31,6 +35,7 @@ public:
 private:
     WrittenFormReader m_reader;
     int m_count = 0;
+    int m_line = 0;
 };
 
 // The number at the start of a text item (a version, a number text): leading blanks skipped, read

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -76,6 +77,17 @@ QByteArray ProjectBytes(const Progetto& project, const DriverCurveSet& curves)
 
 // ---- Reading -------------------------------------------------------------------------------
 
+// A value that names a kind: a whole number within the kinds the record knows, so that no later
+// use of it (a text position, a table index) can leave its range. Empty reads as 0.
+struct KindRange
+{
+    int index;
+    int lowest;
+    int highest;
+};
+constexpr KindRange kWayKinds[] = {{ViaTipoFiltro, -1, 2}, {ViaOrdine, 0, 4}};
+constexpr KindRange kDriverKinds[] = {{ParTipo, 0, 2}};
+
 class TarvoReader
 {
 public:
@@ -84,29 +96,25 @@ public:
     // The number at the start of the first line, 0 when it starts with none.
     double Version()
     {
-        const WrittenField f = m_items.Next();
+        const WrittenField f = m_items.NextAlone();
         return f.kind == WrittenField::Kind::Number ? f.number : NumberAtStart(f.text);
     }
 
     // True only for -1.
     int16_t Flag()
     {
-        const WrittenField f = m_items.Next();
+        const WrittenField f = m_items.NextAlone();
         if (f.kind == WrittenField::Kind::Boolean)
             return RecordBoolean(f.boolean);
         return RecordBoolean(WholeNumber(f, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max())
                              == -1);
     }
 
-    int32_t Kind()
-    {
-        return static_cast<int32_t>(
-            WholeNumber(m_items.Next(), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-    }
+    TipoCella Kind() { return static_cast<TipoCella>(WholeNumber(m_items.NextAlone(), CellOpen, CellResistor)); }
 
     float Single()
     {
-        const WrittenField f = m_items.Next();
+        const WrittenField f = m_items.NextAlone();
         if (f.kind != WrittenField::Kind::Number)
             m_items.Refuse();
         return static_cast<float>(f.number);
@@ -114,7 +122,7 @@ public:
 
     QString Text()
     {
-        const WrittenField f = m_items.Next();
+        const WrittenField f = m_items.NextAlone();
         if (f.kind != WrittenField::Kind::Text)
             m_items.Refuse();
         return f.text;
@@ -123,16 +131,23 @@ public:
     // Any kind the written form has a notation for; a bare word is none of them.
     Variant Value()
     {
-        const WrittenField f = m_items.Next();
+        const WrittenField f = m_items.NextAlone();
         if (f.kind == WrittenField::Kind::Other)
             m_items.Refuse();
         return f.ToVariant();
     }
 
-    void Values(VariantArray& values)
+    void Values(VariantArray& values, std::span<const KindRange> kinds = {})
     {
-        for (Variant& v : values)
-            v = Value();
+        for (int k = VariantArray::FirstIndex; k <= VariantArray::LastIndex; ++k) {
+            values(k) = Value();
+            for (const KindRange& kind : kinds)
+                if (kind.index == k) {
+                    const double v = values(k).ToDouble();
+                    if (!(v == std::floor(v) && v >= kind.lowest && v <= kind.highest))
+                        m_items.Refuse();
+                }
+        }
     }
 
     void Cell(CellaFiltro& cell)
@@ -161,7 +176,7 @@ void ReadProject(TarvoReader& r, Progetto& project, DriverCurveSet& curves)
     for (DatiVia& via : project.Via) {
         via.Attiva = r.Flag();
         via.FiltroUsato = r.Flag();
-        r.Values(via.Parametro);
+        r.Values(via.Parametro, kWayKinds);
         ForEachCell(via, [&](CellaFiltro& cell) { r.Cell(cell); });
     }
     for (int d = 0; d <= 2; ++d) {
@@ -171,7 +186,7 @@ void ReadProject(TarvoReader& r, Progetto& project, DriverCurveSet& curves)
         driver.ImpedenzaPresente = r.Flag();
         driver.CurveDisponibili = r.Flag();
         driver.Polarita = r.Text();
-        r.Values(driver.Parametro);
+        r.Values(driver.Parametro, kDriverKinds);
         for (float& g : driver.Geometria)
             g = r.Single();
         for (int i = 0; i < GridPointCount; ++i)

@@ -32,7 +32,8 @@ std::optional<int> Integer16(const WrittenField& field)
     if (field.kind != WrittenField::Kind::Number)
         return std::nullopt;
     const double rounded = RoundHalfEven(field.number);
-    if (rounded < std::numeric_limits<int16_t>::min() || rounded > std::numeric_limits<int16_t>::max())
+    // Written so that not-a-number fails too.
+    if (!(rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max()))
         return std::nullopt;
     return static_cast<int>(rounded);
 }

@@ -1,6 +1,7 @@
 #include "report/ProjectDataSections.h"
 
 #include "base/LanguageTexts.h"
+#include "base/PositionAfter.h"
 #include "engine/AppState.h"
 #include "report/ReportLines.h"
 #include "report/ReportPage.h"
@@ -58,8 +59,8 @@ void StampaAltoparlanti(ReportContext& report)
         page.SetBold(true);
         page.SetXToLeftMargin();
         page.PrintLine(t.LanguageString(16) + QStringLiteral(" ") + Number(w + 1) + QStringLiteral(" - ")
-                       + t.LanguageString(140 + driver.Parametro(ParTipo).ToInteger()).trimmed() + QStringLiteral(" - ")
-                       + Value(driver.Parametro(ParNome)));
+                       + t.LanguageString(PositionAfter(140, driver.Parametro(ParTipo))).trimmed()
+                       + QStringLiteral(" - ") + Value(driver.Parametro(ParNome)));
         page.SetBold(false);
         for (const auto& [label, parameter] : rows)
             LabelRow(page, label, Value(driver.Parametro(parameter)));

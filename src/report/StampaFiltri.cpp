@@ -1,6 +1,7 @@
 #include "report/StampaFiltri.h"
 
 #include "base/LanguageTexts.h"
+#include "base/PositionAfter.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AppState.h"
@@ -144,8 +145,8 @@ void StampaFiltri(ReportContext& report)
     ColumnHeadings(
         page, page.Y(), [&](int w) { return t.LanguageString(248) + QStringLiteral(" ") + QString::number(w + 1); },
         [&](int w) {
-            const int kind = p.Via(w).Parametro(ViaTipoFiltro).ToInteger();
-            return t.LanguageString(kind == -1 ? 80 : 81 + kind).trimmed();
+            const Variant& kind = p.Via(w).Parametro(ViaTipoFiltro);
+            return t.LanguageString(kind.ToDouble() == -1 ? 80 : PositionAfter(81, kind)).trimmed();
         });
     ComponentTable(report, p);
 

@@ -1,6 +1,7 @@
 #include "results/WindowRefresh.h"
 
 #include "base/LanguageTexts.h"
+#include "base/PositionAfter.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
@@ -42,11 +43,12 @@ void AggiornaCurveVia(frmGrafici& window, int16_t way)
 
     const Variant type = project.Via(way).Parametro(ViaTipoFiltro);
     const WayCaptions* captions = nullptr;
-    if (type.IsEmpty() || type.ToInteger() == 0)
+    const int kind = PositionAfter(0, type);
+    if (type.IsEmpty() || kind == 0)
         captions = &kLowPass;
-    else if (type.ToInteger() == 1)
+    else if (kind == 1)
         captions = &kBandPass;
-    else if (type.ToInteger() == 2)
+    else if (kind == 2)
         captions = &kHighPass;
     if (captions) {
         const QString level = s.texts.LanguageString(captions->level);

@@ -8,6 +8,7 @@
 #include "engine/EnvironmentIndex.h"
 #include "engine/GeometryChain.h"
 #include "engine/ListeningGeometry.h"
+#include "engine/ListeningPositionCheck.h"
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
@@ -589,6 +590,12 @@ void frmGrafici::CommitListeningPosition(QLineEdit* box)
     if (distance) {
         if (v < kLeastDistance) {
             box->setText(QString::number(kLeastDistance));
+            EvidenziaCampo(box, true);
+            box->selectAll();
+            return;
+        }
+        // A distance the geometry cannot hold is refused the same way, its text kept to be mended.
+        if (!ListeningPositionFinite(m_s.state.ProgettoCorrente, box->text(), txtAngolo_Verticale_mic->text())) {
             EvidenziaCampo(box, true);
             box->selectAll();
             return;

@@ -218,14 +218,15 @@ void mdiMainForm::Form_Load()
              m_s.state.AvvioInCorso = false;
              Yield();
          }},
-        {"ShowWindows",
+        {"Recompute",
          [this] {
              if (m_s.state.ProgettoCorrente.Aperto) {
                  RicalcolaTutto(m_s.engine, true);
                  m_s.engine.Refresh().AggiornaFinestre(true, true);
              }
-             show();
          }},
+        // A step of its own: whatever failed before it, a start ends with the window shown.
+        {"ShowWindows", [this] { show(); }},
         {"News",
          [this] {
              Yield();

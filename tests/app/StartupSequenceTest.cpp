@@ -310,13 +310,15 @@ QStringList ExpectedStartup(bool splash, const QString& startAction)
         e << "Project." + startAction + " starting=1";
     e << "#StartupEnd"
       << "Splash.RequestClose"
-      << "#ShowWindows";
+      << "#Recompute";
     if (!startAction.isEmpty())
         e << "Filters.SetIndex 0 starting=0"
           << "Filters.SetIndex 1 starting=0"
           << "Filters.SetIndex 2 starting=0"
-          << "Refresh.AggiornaFinestre 1 1"
-          << "Layout.DisponiFinestre 3 0"; // showing the window resizes it
+          << "Refresh.AggiornaFinestre 1 1";
+    e << "#ShowWindows";
+    if (!startAction.isEmpty())
+        e << "Layout.DisponiFinestre 3 0"; // showing the window resizes it
     e << "#News"
       << "Online.ShowNews";
     return e;

@@ -105,6 +105,19 @@ TEST(WrittenForm, ReadsSeparatorsBlanksAndUnsetItems)
     EXPECT_TRUE(reader.AtEnd());
 }
 
+// Each item's line as an editor counts it: a text's own line breaks count, CR LF is one line end
+// and a lone CR or LF one each, and a second item on a line stands on that line.
+TEST(WrittenForm, TellsTheLineEachItemBeganOn)
+{
+    WrittenFormReader reader("1,2\r\n\"a\r\nb\r\nc\"\r\n\r\n3\n4\r5\r\n");
+    const int lines[] = {1, 1, 2, 5, 6, 7, 8, 9};
+    for (int line : lines) {
+        reader.Next();
+        EXPECT_EQ(reader.Line(), line);
+    }
+    EXPECT_TRUE(reader.PastEnd());
+}
+
 TEST(WrittenForm, UnclosedQuoteIsMalformed)
 {
     WrittenFormReader reader("\"never closed, at all");

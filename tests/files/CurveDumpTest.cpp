@@ -4,10 +4,13 @@
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -62,6 +65,21 @@ TEST(CurveDump, PrintsEveryGridPointOfATwoWayProjectInBothFormats)
 
     // The same project from the complete format gives the same curves.
     EXPECT_EQ(RunCurveDump(tarvo), fromQmt);
+}
+
+// A named pipe with no writer would hold the reading for ever: refused at once.
+TEST(CurveDump, RefusesANamedPipe)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("project.tarvo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess dump;
+    dump.start(QStringLiteral(TARVO_BINARY_DIR "/bin/curvedump"), {pipe});
+    const bool finished = dump.waitForFinished(60000);
+    if (!finished)
+        dump.kill();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(dump.exitCode(), 1);
 }
 
 } // namespace

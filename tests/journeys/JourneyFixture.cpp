@@ -5,11 +5,26 @@
 #include "editors/drivers/frmSistema.h"
 #include "files/QmtProjectFile.h"
 #include "files/ui/frmProprieta.h"
+#include "files/ui/frmSceltaSezioni.h"
 #include "journeys/UserInput.h"
 #include "shell/CustomMenu.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path)
+{
+    answers.On(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        QTest::keyClicks(name, path);
+        PressKey(&dialog, Qt::Key_Return);
+    });
+    answers.On(QStringLiteral("frmSceltaSezioni"),
+               [](QWidget& dialog) { ClickOn(static_cast<frmSceltaSezioni&>(dialog).cmdOk); });
+}
 
 Journey::Journey()
 {

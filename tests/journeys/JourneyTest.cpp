@@ -69,19 +69,6 @@ const Remake kRemakes[] = {
     {"Ctrl+O, a project, OK in the section choice", Qt::Key_O, Qt::ControlModifier},
 };
 
-void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path)
-{
-    answers.On(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
-        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setFocus();
-        QTest::keyClicks(name, path);
-        PressKey(&dialog, Qt::Key_Return);
-    });
-    answers.On(QStringLiteral("frmSceltaSezioni"),
-               [](QWidget& dialog) { ClickOn(static_cast<frmSceltaSezioni&>(dialog).cmdOk); });
-}
-
 } // namespace
 
 // The road of the crash a new user met: a fresh start, a project from the wizard's proposals, a

@@ -1,5 +1,6 @@
 #include "journeys/JourneyFixture.h"
 #include "journeys/Monkey.h"
+#include "journeys/SeededRun.h"
 #include "journeys/UrlRecorder.h"
 #include "journeys/UserInput.h"
 
@@ -7,10 +8,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <thread>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
@@ -36,12 +34,6 @@ constexpr auto kHang = std::chrono::seconds(5);
 std::atomic<unsigned> g_seed{0};
 std::atomic<long long> g_lastTurn{0};
 
-long long Now()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 void ReportLastEvents(const char* why)
 {
     std::fprintf(stderr, "\nMonkey %s with seed %u (replay: TARVO_MONKEY_SEEDS=%u). The last events:\n", why,
@@ -51,56 +43,11 @@ void ReportLastEvents(const char* why)
     std::fflush(stderr);
 }
 
-void OnFatalSignal(int signal)
-{
-    ReportLastEvents(signal == SIGABRT ? "aborted" : "crashed");
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-// Watches that the event loop keeps turning; a turn that does not come within the limit is a hang.
-class Watchdog
-{
-public:
-    Watchdog()
-        : m_thread([this] {
-              while (!m_stop) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                  if (Now() - g_lastTurn > std::chrono::milliseconds(kHang).count()) {
-                      ReportLastEvents("hung");
-                      std::_Exit(3);
-                  }
-              }
-          })
-    {}
-    ~Watchdog()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
-
-std::vector<unsigned> SeedsToRun()
-{
-    const QByteArray chosen = qgetenv("TARVO_MONKEY_SEEDS");
-    if (chosen.isEmpty())
-        return {std::begin(kSeeds), std::end(kSeeds)};
-    std::vector<unsigned> seeds;
-    for (const QByteArray& part : chosen.split(','))
-        seeds.push_back(part.trimmed().toUInt());
-    return seeds;
-}
-
 } // namespace
 
 TEST_F(Journey, ThousandsOfRandomKeysAndClicksNeverBreakTheProgram)
 {
-    for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
-        std::signal(signal, OnFatalSignal);
+    ReportFatalSignals(ReportLastEvents);
 #ifdef TARVO_SANITIZED
     __sanitizer_set_death_callback([] { ReportLastEvents("stopped by the sanitizer"); });
 #endif
@@ -110,17 +57,17 @@ TEST_F(Journey, ThousandsOfRandomKeysAndClicksNeverBreakTheProgram)
         : kEventsPerSeed;
     const QString project = SavedProject();
 
-    for (const unsigned seed : SeedsToRun()) {
+    for (const unsigned seed : SeedsToRun("TARVO_MONKEY_SEEDS", {std::begin(kSeeds), std::end(kSeeds)})) {
         g_seed = seed;
         m_answers.Forget();
         StartProgram({project});
         m_answers.Pause(); // the monkey answers the dialogs
         QTimer heartbeat;
         heartbeat.setInterval(50);
-        QObject::connect(&heartbeat, &QTimer::timeout, [] { g_lastTurn = Now(); });
-        g_lastTurn = Now();
+        QObject::connect(&heartbeat, &QTimer::timeout, [] { g_lastTurn = MillisecondsNow(); });
+        g_lastTurn = MillisecondsNow();
         heartbeat.start();
-        const Watchdog watchdog;
+        const Watchdog watchdog(g_lastTurn, kHang, ReportLastEvents);
         Monkey monkey(seed, events,
                       {[this]() -> QWidget* { return m_program ? &m_program->MainWindow() : nullptr; },
                        [this, &project] { StartProgram({project}); },

@@ -34,7 +34,8 @@ TEST(AutoUpdate, ReadsTheVersionFileAndComparesWithTheProgramsVersion)
         EXPECT_EQ(published->Installer, "setup.sh") << c.file.constData();
         EXPECT_EQ(published->Version > current, c.newer) << c.file.constData();
     }
-    for (const QByteArray unreadable : {"", "5,1", "five,1,5,\"x\"", "5,1,70000,\"x\"", "5,1,5,\"x"})
+    for (const QByteArray unreadable : {"", "5,1", "five,1,5,\"x\"", "5,1,70000,\"x\"", "5,1,5,\"x",
+                                        "NAN,0,0,\"tarvo-setup.sh\"", "5,INF,0,\"x\"", "5,1,-NAN,\"x\""})
         EXPECT_FALSE(ReadVersionFile(unreadable)) << unreadable.constData();
 }
 

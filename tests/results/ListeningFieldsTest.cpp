@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // The window over a project whose geometry is computed, in the C number format.
@@ -53,6 +55,25 @@ TEST_F(Fields, ADistanceBelow25IsReplacedAndMarkedUntilAValidCommit)
     QTest::keyClick(window->txtDistanza_mic[0], Qt::Key_Return);
     EXPECT_FLOAT_EQ(Distance(), 25);
     EXPECT_FALSE(Marked(window->txtDistanza_mic[0]));
+}
+
+// A distance whose geometry no single-precision number holds is refused like a short one, but keeps
+// its text to be mended; a far but finite distance is taken.
+TEST_F(Fields, ADistanceTheGeometryCannotHoldIsRefusedAndMarked)
+{
+    const float before = Distance();
+    const QString huge = QStringLiteral("999999999999999999999");
+    Enter(window->txtDistanza_mic[0], huge);
+    EXPECT_EQ(window->txtDistanza_mic[0]->text(), huge);
+    EXPECT_TRUE(Marked(window->txtDistanza_mic[0]));
+    EXPECT_FLOAT_EQ(Distance(), before);
+    for (const DatiAltoparlante& driver : t.P().Altoparlante)
+        for (float value : driver.Geometria)
+            EXPECT_TRUE(std::isfinite(value));
+
+    Enter(window->txtDistanza_mic[0], QStringLiteral("100000"));
+    EXPECT_FALSE(Marked(window->txtDistanza_mic[0]));
+    EXPECT_FLOAT_EQ(Distance(), 100000);
 }
 
 TEST_F(Fields, AnglesOutsideNinetyDegreesAreIgnoredAndTheLimitsAccepted)

@@ -253,6 +253,7 @@ void frmCalcoloCrossover2::Connect()
     clearMark(txtAmpiezzaPicco);
     for (int16_t w = 0; w < WayCount; ++w) {
         connect(txtAltoparlante.at(w), &QLineEdit::textChanged, this, [this, w] { txtAltoparlante_Change(w); });
+        txtAltoparlante.at(w)->installEventFilter(this); // after the selection on focus, so it runs first
         for (ImageControl* picture : {imgSpeakerButton.at(w), imgSpeaker1.at(w)})
             connect(picture, &ImageControl::clicked, this, [this, w] { imgSpeaker1_Click(w); });
     }
@@ -338,7 +339,8 @@ void frmCalcoloCrossover2::MostraDatiAltoparlante(int16_t way)
     const DatiAltoparlante& driver = m_s.engine.State.ProgettoCorrente.Altoparlante(way);
     txtRe.at(way)->setText(FormatDecimals(driver.Parametro(ParRe).ToDouble(), 2));
     const QString name = driver.Parametro(ParNome).ToText();
-    txtAltoparlante.at(way)->setText(name.isEmpty() ? m_s.engine.Lingua.LanguageString(142 - way) : name);
+    m_names.at(way) = name.isEmpty() ? m_s.engine.Lingua.LanguageString(142 - way) : name;
+    ShowNameCut(way);
     MostraAltoparlante(way);
 }
 
@@ -446,18 +448,41 @@ void frmCalcoloCrossover2::AggiornaNumeroVie()
         txtFt[1]->setText(Variant::Single(upper / 10.0f).ToText());
 }
 
-// A name is cut, from its end, until it fits its box.
+// The box's text is the driver's name; at rest the box shows it cut to fit.
 void frmCalcoloCrossover2::txtAltoparlante_Change(int16_t way)
 {
     QLineEdit* box = txtAltoparlante.at(way);
     EvidenziaCampo(box, false);
+    if (m_showingCut)
+        return;
+    m_names.at(way) = box->text();
+    // While the user types, the box shows the whole name, so what is typed is what is stored.
+    if (!box->hasFocus())
+        ShowNameCut(way);
+}
+
+// The name cut, from its end, until it fits its box: only what is shown, never what is stored.
+void frmCalcoloCrossover2::ShowNameCut(int16_t way)
+{
+    QLineEdit* box = txtAltoparlante.at(way);
     const QFontMetrics metrics(font());
     const int room = box->width() - 6;
-    QString text = box->text();
+    QString text = m_names.at(way);
     while (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
         text.chop(1);
-    if (text != box->text())
-        box->setText(text);
+    if (text == box->text())
+        return;
+    m_showingCut = true;
+    box->setText(text);
+    m_showingCut = false;
+}
+
+int frmCalcoloCrossover2::WayOfNameBox(QObject* watched) const
+{
+    for (int w = 0; w < WayCount; ++w)
+        if (watched == txtAltoparlante.at(w))
+            return w;
+    return -1;
 }
 
 // ---- OK and Cancel -------------------------------------------------------------------------
@@ -582,7 +607,7 @@ void frmCalcoloCrossover2::ApplicaDati()
     for (int16_t w = 0; w < WayCount; ++w) {
         DatiAltoparlante& driver = p.Altoparlante(w);
         driver.Parametro(ParRe) = Variant::Single(TextToNumber(txtRe.at(w)->text()));
-        driver.Parametro(ParNome) = Variant::Text(txtAltoparlante.at(w)->text());
+        driver.Parametro(ParNome) = Variant::Text(m_names.at(w));
         if (w == 1)
             VerificaAltoparlante(engine, 1);
         VariantArray& settings = p.Via(w).Parametro;
@@ -659,6 +684,19 @@ void frmCalcoloCrossover2::ReleaseDriverPicture(int16_t way)
 
 bool frmCalcoloCrossover2::eventFilter(QObject* watched, QEvent* event)
 {
+    if (const int box = WayOfNameBox(watched); box >= 0) {
+        const auto w = static_cast<int16_t>(box);
+        // The whole name comes into the box with the focus (before the box selects its text) and
+        // is cut again when the focus leaves.
+        if (event->type() == QEvent::FocusIn && txtAltoparlante.at(w)->text() != m_names.at(w)) {
+            m_showingCut = true;
+            txtAltoparlante.at(w)->setText(m_names.at(w));
+            m_showingCut = false;
+        } else if (event->type() == QEvent::FocusOut) {
+            ShowNameCut(w);
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     const int way = WayOfPicture(watched);
     if (way >= 0) {
         const auto w = static_cast<int16_t>(way);

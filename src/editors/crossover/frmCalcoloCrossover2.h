@@ -91,6 +91,7 @@ private:
     void Allineamento_Click();
     void AggiornaNumeroVie();
     void txtAltoparlante_Change(int16_t way);
+    void ShowNameCut(int16_t way);
     void VerificaDati();
     void Rifiuta(QWidget* field);
     void ApplicaDati();
@@ -98,10 +99,14 @@ private:
     void PressDriverPicture(int16_t way);
     void ReleaseDriverPicture(int16_t way);
     int WayOfPicture(QObject* watched) const;
+    int WayOfNameBox(QObject* watched) const;
     int Ways() const;
 
     CrossoverDesignServices m_s;
     std::array<QColor, 3> m_wayColours;
     bool PulsantePremuto = false;
     bool PulsanteRilasciato = false;
+    // Each driver's whole name: a box at rest shows it cut to fit, and OK stores it whole.
+    std::array<QString, 3> m_names;
+    bool m_showingCut = false; // a box is being given its cut text
 };

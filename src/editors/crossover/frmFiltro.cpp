@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
+#include "base/PositionAfter.h"
 #include "editors/crossover/FilterPictures.h"
 #include "editors/crossover/FilterWindowNeighbours.h"
 #include "editors/crossover/LadderCellText.h"
@@ -328,10 +329,10 @@ void frmFiltro::LayOutSchematic()
 
 QString frmFiltro::FilterTitle(int way) const
 {
-    const int kind = m_s.state.ProgettoCorrente.Via(way).Parametro(ViaTipoFiltro).ToInteger();
+    const Variant& kind = m_s.state.ProgettoCorrente.Via(way).Parametro(ViaTipoFiltro);
     const LanguageTexts& t = m_s.texts;
     return t.LanguageString(kFilterText) + QStringLiteral(" ") + QString::number(way + 1) + QStringLiteral(" - ")
-        + t.LanguageString(kind >= 0 ? kFilterKindTexts + kind : kBandPassText);
+        + t.LanguageString(kind.ToDouble() >= 0 ? PositionAfter(kFilterKindTexts, kind) : kBandPassText);
 }
 
 void frmFiltro::InizializzaCaptions()
@@ -473,7 +474,7 @@ void frmFiltro::CaricaSchema()
 
     PosizionaAltoparlante(static_cast<int16_t>(w));
     const float re = driver.Parametro(ParRe).ToSingle();
-    lblTipo->setText(re > 0 ? m_s.texts.LanguageString(kTypeTexts + driver.Parametro(ParTipo).ToInteger())
+    lblTipo->setText(re > 0 ? m_s.texts.LanguageString(PositionAfter(kTypeTexts, driver.Parametro(ParTipo)))
                             : QStringLiteral("Re = 0!"));
     lblNome->setText(driver.Parametro(ParNome).ToText());
     Line1->raise();
@@ -515,7 +516,7 @@ void frmFiltro::PosizionaAltoparlante(int16_t way)
 {
     using namespace FilterDesign;
     const QPixmap& picture = m_s.shared.imgSpeakerType(
-        m_s.state.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo).ToInteger());
+        PositionAfter(0, m_s.state.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo)));
     const QRect button = imgSpeakerButton->geometry();
     const int left = kTwips.RoundToPixelsX(m_frame.DriverLineX - 45);
     // The picture keeps its size unless it would stand out of the button face.

@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
+#include "base/PositionAfter.h"
 #include "base/RoundEven.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/WayColour.h"
@@ -11,6 +12,7 @@
 #include "engine/AppState.h"
 #include "engine/GeometryChain.h"
 #include "engine/ListeningGeometry.h"
+#include "engine/ListeningPositionCheck.h"
 #include "engine/NumericHelpers.h"
 #include "engine/Recompute.h"
 #include "files/MessageBoxService.h"
@@ -404,8 +406,7 @@ void frmSistema::NascondiVia(int way)
 void frmSistema::MostraAltoparlante(int way)
 {
     const frmFiltro* window = m_s.windows.FinestraFiltro(way);
-    const auto type = static_cast<int>(
-        m_s.engine.State.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo).ToDouble());
+    const int type = PositionAfter(0, m_s.engine.State.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo));
     QPixmap picture = window ? window->imgSpeaker1->picture() : m_s.pictures.imgSpeakerType(type);
     if (way == 0 && !WaySwitchTicked(0))
         picture = Greyed(m_s.pictures.imgSpeakerType(2));
@@ -459,7 +460,7 @@ void frmSistema::CaricaDatiSistema()
             lblDistanza_mic[w]->setEnabled(active);
             lblAngolo_Verticale_mic[w]->setEnabled(active);
         }
-        lblTipo[w]->setText(t.LanguageString(kTypeTexts + static_cast<int>(driver.Parametro(ParTipo).ToDouble())));
+        lblTipo[w]->setText(t.LanguageString(PositionAfter(kTypeTexts, driver.Parametro(ParTipo))));
         // On a chip of the way's colour, so that a pale colour stays readable on the pale cabinet.
         const QColor colour = WayColour(w);
         lblTipo[w]->setAutoFillBackground(true);
@@ -753,6 +754,15 @@ void frmSistema::VerificaDatiSistema()
         return;
     }
     state.DialogCancelled = WaysBoxesRefused();
+    if (state.DialogCancelled)
+        return;
+    // A distance or height so large that the geometry would not be finite is refused as well.
+    Progetto trial = state.ProgettoCorrente;
+    WriteGeometry(trial, {});
+    if (!ListeningGeometryFinite(std::move(trial))) {
+        ::EvidenziaCampo(txtDistanza_tw_mic, true);
+        state.DialogCancelled = true;
+    }
 }
 
 void frmSistema::cmdOk_Click()
@@ -788,6 +798,18 @@ void frmSistema::ApplicaDatiSistema()
     sistema(SisRiflessionePavimento) = Variant::Boolean(chkPavimento->isChecked());
     ResultsWindowView& results = m_s.engine.Results();
     results.SetFloorSwitch(chkPavimento->isChecked());
+    WriteGeometry(p, [this] { Turn(); });
+    const auto& tweeter = p.Altoparlante(0).Geometria;
+    results.SetListeningPosition(FormatDecimals(tweeter(GeoDistanza), 0),
+                                 FormatDecimals(tweeter(GeoAngoloVerticale), 1),
+                                 FormatDecimals(Number(txtAngoloOrizzontale), 1));
+}
+
+// The heights, angles and each way's distances and offsets of the boxes, into the project.
+void frmSistema::WriteGeometry(Progetto& p, const std::function<void()>& afterEachWay) const
+{
+    VariantArray& sistema = p.Sistema.Valore;
+    auto single = [](const QLineEdit* box) { return Variant::Single(Number(box)); };
     sistema(SisAltezzaAscolto) = single(txtAltezza_mic);
     sistema(SisAltezzaTweeter) = single(txtAltezza_tw);
     sistema(SisAngoloOrizzontale) = single(txtAngoloOrizzontale);
@@ -803,13 +825,10 @@ void frmSistema::ApplicaDatiSistema()
             geometry(GeoAngoloVerticale) = TextToNumber(lblAngolo_Verticale_mic[w]->text());
             geometry(GeoDistanza) = TextToNumber(lblDistanza_mic[w]->text());
         }
-        Turn();
+        if (afterEachWay)
+            afterEachWay();
     }
-    const auto& tweeter = p.Altoparlante(0).Geometria;
-    sistema(SisAngoloVerticale) = Variant::Single(tweeter(GeoAngoloVerticale));
-    results.SetListeningPosition(FormatDecimals(tweeter(GeoDistanza), 0),
-                                 FormatDecimals(tweeter(GeoAngoloVerticale), 1),
-                                 FormatDecimals(Number(txtAngoloOrizzontale), 1));
+    sistema(SisAngoloVerticale) = Variant::Single(p.Altoparlante(0).Geometria(GeoAngoloVerticale));
 }
 
 void frmSistema::cmdCancel_Click()

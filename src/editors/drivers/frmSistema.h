@@ -4,7 +4,9 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
+struct Progetto;
 class FilterWindowSet;
 class GeometrySideView;
 class MessageBoxService;
@@ -91,6 +93,7 @@ private:
     void VerificaDatiSistema();
     bool WaysBoxesRefused();
     void ApplicaDatiSistema();
+    void WriteGeometry(Progetto& p, const std::function<void()>& afterEachWay) const;
     void CalcolaGeometriaDaDialogo();
     void CalcolaAltezzaDaDialogo();
     void txtDistanza_tw_mic_Change();

@@ -1,6 +1,7 @@
 #include "files/ui/frmSceltaSezioni.h"
 
 #include "base/LanguageTexts.h"
+#include "base/PositionAfter.h"
 #include "editors/crossover/FilterPictures.h"
 #include "engine/AppState.h"
 #include "files/ui/ProjectFlowServices.h"
@@ -197,7 +198,7 @@ void frmSceltaSezioni::SetTexts()
     for (int i = 0; i < 3; ++i) {
         chkAltoparlante[static_cast<std::size_t>(i)]->setText(file.Altoparlante(i).Parametro(ParNome).ToText());
         chkFiltro[static_cast<std::size_t>(i)]->setText(
-            t.LanguageString(kFirstFilterKindText + file.Via(i).Parametro(ViaTipoFiltro).ToInteger()));
+            t.LanguageString(PositionAfter(kFirstFilterKindText, file.Via(i).Parametro(ViaTipoFiltro))));
     }
 }
 

@@ -7,11 +7,13 @@
 #include "support/LocaleScope.h"
 #include "widgets/BalloonTip.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -438,4 +440,36 @@ TEST(CrossoverDesignDialog, ANameWiderThanItsBoxIsCutFromItsEnd)
     EXPECT_GT(d.fontMetrics().horizontalAdvance(loaded + "W"), d.txtAltoparlante[2]->width() - 6);
     d.txtAltoparlante[2]->setText("Short name");
     EXPECT_EQ(d.txtAltoparlante[2]->text(), "Short name");
+}
+
+// The cut is only what the box shows: OK stores the name whole, a name typed while the box has
+// the focus is shown whole while it is typed, and the focus leaving cuts it again.
+TEST(CrossoverDesignDialog, ANameCutToFitIsStoredWhole)
+{
+    const QString longName = QStringLiteral("TW-1 25mm, silk dome, ") + QString(60, QChar('W'));
+    const QString typed = QStringLiteral("MW-2 ") + QString(60, QChar('M'));
+    CrossoverDialog f;
+    f.Design(3, 3000, 400);
+    f.m.P().Altoparlante(0).Parametro(ParNome) = Variant::Text(longName);
+    frmCalcoloCrossover2& d = f.Open();
+    EXPECT_LT(d.txtAltoparlante[0]->text().size(), longName.size());
+    EXPECT_TRUE(longName.startsWith(d.txtAltoparlante[0]->text()));
+
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QLineEdit* box = d.txtAltoparlante[1];
+    box->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    EXPECT_EQ(box->text(), typed);
+    d.txtRe[1]->setFocus();
+    QApplication::processEvents();
+    EXPECT_LT(box->text().size(), typed.size());
+
+    d.cmdOk_Click();
+    EXPECT_FALSE(f.m.state.DialogCancelled);
+    EXPECT_EQ(f.m.P().Altoparlante(0).Parametro(ParNome).ToText(), longName);
+    EXPECT_EQ(f.m.P().Altoparlante(1).Parametro(ParNome).ToText(), typed);
 }

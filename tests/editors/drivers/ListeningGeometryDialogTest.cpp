@@ -144,6 +144,20 @@ TEST(ListeningGeometryDialog, OkChecksTheValuesInOrderAndMarksTheFirstWrongBox)
     }
 }
 
+// A distance so large that the geometry would hold infinite values is refused on OK with its box
+// marked, and the project keeps its geometry.
+TEST(ListeningGeometryDialog, OkRefusesADistanceTheGeometryCannotHold)
+{
+    GeometryDialog f;
+    frmSistema& d = f.Open();
+    const float before = f.m.state.ProgettoCorrente.Altoparlante(0).Geometria(GeoDistanza);
+    d.txtDistanza_tw_mic->setText(QStringLiteral("1E+39"));
+    d.cmdOk_Click();
+    EXPECT_TRUE(f.m.state.DialogCancelled);
+    EXPECT_TRUE(Marked(d.txtDistanza_tw_mic));
+    EXPECT_EQ(f.m.state.ProgettoCorrente.Altoparlante(0).Geometria(GeoDistanza), before);
+}
+
 TEST(ListeningGeometryDialog, WaysSwitchedOffHideTheirElementsAndInactiveWaysDisableThem)
 {
     GeometryDialog f;

@@ -3,6 +3,7 @@
 // curves of the result graphs as CSV: the frequency, then one column per enabled curve, the room
 // field included.
 #include "app/ProgramCore.h"
+#include "base/ReadRegularFile.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/FilterResponse.h"
 #include "engine/PrepareOpenedProject.h"
@@ -65,6 +66,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
+    // A named pipe or a device would hold the reading for ever.
+    if (IsOtherThanRegularFile(path)) {
+        Err() << "curvedump: not a regular file: " << path << Qt::endl;
+        return 1;
+    }
 
     // The program's own window-free core, with the messages on the error stream.
     MessagesToStderr messages;

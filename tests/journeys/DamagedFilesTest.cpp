@@ -1,0 +1,129 @@
+#include "engine/EnvironmentIndex.h"
+#include "files/QmtProjectFile.h"
+#include "files/TarvoProjectFile.h"
+#include "journeys/DamagedFileJourney.h"
+#include "support/FileBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A line of a written file, counted from 1 as an editor shows it.
+QByteArray WithLine(QByteArray bytes, int line, const QByteArray& text)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[line - 1] = text + '\r';
+    return lines.join('\n');
+}
+
+// The notes of the project below span three lines, so every later item stands two lines below
+// its place in the file's layout.
+constexpr int kNoteLines = 2;
+constexpr int kDriverTypeLine = 414 + 5 + kNoteLines;              // driver 0, parameter 0
+constexpr int kFilterKindLine = 105 + 2 + kNoteLines;              // way 0, parameter 0
+constexpr int kWooferCurveLine = 414 + 2 * 2071 + 67 + kNoteLines; // driver 2, level at 2 Hz
+constexpr int kLayoutLine = EnvLayout + 1;
+
+const QByteArray kImpossibleKinds[] = {"1E+30", "INF", "NAN", "-2147483649", "2147483600"};
+
+struct DamagedProject
+{
+    std::string name;
+    int line;
+    QByteArray text;
+};
+
+std::vector<DamagedProject> DamagedProjects()
+{
+    std::vector<DamagedProject> cases;
+    for (const QByteArray& value : kImpossibleKinds) {
+        cases.push_back({"driver type " + value.toStdString(), kDriverTypeLine, value});
+        cases.push_back({"filter kind " + value.toStdString(), kFilterKindLine, value});
+    }
+    // A decimal comma: two items on a line of one value, which would shift every later value.
+    cases.push_back({"woofer curve value 1,5", kWooferCurveLine, "1,5"});
+    return cases;
+}
+
+class DamagedFiles : public DamagedFileJourney
+{
+protected:
+    // A designed three-way project with notes of three lines, as the program writes it in the
+    // complete format; the same project in the QMT format is m_designed.
+    QByteArray DesignedProject()
+    {
+        StartProgram();
+        NewProjectWithTheWizard();
+        AppState& state = Running().Core().State;
+        Progetto& p = state.ProgettoCorrente;
+        p.Generale(GenNote) = Variant::Text(QStringLiteral("first\r\nsecond\r\nthird"));
+        const QString path = m_home.filePath(QStringLiteral("designed.tarvo"));
+        EXPECT_TRUE(SalvaTARVO(Running().Core().Files, path, p, state.CurveAltoparlanti));
+        EXPECT_TRUE(SalvaQMT(Running().Core().Files, m_designed, p));
+        m_program.reset();
+        Settle();
+        return ReadFileBytes(path);
+    }
+
+    const QString m_designed = m_home.filePath(QStringLiteral("designed.qmt"));
+};
+
+// A value no record can hold, and a line holding two values, are refused where the file is read:
+// one message names the line, the open project stays as it was, and a start still ends with the
+// main window.
+TEST_F(DamagedFiles, AnImpossibleValueOrASecondValueOnALineIsRefusedNamingItsLine)
+{
+    const QByteArray written = DesignedProject();
+    const QString damaged = m_home.filePath(QStringLiteral("damaged.tarvo"));
+    for (const DamagedProject& c : DamagedProjects()) {
+        SCOPED_TRACE(c.name);
+        const QString line = QStringLiteral("line %1").arg(c.line);
+        WriteFileBytes(damaged, WithLine(written, c.line, c.text));
+
+        // File > Open over an open project with unsaved work.
+        StartProgram({m_designed});
+        AppState& state = Running().Core().State;
+        state.ProgettoCorrente.Generale(GenAutore) = Variant::Text(QStringLiteral("unsaved work"));
+        const Progetto before = state.ProgettoCorrente;
+        m_answers.Forget();
+        m_messages.clear();
+        OpenThroughTheDialogs(damaged);
+        EXPECT_EQ(m_answers.Seen(), (QStringList{"QFileDialog", "QMessageBox"}));
+        EXPECT_EQ(m_messages.size(), 1);
+        EXPECT_TRUE(m_messages.join('\n').contains(line)) << m_messages.join('\n').toStdString();
+        EXPECT_TRUE(state.ProgettoCorrente == before);
+        EXPECT_TRUE(Running().MainWindow().isVisible());
+
+        // The same file as the last project, at the next start.
+        WriteFileBytes(SettingsFolder() + QStringLiteral("/LastProject.TARVO"), WithLine(written, c.line, c.text));
+        m_messages.clear();
+        m_answers.Forget();
+        EXPECT_TRUE(StartShowsTheMainWindow());
+        EXPECT_EQ(m_messages.size(), 1);
+        EXPECT_TRUE(m_messages.join('\n').contains(line)) << m_messages.join('\n').toStdString();
+        EXPECT_EQ(Running().Core().State.ProgettoCorrente.Aperto, RecordFalse);
+    }
+}
+
+// A layout slot of the settings that is no layout falls back to the usual layout: no message, and
+// the start ends with the main window.
+TEST_F(DamagedFiles, ALayoutOutOfRangeInTheSettingsTakesTheUsualLayout)
+{
+    // A first run writes the settings file; the project is open at the start, as the layout is
+    // applied to its windows.
+    WriteFileBytes(SettingsFolder() + QStringLiteral("/LastProject.TARVO"), DesignedProject());
+    const QString settings = SettingsFolder() + QStringLiteral("/Tarvo.env");
+    const QByteArray written = ReadFileBytes(settings);
+    ASSERT_FALSE(written.isEmpty());
+    for (const QByteArray value : {"NAN", "1E+30", "-INF", "7"}) {
+        SCOPED_TRACE(value.toStdString());
+        WriteFileBytes(settings, WithLine(written, kLayoutLine, value));
+        m_messages.clear();
+        EXPECT_TRUE(StartShowsTheMainWindow());
+        EXPECT_EQ(m_messages, QStringList());
+        EXPECT_EQ(Running().Core().State.Environment(EnvLayout).ToDouble(), double(ModoFiltriASinistra));
+        EXPECT_NE(Running().Core().State.ProgettoCorrente.Aperto, RecordFalse);
+    }
+}
+
+} // namespace
