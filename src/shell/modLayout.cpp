@@ -99,8 +99,20 @@ void modLayout::DisponiFinestre(int mode, bool fit)
         Dispatch(next, nextFit);
     }
     if (held && m_w.main)
-        m_w.main->setUpdatesEnabled(true);
+        ReleasePaintHold();
     m_running = false;
+}
+
+void modLayout::ReleasePaintHold()
+{
+    // A paint the window asked for before or during the hold reaches it in one of the layout's
+    // turns of the event loop while its updates are off: Qt then skips it but keeps what it meant
+    // to paint, and turning updates on again asks for no paint, since Qt takes the one it skipped
+    // for pending. What the screen uncovered meanwhile (the menu that started the switch) is
+    // skipped too. The window would show the old layout and the closed menu until something
+    // uncovered it. So the paint is asked for anew: the whole window, once.
+    m_w.main->setUpdatesEnabled(true);
+    QCoreApplication::postEvent(m_w.main, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 void modLayout::Dispatch(int mode, bool fit)

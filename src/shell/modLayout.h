@@ -65,6 +65,8 @@ public:
 
 private:
     void Dispatch(int mode, bool fit);
+    // Turns the main window's paints on again after a layout and has it paint once.
+    void ReleasePaintHold();
     // Modes 3 and 5, which differ in the results window's place and its tabs.
     bool PlaceColumn(int mode);
     // The places of the column at the left, the results window beside it or right-aligned.
