@@ -309,6 +309,10 @@ void modLayout::LayoutFinestreSeparate()
         results->lblTab[static_cast<std::size_t>(i)]->hide();
         results->imgTab[static_cast<std::size_t>(i)]->hide();
     }
+    // The response tab holds the response box alone now. The impedance box, emptied, would stand
+    // as a white patch wherever it was last placed (at a start in this layout, never placed,
+    // over the listening-position row); the modes that take the graph back show it again.
+    results->picGraph2->hide();
     RelayoutResults();
 
     MakeRoomForPolarWindow();
