@@ -76,14 +76,25 @@ SeparateWindowPlaces SeparateWindowsGeometry(TwipsRect results, TwipsRect lowFil
             {lowFilter.left + kGap, polarTop, lowFilter.width - kGap, clientHeight - polarTop - kGap}};
 }
 
-bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter)
+int PolarWindowHeight(TwipsSize client, TwipsSize firstFilter)
 {
-    return client.height - (lowFilter.top + lowFilter.height + kGap) - kGap >= LeastPolarWindowHeight;
+    // The polar window is a gap narrower than the column; its picture box is 240 twips narrower
+    // and 600 twips lower than the window.
+    const int square = firstFilter.width - kGap - 240 + 600;
+    // A closed-up column shows a quarter of each window above the last one: its caption strip and
+    // the top of its schematic, enough to find it and click it to the front.
+    const int mostLeft = client.height - kGap - (firstFilter.height + 2 * kGap) - 2 * (firstFilter.height / 4 + kGap);
+    return std::max(LeastPolarWindowHeight, std::min(square, mostLeft));
 }
 
-std::array<int, 3> FilterTopsAbovePolarWindow(TwipsSize client, TwipsSize firstFilter)
+bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter, int polarHeight)
 {
-    const TwipsSize above{client.width, client.height - LeastPolarWindowHeight - kGap};
+    return client.height - (lowFilter.top + lowFilter.height + kGap) - kGap >= polarHeight;
+}
+
+std::array<int, 3> FilterTopsAbovePolarWindow(TwipsSize client, TwipsSize firstFilter, int polarHeight)
+{
+    const TwipsSize above{client.width, client.height - polarHeight - kGap};
     return FilterColumnGeometry(above, firstFilter, false).filterTops;
 }
 

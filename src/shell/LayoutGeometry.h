@@ -50,12 +50,18 @@ struct SeparateWindowPlaces
 SeparateWindowPlaces SeparateWindowsGeometry(TwipsRect results, TwipsRect lowFilter, int clientHeight);
 
 // The least height of the polar window in the separate-windows layout: its designed height, which
-// holds the two frames beside the diagram. Below the low filter window there must be room for it.
+// holds the two frames beside the diagram.
 inline constexpr int LeastPolarWindowHeight = 3015;
-bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter);
+// The height the polar window takes below the filter column: a picture box as high as it is wide
+// over the column's width, so that the diagram and its labels get the column's whole width; never
+// below the designed height, and never so high that the filter windows above it, closed up, would
+// show less than a quarter of each one.
+int PolarWindowHeight(TwipsSize client, TwipsSize firstFilter);
+// Whether there is that room below the low filter window.
+bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter, int polarHeight);
 // The tops of a filter column that leaves that room: the column at the left laid out in an area
-// shortened by the polar window's least height and a gap.
-std::array<int, 3> FilterTopsAbovePolarWindow(TwipsSize client, TwipsSize firstFilter);
+// shortened by the polar window's height and a gap.
+std::array<int, 3> FilterTopsAbovePolarWindow(TwipsSize client, TwipsSize firstFilter, int polarHeight);
 
 // Less than 600 pixels of outer height, or a maximised results window, leaves no room for the
 // graphs side by side: the three-tab variant is taken.

@@ -336,7 +336,8 @@ void modLayout::LayoutFinestreSeparate()
 void modLayout::FitNewFiltersToSeparateMode()
 {
     const QWidget* first = FilterHolder(0);
-    const std::array<int, 3> tops = FilterTopsAbovePolarWindow(Client(), first ? SizeOf(first) : TwipsSize{});
+    const TwipsSize column = first ? SizeOf(first) : TwipsSize{};
+    const std::array<int, 3> tops = FilterTopsAbovePolarWindow(Client(), column, PolarWindowHeight(Client(), column));
     for (int way = 0; way < WayCount; ++way) {
         QWidget* holder = FilterHolder(way);
         if (!holder || FrameOf(holder) == SubWindowFrame::FixedDialog)
@@ -350,9 +351,12 @@ void modLayout::MakeRoomForPolarWindow()
 {
     const QWidget* first = FilterHolder(0);
     const QWidget* low = FilterHolder(2);
-    if (!first || !low || RoomForPolarWindow(Client(), PlaceOf(low)))
+    if (!first || !low)
         return;
-    const std::array<int, 3> tops = FilterTopsAbovePolarWindow(Client(), SizeOf(first));
+    const int polarHeight = PolarWindowHeight(Client(), SizeOf(first));
+    if (RoomForPolarWindow(Client(), PlaceOf(low), polarHeight))
+        return;
+    const std::array<int, 3> tops = FilterTopsAbovePolarWindow(Client(), SizeOf(first), polarHeight);
     for (int way = 0; way < WayCount; ++way)
         if (QWidget* holder = FilterHolder(way))
             MoveTo(holder, PlaceOf(holder).left, tops[static_cast<std::size_t>(way)]);

@@ -76,7 +76,7 @@ private:
     // Gives filter windows made anew while the separate graph windows are installed the frame and
     // the place in the column that the windows they replace had.
     void FitNewFiltersToSeparateMode();
-    // Closes the filter column up where the polar window would get less than its least height
+    // Closes the filter column up where the polar window would get less than the height it takes
     // below it; elsewhere the separate-windows layout leaves the filter windows where they are.
     void MakeRoomForPolarWindow();
     int LoadedWindowCount() const;

@@ -222,6 +222,15 @@ TEST_F(Journey, TheSeparateGraphWindowsComeBackResizableAndTheLayoutMenuLeadsBac
     QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, from + QPoint(-60, -120));
     Settle();
     EXPECT_NE(polar->size(), before);
+    // Its edges are a sizable border too: the left edge dragged leftwards widens it there.
+    QWidget* leftEdge = polar->childAt(1, polar->height() / 2);
+    ASSERT_NE(leftEdge, nullptr);
+    const QRect place = polar->geometry();
+    QTest::mousePress(leftEdge, Qt::LeftButton, Qt::NoModifier, QPoint(1, 5));
+    QTest::mouseMove(leftEdge, QPoint(-39, 5));
+    QTest::mouseRelease(leftEdge, Qt::LeftButton, Qt::NoModifier, QPoint(-39, 5));
+    Settle();
+    EXPECT_EQ(polar->geometry(), place.adjusted(-40, 0, 0, 0));
 
     menus.mnuVisualizzaFinestre->trigger();
     Settle();

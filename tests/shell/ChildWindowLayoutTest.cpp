@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QSizeGrip>
 
 namespace {
 
@@ -97,8 +96,8 @@ TEST_F(LayoutTest, SeparateWindowsHostTheGraphsAndGiveThemBack)
     EXPECT_EQ(R().lblCaption->text(), "LS43");
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(R().lblTab[static_cast<std::size_t>(i)]->isHidden()) << i;
-    EXPECT_EQ(Filter(0)->height(), filterHeight + 4);       // the dialog frame, 60 twips taller
-    EXPECT_NE(Results()->findChild<QSizeGrip*>(), nullptr); // resizable
+    EXPECT_EQ(Filter(0)->height(), filterHeight + 4);                 // the dialog frame, 60 twips taller
+    EXPECT_NE(Results()->findChild<QWidget*>("resizeGrip"), nullptr); // resizable
     EXPECT_FALSE(separate.Impedance()->Holder()->isHidden());
     EXPECT_FALSE(separate.Polar()->Holder()->isHidden());
     // The polar window under the low filter window.
@@ -113,7 +112,7 @@ TEST_F(LayoutTest, SeparateWindowsHostTheGraphsAndGiveThemBack)
     EXPECT_FALSE(R().lblTab[0]->isHidden());
     EXPECT_FALSE(R().lblTab[1]->isHidden());
     EXPECT_EQ(Filter(0)->height(), filterHeight);
-    EXPECT_EQ(Results()->findChild<QSizeGrip*>(), nullptr);
+    EXPECT_EQ(Results()->findChild<QWidget*>("resizeGrip"), nullptr);
     EXPECT_FALSE(Results()->isHidden());
 }
 
