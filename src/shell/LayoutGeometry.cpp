@@ -98,6 +98,24 @@ std::array<int, 3> FilterTopsAbovePolarWindow(TwipsSize client, TwipsSize firstF
     return FilterColumnGeometry(above, firstFilter, false).filterTops;
 }
 
+namespace {
+void KeepInside(int& start, int& length, int room, bool resizable)
+{
+    if (resizable && length > room - 2 * kGap)
+        length = std::max(room - 2 * kGap, LeastResultsSize);
+    if (start + length > room)
+        start = room - length - kGap;
+    start = std::max(start, 0);
+}
+} // namespace
+
+TwipsRect KeepInsideArea(TwipsRect window, TwipsSize client, bool resizable)
+{
+    KeepInside(window.left, window.width, client.width, resizable);
+    KeepInside(window.top, window.height, client.height, resizable);
+    return window;
+}
+
 bool SmallScreen(int outerHeightTwips, double twipsPerPixelY, bool resultsMaximised)
 {
     return 600 * twipsPerPixelY > outerHeightTwips || resultsMaximised;

@@ -63,6 +63,11 @@ bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter, int polarHeight);
 // shortened by the polar window's height and a gap.
 std::array<int, 3> FilterTopsAbovePolarWindow(TwipsSize client, TwipsSize firstFilter, int polarHeight);
 
+// A freely placed window that the area no longer holds whole (the main window was made smaller):
+// moved back inside, a gap from the edge it passed, and a resizable one made smaller where it is
+// larger than the area. A window the area holds stays where it is.
+TwipsRect KeepInsideArea(TwipsRect window, TwipsSize client, bool resizable);
+
 // Less than 600 pixels of outer height, or a maximised results window, leaves no room for the
 // graphs side by side: the three-tab variant is taken.
 bool SmallScreen(int outerHeightTwips, double twipsPerPixelY, bool resultsMaximised);

@@ -278,6 +278,7 @@ void modLayout::LayoutFinestreSeparate()
         // crossover designed again) take the place of the ones they replace; nothing else changes.
         FitNewFiltersToSeparateMode();
         ShowFilters(true);
+        KeepSeparateWindowsInside();
         return;
     }
     frmGrafici* results = m_w.results->FinestraRisultati();
@@ -345,6 +346,26 @@ void modLayout::FitNewFiltersToSeparateMode()
         SetSubWindowFrame(holder, SubWindowFrame::FixedDialog);
         MoveTo(holder, 60, tops[static_cast<std::size_t>(way)]);
     }
+}
+
+void modLayout::KeepSeparateWindowsInside()
+{
+    const TwipsSize client = Client();
+    const auto keep = [&client](QWidget* holder, bool resizable) {
+        if (!holder)
+            return;
+        const TwipsRect place = PlaceOf(holder);
+        if (const TwipsRect inside = KeepInsideArea(place, client, resizable); inside != place)
+            PlaceAt(holder, inside);
+    };
+    SeparateGraphWindows& separate = m_w.results->SeparateWindows();
+    keep(ResultsHolder(), true);
+    if (separate.Loaded()) {
+        keep(separate.Impedance()->Holder(), true);
+        keep(separate.Polar()->Holder(), true);
+    }
+    for (int way = 0; way < WayCount; ++way)
+        keep(FilterHolder(way), false);
 }
 
 void modLayout::MakeRoomForPolarWindow()

@@ -79,6 +79,9 @@ private:
     // Closes the filter column up where the polar window would get less than the height it takes
     // below it; elsewhere the separate-windows layout leaves the filter windows where they are.
     void MakeRoomForPolarWindow();
+    // Moves the freely placed windows back inside an area that no longer holds them whole, and
+    // makes the resizable ones smaller where they are larger than it, so that each stays in reach.
+    void KeepSeparateWindowsInside();
     int LoadedWindowCount() const;
     bool FilterLoaded(int way) const;
     QWidget* FilterHolder(int way) const;

@@ -116,7 +116,7 @@ TEST_F(LayoutTest, SeparateWindowsHostTheGraphsAndGiveThemBack)
     EXPECT_FALSE(Results()->isHidden());
 }
 
-TEST_F(LayoutTest, SeparateWindowsTwiceOrResizedChangeNothing)
+TEST_F(LayoutTest, SeparateWindowsTwiceOrGrownChangeNothingAndShrunkComeBackInside)
 {
     ResizeTo(1200, 800);
     layout.DisponiFinestre(2, false);
@@ -128,8 +128,14 @@ TEST_F(LayoutTest, SeparateWindowsTwiceOrResizedChangeNothing)
     const std::vector<QRect> installed = places();
     layout.DisponiFinestre(2, false);
     EXPECT_EQ(places(), installed);
-    ResizeTo(1100, 700);
+    ResizeTo(1300, 900);
     EXPECT_EQ(places(), installed);
+    // Made smaller than the windows reach, the area takes them back inside: none is cut off.
+    ResizeTo(1000, 600);
+    const QRect inside(0, 0, area->viewport()->width(), area->viewport()->height());
+    for (const QRect& place : places())
+        EXPECT_TRUE(inside.contains(place))
+            << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
 
     // A project opened meanwhile brings new filter windows, which show.
     for (int w = 0; w < WayCount; ++w)
