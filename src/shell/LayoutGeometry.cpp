@@ -55,7 +55,11 @@ TwipsRect FitMainWindowToRow(TwipsRect outer, TwipsSize client, const std::vecto
         rowWidth += filter.width + 2 * kGap;
         lastHeight = filter.height + 2 * kGap;
     }
-    TwipsRect fitted{outer.left, outer.top, frameWidth + rowWidth - kGap, frameHeight + RoundEven(2.5 * lastHeight)};
+    // The row's height and a half gives the results window a row's height and a half: with
+    // windows of a low filter row too little for the response graph over the impedance graph,
+    // so the results window keeps at least its readable height above the row.
+    const int height = std::max(RoundEven(2.5 * lastHeight), lastHeight + LeastFittedResultsHeight);
+    TwipsRect fitted{outer.left, outer.top, frameWidth + rowWidth - kGap, frameHeight + height};
     if (fitted.width > screen.width) {
         fitted.width = screen.width;
         fitted.left = 0;

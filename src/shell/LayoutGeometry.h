@@ -34,7 +34,9 @@ FilterRowPlaces FilterRowGeometry(TwipsSize client, const std::vector<TwipsSize>
 
 // The main window's outer place that makes its client area just hold the row of filter windows,
 // within the screen: a size larger than the screen is cut to it and the window moves to that
-// screen edge.
+// screen edge. Its height gives the results window above the row at least the height in which
+// the response and impedance graphs, one over the other, show their scales whole.
+inline constexpr int LeastFittedResultsHeight = 7500;
 TwipsRect FitMainWindowToRow(TwipsRect outer, TwipsSize client, const std::vector<TwipsSize>& visibleFilters,
                              TwipsSize screen);
 

@@ -77,11 +77,15 @@ TEST(LayoutGeometry, FitToTheRowGivesAClientOfThreeWidthsAnd300WithinTheScreen)
     const TwipsRect outer{1500, 900, 12000, 9000};
     const TwipsSize client{11880, 8100}; // frame 120 wide, 900 high
     const TwipsRect fitted = FitMainWindowToRow(outer, client, row, {28800, 16200});
-    EXPECT_EQ(fitted, (TwipsRect{1500, 900, 14820, 9450}));
+    // The results window keeps its readable height above the row: 3420 + 7500, more than 2.5 rows.
+    EXPECT_EQ(fitted, (TwipsRect{1500, 900, 14820, 900 + 3420 + 7500}));
     EXPECT_EQ(fitted.width - 120, 3 * 4800 + 300);
+    // A row of tall windows: two and a half rows, as they hold more than that.
+    const std::vector<TwipsSize> tall(3, TwipsSize{4800, 6000});
+    EXPECT_EQ(FitMainWindowToRow(outer, client, tall, {28800, 20000}).height, 900 + 2.5 * 6120);
     // A smaller screen: cut to it, and the window goes to the screen's left and top edges.
     EXPECT_EQ(FitMainWindowToRow(outer, client, row, {12000, 9000}), (TwipsRect{0, 0, 12000, 9000}));
-    EXPECT_EQ(FitMainWindowToRow(outer, client, row, {12000, 16200}), (TwipsRect{0, 900, 12000, 9450}));
+    EXPECT_EQ(FitMainWindowToRow(outer, client, row, {12000, 16200}), (TwipsRect{0, 900, 12000, 11820}));
 }
 
 TEST(LayoutGeometry, SeparateWindowsShareTheResultsPlaceAndFillBelowTheLowFilter)
