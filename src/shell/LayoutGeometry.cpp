@@ -55,7 +55,11 @@ TwipsRect FitMainWindowToRow(TwipsRect outer, TwipsSize client, const std::vecto
         rowWidth += filter.width + 2 * kGap;
         lastHeight = filter.height + 2 * kGap;
     }
-    TwipsRect fitted{outer.left, outer.top, frameWidth + rowWidth - kGap, frameHeight + RoundEven(2.5 * lastHeight)};
+    // The row's height and a half gives the results window a row's height and a half: with
+    // windows of a low filter row too little for the response graph over the impedance graph,
+    // so the results window keeps at least its readable height above the row.
+    const int height = std::max(RoundEven(2.5 * lastHeight), lastHeight + LeastFittedResultsHeight);
+    TwipsRect fitted{outer.left, outer.top, frameWidth + rowWidth - kGap, frameHeight + height};
     if (fitted.width > screen.width) {
         fitted.width = screen.width;
         fitted.left = 0;
@@ -76,15 +80,44 @@ SeparateWindowPlaces SeparateWindowsGeometry(TwipsRect results, TwipsRect lowFil
             {lowFilter.left + kGap, polarTop, lowFilter.width - kGap, clientHeight - polarTop - kGap}};
 }
 
-bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter)
+int PolarWindowHeight(TwipsSize client, TwipsSize firstFilter)
 {
-    return client.height - (lowFilter.top + lowFilter.height + kGap) - kGap >= LeastPolarWindowHeight;
+    // The polar window is a gap narrower than the column; its picture box is 240 twips narrower
+    // and 600 twips lower than the window.
+    const int square = firstFilter.width - kGap - 240 + 600;
+    // A closed-up column shows a quarter of each window above the last one: its caption strip and
+    // the top of its schematic, enough to find it and click it to the front.
+    const int mostLeft = client.height - kGap - (firstFilter.height + 2 * kGap) - 2 * (firstFilter.height / 4 + kGap);
+    return std::max(LeastPolarWindowHeight, std::min(square, mostLeft));
 }
 
-std::array<int, 3> FilterTopsAbovePolarWindow(TwipsSize client, TwipsSize firstFilter)
+bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter, int polarHeight)
 {
-    const TwipsSize above{client.width, client.height - LeastPolarWindowHeight - kGap};
+    return client.height - (lowFilter.top + lowFilter.height + kGap) - kGap >= polarHeight;
+}
+
+std::array<int, 3> FilterTopsAbovePolarWindow(TwipsSize client, TwipsSize firstFilter, int polarHeight)
+{
+    const TwipsSize above{client.width, client.height - polarHeight - kGap};
     return FilterColumnGeometry(above, firstFilter, false).filterTops;
+}
+
+namespace {
+void KeepInside(int& start, int& length, int room, bool resizable)
+{
+    if (resizable && length > room - 2 * kGap)
+        length = std::max(room - 2 * kGap, LeastResultsSize);
+    if (start + length > room)
+        start = room - length - kGap;
+    start = std::max(start, 0);
+}
+} // namespace
+
+TwipsRect KeepInsideArea(TwipsRect window, TwipsSize client, bool resizable)
+{
+    KeepInside(window.left, window.width, client.width, resizable);
+    KeepInside(window.top, window.height, client.height, resizable);
+    return window;
 }
 
 bool SmallScreen(int outerHeightTwips, double twipsPerPixelY, bool resultsMaximised)

@@ -34,7 +34,9 @@ FilterRowPlaces FilterRowGeometry(TwipsSize client, const std::vector<TwipsSize>
 
 // The main window's outer place that makes its client area just hold the row of filter windows,
 // within the screen: a size larger than the screen is cut to it and the window moves to that
-// screen edge.
+// screen edge. Its height gives the results window above the row at least the height in which
+// the response and impedance graphs, one over the other, show their scales whole.
+inline constexpr int LeastFittedResultsHeight = 7500;
 TwipsRect FitMainWindowToRow(TwipsRect outer, TwipsSize client, const std::vector<TwipsSize>& visibleFilters,
                              TwipsSize screen);
 
@@ -50,12 +52,23 @@ struct SeparateWindowPlaces
 SeparateWindowPlaces SeparateWindowsGeometry(TwipsRect results, TwipsRect lowFilter, int clientHeight);
 
 // The least height of the polar window in the separate-windows layout: its designed height, which
-// holds the two frames beside the diagram. Below the low filter window there must be room for it.
+// holds the two frames beside the diagram.
 inline constexpr int LeastPolarWindowHeight = 3015;
-bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter);
+// The height the polar window takes below the filter column: a picture box as high as it is wide
+// over the column's width, so that the diagram and its labels get the column's whole width; never
+// below the designed height, and never so high that the filter windows above it, closed up, would
+// show less than a quarter of each one.
+int PolarWindowHeight(TwipsSize client, TwipsSize firstFilter);
+// Whether there is that room below the low filter window.
+bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter, int polarHeight);
 // The tops of a filter column that leaves that room: the column at the left laid out in an area
-// shortened by the polar window's least height and a gap.
-std::array<int, 3> FilterTopsAbovePolarWindow(TwipsSize client, TwipsSize firstFilter);
+// shortened by the polar window's height and a gap.
+std::array<int, 3> FilterTopsAbovePolarWindow(TwipsSize client, TwipsSize firstFilter, int polarHeight);
+
+// A freely placed window that the area no longer holds whole (the main window was made smaller):
+// moved back inside, a gap from the edge it passed, and a resizable one made smaller where it is
+// larger than the area. A window the area holds stays where it is.
+TwipsRect KeepInsideArea(TwipsRect window, TwipsSize client, bool resizable);
 
 // Less than 600 pixels of outer height, or a maximised results window, leaves no room for the
 // graphs side by side: the three-tab variant is taken.

@@ -99,8 +99,20 @@ void modLayout::DisponiFinestre(int mode, bool fit)
         Dispatch(next, nextFit);
     }
     if (held && m_w.main)
-        m_w.main->setUpdatesEnabled(true);
+        ReleasePaintHold();
     m_running = false;
+}
+
+void modLayout::ReleasePaintHold()
+{
+    // A paint the window asked for before or during the hold reaches it in one of the layout's
+    // turns of the event loop while its updates are off: Qt then skips it but keeps what it meant
+    // to paint, and turning updates on again asks for no paint, since Qt takes the one it skipped
+    // for pending. What the screen uncovered meanwhile (the menu that started the switch) is
+    // skipped too. The window would show the old layout and the closed menu until something
+    // uncovered it. So the paint is asked for anew: the whole window, once.
+    m_w.main->setUpdatesEnabled(true);
+    QCoreApplication::postEvent(m_w.main, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 void modLayout::Dispatch(int mode, bool fit)
@@ -266,6 +278,7 @@ void modLayout::LayoutFinestreSeparate()
         // crossover designed again) take the place of the ones they replace; nothing else changes.
         FitNewFiltersToSeparateMode();
         ShowFilters(true);
+        KeepSeparateWindowsInside();
         return;
     }
     frmGrafici* results = m_w.results->FinestraRisultati();
@@ -297,6 +310,10 @@ void modLayout::LayoutFinestreSeparate()
         results->lblTab[static_cast<std::size_t>(i)]->hide();
         results->imgTab[static_cast<std::size_t>(i)]->hide();
     }
+    // The response tab holds the response box alone now. The impedance box, emptied, would stand
+    // as a white patch wherever it was last placed (at a start in this layout, never placed,
+    // over the listening-position row); the modes that take the graph back show it again.
+    results->picGraph2->hide();
     RelayoutResults();
 
     MakeRoomForPolarWindow();
@@ -320,7 +337,8 @@ void modLayout::LayoutFinestreSeparate()
 void modLayout::FitNewFiltersToSeparateMode()
 {
     const QWidget* first = FilterHolder(0);
-    const std::array<int, 3> tops = FilterTopsAbovePolarWindow(Client(), first ? SizeOf(first) : TwipsSize{});
+    const TwipsSize column = first ? SizeOf(first) : TwipsSize{};
+    const std::array<int, 3> tops = FilterTopsAbovePolarWindow(Client(), column, PolarWindowHeight(Client(), column));
     for (int way = 0; way < WayCount; ++way) {
         QWidget* holder = FilterHolder(way);
         if (!holder || FrameOf(holder) == SubWindowFrame::FixedDialog)
@@ -330,13 +348,36 @@ void modLayout::FitNewFiltersToSeparateMode()
     }
 }
 
+void modLayout::KeepSeparateWindowsInside()
+{
+    const TwipsSize client = Client();
+    const auto keep = [&client](QWidget* holder, bool resizable) {
+        if (!holder)
+            return;
+        const TwipsRect place = PlaceOf(holder);
+        if (const TwipsRect inside = KeepInsideArea(place, client, resizable); inside != place)
+            PlaceAt(holder, inside);
+    };
+    SeparateGraphWindows& separate = m_w.results->SeparateWindows();
+    keep(ResultsHolder(), true);
+    if (separate.Loaded()) {
+        keep(separate.Impedance()->Holder(), true);
+        keep(separate.Polar()->Holder(), true);
+    }
+    for (int way = 0; way < WayCount; ++way)
+        keep(FilterHolder(way), false);
+}
+
 void modLayout::MakeRoomForPolarWindow()
 {
     const QWidget* first = FilterHolder(0);
     const QWidget* low = FilterHolder(2);
-    if (!first || !low || RoomForPolarWindow(Client(), PlaceOf(low)))
+    if (!first || !low)
         return;
-    const std::array<int, 3> tops = FilterTopsAbovePolarWindow(Client(), SizeOf(first));
+    const int polarHeight = PolarWindowHeight(Client(), SizeOf(first));
+    if (RoomForPolarWindow(Client(), PlaceOf(low), polarHeight))
+        return;
+    const std::array<int, 3> tops = FilterTopsAbovePolarWindow(Client(), SizeOf(first), polarHeight);
     for (int way = 0; way < WayCount; ++way)
         if (QWidget* holder = FilterHolder(way))
             MoveTo(holder, PlaceOf(holder).left, tops[static_cast<std::size_t>(way)]);

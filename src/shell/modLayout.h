@@ -65,6 +65,8 @@ public:
 
 private:
     void Dispatch(int mode, bool fit);
+    // Turns the main window's paints on again after a layout and has it paint once.
+    void ReleasePaintHold();
     // Modes 3 and 5, which differ in the results window's place and its tabs.
     bool PlaceColumn(int mode);
     // The places of the column at the left, the results window beside it or right-aligned.
@@ -74,9 +76,12 @@ private:
     // Gives filter windows made anew while the separate graph windows are installed the frame and
     // the place in the column that the windows they replace had.
     void FitNewFiltersToSeparateMode();
-    // Closes the filter column up where the polar window would get less than its least height
+    // Closes the filter column up where the polar window would get less than the height it takes
     // below it; elsewhere the separate-windows layout leaves the filter windows where they are.
     void MakeRoomForPolarWindow();
+    // Moves the freely placed windows back inside an area that no longer holds them whole, and
+    // makes the resizable ones smaller where they are larger than it, so that each stays in reach.
+    void KeepSeparateWindowsInside();
     int LoadedWindowCount() const;
     bool FilterLoaded(int way) const;
     QWidget* FilterHolder(int way) const;

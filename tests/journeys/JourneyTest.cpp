@@ -120,7 +120,29 @@ struct LayoutCase
 };
 
 class JourneyInLayout : public Journey, public testing::WithParamInterface<LayoutCase>
-{};
+{
+protected:
+    // The listening-position row of the response tab, each control found on top at its own
+    // centre; the names of those something else stands over.
+    QStringList CoveredListeningRow()
+    {
+        frmGrafici* results = Running().ResultsWindow().FinestraRisultati();
+        QStringList covered;
+        const std::pair<const char*, QWidget*> row[] = {
+            {"distance label", results->lblDistanza[0]},
+            {"distance box", results->txtDistanza_mic[0]},
+            {"vertical-angle label", results->lblAngoloVerticale},
+            {"vertical-angle box", results->txtAngolo_Verticale_mic},
+            {"horizontal-angle label", results->lblAngoloOrizzontale[0]},
+            {"horizontal-angle box", results->txtAngolo_Orizzontale_mic[0]}};
+        for (const auto& [name, control] : row) {
+            const QWidget* top = results->childAt(control->mapTo(results, control->rect().center()));
+            if (top != control && !control->isAncestorOf(top))
+                covered << QString::fromLatin1(name) + " under a " + (top ? top->metaObject()->className() : "gap");
+        }
+        return covered;
+    }
+};
 
 TEST_P(JourneyInLayout, ShowsEveryWindowAfterARestartAndAfterARedesign)
 {
@@ -141,6 +163,7 @@ TEST_P(JourneyInLayout, ShowsEveryWindowAfterARestartAndAfterARedesign)
         StartProgram({project}, c.mainWindow);
         EXPECT_EQ(Running().Core().State.Environment(EnvLayout).ToInteger(), c.mode);
         EXPECT_EQ(WindowFaults(Running()), QStringList()) << when;
+        EXPECT_EQ(CoveredListeningRow(), QStringList()) << when;
         PressKeyIn(Running().FilterWindows().FinestraFiltro(1), Qt::Key_F3);
         EXPECT_EQ(Running().Core().State.Environment(EnvLayout).ToInteger(), c.mode);
         EXPECT_EQ(WindowFaults(Running()), QStringList()) << when << ", F3, OK";
@@ -186,6 +209,15 @@ TEST_F(Journey, TheSeparateGraphWindowsComeBackResizableAndTheLayoutMenuLeadsBac
     QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, from + QPoint(-60, -120));
     Settle();
     EXPECT_NE(polar->size(), before);
+    // Its edges are a sizable border too: the left edge dragged leftwards widens it there.
+    QWidget* leftEdge = polar->childAt(1, polar->height() / 2);
+    ASSERT_NE(leftEdge, nullptr);
+    const QRect place = polar->geometry();
+    QTest::mousePress(leftEdge, Qt::LeftButton, Qt::NoModifier, QPoint(1, 5));
+    QTest::mouseMove(leftEdge, QPoint(-39, 5));
+    QTest::mouseRelease(leftEdge, Qt::LeftButton, Qt::NoModifier, QPoint(-39, 5));
+    Settle();
+    EXPECT_EQ(polar->geometry(), place.adjusted(-40, 0, 0, 0));
 
     menus.mnuVisualizzaFinestre->trigger();
     Settle();

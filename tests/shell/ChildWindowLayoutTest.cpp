@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QSizeGrip>
 
 namespace {
 
@@ -97,8 +96,8 @@ TEST_F(LayoutTest, SeparateWindowsHostTheGraphsAndGiveThemBack)
     EXPECT_EQ(R().lblCaption->text(), "LS43");
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(R().lblTab[static_cast<std::size_t>(i)]->isHidden()) << i;
-    EXPECT_EQ(Filter(0)->height(), filterHeight + 4);       // the dialog frame, 60 twips taller
-    EXPECT_NE(Results()->findChild<QSizeGrip*>(), nullptr); // resizable
+    EXPECT_EQ(Filter(0)->height(), filterHeight + 4);                 // the dialog frame, 60 twips taller
+    EXPECT_NE(Results()->findChild<QWidget*>("resizeGrip"), nullptr); // resizable
     EXPECT_FALSE(separate.Impedance()->Holder()->isHidden());
     EXPECT_FALSE(separate.Polar()->Holder()->isHidden());
     // The polar window under the low filter window.
@@ -113,11 +112,11 @@ TEST_F(LayoutTest, SeparateWindowsHostTheGraphsAndGiveThemBack)
     EXPECT_FALSE(R().lblTab[0]->isHidden());
     EXPECT_FALSE(R().lblTab[1]->isHidden());
     EXPECT_EQ(Filter(0)->height(), filterHeight);
-    EXPECT_EQ(Results()->findChild<QSizeGrip*>(), nullptr);
+    EXPECT_EQ(Results()->findChild<QWidget*>("resizeGrip"), nullptr);
     EXPECT_FALSE(Results()->isHidden());
 }
 
-TEST_F(LayoutTest, SeparateWindowsTwiceOrResizedChangeNothing)
+TEST_F(LayoutTest, SeparateWindowsTwiceOrGrownChangeNothingAndShrunkComeBackInside)
 {
     ResizeTo(1200, 800);
     layout.DisponiFinestre(2, false);
@@ -129,8 +128,14 @@ TEST_F(LayoutTest, SeparateWindowsTwiceOrResizedChangeNothing)
     const std::vector<QRect> installed = places();
     layout.DisponiFinestre(2, false);
     EXPECT_EQ(places(), installed);
-    ResizeTo(1100, 700);
+    ResizeTo(1300, 900);
     EXPECT_EQ(places(), installed);
+    // Made smaller than the windows reach, the area takes them back inside: none is cut off.
+    ResizeTo(1000, 600);
+    const QRect inside(0, 0, area->viewport()->width(), area->viewport()->height());
+    for (const QRect& place : places())
+        EXPECT_TRUE(inside.contains(place))
+            << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
 
     // A project opened meanwhile brings new filter windows, which show.
     for (int w = 0; w < WayCount; ++w)

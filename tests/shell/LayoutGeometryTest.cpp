@@ -77,11 +77,15 @@ TEST(LayoutGeometry, FitToTheRowGivesAClientOfThreeWidthsAnd300WithinTheScreen)
     const TwipsRect outer{1500, 900, 12000, 9000};
     const TwipsSize client{11880, 8100}; // frame 120 wide, 900 high
     const TwipsRect fitted = FitMainWindowToRow(outer, client, row, {28800, 16200});
-    EXPECT_EQ(fitted, (TwipsRect{1500, 900, 14820, 9450}));
+    // The results window keeps its readable height above the row: 3420 + 7500, more than 2.5 rows.
+    EXPECT_EQ(fitted, (TwipsRect{1500, 900, 14820, 900 + 3420 + 7500}));
     EXPECT_EQ(fitted.width - 120, 3 * 4800 + 300);
+    // A row of tall windows: two and a half rows, as they hold more than that.
+    const std::vector<TwipsSize> tall(3, TwipsSize{4800, 6000});
+    EXPECT_EQ(FitMainWindowToRow(outer, client, tall, {28800, 20000}).height, 900 + 2.5 * 6120);
     // A smaller screen: cut to it, and the window goes to the screen's left and top edges.
     EXPECT_EQ(FitMainWindowToRow(outer, client, row, {12000, 9000}), (TwipsRect{0, 0, 12000, 9000}));
-    EXPECT_EQ(FitMainWindowToRow(outer, client, row, {12000, 16200}), (TwipsRect{0, 900, 12000, 9450}));
+    EXPECT_EQ(FitMainWindowToRow(outer, client, row, {12000, 16200}), (TwipsRect{0, 900, 12000, 11820}));
 }
 
 TEST(LayoutGeometry, SeparateWindowsShareTheResultsPlaceAndFillBelowTheLowFilter)
@@ -91,6 +95,44 @@ TEST(LayoutGeometry, SeparateWindowsShareTheResultsPlaceAndFillBelowTheLowFilter
     EXPECT_EQ(places.results, (TwipsRect{4980, 60, 9960, 5910}));
     EXPECT_EQ(places.impedance, (TwipsRect{4980, 6030, 9960, 5910}));
     EXPECT_EQ(places.polar, (TwipsRect{120, 10200, 4740, 1740}));
+}
+
+TEST(LayoutGeometry, ThePolarWindowTakesASquareBoxWhereTheColumnCanCloseUpAboveIt)
+{
+    struct Case
+    {
+        TwipsSize client;
+        int height;
+    };
+    // Filter windows of 5400 x 3090 twips: the square box asks 5400 + 300.
+    const Case cases[] = {
+        {{19200, 11520}, 5700}, // room enough: the square box
+        {{15000, 10020}, 5086}, // the column keeps a quarter of each window: 10020 - 60 - 3210 - 2 * 832
+        {{15000, 7000}, 3015},  // never below the designed height
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PolarWindowHeight(c.client, {5400, 3090}), c.height) << c.client.height;
+}
+
+TEST(LayoutGeometry, AWindowTheAreaNoLongerHoldsComesBackInside)
+{
+    struct Case
+    {
+        TwipsRect window;
+        bool resizable;
+        TwipsRect inside;
+    };
+    const TwipsSize client{12000, 9000};
+    const Case cases[] = {
+        {{6000, 4000, 5000, 3000}, true, {6000, 4000, 5000, 3000}},  // held whole: stays
+        {{9000, 7000, 5000, 3000}, true, {6940, 5940, 5000, 3000}},  // past the right and bottom
+        {{9000, 7000, 5000, 3000}, false, {6940, 5940, 5000, 3000}}, // moved alike when fixed
+        {{-900, -600, 5000, 3000}, true, {0, 0, 5000, 3000}},        // dragged off the top left
+        {{1000, 500, 15000, 9500}, true, {60, 60, 11880, 8880}},     // larger: made smaller
+        {{1000, 500, 15000, 9500}, false, {0, 0, 15000, 9500}},      // larger and fixed: at the top left
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeepInsideArea(c.window, client, c.resizable), c.inside) << c.window.left << "," << c.window.top;
 }
 
 TEST(LayoutGeometry, SmallScreenBelow600PixelsOrWithAMaximisedResultsWindow)

@@ -1,0 +1,104 @@
+// The layout switch as a person sees it on a Linux desktop: the real program on X (under
+// xvfb-run, with QT_QPA_PLATFORM=xcb; skipped on other platforms), the View menu opened by a
+// click on its button and the switch chosen by a click on its item, again and again. After each
+// switch what X shows of the main window must be what the windows draw afresh: the new layout,
+// with the closed menu gone.
+#include "journeys/JourneyFixture.h"
+#include "journeys/UserInput.h"
+#include "shell/CustomMenu.h"
+#include "shell/MainMenus.h"
+#include "shell/MenuStripPanel.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Generous: a loaded machine may take seconds to paint; a screen that lies stays so for good.
+constexpr int kWaitMs = 20000;
+
+QImage AsRgb(const QPixmap& picture) { return picture.toImage().convertToFormat(QImage::Format_RGB32); }
+
+// How many pixels of the main window differ between the screen and a fresh drawing of the window.
+qsizetype PixelsUnlikeAFreshDrawing(QWidget& window)
+{
+    const QPoint at = window.mapToGlobal(QPoint(0, 0));
+    const QImage shown = AsRgb(window.screen()->grabWindow(0, at.x(), at.y(), window.width(), window.height()));
+    const QImage drawn = AsRgb(window.grab());
+    if (shown.size() != drawn.size())
+        return qsizetype(drawn.width()) * drawn.height();
+    qsizetype unlike = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x)
+            unlike += a[x] != b[x] ? 1 : 0;
+    }
+    return unlike;
+}
+
+class LayoutSwitchOnX : public Journey
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs X";
+        // A blinking text cursor would make the screen and a drawing differ by a stroke.
+        QApplication::setCursorFlashTime(0);
+    }
+
+    // Opens the View menu by its button, waits until X shows it, and clicks the layout item.
+    void ChooseTheLayoutItem()
+    {
+        CustomMenu& bar = Running().Strip().CustomMenu1();
+        QMenu* view = Running().Strip().Menus().mnuMenu[MainMenus::ViewMenu];
+        QAction* item = Running().Strip().Menus().mnuVisualizzaFinestre;
+        bool clicked = false;
+        QTimer chooser;
+        chooser.setInterval(50);
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            if (clicked || QApplication::activePopupWidget() != view || !view->windowHandle()
+                || !view->windowHandle()->isExposed())
+                return;
+            clicked = true;
+            ClickOn(view, view->actionGeometry(item).center());
+        });
+        chooser.start();
+        ClickOn(&bar,
+                QPoint(bar.ButtonLeft(MainMenus::ViewMenu) + CustomMenu::ButtonWidth() / 2,
+                       CustomMenu::ButtonHeight() / 2));
+        chooser.stop();
+        EXPECT_TRUE(clicked) << "the menu never showed";
+    }
+};
+
+TEST_F(LayoutSwitchOnX, EachSwitchByTheMenuShowsTheNewLayoutWithTheMenuGone)
+{
+    const QString project = SavedProject();
+    ConfirmTheCrossoverDesignWithOk();
+    StartProgram({project});
+    PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F3); // the View menu comes with a design
+    QWidget& main = Running().MainWindow();
+    main.move(0, 0);
+    Settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kWaitMs))
+        << "the screen differs before any switch";
+
+    for (int use = 1; use <= 6; ++use) {
+        const bool separate = use % 2 == 1;
+        ChooseTheLayoutItem();
+        EXPECT_EQ(Running().Strip().Menus().mnuVisualizzaFinestre->isChecked(), separate) << "use " << use;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "use " << use;
+        static_cast<void>(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kWaitMs));
+        EXPECT_EQ(PixelsUnlikeAFreshDrawing(main), 0) << "use " << use << (separate ? ", separate" : ", column");
+    }
+}
+
+} // namespace
