@@ -99,8 +99,9 @@ bool ControlBeside(const QWidget& box, int left, int right)
 }
 
 // A box or list grows by what its widest text lacks: to the right, unless another control stands
-// there or the holder ends, then to the left. It keeps that width as its least, so that the
-// window's own placing cannot take the room again.
+// there, then to the left; and never past its holder's edge, where it grows to the left as far as
+// it must. It keeps that width as its least, so that the window's own placing cannot take the room
+// again.
 void GrowToFit(QWidget& box, int lacking)
 {
     if (lacking <= 0)
@@ -110,9 +111,11 @@ void GrowToFit(QWidget& box, int lacking)
     const QWidget* parent = box.parentWidget();
     if (parent && !box.isWindow()) {
         const int right = box.x() + box.width();
-        const bool holderEnds = right <= parent->width() && right + lacking > parent->width();
-        if (holderEnds || ControlBeside(box, right, right + lacking))
-            box.move(std::max(0, box.x() - lacking), box.y());
+        int left = box.x();
+        if (ControlBeside(box, right, right + lacking))
+            left -= lacking;
+        left = std::min(left, parent->width() - width);
+        box.move(std::max(0, left), box.y());
     }
     box.resize(width, box.height());
 }
@@ -178,6 +181,11 @@ void FitLabel(QLabel& label)
     }
     const int cut = label.width() - RoomBeforeNextControl(label);
     ShrinkFontToFit(label, [&](const QFont& font) { return Advance(font, text) <= LabelRoom(label, font) - cut; });
+    // A caption sized to a smaller font that gets a larger one back grows to its height.
+    const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+    const int height = label.fontMetrics().height() * lines + label.height() - label.contentsRect().height();
+    if (label.height() < height)
+        label.resize(label.width(), height);
 }
 
 void FitButton(QAbstractButton& button)
@@ -261,6 +269,53 @@ bool IsBox(const QWidget& w)
         || qobject_cast<const QHeaderView*>(&w) || (label && IsReadOut(*label));
 }
 
+namespace {
+
+// The window a control is seen in: its own window, or the child window of the main window it is in.
+const QWidget* SeenIn(const QWidget& control)
+{
+    const QWidget* w = &control;
+    while (!w->isWindow() && !qobject_cast<const QMdiSubWindow*>(w) && w->parentWidget())
+        w = w->parentWidget();
+    return w;
+}
+
+// Captions that had to take a smaller font take one size, the smallest among them, in each window
+// they are seen in: unequal small fonts side by side read as a fault.
+void ShrinkTogether(const QList<QWidget*>& controls)
+{
+    std::vector<std::pair<const QWidget*, double>> smallest;
+    std::vector<QWidget*> shrunk;
+    for (QWidget* w : controls) {
+        const QVariant fitted = w->property(kFittedPointSize);
+        const QVariant design = w->property(kDesignPointSize);
+        if (IsBox(*w) || !fitted.isValid() || !design.isValid() || fitted.toDouble() >= design.toDouble() - 0.01)
+            continue;
+        shrunk.push_back(w);
+        const QWidget* window = SeenIn(*w);
+        const auto at = std::find_if(smallest.begin(), smallest.end(),
+                                     [&](const auto& s) { return s.first == window; });
+        if (at == smallest.end())
+            smallest.emplace_back(window, fitted.toDouble());
+        else
+            at->second = std::min(at->second, fitted.toDouble());
+    }
+    for (QWidget* w : shrunk) {
+        const QWidget* window = SeenIn(*w);
+        const double size = std::find_if(smallest.begin(), smallest.end(), [&](const auto& s) {
+                                return s.first == window;
+                            })->second;
+        if (std::abs(w->font().pointSizeF() - size) > 0.01) {
+            QFont font = w->font();
+            font.setPointSizeF(size);
+            w->setFont(font);
+        }
+        w->setProperty(kFittedPointSize, size);
+    }
+}
+
+} // namespace
+
 void FitTexts(QWidget& window)
 {
     const QList<QWidget*> controls = window.findChildren<QWidget*>();
@@ -268,6 +323,11 @@ void FitTexts(QWidget& window)
         for (QWidget* w : controls)
             if ((!w->isWindow() || w == &window) && IsBox(*w) == boxes)
                 FitControl(*w);
+    QList<QWidget*> own;
+    for (QWidget* w : controls)
+        if (!w->isWindow())
+            own.push_back(w);
+    ShrinkTogether(own);
 }
 
 void FitAllWindows()

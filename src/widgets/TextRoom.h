@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 class QAbstractButton;
@@ -37,3 +38,8 @@ QString BoxWidest(const QWidget& box, const QString& shown);
 QString LineEditWidest(const QLineEdit& box);
 QString ComboWidest(const QComboBox& combo);
 QString HeaderText(const QHeaderView& header, int section);
+
+// Where the control's text stands, in its own coordinates; empty for a control without one.
+QRect TextRect(const QWidget& w);
+// The text the control shows (a list its current entry).
+QString TextOf(const QWidget& w);
