@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <typeinfo>
 
 namespace {
 
@@ -60,22 +61,30 @@ bool IsTextControl(const QWidget& w)
         || qobject_cast<const QGroupBox*>(&w);
 }
 
-// A left-aligned caption ends where the next control on its line begins.
+// A left-aligned caption ends where the next text control on its line begins; a right-aligned one
+// begins where anything drawn on its line before it ends (a wire of a schematic, a picture).
 int RoomBeforeNextControl(const QLabel& label)
 {
     int room = label.width();
     const QWidget* parent = label.parentWidget();
-    if (!parent || !(label.alignment() & Qt::AlignLeft) || label.wordWrap())
+    const bool left = label.alignment() & Qt::AlignLeft;
+    const bool right = label.alignment() & Qt::AlignRight;
+    if (!parent || !(left || right) || label.wordWrap())
         return room;
     const QRect own = label.geometry();
     for (const QObject* object : parent->children()) {
         const auto* sibling = qobject_cast<const QWidget*>(object);
-        if (!sibling || sibling == &label || sibling->isHidden() || !IsTextControl(*sibling))
+        if (!sibling || sibling == &label || sibling->isHidden() || sibling->isWindow())
             continue;
         const QRect other = sibling->geometry();
         const bool sameLine = other.top() < own.bottom() && other.bottom() > own.top();
-        if (sameLine && other.left() > own.left() && other.left() < own.right())
+        if (!sameLine)
+            continue;
+        if (left && IsTextControl(*sibling) && other.left() > own.left() && other.left() < own.right())
             room = std::min(room, other.left() - own.left() - 2);
+        const bool drawn = typeid(*sibling) != typeid(QWidget) || sibling->autoFillBackground();
+        if (right && drawn && other.right() < own.right() && other.right() >= own.left())
+            room = std::min(room, own.right() - other.right() - 2);
     }
     return room;
 }
