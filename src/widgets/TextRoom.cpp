@@ -91,7 +91,12 @@ QString BoxWidest(const QWidget& box, const QString& shown)
 
 QString LineEditWidest(const QLineEdit& box) { return BoxWidest(box, box.text()); }
 
-bool IsReadOut(const QLabel& label) { return label.frameShape() != QFrame::NoFrame && !label.wordWrap(); }
+bool IsReadOut(const QLabel& label)
+{
+    // A framed caption with a word in it (a colour swatch) is a caption.
+    return label.frameShape() != QFrame::NoFrame && !label.wordWrap()
+        && (label.property(kWidestTextProperty).isValid() || label.text().isEmpty() || IsNumberText(label.text()));
+}
 
 int LabelRoom(const QLabel& label, const QFont& font)
 {

@@ -22,7 +22,8 @@ QString VisibleText(const QString& text);
 // The width of the widest line of the text.
 int Advance(const QFont& font, const QString& text);
 bool IsRichLabel(const QLabel& label);
-// A framed caption that shows a value: a box, not a caption.
+// A framed caption that shows a value (a number, or one whose widest value is declared): a box,
+// not a caption.
 bool IsReadOut(const QLabel& label);
 
 int LineEditRoom(const QLineEdit& box);
