@@ -122,14 +122,18 @@ void frmStampa::BuildControls()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdOpzioni, &QPushButton::clicked, this, [this] { cmdOpzioni_Click(); });
 
-    // Below the buttons: why OK cannot print.
+    // Below the buttons, in the buttons' column and on the panels' light ground, where its colour
+    // reads: why OK cannot print.
     lblNoPrinter = new QLabel(this);
     lblNoPrinter->setObjectName(QStringLiteral("lblNoPrinter"));
     lblNoPrinter->setFont(DialogFont(false));
     lblNoPrinter->setWordWrap(true);
     lblNoPrinter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblNoPrinter->setMargin(4);
+    lblNoPrinter->setAutoFillBackground(true);
+    SetPaletteColour(lblNoPrinter, QPalette::Window, PanelColour);
     SetPaletteColour(lblNoPrinter, QPalette::WindowText, SharedPictures::AccentColour());
-    PlaceInTwips(lblNoPrinter, ButtonLeft - 60, top, ButtonWidth + 120, DesignHeight - top - 120);
+    PlaceInTwips(lblNoPrinter, ButtonLeft, top, ButtonWidth, DesignHeight - top - 120);
 
     linAppColor = new QWidget(this);
     linAppColor->setAutoFillBackground(true);

@@ -88,6 +88,53 @@ ScaleGroupPlaces ScaleGroupPlace(int boxWidth, int fieldsRight, const TwipsRect&
     return places;
 }
 
+ListeningRowPlaces ListeningRowPlace(int boxWidth, const std::array<int, 6>& widths, int rowHeight,
+                                     const TwipsRect& caption, const TwipsRect& wide, const TwipsRect& fine)
+{
+    ListeningRowPlaces places;
+    const std::array<int, 6> lefts = ListeningRowLefts(widths);
+    for (std::size_t i = 0; i < lefts.size(); ++i)
+        places.row[i] = {lefts[i], 0};
+    if (lefts[5] + widths[5] > boxWidth) {
+        // The pairs flow: each after the one before it with the designed gap, or at the start of
+        // the next line when it would run past the edge.
+        int line = 0;
+        int right = 0; // of the last box on the line; 0 while the line is empty
+        for (std::size_t pair = 0; pair < 3; ++pair) {
+            const std::size_t label = 2 * pair;
+            const int gap = lefts[label] - (label == 0 ? 0 : lefts[label - 1] + widths[label - 1]);
+            const int width = lefts[label + 1] + widths[label + 1] - lefts[label];
+            int left = right == 0 ? lefts[0] : right + gap;
+            if (right != 0 && left + width > boxWidth) {
+                ++line;
+                left = lefts[0];
+            }
+            places.row[label] = {left, line};
+            places.row[label + 1] = {left + lefts[label + 1] - lefts[label], line};
+            right = left + width;
+        }
+    }
+    int line = places.row[5].line;
+    const int fieldsRight = places.row[5].left + widths[5] + 60;
+    ScaleGroupPlaces group = ScaleGroupPlace(boxWidth, fieldsRight, caption, wide, fine);
+    const bool followsOnFirstLine = line == 0 && group.caption.left == fieldsRight;
+    if (group.fine.left + group.fine.width > boxWidth) {
+        ++line;
+        group = ScaleGroupPlace(boxWidth, lefts[0], caption, wide, fine);
+    }
+    // On a line below the first the whole group moves down with its line; on the first line a
+    // group that follows the fields keeps the fine badge's top, as designed, unless it was lower.
+    const int down = line * rowHeight;
+    if (down > 0 || !followsOnFirstLine || group.fine.top >= rowHeight)
+        group.fine.top = kBadgeTop;
+    group.caption.top += down;
+    group.wide.top += down;
+    group.fine.top += down;
+    places.group = group;
+    places.lines = line + 1;
+    return places;
+}
+
 PolarBoxPlaces PolarBoxPlace(int boxWidth, int boxHeight, TwipsSize microphone, TwipsSize reference)
 {
     const auto side = [](int s) { return s < kPolarThreshold ? kPolarSmall : s; };

@@ -61,6 +61,26 @@ struct ScaleGroupPlaces
 ScaleGroupPlaces ScaleGroupPlace(int boxWidth, int fieldsRight, const TwipsRect& caption, const TwipsRect& wide,
                                  const TwipsRect& fine);
 
+// The listening-position row with the scale group after it, on as many lines as the box's width
+// needs. Where all of it fits on one line it stands as designed (ListeningRowLefts, ScaleGroupPlace).
+// Where it would run past the box's right edge, a caption with its box, or the whole scale group,
+// that does not fit on its line starts the next line, one row of boxes lower (the group
+// right-aligned there when it fits), and the graphs start under the last line.
+struct RowItemPlace
+{
+    int left = 0;
+    int line = 0;
+    bool operator==(const RowItemPlace&) const = default;
+};
+struct ListeningRowPlaces
+{
+    std::array<RowItemPlace, 6> row; // label, box, label, box, label, box
+    ScaleGroupPlaces group;          // tops on the group's line
+    int lines = 1;
+};
+ListeningRowPlaces ListeningRowPlace(int boxWidth, const std::array<int, 6>& widths, int rowHeight,
+                                     const TwipsRect& caption, const TwipsRect& wide, const TwipsRect& fine);
+
 // The polar box: the graph over the whole box (a side below 3000 taken as 2000), the reference
 // frame at the bottom right and the microphone frame above it, with 60-twip margins.
 struct PolarBoxPlaces

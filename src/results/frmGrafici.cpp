@@ -27,6 +27,7 @@
 #include "widgets/ImageControl.h"
 #include "widgets/KeyPreview.h"
 #include "widgets/QtColour.h"
+#include "widgets/ReachCheck.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
@@ -222,6 +223,7 @@ void frmGrafici::BuildControls()
     const std::array<int, 3> tabLefts{135, 1800, 3465};
     for (std::size_t i = 0; i < imgTab.size(); ++i) {
         imgTab[i] = new ImageControl(this);
+        imgTab[i]->setProperty(kOverlapsNeighboursProperty, true); // neighbouring tabs overlap by 240
         Place(imgTab[i], {tabLefts[i], 480, 1905, 375});
         lblTab[i] = new QLabel(this);
         Place(lblTab[i], {tabLefts[i] + 165, 555, 1575, 240});
@@ -789,22 +791,18 @@ void frmGrafici::imgTab_Click(int index)
         if (index == 1)
             m_s.graphMenu.ShowPolarGraphEntries();
     }
-    lblTab[0]->raise();
-    lblTab[1]->raise();
+    // Every caption in front: the third one begins under the second tab's picture.
+    for (QLabel* caption : lblTab)
+        caption->raise();
     for (QCheckBox* box : {chkFlagFiltro, chkFlagRisposta, chkFlagImpedenza, chkFlagPavimento})
         box->raise();
 }
 
 void frmGrafici::SistemaTextBoxGrafico()
 {
-    const std::array<QWidget*, 6> row{lblDistanza[0],          txtDistanza_mic[0],      lblAngoloVerticale,
-                                      txtAngolo_Verticale_mic, lblAngoloOrizzontale[0], txtAngolo_Orizzontale_mic[0]};
-    std::array<int, 6> widths{};
-    for (std::size_t i = 0; i < row.size(); ++i)
-        widths[i] = WidthTwips(row[i]);
-    const std::array<int, 6> lefts = ListeningRowLefts(widths);
-    for (std::size_t i = 0; i < row.size(); ++i)
-        MoveLeft(row[i], lefts[i]);
+    // The scale group follows the row and the graphs stand under it: all of them take the new
+    // widths at once.
+    LayOutResponseBox();
 }
 
 void frmGrafici::resizeEvent(QResizeEvent* event)
@@ -966,13 +964,21 @@ void frmGrafici::CalcolaPolarePendente()
 void frmGrafici::LayOutResponseBox()
 {
     const int boxHeight = HeightTwips(txtDistanza_mic[0]);
-    const TwipsRect graph = ResponseGraphPlace(WidthTwips(picGraph1), HeightTwips(picGraph1), boxHeight);
-    const int fieldsRight = Twips(txtAngolo_Orizzontale_mic[0]).left + WidthTwips(txtAngolo_Orizzontale_mic[0]) + 60;
-    const ScaleGroupPlaces group = ScaleGroupPlace(WidthTwips(picGraph1), fieldsRight, Twips(lblScala), Twips(lbl50dB),
-                                                   Twips(lbl5dB));
-    Place(lblScala, group.caption);
-    Place(lbl50dB, group.wide);
-    Place(lbl5dB, group.fine);
+    const std::array<QWidget*, 6> row{lblDistanza[0],          txtDistanza_mic[0],      lblAngoloVerticale,
+                                      txtAngolo_Verticale_mic, lblAngoloOrizzontale[0], txtAngolo_Orizzontale_mic[0]};
+    std::array<int, 6> widths{};
+    for (std::size_t i = 0; i < row.size(); ++i)
+        widths[i] = WidthTwips(row[i]);
+    const ListeningRowPlaces places = ListeningRowPlace(WidthTwips(picGraph1), widths, boxHeight, Twips(lblScala),
+                                                        Twips(lbl50dB), Twips(lbl5dB));
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const int top = (i % 2 == 0 ? kRowLabelTop : kRowTop) + places.row[i].line * boxHeight;
+        row[i]->move(kTwips.RoundToPixelsX(places.row[i].left), kTwips.RoundToPixelsY(top));
+    }
+    Place(lblScala, places.group.caption);
+    Place(lbl50dB, places.group.wide);
+    Place(lbl5dB, places.group.fine);
+    const TwipsRect graph = ResponseGraphPlace(WidthTwips(picGraph1), HeightTwips(picGraph1), places.lines * boxHeight);
     // Only the graph on show takes the new place: a graph sized while hidden would trace its whole
     // history at that size for nothing. The other one takes the place when it is shown.
     const bool fineShown = lbl50dB->isEnabled();

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 const TwipsScale kTwips{};
@@ -220,9 +222,11 @@ void MenuStripPanel::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), 
 void MenuStripPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_bar->setGeometry(0, 0, width(), m_bar->height());
+    // The web link first: the plate and the flags are placed up to it.
     m_webLink->move(width() - m_webLink->width() - kTwips.RoundToPixelsX(kGapTwips),
                     (m_bar->height() - m_webLink->height()) / 2);
+    m_bar->setGeometry(0, 0, width(), m_bar->height());
+    PlaceNamePlateAndFlags();
 }
 
 void MenuStripPanel::SetViewMenuEnabled(bool enabled) { m_menus->SetViewMenuEnabled(enabled); }
@@ -247,10 +251,23 @@ void MenuStripPanel::SetHelpEnabled(bool enabled) { m_menus->SetHelpEnabled(enab
 void MenuStripPanel::PlaceNamePlateAndFlags()
 {
     const int barHeight = m_bar->height();
+    const int gap = kTwips.RoundToPixelsX(kGapTwips);
     const int plateLeft = kTwips.RoundToPixelsX(m_bar->ControlLeftOrigin() + kGapTwips);
+    // The flags are the only way to the other language: in a strip too narrow for the plate at its
+    // designed width the plate narrows, its title showing its beginning, so that the flags stay
+    // whole before the web link.
+    const int flagsWidth = gap + m_flags[0]->width() + gap + m_flags[1]->width() + gap;
+    const int plateWidth = std::clamp(m_webLink->x() - flagsWidth - plateLeft, 0,
+                                      kTwips.RoundToPixelsX(kPlateWidthTwips));
+    const int nameMargin = kTwips.RoundToPixelsX(kPlateWidthTwips - kNameWidthTwips);
+    m_plate->resize(plateWidth, m_plate->height());
+    m_plate->setVisible(plateWidth > nameMargin);
+    m_name->resize(std::max(0, plateWidth - nameMargin), m_name->height());
+    m_name->setVisible(m_plate->isVisible());
+    m_name->setText(m_name->fontMetrics().elidedText(m_title, Qt::ElideRight, m_name->width()));
     m_plate->move(plateLeft, (barHeight - m_plate->height()) / 2);
     m_name->move(plateLeft + (m_plate->width() - m_name->width()) / 2, (barHeight - m_name->height()) / 2);
-    const int flag0 = plateLeft + m_plate->width() + kTwips.RoundToPixelsX(kGapTwips);
+    const int flag0 = plateLeft + m_plate->width() + gap;
     m_flags[0]->move(flag0, (barHeight - m_flags[0]->height()) / 2);
     m_flags[1]->move(flag0 + m_flags[0]->width() + kTwips.RoundToPixelsX(kGapTwips),
                      (barHeight - m_flags[1]->height()) / 2);
@@ -266,9 +283,13 @@ void MenuStripPanel::SetLanguageFlags(int shownLanguage)
     m_flags[static_cast<std::size_t>(1 - shownLanguage)]->setEnabled(true);
 }
 
-void MenuStripPanel::SetText(const QString& title) { m_name->setText(title); }
+void MenuStripPanel::SetText(const QString& title)
+{
+    m_title = title;
+    m_name->setText(m_name->fontMetrics().elidedText(m_title, Qt::ElideRight, m_name->width()));
+}
 
-QString MenuStripPanel::ProjectName() const { return m_name->text(); }
+QString MenuStripPanel::ProjectName() const { return m_title; }
 
 void MenuStripPanel::imgWebLink_Click()
 {

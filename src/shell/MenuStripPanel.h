@@ -104,6 +104,7 @@ private:
     CustomMenu* m_bar;
     QLabel* m_plate;
     QLabel* m_name;
+    QString m_title; // the project's title, which the plate may show cut short
     std::array<StripPicture*, 2> m_flags{};
     StripPicture* m_webLink;
     // The pressed look shared by the flags and the web link.

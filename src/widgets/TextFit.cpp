@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <typeinfo>
 
 namespace {
 
@@ -60,22 +61,30 @@ bool IsTextControl(const QWidget& w)
         || qobject_cast<const QGroupBox*>(&w);
 }
 
-// A left-aligned caption ends where the next control on its line begins.
+// A left-aligned caption ends where the next text control on its line begins; a right-aligned one
+// begins where anything drawn on its line before it ends (a wire of a schematic, a picture).
 int RoomBeforeNextControl(const QLabel& label)
 {
     int room = label.width();
     const QWidget* parent = label.parentWidget();
-    if (!parent || !(label.alignment() & Qt::AlignLeft) || label.wordWrap())
+    const bool left = label.alignment() & Qt::AlignLeft;
+    const bool right = label.alignment() & Qt::AlignRight;
+    if (!parent || !(left || right) || label.wordWrap())
         return room;
     const QRect own = label.geometry();
     for (const QObject* object : parent->children()) {
         const auto* sibling = qobject_cast<const QWidget*>(object);
-        if (!sibling || sibling == &label || sibling->isHidden() || !IsTextControl(*sibling))
+        if (!sibling || sibling == &label || sibling->isHidden() || sibling->isWindow())
             continue;
         const QRect other = sibling->geometry();
         const bool sameLine = other.top() < own.bottom() && other.bottom() > own.top();
-        if (sameLine && other.left() > own.left() && other.left() < own.right())
+        if (!sameLine)
+            continue;
+        if (left && IsTextControl(*sibling) && other.left() > own.left() && other.left() < own.right())
             room = std::min(room, other.left() - own.left() - 2);
+        const bool drawn = typeid(*sibling) != typeid(QWidget) || sibling->autoFillBackground();
+        if (right && drawn && other.right() < own.right() && other.right() >= own.left())
+            room = std::min(room, own.right() - other.right() - 2);
     }
     return room;
 }
@@ -99,8 +108,9 @@ bool ControlBeside(const QWidget& box, int left, int right)
 }
 
 // A box or list grows by what its widest text lacks: to the right, unless another control stands
-// there or the holder ends, then to the left. It keeps that width as its least, so that the
-// window's own placing cannot take the room again.
+// there, then to the left; and never past its holder's edge, where it grows to the left as far as
+// it must. It keeps that width as its least, so that the window's own placing cannot take the room
+// again.
 void GrowToFit(QWidget& box, int lacking)
 {
     if (lacking <= 0)
@@ -110,9 +120,11 @@ void GrowToFit(QWidget& box, int lacking)
     const QWidget* parent = box.parentWidget();
     if (parent && !box.isWindow()) {
         const int right = box.x() + box.width();
-        const bool holderEnds = right <= parent->width() && right + lacking > parent->width();
-        if (holderEnds || ControlBeside(box, right, right + lacking))
-            box.move(std::max(0, box.x() - lacking), box.y());
+        int left = box.x();
+        if (ControlBeside(box, right, right + lacking))
+            left -= lacking;
+        left = std::min(left, parent->width() - width);
+        box.move(std::max(0, left), box.y());
     }
     box.resize(width, box.height());
 }
@@ -178,6 +190,11 @@ void FitLabel(QLabel& label)
     }
     const int cut = label.width() - RoomBeforeNextControl(label);
     ShrinkFontToFit(label, [&](const QFont& font) { return Advance(font, text) <= LabelRoom(label, font) - cut; });
+    // A caption sized to a smaller font that gets a larger one back grows to its height.
+    const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+    const int height = label.fontMetrics().height() * lines + label.height() - label.contentsRect().height();
+    if (label.height() < height)
+        label.resize(label.width(), height);
 }
 
 void FitButton(QAbstractButton& button)
@@ -261,6 +278,53 @@ bool IsBox(const QWidget& w)
         || qobject_cast<const QHeaderView*>(&w) || (label && IsReadOut(*label));
 }
 
+namespace {
+
+// The window a control is seen in: its own window, or the child window of the main window it is in.
+const QWidget* SeenIn(const QWidget& control)
+{
+    const QWidget* w = &control;
+    while (!w->isWindow() && !qobject_cast<const QMdiSubWindow*>(w) && w->parentWidget())
+        w = w->parentWidget();
+    return w;
+}
+
+// Captions that had to take a smaller font take one size, the smallest among them, in each window
+// they are seen in: unequal small fonts side by side read as a fault.
+void ShrinkTogether(const QList<QWidget*>& controls)
+{
+    std::vector<std::pair<const QWidget*, double>> smallest;
+    std::vector<QWidget*> shrunk;
+    for (QWidget* w : controls) {
+        const QVariant fitted = w->property(kFittedPointSize);
+        const QVariant design = w->property(kDesignPointSize);
+        if (IsBox(*w) || !fitted.isValid() || !design.isValid() || fitted.toDouble() >= design.toDouble() - 0.01)
+            continue;
+        shrunk.push_back(w);
+        const QWidget* window = SeenIn(*w);
+        const auto at = std::find_if(smallest.begin(), smallest.end(),
+                                     [&](const auto& s) { return s.first == window; });
+        if (at == smallest.end())
+            smallest.emplace_back(window, fitted.toDouble());
+        else
+            at->second = std::min(at->second, fitted.toDouble());
+    }
+    for (QWidget* w : shrunk) {
+        const QWidget* window = SeenIn(*w);
+        const double size = std::find_if(smallest.begin(), smallest.end(), [&](const auto& s) {
+                                return s.first == window;
+                            })->second;
+        if (std::abs(w->font().pointSizeF() - size) > 0.01) {
+            QFont font = w->font();
+            font.setPointSizeF(size);
+            w->setFont(font);
+        }
+        w->setProperty(kFittedPointSize, size);
+    }
+}
+
+} // namespace
+
 void FitTexts(QWidget& window)
 {
     const QList<QWidget*> controls = window.findChildren<QWidget*>();
@@ -268,6 +332,11 @@ void FitTexts(QWidget& window)
         for (QWidget* w : controls)
             if ((!w->isWindow() || w == &window) && IsBox(*w) == boxes)
                 FitControl(*w);
+    QList<QWidget*> own;
+    for (QWidget* w : controls)
+        if (!w->isWindow())
+            own.push_back(w);
+    ShrinkTogether(own);
 }
 
 void FitAllWindows()

@@ -53,35 +53,6 @@ QRect Shown(const QWidget& control, const QRect& local, const QWidget& window)
     return shown & window.rect();
 }
 
-// Where the control's text stands, in its own coordinates; empty for a control without one.
-QRect TextRect(const QWidget& w)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
-        if (label->text().isEmpty() || !label->pixmap().isNull())
-            return {};
-        if (label->wordWrap() || IsRichLabel(*label))
-            return label->contentsRect();
-        return label->style()->itemTextRect(label->fontMetrics(), label->contentsRect(), label->alignment(), true,
-                                            VisibleText(label->text()));
-    }
-    if (const auto* group = qobject_cast<const QGroupBox*>(&w)) {
-        if (group->title().isEmpty())
-            return {};
-        return {kGroupTitleMargin, 0, Advance(group->font(), VisibleText(group->title())),
-                group->fontMetrics().height()};
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
-        if (button->text().isEmpty())
-            return {};
-        if (qobject_cast<const QPushButton*>(button))
-            return button->rect();
-        return {0, 0, std::min(button->width(), button->sizeHint().width()), button->height()};
-    }
-    if (qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QComboBox*>(&w))
-        return w.rect();
-    return {};
-}
-
 void AddFault(std::vector<TextFitFault>& faults, const QWidget& window, const QWidget& w, const QString& text,
               const QString& problem)
 {
@@ -189,21 +160,6 @@ bool Contains(const QWidget& holder, const QWidget& w)
         if (p == &holder)
             return true;
     return false;
-}
-
-QString TextOf(const QWidget& w)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(&w))
-        return label->text();
-    if (const auto* box = qobject_cast<const QLineEdit*>(&w))
-        return box->text();
-    if (const auto* combo = qobject_cast<const QComboBox*>(&w))
-        return combo->currentText();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&w))
-        return button->text();
-    if (const auto* group = qobject_cast<const QGroupBox*>(&w))
-        return group->title();
-    return {};
 }
 
 } // namespace

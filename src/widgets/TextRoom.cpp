@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -90,7 +91,12 @@ QString BoxWidest(const QWidget& box, const QString& shown)
 
 QString LineEditWidest(const QLineEdit& box) { return BoxWidest(box, box.text()); }
 
-bool IsReadOut(const QLabel& label) { return label.frameShape() != QFrame::NoFrame && !label.wordWrap(); }
+bool IsReadOut(const QLabel& label)
+{
+    // A framed caption with a word in it (a colour swatch) is a caption.
+    return label.frameShape() != QFrame::NoFrame && !label.wordWrap()
+        && (label.property(kWidestTextProperty).isValid() || label.text().isEmpty() || IsNumberText(label.text()));
+}
 
 int LabelRoom(const QLabel& label, const QFont& font)
 {
@@ -149,4 +155,47 @@ QString HeaderText(const QHeaderView& header, int section)
 {
     return header.model() ? header.model()->headerData(section, header.orientation(), Qt::DisplayRole).toString()
                           : QString();
+}
+
+QRect TextRect(const QWidget& w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return {};
+        if (label->wordWrap() || IsRichLabel(*label))
+            return label->contentsRect();
+        return label->style()->itemTextRect(label->fontMetrics(), label->contentsRect(), label->alignment(), true,
+                                            VisibleText(label->text()));
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(&w)) {
+        if (group->title().isEmpty())
+            return {};
+        return {kGroupTitleMargin, 0, Advance(group->font(), VisibleText(group->title())),
+                group->fontMetrics().height()};
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        if (button->text().isEmpty())
+            return {};
+        if (qobject_cast<const QPushButton*>(button))
+            return button->rect();
+        return {0, 0, std::min(button->width(), button->sizeHint().width()), button->height()};
+    }
+    if (qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QComboBox*>(&w))
+        return w.rect();
+    return {};
+}
+
+QString TextOf(const QWidget& w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&w))
+        return label->text();
+    if (const auto* box = qobject_cast<const QLineEdit*>(&w))
+        return box->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&w))
+        return combo->currentText();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w))
+        return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&w))
+        return group->title();
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 class QAbstractButton;
@@ -21,7 +22,8 @@ QString VisibleText(const QString& text);
 // The width of the widest line of the text.
 int Advance(const QFont& font, const QString& text);
 bool IsRichLabel(const QLabel& label);
-// A framed caption that shows a value: a box, not a caption.
+// A framed caption that shows a value (a number, or one whose widest value is declared): a box,
+// not a caption.
 bool IsReadOut(const QLabel& label);
 
 int LineEditRoom(const QLineEdit& box);
@@ -37,3 +39,8 @@ QString BoxWidest(const QWidget& box, const QString& shown);
 QString LineEditWidest(const QLineEdit& box);
 QString ComboWidest(const QComboBox& combo);
 QString HeaderText(const QHeaderView& header, int section);
+
+// Where the control's text stands, in its own coordinates; empty for a control without one.
+QRect TextRect(const QWidget& w);
+// The text the control shows (a list its current entry).
+QString TextOf(const QWidget& w);

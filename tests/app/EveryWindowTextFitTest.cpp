@@ -1,12 +1,15 @@
 #include "ProgramRoot.h"
 #include "editors/crossover/ModificaAltoparlante.h"
 #include "editors/crossover/frmFiltro.h"
+#include "engine/EnvironmentIndex.h"
 #include "files/TarvoProjectFile.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/GraphTitles.h"
+#include "results/SeparateGraphWindows.h"
 #include "results/frmGrafici.h"
 #include "shell/MainMenus.h"
+#include "widgets/ReachCheck.h"
 #include "widgets/TextFit.h"
 
 #include <QDialog>
@@ -17,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 
+#include <array>
 #include <iostream>
 #include <map>
 
@@ -24,8 +28,9 @@ namespace {
 
 // Walks every window and dialog of the real program with a project open, in English, in Italian
 // and in English again, and lists every control whose text at its widest value does not show
-// whole or covers another text of its window. With TARVO_TEXT_FIT_SHOTS naming a folder, each
-// window checked is saved there as a picture too.
+// whole or covers another text of its window, and every control the user cannot fully see or
+// reach (cut at an edge, covered, or with no spot a click reaches). With TARVO_TEXT_FIT_SHOTS
+// naming a folder, each window checked is saved there as a picture too.
 class EveryWindow : public ProgramRoot
 {
 protected:
@@ -34,11 +39,15 @@ protected:
         QApplication::processEvents();
         for (const TextFitFault& fault : FindTextFitFaults(window))
             m_faults[m_language].push_back(name + QStringLiteral(" / ") + Describe(fault));
+        for (const TextFitFault& fault : FindReachFaults(window))
+            m_faults[m_language].push_back(name + QStringLiteral(" / ") + Describe(fault));
         if (const QString shots = qEnvironmentVariable("TARVO_TEXT_FIT_SHOTS"); !shots.isEmpty()) {
             // A window of its own as the screen shows it (translucency and all); a child window drawn.
             const QPixmap picture = window.isWindow() && window.screen() ? window.screen()->grabWindow(window.winId())
                                                                          : window.grab();
-            picture.save(QDir(shots).filePath(m_language + QLatin1Char('-') + name + QStringLiteral(".png")));
+            picture.save(QDir(shots).filePath(m_language + QLatin1Char('-')
+                                              + QString(name).replace(QLatin1Char('/'), QLatin1Char('-'))
+                                              + QStringLiteral(".png")));
         }
     }
 
@@ -120,9 +129,61 @@ protected:
         program.Commands().mnuVisualizzaFinestre_Click();
         QApplication::processEvents();
         results = program.ResultsWindow().FinestraRisultati();
-        results->imgTab_Click(2);
+        results->imgTab_Click(1); // the polar graph's tab, with the filter windows in a column
         Check(*results, QStringLiteral("results-window-polar-tab"));
         results->imgTab_Click(0);
+    }
+
+    // The main window and the windows it holds, each tab of the results window, and the response
+    // tab again with the fine scale on show.
+    void CheckMainWindows(Program& program, const QString& at)
+    {
+        Check(program.MainWindow(), at + QStringLiteral("/main-window"));
+        for (int way = 0; way < WayCount; ++way)
+            if (frmFiltro* filter = program.FilterWindows().FinestraFiltro(way))
+                Check(*filter, at + QStringLiteral("/filter-window-%1").arg(way));
+        frmGrafici* results = program.ResultsWindow().FinestraRisultati();
+        for (int tab = 0; tab < 3; ++tab) {
+            if (results->imgTab[static_cast<std::size_t>(tab)]->isHidden())
+                continue;
+            results->imgTab_Click(tab);
+            Check(*results, at + QStringLiteral("/results-window-tab-%1").arg(tab));
+        }
+        results->imgTab_Click(0);
+        results->lbl5dB_Click();
+        Check(*results, at + QStringLiteral("/results-window-fine-scale"));
+        results->lbl50dB_Click();
+        SeparateGraphWindows& windows = program.ResultsWindow().SeparateWindows();
+        if (windows.Polar())
+            Check(*windows.Polar(), at + QStringLiteral("/separate-polar-window"));
+        if (windows.Impedance())
+            Check(*windows.Impedance(), at + QStringLiteral("/separate-impedance-window"));
+    }
+
+    // At the sizes people's screens give, in each layout mode (the column at the left turns into
+    // the small-screen layout below 600 pixels high).
+    void CheckEverySizeAndLayout(Program& program)
+    {
+        const std::array<QSize, 4> sizes{QSize(1280, 800), QSize(1024, 768), QSize(1000, 560), QSize(900, 700)};
+        QAction* separate = program.Strip().Menus().mnuVisualizzaFinestre;
+        for (const int mode : {ModoFiltriASinistra, ModoFiltriInFondo, ModoFinestreSeparate}) {
+            if (mode == ModoFinestreSeparate) {
+                separate->setChecked(true);
+                program.Commands().mnuVisualizzaFinestre_Click();
+            } else {
+                program.Core().State.Environment(EnvLayout) = Variant::Integer32(mode);
+            }
+            for (const QSize& size : sizes) {
+                program.MainWindow().resize(size);
+                QApplication::processEvents();
+                CheckMainWindows(program,
+                                 QStringLiteral("mode-%1-at-%2x%3").arg(mode).arg(size.width()).arg(size.height()));
+            }
+        }
+        separate->setChecked(false);
+        program.Commands().mnuVisualizzaFinestre_Click();
+        program.MainWindow().resize(1280, 800);
+        QApplication::processEvents();
     }
 
     void SwitchLanguage(Program& program, int flag, const QString& language)
@@ -137,7 +198,8 @@ protected:
         const std::vector<QString>& faults = m_faults[language];
         for (const QString& fault : faults)
             ADD_FAILURE() << language.toStdString() << ": " << fault.toStdString();
-        std::cout << language.toStdString() << ": " << faults.size() << " texts that do not fit\n";
+        std::cout << language.toStdString() << ": " << faults.size()
+                  << " texts that do not fit or controls out of reach\n";
         return faults.size();
     }
 
@@ -163,6 +225,25 @@ TEST_F(EveryWindow, ShowsEveryTextWholeInBothLanguages)
 
     // A caption made smaller for a longer translation gets its English size back.
     EXPECT_EQ(filter.lblAggiorna->font().pointSizeF(), refreshSize);
+
+    EXPECT_EQ(Report(QStringLiteral("english")), 0U);
+    EXPECT_EQ(Report(QStringLiteral("italian")), 0U);
+    EXPECT_EQ(Report(QStringLiteral("english-again")), 0U);
+    EXPECT_EQ(m_boxesShown, 0);
+}
+
+TEST_F(EveryWindow, KeepsEveryControlWithinReachAtEverySizeAndLayoutInBothLanguages)
+{
+    Program program(m_setup, m_window);
+    program.Start();
+    program.MainWindow().resize(1280, 800);
+    RunWizardConfirmingEveryStep(program, m_boxCloser);
+    program.Core().State.Environment(EnvLayout) = Variant::Integer32(ModoFiltriASinistra);
+    CheckEverySizeAndLayout(program);
+    SwitchLanguage(program, 1, QStringLiteral("italian"));
+    CheckEverySizeAndLayout(program);
+    SwitchLanguage(program, 0, QStringLiteral("english-again"));
+    CheckEverySizeAndLayout(program);
 
     EXPECT_EQ(Report(QStringLiteral("english")), 0U);
     EXPECT_EQ(Report(QStringLiteral("italian")), 0U);

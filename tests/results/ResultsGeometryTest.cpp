@@ -88,4 +88,34 @@ TEST(ResultsGeometry, ScaleGroupRightAlignedWhenItFitsElseAfterTheFields)
     EXPECT_EQ(follow.fine, (TwipsRect{8426, 99, 500, 230})); // its top stays
 }
 
+// The row and the scale group stand on one line where they fit; where they do not, a caption with
+// its box, or the whole group, starts the next line one row lower, and the graphs start under it.
+TEST(ResultsGeometry, ListeningRowAndScaleGroupWrapWhereTheBoxIsTooNarrow)
+{
+    const std::array<int, 6> widths{2000, 400, 1500, 400, 1700, 400}; // one line: 60 ... 7000
+    const TwipsRect caption{0, 0, 600, 195};
+    const TwipsRect badge{0, 28, 500, 230};
+    struct Case
+    {
+        int boxWidth;
+        std::array<RowItemPlace, 6> row;
+        TwipsRect fine;
+        int lines;
+    };
+    const std::array<RowItemPlace, 6> oneLine{{{60, 0}, {2090, 0}, {2610, 0}, {4140, 0}, {4870, 0}, {6600, 0}}};
+    const Case cases[] = {
+        {9000, oneLine, {8485, 28, 500, 230}, 1},       // all as designed, the group right-aligned
+        {7700, oneLine, {7185, 28 + 285, 500, 230}, 2}, // the group alone on the next line
+        {6000, {{{60, 0}, {2090, 0}, {2610, 0}, {4140, 0}, {60, 1}, {1790, 1}}}, {5485, 28 + 285, 500, 230}, 2},
+    };
+    for (const Case& c : cases) {
+        const ListeningRowPlaces p = ListeningRowPlace(c.boxWidth, widths, 285, caption, badge, badge);
+        EXPECT_EQ(p.row, c.row) << c.boxWidth;
+        EXPECT_EQ(p.group.fine, c.fine) << c.boxWidth;
+        EXPECT_EQ(p.group.wide.top, c.fine.top) << c.boxWidth;
+        EXPECT_LE(p.group.fine.left + p.group.fine.width, c.boxWidth) << c.boxWidth;
+        EXPECT_EQ(p.lines, c.lines) << c.boxWidth;
+    }
+}
+
 } // namespace

@@ -163,17 +163,18 @@ TEST_F(Interaction, TabsStackTheirImagesAndThePolarTabShowsItsMenuEntriesForGood
         return stack;
     };
     window->imgTab_Click(0);
-    // Tab 0 in front of the others; the first two labels always in front.
-    EXPECT_EQ(order(), (std::vector<int>{12, 22, 11, 10, 20, 21}));
+    // Tab 0 in front of the others; the labels always in front (the third one's caption would
+    // begin under the second tab's picture).
+    EXPECT_EQ(order(), (std::vector<int>{12, 11, 10, 20, 21, 22}));
     EXPECT_TRUE(window->picTabPanel[0]->isVisible());
     EXPECT_EQ(graphMenu.shown, 0);
     window->imgTab_Click(1);
-    EXPECT_EQ(order(), (std::vector<int>{12, 22, 10, 11, 20, 21}));
+    EXPECT_EQ(order(), (std::vector<int>{12, 10, 11, 20, 21, 22}));
     EXPECT_TRUE(window->picTabPanel[1]->isVisible());
     EXPECT_FALSE(window->picTabPanel[0]->isVisible());
     EXPECT_EQ(graphMenu.shown, 1);
     window->imgTab_Click(2);
-    EXPECT_EQ(order(), (std::vector<int>{11, 10, 12, 22, 20, 21}));
+    EXPECT_EQ(order(), (std::vector<int>{11, 10, 12, 20, 21, 22}));
     window->imgTab_Click(7); // only recorded, and the labels brought forward
     EXPECT_EQ(t.state.SchedaGraficoCorrente, 7);
     EXPECT_TRUE(window->picTabPanel[2]->isVisible());

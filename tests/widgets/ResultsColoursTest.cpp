@@ -1,6 +1,7 @@
 #include "widgets/ResultsColours.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,18 @@ TEST(ResultsColours, MarkingRecoloursAndTakesTheFocusOnlyWhenEnabled)
     EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_TRUE(field->hasFocus()); // the normal look leaves the focus alone
+}
+
+// With the fine scale shown the listening fields are disabled: typing into them does nothing, so
+// they must not look as they do when they take input.
+TEST(ResultsColours, ADisabledFieldInTheNormalLookIsGreyed)
+{
+    QLineEdit field(QStringLiteral("100"));
+    field.resize(60, 20);
+    EvidenziaCampo(&field, false);
+    const QImage enabled = field.grab().toImage();
+    field.setEnabled(false);
+    EXPECT_NE(field.grab().toImage(), enabled);
 }
 
 } // namespace

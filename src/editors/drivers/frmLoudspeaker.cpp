@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -363,6 +364,8 @@ void frmLoudspeaker::BuildGraphPanel()
     SelectAllOnFocus::Install(txtAngoloFuoriAsse);
     txtAngoloFuoriAsse->installEventFilter(this);
     connect(txtAngoloFuoriAsse, &QLineEdit::textChanged, this, &frmLoudspeaker::AngleChanged);
+    // A stepped angle shows two decimals, and one stepped below nought its sign, until the check.
+    SetWidestText(*txtAngoloFuoriAsse, QStringLiteral("-90.00"));
 
     BodeGraph1 = new BodeGraph(m_curves, m_s.texts, picGrafico);
     m_curves.SetBackColor(kGraphBack);
@@ -859,8 +862,10 @@ void frmLoudspeaker::GraphPanelLayout()
     const int innerHeight = TwipsY(picGrafico->height());
     QWidget* strip = lblCaptionGrafico->parentWidget();
     PlaceInTwips(strip, 0, 0, innerWidth, kCaptionHeight);
-    const int boxLeft = innerWidth - kAngleBoxWidth - kMargin;
-    PlaceInTwips(txtAngoloFuoriAsse, boxLeft, (kCaptionHeight - kAngleBoxHeight) / 2, kAngleBoxWidth, kAngleBoxHeight);
+    // The box keeps the width its widest angle needs; the caption before it moves aside.
+    const int boxWidth = std::max(kAngleBoxWidth, TwipsX(txtAngoloFuoriAsse->minimumWidth()));
+    const int boxLeft = innerWidth - boxWidth - kMargin;
+    PlaceInTwips(txtAngoloFuoriAsse, boxLeft, (kCaptionHeight - kAngleBoxHeight) / 2, boxWidth, kAngleBoxHeight);
     const int labelWidth = TwipsX(lblAngoloFuoriAsse->width());
     PlaceInTwips(lblAngoloFuoriAsse, boxLeft - labelWidth - 30, 0, labelWidth, kCaptionHeight);
     PlaceInTwips(lblCaptionGrafico, kMargin, 0, boxLeft - labelWidth - 30 - kMargin, kCaptionHeight);

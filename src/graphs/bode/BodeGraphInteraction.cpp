@@ -106,6 +106,7 @@ void BodeGraph::MoveCursor(int index)
     m_cursorLine->SetColour(ToQColor(m_store.CursorColor()));
     m_cursorLine->Place(twips.RoundToPixelsX(x), twips.RoundToPixelsY(m_store.GraphY1()),
                         twips.RoundToPixelsY(m_store.GraphY2()));
+    m_cursorLine->stackUnder(m_panel); // the read-out panel covers the plot, the line with it
     m_store.SetCursorX(index);
     m_panel->FrequencyBox().setText(FormatDecimals(static_cast<double>(m_store.Frequency(index)), 1)
                                     + QStringLiteral(" Hz"));

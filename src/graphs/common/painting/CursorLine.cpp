@@ -6,6 +6,7 @@
 
 CursorLine::CursorLine(QWidget* parent) : QWidget(parent)
 {
+    setObjectName(QStringLiteral("linCursor"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     hide();

@@ -1,5 +1,7 @@
 #include "graphs/common/painting/GraphCursorPanel.h"
 
+#include "widgets/ReachCheck.h"
+
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -14,6 +16,7 @@ GraphCursorPanel::GraphCursorPanel(QWidget* parent) : QWidget(parent), m_frequen
     m_frequencyBox->setPalette(palette);
     m_frequencyBox->setFrame(true);
     setMouseTracking(true); // the hand shows over the handle bar
+    setProperty(kPaintsTextsProperty, true);
     hide();
 }
 

@@ -1,0 +1,285 @@
+#include "widgets/ReachCheck.h"
+
+#include "widgets/TextRoom.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMetaMethod>
+
+#include <array>
+#include <typeinfo>
+
+namespace {
+
+constexpr int kTolerance = 1; // pixels along an edge that may be shared or cut
+
+QString Name(const QWidget& w)
+{
+    return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
+}
+
+QString Path(const QWidget& w, const QWidget& window)
+{
+    QString path = Name(w);
+    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
+        if (!p->objectName().isEmpty())
+            path = p->objectName() + QLatin1Char('/') + path;
+    return path;
+}
+
+bool Contains(const QWidget& holder, const QWidget& w)
+{
+    for (const QWidget* p = &w; p; p = p->parentWidget())
+        if (p == &holder)
+            return true;
+    return false;
+}
+
+// Controls whose insides are their own drawing (a list's rows, a combo's parts, a child window of
+// the main window, which is checked by itself) are not looked into.
+bool LooksInto(const QWidget& w, const QWidget& window)
+{
+    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p)
+            || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QMdiSubWindow*>(p))
+            return false;
+    return true;
+}
+
+// A plain holder of other controls, which draws nothing of its own unless it fills its ground.
+bool IsHolder(const QWidget& w) { return typeid(w) == typeid(QWidget); }
+
+bool HasText(const QWidget& w) { return !TextRect(w).isEmpty() || w.property(kPaintsTextsProperty).toBool(); }
+
+// Whether something listens to the signal: a picture with a click signal nobody takes is a picture.
+struct SignalPeek : QObject
+{
+    static bool Connected(const QObject& object, const QMetaMethod& signal)
+    {
+        return (object.*(&SignalPeek::isSignalConnected))(signal);
+    }
+};
+
+// What the user acts on: a button, a box, a list, or a picture whose click something takes.
+bool IsClickable(const QWidget& w)
+{
+    if (!w.isEnabled())
+        return false;
+    if (qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QLineEdit*>(&w)
+        || qobject_cast<const QComboBox*>(&w) || w.cursor().shape() == Qt::PointingHandCursor)
+        return true;
+    const QMetaObject* meta = w.metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.name().compare("clicked", Qt::CaseInsensitive) == 0
+            && SignalPeek::Connected(w, method))
+            return true;
+    }
+    return false;
+}
+
+// Whether anything of the widget shows over what lies under it.
+bool Paints(const QWidget& w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&w))
+        return label->autoFillBackground() || !label->text().isEmpty() || !label->pixmap().isNull()
+            || label->frameShape() != QFrame::NoFrame;
+    return !IsHolder(w) || w.autoFillBackground();
+}
+
+// A caption drawn on a picture, with its ground showing through.
+bool IsCaptionOn(const QWidget& caption, const QWidget& picture)
+{
+    const auto* label = qobject_cast<const QLabel*>(&caption);
+    return label && !label->autoFillBackground() && !HasText(picture);
+}
+
+// Whether a is drawn over b: a child over its holder, a later sibling's branch over an earlier one's.
+bool DrawnAbove(const QWidget& a, const QWidget& b)
+{
+    if (Contains(b, a))
+        return true;
+    if (Contains(a, b))
+        return false;
+    std::vector<const QWidget*> chainB;
+    for (const QWidget* p = &b; p; p = p->parentWidget())
+        chainB.push_back(p);
+    const QWidget* branchA = &a;
+    for (const QWidget* p = a.parentWidget(); p; branchA = p, p = p->parentWidget()) {
+        const auto at = std::find(chainB.begin(), chainB.end(), p);
+        if (at == chainB.end())
+            continue;
+        const QWidget* branchB = *(at - 1);
+        const QObjectList& siblings = p->children();
+        return siblings.indexOf(branchA) > siblings.indexOf(branchB);
+    }
+    return false;
+}
+
+struct Item
+{
+    const QWidget* widget;
+    QRect whole; // in the coordinates of the top-level window
+    QRect shown; // what its holders and the window let show
+    QString cutBy;
+};
+
+// A picture laid wholly on a clickable picture (the speaker on its button) is part of it.
+bool IsPartOf(const Item& picture, const Item& button)
+{
+    return !HasText(*picture.widget) && !HasText(*button.widget) && button.whole.contains(picture.whole);
+}
+
+Item Place(const QWidget& w, const QWidget& window)
+{
+    const QWidget* top = window.window();
+    Item item{&w, QRect(w.mapTo(top, QPoint(0, 0)), w.size()), {}, {}};
+    item.shown = item.whole;
+    for (const QWidget* p = w.parentWidget(); p; p = p->parentWidget()) {
+        const QRect holder(p->mapTo(top, QPoint(0, 0)), p->size());
+        const QRect before = item.shown;
+        item.shown &= holder;
+        if (item.cutBy.isEmpty() && item.shown != before)
+            item.cutBy = p == &window ? QStringLiteral("the window") : Name(*p);
+        if (p == top)
+            break;
+    }
+    return item;
+}
+
+// What of the control must show: its text, or all of it when it has none.
+QRect MustShow(const Item& item)
+{
+    const QRect text = TextRect(*item.widget);
+    return text.isEmpty() ? item.whole : text.translated(item.whole.topLeft());
+}
+
+// What a control paints over what lies under it: a transparent caption only its text.
+QRect Painted(const Item& item)
+{
+    const auto* label = qobject_cast<const QLabel*>(item.widget);
+    if (label && !label->autoFillBackground() && label->frameShape() == QFrame::NoFrame && label->pixmap().isNull())
+        return MustShow(item) & item.shown;
+    return item.shown;
+}
+
+bool Cut(const Item& item)
+{
+    const QRect must = MustShow(item);
+    return !item.shown.contains(must.adjusted(kTolerance, kTolerance, -kTolerance, -kTolerance));
+}
+
+// A picture counts as covered where its middle, or a quarter of it, lies under another control.
+bool Covers(const QRect& common, const QRect& own, bool text)
+{
+    // Sharing an edge is no cover; a line drawn through the inside is.
+    if (!common.intersects(own.adjusted(kTolerance, kTolerance, -kTolerance, -kTolerance)))
+        return false;
+    if (text)
+        return true;
+    return common.contains(own.center())
+        || 4LL * common.width() * common.height() >= static_cast<long long>(own.width()) * own.height();
+}
+
+void AddFault(std::vector<TextFitFault>& faults, const QWidget& window, const Item& item, const QString& problem)
+{
+    faults.push_back({Name(window), Path(*item.widget, window), VisibleText(TextOf(*item.widget)),
+                      QStringLiteral("%1 (at %2,%3 %4x%5)")
+                          .arg(problem)
+                          .arg(item.whole.x())
+                          .arg(item.whole.y())
+                          .arg(item.whole.width())
+                          .arg(item.whole.height())});
+}
+
+// The spots where a click is tried: the middle and eight points around it.
+std::array<QPoint, 9> Spots(const QRect& r)
+{
+    std::array<QPoint, 9> spots{};
+    std::size_t k = 0;
+    for (const double fy : {0.5, 0.2, 0.8})
+        for (const double fx : {0.5, 0.2, 0.8})
+            spots[k++] = QPoint(r.left() + static_cast<int>(fx * (r.width() - 1)),
+                                r.top() + static_cast<int>(fy * (r.height() - 1)));
+    return spots;
+}
+
+} // namespace
+
+std::vector<TextFitFault> FindReachFaults(const QWidget& window)
+{
+    std::vector<Item> items;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(&window) || qobject_cast<const QMenu*>(w) || !LooksInto(*w, window)
+            || w->width() <= 0 || w->height() <= 0)
+            continue;
+        if (qobject_cast<const QMdiSubWindow*>(w))
+            continue; // a window of its own
+        items.push_back(Place(*w, window));
+    }
+
+    std::vector<TextFitFault> faults;
+    for (const Item& item : items) {
+        const QWidget& w = *item.widget;
+        // What the user reads or acts on; pictures that only draw (the pieces of a schematic) may
+        // be composed over and past each other.
+        const bool clickable = IsClickable(w);
+        if (!HasText(w) && !clickable)
+            continue;
+        if (item.shown.isEmpty()) {
+            AddFault(faults, window, item, QStringLiteral("outside %1").arg(item.cutBy));
+            continue;
+        }
+        if (Cut(item))
+            AddFault(faults, window, item, QStringLiteral("cut at the edge of %1").arg(item.cutBy));
+
+        // What of it must not lie under anything: its text, or all of a picture the user clicks,
+        // under which only a drawing may pass.
+        const QRect own = MustShow(item) & item.shown;
+        for (const Item& other : items) {
+            const QWidget& x = *other.widget;
+            if (&x == &w || Contains(w, x) || Contains(x, w) || !Paints(x) || !DrawnAbove(x, w))
+                continue;
+            if (!HasText(w) && !HasText(x) && !IsClickable(x) && !(IsHolder(x) && x.autoFillBackground()))
+                continue;
+            if (IsCaptionOn(x, w) || IsPartOf(other, item)
+                || (x.property(kOverlapsNeighboursProperty).toBool()
+                    && w.property(kOverlapsNeighboursProperty).toBool()))
+                continue;
+            if (Covers(own & Painted(other), own, HasText(w))) {
+                AddFault(faults, window, item,
+                         QStringLiteral("covered by %1 \"%2\"").arg(Path(x, window), VisibleText(TextOf(x))));
+                break;
+            }
+        }
+
+        if (!clickable)
+            continue;
+        bool reached = false;
+        for (const QPoint& spot : Spots(item.shown)) {
+            bool taken = false;
+            for (const Item& other : items) {
+                const QWidget& x = *other.widget;
+                if (&x == &w || Contains(w, x) || Contains(x, w) || x.testAttribute(Qt::WA_TransparentForMouseEvents)
+                    || !other.shown.contains(spot) || !DrawnAbove(x, w) || IsPartOf(other, item))
+                    continue;
+                taken = true;
+                break;
+            }
+            if (!taken) {
+                reached = true;
+                break;
+            }
+        }
+        if (!reached)
+            AddFault(faults, window, item, QStringLiteral("cannot be clicked"));
+    }
+    return faults;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "widgets/TextFit.h"
+
+#include <vector>
+
+class QWidget;
+
+// Two controls drawn to overlap (neighbouring tab pictures) carry this property; the check below
+// lets them.
+inline constexpr const char* kOverlapsNeighboursProperty = "tarvoOverlapsNeighbours";
+// A control that paints texts of its own (a read-out panel) carries this property: nothing may be
+// drawn over any of it.
+inline constexpr const char* kPaintsTextsProperty = "tarvoPaintsTexts";
+
+// Every visible control of the window that the user cannot fully see or reach:
+// - cut: part of it lies outside its holders or outside the window's visible area (a child window
+//   of the main window is seen through the main window's area);
+// - covered: another control, or an opaque panel, is drawn over its text, or over any of it when it
+//   is a picture (a transparent caption on its own picture is part of the picture);
+// - unclickable: an enabled control the user clicks has no spot left where a click reaches it.
+// A child window of the main window is a window of its own: it is checked by itself, and windows
+// that overlap each other are the layout's matter.
+std::vector<TextFitFault> FindReachFaults(const QWidget& window);

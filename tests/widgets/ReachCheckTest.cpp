@@ -1,0 +1,132 @@
+#include "widgets/ReachCheck.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A picture the user clicks.
+class Picture : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+signals:
+    void clicked();
+};
+
+QStringList Faults(const QWidget& window)
+{
+    QStringList faults;
+    for (const TextFitFault& fault : FindReachFaults(window))
+        faults << fault.control + QStringLiteral(": ") + fault.problem.section(QStringLiteral(" (at"), 0, 0);
+    return faults;
+}
+
+// One window per case, 200 x 100, with what the case places in it.
+TEST(ReachCheck, FindsWhatIsCutCoveredOrOutOfReachAndLetsDrawnOverlapsBe)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(QWidget&)> build;
+        QStringList faults;
+    };
+    const auto button = [](QWidget& w, const char* name, QRect at) {
+        auto* b = new QPushButton(QStringLiteral("OK"), &w);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(at);
+        return b;
+    };
+    const auto picture = [](QWidget& w, const char* name, QRect at) {
+        auto* p = new Picture(&w);
+        p->setObjectName(QLatin1String(name));
+        p->setGeometry(at);
+        QObject::connect(p, &Picture::clicked, p, [] {});
+        return p;
+    };
+    const Case cases[] = {
+        {"whole and apart",
+         [&](QWidget& w) {
+             button(w, "a", {10, 10, 60, 25});
+             button(w, "b", {100, 10, 60, 25});
+         },
+         {}},
+        {"cut at the window's edge",
+         [&](QWidget& w) {
+             button(w, "a", {170, 10, 60, 25});
+         },
+         {"a: cut at the edge of the window"}},
+        {"outside its holder",
+         [&](QWidget& w) {
+             auto* holder = new QWidget(&w);
+             holder->setObjectName(QStringLiteral("holder"));
+             holder->setGeometry(0, 0, 100, 100);
+             button(*holder, "a", {120, 10, 60, 25});
+         },
+         {"holder/a: outside holder"}},
+        {"a box over a caption's text",
+         [&](QWidget& w) {
+             auto* caption = new QLabel(QStringLiteral("Scale:"), &w);
+             caption->setObjectName(QStringLiteral("caption"));
+             caption->setGeometry(10, 10, 80, 20);
+             auto* box = new QLineEdit(&w);
+             box->setObjectName(QStringLiteral("box"));
+             box->setGeometry(12, 8, 60, 24);
+         },
+         {"caption: covered by box \"\""}},
+        {"a one-pixel line through a read-out",
+         [&](QWidget& w) {
+             auto* readOut = new QWidget(&w);
+             readOut->setObjectName(QStringLiteral("panel"));
+             readOut->setProperty(kPaintsTextsProperty, true);
+             readOut->setGeometry(10, 10, 100, 60);
+             auto* line = new Picture(&w); // draws, takes no click
+             line->setObjectName(QStringLiteral("line"));
+             line->setAttribute(Qt::WA_TransparentForMouseEvents);
+             line->setGeometry(50, 0, 1, 100);
+         },
+         {"panel: covered by line \"\""}},
+        {"a flag over the middle of the web link",
+         [&](QWidget& w) {
+             picture(w, "link", {100, 10, 20, 20});
+             picture(w, "flag", {105, 12, 22, 13});
+         },
+         {"link: covered by flag \"\""}},
+        {"a panel over a button",
+         [&](QWidget& w) {
+             button(w, "a", {10, 10, 60, 25});
+             auto* panel = new QWidget(&w);
+             panel->setObjectName(QStringLiteral("panel"));
+             panel->setAutoFillBackground(true);
+             panel->setGeometry(0, 0, 100, 50);
+         },
+         {"a: covered by panel \"\"", "a: cannot be clicked"}},
+        {"a caption on its picture, a picture on its button, tabs that overlap by design",
+         [&](QWidget& w) {
+             picture(w, "strip", {0, 0, 200, 20});
+             auto* caption = new QLabel(QStringLiteral("Graphs"), &w);
+             caption->setGeometry(40, 2, 60, 16);
+             picture(w, "button", {10, 30, 40, 40});
+             picture(w, "speaker", {15, 35, 30, 30});
+             for (int i = 0; i < 2; ++i)
+                 picture(w, i == 0 ? "tab0" : "tab1", {60 + 50 * i, 30, 60, 25})
+                     ->setProperty(kOverlapsNeighboursProperty, true);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(200, 100);
+        c.build(window);
+        EXPECT_EQ(Faults(window), c.faults) << c.name;
+    }
+}
+
+} // namespace
+
+#include "ReachCheckTest.moc"

@@ -1,0 +1,73 @@
+#include "widgets/TextFit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QLabel* Caption(QWidget* holder, const QString& text, int x, int y, int width)
+{
+    auto* label = new QLabel(text, holder);
+    QFont font = label->font();
+    font.setPointSizeF(9);
+    label->setFont(font);
+    label->setGeometry(x, y, width, 20);
+    return label;
+}
+
+// Captions that must take a smaller font take one size in their window: the smallest any of them
+// needs; a caption that fits keeps its size, and a window of its own sizes its captions alone.
+TEST(TextFit, CaptionsThatMustShrinkShrinkTogetherToOneSizePerWindow)
+{
+    QWidget window; // no room beside the captions to widen into
+    window.resize(120, 200);
+    QLabel* slightly = Caption(&window, QStringLiteral("A caption a little too long"), 0, 0, 120);
+    QLabel* much = Caption(&window, QStringLiteral("A caption very much too long for its place"), 0, 40, 120);
+    QLabel* fits = Caption(&window, QStringLiteral("Short"), 0, 80, 120);
+    QWidget other;
+    other.resize(120, 200);
+    QLabel* alone = Caption(&other, QStringLiteral("A caption a little too long"), 0, 0, 120);
+
+    FitTexts(window);
+    FitTexts(other);
+
+    EXPECT_LT(much->font().pointSizeF(), 9.0);
+    EXPECT_DOUBLE_EQ(slightly->font().pointSizeF(), much->font().pointSizeF());
+    EXPECT_DOUBLE_EQ(fits->font().pointSizeF(), 9.0);
+    EXPECT_GT(alone->font().pointSizeF(), much->font().pointSizeF());
+    EXPECT_LT(alone->font().pointSizeF(), 9.0);
+
+    // Once the long text is gone, the other caption gets back the size it needs itself.
+    much->setText(QStringLiteral("Short"));
+    FitTexts(window);
+    EXPECT_DOUBLE_EQ(much->font().pointSizeF(), 9.0);
+    EXPECT_DOUBLE_EQ(slightly->font().pointSizeF(), alone->font().pointSizeF());
+}
+
+// A box grows to its widest value to the right while its holder has room, and to the left where the
+// holder ends, even when it already reaches past the edge: never past it.
+TEST(TextFit, ABoxGrowsToItsWidestValueButNeverPastItsHoldersEdge)
+{
+    struct Case
+    {
+        int left;
+        const char* where;
+    };
+    for (const Case c : {Case{10, "with room"}, Case{150, "at the edge"}, Case{170, "past the edge"}}) {
+        QWidget holder;
+        holder.resize(200, 40);
+        auto* box = new QLineEdit(&holder);
+        box->setGeometry(c.left, 10, 30, 20);
+        SetWidestText(*box, QStringLiteral("99999.99"));
+        EXPECT_GT(box->width(), 30) << c.where;
+        EXPECT_LE(box->x() + box->width(), holder.width()) << c.where;
+        if (c.left == 10) {
+            EXPECT_EQ(box->x(), 10) << c.where;
+        }
+    }
+}
+
+} // namespace
