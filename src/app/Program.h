@@ -1,6 +1,6 @@
 #pragma once
 #include "app/OnlineStartup.h"
-#include "app/ProgramCore.h"
+#include "app/core/ProgramCore.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/drivers/LoudspeakerEditorFactory.h"
 #include "files/ImportaSezioni.h"
