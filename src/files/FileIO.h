@@ -55,3 +55,8 @@ bool CopyFolderFiles(const QString& sourceFolder, const QString& targetFolder, Q
 QDateTime ParseDate(Variant& value);
 // Whether ParseDate reads the text, trimmed, as a date rather than falling back to now.
 bool IsDate(const QString& text);
+// A date in the system's short date form, without its time of day.
+QString ShortDate(const QDate& date);
+// A stored date (a date value, or a text that reads as one) as ShortDate; any other text as it
+// stands.
+QString ShortDateText(const Variant& value);

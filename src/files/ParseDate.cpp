@@ -92,3 +92,16 @@ QDateTime ParseDate(Variant& value)
 }
 
 bool IsDate(const QString& text) { return ReadDate(text.trimmed()).has_value(); }
+
+QString ShortDate(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
+
+QString ShortDateText(const Variant& value)
+{
+    if (value.kind() == Variant::Kind::Date)
+        return ShortDate(value.AsDate().date());
+    const QString text = value.ToText();
+    if (!IsDate(text))
+        return text;
+    Variant copy = value;
+    return ShortDate(ParseDate(copy).date());
+}

@@ -6,7 +6,8 @@ class DocumentOpener
 {
 public:
     virtual ~DocumentOpener() = default;
-    // False when the system has no program to hand the address to.
+    // False when the system has no program to hand the address to or, for a local file, none
+    // that shows it in a window.
     virtual bool Open(const QString& address) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "base/LanguageTexts.h"
 #include "base/ProductInfo.h"
 #include "engine/Progetto.h"
+#include "files/FileIO.h"
 #include "report/ReportPage.h"
 #include "report/ReportPictures.h"
 
@@ -40,7 +41,7 @@ void StampaIntestazione(ReportPage& page, bool full, const Progetto& project, co
     page.SetFontSize(9);
     page.MoveTo(x1, y0);
     page.PrintLine(QStringLiteral("\t") + texts.LanguageString(217) + QStringLiteral(":\t")
-                   + project.Generale(GenData).ToText());
+                   + ShortDateText(project.Generale(GenData)));
     page.MoveTo(x1, y0 + h18 - page.LineHeight());
     page.PrintLine(QStringLiteral("\t") + texts.LanguageString(168) + QStringLiteral(":\t")
                    + project.Generale(GenAutore).ToText().trimmed());

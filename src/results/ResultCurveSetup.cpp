@@ -141,3 +141,13 @@ void SetUpResultCurves(const ResultGraphs& graphs)
     graphs.VerticalPolar.SetCurveColor(0, kRed);
     graphs.VerticalPolar.SetCurveVisible(0, true);
 }
+
+void AllowResultGraphEdits(const ResultGraphs& graphs)
+{
+    for (BodeCurveStore* graph : {&graphs.Response, &graphs.Impedance, &graphs.FineResponse}) {
+        graph->SetEnableColorsChange(true);
+        graph->SetEnableCurvesColorChange(true);
+    }
+    graphs.VerticalPolar.SetEnableColorsChange(true);
+    graphs.VerticalPolar.SetEnableCurvesColorChange(true);
+}

@@ -376,6 +376,7 @@ void frmGrafici::ImpostaGrafici()
     graphs.FineResponse.SetEnableCurveScale(CurvaGrafico::TotalLevel, true);
     graphs.VerticalPolar.SetCurveWidth(0, 1);
     graphs.VerticalPolar.SetPropertiesFile(PresetFile(QStringLiteral("grafon10")));
+    AllowResultGraphEdits(graphs);
     AggiornaColoriCornici();
     SetTextColour(lblFRef, graphs.VerticalPolar.CurveColor(0));
 }

@@ -250,6 +250,7 @@ void mdiMainForm::picFlag_Click(int k)
 void mdiMainForm::ImpostaLingua(int k)
 {
     m_s.language.SetLanguage(k == 0 ? QStringLiteral("english.lng") : QStringLiteral("italiano.lng"));
+    m_qtTexts.Use(k == 0 ? QStringLiteral("en") : QStringLiteral("it"));
     m_s.state.Environment(EnvLingua) = Variant::Text(m_s.language.CurrentLanguage());
     m_c.menu->InizializzaCaptions();
     m_c.results->InizializzaCaptions();

@@ -1,5 +1,6 @@
 #pragma once
 #include "files/WindowPlacementFile.h"
+#include "platform/QtOwnTranslations.h"
 #include "shell/CommandLine.h"
 #include "shell/StartupCollaborators.h"
 
@@ -89,4 +90,5 @@ private:
     CommandLineOptions m_commandLine;
     bool m_hourglass = false;
     bool m_unloaded = false;
+    QtOwnTranslations m_qtTexts; // Qt's own dialogs speak the program's language
 };

@@ -1,7 +1,8 @@
 // F1 as a user meets it on a Linux desktop: the real program on X (under xvfb-run, with
 // QT_QPA_PLATFORM=xcb; skipped on other platforms) hands the help page to the desktop's opener.
 // With xdg-open present, a browser of the test's own, made the desktop's default for web pages,
-// records the address it is given; with no opener on the PATH, a message names the page.
+// records the address it is given; with no opener on the PATH, or none that would show the page in
+// a window, a message names the page.
 #include "app/Program.h"
 #include "shell/CustomMenu.h"
 #include "shell/MenuStripPanel.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -21,6 +23,9 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,6 +53,15 @@ protected:
         // No desktop environment, no browser variable: the opener goes by the MIME defaults.
         for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "BROWSER", "DEFAULT_BROWSER"})
             qunsetenv(name);
+        for (const char* name : kChangedVariables)
+            m_environment.emplace_back(name, qgetenv(name));
+    }
+
+    // Each test leaves the environment as it found it.
+    void TearDown() override
+    {
+        for (const auto& [name, value] : m_environment)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
     }
 
     void PressF1(Program& program)
@@ -57,7 +71,11 @@ protected:
     }
 
     QString PagePath(const char* name) const { return m_folder.filePath(name); }
+    QString MessageAfterF1();
 
+    static constexpr const char* kChangedVariables[] = {"PATH", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS",
+                                                        "XDG_CONFIG_DIRS"};
+    std::vector<std::pair<const char*, QByteArray>> m_environment;
     QTemporaryDir m_folder;
     QTemporaryDir m_home;
     ProgramSetup m_setup;
@@ -110,10 +128,9 @@ TEST_F(HelpOnX, OpensThePageOfTheLanguageInTheBrowser)
     EXPECT_EQ(both, PagePath("help-en.html") + ' ' + PagePath("help-it.html")) << qPrintable(both);
 }
 
-TEST_F(HelpOnX, WithNoOpenerAMessageNamesThePage)
+// The text of the message box F1 brings up, closed at once; empty when none came up.
+QString HelpOnX::MessageAfterF1()
 {
-    QTemporaryDir emptyPath;
-    qputenv("PATH", emptyPath.path().toUtf8());
     Program program(m_setup, m_window);
     program.Start();
     program.MainWindow().show();
@@ -127,9 +144,57 @@ TEST_F(HelpOnX, WithNoOpenerAMessageNamesThePage)
         }
     });
     boxReader.start();
-
     PressF1(program);
+    return message;
+}
+
+TEST_F(HelpOnX, WithNoOpenerAMessageNamesThePage)
+{
+    QTemporaryDir emptyPath;
+    qputenv("PATH", emptyPath.path().toUtf8());
+    const QString message = MessageAfterF1();
     EXPECT_TRUE(message.contains(m_folder.filePath("help-en.html"))) << qPrintable(message);
+}
+
+// The desktop's opener is there, but nothing would show the page in a window: no browser at all,
+// or only one that runs in a terminal, which the opener starts where no terminal is at hand.
+TEST_F(HelpOnX, WithTheOpenerButNoGraphicalBrowserAMessageNamesThePage)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("xdg-open").isEmpty()) << "xdg-utils is not installed";
+    // Every program of the system but the graphical browsers the opener would look for.
+    const QStringList browsers{"x-www-browser", "firefox",   "iceweasel", "seamonkey",        "mozilla",
+                               "epiphany",      "konqueror", "chromium",  "chromium-browser", "google-chrome"};
+    QTemporaryDir programs;
+    for (const char* folder : {"/usr/bin", "/bin"})
+        for (const QFileInfo& program : QDir(folder).entryInfoList(QDir::Files | QDir::System))
+            if (!browsers.contains(program.fileName()))
+                QFile::link(program.absoluteFilePath(), programs.filePath(program.fileName()));
+    qputenv("PATH", programs.path().toUtf8());
+    QTemporaryDir system;
+    qputenv("XDG_DATA_DIRS", system.path().toUtf8());
+    qputenv("XDG_CONFIG_DIRS", system.path().toUtf8());
+    qputenv("XDG_DATA_HOME", m_home.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
+
+    {
+        SCOPED_TRACE("no browser");
+        const QString message = MessageAfterF1();
+        EXPECT_TRUE(message.contains(m_folder.filePath("help-en.html"))) << qPrintable(message);
+    }
+    {
+        SCOPED_TRACE("a text browser, the desktop's choice for web pages");
+        const QString browser = m_home.filePath("bin/text-browser");
+        WriteFile(browser, "#!/bin/sh\nexit 0\n");
+        QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        WriteFile(m_home.filePath("data/applications/text-browser.desktop"),
+                  QStringLiteral("[Desktop Entry]\nType=Application\nName=Text browser\nExec=%1 %u\n"
+                                 "Terminal=true\nMimeType=text/html;\n")
+                      .arg(browser)
+                      .toUtf8());
+        WriteFile(m_home.filePath("config/mimeapps.list"), "[Default Applications]\ntext/html=text-browser.desktop\n");
+        const QString message = MessageAfterF1();
+        EXPECT_TRUE(message.contains(m_folder.filePath("help-en.html"))) << qPrintable(message);
+    }
 }
 
 } // namespace

@@ -621,10 +621,18 @@ TEST_F(StartupSequence, AFlagSwitchesTheOpenProjectsWindowsOnlyWhileOneIsOpen)
     EXPECT_EQ(Lines(m_log.entries), Lines(switchAlone));
     EXPECT_EQ(State().Environment(EnvLingua).ToText(), "italiano.lng");
     EXPECT_TRUE(Help().HelpFile.endsWith("help-it.hta"));
+    // Qt's own dialogs follow the flags: their buttons and the file dialog's labels.
+    const auto qtText = [](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text);
+    };
+    EXPECT_EQ(qtText("QPlatformTheme", "&Yes"), QStringLiteral("&S\u00EC"));
+    EXPECT_EQ(qtText("QFileDialog", "Look in:"), QStringLiteral("Cerca in:"));
 
     State().ProgettoCorrente.Aperto = RecordTrue;
     m_log.entries.clear();
     window->picFlag_Click(0);
     EXPECT_EQ(Lines(m_log.entries), Lines(switchAlone + QStringList{"Followers.FollowLanguage"}));
     EXPECT_EQ(State().Environment(EnvLingua).ToText(), "english.lng");
+    EXPECT_EQ(qtText("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+    EXPECT_EQ(qtText("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }

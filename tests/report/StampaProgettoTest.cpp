@@ -185,3 +185,22 @@ TEST_F(ReportTest, NotesFlowOntoTheNextPage)
     for (const auto& text : surface.texts)
         EXPECT_LE(text.at.y() + RecordingSurface::LineHeight, 267.0 + 1e-9) << text.text.toStdString();
 }
+
+// The header gives the project's date alone, in the system's short form, however it was stored.
+TEST_F(ReportTest, HeaderPrintsTheShortDateWithoutTheTime)
+{
+    const QDateTime stored(QDate(2026, 12, 15), QTime(6, 55, 18));
+    for (const QLocale& locale : {QLocale(QLocale::Italian, QLocale::Italy), QLocale::c()}) {
+        SCOPED_TRACE(qPrintable(locale.name()));
+        LocaleScope scope(locale);
+        for (const Variant& date :
+             {Variant::Date(stored), Variant::Text(locale.toString(stored, QLocale::ShortFormat))}) {
+            m.state.ProgettoCorrente.Generale(GenData) = date;
+            surface = RecordingSurface();
+            Print(Only(&ReportChoices::chkSistema));
+            const QString page = surface.TextsOfPage(1).join('|');
+            EXPECT_TRUE(page.contains(locale.toString(stored.date(), QLocale::ShortFormat))) << qPrintable(page);
+            EXPECT_FALSE(page.contains(QStringLiteral(":55"))) << qPrintable(page);
+        }
+    }
+}

@@ -129,6 +129,39 @@ TEST_F(ResultsWindowTest, UnloadWritesTheFourPresetsAndTheirSettingsComeBack)
     EXPECT_EQ(FromQColor(window->lblFRef->palette().color(QPalette::WindowText)), 0x00AA00);
 }
 
+// Presets written while the dialogs offered no colours must not take them away again.
+TEST_F(ResultsWindowTest, EveryGraphOffersItsColoursButNotItsTitleWhateverItsPresetSays)
+{
+    {
+        auto window = Create();
+        for (BodeCurveStore* graph : {&t.response, &t.impedance, &t.fine}) {
+            graph->SetEnableColorsChange(false);
+            graph->SetEnableCurvesColorChange(false);
+        }
+        t.polar.SetEnableColorsChange(false);
+        t.polar.SetEnableCurvesColorChange(false);
+        window->Form_Unload();
+    }
+    auto window = Create();
+    for (const BodeCurveStore* graph : {&t.response, &t.impedance, &t.fine}) {
+        SCOPED_TRACE(graph == &t.response ? "response" : graph == &t.impedance ? "impedance" : "fine");
+        EXPECT_TRUE(graph->EnableColorsChange());
+        EXPECT_TRUE(graph->EnableCurvesColorChange());
+        EXPECT_FALSE(graph->EnableTitleChange());
+        EXPECT_FALSE(graph->EnableCurvesCaptionChange());
+    }
+    EXPECT_TRUE(t.polar.EnableColorsChange());
+    EXPECT_TRUE(t.polar.EnableCurvesColorChange());
+    EXPECT_FALSE(t.polar.EnableTitleChange());
+    EXPECT_FALSE(t.polar.EnableScaleChange());
+    // Of the scales only the fine graph's total level opens, and with it the frequency axis.
+    for (int curve = 0; curve < BodeCurveStore::NumberOfCurves; ++curve) {
+        EXPECT_FALSE(t.response.EnableCurveScale(curve)) << curve;
+        EXPECT_FALSE(t.impedance.EnableCurveScale(curve)) << curve;
+    }
+    EXPECT_TRUE(t.fine.EnableCurveScale(12));
+}
+
 TEST_F(ResultsWindowTest, WithoutASettingsFolderNoPresetIsReadOrWritten)
 {
     UserFolders unresolved{QStringLiteral("Tarvo"), QString(), [](int) { return QString(); }};

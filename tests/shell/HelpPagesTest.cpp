@@ -1,5 +1,9 @@
 // The help pages as the build lays them beside the program: their pictures, their shortcut table
-// against the program's own commands, the same content in both languages, and their size.
+// against the program's own commands, the claims they mark against what the program does, the same
+// content in both languages, and their size.
+#include "editors/drivers/LoudspeakerChecks.h"
+#include "engine/Progetto.h"
+#include "graphs/common/painting/ImageFileWriter.h"
 #include "shell/MainMenus.h"
 #include "shell/ShortcutKey.h"
 
@@ -88,6 +92,68 @@ TEST_P(HelpPage, EveryShortcutInItsTableIsOneTheProgramHas)
         EXPECT_TRUE(keys.contains(shown)) << "the table lacks " << qPrintable(shown);
 }
 
+// The marked claims of a page: the claim's name and the text that states it.
+QList<std::pair<QString, QString>> Claims(const QString& page)
+{
+    QList<std::pair<QString, QString>> claims;
+    QRegularExpressionMatchIterator it
+        = QRegularExpression(R"re(<span data-claim="([a-z-]+)">([^<]*)</span>)re").globalMatch(page);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        claims.append({match.captured(1), match.captured(2)});
+    }
+    return claims;
+}
+
+// The numbers a claim names, the typographic minus read as one.
+QList<float> Numbers(QString text)
+{
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    QList<float> numbers;
+    for (const QString& number : Matches(text, R"re(([-+]?\d+(?:[.,]\d+)?))re"))
+        numbers << QString(number).replace(QLatin1Char(','), QLatin1Char('.')).toFloat();
+    return numbers;
+}
+
+// A driver the editor takes, with one value changed.
+bool DriverTaken(float LoudspeakerFieldValues::*field, float value)
+{
+    LoudspeakerFieldValues driver{false, 0, 100, 6, 0, 50, 0.4f, 5, 90, 5000, 1, 0};
+    driver.*field = value;
+    return !FirstRefusedField(driver).has_value();
+}
+
+// The driver editor takes exactly the values from the first number to the second.
+void ExpectRange(float LoudspeakerFieldValues::*field, const QString& claim)
+{
+    const QList<float> range = Numbers(claim);
+    ASSERT_EQ(range.size(), 2) << qPrintable(claim);
+    EXPECT_TRUE(DriverTaken(field, range[0]) && DriverTaken(field, range[1])) << qPrintable(claim);
+    EXPECT_FALSE(DriverTaken(field, range[0] - 0.1f)) << qPrintable(claim);
+    EXPECT_FALSE(DriverTaken(field, range[1] + 0.1f)) << qPrintable(claim);
+}
+
+TEST_P(HelpPage, EveryClaimItMarksIsWhatTheProgramDoes)
+{
+    const auto claims = Claims(ReadPage(Name()));
+    ASSERT_FALSE(claims.isEmpty());
+    for (const auto& [name, text] : claims) {
+        SCOPED_TRACE(qPrintable(name));
+        if (name == QLatin1String("spl-range")) {
+            ExpectRange(&LoudspeakerFieldValues::Spl, text);
+        } else if (name == QLatin1String("slope-range")) {
+            ExpectRange(&LoudspeakerFieldValues::slope, text);
+        } else if (name == QLatin1String("image-formats")) {
+            const QStringList formats = Matches(text, "([A-Z]{3,4})");
+            EXPECT_EQ(formats.size(), 4) << qPrintable(text);
+            for (const QString& format : formats)
+                EXPECT_TRUE(ImageFileWriter::CanWrite(format.toLower())) << qPrintable(format);
+        } else {
+            ADD_FAILURE() << "no check for this claim";
+        }
+    }
+}
+
 // Browsers get the page under the ".html" name; it must be the same page.
 TEST_P(HelpPage, WebPageCopyIsTheSamePage)
 {
@@ -119,6 +185,12 @@ TEST(HelpPages, BothLanguagesHaveTheSameContent)
     EXPECT_EQ(Matches(english, QStringLiteral(R"re(<img src="help-en-pictures/([^"]+)")re")),
               Matches(italian, QStringLiteral(R"re(<img src="help-it-pictures/([^"]+)")re")));
     EXPECT_EQ(ShortcutTableKeys(english), ShortcutTableKeys(italian));
+    QStringList englishClaims, italianClaims;
+    for (const auto& claim : Claims(english))
+        englishClaims << claim.first;
+    for (const auto& claim : Claims(italian))
+        italianClaims << claim.first;
+    EXPECT_EQ(englishClaims, italianClaims);
 }
 
 } // namespace

@@ -52,7 +52,8 @@ constexpr int kButtonHeight = 375;
 constexpr int kAllPassText = 19;
 constexpr int kConstantPowerText = 20;
 constexpr int kCompromiseText = 21;
-constexpr int kTypeTexts = 140; // 140 woofer, 141 midrange, 142 tweeter
+constexpr double kDefaultPeak = 1.3; // dB, the compromise's peak until the user gives one
+constexpr int kTypeTexts = 140;      // 140 woofer, 141 midrange, 142 tweeter
 constexpr int kBalloonTitleText = 300;
 constexpr int kBalloonText = 307;
 constexpr int kBalloonIcon = 16;
@@ -371,8 +372,9 @@ void frmCalcoloCrossover2::CaricaDati()
 
     cmbOrdineFiltro->setCurrentIndex(WholeNumber(order) - 1);
     cmbNumeroVie->setCurrentIndex(WholeNumber(ways) - 2);
+    // The default peak in the user's number format, the one the box takes and reads.
     if (txtAmpiezzaPicco->text().isEmpty())
-        txtAmpiezzaPicco->setText(QStringLiteral("1,3"));
+        txtAmpiezzaPicco->setText(FormatDecimals(kDefaultPeak, 1));
     for (int16_t w = 0; w < WayCount; ++w)
         MostraDatiAltoparlante(w);
     if (m_s.engine.Yield)

@@ -38,20 +38,6 @@ constexpr int kBoxLeft = 1440;
 constexpr int kWideBox = 6425;
 constexpr int kDateBox = 3000;
 
-QString ShortDate(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
-
-// The stored date as the system's short date; a text that is not a date as it stands.
-QString ShortDateText(const Variant& value)
-{
-    if (value.kind() == Variant::Kind::Date)
-        return ShortDate(value.AsDate().date());
-    const QString text = value.ToText();
-    if (!IsDate(text))
-        return text;
-    Variant copy = value;
-    return ShortDate(ParseDate(copy).date());
-}
-
 // The notes keep the line breaks of the project files.
 QString WithCrLf(const QString& text)
 {

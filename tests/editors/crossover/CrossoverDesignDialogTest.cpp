@@ -4,6 +4,7 @@
 #include "engine/FilterSynthesis.h"
 #include "engine/Recompute.h"
 #include "shell/WindowlessShell.h"
+#include "support/LocaleScope.h"
 #include "widgets/BalloonTip.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -220,19 +222,26 @@ TEST(CrossoverDesignDialog, PeakAndReRulesRefuseOnTheirBoxes)
     }
 }
 
+// The default peak is written in the user's number format, which the box reads back.
 TEST(CrossoverDesignDialog, TheDefaultPeakIsStoredWithTheCompromise)
 {
-    CrossoverDialog f;
-    f.Design(2, 3000, 0);
-    f.m.P().Via(0).Parametro(ViaAllineamento) = Variant::Text("CPC - constant power");
-    frmCalcoloCrossover2& d = f.Open();
-    EXPECT_TRUE(d.optCPC->isChecked());
-    EXPECT_EQ(d.txtAmpiezzaPicco->text(), "1,3");
-    d.optCompromesso->setChecked(true);
-    d.cmdOk_Click();
-    for (int w = 0; w < 3; ++w) {
-        EXPECT_EQ(f.m.P().Via(w).Parametro(ViaAllineamento).ToText(), "Custom");
-        EXPECT_FLOAT_EQ(f.Cut(w, ViaAmpiezzaPicco), 1.3f);
+    for (const auto& [locale, shown] :
+         {std::pair{QLocale::c(), "1.3"}, std::pair{QLocale(QLocale::English, QLocale::UnitedStates), "1.3"},
+          std::pair{QLocale(QLocale::Italian, QLocale::Italy), "1,3"}}) {
+        SCOPED_TRACE(qPrintable(locale.name()));
+        LocaleScope scope(locale);
+        CrossoverDialog f;
+        f.Design(2, 3000, 0);
+        f.m.P().Via(0).Parametro(ViaAllineamento) = Variant::Text("CPC - constant power");
+        frmCalcoloCrossover2& d = f.Open();
+        EXPECT_TRUE(d.optCPC->isChecked());
+        EXPECT_EQ(d.txtAmpiezzaPicco->text(), shown);
+        d.optCompromesso->setChecked(true);
+        d.cmdOk_Click();
+        for (int w = 0; w < 3; ++w) {
+            EXPECT_EQ(f.m.P().Via(w).Parametro(ViaAllineamento).ToText(), "Custom");
+            EXPECT_FLOAT_EQ(f.Cut(w, ViaAmpiezzaPicco), 1.3f);
+        }
     }
 }
 

@@ -3,9 +3,12 @@
 #include "base/ReplaceFile.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <gif_lib.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -15,11 +18,67 @@ int AppendToByteArray(GifFileType* file, const GifByteType* bytes, int length)
     return length;
 }
 
-// GIF through giflib: the picture is reduced to a palette of at most 256 colours by Qt, the
-// palette padded to 256 entries as GIF wants a power of two.
+// The picture as palette indexes, without dithering. A picture of at most 256 colours keeps each
+// of them exactly. A richer one, as a graph is with its smoothed lettering, keeps its 256 most used
+// colours exactly (the backgrounds, grid and curves among them) and gives every other pixel the
+// nearest of those, so that no pixel takes a colour the picture does not hold.
+QImage IndexedPicture(const QImage& picture)
+{
+    constexpr qsizetype kPaletteSize = 256;
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const auto pixel = [&rgb](int x, int y) {
+        return reinterpret_cast<const QRgb*>(rgb.constScanLine(y))[x] | 0xFF000000u;
+    };
+    QHash<QRgb, qint64> uses;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            ++uses[pixel(x, y)];
+    QList<QRgb> table = uses.keys();
+    std::sort(table.begin(), table.end(), [&uses](QRgb a, QRgb b) {
+        const qint64 ua = uses.value(a);
+        const qint64 ub = uses.value(b);
+        return ua != ub ? ua > ub : a < b;
+    });
+    if (table.size() > kPaletteSize)
+        table.resize(kPaletteSize);
+
+    QHash<QRgb, uchar> index;
+    for (qsizetype i = 0; i < table.size(); ++i)
+        index.insert(table[i], static_cast<uchar>(i));
+    const auto nearest = [&table](QRgb colour) {
+        qsizetype best = 0;
+        int bestDistance = std::numeric_limits<int>::max();
+        for (qsizetype i = 0; i < table.size(); ++i) {
+            const int dr = qRed(colour) - qRed(table[i]);
+            const int dg = qGreen(colour) - qGreen(table[i]);
+            const int db = qBlue(colour) - qBlue(table[i]);
+            const int distance = dr * dr + dg * dg + db * db;
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = i;
+            }
+        }
+        return static_cast<uchar>(best);
+    };
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < rgb.height(); ++y) {
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb colour = pixel(x, y);
+            auto found = index.constFind(colour);
+            if (found == index.constEnd())
+                found = index.insert(colour, nearest(colour));
+            out[x] = *found;
+        }
+    }
+    indexed.setColorTable(table);
+    return indexed;
+}
+
+// GIF through giflib, the palette padded to 256 entries as GIF wants a power of two.
 QByteArray EncodeGif(const QImage& picture)
 {
-    const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8);
+    const QImage indexed = IndexedPicture(picture);
     if (indexed.isNull())
         return {};
     const QList<QRgb> table = indexed.colorTable();
