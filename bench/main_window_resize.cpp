@@ -5,6 +5,7 @@
 #include "BenchProject.h"
 #include "SilentServices.h"
 #include "WidgetApplication.h"
+#include "app/ProgramWindowsRefresh.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
@@ -58,7 +59,9 @@ void MainWindowResizeUntilLaidOutAndRepainted(benchmark::State& run)
     main.resize(1200, 800);
     main.show();
     QCoreApplication::processEvents();
-    results.AggiornaFinestre(true, true);
+    ProgramWindowsRefresh refresh(
+        engine, [&results] { return results.FinestraRisultati(); }, layout);
+    refresh.AggiornaFinestre(true, true);
     QCoreApplication::processEvents();
 
     int width = 1200;

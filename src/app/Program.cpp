@@ -49,6 +49,8 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                  .layout = m_layout,
                  .graphMenu = m_menuStrip->Menus(),
                  .graphHost = GraphServices()}),
+      m_refresh(
+          m_core.Engine(), [this] { return m_results.FinestraRisultati(); }, m_layout),
       m_splash(std::make_unique<frmSplashScreen>(
           SplashServices{.state = m_core.State,
                          .currentLanguage = [this] { return m_core.Lingua.CurrentLanguage(); },
@@ -196,6 +198,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
     m_results.SetArea(m_mainWindow->mdiArea());
     m_core.Engine().AttachResultsWindow(m_results);
+    m_core.Engine().AttachRefresh(m_refresh);
     // The layout and the project commands are built before the windows they arrange and fill.
     m_layout.Attach({.main = m_mainWindow.get(),
                      .area = m_mainWindow->mdiArea(),

@@ -8,6 +8,6 @@ AcousticEngine::AcousticEngine(AppState& state, ErrorReporter& reporter, const L
       Reporter(reporter),
       Lingua(language),
       HiddenGraph(hiddenGraph),
-      Graphs(graphs),
+      Graphs{graphs},
       Yield([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); })
 {}

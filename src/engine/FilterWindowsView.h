@@ -14,6 +14,13 @@ public:
     // Assigns the window's hidden index field (txtIndex): the window shows that way again,
     // loading its schematic and values from the model. Assigning the text it holds changes nothing.
     virtual void SetIndex(int way, const QString& text) = 0;
+    // Makes the window load its way anew, also when it shows that way already: its index field is
+    // emptied (the window clears itself) and then set to the way.
+    void Reload(int way)
+    {
+        SetIndex(way, QString());
+        SetIndex(way, QString::number(way));
+    }
     // The caption of the label naming the type of the way's driver (lblTipo).
     virtual void SetTypeCaption(int way, const QString& text) = 0;
     // The way's colour (&HBBGGRR): the colour bar at the window's left and the type label's text.

@@ -133,7 +133,7 @@ void CalcolaGeometriaVia(Progetto& project, const GeometryDialog* DaDialogo, boo
 }
 
 void CalcolaAltezzaAscolto(const QString& Origine, Progetto& project, ListeningGeometryDialogView* sistema,
-                           const ResultsListeningFieldsView* graph)
+                           const ResultsListeningFields* graph)
 {
     if (Origine == QLatin1String("Sistema") && sistema) {
         const float D = TextToNumber(sistema->Text(C::txtDistanza_tw_mic));
@@ -143,8 +143,8 @@ void CalcolaAltezzaAscolto(const QString& Origine, Progetto& project, ListeningG
         sistema->SetText(C::txtAltezza_mic, 0, FormatDecimals(Hm, 2));
         sistema->EvidenziaCampo(C::txtAltezza_mic, Hm < 0);
     } else if (Origine == QLatin1String("Grafico") && graph) {
-        const float D = TextToNumber(graph->ListeningDistanceText());
-        const float theta = TextToNumber(graph->VerticalAngleText());
+        const float D = TextToNumber(graph->distance);
+        const float theta = TextToNumber(graph->verticalAngle);
         Variant& stored = project.Sistema.Valore(SisAltezzaAscolto);
         const float Ht = TextToNumber(project.Sistema.Valore(SisAltezzaTweeter).ToText());
         const float Hm = static_cast<float>(Ht + D * std::sin(GradiRadianti(theta)));

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ListeningGeometryDialogView.h"
-#include "engine/ResultsListeningFieldsView.h"
+#include "engine/ResultsListeningFields.h"
 
 #include <QString>
 
@@ -33,4 +33,4 @@ void CalcolaGeometriaVia(Progetto& project, const GeometryDialog* DaDialogo, boo
 // the results window into the model. Any other text (letter case counts) does nothing, as does a
 // missing view.
 void CalcolaAltezzaAscolto(const QString& Origine, Progetto& project, ListeningGeometryDialogView* sistema,
-                           const ResultsListeningFieldsView* graph);
+                           const ResultsListeningFields* graph);

@@ -153,7 +153,6 @@ void RipristinaProgetto(AcousticEngine& engine, const Progetto& source)
     for (int16_t w = 0; w < WayCount; ++w)
         if (!engine.CurvesFromFile[w])
             SintetizzaCurve(state, engine.HiddenGraph, w, &engine.Reporter);
-    engine.Results().AggiornaFinestre(true, true);
 }
 
 void SwitchWayCurvesAndTakeSnapshot(AcousticEngine& engine, int16_t way, bool active)

@@ -22,9 +22,10 @@ void VerificaAltoparlante(AcousticEngine& engine, int16_t way);
 // a flat 90 dB) with the type and name of the way's position, and synthesises its curves.
 void AltoparlanteIdeale(AcousticEngine& engine, int16_t way);
 
-// Makes `source` the open project, brings the curves of the drivers that were synthesised from
+// Makes `source` the open project and brings the curves of the drivers that were synthesised from
 // their parameters in line with the restored parameters (curves read from a project file stay as
-// they are), then reloads the windows and recomputes every curve with the history cleared.
+// they are). The model alone: the windows and the curves follow with the refresh of every window
+// (EveryWindowRefresh::ShowRestoredProject).
 void RipristinaProgetto(AcousticEngine& engine, const Progetto& source);
 
 // The end of a filter window's commit: the way's level curve on the response graph and its

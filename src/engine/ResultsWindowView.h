@@ -11,14 +11,12 @@ public:
     virtual ~ResultsWindowView() = default;
     // The caption of the polar graph's reference-level label (lblFRef).
     virtual void ShowPolarReference(const QString& text) = 0;
-    // Reloads the filter windows and the results window from the model, lays the windows out and,
-    // with recompute, recomputes every curve with RicalcolaTutto(clearHistory).
-    virtual void AggiornaFinestre(bool recompute, bool clearHistory) = 0;
     // Labels way `way`'s curves by its filter type, shows the reference frequency in the polar
     // box and enables each way's level and impedance curves by whether the way is active.
     virtual void AggiornaCurveVia(int16_t way) = 0;
     // Writes the listening position into the response tab's boxes (distance in cm, vertical and
-    // horizontal angle in degrees), as the listening-geometry dialog stores it.
+    // horizontal angle in degrees), as the listening-geometry dialog stores it, and states it in
+    // the graph titles.
     virtual void SetListeningPosition(const QString& distance, const QString& verticalAngle,
                                       const QString& horizontalAngle)
         = 0;
@@ -35,7 +33,6 @@ class NoResultsWindow : public ResultsWindowView
 {
 public:
     void ShowPolarReference(const QString&) override {}
-    void AggiornaFinestre(bool, bool) override {}
     void AggiornaCurveVia(int16_t) override {}
     void SetListeningPosition(const QString&, const QString&, const QString&) override {}
     void SetFloorSwitch(bool) override {}

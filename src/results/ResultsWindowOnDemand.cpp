@@ -64,12 +64,6 @@ void ResultsWindowOnDemand::ShowPolarReference(const QString& text)
         window->SetFRef(text);
 }
 
-void ResultsWindowOnDemand::AggiornaFinestre(bool recompute, bool clearHistory)
-{
-    if (frmGrafici* window = FinestraRisultati())
-        ::AggiornaFinestre(*window, recompute, clearHistory);
-}
-
 void ResultsWindowOnDemand::AggiornaCurveVia(int16_t way)
 {
     if (frmGrafici* window = FinestraRisultati())
@@ -79,14 +73,8 @@ void ResultsWindowOnDemand::AggiornaCurveVia(int16_t way)
 void ResultsWindowOnDemand::SetListeningPosition(const QString& distance, const QString& verticalAngle,
                                                  const QString& horizontalAngle)
 {
-    if (frmGrafici* window = FinestraRisultati()) {
-        window->txtDistanza_mic[0]->setText(distance);
-        window->txtAngolo_Verticale_mic->setText(verticalAngle);
-        window->txtAngolo_Orizzontale_mic[0]->setText(horizontalAngle);
-        // The vertical-angle box has no change handler of its own, and an unchanged distance or
-        // horizontal angle calls none: the titles must still state the position just shown.
-        window->SettaTitoliGrafici();
-    }
+    if (frmGrafici* window = FinestraRisultati())
+        window->ShowListeningPosition(distance, verticalAngle, horizontalAngle);
 }
 
 void ResultsWindowOnDemand::SetFloorSwitch(bool on)

@@ -44,7 +44,6 @@ public:
     void Unload() override;
     // ResultsWindowView
     void ShowPolarReference(const QString& text) override;
-    void AggiornaFinestre(bool recompute, bool clearHistory) override;
     void AggiornaCurveVia(int16_t way) override;
     void SetListeningPosition(const QString& distance, const QString& verticalAngle,
                               const QString& horizontalAngle) override;

@@ -4,13 +4,8 @@
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
-#include "engine/EnvironmentIndex.h"
-#include "engine/FilterResponse.h"
 #include "engine/NumericHelpers.h"
-#include "engine/Recompute.h"
-#include "graphs/bode/BodeGraph.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "results/WindowLayout.h"
 #include "results/frmGrafici.h"
 
 #include <QCheckBox>
@@ -38,31 +33,6 @@ void CopyAllColours(const BodeCurveStore& from, BodeCurveStore& to)
 
 } // namespace
 
-void AggiornaFinestre(frmGrafici& window, bool recompute, bool clearHistory)
-{
-    const ResultsWindowServices& s = window.Services();
-    AppState& state = s.state;
-    AcousticEngine& engine = s.engine;
-    state.AggiornamentoInCorso = true;
-    for (int way = WayCount - 1; way >= 0; --way) {
-        engine.Filters().SetIndex(way, QString());
-        engine.Filters().SetIndex(way, QString::number(way));
-        CalcolaRispostaEImpedenzaFiltro(state, engine.Graphs.Response, engine.Graphs.Impedance, engine.Reporter,
-                                        static_cast<int16_t>(way));
-        engine.Yield();
-    }
-    window.txtFVert->setText(FormatDecimals(state.ProgettoCorrente.Generale(GenFrequenzaRiferimento), 0));
-    s.layout.DisponiFinestre(LayoutToApply(state.Environment(EnvLayout).ToInteger()), true);
-    engine.Yield();
-    if (window.BodeGraph1(2).isVisibleTo(&window))
-        window.lbl5dB_Click();
-    else
-        window.lbl50dB_Click();
-    if (recompute)
-        RicalcolaTutto(engine, clearHistory);
-    state.AggiornamentoInCorso = false;
-}
-
 void AggiornaCurveVia(frmGrafici& window, int16_t way)
 {
     const ResultsWindowServices& s = window.Services();
@@ -88,7 +58,7 @@ void AggiornaCurveVia(frmGrafici& window, int16_t way)
     }
 
     const float reference = project.Generale(GenFrequenzaRiferimento).ToSingle();
-    window.txtFVert->setText(reference == 0 ? QString() : FormatDecimals(static_cast<double>(reference), 0));
+    window.ShowReferenceFrequency(reference == 0 ? QString() : FormatDecimals(static_cast<double>(reference), 0));
 
     for (int w = 0; w < WayCount; ++w) {
         const bool active = project.Via(w).Attiva != RecordFalse;

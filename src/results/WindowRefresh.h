@@ -4,14 +4,9 @@
 class FilterWindowsView;
 class frmGrafici;
 
-// Brings the windows back in line with the project after it changed as a whole (created, opened,
-// restored from the undo snapshot, redesigned) or after the user changed a graph's colours.
-
-// Reloads the filter windows (way 2 first) and recomputes their filters, shows the reference
-// frequency in the polar box, lays the windows out, selects again the response scale that was
-// shown and, with recompute, recomputes every curve (RicalcolaTutto(clearHistory)). Reloads
-// triggered meanwhile do not commit.
-void AggiornaFinestre(frmGrafici& window, bool recompute, bool clearHistory);
+// The results window's part in bringing the windows back in line with the project after it
+// changed as a whole (created, opened, restored from the undo snapshot, redesigned) or after the
+// user changed a graph's colours. The refresh of every window (EveryWindowRefresh) uses them.
 
 // Labels way `way`'s curves by its filter type, shows the reference frequency in the polar box
 // (empty for 0) and enables every way's level and impedance curve by whether the way is active.

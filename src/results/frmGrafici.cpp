@@ -97,6 +97,9 @@ constexpr int kFrameMicrophoneHeight = 1000;
 constexpr int kFrameReferenceWidth = 2860;
 constexpr int kFrameReferenceHeight = 1290;
 constexpr int kLeastDistance = 25; // cm
+// The polar frequencies the polar box takes, Hz.
+constexpr float kLowestPolarFrequency = 2;
+constexpr float kHighestPolarFrequency = 200000;
 
 void SetTextColour(QWidget* widget, GraphColour colour)
 {
@@ -477,10 +480,6 @@ void frmGrafici::SetFRef(const QString& text)
     emit FRefChanged();
 }
 
-QString frmGrafici::ListeningDistanceText() const { return txtDistanza_mic[0]->text(); }
-
-QString frmGrafici::VerticalAngleText() const { return txtAngolo_Verticale_mic->text(); }
-
 void frmGrafici::SetUndoEnabled(bool enabled)
 {
     imgUndo->setPicture(enabled ? m_pictures.imgUndoEnabled() : m_pictures.imgUndoDisabled());
@@ -614,7 +613,8 @@ void frmGrafici::CommitListeningPosition(QLineEdit* box)
     project.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(TextToNumber(txtAngolo_Orizzontale_mic[0]->text()));
     project.Sistema.Valore(SisAngoloVerticale) = Variant::Single(vertical);
     if (project.Aperto != RecordFalse) {
-        CalcolaAltezzaAscolto(QStringLiteral("Grafico"), project, nullptr, this);
+        const ResultsListeningFields fields{txtDistanza_mic[0]->text(), txtAngolo_Verticale_mic->text()};
+        CalcolaAltezzaAscolto(QStringLiteral("Grafico"), project, nullptr, &fields);
         GeometryChain(m_s.engine, distance);
         CalcolaCurve(m_s.engine, -1, false);
     }
@@ -624,7 +624,7 @@ void frmGrafici::CommitListeningPosition(QLineEdit* box)
 void frmGrafici::CommitPolarFrequency()
 {
     const float f = TextToNumber(txtFVert->text());
-    if (f < 2 || f > 200000)
+    if (f < kLowestPolarFrequency || f > kHighestPolarFrequency)
         return;
     AppState& state = m_s.state;
     state.ProgettoCorrente.Generale(GenFrequenzaRiferimento) = Variant::Single(f);
@@ -655,6 +655,7 @@ void frmGrafici::StepPolarFrequency(bool up)
 void frmGrafici::imgUndo_Click()
 {
     RipristinaProgetto(m_s.engine, m_s.state.CopiaProgetto);
+    m_s.engine.Refresh().ShowRestoredProject();
     m_s.engine.Filters().Commit(0);
     AzzeraMemoriaGrafici(Graphs());
 }
@@ -695,35 +696,59 @@ void frmGrafici::PressedLook(QWidget* control, QEvent* event)
     control->move(control->pos() + QPoint(step, step));
 }
 
-void frmGrafici::lbl50dB_Click()
-{
-    if (BodeGraph1(0).isHidden())
-        BodeGraph1(0).setGeometry(BodeGraph1(2).geometry()); // the place of the graph on show
-    BodeGraph1(2).hide();
-    BodeGraph1(0).show();
-    txtDistanza_mic[0]->setEnabled(true);
-    txtAngolo_Verticale_mic->setEnabled(true);
-    txtAngolo_Orizzontale_mic[0]->setEnabled(true);
-    lbl50dB->setEnabled(false);
-    lbl5dB->setEnabled(true);
-    m_s.state.ProgettoCorrente.Generale(GenScalaFine) = Variant::Boolean(false);
-}
+void frmGrafici::lbl50dB_Click() { ShowResponseScale(false); }
 
-void frmGrafici::lbl5dB_Click()
+void frmGrafici::lbl5dB_Click() { ShowResponseScale(true); }
+
+void frmGrafici::ShowResponseScale(bool fine)
 {
-    if (BodeGraph1(2).isHidden())
-        BodeGraph1(2).setGeometry(BodeGraph1(0).geometry()); // the place of the graph on show
-    BodeGraph1(2).show();
-    BodeGraph1(0).hide();
-    txtDistanza_mic[0]->setEnabled(false);
-    txtAngolo_Verticale_mic->setEnabled(false);
-    txtAngolo_Orizzontale_mic[0]->setEnabled(false);
-    lbl5dB->setEnabled(false);
-    lbl50dB->setEnabled(true);
-    m_s.state.ProgettoCorrente.Generale(GenScalaFine) = Variant::Boolean(true);
-    if (!m_s.state.StoriaFineAzzerata) {
+    BodeGraph& shown = BodeGraph1(fine ? 2 : 0);
+    BodeGraph& hidden = BodeGraph1(fine ? 0 : 2);
+    if (shown.isHidden())
+        shown.setGeometry(hidden.geometry()); // the place of the graph on show
+    // The order of the two calls as each badge always had them.
+    if (fine) {
+        shown.show();
+        hidden.hide();
+    } else {
+        hidden.hide();
+        shown.show();
+    }
+    txtDistanza_mic[0]->setEnabled(!fine);
+    txtAngolo_Verticale_mic->setEnabled(!fine);
+    txtAngolo_Orizzontale_mic[0]->setEnabled(!fine);
+    ScaleBadge* const selected = fine ? lbl5dB : lbl50dB;
+    ScaleBadge* const other = fine ? lbl50dB : lbl5dB;
+    selected->setEnabled(false);
+    other->setEnabled(true);
+    m_s.state.ProgettoCorrente.Generale(GenScalaFine) = Variant::Boolean(fine);
+    if (fine && !m_s.state.StoriaFineAzzerata) {
         Graphs().FineResponse.ClearHistory();
         m_s.state.StoriaFineAzzerata = true;
+    }
+}
+
+void frmGrafici::KeepResponseScale() { ShowResponseScale(BodeGraph1(2).isVisibleTo(this)); }
+
+void frmGrafici::ShowListeningPosition(const QString& distance, const QString& verticalAngle,
+                                       const QString& horizontalAngle)
+{
+    txtDistanza_mic[0]->setText(distance);
+    txtAngolo_Verticale_mic->setText(verticalAngle);
+    txtAngolo_Orizzontale_mic[0]->setText(horizontalAngle);
+    // The vertical-angle box has no change handler of its own, and an unchanged distance or
+    // horizontal angle calls none: the titles must still state the position just shown.
+    SettaTitoliGrafici();
+}
+
+void frmGrafici::ShowReferenceFrequency(const QString& text)
+{
+    txtFVert->setText(text);
+    const float reference = m_s.state.ProgettoCorrente.Generale(GenFrequenzaRiferimento).ToSingle();
+    PolarCurveStore& polar = Graphs().VerticalPolar;
+    if (reference >= kLowestPolarFrequency && reference <= kHighestPolarFrequency && !polar.CurveVisible(0)) {
+        polar.SetCurveVisible(0, true);
+        m_polarGraph->GraphPaint();
     }
 }
 

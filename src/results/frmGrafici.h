@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/ResultsListeningFieldsView.h"
 #include "results/ResultsPictures.h"
 #include "results/ResultsWindowServices.h"
 #include "widgets/CaptionDrag.h"
@@ -25,7 +24,7 @@ struct ResultGraphs;
 // polar-frequency fields. One instance for the whole run, created hidden; its graphs show the
 // curve stores the engine fills. Loading sets every curve up and reads the graphs' preset files;
 // Form_Unload writes them back.
-class frmGrafici : public QWidget, public ResultsListeningFieldsView
+class frmGrafici : public QWidget
 {
     Q_OBJECT
 public:
@@ -45,6 +44,19 @@ public:
     // The scale badges: show the 50 dB or the fine response graph.
     void lbl50dB_Click();
     void lbl5dB_Click();
+    // Shows the fine response graph (the 50 dB one without fine): the other graph hidden, the
+    // response tab's listening-position boxes usable only beside the 50 dB graph, the badge of
+    // the graph on show disabled, GenScalaFine set; the first switch to the fine graph after a
+    // project was opened or created clears its history.
+    void ShowResponseScale(bool fine);
+    // Shows again the response graph that is on show, with all that goes with it.
+    void KeepResponseScale();
+    // Writes the listening position into the response tab's boxes (distance in cm, vertical and
+    // horizontal angle in degrees) and states it in the graph titles.
+    void ShowListeningPosition(const QString& distance, const QString& verticalAngle, const QString& horizontalAngle);
+    // Shows the reference frequency in the polar box; a valid one (2 Hz to 200 kHz in the model)
+    // also shows the polar curve, which an empty box hides.
+    void ShowReferenceFrequency(const QString& text);
     // Selects tab 0, 1 or 2.
     void imgTab_Click(int index);
     // A tab's caption, its font made smaller where the text would not fit the tab.
@@ -62,10 +74,6 @@ public:
     PolarGraph& pgrpVerticale() { return *m_polarGraph; }
     // The graphs' curve stores, as the engine addresses them.
     const ResultGraphs& Graphs() const;
-
-    // The listening-position boxes the engine reads.
-    QString ListeningDistanceText() const override;
-    QString VerticalAngleText() const override;
 
     // Undo image: enabled by a change without an undo snapshot, disabled by every commit.
     void SetUndoEnabled(bool enabled);

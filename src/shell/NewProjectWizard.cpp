@@ -76,7 +76,7 @@ void NewProjectWizard::Complete()
     m_s.plate.SetText(state.ProgettoCorrente.Generale(GenTitolo).ToText());
     m_s.menu.AggiornaMenu();
     GeometryChain(engine);
-    engine.Results().AggiornaFinestre(true, true);
+    engine.Refresh().AggiornaFinestre(true, true);
     state.ProgettoModificato = true;
     if (m_s.results) {
         if (frmGrafici* window = m_s.results->FinestraRisultati()) {

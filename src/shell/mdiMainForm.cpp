@@ -222,7 +222,7 @@ void mdiMainForm::Form_Load()
          [this] {
              if (m_s.state.ProgettoCorrente.Aperto) {
                  RicalcolaTutto(m_s.engine, true);
-                 m_s.engine.Results().AggiornaFinestre(true, true);
+                 m_s.engine.Refresh().AggiornaFinestre(true, true);
              }
              show();
          }},

@@ -1,8 +1,8 @@
 #include "app/core/ProgramCore.h"
 #include "engine/AppState.h"
+#include "engine/EveryWindowRefresh.h"
 #include "engine/FilterWindowsView.h"
 #include "engine/GeometryChain.h"
-#include "engine/ResultsWindowView.h"
 #include "files/EnvironmentFile.h"
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
@@ -153,10 +153,10 @@ struct FakeFilterWindows : NoFilterWindows
     const AppState*& state;
 };
 
-struct FakeResultsView : NoResultsWindow
+struct FakeRefresh : NoWindowsToRefresh
 {
-    explicit FakeResultsView(Log& log) : log(log) {}
-    void AggiornaFinestre(bool r, bool c) override { log(QString("Results.AggiornaFinestre %1 %2").arg(r).arg(c)); }
+    explicit FakeRefresh(Log& log) : log(log) {}
+    void AggiornaFinestre(bool r, bool c) override { log(QString("Refresh.AggiornaFinestre %1 %2").arg(r).arg(c)); }
     Log& log;
 };
 
@@ -231,7 +231,7 @@ protected:
             std::make_unique<HelpFiles>(m_program.path(), m_opener, m_messages, core.Lingua));
         m_state = &core.State;
         core.Engine().AttachFilterWindows(m_filters);
-        core.Engine().AttachResultsWindow(m_resultsView);
+        core.Engine().AttachRefresh(m_refresh);
         core.Engine().Yield = [] {};
 
         MainWindowSetup setup;
@@ -265,7 +265,7 @@ protected:
     RecordingShortcuts m_shortcuts;
     const AppState* m_state = nullptr;
     FakeFilterWindows m_filters{m_log, m_state};
-    FakeResultsView m_resultsView{m_log};
+    FakeRefresh m_refresh{m_log};
     std::unique_ptr<FakeProject> m_project;
     NoOpener m_opener;
     std::vector<std::unique_ptr<ProgramCore>> m_cores;
@@ -315,7 +315,7 @@ QStringList ExpectedStartup(bool splash, const QString& startAction)
         e << "Filters.SetIndex 0 starting=0"
           << "Filters.SetIndex 1 starting=0"
           << "Filters.SetIndex 2 starting=0"
-          << "Results.AggiornaFinestre 1 1"
+          << "Refresh.AggiornaFinestre 1 1"
           << "Layout.DisponiFinestre 3 0"; // showing the window resizes it
     e << "#News"
       << "Online.ShowNews";

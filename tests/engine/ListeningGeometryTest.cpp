@@ -27,14 +27,6 @@ public:
     QMap<C, bool> marks;
 };
 
-class FakeResultsFields : public ResultsListeningFieldsView
-{
-public:
-    QString ListeningDistanceText() const override { return distance; }
-    QString VerticalAngleText() const override { return angle; }
-    QString distance, angle;
-};
-
 // Numbers as the user's locale writes them.
 QString L(QString text) { return text.replace(u'.', QLocale().decimalPoint()); }
 
@@ -212,9 +204,7 @@ TEST(ListeningHeight, FromResultsWindowWritesTheModel)
 {
     Progetto p;
     p.Sistema.Valore(SisAltezzaTweeter) = Variant::Double(95.5);
-    FakeResultsFields fields;
-    fields.distance = "200";
-    fields.angle = "-10";
+    const ResultsListeningFields fields{"200", "-10"};
     FakeGeometryDialog dialog;
     CalcolaAltezzaAscolto("Grafico", p, &dialog, &fields);
     const Variant& stored = p.Sistema.Valore(SisAltezzaAscolto);

@@ -133,7 +133,7 @@ TEST(IdealDriver, WooferParameters)
     EXPECT_EQ(params(ParFa), Variant::Integer32(999999));
 }
 
-TEST(UndoRestore, ResynthesisesCurvesFromParametersAndKeepsCurvesFromAFile)
+TEST(UndoRestore, ResynthesisesCurvesFromParametersKeepsCurvesFromAFileAndLeavesTheWindows)
 {
     TestEngine m;
     NuovoProgetto(m.engine);
@@ -154,8 +154,9 @@ TEST(UndoRestore, ResynthesisesCurvesFromParametersAndKeepsCurvesFromAFile)
     EXPECT_EQ(m.P(), m.state.CopiaProgetto);
     EXPECT_EQ(m.state.CurveAltoparlanti(0), synthesised);
     EXPECT_EQ(m.state.CurveAltoparlanti(1), measured);
-    const std::vector<std::pair<bool, bool>> refresh{{true, true}};
-    EXPECT_EQ(m.results.refreshes, refresh);
+    // The model alone: the windows are the undo command's to refresh.
+    EXPECT_TRUE(m.refresh.refreshes.empty());
+    EXPECT_EQ(m.refresh.restores, 0);
 }
 
 TEST(WayCommitEnd, SwitchesOnlyTheWaysLevelAndImpedanceCurvesAndSnapshotsTheProject)

@@ -13,64 +13,6 @@ namespace {
 
 using Refresh = ResultsWindowTest;
 
-TEST_F(Refresh, ReloadsTheFilterWindowsFromWayTwoDownAndLaysOutAsModeThreeByDefault)
-{
-    auto window = Create();
-    bool flagDuringReload = false;
-    t.filters.onIndex = [&](int) { flagDuringReload = t.state.AggiornamentoInCorso; };
-    for (const Variant& layoutMode : {Variant(), Variant::Integer16(0)}) {
-        t.filters.indices.clear();
-        layout.calls.clear();
-        t.state.Environment(EnvLayout) = layoutMode;
-        flagDuringReload = false;
-        AggiornaFinestre(*window, false, false);
-        const std::vector<std::pair<int, QString>> expected{{2, ""}, {2, "2"}, {1, ""}, {1, "1"}, {0, ""}, {0, "0"}};
-        EXPECT_EQ(t.filters.indices, expected);
-        EXPECT_TRUE(flagDuringReload);
-        EXPECT_FALSE(t.state.AggiornamentoInCorso);
-        ASSERT_EQ(layout.calls.size(), 1u);
-        EXPECT_EQ(layout.calls[0], std::make_pair(3, true));
-    }
-    t.state.Environment(EnvLayout) = Variant::Integer16(5);
-    AggiornaFinestre(*window, false, false);
-    EXPECT_EQ(layout.calls.back().first, 5);
-}
-
-TEST_F(Refresh, ThePolarBoxShowsTheReferenceFrequencyWithEitherRoutine)
-{
-    auto window = Create();
-    struct Case
-    {
-        float frequency;
-        const char* afterRefresh;
-        const char* afterWayCurves;
-    };
-    for (const Case& c : {Case{3500, "3500", "3500"}, Case{0, "0", ""}}) {
-        t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(c.frequency);
-        AggiornaFinestre(*window, false, false);
-        EXPECT_EQ(window->txtFVert->text(), QString::fromLatin1(c.afterRefresh));
-        AggiornaCurveVia(*window, 1);
-        EXPECT_EQ(window->txtFVert->text(), QString::fromLatin1(c.afterWayCurves));
-    }
-    // An empty box hides the polar curve at once.
-    EXPECT_FALSE(t.polar.CurveVisible(0));
-}
-
-TEST_F(Refresh, TheResponseScaleShownBeforeIsShownAgain)
-{
-    auto window = Create();
-    window->lbl5dB_Click();
-    AggiornaFinestre(*window, false, false);
-    EXPECT_FALSE(window->BodeGraph1(2).isHidden());
-    EXPECT_FALSE(window->txtDistanza_mic[0]->isEnabled());
-    EXPECT_TRUE(t.P().Generale(GenScalaFine).ToBoolean());
-    window->lbl50dB_Click();
-    AggiornaFinestre(*window, false, false);
-    EXPECT_FALSE(window->BodeGraph1(0).isHidden());
-    EXPECT_TRUE(window->BodeGraph1(2).isHidden());
-    EXPECT_TRUE(window->txtDistanza_mic[0]->isEnabled());
-}
-
 TEST_F(Refresh, WayCurvesTakeTheirFilterTypeCaptionsAndFollowEveryWaysSwitch)
 {
     auto window = Create();

@@ -70,8 +70,8 @@ TEST_F(Wizard, CompletionOpensTheNewProjectOverTheDefaults)
     EXPECT_FALSE(t.state.StoriaFineAzzerata);
     EXPECT_TRUE(t.state.ProgettoModificato);
     EXPECT_EQ(menu.plate, "New box");
-    ASSERT_FALSE(t.results.refreshes.empty());
-    EXPECT_EQ(t.results.refreshes.back(), std::make_pair(true, true));
+    ASSERT_FALSE(t.refresh.refreshes.empty());
+    EXPECT_EQ(t.refresh.refreshes.back(), std::make_pair(true, true));
     for (int way = 0; way < WayCount; ++way)
         EXPECT_NE(t.P().Altoparlante(way).Definito, RecordFalse); // the ideal drivers
     EXPECT_EQ(t.state.CopiaProgetto, t.P());

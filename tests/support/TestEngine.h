@@ -2,6 +2,7 @@
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/EngineCore.h"
+#include "engine/EveryWindowRefresh.h"
 #include "engine/FilterWindowsView.h"
 #include "engine/ResultsWindowView.h"
 #include "graphs/bode/store/BodeCurveStore.h"
@@ -45,7 +46,7 @@ public:
     std::function<void(int)> onIndex; // what a window does when it reloads its way
 };
 
-// A results window that records the reference label and the window refreshes.
+// A results window that records what the engine and the editors tell it.
 class RecordingResultsWindow : public ResultsWindowView
 {
 public:
@@ -54,12 +55,6 @@ public:
         references.append(text);
         if (onReference)
             onReference();
-    }
-    void AggiornaFinestre(bool recompute, bool clearHistory) override
-    {
-        refreshes.emplace_back(recompute, clearHistory);
-        if (onRefresh)
-            onRefresh(recompute, clearHistory);
     }
     void AggiornaCurveVia(int16_t way) override { wayCaptions.push_back(way); }
     void SetListeningPosition(const QString& distance, const QString& verticalAngle,
@@ -75,9 +70,29 @@ public:
     QList<QStringList> listeningPositions;
     std::vector<bool> floorSwitches;
     int titleRebuilds = 0;
-    std::vector<std::pair<bool, bool>> refreshes;
-    std::function<void(bool, bool)> onRefresh;
     std::function<void()> onReference;
+};
+
+// A refresh of every window that records the refreshes it is asked for; a refresh after a restore
+// is one with recompute and clearHistory, as the program's own ends.
+class RecordingRefresh : public EveryWindowRefresh
+{
+public:
+    void AggiornaFinestre(bool recompute, bool clearHistory) override
+    {
+        refreshes.emplace_back(recompute, clearHistory);
+        if (onRefresh)
+            onRefresh(recompute, clearHistory);
+    }
+    void ShowRestoredProject() override
+    {
+        ++restores;
+        AggiornaFinestre(true, true);
+    }
+
+    std::vector<std::pair<bool, bool>> refreshes;
+    int restores = 0;
+    std::function<void(bool, bool)> onRefresh;
 };
 
 // The program's engine core with its own state, fake texts, a recording error reporter and
@@ -105,5 +120,6 @@ struct TestEngine
     AcousticEngine& engine = core.Engine;
     RecordingFilterWindows filters;
     RecordingResultsWindow results;
+    RecordingRefresh refresh;
     int turns = 0;
 };

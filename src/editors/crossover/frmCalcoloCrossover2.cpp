@@ -10,10 +10,10 @@
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
-#include "engine/FilterResponse.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
+#include "engine/ReloadFilterWindows.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
 #include "widgets/BalloonTip.h"
@@ -536,7 +536,7 @@ void frmCalcoloCrossover2::cmdOk_Click()
         m_s.engine.Yield();
     m_s.menu.SetViewMenuEnabled(true);
     state.DialogCancelled = false;
-    m_s.engine.Results().AggiornaFinestre(true, chkAggiornaGrafici->isChecked());
+    m_s.engine.Refresh().AggiornaFinestre(true, chkAggiornaGrafici->isChecked());
     accept();
 }
 
@@ -610,13 +610,7 @@ void frmCalcoloCrossover2::CalcolaComponenti()
         ProgettaFiltro(state, engine.Reporter, w);
     // Left set: the refresh that follows clears it.
     state.AggiornamentoInCorso = true;
-    for (int16_t w = WayCount - 1; w >= 0; --w) {
-        m_s.windows.SetIndex(w, QString());
-        m_s.windows.SetIndex(w, QString::number(w));
-        CalcolaRispostaEImpedenzaFiltro(state, engine.Graphs.Response, engine.Graphs.Impedance, engine.Reporter, w);
-        if (engine.Yield)
-            engine.Yield();
-    }
+    ReloadFilterWindows(engine, m_s.windows);
 }
 
 // ---- Driver pictures -----------------------------------------------------------------------

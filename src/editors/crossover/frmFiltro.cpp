@@ -711,6 +711,7 @@ void frmFiltro::ValueBoxCommit() { imgOk_Click(); }
 void frmFiltro::ValueBoxRestore()
 {
     RipristinaProgetto(m_s.engine, m_s.state.CopiaProgetto);
+    m_s.engine.Refresh().ShowRestoredProject();
     imgOk_Click();
     AzzeraMemoriaGrafici(m_s.engine.Graphs);
 }

@@ -810,7 +810,6 @@ void frmSistema::ApplicaDatiSistema()
     results.SetListeningPosition(FormatDecimals(tweeter(GeoDistanza), 0),
                                  FormatDecimals(tweeter(GeoAngoloVerticale), 1),
                                  FormatDecimals(Number(txtAngoloOrizzontale), 1));
-    results.SettaTitoliGrafici();
 }
 
 void frmSistema::cmdCancel_Click()

@@ -77,7 +77,7 @@ void InstallProject(ProjectFlowServices& s, const DriverCurveSet& curves)
     if (window)
         AggiornaCheckGrafici(*window);
     state.AggiornamentoInCorso = false;
-    s.results.AggiornaFinestre(true, s.choice.AggiornaGraficiImport);
+    s.engine.Refresh().AggiornaFinestre(true, s.choice.AggiornaGraficiImport);
     s.choice.AggiornaGraficiImport = false;
     if (!state.AvvioInCorso)
         if (QWidget* holder = s.results.Holder())

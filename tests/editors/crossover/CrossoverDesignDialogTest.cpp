@@ -326,7 +326,7 @@ TEST(CrossoverDesignDialog, CancelAfterARefusedOkLeavesTheProject)
     EXPECT_TRUE(f.m.state.DialogCancelled);
     EXPECT_FALSE(f.m.state.DialogoModaleAperto);
     EXPECT_TRUE(f.m.P() == before);
-    EXPECT_TRUE(f.m.results.refreshes.empty());
+    EXPECT_TRUE(f.m.refresh.refreshes.empty());
 }
 
 TEST(CrossoverDesignDialog, OutsideTheWizardOkEnablesTheViewMenuAndRefreshesTheWindows)
@@ -337,8 +337,8 @@ TEST(CrossoverDesignDialog, OutsideTheWizardOkEnablesTheViewMenuAndRefreshesTheW
     d.chkAggiornaGrafici->setChecked(false);
     d.cmdOk_Click();
     EXPECT_EQ(f.shell.viewMenu, std::vector<bool>{true});
-    ASSERT_EQ(f.m.results.refreshes.size(), 1u);
-    EXPECT_EQ(f.m.results.refreshes[0], std::make_pair(true, false));
+    ASSERT_EQ(f.m.refresh.refreshes.size(), 1u);
+    EXPECT_EQ(f.m.refresh.refreshes[0], std::make_pair(true, false));
     EXPECT_EQ(f.m.results.wayCaptions, (std::vector<int16_t>{0, 1, 2}));
 }
 
@@ -354,7 +354,7 @@ TEST(CrossoverDesignDialog, InTheWizardOkDesignsTheWaysButRecomputesNoCurve)
     f.Open().cmdOk_Click();
     EXPECT_FALSE(f.m.state.DialogCancelled);
     EXPECT_TRUE(f.m.state.AggiornamentoInCorso);
-    EXPECT_TRUE(f.m.results.refreshes.empty());
+    EXPECT_TRUE(f.m.refresh.refreshes.empty());
     EXPECT_TRUE(f.shell.viewMenu.empty());
     EXPECT_EQ(f.m.response.Curves(12, 100), 77);
     EXPECT_EQ(f.Via(0).Z(1).Tipo, CellCapacitor);
@@ -391,7 +391,7 @@ TEST(CrossoverDesignDialog, AThreeWayDesignShowsTheSynthesisedCellsAndItsCurvesM
 {
     CrossoverDialog f;
     f.Design(3, 2800, 450, 2);
-    f.m.results.onRefresh = [&](bool, bool clearHistory) {
+    f.m.refresh.onRefresh = [&](bool, bool clearHistory) {
         f.m.state.AggiornamentoInCorso = false;
         RicalcolaTutto(f.m.engine, clearHistory);
     };

@@ -215,7 +215,7 @@ TEST(ListeningGeometryDialog, OkStoresTheBoxesAndTheWaysLabelsThenRecomputesAndT
     ASSERT_EQ(f.m.results.listeningPositions.size(), 1);
     EXPECT_EQ(f.m.results.listeningPositions[0],
               (QStringList{"100", OneDecimal(p.Altoparlante(0).Geometria(GeoAngoloVerticale)), OneDecimal(15)}));
-    EXPECT_EQ(f.m.results.titleRebuilds, 1);
+    EXPECT_EQ(f.m.results.titleRebuilds, 0); // the position shown states itself in the titles, once
     EXPECT_EQ(f.m.results.floorSwitches, std::vector<bool>{true});
     EXPECT_FALSE(f.pointer.waiting);
     EXPECT_TRUE(f.messages.messages.isEmpty());

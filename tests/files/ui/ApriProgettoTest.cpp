@@ -69,7 +69,10 @@ TEST_F(OpenFlow, QmtFileBecomesTheOpenProjectWithItsWindowsAndSynthesisedCurves)
     EXPECT_EQ(p.Generale(GenNumeroVie).ToInteger(), 3);
     EXPECT_NE(p.Aperto, RecordFalse);
     EXPECT_TRUE(m.state.CopiaProgetto == p);
-    EXPECT_TRUE(m.state.ProgettoModificato); // recomputed; the File command clears it
+    // Every window refreshed, every curve recomputed and the history cleared (the section choice's
+    // refresh option is ticked at first).
+    ASSERT_FALSE(m.refresh.refreshes.empty());
+    EXPECT_EQ(m.refresh.refreshes.back(), std::make_pair(true, true));
     for (int w = 0; w < WayCount; ++w) {
         SCOPED_TRACE(w);
         EXPECT_NE(p.Altoparlante(w).CurveDisponibili, RecordFalse);

@@ -1,0 +1,61 @@
+#include "app/ProgramWindowsRefresh.h"
+
+#include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
+#include "engine/GeometryChain.h"
+#include "engine/NumericHelpers.h"
+#include "engine/Recompute.h"
+#include "engine/ReloadFilterWindows.h"
+#include "results/WindowLayout.h"
+#include "results/WindowRefresh.h"
+#include "results/frmGrafici.h"
+
+#include <utility>
+
+ProgramWindowsRefresh::ProgramWindowsRefresh(AcousticEngine& engine, std::function<frmGrafici*()> resultsWindow,
+                                             WindowLayout& layout)
+    : m_engine(engine),
+      m_resultsWindow(std::move(resultsWindow)),
+      m_layout(layout)
+{}
+
+void ProgramWindowsRefresh::AggiornaFinestre(bool recompute, bool clearHistory)
+{
+    frmGrafici* window = m_resultsWindow();
+    if (!window)
+        return;
+    AppState& state = m_engine.State;
+    // The commits that reloading the windows would trigger are suppressed meanwhile.
+    state.AggiornamentoInCorso = true;
+    ReloadFilterWindows(m_engine, m_engine.Filters());
+    window->ShowReferenceFrequency(FormatDecimals(state.ProgettoCorrente.Generale(GenFrequenzaRiferimento), 0));
+    m_layout.DisponiFinestre(LayoutToApply(state.Environment(EnvLayout).ToInteger()), true);
+    if (m_engine.Yield)
+        m_engine.Yield();
+    window->KeepResponseScale();
+    if (recompute)
+        RicalcolaTutto(m_engine, clearHistory);
+    state.AggiornamentoInCorso = false;
+}
+
+void ProgramWindowsRefresh::ShowRestoredProject()
+{
+    frmGrafici* window = m_resultsWindow();
+    if (!window)
+        return;
+    AppState& state = m_engine.State;
+    const Progetto& project = state.ProgettoCorrente;
+    // The switches show the restored flags without recomputing on their own.
+    state.AggiornamentoInCorso = true;
+    AggiornaCheckGrafici(*window);
+    state.AggiornamentoInCorso = false;
+    // The listening position as the geometry dialog shows it, and the geometry computed from it,
+    // so that the curves are those of the position shown.
+    const DatiAltoparlante& tweeter = project.Altoparlante(0);
+    window->ShowListeningPosition(FormatDecimals(tweeter.Geometria(GeoDistanza), 0),
+                                  FormatDecimals(tweeter.Geometria(GeoAngoloVerticale), 1),
+                                  FormatDecimals(project.Sistema.Valore(SisAngoloOrizzontale), 1));
+    GeometryChain(m_engine);
+    AggiornaFinestre(true, true);
+}

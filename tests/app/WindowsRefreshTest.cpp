@@ -1,0 +1,134 @@
+#include "app/ProgramWindowsRefresh.h"
+#include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
+#include "graphs/bode/BodeGraph.h"
+#include "results/ResultsWindowFixture.h"
+#include "results/WindowRefresh.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace {
+
+// The program's refresh of every window over the results window of the fixture.
+class WindowsRefresh : public ResultsWindowTest
+{
+protected:
+    std::unique_ptr<frmGrafici> window = Create();
+    ProgramWindowsRefresh refresh{t.engine, [this] { return window.get(); }, layout};
+};
+
+TEST_F(WindowsRefresh, ReloadsTheFilterWindowsFromWayTwoDownAndLaysOutAsModeThreeByDefault)
+{
+    bool flagDuringReload = false;
+    t.filters.onIndex = [&](int) { flagDuringReload = t.state.AggiornamentoInCorso; };
+    for (const Variant& layoutMode : {Variant(), Variant::Integer16(0)}) {
+        t.filters.indices.clear();
+        layout.calls.clear();
+        t.state.Environment(EnvLayout) = layoutMode;
+        flagDuringReload = false;
+        refresh.AggiornaFinestre(false, false);
+        const std::vector<std::pair<int, QString>> expected{{2, ""}, {2, "2"}, {1, ""}, {1, "1"}, {0, ""}, {0, "0"}};
+        EXPECT_EQ(t.filters.indices, expected);
+        EXPECT_TRUE(flagDuringReload);
+        EXPECT_FALSE(t.state.AggiornamentoInCorso);
+        ASSERT_EQ(layout.calls.size(), 1u);
+        EXPECT_EQ(layout.calls[0], std::make_pair(3, true));
+    }
+    t.state.Environment(EnvLayout) = Variant::Integer16(5);
+    refresh.AggiornaFinestre(false, false);
+    EXPECT_EQ(layout.calls.back().first, 5);
+}
+
+TEST_F(WindowsRefresh, ThePolarBoxShowsTheReferenceFrequencyWithEitherRoutine)
+{
+    struct Case
+    {
+        float frequency;
+        const char* afterRefresh;
+        const char* afterWayCurves;
+    };
+    for (const Case& c : {Case{3500, "3500", "3500"}, Case{0, "0", ""}}) {
+        t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(c.frequency);
+        refresh.AggiornaFinestre(false, false);
+        EXPECT_EQ(window->txtFVert->text(), QString::fromLatin1(c.afterRefresh));
+        AggiornaCurveVia(*window, 1);
+        EXPECT_EQ(window->txtFVert->text(), QString::fromLatin1(c.afterWayCurves));
+    }
+    // An empty box hides the polar curve at once.
+    EXPECT_FALSE(t.polar.CurveVisible(0));
+}
+
+// The crossover design of a new project shows its way curves while the reference frequency is
+// still 0, which empties the polar box and hides the polar curve; the frequency it then takes must
+// bring the curve back, and so must one that a restart finds hidden in the polar settings file.
+TEST_F(WindowsRefresh, AValidReferenceFrequencyShowsThePolarCurveAndNoneLeavesItAsItWas)
+{
+    struct Case
+    {
+        const char* road;
+        float frequency;
+        bool shown;
+    };
+    using Road = std::pair<const char*, std::function<void()>>;
+    const Road roads[] = {{"refresh", [this] { refresh.AggiornaFinestre(false, false); }},
+                          {"way curves", [this] { AggiornaCurveVia(*window, 0); }}};
+    for (const auto& [road, run] : roads) {
+        for (const Case& c : {Case{"lowest", 2, true}, Case{"crossover", 3500, true}, Case{"highest", 200000, true},
+                              Case{"none", 0, false}, Case{"below the band", 1.5f, false}}) {
+            SCOPED_TRACE(std::string(road) + ", " + c.road);
+            t.polar.SetCurveVisible(0, false);
+            t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(c.frequency);
+            run();
+            EXPECT_EQ(t.polar.CurveVisible(0), c.shown);
+        }
+    }
+}
+
+TEST_F(WindowsRefresh, TheResponseScaleShownBeforeIsShownAgain)
+{
+    window->lbl5dB_Click();
+    refresh.AggiornaFinestre(false, false);
+    EXPECT_FALSE(window->BodeGraph1(2).isHidden());
+    EXPECT_FALSE(window->txtDistanza_mic[0]->isEnabled());
+    EXPECT_TRUE(t.P().Generale(GenScalaFine).ToBoolean());
+    window->lbl50dB_Click();
+    refresh.AggiornaFinestre(false, false);
+    EXPECT_FALSE(window->BodeGraph1(0).isHidden());
+    EXPECT_TRUE(window->BodeGraph1(2).isHidden());
+    EXPECT_TRUE(window->txtDistanza_mic[0]->isEnabled());
+}
+
+// After an undo the switches and the listening position show the restored project, without a
+// recomputation of their own, and the refresh recomputes from them.
+TEST_F(WindowsRefresh, ARestoredProjectShowsItsSwitchesAndListeningPosition)
+{
+    // What the windows showed before the restore.
+    window->chkFlagImpedenza->setChecked(true);
+    window->txtAngolo_Orizzontale_mic[0]->setText("-45");
+    // The restored project.
+    Progetto& p = t.P();
+    p.Sistema.Valore(SisUsaImpedenza) = Variant::Boolean(false);
+    p.Sistema.Valore(SisRiflessionePavimento) = Variant::Boolean(true);
+    p.Altoparlante(0).Geometria(GeoDistanza) = 180;
+    p.Altoparlante(0).Geometria(GeoAngoloVerticale) = 5;
+    p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(-15);
+    t.filters.indices.clear();
+
+    refresh.ShowRestoredProject();
+
+    EXPECT_FALSE(window->chkFlagImpedenza->isChecked());
+    EXPECT_TRUE(window->chkFlagPavimento->isChecked());
+    EXPECT_EQ(window->txtDistanza_mic[0]->text(), QStringLiteral("180"));
+    EXPECT_EQ(window->txtAngolo_Verticale_mic->text(), QLocale().toString(5.0, 'f', 1));
+    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QLocale().toString(-15.0, 'f', 1));
+    EXPECT_FALSE(t.P().Sistema.Valore(SisUsaImpedenza).ToBoolean()); // the switch wrote nothing back
+    EXPECT_EQ(t.filters.indices.size(), 9u); // the reload of every window, then the recomputation's
+    EXPECT_FALSE(t.state.AggiornamentoInCorso);
+}
+
+} // namespace

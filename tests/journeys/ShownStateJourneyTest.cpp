@@ -1,0 +1,161 @@
+#include "editors/crossover/frmFiltro.h"
+#include "engine/AppState.h"
+#include "engine/CurvaGrafico.h"
+#include "engine/NumericHelpers.h"
+#include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/polar/PolarGraph.h"
+#include "graphs/polar/store/PolarCurveStore.h"
+#include "journeys/JourneyFixture.h"
+#include "journeys/UserInput.h"
+#include "results/frmGrafici.h"
+#include "widgets/ImageControl.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The polar diagram's own red, as its results window gives it.
+constexpr QRgb kPolarCurveRed = qRgb(204, 0, 0);
+
+frmGrafici& Results(Program& program) { return *program.ResultsWindow().FinestraRisultati(); }
+
+// How many pixels of the polar tab's graph, as it is drawn on the screen, carry the curve's red.
+int PolarCurvePixels(Program& program)
+{
+    frmGrafici& window = Results(program);
+    ClickOn(window.imgTab[1]);
+    const QImage shown = window.pgrpVerticale().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            count += shown.pixel(x, y) == kPolarCurveRed ? 1 : 0;
+    ClickOn(window.imgTab[0]);
+    return count;
+}
+
+// The total response and the total impedance, as the engine left them in the graphs.
+std::vector<float> Totals(Program& program)
+{
+    const ResultGraphs& graphs = program.Core().Engine().Graphs;
+    std::vector<float> values;
+    for (int point = 0; point <= graphs.Response.Points(); ++point) {
+        values.push_back(graphs.Response.Curves(CurvaGrafico::TotalLevel, point));
+        values.push_back(graphs.Impedance.Curves(CurvaGrafico::TotalImpedanceModulus, point));
+    }
+    return values;
+}
+
+// The largest difference between two sets of totals, in their own units (dB, ohm).
+float LargestDifference(const std::vector<float>& a, const std::vector<float>& b)
+{
+    float largest = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        largest = std::max(largest, std::abs(a[i] - b[i]));
+    return largest;
+}
+
+// Curves computed from one state by different roads differ by rounding alone.
+constexpr float kSameCurve = 0.001f;
+
+} // namespace
+
+// A designer with a project open starts a new one from the wizard's proposals: the polar tab
+// shows the diagram at the proposed crossover frequency, and shows it again after a restart.
+TEST_F(Journey, ANewProjectShowsItsPolarDiagramAndSoDoesTheNextStart)
+{
+    const QString project = SavedProject();
+    StartProgram({project});
+    m_answers.Forget();
+    NewProjectWithTheWizard(); // the question whether to save first is answered No
+    ASSERT_EQ(m_answers.Seen(), (QStringList{"QMessageBox", "frmProprieta", "frmCalcoloCrossover2", "frmSistema"}));
+
+    for (const char* when : {"after the wizard", "after a restart"}) {
+        SCOPED_TRACE(when);
+        const frmGrafici& window = Results(Running());
+        EXPECT_EQ(window.txtFVert->text(), QStringLiteral("3500"));
+        EXPECT_GT(PolarCurvePixels(Running()), 0);
+        EXPECT_NE(window.lblFRef->text(), FormatDecimals(0.0, 2));
+        ExitProgram();
+        StartProgram(); // the last project comes back
+    }
+}
+
+// Undo takes the whole project back to the last commit: a switch or a listening position changed
+// since then shows its committed state again, and the curves are those of what is shown.
+struct UndoCase
+{
+    const char* change;
+    std::function<void(frmGrafici&)> make;
+    std::function<QString(frmGrafici&)> shown;
+};
+
+void PrintTo(const UndoCase& c, std::ostream* out) { *out << c.change; }
+
+class UndoJourney : public Journey, public testing::WithParamInterface<UndoCase>
+{};
+
+TEST_P(UndoJourney, ShowsTheRestoredSwitchesAndFieldsWithTheirCurves)
+{
+    const UndoCase& c = GetParam();
+    const QString project = SavedProject();
+    StartProgram({project});
+    frmGrafici& window = Results(Running());
+    const QString committedShown = c.shown(window);
+    const std::vector<float> committedTotals = Totals(Running());
+
+    c.make(window);
+    ASSERT_NE(c.shown(window), committedShown);
+    ASSERT_GT(LargestDifference(Totals(Running()), committedTotals), 100 * kSameCurve);
+    PressKeyIn(Filter(1).txtZ[1], Qt::Key_Up); // a step takes no snapshot and offers the undo
+    ASSERT_TRUE(window.imgUndo->isEnabled());
+    ClickOn(window.imgUndo);
+
+    EXPECT_EQ(c.shown(window), committedShown);
+    // The curves are those of what the window shows: committing the listening position as shown
+    // computes them anew from the boxes and the switches, and finds them as they are.
+    const std::vector<float> afterUndo = Totals(Running());
+    PressKeyIn(window.txtAngolo_Orizzontale_mic[0], Qt::Key_Return);
+    EXPECT_LT(LargestDifference(Totals(Running()), afterUndo), kSameCurve);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UndoJourney,
+    testing::Values(UndoCase{"ImpedanceSwitch", [](frmGrafici& w) { ClickOn(w.chkFlagImpedenza); },
+                             [](frmGrafici& w) { return QString::number(w.chkFlagImpedenza->isChecked()); }},
+                    UndoCase{"HorizontalAngle",
+                             [](frmGrafici& w) {
+                                 QLineEdit* box = w.txtAngolo_Orizzontale_mic[0];
+                                 box->setFocus();
+                                 box->selectAll();
+                                 QTest::keyClicks(box, QStringLiteral("-45"));
+                                 PressKeyIn(box, Qt::Key_Return);
+                             },
+                             [](frmGrafici& w) { return w.txtAngolo_Orizzontale_mic[0]->text(); }}),
+    [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.change); });
+
+// The listening-geometry dialog's OK states the listening position in the graph titles once and
+// recomputes once: between one OK's traces and the next the history fades one step for each.
+TEST_F(Journey, TheListeningGeometryOkFadesTheHistoryOneStepForTheTitlesAndOneForTheCurves)
+{
+    const QString project = SavedProject();
+    StartProgram({project});
+    const BodeCurveStore& response = Running().Core().Engine().Graphs.Response;
+    // The first OK may bring the dialog's own way of writing the position into the boxes.
+    PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F4);
+    ASSERT_EQ(m_answers.Seen().back(), QStringLiteral("frmSistema"));
+    const int before = response.HistoryFade();
+    ASSERT_GT(before, 3);
+    PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F4);
+    EXPECT_EQ(before - response.HistoryFade(), 2);
+}
