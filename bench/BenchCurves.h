@@ -1,5 +1,8 @@
 #pragma once
+#include "graphs/bode/BodeGraph.h"
 #include "graphs/bode/store/BodeCurveStore.h"
+
+#include <QImage>
 
 #include <cmath>
 
@@ -13,4 +16,40 @@ inline void FillWavyCurves(BodeCurveStore& store, int count)
         store.SetCurveEnabled(c, true);
         store.SetCurveVisible(c, true);
     }
+}
+
+// Moves the middle point of a curve up and down by a tenth of its scale, the other way at each
+// call. A redraw that changes nothing keeps its last picture; one after a nudge paints anew.
+class CurveNudge
+{
+public:
+    explicit CurveNudge(BodeCurveStore& store, int curve = 0)
+        : m_store(store),
+          m_curve(curve),
+          m_middle(store.Curves(curve, 250)),
+          m_step(store.Curve(curve).YRange / 10)
+    {}
+    void operator()()
+    {
+        m_up = !m_up;
+        m_store.SetCurves(m_curve, 250, m_up ? m_middle + m_step : m_middle - m_step);
+    }
+
+private:
+    BodeCurveStore& m_store;
+    int m_curve;
+    float m_middle;
+    float m_step;
+    bool m_up = false;
+};
+
+// Whether a redraw after a nudge paints a picture other than the last one.
+inline bool NudgedRedrawPaints(BodeGraph& graph, CurveNudge& nudge)
+{
+    nudge();
+    graph.Redraw();
+    const QImage before = graph.Picture().copy();
+    nudge();
+    graph.Redraw();
+    return graph.Picture() != before;
 }

@@ -1,5 +1,6 @@
 // The Bode graph under the user's hand: one drag step over twelve shown curves, from the mouse
-// event to the refreshed read-outs; and a repaint of a full-HD graph over 1000 history traces.
+// event to the refreshed read-outs; and a repaint of a full-HD graph over 1000 history traces,
+// each after a new value of a curve (a redraw that changes nothing keeps its last picture).
 #include "BenchCurves.h"
 #include "SilentServices.h"
 #include "WidgetApplication.h"
@@ -59,10 +60,17 @@ struct FullHdGraphWithHistory
 void BodeGraphRepaintOverHistory(benchmark::State& state)
 {
     FullHdGraphWithHistory fixture;
+    CurveNudge nudge(fixture.store);
+    const int traces = fixture.store.HistoryPosition();
+    if (!NudgedRedrawPaints(fixture.graph, nudge))
+        state.SkipWithError("a moved curve painted nothing");
     for (auto _ : state) {
+        nudge();
         fixture.graph.Redraw();
         benchmark::DoNotOptimize(fixture.graph.Picture().constBits());
     }
+    if (fixture.store.HistoryPosition() != traces)
+        state.SkipWithError("the repaints captured traces");
 }
 BENCHMARK(BodeGraphRepaintOverHistory)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

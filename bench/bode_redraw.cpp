@@ -1,5 +1,6 @@
 // One full redraw of a Bode graph at its default size (800 x 480 pixels) with all 20 curves
-// enabled and shown: layout, scales, grid, curves, labels, painted into the graph's picture.
+// enabled and shown: layout, scales, grid, curves, labels, painted into the graph's picture. Each
+// follows a new value of a curve: a redraw that changes nothing keeps its last picture.
 #include "BenchCurves.h"
 #include "SilentServices.h"
 #include "WidgetApplication.h"
@@ -19,8 +20,11 @@ void BodeGraphFullRedraw(benchmark::State& state)
     store.SetScaleCurve(0, 0);
     store.SetScaleCurve(1, 1);
     store.SetScaleCurve(2, 2);
-    graph.Redraw();
+    CurveNudge nudge(store);
+    if (!NudgedRedrawPaints(graph, nudge))
+        state.SkipWithError("a moved curve painted nothing");
     for (auto _ : state) {
+        nudge();
         graph.Redraw();
         benchmark::DoNotOptimize(graph.Picture().constBits());
     }

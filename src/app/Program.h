@@ -1,7 +1,7 @@
 #pragma once
 #include "app/OnlineStartup.h"
-#include "app/ProgramCore.h"
 #include "app/ProgramWindowsRefresh.h"
+#include "app/core/ProgramCore.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/drivers/LoudspeakerEditorFactory.h"
 #include "files/ImportaSezioni.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "online/OnlineSettings.h"
+#include "online/settings/OnlineSettings.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
-#include "online/OnlineSettings.h"
 #include "online/UploadSettings.h"
+#include "online/settings/OnlineSettings.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "shell/CustomMenu.h"
 #include "shell/MenuStripPanel.h"
+#include "support/Patience.h"
 #include "support/QuietProgramSetup.h"
 
 #include <QApplication>
@@ -27,8 +28,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kWaitMs = 10000;
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -106,7 +105,7 @@ TEST_F(HelpOnX, OpensThePageOfTheLanguageInTheBrowser)
         QElapsedTimer clock;
         clock.start();
         QStringList seen;
-        while (clock.elapsed() < kWaitMs) {
+        while (clock.elapsed() < kPatienceMs) {
             QFile file(record);
             if (file.open(QIODevice::ReadOnly))
                 seen = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);

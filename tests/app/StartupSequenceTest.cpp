@@ -1,4 +1,4 @@
-#include "app/ProgramCore.h"
+#include "app/core/ProgramCore.h"
 #include "engine/AppState.h"
 #include "engine/EveryWindowRefresh.h"
 #include "engine/FilterWindowsView.h"

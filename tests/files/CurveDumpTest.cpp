@@ -3,6 +3,7 @@
 #include "engine/FilterSynthesis.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
+#include "support/Patience.h"
 
 #include <QFile>
 #include <QProcess>
@@ -34,7 +35,7 @@ QStringList RunCurveDump(const QString& project)
 {
     QProcess dump;
     dump.start(QStringLiteral(TARVO_BINARY_DIR "/bin/curvedump"), {project});
-    EXPECT_TRUE(dump.waitForFinished(60000));
+    EXPECT_TRUE(dump.waitForFinished(kPatienceMs));
     EXPECT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
     return QString::fromLatin1(dump.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }

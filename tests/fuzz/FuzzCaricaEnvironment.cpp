@@ -1,4 +1,5 @@
 #include "FuzzInput.h"
+#include "engine/AppState.h"
 #include "files/EnvironmentFile.h"
 
 #include <QFile>

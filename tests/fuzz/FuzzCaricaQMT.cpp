@@ -1,5 +1,6 @@
 #include "FuzzInput.h"
 #include "FuzzRecompute.h"
+#include "FuzzRefusal.h"
 #include "files/QmtProjectFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -4,6 +4,7 @@
 #include "engine/EnvironmentIndex.h"
 #include "files/FileFakes.h"
 #include "online/AutoUpdate.h"
+#include "support/Patience.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -209,7 +210,7 @@ TEST_F(UpdateCheck, TheRealLauncherRunsTheSignedInstaller)
     EXPECT_EQ(ended, 1);
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(marker) && waited.elapsed() < 10000)
+    while (!QFile::exists(marker) && waited.elapsed() < kPatienceMs)
         QThread::msleep(20);
     EXPECT_TRUE(QFile::exists(marker));
 }

@@ -1,5 +1,7 @@
 #include "LocalServers.h"
 
+#include "support/Patience.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +38,8 @@ bool TestKeys::OpenSsl(const QStringList& arguments)
 {
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"), arguments);
-    return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
+    return openssl.waitForFinished(kPatienceMs) && openssl.exitStatus() == QProcess::NormalExit
+        && openssl.exitCode() == 0;
 }
 
 bool TestKeys::Sign(const QString& file, const QString& key)
@@ -86,9 +89,9 @@ LocalServer::LocalServer(const QString& script, const QStringList& arguments)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral("python3"), QStringList{QStringLiteral("-u"), script} + arguments);
-    if (!m_process.waitForStarted(10000))
+    if (!m_process.waitForStarted(kPatienceMs))
         throw std::runtime_error("python3 did not start");
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {}
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(kPatienceMs)) {}
     m_port = m_process.readLine().trimmed().toInt();
     if (m_port <= 0)
         throw std::runtime_error("the local server gave no port");
@@ -141,11 +144,20 @@ OnlineSettings TestOnlineSettings(const QString& temporaryBase)
     OnlineSettings settings;
     settings.trust.caFile = TestKeys::Get().Authority();
     settings.trust.allowLoopbackHttp = true;
+    settings.connectTimeoutMs = kPatienceMs;
+    settings.smallFileTimeoutMs = kPatienceMs;
+    settings.installerLowSpeedBytesPerSecond = 1;
+    settings.installerLowSpeedSeconds = kPatienceMs / 1000;
+    settings.temporaryBase = temporaryBase;
+    return settings;
+}
+
+OnlineSettings GivingUpOnlineSettings(const QString& temporaryBase)
+{
+    OnlineSettings settings = TestOnlineSettings(temporaryBase);
     settings.connectTimeoutMs = 1000;
     settings.smallFileTimeoutMs = 2000;
-    settings.installerLowSpeedBytesPerSecond = 1;
     settings.installerLowSpeedSeconds = 2;
-    settings.temporaryBase = temporaryBase;
     return settings;
 }
 

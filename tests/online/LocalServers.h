@@ -1,5 +1,5 @@
 #pragma once
-#include "online/OnlineSettings.h"
+#include "online/settings/OnlineSettings.h"
 
 #include <QProcess>
 #include <QString>
@@ -88,9 +88,12 @@ private:
     std::unique_ptr<LocalServer> m_server;
 };
 
-// Online settings that trust the tests' authority, allow plain http to 127.0.0.1, keep temporary
-// folders under `temporaryBase` and give up after a short while.
+// Online settings that trust the tests' authority, allow plain http to 127.0.0.1 and keep temporary
+// folders under `temporaryBase`. They wait on the local servers as long as a busy machine may need
+// (kPatienceMs): a transfer expected to succeed is never given up for being slow.
 OnlineSettings TestOnlineSettings(const QString& temporaryBase);
+// The same settings giving up after a short while, for the tests that show the giving up.
+OnlineSettings GivingUpOnlineSettings(const QString& temporaryBase);
 
 // A server that accepts connections and never answers; its address as 127.0.0.1:<port>.
 class SilentServer

@@ -3,6 +3,7 @@
 #include "files/UserFolders.h"
 #include "online/NewsPage.h"
 #include "platform/DocumentOpener.h"
+#include "support/Patience.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -91,7 +92,7 @@ struct NewsRun
         page.ShowNews();
         QElapsedTimer waited;
         waited.start();
-        while (page.Busy() && waited.elapsed() < 10000)
+        while (page.Busy() && waited.elapsed() < kPatienceMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     QTemporaryDir temporary;

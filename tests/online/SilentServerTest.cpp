@@ -27,13 +27,15 @@ public:
 };
 
 // A server that accepts and never answers must neither hold the service past its time limit nor
-// stop the event loop meanwhile.
+// stop the event loop meanwhile. The bounds leave room for a busy machine and still tell the
+// faults apart: a service that kept the program's own limits would take longer than `limitMs`, and
+// a blocked event loop would let the timer fire once at most.
 TEST(SilentServer, NeverFreezesTheWindows)
 {
     SilentServer server;
     QTemporaryDir temporary;
-    const OnlineSettings settings = TestOnlineSettings(temporary.path());
-    const qint64 limitMs = settings.smallFileTimeoutMs + 1000;
+    const OnlineSettings settings = GivingUpOnlineSettings(temporary.path());
+    const qint64 limitMs = OnlineSettings{}.smallFileTimeoutMs - 1000;
     AppState state;
     state.Environment(EnvAggiornamento) = Variant::Boolean(true);
     FakeLanguageTexts texts;
@@ -79,7 +81,7 @@ TEST(SilentServer, NeverFreezesTheWindows)
 
         EXPECT_LT(took, limitMs) << name;
         EXPECT_GE(took, settings.connectTimeoutMs) << name << ": it did wait for the server";
-        EXPECT_GE(ticks, took / 50 / 2) << name << ": the timer kept firing";
+        EXPECT_GE(ticks, took / 50 / 5) << name << ": the timer kept firing";
         EXPECT_TRUE(messages.messages.isEmpty()) << name;
     }
     EXPECT_TRUE(FolderEntries(temporary.path()).isEmpty());

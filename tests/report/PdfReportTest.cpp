@@ -3,6 +3,7 @@
 #include "report/PrinterSurface.h"
 #include "report/ReportPictures.h"
 #include "shell/language/clsLanguageSupport.h"
+#include "support/Patience.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -62,7 +63,7 @@ struct PdfReportTest : testing::Test, ReportFixture
     {
         QProcess process;
         process.start(program, arguments);
-        process.waitForFinished();
+        process.waitForFinished(kPatienceMs);
         return QString::fromUtf8(process.readAllStandardOutput());
     }
     int Pages() const

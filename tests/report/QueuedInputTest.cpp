@@ -2,6 +2,7 @@
 // queues its input shows this, so the test runs on X (under xvfb-run, with QT_QPA_PLATFORM=xcb) and
 // is skipped elsewhere; the key goes through the X server to the program's own window.
 #include "ReportFixture.h"
+#include "support/Patience.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
@@ -19,7 +20,6 @@
 namespace {
 // "a" in the X server's default keyboard map.
 constexpr xcb_keycode_t KeyA = 38;
-constexpr int WaitMs = 5000;
 
 // Sees the X events as the program handles them, and notes (and swallows) the marker sent after
 // the key: once it has been handled, the key before it has reached the program's queue.
@@ -139,7 +139,7 @@ TEST_F(QueuedInput, KeysAndClicksDuringTheReportReachTheirWindowOnlyAfterIt)
                 x.SendKeyClickThenMarker(static_cast<xcb_window_t>(window.winId()), button->geometry().center());
                 QElapsedTimer waited;
                 waited.start();
-                while (!watch.seen && waited.elapsed() < WaitMs)
+                while (!watch.seen && waited.elapsed() < kPatienceMs)
                     c.turn();
             }
             c.turn();
@@ -155,7 +155,7 @@ TEST_F(QueuedInput, KeysAndClicksDuringTheReportReachTheirWindowOnlyAfterIt)
         x.SendMarker(static_cast<xcb_window_t>(window.winId()));
         QElapsedTimer waited;
         waited.start();
-        while ((!watch.seen || field->text().isEmpty() || clicks == 0) && waited.elapsed() < WaitMs)
+        while ((!watch.seen || field->text().isEmpty() || clicks == 0) && waited.elapsed() < kPatienceMs)
             QCoreApplication::processEvents();
         EXPECT_EQ(field->text(), QStringLiteral("a"));
         EXPECT_EQ(clicks, 1);

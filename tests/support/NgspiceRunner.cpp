@@ -1,5 +1,7 @@
 #include "support/NgspiceRunner.h"
 
+#include "support/Patience.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -114,11 +116,11 @@ AcSweep RunAcSweep(const QString& elements)
     QProcess ngspice;
     ngspice.setWorkingDirectory(dir.path());
     ngspice.start("ngspice", {"-b", netlist});
-    if (!ngspice.waitForStarted(10000)) {
+    if (!ngspice.waitForStarted(kPatienceMs)) {
         sweep.error = "ngspice could not be started (is it installed?)";
         return sweep;
     }
-    ngspice.waitForFinished(60000);
+    ngspice.waitForFinished(kPatienceMs);
     const QString log = QString::fromLocal8Bit(ngspice.readAllStandardOutput() + ngspice.readAllStandardError());
 
     QFile file(data);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/PrinterPage.h"
+#include "support/Patience.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -45,7 +46,7 @@ public:
     {
         QProcess p;
         p.start("pdftotext", {"-bbox", m_pdf, "-"});
-        p.waitForFinished();
+        p.waitForFinished(kPatienceMs);
         const QString html = QString::fromUtf8(p.readAllStandardOutput());
         const QRegularExpression re(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re"
                                     + word + "</word>");

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ProgramCore.h"
+#include "app/core/ProgramCore.h"
 
 #include <QApplication>
 #include <QFile>

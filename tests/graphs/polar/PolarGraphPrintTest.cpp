@@ -1,5 +1,6 @@
 #include "graphs/polar/PolarGraph.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/Patience.h"
 #include "support/PdfPage.h"
 
 #include <QProcess>
@@ -119,7 +120,7 @@ TEST_F(PolarGraphPrint, WithoutTitleAndLabelsTheDiagramStartsAtTheRectanglesCorn
     EXPECT_NEAR(Mm(down.back().first + down.back().second), 160, 0.3);
     QProcess text;
     text.start("pdftotext", {folder.filePath("page.pdf"), "-"});
-    text.waitForFinished();
+    text.waitForFinished(kPatienceMs);
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).trimmed().isEmpty());
 }
 

@@ -2,7 +2,7 @@
 // prepares it as opening it in the program does, recomputes every curve headless and prints the
 // curves of the result graphs as CSV: the frequency, then one column per enabled curve, the room
 // field included.
-#include "app/ProgramCore.h"
+#include "app/core/ProgramCore.h"
 #include "base/ReadRegularFile.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/FilterResponse.h"

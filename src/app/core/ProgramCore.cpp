@@ -1,4 +1,4 @@
-#include "app/ProgramCore.h"
+#include "app/core/ProgramCore.h"
 
 #include "base/ProductInfo.h"
 #include "files/FileIO.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/CurlTransfer.h"
+#include "online/settings/TransferLimits.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 #include "files/SystemFolders.h"
 #include "files/UserFolders.h"
 #include "files/WindowPlacementFile.h"
-#include "online/OnlineSettings.h"
+#include "online/settings/OnlineSettings.h"
 #include "shell/language/clsLanguageSupport.h"
 
 #include <QString>

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The checks of the house rules (scripts/window-includes.sh --check, check-format.sh,
+# check-words.sh) on small made-up repositories: each lets a tidy one through and fails on every
+# planted offender, naming it. Words the check bans are split in two here ('spe''c'), so that this
+# file passes it.
+# Usage: HouseRuleChecksTest.sh <source-root> <scratch folder>
+set -euo pipefail
+
+source_root=$1
+work=$2
+scripts=$source_root/scripts
+
+# The tidy repository every case starts from: two window folders included one way, through an
+# interface header the other way, and sources laid out as .clang-format says.
+base=(
+    src/shell/StartupCollaborators.h '#pragma once\nclass Host;\n'
+    src/shell/mdiMainForm.cpp '#include "results/frmGrafici.h"\n'
+    src/results/frmGrafici.h '#pragma once\n#include "shell/StartupCollaborators.h"\n'
+    src/results/frmGrafici.cpp '#include "results/frmGrafici.h"\n\nint Rows() { return 2; }\n'
+    src/base/Notes.h '// Words that hold a banned one are fine: specified, inspection, Partial 1.5, tarvo-XXXXXX.\n'
+)
+
+# A case: the check | what it shows | what its report must name ("" when the tree passes) | files
+# planted on the tidy repository, as path and text pairs (a text "-" deletes a tracked file).
+cases=(
+    "includes|a tidy tree passes|"
+    "includes|a two-way include|results/frmGrafici.cpp includes shell/mdiMainForm.h|src/results/frmGrafici.cpp|#include \"shell/mdiMainForm.h\"\n"
+    "includes|a loop through three folders|platform/Screen.cpp includes shell/Menu.h|src/results/Plot.cpp|#include \"platform/Screen.h\"\n|src/platform/Screen.cpp|#include \"shell/Menu.h\"\n"
+    "format|a tidy tree passes|"
+    "format|a badly laid out line|src/results/frmGrafici.cpp, line 3|src/results/frmGrafici.cpp|#include \"results/frmGrafici.h\"\n\nint Rows() {return  2;}\n"
+    "format|a tracked file deleted and not yet committed||src/base/Notes.h|-"
+    "words|a tidy tree passes|"
+    "words|the document's name in a comment|src/results/frmGrafici.cpp:1:// as the spe""c says|src/results/frmGrafici.cpp|// as the spe""c says\n"
+    "words|a numbered section|src/base/Notes.h:2:// see Par""t 8.107|src/base/Notes.h|// see\n// see Par""t 8.107\n"
+    "words|a note left for later|src/base/Later.h:1:// TO""DO: tidy|src/base/Later.h|// TO""DO: tidy\n"
+    "words|the document's name in a file name|docs/spe""c-notes.md|docs/spe""c-notes.md|notes\n"
+    "words|a file name beyond ASCII|src/base/caf??.h|src/base/caf\xc3\xa9.h|\n"
+)
+
+# Runs one check on the repository at $1; its report goes to stdout, its status is returned.
+run_check() {
+    case $2 in
+    includes) bash "$scripts/window-includes.sh" --check "$1/src" ;;
+    format) bash "$scripts/check-format.sh" "$1" ;;
+    words) bash "$scripts/check-words.sh" "$1" ;;
+    esac
+}
+
+# Writes a file of the made-up repository, or deletes it for "-"; both take printf's escapes.
+plant() {
+    local path
+    path=$(printf '%b' "$1")
+    if [[ $2 == - ]]; then
+        rm "$path"
+    else
+        mkdir -p "$(dirname "$path")"
+        printf '%b' "$2" >"$path"
+    fi
+}
+
+failures=0
+for c in "${cases[@]}"; do
+    IFS='|' read -r -a fields <<<"$c"
+    check=${fields[0]} what=${fields[1]} named=${fields[2]:-}
+    tree=$work/tree
+    rm -rf "$tree"
+    mkdir -p "$tree"
+    cp "$source_root/.clang-format" "$tree/"
+    (
+        cd "$tree"
+        git init -q .
+        for ((i = 0; i < ${#base[@]}; i += 2)); do plant "${base[i]}" "${base[i + 1]}"; done
+        git add -A
+        for ((i = 3; i + 1 < ${#fields[@]}; i += 2)); do plant "${fields[i]}" "${fields[i + 1]}"; done
+        git add --ignore-removal . # a deleted file stays tracked, as until its deletion is committed
+    )
+    report=$(run_check "$tree" "$check") && status=0 || status=$?
+    if [[ -z "$named" && $status -ne 0 ]]; then
+        echo "FAIL $check, $what: the check failed ($status):"
+        echo "$report"
+        failures=$((failures + 1))
+    elif [[ -n "$named" && $status -ne 1 ]]; then
+        echo "FAIL $check, $what: the check ended with $status instead of failing:"
+        echo "$report"
+        failures=$((failures + 1))
+    elif [[ -n "$named" ]] && ! grep -q -F -- "$named" <<<"$report"; then
+        echo "FAIL $check, $what: the report does not name \"$named\":"
+        echo "$report"
+        failures=$((failures + 1))
+    else
+        echo "ok   $check, $what"
+    fi
+done
+rm -rf "$work/tree"
+exit $((failures > 0))
