@@ -66,7 +66,8 @@ TEST(ReplaceFile, ASaveRemovesOnlyItsTargetsStaleTemporaries)
     ASSERT_TRUE(ReplaceFileContents(target, "saved", FileErrorHandler()));
 
     EXPECT_EQ(ReadAll(target), "saved");
-    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    const QStringList left
+        = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     EXPECT_EQ(left,
               (QStringList{"box.tarvo", "box.tarvo.Ab3dE9", "box.tarvo.backup", "box.tarvo.tarvo-save-Fold00",
                            "box.tarvo.tarvo-save-Link00", "box.tarvo.tarvo-save-Zz0000", "box.tarvo.tarvo-save-ab-d_f",
