@@ -10,8 +10,7 @@
 // graph the drag resized draws its history traces exactly, one graph per frame. The CPU column is the
 // program's whole process (drawing threads too), the time column the wall clock. One frame is
 // 16 ms.
-#include "BenchProgram.h"
-#include "WidgetApplication.h"
+#include "RunningBenchProgram.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -25,26 +24,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-BenchProgram& Program()
-{
-    static BenchProgram* program = [] {
-        WidgetApplication();
-        return new BenchProgram; // lives until the process ends, as the application does
-    }();
-    return *program;
-}
-
-BenchProgram& ProgramWithHistory(int traces)
-{
-    static int committed = -1;
-    BenchProgram& program = Program();
-    if (committed != traces) {
-        program.CommitUntilHistory(traces);
-        committed = traces;
-    }
-    return program;
-}
 
 // Another client of the display server, which sizes the main window as a window manager does.
 class SizeRequests
@@ -114,13 +93,6 @@ void RestAtRestingSize(BenchProgram& program, SizeRequests& server)
     while (main.size() != RestingSize && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     BenchProgram::SettleTraces();
-}
-
-void ReportHistory(benchmark::State& run, BenchProgram& program)
-{
-    const std::array<int, 3> traces = program.HistoryTraces();
-    run.counters["traces"] = *std::min_element(traces.begin(), traces.end());
-    run.counters["boxes"] = program.BoxesShown();
 }
 
 double ProcessCpuMs()

@@ -4,8 +4,7 @@
 // ends when every window it touched is laid out and painted and the display server has the frame.
 // The CPU column is the program's whole process (drawing threads too), the time column the wall
 // clock. One frame is 16 ms.
-#include "BenchProgram.h"
-#include "WidgetApplication.h"
+#include "RunningBenchProgram.h"
 #include "results/frmGrafici.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
@@ -16,34 +15,6 @@
 #include <array>
 
 namespace {
-
-BenchProgram& Program()
-{
-    static BenchProgram* program = [] {
-        WidgetApplication();
-        return new BenchProgram; // lives until the process ends, as the application does
-    }();
-    return *program;
-}
-
-// The history traces the benchmark asks for, committed once for all the actions at that count.
-BenchProgram& ProgramWithHistory(int traces)
-{
-    static int committed = -1;
-    BenchProgram& program = Program();
-    if (committed != traces) {
-        program.CommitUntilHistory(traces);
-        committed = traces;
-    }
-    return program;
-}
-
-void ReportHistory(benchmark::State& run, BenchProgram& program)
-{
-    const std::array<int, 3> traces = program.HistoryTraces();
-    run.counters["traces"] = *std::min_element(traces.begin(), traces.end());
-    run.counters["boxes"] = program.BoxesShown();
-}
 
 // One step of a drag of the main window's edge, 4 pixels at a time, narrower and back: the filter
 // windows placed again, the results window sized, its tabs and graphs placed and everything
