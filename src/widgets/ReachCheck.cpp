@@ -1,6 +1,7 @@
 #include "widgets/ReachCheck.h"
 
 #include "widgets/TextRoom.h"
+#include "widgets/WidgetTree.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -19,28 +20,6 @@
 namespace {
 
 constexpr int kTolerance = 1; // pixels along an edge that may be shared or cut
-
-QString Name(const QWidget& w)
-{
-    return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
-}
-
-QString Path(const QWidget& w, const QWidget& window)
-{
-    QString path = Name(w);
-    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
-        if (!p->objectName().isEmpty())
-            path = p->objectName() + QLatin1Char('/') + path;
-    return path;
-}
-
-bool Contains(const QWidget& holder, const QWidget& w)
-{
-    for (const QWidget* p = &w; p; p = p->parentWidget())
-        if (p == &holder)
-            return true;
-    return false;
-}
 
 // Controls whose insides are their own drawing (a list's rows, a combo's parts, a child window of
 // the main window, which is checked by itself) are not looked into.
@@ -104,9 +83,9 @@ bool IsCaptionOn(const QWidget& caption, const QWidget& picture)
 // Whether a is drawn over b: a child over its holder, a later sibling's branch over an earlier one's.
 bool DrawnAbove(const QWidget& a, const QWidget& b)
 {
-    if (Contains(b, a))
+    if (HoldsOrIs(b, a))
         return true;
-    if (Contains(a, b))
+    if (HoldsOrIs(a, b))
         return false;
     std::vector<const QWidget*> chainB;
     for (const QWidget* p = &b; p; p = p->parentWidget())
@@ -147,7 +126,7 @@ Item Place(const QWidget& w, const QWidget& window)
         const QRect before = item.shown;
         item.shown &= holder;
         if (item.cutBy.isEmpty() && item.shown != before)
-            item.cutBy = p == &window ? QStringLiteral("the window") : Name(*p);
+            item.cutBy = p == &window ? QStringLiteral("the window") : WidgetName(*p);
         if (p == top)
             break;
     }
@@ -190,7 +169,7 @@ bool Covers(const QRect& common, const QRect& own, bool text)
 
 void AddFault(std::vector<TextFitFault>& faults, const QWidget& window, const Item& item, const QString& problem)
 {
-    faults.push_back({Name(window), Path(*item.widget, window), VisibleText(TextOf(*item.widget)),
+    faults.push_back({WidgetName(window), WidgetPath(*item.widget, window), VisibleText(TextOf(*item.widget)),
                       QStringLiteral("%1 (at %2,%3 %4x%5)")
                           .arg(problem)
                           .arg(item.whole.x())
@@ -245,7 +224,7 @@ std::vector<TextFitFault> FindReachFaults(const QWidget& window)
         const QRect own = MustShow(item) & item.shown;
         for (const Item& other : items) {
             const QWidget& x = *other.widget;
-            if (&x == &w || Contains(w, x) || Contains(x, w) || !Paints(x) || !DrawnAbove(x, w))
+            if (&x == &w || HoldsOrIs(w, x) || HoldsOrIs(x, w) || !Paints(x) || !DrawnAbove(x, w))
                 continue;
             if (!HasText(w) && !HasText(x) && !IsClickable(x) && !(IsHolder(x) && x.autoFillBackground()))
                 continue;
@@ -255,7 +234,7 @@ std::vector<TextFitFault> FindReachFaults(const QWidget& window)
                 continue;
             if (Covers(own & Painted(other), own, HasText(w))) {
                 AddFault(faults, window, item,
-                         QStringLiteral("covered by %1 \"%2\"").arg(Path(x, window), VisibleText(TextOf(x))));
+                         QStringLiteral("covered by %1 \"%2\"").arg(WidgetPath(x, window), VisibleText(TextOf(x))));
                 break;
             }
         }
@@ -267,7 +246,7 @@ std::vector<TextFitFault> FindReachFaults(const QWidget& window)
             bool taken = false;
             for (const Item& other : items) {
                 const QWidget& x = *other.widget;
-                if (&x == &w || Contains(w, x) || Contains(x, w) || x.testAttribute(Qt::WA_TransparentForMouseEvents)
+                if (&x == &w || HoldsOrIs(w, x) || HoldsOrIs(x, w) || x.testAttribute(Qt::WA_TransparentForMouseEvents)
                     || !other.shown.contains(spot) || !DrawnAbove(x, w) || IsPartOf(other, item))
                     continue;
                 taken = true;

@@ -1,5 +1,6 @@
 #include "widgets/TextFit.h"
 #include "widgets/TextRoom.h"
+#include "widgets/WidgetTree.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -20,24 +21,6 @@ namespace {
 
 constexpr int kOverlapTolerance = 1; // pixels two texts may share along an edge
 
-QString Name(const QWidget& w)
-{
-    QString name = w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
-    if (w.isWindow() && !w.windowTitle().isEmpty())
-        name += QStringLiteral(" \"%1\"").arg(w.windowTitle());
-    return name;
-}
-
-// A control's name with the names of its holders inside the window, so that a fault is found.
-QString Path(const QWidget& w, const QWidget& window)
-{
-    QString path = Name(w);
-    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
-        if (!p->objectName().isEmpty())
-            path = p->objectName() + QLatin1Char('/') + path;
-    return path;
-}
-
 struct ShownText
 {
     const QWidget* control;
@@ -57,7 +40,7 @@ void AddFault(std::vector<TextFitFault>& faults, const QWidget& window, const QW
               const QString& problem)
 {
     const QRect at(w.mapTo(&window, QPoint(0, 0)), w.size());
-    faults.push_back({Name(window), Path(w, window), text,
+    faults.push_back({WidgetName(window), WidgetPath(w, window), text,
                       QStringLiteral("%1 (at %2,%3 %4x%5, %6 pt)")
                           .arg(problem)
                           .arg(at.x())
@@ -154,14 +137,6 @@ bool InsideSubWindow(const QWidget& w, const QWidget& window)
     return false;
 }
 
-bool Contains(const QWidget& holder, const QWidget& w)
-{
-    for (const QWidget* p = &w; p; p = p->parentWidget())
-        if (p == &holder)
-            return true;
-    return false;
-}
-
 } // namespace
 
 std::vector<TextFitFault> FindTextFitFaults(const QWidget& window)
@@ -185,12 +160,12 @@ std::vector<TextFitFault> FindTextFitFaults(const QWidget& window)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const ShownText& a = texts[i];
             const ShownText& b = texts[j];
-            if (Contains(*a.control, *b.control) || Contains(*b.control, *a.control))
+            if (HoldsOrIs(*a.control, *b.control) || HoldsOrIs(*b.control, *a.control))
                 continue;
             const QRect common = a.rect & b.rect;
             if (common.width() > kOverlapTolerance && common.height() > kOverlapTolerance)
                 AddFault(faults, window, *a.control, TextOf(*a.control),
-                         QStringLiteral("covers %1 \"%2\"").arg(Path(*b.control, window), TextOf(*b.control)));
+                         QStringLiteral("covers %1 \"%2\"").arg(WidgetPath(*b.control, window), TextOf(*b.control)));
         }
     }
     return faults;
