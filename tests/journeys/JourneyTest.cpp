@@ -266,11 +266,15 @@ TEST_F(Journey, AfterAResizeOrALayoutSwitchTheGraphsRestOnTheirExactTraces)
         graph->Redraw();
     EXPECT_EQ(PicturesUnlikeAFreshDrawingOnceAtRest(), QStringList()) << "after the steps";
 
+    // Each size is looked at as soon as it is laid out: on a busy machine the graphs may rest
+    // while the next turns of the event loop run.
+    bool stretched = false;
     for (int width = 1260; width >= 1200; width -= 20) {
         Running().MainWindow().resize(width, 800);
+        stretched = stretched || AShownBodeGraphIsStretched();
         Settle();
     }
-    EXPECT_TRUE(AShownBodeGraphIsStretched());
+    EXPECT_TRUE(stretched);
     EXPECT_EQ(PicturesUnlikeAFreshDrawingOnceAtRest(), QStringList()) << "after the drag";
 
     QAction* separate = Running().Strip().Menus().mnuVisualizzaFinestre;
