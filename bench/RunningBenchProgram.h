@@ -38,3 +38,17 @@ inline void ReportHistory(benchmark::State& run, BenchProgram& program)
     run.counters["traces"] = *std::min_element(traces.begin(), traces.end());
     run.counters["boxes"] = program.BoxesShown();
 }
+
+// An action of the program on X, at a count of history traces: ten runs in milliseconds, the CPU
+// of the whole process beside the wall clock.
+inline benchmark::internal::Benchmark* RegisterAtHistory(const char* name, void (*action)(benchmark::State&),
+                                                         int traces)
+{
+    return benchmark::RegisterBenchmark(name, action)
+        ->Arg(traces)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->Repetitions(10)
+        ->ReportAggregatesOnly(true);
+}

@@ -102,14 +102,20 @@ double ProcessCpuMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// False, with the run marked skipped, when there is no display server to ask for sizes.
+bool ServerAnswers(benchmark::State& run, const SizeRequests& server)
+{
+    if (!server.Connected())
+        run.SkipWithError("no display server to ask for sizes");
+    return server.Connected();
+}
+
 void MainWindowDragOnX(benchmark::State& run)
 {
     BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
     SizeRequests server;
-    if (!server.Connected()) {
-        run.SkipWithError("no display server to ask for sizes");
+    if (!ServerAnswers(run, server))
         return;
-    }
     int request = 0;
     for (auto _ : run)
         DragFrame(program, server, request);
@@ -125,10 +131,8 @@ void MainWindowDragOnXRest(benchmark::State& run)
 {
     BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
     SizeRequests server;
-    if (!server.Connected()) {
-        run.SkipWithError("no display server to ask for sizes");
+    if (!ServerAnswers(run, server))
         return;
-    }
     int request = 0;
     double graphCpu = 0;
     double graphWall = 0;
@@ -165,13 +169,7 @@ const bool registered = [] {
     };
     for (const int traces : {0, 60, 1000})
         for (const auto& [name, action] : actions)
-            benchmark::RegisterBenchmark(name, action)
-                ->Arg(traces)
-                ->Unit(benchmark::kMillisecond)
-                ->MeasureProcessCPUTime()
-                ->UseRealTime()
-                ->Repetitions(10)
-                ->ReportAggregatesOnly(true);
+            RegisterAtHistory(name, action, traces);
     return true;
 }();
 

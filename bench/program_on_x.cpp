@@ -139,13 +139,7 @@ const bool registered = [] {
     };
     for (const int traces : {0, 60, 1000})
         for (const auto& [name, action] : actions) {
-            auto* b = benchmark::RegisterBenchmark(name, action)
-                          ->Arg(traces)
-                          ->Unit(benchmark::kMillisecond)
-                          ->MeasureProcessCPUTime()
-                          ->UseRealTime()
-                          ->Repetitions(10)
-                          ->ReportAggregatesOnly(true);
+            auto* b = RegisterAtHistory(name, action, traces);
             // A few steps at a time: the history is committed anew between them.
             if (action == FilterWindowCommit && traces > 0)
                 b->Iterations(3);
