@@ -15,6 +15,7 @@
 #include "shell/HelpFiles.h"
 #include "shell/MainWindowGeometry.h"
 #include "shell/language/clsLanguageSupport.h"
+#include "widgets/ResumePaints.h"
 #include "widgets/ShortcutHandler.h"
 #include "widgets/TextFit.h"
 
@@ -350,7 +351,7 @@ void mdiMainForm::LayOutAfterResize()
     if (!isMinimized() && m_s.state.ProgettoCorrente.Aperto)
         m_c.layout->DisponiFinestre(m_s.state.Environment(EnvLayout).ToInteger(), false);
     if (m_paintsHeldForLayout)
-        setUpdatesEnabled(true);
+        ResumePaints(*this);
     m_paintsHeldForLayout = false;
     Yield();
 }

@@ -11,6 +11,7 @@
 #include "results/frmGrafici.h"
 #include "shell/LayoutGeometry.h"
 #include "shell/SubWindowFrame.h"
+#include "widgets/ResumePaints.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -103,17 +104,7 @@ void modLayout::DisponiFinestre(int mode, bool fit)
     m_running = false;
 }
 
-void modLayout::ReleasePaintHold()
-{
-    // A paint the window asked for before or during the hold reaches it in one of the layout's
-    // turns of the event loop while its updates are off: Qt then skips it but keeps what it meant
-    // to paint, and turning updates on again asks for no paint, since Qt takes the one it skipped
-    // for pending. What the screen uncovered meanwhile (the menu that started the switch) is
-    // skipped too. The window would show the old layout and the closed menu until something
-    // uncovered it. So the paint is asked for anew: the whole window, once.
-    m_w.main->setUpdatesEnabled(true);
-    QCoreApplication::postEvent(m_w.main, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-}
+void modLayout::ReleasePaintHold() { ResumePaints(*m_w.main); }
 
 void modLayout::Dispatch(int mode, bool fit)
 {
