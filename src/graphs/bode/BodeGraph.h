@@ -91,8 +91,6 @@ public:
     // Writes the values of the filled, confirmed window into the graph; no redraw.
     void AssegnaValoriGrafico(frmBodeGraphPreferences& window);
 
-    CursorLine& CursorLineWidget() { return *m_cursorLine; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -75,10 +75,9 @@ TEST_F(BodeGraphPrint, DefaultsPlaceA150By100PlotCentredThreeLinesDownAndGoOn5mm
 
 TEST_F(BodeGraphPrint, PensPrintAsWideAsTheyShow)
 {
-    // 15 screen twips a pixel over 2.4 printer twips: a 1-pixel curve prints 6 pixels wide and a
-    // 2-pixel grid line 12.
+    // 15 screen twips a pixel over 2.4 printer twips: a 1-pixel curve and a 1-pixel grid line
+    // print 6 pixels wide.
     FlatCurve(0, 77); // clear of the horizontal grid lines, every 5 dB
-    store.SetGridWidth(2);
     PdfPage pdf(folder.path());
     graph.GraphPrint(pdf.Page(), 20, 20, 150, 100, false, 1, false, false);
     pdf.Finish();
@@ -103,7 +102,7 @@ TEST_F(BodeGraphPrint, PensPrintAsWideAsTheyShow)
     for (const auto& [first, length] : across)
         if (std::abs(first + length / 2.0 - decade) <= 8) {
             gridFound = true;
-            EXPECT_NEAR(length, 12, 1);
+            EXPECT_NEAR(length, 6, 1);
         }
     EXPECT_TRUE(gridFound);
 }

@@ -281,8 +281,6 @@ public:
     const BodeCurve& Curve(int curveIndex) const { return m_curves.at(CheckedCurve(curveIndex)); }
     // Stored only; the properties dialog sets it with the span it picks.
     void SetCurveYMaxStep(int curveIndex, float step) { EditCurve(curveIndex).YMaxStep = step; }
-    // Pen width of the grid's major lines and frame, in pixels; stored only.
-    void SetGridWidth(std::int16_t width) { m_settings.GridWidth = width; }
     // The next redraw copies the drawn permanent curves into the history ring; it clears this.
     void SetCaptureHistory(bool due) { m_settings.CaptureHistory = due; }
     bool AutoscalePending() const { return m_autoscalePending; }
@@ -290,8 +288,6 @@ public:
     bool CurvesReported() const { return m_curvesReported; }
     float LineWidthFactor() const { return m_lineWidthFactor; }
     void SetLineWidthFactor(float factor) { m_lineWidthFactor = factor; }
-    const ControlExtent& Extent() const { return m_extent; }
-    void SetExtent(const ControlExtent& extent) { m_extent = extent; }
     // The extent of the widget the store is shown in, when the store was made before it: the
     // provisional plot rectangle follows, as though the store had been created with it.
     void AdoptExtent(const ControlExtent& extent);
