@@ -82,17 +82,18 @@ QImage BodeGraph::Render(QSize pixels, qreal ratio, bool keepHistoryLayer)
     const TwipsScale twips = Twips();
     const QSize logical = (QSizeF(pixels) / ratio).toSize();
     const QFont font = LabelFont();
-    HistoryTracing tracing;
-    if (keepHistoryLayer)
-        tracing = [&](const BodeCurveStore& store) { return m_history.FirstTraceToTrace(store, pixels, ratio); };
-    BodePicture picture = ComposeRedraw(m_store, FontTextMeasure(font, twips), ToTwipsX(logical.width()),
-                                        ToTwipsY(logical.height()), tracing);
+    const FontTextMeasure measure(font, twips);
+    const std::int32_t width = ToTwipsX(logical.width());
+    const std::int32_t height = ToTwipsY(logical.height());
+    const PreparedRedraw prepared = PrepareRedraw(m_store, measure, width, height);
+    const BodeCurveStore& store = m_store;
     if (!keepHistoryLayer)
-        return Paint({std::move(picture), 0, twips, font}, nullptr, pixels, ratio, false);
+        return Paint({ComposeRedraw(store, prepared, measure, width, height), 0, twips, font}, nullptr, pixels, ratio,
+                     false);
 
-    const QImage* layer = m_history.LayerFor(picture, twips);
-    picture.History.clear(); // drawn on the layer
-    PaintInputs inputs{std::move(picture), m_history.Version(), twips, font};
+    const QImage* layer = m_history.LayerFor(store, prepared, twips, pixels, ratio);
+    PaintInputs inputs{ComposeRedraw(store, prepared, measure, width, height, HistoryTraces::OnALayer),
+                       m_history.Version(), twips, font};
     // Many redraws change nothing that shows (a title set again, a layout's second pass): the
     // same picture composed over the same layer paints the same pixels, so it is kept.
     const bool unchanged = !m_picture.isNull() && m_picture.size() == pixels && m_picture.devicePixelRatio() == ratio

@@ -2,6 +2,7 @@
 #include "graphs/bode/EditAppearance.h"
 #include "graphs/bode/FixedTextMeasure.h"
 #include "graphs/bode/GraphPrint.h"
+#include "graphs/bode/Redrawn.h"
 #include "graphs/bode/store/BodeRedraw.h"
 #include "platform/PrinterPage.h"
 #include "support/FakeLanguageTexts.h"
@@ -198,14 +199,15 @@ TEST(BodePrintPicture, PrintsSmoothedTracesInTheScreenBlocksAndTheNewestTraceToo
     const FixedTextMeasure measure;
     for (int k = 0; k < 3; ++k) {
         store.SetCurvesChanged(true);
-        ComposeRedraw(store, measure, 12000, 7200);
+        Redrawn(store, measure, 12000, 7200);
     }
-    const BodePicture screen = ComposeRedraw(store, measure, 12000, 7200);
+    const BodePicture screen = Redrawn(store, measure, 12000, 7200);
     const int fade = store.HistoryFade();
     const int position = store.HistoryPosition();
     ASSERT_GE(position, 2);
 
-    const BodePicture paper = ComposePrint(store, measure, {11906, 1000, 9000, 1000, 6669, 6.25f});
+    const BodePrintFrame frame{11906, 1000, 9000, 1000, 6669, 6.25f};
+    const BodePicture paper = ComposePrint(store, PreparePrint(store, frame), measure, frame);
     EXPECT_EQ(store.HistoryFade(), fade);
     EXPECT_EQ(store.HistoryPosition(), position);
     ASSERT_EQ(paper.History.size(), static_cast<std::size_t>(position + 1));
