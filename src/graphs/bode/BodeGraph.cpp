@@ -3,6 +3,7 @@
 #include "base/LanguageTexts.h"
 #include "base/RoundEven.h"
 #include "graphs/bode/BodePainter.h"
+#include "graphs/bode/HistoryRest.h"
 #include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/FontTextMeasure.h"
@@ -34,10 +35,7 @@ BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget*
       m_cursorLine(new CursorLine(this)),
       m_settleTimer(new QTimer(this))
 {
-    // A drag sends sizes a frame apart; the traces are drawn exactly once it has rested this long.
-    constexpr int SettleAfterMs = 120;
     m_settleTimer->setSingleShot(true);
-    m_settleTimer->setInterval(SettleAfterMs);
     connect(m_settleTimer, &QTimer::timeout, this, &BodeGraph::SettleHistoryInTurn);
     m_store.AdoptExtent(ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())));
     connect(&m_store, &BodeCurveStore::RedrawRequested, this, &BodeGraph::Redraw);
@@ -101,10 +99,13 @@ QImage BodeGraph::Render(QSize pixels, qreal ratio, bool keepHistoryLayer)
     m_pictureChanged = !unchanged;
     QImage image = unchanged ? std::move(m_picture) : Paint(inputs, layer, pixels, ratio, true);
     m_paintedFrom = std::move(inputs);
-    if (m_history.Stretched())
-        m_settleTimer->start();
-    else
+    if (m_history.Stretched()) {
+        m_settleTimer->start(HistoryRestMs(m_sinceStretched.isValid() ? m_sinceStretched.elapsed() : -1));
+        m_sinceStretched.start();
+    } else {
         m_settleTimer->stop();
+        m_sinceStretched.invalidate();
+    }
     return image;
 }
 

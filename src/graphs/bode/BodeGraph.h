@@ -5,6 +5,7 @@
 #include "graphs/common/TwipsScale.h"
 #include "graphs/common/painting/InteractiveGraph.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
@@ -140,6 +141,7 @@ private:
 
     CursorLine* m_cursorLine;
     QTimer* m_settleTimer;
+    QElapsedTimer m_sinceStretched; // since the last redraw that showed the traces stretched
     std::array<QAction*, 4> m_menuActions{};
 
     bool m_cursorActive = false;
