@@ -4,6 +4,7 @@
 #include "base/NumberText.h"
 #include "base/PositionAfter.h"
 #include "editors/crossover/FilterPictures.h"
+#include "editors/crossover/FilterWindowColours.h"
 #include "editors/crossover/FilterWindowNeighbours.h"
 #include "editors/crossover/LadderCellText.h"
 #include "editors/crossover/ModificaAltoparlante.h"
@@ -41,43 +42,8 @@ constexpr int kTypeTexts = 140;      // driver type names: 140 woofer, 141 midra
 constexpr int kFilterKindTexts = 81; // 81 low-pass, 82 band-pass, 83 high-pass
 constexpr int kBandPassText = 82;
 constexpr int kFilterText = 248;
-const QColor kWindowBack(0xF0, 0xF0, 0xF0);
 const QColor kOutlineLine(100, 100, 100);
-const QColor kDisabledText(0xA0, 0xA0, 0xA0);
-
 const TwipsScale kTwips{};
-
-// Value-box text colours by cell array: resistors dark blue, main elements red, parallel
-// elements green, branch-top elements orange.
-QColor BoxColour(SlotCells cells)
-{
-    switch (cells) {
-    case SlotCells::R:
-        return QColor(0x00, 0x00, 0xAA);
-    case SlotCells::Z:
-        return QColor(0xDD, 0x00, 0x00);
-    case SlotCells::Za:
-        return QColor(0x00, 0xAA, 0x00);
-    case SlotCells::Zb:
-        return QColor(0xF8, 0x6C, 0x06);
-    }
-    return Qt::black;
-}
-
-// A colour of a control for its enabled looks. A text colour leaves the disabled look grey, so
-// that a switched-off way greys its values and its driver label as it greys its pictures.
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    if (role == QPalette::Text || role == QPalette::WindowText) {
-        palette.setColor(QPalette::Active, role, colour);
-        palette.setColor(QPalette::Inactive, role, colour);
-        palette.setColor(QPalette::Disabled, role, kDisabledText);
-    } else {
-        palette.setColor(role, colour);
-    }
-    widget->setPalette(palette);
-}
 
 } // namespace
 
@@ -95,51 +61,19 @@ frmFiltro::frmFiltro(FilterWindowServices services, FilterWindowNeighbours& neig
     Form_Load();
 }
 
-QRect frmFiltro::ToPixels(const QRect& twips) const
-{
-    return QRect(kTwips.RoundToPixelsX(twips.left()), kTwips.RoundToPixelsY(twips.top()),
-                 kTwips.RoundToPixelsX(twips.width()), kTwips.RoundToPixelsY(twips.height()));
-}
-
-QLine frmFiltro::ToPixels(const QLine& twips) const
-{
-    return QLine(kTwips.RoundToPixelsX(twips.x1()), kTwips.RoundToPixelsY(twips.y1()),
-                 kTwips.RoundToPixelsX(twips.x2()), kTwips.RoundToPixelsY(twips.y2()));
-}
-
-frmFiltro::SlotArrays frmFiltro::Arrays(SlotCells cells)
-{
-    switch (cells) {
-    case SlotCells::R:
-        return {&imgR, &txtR};
-    case SlotCells::Z:
-        return {&imgZ, &txtZ};
-    case SlotCells::Za:
-        return {&imgZa, &txtZa};
-    case SlotCells::Zb:
-        break;
-    }
-    return {&imgZb, &txtZb};
-}
-
 // ---- Load ----------------------------------------------------------------------------------
 
 void frmFiltro::Form_Load()
 {
-    using namespace FilterDesign;
     setAutoFillBackground(false);
-    BuildControls();
-    BuildSchematic();
-    LayOutSchematic();
+    BuildControls(this, *this, m_s, m_frame);
+    ConnectControls();
     imgCaption->setPicture(m_s.shared.imgCaptionDark());
     InizializzaCaptions();
 
     const FilterWindowFrame& f = m_frame;
     setFixedSize(ToPixels(QRect(0, 0, f.Width, f.Height)).size());
-    PlaceInTwips(imgCaption, CaptionLeft, 0, f.CaptionWidth, CaptionHeight);
-    PlaceInTwips(imgOk, f.OkLeft, OkTop, OkWidth, OkHeight);
-    PlaceInTwips(lblAggiorna, f.RefreshLeft, RefreshTop, RefreshWidth, RefreshHeight);
-    PlaceInTwips(lblNomeFiltro, f.TitleLeft, TitleTop, f.TitleWidth, CaptionHeight - TitleTop);
+    PlaceCaptionStrip(f);
     m_picture = FilterWindowPicture(size(), kWindowBack, kOutlineLine);
     ShapeForm(*this, m_picture);
 
@@ -150,179 +84,26 @@ void frmFiltro::Form_Load()
     new KeyPreview(*this, m_s.shortcuts);
 }
 
-void frmFiltro::BuildControls()
+void frmFiltro::ConnectControls()
 {
-    using namespace FilterDesign;
-    picLeft = new QWidget(this);
-    picLeft->setAutoFillBackground(true);
-    PlaceInTwips(picLeft, 0, 0, LeftBarWidth, LeftBarHeight);
-
-    imgCaption = new ImageControl(this);
-    imgCaption->setMouseTracking(true); // a move without a button restores the pointer
-    chkWayEnabled = new QCheckBox(imgCaption);
-    chkWayEnabled->setGeometry(ToPixels(QRect(CheckLeft - CaptionLeft, CheckTop, CheckSize, CheckSize)));
     connect(chkWayEnabled, &QCheckBox::toggled, this, [this] { chkWayEnabled_Click(); });
-
-    lblNomeFiltro = new QLabel(this);
-    lblNomeFiltro->setMouseTracking(true);
-    QFont titleFont = lblNomeFiltro->font();
-    titleFont.setPointSizeF(9.75);
-    titleFont.setBold(true);
-    lblNomeFiltro->setFont(titleFont);
-    lblAggiorna = new QLabel(this);
-    for (QLabel* label : {lblNomeFiltro, lblAggiorna}) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Active, QPalette::WindowText, Qt::white);
-        palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::white);
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
-        label->setPalette(palette);
-    }
-    lblAggiorna->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    imgOk = new ImageControl(this);
     connect(imgOk, &ImageControl::clicked, this, [this] { imgOk_Click(); });
-
-    picCell = new QWidget(this);
-    picCell->setAutoFillBackground(true);
-    picCell->setMouseTracking(true);
-    SetTextColour(picCell, QPalette::Window, kWindowBack);
-    PlaceInTwips(picCell, CellLeft, CellTop, m_frame.CellWidth, CellHeight);
-
-    mnuComponente = new QMenu(this);
-    mnuInduttanza = mnuComponente->addAction(QString());
-    mnuCondensatore = mnuComponente->addAction(QString());
-    mnuResistenza = mnuComponente->addAction(QString());
-    mnuElimina = mnuComponente->addAction(QString());
     connect(mnuInduttanza, &QAction::triggered, this, [this] { m_schematic.mnuInduttanza_Click(); });
     connect(mnuCondensatore, &QAction::triggered, this, [this] { m_schematic.mnuCondensatore_Click(); });
     connect(mnuResistenza, &QAction::triggered, this, [this] { m_schematic.mnuResistenza_Click(); });
     connect(mnuElimina, &QAction::triggered, this, [this] { m_schematic.mnuElimina_Click(); });
-    mnuFiltro = new QMenu(this);
-    mnuFiltroAbilita = mnuFiltro->addAction(QString());
-    mnuFiltroAbilita->setCheckable(true);
     connect(mnuFiltroAbilita, &QAction::triggered, this, [this] { chkWayEnabled->toggle(); });
-    mnuFiltroAggiorna = mnuFiltro->addAction(QString());
     connect(mnuFiltroAggiorna, &QAction::triggered, this, [this] { imgOk_Click(); });
-}
 
-void frmFiltro::BuildSchematic()
-{
-    for (const LadderSlot& slot : LadderSlots()) {
-        auto* image = new ImageControl(picCell);
-        image->setGeometry(ToPixels(slot.image));
-        image->setEnabled(slot.enabled);
-        image->Tag = QStringLiteral("p");
-        image->setPicture(m_s.pictures.Element(CellShort, IsHorizontalPosition(slot.position)));
-        image->SetMouseIcon(m_s.pictures.HandCursor());
-        image->setMouseTracking(true);
-        m_slotOf.insert(image, SlotRef{slot.cells, slot.position});
-
-        // A resistor's unit is always the ohm; the others' follows the kind their slot shows.
-        const auto unit = [image, resistor = slot.cells == SlotCells::R] {
-            return CellUnit(resistor ? CellResistor : TagKind(image->Tag).value_or(CellOpen));
-        };
-        auto* box = new ValueBox(*this, m_s.clipboard, unit, picCell);
-        box->setGeometry(ToPixels(slot.box));
-        box->setAlignment(slot.alignment);
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setPointSizeF(9.75);
-        box->setFont(font);
-        SetTextColour(box, QPalette::Base, kWindowBack);
-        SetTextColour(box, QPalette::Text, BoxColour(slot.cells));
-        box->setProperty("Tag", QStringLiteral("pn"));
-        box->hide();
-
-        const SlotArrays arrays = Arrays(slot.cells);
-        arrays.images->at(slot.position) = image;
-        arrays.boxes->at(slot.position) = box;
-    }
-    for (const WirePiece& piece : WirePieces()) {
-        auto* wire = new ImageControl(picCell);
-        wire->setGeometry(ToPixels(piece.image));
-        wire->setPicture(m_s.pictures.imgCCOrizz());
-        wire->Tag = QStringLiteral("p");
-        wire->setMouseTracking(true);
-        connect(wire, &ImageControl::clicked, this, [this] { Form_Click(); });
-        imgCC[piece.position] = wire;
-    }
-    for (const ConnectionLine& connection : ConnectionLines()) {
-        auto* line = new LineControl(picCell);
-        line->setLine(ToPixels(connection.line));
-        line->hide();
-        (connection.first ? linZa1 : linZa2)[connection.position] = line;
-    }
-
-    imgPinPlus = new ImageControl(picCell);
-    PlaceInTwips(imgPinPlus, 60, 405, 240, 120);
-    imgPinPlus->setPicture(m_s.pictures.imgPin());
+    // A slot picture's mouse goes to the schematic editor with its slot (SlotMouse).
+    for (const LadderSlot& slot : LadderSlots())
+        m_slotOf.insert(SlotImage(slot.cells, slot.position), SlotRef{slot.cells, slot.position});
+    for (const WirePiece& piece : WirePieces())
+        connect(imgCC[piece.position], &ImageControl::clicked, this, [this] { Form_Click(); });
     connect(imgPinPlus, &ImageControl::clicked, this, [this] { Form_Click(); });
-    lblPinPlus = new QLabel(QStringLiteral("+"), picCell);
-    PlaceInTwips(lblPinPlus, 60, 210, 240, 195);
-    imgPinMinus = new ImageControl(picCell);
-    PlaceInTwips(imgPinMinus, 60, 2497, 240, 120);
-    imgPinMinus->setPicture(m_s.pictures.imgPin());
-
-    Line1 = new LineControl(picCell);
-    linGround = new LineControl(picCell);
-    imgSpeakerButton = new ImageControl(picCell);
-    imgSpeakerButton->setPicture(m_s.shared.imgButton());
     connect(imgSpeakerButton, &ImageControl::clicked, this, [this] { DriverPicture_Click(); });
-    imgSpeaker1 = new ImageControl(picCell);
     connect(imgSpeaker1, &ImageControl::clicked, this, [this] { DriverPicture_Click(); });
-    imgSpeaker2 = new ImageControl(picCell);
-    imgSpeaker2->hide();
-    imgPolarità = new ImageControl(picCell);
-    imgPolarità->Tag = QStringLiteral("+");
-    imgPolarità->setPicture(m_s.pictures.imgPlus());
     connect(imgPolarità, &ImageControl::clicked, this, [this] { imgPolarità_Click(); });
-    lblFase = new QLabel(picCell);
-    lblFase->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTipo = new QLabel(picCell);
-    lblTipo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The labels of the schematic use the small dialog font, so that they stay clear of its lines.
-    for (QLabel* label : {lblFase, lblTipo}) {
-        QFont font = label->font();
-        font.setPointSizeF(8.25);
-        label->setFont(font);
-    }
-    lblNome = new QLabel(picCell);
-    lblNome->hide();
-    lblTipo->setMouseTracking(true);
-
-    // The image buttons show the hand all the time.
-    for (ImageControl* button : {imgOk, imgPolarità, imgSpeaker1, imgSpeakerButton}) {
-        button->SetMouseIcon(m_s.pictures.HandCursor());
-        button->SetMousePointer(ImageControl::CustomPointer);
-        button->setMouseTracking(true);
-    }
-
-    // The wires, pins and driver of the schematic are printed in the report's snapshot of it.
-    std::vector<LineControl*> lines{Line1, linGround};
-    for (const auto* array : {&linZa1, &linZa2})
-        lines.insert(lines.end(), array->begin(), array->end());
-    for (LineControl* line : lines) {
-        if (line)
-            line->setProperty("Tag", QStringLiteral("p"));
-    }
-    for (ImageControl* image : {imgPinPlus, imgPinMinus, imgSpeaker1})
-        image->Tag = QStringLiteral("p");
-    lblPinPlus->setProperty("Tag", QStringLiteral("p"));
-
-    // Value boxes lie in front of everything drawn.
-    for (ValueBox* box : picCell->findChildren<ValueBox*>())
-        box->raise();
-}
-
-// The driver line moves to the right end of R5, and what stands beside it follows.
-void frmFiltro::LayOutSchematic()
-{
-    using namespace FilterDesign;
-    const FilterWindowFrame& f = m_frame;
-    Line1->setLine(ToPixels(QLine(f.DriverLineX, GroundY, f.DriverLineX, DriverLineTop)));
-    linGround->setLine(ToPixels(QLine(GroundLeft, GroundY, f.GroundRight, GroundY)));
-    PlaceInTwips(imgSpeakerButton, f.SpeakerButtonLeft, SpeakerButtonTop, SpeakerButtonWidth, SpeakerButtonHeight);
-    PlaceInTwips(imgPolarità, f.PolarityLeft, PolarityTop, PolaritySize, PolaritySize);
-    PlaceInTwips(lblFase, f.PhaseCaptionRight - 1200, PhaseCaptionTop, 1200, 195);
-    PlaceInTwips(lblTipo, f.TypeLabelRight - 2400, TypeLabelTop, 2400, 240);
 }
 
 // ---- Texts ---------------------------------------------------------------------------------
