@@ -28,7 +28,8 @@ class FilterWindowNeighbours;
 // sub-window of the main window, draws its own caption strip and passes every key to the program's
 // shortcuts before its controls see it. The user edits values in the boxes (Enter commits, Esc
 // restores the last commit, Up and Down step and recompute at once) and kinds through the slots'
-// popup; the driver picture opens the driver editor. Its controls are built in frmFiltroControls.
+// popup; the driver picture opens the driver editor. Its controls are built in frmFiltroControls;
+// what it shows is loaded in frmFiltroDisplay.cpp and its mouse is handled in frmFiltroMouse.cpp.
 class frmFiltro : public QWidget, public frmFiltroControls, private ValueBoxHost, private SchematicEditorHost
 {
     Q_OBJECT
