@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 class BodeGraphInteraction : public ::testing::Test
@@ -23,8 +24,15 @@ protected:
     BodeCurveStore store{texts};
     BodeGraph graph{store, texts};
     QSignalSpy clicks{&graph, &BodeGraph::MouseClick};
-    // The vertical line over the plot at the cursor, one of the graph's own widgets.
-    const CursorLine& CursorLineWidget() const { return *graph.findChild<CursorLine*>(); }
+    // The vertical line over the plot at the cursor, one of the graph's own widgets (a plain
+    // widget class, which findChild cannot tell from the others).
+    const CursorLine& CursorLineWidget() const
+    {
+        for (QObject* child : graph.children())
+            if (const auto* line = dynamic_cast<const CursorLine*>(child))
+                return *line;
+        throw std::logic_error("the graph has no cursor line");
+    }
 
     BodeGraphInteraction()
     {
