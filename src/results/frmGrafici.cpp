@@ -1,14 +1,10 @@
 #include "results/frmGrafici.h"
 
 #include "base/LanguageTexts.h"
-#include "base/NumberText.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
-#include "engine/GeometryChain.h"
-#include "engine/ListeningGeometry.h"
-#include "engine/ListeningPositionCheck.h"
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
@@ -18,8 +14,8 @@
 #include "graphs/common/TwipsScale.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/GraphMenu.h"
-#include "results/GraphTitles.h"
 #include "results/ResultCurveSetup.h"
+#include "results/ResultsDesign.h"
 #include "results/ResultsGeometry.h"
 #include "results/ScaleBadge.h"
 #include "results/WindowRefresh.h"
@@ -27,13 +23,9 @@
 #include "widgets/ImageControl.h"
 #include "widgets/KeyPreview.h"
 #include "widgets/QtColour.h"
-#include "widgets/ReachCheck.h"
 #include "widgets/ResultsColours.h"
-#include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/ShortcutHandler.h"
-#include "widgets/TextFit.h"
-#include "widgets/WidgetTwips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,77 +39,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+using namespace ResultsDesign;
+
 namespace {
 
-const TwipsScale kTwips{};
-
-// Language positions of the window's texts.
-enum : int {
-    kCaptionSeparate = 43, // also the response graphs' title
-    kCaption = 59,
-    kTabResponse = 204,
-    kTabPolar = 107,
-    kResponseWord = 65,
-    kImpedanceWord = 67, // also the impedance graph's title
-    kFilterWord = 18,
-    kFloorWord = 154,
-    kResponseTip = 88,
-    kFilterTip = 115,
-    kImpedanceTip = 131,
-    kFloorTip = 135,
-    kScaleWord = 209,
-    kRefreshTip = 261,
-    kTotalLevel = 101,
-    kTotalPhase = 102,
-    kReverberantField = 111,
-    kTotalInRoom = 112,
-    kTotalImpedance = 103,
-    kReferenceWord = 147,
-    kMicrophoneWord = 199,
-    kPolarFrequencyWord = 198,
-    kListeningDistance = 257,
-    kPolarDistance = 149,
-    kCentimetres = 299,
-    kHorizontalAngle = 156,
-    kVerticalAngle = 155,
-    kPolarTitle = 108,
-    kPolarCurve = 175,
-};
-
-constexpr GraphColour kBlack = 0x000000;
-constexpr GraphColour kWhite = 0xFFFFFF;
-constexpr GraphColour kReferenceRed = 204;
-constexpr GraphColour kPanelOutline = 0x5D594C;
-
-// Design places, in twips.
-constexpr int kRowTop = 0;      // the listening-position row of the response tab
-constexpr int kBoxHeight = 285; // its boxes
-constexpr int kBoxWidth = 400;
-constexpr int kRowLabelTop = 45;
-constexpr int kFrameMicrophoneWidth = 2860;
-constexpr int kFrameMicrophoneHeight = 1000;
-constexpr int kFrameReferenceWidth = 2860;
-constexpr int kFrameReferenceHeight = 1290;
-constexpr int kLeastDistance = 25; // cm
-// The polar frequencies the polar box takes, Hz.
-constexpr float kLowestPolarFrequency = 2;
-constexpr float kHighestPolarFrequency = 200000;
-
-void SetTextColour(QWidget* widget, GraphColour colour)
-{
-    SetPaletteColour(widget, QPalette::WindowText, ToQColor(colour));
-    SetPaletteColour(widget, QPalette::Text, ToQColor(colour));
-}
-
-void SetBackColour(QWidget* widget, GraphColour colour)
-{
-    SetPaletteColour(widget, QPalette::Window, ToQColor(colour));
-    widget->setAutoFillBackground(true);
-}
-
 GraphColour BackColour(const QWidget* widget) { return FromQColor(widget->palette().color(QPalette::Window)); }
-
-void Place(QWidget* widget, const TwipsRect& r) { PlaceInTwips(widget, r.left, r.top, r.width, r.height); }
 
 TwipsRect Twips(const QWidget* widget)
 {
@@ -131,47 +57,6 @@ int WidthTwips(const QWidget* widget) { return kTwips.RoundToTwipsX(widget->widt
 int HeightTwips(const QWidget* widget) { return kTwips.RoundToTwipsY(widget->height()); }
 
 void MoveLeft(QWidget* widget, int left) { widget->move(kTwips.RoundToPixelsX(left), widget->y()); }
-
-// An auto-size label: its width follows its caption.
-QLabel* AutoSizeLabel(QWidget* parent, int left, int top, GraphColour colour = kBlack)
-{
-    auto* label = new QLabel(parent);
-    MoveInTwips(label, left, top);
-    SetTextColour(label, colour);
-    return label;
-}
-
-void SetAutoSizeCaption(QLabel* label, const QString& caption)
-{
-    label->setText(caption);
-    label->adjustSize();
-}
-
-QLineEdit* Box(QWidget* parent, const TwipsRect& place, int maxLength = 0)
-{
-    auto* box = new QLineEdit(parent);
-    Place(box, place);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    EvidenziaCampo(box, false);
-    SelectAllOnFocus::Install(box);
-    return box;
-}
-
-QWidget* PictureBox(QWidget* parent, GraphColour back)
-{
-    auto* box = new QWidget(parent);
-    SetBackColour(box, back);
-    return box;
-}
-
-QFont BoldCaptionFont()
-{
-    QFont font;
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
-}
 
 } // namespace
 
@@ -189,7 +74,9 @@ frmGrafici::frmGrafici(ResultsWindowServices services, QWidget* parent)
     small.setPointSize(8);
     setFont(small);
     ApplyResultsDesignSettings(Graphs());
-    BuildControls();
+    BuildControls(this, Graphs(), m_s.texts, m_pictures);
+    SetUndoEnabled(false);
+    ConnectControls();
     Form_Load();
 }
 
@@ -197,88 +84,25 @@ frmGrafici::~frmGrafici() = default;
 
 const ResultGraphs& frmGrafici::Graphs() const { return m_s.engine.Graphs; }
 
-void frmGrafici::BuildControls()
+void frmGrafici::ConnectControls()
 {
-    const ResultGraphs& graphs = Graphs();
-
-    imgCaption = new ImageControl(this);
-    Place(imgCaption, {0, 0, 11160, 345});
-    lblCaption = AutoSizeLabel(this, 600, 45, kWhite);
-    lblCaption->setFont(BoldCaptionFont());
-    imgUndo = new ImageControl(this);
-    Place(imgUndo, {120, 22, 300, 300});
-    imgAggiornaGrafici = new ImageControl(this);
-    Place(imgAggiornaGrafici, {2040, 22, 300, 300});
-    imgAggiornaGrafici->setPicture(m_pictures.imgAggiornaGrafici());
-    SetUndoEnabled(false);
-
-    for (QCheckBox** box : {&chkFlagFiltro, &chkFlagRisposta, &chkFlagImpedenza, &chkFlagPavimento}) {
-        *box = new QCheckBox(this);
-        Place(*box, {0, 75, 195, 195});
-        connect(*box, &QCheckBox::toggled, this, [this, b = *box] { CurveFamilySwitch(b); });
-    }
-    for (QLabel** label : {&lblFlagFiltro, &lblFlagRisposta, &lblFlagImpedenza, &lblFlagPavimento})
-        *label = AutoSizeLabel(this, 0, 75, kWhite);
-
-    const std::array<int, 3> tabLefts{135, 1800, 3465};
-    for (std::size_t i = 0; i < imgTab.size(); ++i) {
-        imgTab[i] = new ImageControl(this);
-        imgTab[i]->setProperty(kOverlapsNeighboursProperty, true); // neighbouring tabs overlap by 240
-        Place(imgTab[i], {tabLefts[i], 480, 1905, 375});
-        lblTab[i] = new QLabel(this);
-        Place(lblTab[i], {tabLefts[i] + 165, 555, 1575, 240});
-        lblTab[i]->setAlignment(Qt::AlignCenter);
-        lblTab[i]->setFont(BoldCaptionFont());
-        const int index = static_cast<int>(i);
-        connect(imgTab[i], &ImageControl::clicked, this, [this, index] { imgTab_Click(index); });
-        picTabPanel[i] = PictureBox(this, i == 1 ? FromQColor(palette().color(QPalette::Base)) : kWhite);
-        Place(picTabPanel[i], {120, 855, 2000, 2000});
-        picTabPanel[i]->installEventFilter(this);
-    }
-
-    // The arrangement with the filter windows beside the graphs: the third tab is not used.
-    imgTab[2]->hide();
-    lblTab[2]->hide();
-
-    picGraph1 = PictureBox(picTabPanel[0], kWhite);
-    picGraph2 = PictureBox(picTabPanel[0], kWhite);
-    picGraph3 = PictureBox(picTabPanel[1], kWhite);
-    for (QWidget* box : {picGraph1, picGraph2, picGraph3})
-        box->installEventFilter(this);
-
-    m_bodeGraphs[0] = new BodeGraph(graphs.Response, m_s.texts, picGraph1);
-    m_bodeGraphs[1] = new BodeGraph(graphs.Impedance, m_s.texts, picGraph2);
-    m_bodeGraphs[2] = new BodeGraph(graphs.FineResponse, m_s.texts, picGraph1);
     for (BodeGraph* graph : m_bodeGraphs)
         if (m_s.graphHost.Complete())
             graph->SetHost(m_s.graphHost);
-    m_bodeGraphs[0]->hide();
-    m_bodeGraphs[2]->hide();
+    if (m_s.graphHost.Complete())
+        m_polarGraph->SetHost(m_s.graphHost);
 
-    lblScala = AutoSizeLabel(picGraph1, 0, 0);
-    lbl50dB = new ScaleBadge(ToQColor(0x000088), picGraph1);
-    lbl5dB = new ScaleBadge(ToQColor(0x880000), picGraph1);
-    for (ScaleBadge* badge : {lbl50dB, lbl5dB}) {
-        Place(badge, {0, 28, 500, 230});
-        badge->setEnabled(false);
+    for (QCheckBox* box : {chkFlagFiltro, chkFlagRisposta, chkFlagImpedenza, chkFlagPavimento})
+        connect(box, &QCheckBox::toggled, this, [this, box] { CurveFamilySwitch(box); });
+    for (std::size_t i = 0; i < imgTab.size(); ++i) {
+        const int index = static_cast<int>(i);
+        connect(imgTab[i], &ImageControl::clicked, this, [this, index] { imgTab_Click(index); });
+        picTabPanel[i]->installEventFilter(this);
     }
+    for (QWidget* box : {picGraph1, picGraph2, picGraph3})
+        box->installEventFilter(this);
     connect(lbl50dB, &ScaleBadge::clicked, this, [this] { lbl50dB_Click(); });
     connect(lbl5dB, &ScaleBadge::clicked, this, [this] { lbl5dB_Click(); });
-
-    lblDistanza[0] = AutoSizeLabel(picGraph1, 60, kRowLabelTop);
-    txtDistanza_mic[0] = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight});
-    lblAngoloVerticale = AutoSizeLabel(picGraph1, 0, kRowLabelTop);
-    txtAngolo_Verticale_mic = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight}, 10);
-    lblAngoloOrizzontale[0] = AutoSizeLabel(picGraph1, 0, kRowLabelTop);
-    txtAngolo_Orizzontale_mic[0] = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight}, 10);
-
-    BuildPolarTab();
-    // The widest texts the fields hold: a distance in cm, a signed angle, the polar frequency.
-    for (QLineEdit* box : txtDistanza_mic)
-        SetWidestText(*box, QStringLiteral("9999.9"));
-    for (QLineEdit* box : {txtAngolo_Verticale_mic, txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1]})
-        SetWidestText(*box, QStringLiteral("-90.0"));
-    SetWidestText(*txtFVert, QStringLiteral("20000.0"));
 
     for (QLineEdit* box : AllFields()) {
         // Remembers the box the user types into, for the change handler that follows at once.
@@ -317,36 +141,6 @@ std::array<QLineEdit*, 6> frmGrafici::AllFields() const
 {
     return {txtDistanza_mic[0],           txtDistanza_mic[1],           txtAngolo_Verticale_mic,
             txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1], txtFVert};
-}
-
-void frmGrafici::BuildPolarTab()
-{
-    m_polarGraph = new PolarGraph(Graphs().VerticalPolar, m_s.texts, picGraph3);
-    if (m_s.graphHost.Complete())
-        m_polarGraph->SetHost(m_s.graphHost);
-
-    fraMicrofono = new QGroupBox(picGraph3);
-    Place(fraMicrofono, {0, 0, kFrameMicrophoneWidth, kFrameMicrophoneHeight});
-    fraRiferimento = new QGroupBox(picGraph3);
-    Place(fraRiferimento, {0, 0, kFrameReferenceWidth, kFrameReferenceHeight});
-    for (QGroupBox* frame : {fraMicrofono, fraRiferimento})
-        frame->setAutoFillBackground(true);
-
-    const int boxWidth = 700;
-    const int boxLeft = kFrameMicrophoneWidth - boxWidth - 120;
-    lblDistanza[1] = AutoSizeLabel(fraMicrofono, 120, 345);
-    txtDistanza_mic[1] = Box(fraMicrofono, {boxLeft, 300, boxWidth, kBoxHeight}, 10);
-    lblAngoloOrizzontale[1] = AutoSizeLabel(fraMicrofono, 120, 675);
-    txtAngolo_Orizzontale_mic[1] = Box(fraMicrofono, {boxLeft, 630, boxWidth, kBoxHeight}, 10);
-
-    lblRef = AutoSizeLabel(fraRiferimento, 120, 345);
-    lblFRef = new QLabel(fraRiferimento);
-    Place(lblFRef, {boxLeft, 300, boxWidth, kBoxHeight});
-    lblFRef->setFrameShape(QFrame::Box);
-    lblFRef->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetBackColour(lblFRef, kWhite);
-    lblVert = AutoSizeLabel(fraRiferimento, 120, 675);
-    txtFVert = Box(fraRiferimento, {boxLeft, 630, boxWidth, kBoxHeight});
 }
 
 void frmGrafici::Form_Load()
@@ -502,165 +296,6 @@ void frmGrafici::CurveFamilySwitch(QCheckBox* box)
     RicalcolaTutto(m_s.engine, false);
 }
 
-void frmGrafici::txtFVert_Change()
-{
-    if (txtFVert->text().isEmpty()) {
-        Graphs().VerticalPolar.SetCurveVisible(0, false);
-        m_polarGraph->GraphPaint();
-    }
-    SettaTitoliGrafici();
-    ChangeHandled(txtFVert);
-}
-
-void frmGrafici::ChangeHandled(const QLineEdit* box)
-{
-    // The typing mark belongs to the change of the box typed in, not to the changes it causes.
-    if (m_typedInto == box)
-        m_typedInto = nullptr;
-}
-
-void frmGrafici::txtDistanza_mic_Change(int index)
-{
-    const auto i = static_cast<std::size_t>(index);
-    // The two boxes show one distance: a change of either text ends the invalid mark of both.
-    for (QLineEdit* box : txtDistanza_mic)
-        EvidenziaCampo(box, false);
-    SettaTitoliGrafici();
-    ChangeHandled(txtDistanza_mic[i]);
-    if (m_mirroring)
-        return;
-    // Only into the twin: writing back would rewrite the box being typed in ("30." would become
-    // "30").
-    m_mirroring = true;
-    txtDistanza_mic[1 - i]->setText(Variant::Single(TextToNumber(txtDistanza_mic[i]->text())).ToText());
-    m_mirroring = false;
-}
-
-void frmGrafici::txtAngolo_Orizzontale_mic_Change(const QLineEdit* box)
-{
-    SettaTitoliGrafici();
-    ChangeHandled(box);
-}
-
-void frmGrafici::Rewrite(QLineEdit* box, const QString& text)
-{
-    if (box == m_typedInto && !m_committing)
-        return;
-    if (box->text() != text)
-        box->setText(text);
-}
-
-void frmGrafici::SettaTitoliGrafici()
-{
-    const LanguageTexts& t = m_s.texts;
-    const auto ls = [&t](int n) { return t.LanguageString(n); };
-    const ResultGraphs& graphs = Graphs();
-    const QString degrees = QStringLiteral(" (\u00B0):");
-    SetAutoSizeCaption(lblDistanza[0],
-                       ls(kListeningDistance) + QStringLiteral(" (") + ls(kCentimetres) + QStringLiteral("):"));
-    SetAutoSizeCaption(lblAngoloVerticale, ls(kVerticalAngle) + degrees);
-    // The box the user is typing in keeps the text as typed; Enter normalises it.
-    Rewrite(txtAngolo_Verticale_mic, FieldDecimals(txtAngolo_Verticale_mic->text(), 1));
-    SetAutoSizeCaption(lblAngoloOrizzontale[0], ls(kHorizontalAngle) + degrees);
-    const QLineEdit* typedHorizontal = m_typedInto == txtAngolo_Orizzontale_mic[1] && !m_committing
-        ? txtAngolo_Orizzontale_mic[1]
-        : nullptr;
-    const QString horizontal = FieldDecimals(
-        typedHorizontal ? txtAngolo_Orizzontale_mic[1]->text() : txtAngolo_Orizzontale_mic[0]->text(), 1);
-    Rewrite(txtAngolo_Orizzontale_mic[0], horizontal);
-    Rewrite(txtAngolo_Orizzontale_mic[1], horizontal);
-
-    const QString projectTitle = m_s.state.ProgettoCorrente.Generale(GenTitolo).ToText();
-    const ListeningFieldTexts fields{txtDistanza_mic[0]->text(), txtAngolo_Verticale_mic->text(),
-                                     txtAngolo_Orizzontale_mic[0]->text(), lblFRef->text(), txtFVert->text()};
-    graphs.Response.SetTitle(ls(kCaptionSeparate));
-    graphs.Response.SetPrintTitle(ResponsePrintTitle(t, projectTitle, fields));
-    graphs.FineResponse.SetTitle(ls(kCaptionSeparate));
-    graphs.FineResponse.SetPrintTitle(projectTitle + QStringLiteral(" - ") + ls(kCaptionSeparate));
-    graphs.Impedance.SetTitle(ls(kImpedanceWord));
-    graphs.Impedance.SetPrintTitle(projectTitle + QStringLiteral(" - ") + ls(kImpedanceWord));
-    graphs.VerticalPolar.SetTitle(ls(kPolarTitle));
-    graphs.VerticalPolar.SetPrintTitle(PolarPrintTitle(t, projectTitle, fields));
-    SistemaTextBoxGrafico();
-    m_s.state.ErroreTitoliGrafici.clear();
-}
-
-void frmGrafici::CommitListeningPosition(QLineEdit* box)
-{
-    const float v = TextToNumber(box->text());
-    const bool distance = box == txtDistanza_mic[0] || box == txtDistanza_mic[1];
-    if (distance) {
-        if (v < kLeastDistance) {
-            box->setText(QString::number(kLeastDistance));
-            EvidenziaCampo(box, true);
-            box->selectAll();
-            return;
-        }
-        // A distance the geometry cannot hold is refused the same way, its text kept to be mended.
-        if (!ListeningPositionFinite(m_s.state.ProgettoCorrente, box->text(), txtAngolo_Verticale_mic->text())) {
-            EvidenziaCampo(box, true);
-            box->selectAll();
-            return;
-        }
-        EvidenziaCampo(box, false);
-    } else if (v < -90 || v > 90) {
-        return;
-    }
-    m_committing = true;
-    if (distance)
-        txtDistanza_mic[0]->setText(Variant::Single(v).ToText());
-    else if (box != txtAngolo_Verticale_mic)
-        txtAngolo_Orizzontale_mic[0]->setText(Variant::Single(v).ToText());
-    SettaTitoliGrafici();
-    m_committing = false;
-
-    AppState& state = m_s.state;
-    Progetto& project = state.ProgettoCorrente;
-    const float vertical = TextToNumber(txtAngolo_Verticale_mic->text());
-    project.Altoparlante(0).Geometria(GeoDistanza) = TextToNumber(txtDistanza_mic[0]->text());
-    project.Altoparlante(0).Geometria(GeoAngoloVerticale) = vertical;
-    project.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(TextToNumber(txtAngolo_Orizzontale_mic[0]->text()));
-    project.Sistema.Valore(SisAngoloVerticale) = Variant::Single(vertical);
-    if (project.Aperto != RecordFalse) {
-        const ResultsListeningFields fields{txtDistanza_mic[0]->text(), txtAngolo_Verticale_mic->text()};
-        CalcolaAltezzaAscolto(QStringLiteral("Grafico"), project, nullptr, &fields);
-        GeometryChain(m_s.engine, distance);
-        CalcolaCurve(m_s.engine, -1, false);
-    }
-    m_s.engine.Yield();
-}
-
-void frmGrafici::CommitPolarFrequency()
-{
-    const float f = TextToNumber(txtFVert->text());
-    if (f < kLowestPolarFrequency || f > kHighestPolarFrequency)
-        return;
-    AppState& state = m_s.state;
-    state.ProgettoCorrente.Generale(GenFrequenzaRiferimento) = Variant::Single(f);
-    // A changed reference frequency is a change of the project, to be saved or asked about.
-    state.ProgettoModificato = true;
-    const int point = Graphs().Response.SearchCursorFrequency(f);
-    Graphs().VerticalPolar.SetCurveVisible(0, true);
-    CalcolaDiagrammaPolareVerticale(m_s.engine, static_cast<int16_t>(point));
-}
-
-void frmGrafici::StepPolarFrequency(bool up)
-{
-    const BodeCurveStore& response = Graphs().Response;
-    int k = response.SearchCursorFrequency(TextToNumber(txtFVert->text()));
-    k += up ? 1 : -2;
-    const int hi = response.SearchCursorFrequency(20000);
-    const int lo = response.SearchCursorFrequency(20);
-    if (k >= hi)
-        k = hi;
-    if (k <= lo)
-        k = lo;
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    txtFVert->setText(locale.toString(static_cast<double>(response.Frequency(k)), 'f', 1));
-    CommitPolarFrequency();
-}
-
 void frmGrafici::imgUndo_Click()
 {
     RipristinaProgetto(m_s.engine, m_s.state.CopiaProgetto);
@@ -738,28 +373,6 @@ void frmGrafici::ShowResponseScale(bool fine)
 }
 
 void frmGrafici::KeepResponseScale() { ShowResponseScale(BodeGraph1(2).isVisibleTo(this)); }
-
-void frmGrafici::ShowListeningPosition(const QString& distance, const QString& verticalAngle,
-                                       const QString& horizontalAngle)
-{
-    txtDistanza_mic[0]->setText(distance);
-    txtAngolo_Verticale_mic->setText(verticalAngle);
-    txtAngolo_Orizzontale_mic[0]->setText(horizontalAngle);
-    // The vertical-angle box has no change handler of its own, and an unchanged distance or
-    // horizontal angle calls none: the titles must still state the position just shown.
-    SettaTitoliGrafici();
-}
-
-void frmGrafici::ShowReferenceFrequency(const QString& text)
-{
-    txtFVert->setText(text);
-    const float reference = m_s.state.ProgettoCorrente.Generale(GenFrequenzaRiferimento).ToSingle();
-    PolarCurveStore& polar = Graphs().VerticalPolar;
-    if (reference >= kLowestPolarFrequency && reference <= kHighestPolarFrequency && !polar.CurveVisible(0)) {
-        polar.SetCurveVisible(0, true);
-        m_polarGraph->GraphPaint();
-    }
-}
 
 void frmGrafici::SetTabCaption(int index, const QString& text)
 {
