@@ -14,9 +14,9 @@
 #include "graphs/polar/PolarGraph.h"
 #include "results/GraphMenu.h"
 #include "results/ResultCurveSetup.h"
-#include "results/ResultsDesign.h"
 #include "results/ScaleBadge.h"
 #include "results/WindowRefresh.h"
+#include "results/frmGraficiDesign.h"
 #include "widgets/FitLabelText.h"
 #include "widgets/ImageControl.h"
 #include "widgets/KeyPreview.h"
@@ -36,7 +36,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-using namespace ResultsDesign;
+using namespace GraficiDesign;
 
 namespace {
 

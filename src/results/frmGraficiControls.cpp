@@ -3,9 +3,9 @@
 #include "engine/AcousticEngine.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
-#include "results/ResultsDesign.h"
 #include "results/ResultsPictures.h"
 #include "results/ScaleBadge.h"
+#include "results/frmGraficiDesign.h"
 #include "widgets/ImageControl.h"
 #include "widgets/QtColour.h"
 #include "widgets/ReachCheck.h"
@@ -19,7 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace ResultsDesign;
+using namespace GraficiDesign;
 
 namespace {
 

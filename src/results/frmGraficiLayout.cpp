@@ -5,10 +5,10 @@
 #include "engine/VerticalPolarDiagram.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
-#include "results/ResultsDesign.h"
 #include "results/ResultsGeometry.h"
 #include "results/ScaleBadge.h"
 #include "results/frmGrafici.h"
+#include "results/frmGraficiDesign.h"
 #include "widgets/ImageControl.h"
 #include "widgets/QtColour.h"
 
@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
-using namespace ResultsDesign;
+using namespace GraficiDesign;
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/GraphTitles.h"
-#include "results/ResultsDesign.h"
 #include "results/frmGrafici.h"
+#include "results/frmGraficiDesign.h"
 #include "widgets/ResultsColours.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 
-using namespace ResultsDesign;
+using namespace GraficiDesign;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "results/ResultsDesign.h"
+#include "results/frmGraficiDesign.h"
 
 #include "widgets/QtColour.h"
 #include "widgets/WidgetTwips.h"
@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QLabel>
 
-namespace ResultsDesign {
+namespace GraficiDesign {
 
 void SetTextColour(QWidget* widget, GraphColour colour)
 {
@@ -36,4 +36,4 @@ QFont BoldCaptionFont()
     return font;
 }
 
-} // namespace ResultsDesign
+} // namespace GraficiDesign

@@ -10,7 +10,7 @@ class QWidget;
 
 // What the results window's controls and its behaviour share: the language positions of its
 // texts, its colours and design places, and the small helpers that place and colour its controls.
-namespace ResultsDesign {
+namespace GraficiDesign {
 
 inline constexpr TwipsScale kTwips{};
 
@@ -68,4 +68,4 @@ void Place(QWidget* widget, const TwipsRect& r);
 void SetAutoSizeCaption(QLabel* label, const QString& caption);
 QFont BoldCaptionFont();
 
-} // namespace ResultsDesign
+} // namespace GraficiDesign
