@@ -10,57 +10,57 @@
 // The driver editor's design: the places of its controls in twips, its colours and the table of
 // its numeric fields, shared by the build of the controls and the window's behaviour.
 namespace LoudspeakerDesign {
-inline const TwipsScale kTwips{};
+const TwipsScale kTwips{};
 
 // Design sizes, twips.
-inline constexpr int kMargin = 120;
-inline constexpr int kPanelTop = 120;
-inline constexpr int kParameterPanelWidth = 4080;
-inline constexpr int kParameterPanelHeight = 4455;
-inline constexpr int kGraphPanelLeft = 4320;
-inline constexpr int kGraphPanelWidth = 7515;
-inline constexpr int kGraphPanelHeight = 6735;
-inline constexpr int kCaptionHeight = 345;
-inline constexpr int kHelpTop = 4680;
-inline constexpr int kHelpHeight = 1650;
-inline constexpr int kButtonWidth = 1200;
-inline constexpr int kButtonHeight = 375;
-inline constexpr int kButtonTop = 6450;
-inline constexpr int kFieldWidth = 665;
-inline constexpr int kFieldHeight = 315;
-inline constexpr int kWideFieldWidth = 2905;
-inline constexpr int kAngleBoxWidth = 495;
-inline constexpr int kAngleBoxHeight = 285;
-inline constexpr int kStepPictureSize = 150;
-inline constexpr int kNarrowGraphPanel = 3000;
-inline constexpr int kFallbackGraphPanelWidth = 5000;
-inline constexpr int kDefaultWidthPixels = 800;
-inline constexpr int kExtraHeight = 800; // below the buttons
+constexpr int kMargin = 120;
+constexpr int kPanelTop = 120;
+constexpr int kParameterPanelWidth = 4080;
+constexpr int kParameterPanelHeight = 4455;
+constexpr int kGraphPanelLeft = 4320;
+constexpr int kGraphPanelWidth = 7515;
+constexpr int kGraphPanelHeight = 6735;
+constexpr int kCaptionHeight = 345;
+constexpr int kHelpTop = 4680;
+constexpr int kHelpHeight = 1650;
+constexpr int kButtonWidth = 1200;
+constexpr int kButtonHeight = 375;
+constexpr int kButtonTop = 6450;
+constexpr int kFieldWidth = 665;
+constexpr int kFieldHeight = 315;
+constexpr int kWideFieldWidth = 2905;
+constexpr int kAngleBoxWidth = 495;
+constexpr int kAngleBoxHeight = 285;
+constexpr int kStepPictureSize = 150;
+constexpr int kNarrowGraphPanel = 3000;
+constexpr int kFallbackGraphPanelWidth = 5000;
+constexpr int kDefaultWidthPixels = 800;
+constexpr int kExtraHeight = 800; // below the buttons
 
 // Parameter panel: rows and columns.
-inline constexpr int kNameRowTop = 480;
-inline constexpr int kTypeRowTop = 870;
-inline constexpr int kHeadingTop = 1290;
-inline constexpr int kFirstRowTop = 1620;
-inline constexpr int kRowPitch = 420;
-inline constexpr int kLeftLabel = 120;
-inline constexpr int kLeftField = 1120;
-inline constexpr int kDivider = 2040;
-inline constexpr int kRightLabel = 2160;
-inline constexpr int kRightField = 3150;
-inline constexpr int kWideField = 1055;
-inline constexpr int kLabelWidth = 980;
-inline constexpr int kImpedanceHeadingTop = 2940;
+constexpr int kNameRowTop = 480;
+constexpr int kTypeRowTop = 870;
+constexpr int kHeadingTop = 1290;
+constexpr int kFirstRowTop = 1620;
+constexpr int kRowPitch = 420;
+constexpr int kLeftLabel = 120;
+constexpr int kLeftField = 1120;
+constexpr int kDivider = 2040;
+constexpr int kRightLabel = 2160;
+constexpr int kRightField = 3150;
+constexpr int kWideField = 1055;
+constexpr int kLabelWidth = 980;
+constexpr int kImpedanceHeadingTop = 2940;
 
-inline const QColor kPanelBack(0xF0, 0xF0, 0xF0);
-inline constexpr GraphColour kGraphBack = 0xF0F0F0;
-inline constexpr GraphColour kBlue = 0xDD0000;
-inline constexpr GraphColour kRed = 0xCC;
-inline constexpr GraphColour kGreen = 0x6600;
-inline constexpr GraphColour kGrey = 0xAAAAAA;
-inline constexpr GraphColour kCursorColour = 0xFF;
+const QColor kPanelBack(0xF0, 0xF0, 0xF0);
+constexpr GraphColour kGraphBack = 0xF0F0F0;
+constexpr GraphColour kBlue = 0xDD0000;
+constexpr GraphColour kRed = 0xCC;
+constexpr GraphColour kGreen = 0x6600;
+constexpr GraphColour kGrey = 0xAAAAAA;
+constexpr GraphColour kCursorColour = 0xFF;
 
-inline const QString kNumericTag = QStringLiteral("+n");
+const QString kNumericTag = QStringLiteral("+n");
 
 // One numeric parameter: its index, caption, tooltip (language text and what follows it) and place.
 struct NumericField
@@ -76,7 +76,7 @@ struct NumericField
 constexpr int Row(int n) { return kFirstRowTop + n * kRowPitch; }
 
 // In tab order.
-inline constexpr NumericField kNumericFields[] = {
+const NumericField kNumericFields[] = {
     {ParD, "D (mm):", 219, nullptr, kLeftLabel, Row(0)},
     {ParRe, "Re (ohm):", 222, " (ohm)", kLeftLabel, Row(1)},
     {ParFs, "Fs (Hz):", 221, " (Hz)", kLeftLabel, Row(2)},
@@ -88,7 +88,7 @@ inline constexpr NumericField kNumericFields[] = {
     {ParPendenza, "dB/oct.:", 243, " (dB/oct)", kRightLabel, Row(2)},
     {ParLe, "Le (mH):", 232, " (mH)", kRightLabel, kImpedanceHeadingTop + 300 + kRowPitch},
 };
-inline constexpr int kFleTop = kImpedanceHeadingTop + 300;
+constexpr int kFleTop = kImpedanceHeadingTop + 300;
 
 inline int TwipsX(int pixels) { return kTwips.RoundToTwipsX(pixels); }
 inline int TwipsY(int pixels) { return kTwips.RoundToTwipsY(pixels); }

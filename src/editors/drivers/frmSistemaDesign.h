@@ -6,8 +6,8 @@
 // Design places of the listening-geometry dialog, in twips, that both the build of its controls and
 // the captions of the window place by.
 namespace SistemaDesign {
-inline const TwipsScale kTwips{};
+const TwipsScale kTwips{};
 // The tweeter height box and its caption end left of the tweeter's picture.
-inline constexpr int kTweeterHeightRight = 3145;
-inline constexpr std::array<int, 3> kOffsetRow{0, 2340, 3693};
+constexpr int kTweeterHeightRight = 3145;
+constexpr std::array<int, 3> kOffsetRow{0, 2340, 3693};
 } // namespace SistemaDesign
