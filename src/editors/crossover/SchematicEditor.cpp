@@ -4,9 +4,13 @@
 #include "editors/crossover/FilterPictures.h"
 #include "editors/crossover/FilterWindowServices.h"
 #include "editors/crossover/LadderCellText.h"
-#include "editors/crossover/frmFiltro.h"
+#include "editors/crossover/SchematicEditorHost.h"
+#include "editors/crossover/ValueBox.h"
+#include "editors/crossover/frmFiltroControls.h"
 #include "engine/AppState.h"
 #include "engine/LadderCells.h"
+#include "widgets/ImageControl.h"
+#include "widgets/LineControl.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,8 +30,8 @@ bool IsEmptyTag(const QString& tag) { return tag == QLatin1String("CA") || tag =
 
 } // namespace
 
-SchematicEditor::SchematicEditor(frmFiltro& window, const FilterWindowServices& services)
-    : m_window(window),
+SchematicEditor::SchematicEditor(SchematicEditorHost& host, const FilterWindowServices& services)
+    : m_host(host),
       m_s(services)
 {}
 
@@ -47,8 +51,8 @@ bool SchematicEditor::HasPopup(SlotRef slot)
 
 void SchematicEditor::SlotMouseDown(SlotRef slot, Qt::MouseButton button, const QPoint& globalPosition)
 {
-    frmFiltro& w = m_window;
-    w.Form_Click();
+    frmFiltroControls& w = m_host.Controls();
+    m_host.Form_Click();
     if (button != Qt::LeftButton || !HasPopup(slot))
         return;
     CellaSelezionata = slot;
@@ -72,7 +76,7 @@ void SchematicEditor::mnuElimina_Click() { Command(CellShort); }
 
 void SchematicEditor::Command(int32_t kind)
 {
-    frmFiltro& w = m_window;
+    frmFiltroControls& w = m_host.Controls();
     if (w.txtIndex.text().isEmpty() || !CellaSelezionata)
         return;
     const auto way = static_cast<int16_t>(std::lround(ReadNumberText(w.txtIndex.text())));
@@ -89,9 +93,9 @@ void SchematicEditor::Command(int32_t kind)
     box->setVisible(element);
     if (!element)
         box->clear();
-    w.LeggiCella(p, CellOf(project.Via(way), slot.cells, p), image, box);
+    m_host.LeggiCella(p, CellOf(project.Via(way), slot.cells, p), image, box);
     RegolePosizione(project, way, p);
-    w.MostraPosizione(way, p);
+    m_host.MostraPosizione(way, p);
 
     if (element) {
         box->setFocus();
@@ -108,7 +112,7 @@ void SchematicEditor::Command(int32_t kind)
 void SchematicEditor::SlotMouseMove(SlotRef slot)
 {
     AzzeraBordiHover();
-    ImageControl* image = m_window.SlotImage(slot.cells, slot.position);
+    ImageControl* image = m_host.Controls().SlotImage(slot.cells, slot.position);
     if (!HasPopup(slot)) {
         image->SetMousePointer(ImageControl::DefaultPointer);
         return;
@@ -131,7 +135,7 @@ void SchematicEditor::SlotMouseMove(SlotRef slot)
 
 void SchematicEditor::RipristinaCelleVuote()
 {
-    frmFiltro& w = m_window;
+    frmFiltroControls& w = m_host.Controls();
     const FilterPictures& pictures = m_s.pictures;
     const auto putBack = [&](ImageControl* image, const QString& tag, const QPixmap& picture) {
         if (image->Tag == tag)
@@ -154,7 +158,7 @@ void SchematicEditor::RipristinaCelleVuote()
     }
 }
 
-bool SchematicEditor::TextBoxHasFocus() const { return qobject_cast<QLineEdit*>(m_window.focusWidget()) != nullptr; }
+bool SchematicEditor::TextBoxHasFocus() const { return qobject_cast<QLineEdit*>(m_host.FocusedControl()) != nullptr; }
 
 void SchematicEditor::ValueBoxMouseMove(ValueBox& box)
 {
@@ -167,7 +171,8 @@ void SchematicEditor::AzzeraBordiHover()
 {
     if (TextBoxHasFocus())
         return;
-    for (const auto* boxes : {&m_window.txtR, &m_window.txtZ, &m_window.txtZa, &m_window.txtZb})
+    const frmFiltroControls& w = m_host.Controls();
+    for (const auto* boxes : {&w.txtR, &w.txtZ, &w.txtZa, &w.txtZb})
         for (ValueBox* box : *boxes)
             if (box)
                 box->SetBorderStyle(0);
@@ -175,7 +180,7 @@ void SchematicEditor::AzzeraBordiHover()
 
 void SchematicEditor::AzzeraPuntatori(const QString& kind, int position)
 {
-    frmFiltro& w = m_window;
+    frmFiltroControls& w = m_host.Controls();
     const auto reset = [&](ImageControl* image, SlotCells cells, int p) {
         if (image && !(KindName(cells) == kind && p == position))
             image->SetMousePointer(ImageControl::DefaultPointer);

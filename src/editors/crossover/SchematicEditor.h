@@ -7,8 +7,8 @@
 
 #include <optional>
 
+class SchematicEditorHost;
 class ValueBox;
-class frmFiltro;
 struct FilterWindowServices;
 
 // One slot of the schematic: a cell array and a position.
@@ -28,7 +28,7 @@ struct SlotRef
 class SchematicEditor
 {
 public:
-    SchematicEditor(frmFiltro& window, const FilterWindowServices& services);
+    SchematicEditor(SchematicEditorHost& host, const FilterWindowServices& services);
 
     // Whether the slot offers component commands and a preview.
     static bool HasPopup(SlotRef slot);
@@ -62,6 +62,6 @@ private:
     void Command(int32_t kind);
     bool TextBoxHasFocus() const;
 
-    frmFiltro& m_window;
+    SchematicEditorHost& m_host;
     const FilterWindowServices& m_s;
 };

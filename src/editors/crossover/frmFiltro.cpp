@@ -1,83 +1,31 @@
 #include "editors/crossover/frmFiltro.h"
 
-#include "base/LanguageTexts.h"
 #include "base/NumberText.h"
-#include "base/PositionAfter.h"
 #include "editors/crossover/FilterPictures.h"
+#include "editors/crossover/FilterWindowColours.h"
 #include "editors/crossover/FilterWindowNeighbours.h"
 #include "editors/crossover/LadderCellText.h"
-#include "editors/crossover/ModificaAltoparlante.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "graphs/bode/store/BodeCurveStore.h"
-#include "graphs/common/TwipsScale.h"
 #include "graphs/polar/store/PolarCurveStore.h"
-#include "widgets/FitLabelText.h"
 #include "widgets/KeyPreview.h"
 #include "widgets/ShapeForm.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/ShortcutHandler.h"
-#include "widgets/WidgetTwips.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
-constexpr int kTypeTexts = 140;      // driver type names: 140 woofer, 141 midrange, 142 tweeter
-constexpr int kFilterKindTexts = 81; // 81 low-pass, 82 band-pass, 83 high-pass
-constexpr int kBandPassText = 82;
-constexpr int kFilterText = 248;
-const QColor kWindowBack(0xF0, 0xF0, 0xF0);
 const QColor kOutlineLine(100, 100, 100);
-const QColor kDisabledText(0xA0, 0xA0, 0xA0);
-
-const TwipsScale kTwips{};
-
-// Value-box text colours by cell array: resistors dark blue, main elements red, parallel
-// elements green, branch-top elements orange.
-QColor BoxColour(SlotCells cells)
-{
-    switch (cells) {
-    case SlotCells::R:
-        return QColor(0x00, 0x00, 0xAA);
-    case SlotCells::Z:
-        return QColor(0xDD, 0x00, 0x00);
-    case SlotCells::Za:
-        return QColor(0x00, 0xAA, 0x00);
-    case SlotCells::Zb:
-        return QColor(0xF8, 0x6C, 0x06);
-    }
-    return Qt::black;
-}
-
-// A colour of a control for its enabled looks. A text colour leaves the disabled look grey, so
-// that a switched-off way greys its values and its driver label as it greys its pictures.
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    if (role == QPalette::Text || role == QPalette::WindowText) {
-        palette.setColor(QPalette::Active, role, colour);
-        palette.setColor(QPalette::Inactive, role, colour);
-        palette.setColor(QPalette::Disabled, role, kDisabledText);
-    } else {
-        palette.setColor(role, colour);
-    }
-    widget->setPalette(palette);
-}
 
 } // namespace
 
@@ -95,51 +43,19 @@ frmFiltro::frmFiltro(FilterWindowServices services, FilterWindowNeighbours& neig
     Form_Load();
 }
 
-QRect frmFiltro::ToPixels(const QRect& twips) const
-{
-    return QRect(kTwips.RoundToPixelsX(twips.left()), kTwips.RoundToPixelsY(twips.top()),
-                 kTwips.RoundToPixelsX(twips.width()), kTwips.RoundToPixelsY(twips.height()));
-}
-
-QLine frmFiltro::ToPixels(const QLine& twips) const
-{
-    return QLine(kTwips.RoundToPixelsX(twips.x1()), kTwips.RoundToPixelsY(twips.y1()),
-                 kTwips.RoundToPixelsX(twips.x2()), kTwips.RoundToPixelsY(twips.y2()));
-}
-
-frmFiltro::SlotArrays frmFiltro::Arrays(SlotCells cells)
-{
-    switch (cells) {
-    case SlotCells::R:
-        return {&imgR, &txtR};
-    case SlotCells::Z:
-        return {&imgZ, &txtZ};
-    case SlotCells::Za:
-        return {&imgZa, &txtZa};
-    case SlotCells::Zb:
-        break;
-    }
-    return {&imgZb, &txtZb};
-}
-
 // ---- Load ----------------------------------------------------------------------------------
 
 void frmFiltro::Form_Load()
 {
-    using namespace FilterDesign;
     setAutoFillBackground(false);
-    BuildControls();
-    BuildSchematic();
-    LayOutSchematic();
+    BuildControls(this, *this, m_s, m_frame);
+    ConnectControls();
     imgCaption->setPicture(m_s.shared.imgCaptionDark());
     InizializzaCaptions();
 
     const FilterWindowFrame& f = m_frame;
     setFixedSize(ToPixels(QRect(0, 0, f.Width, f.Height)).size());
-    PlaceInTwips(imgCaption, CaptionLeft, 0, f.CaptionWidth, CaptionHeight);
-    PlaceInTwips(imgOk, f.OkLeft, OkTop, OkWidth, OkHeight);
-    PlaceInTwips(lblAggiorna, f.RefreshLeft, RefreshTop, RefreshWidth, RefreshHeight);
-    PlaceInTwips(lblNomeFiltro, f.TitleLeft, TitleTop, f.TitleWidth, CaptionHeight - TitleTop);
+    PlaceCaptionStrip(f);
     m_picture = FilterWindowPicture(size(), kWindowBack, kOutlineLine);
     ShapeForm(*this, m_picture);
 
@@ -150,419 +66,26 @@ void frmFiltro::Form_Load()
     new KeyPreview(*this, m_s.shortcuts);
 }
 
-void frmFiltro::BuildControls()
+void frmFiltro::ConnectControls()
 {
-    using namespace FilterDesign;
-    picLeft = new QWidget(this);
-    picLeft->setAutoFillBackground(true);
-    PlaceInTwips(picLeft, 0, 0, LeftBarWidth, LeftBarHeight);
-
-    imgCaption = new ImageControl(this);
-    imgCaption->setMouseTracking(true); // a move without a button restores the pointer
-    chkWayEnabled = new QCheckBox(imgCaption);
-    chkWayEnabled->setGeometry(ToPixels(QRect(CheckLeft - CaptionLeft, CheckTop, CheckSize, CheckSize)));
     connect(chkWayEnabled, &QCheckBox::toggled, this, [this] { chkWayEnabled_Click(); });
-
-    lblNomeFiltro = new QLabel(this);
-    lblNomeFiltro->setMouseTracking(true);
-    QFont titleFont = lblNomeFiltro->font();
-    titleFont.setPointSizeF(9.75);
-    titleFont.setBold(true);
-    lblNomeFiltro->setFont(titleFont);
-    lblAggiorna = new QLabel(this);
-    for (QLabel* label : {lblNomeFiltro, lblAggiorna}) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Active, QPalette::WindowText, Qt::white);
-        palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::white);
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
-        label->setPalette(palette);
-    }
-    lblAggiorna->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    imgOk = new ImageControl(this);
     connect(imgOk, &ImageControl::clicked, this, [this] { imgOk_Click(); });
-
-    picCell = new QWidget(this);
-    picCell->setAutoFillBackground(true);
-    picCell->setMouseTracking(true);
-    SetTextColour(picCell, QPalette::Window, kWindowBack);
-    PlaceInTwips(picCell, CellLeft, CellTop, m_frame.CellWidth, CellHeight);
-
-    mnuComponente = new QMenu(this);
-    mnuInduttanza = mnuComponente->addAction(QString());
-    mnuCondensatore = mnuComponente->addAction(QString());
-    mnuResistenza = mnuComponente->addAction(QString());
-    mnuElimina = mnuComponente->addAction(QString());
     connect(mnuInduttanza, &QAction::triggered, this, [this] { m_schematic.mnuInduttanza_Click(); });
     connect(mnuCondensatore, &QAction::triggered, this, [this] { m_schematic.mnuCondensatore_Click(); });
     connect(mnuResistenza, &QAction::triggered, this, [this] { m_schematic.mnuResistenza_Click(); });
     connect(mnuElimina, &QAction::triggered, this, [this] { m_schematic.mnuElimina_Click(); });
-    mnuFiltro = new QMenu(this);
-    mnuFiltroAbilita = mnuFiltro->addAction(QString());
-    mnuFiltroAbilita->setCheckable(true);
     connect(mnuFiltroAbilita, &QAction::triggered, this, [this] { chkWayEnabled->toggle(); });
-    mnuFiltroAggiorna = mnuFiltro->addAction(QString());
     connect(mnuFiltroAggiorna, &QAction::triggered, this, [this] { imgOk_Click(); });
-}
 
-void frmFiltro::BuildSchematic()
-{
-    for (const LadderSlot& slot : LadderSlots()) {
-        auto* image = new ImageControl(picCell);
-        image->setGeometry(ToPixels(slot.image));
-        image->setEnabled(slot.enabled);
-        image->Tag = QStringLiteral("p");
-        image->setPicture(m_s.pictures.Element(CellShort, IsHorizontalPosition(slot.position)));
-        image->SetMouseIcon(m_s.pictures.HandCursor());
-        image->setMouseTracking(true);
-        m_slotOf.insert(image, SlotRef{slot.cells, slot.position});
-
-        // A resistor's unit is always the ohm; the others' follows the kind their slot shows.
-        const auto unit = [image, resistor = slot.cells == SlotCells::R] {
-            return CellUnit(resistor ? CellResistor : TagKind(image->Tag).value_or(CellOpen));
-        };
-        auto* box = new ValueBox(*this, m_s.clipboard, unit, picCell);
-        box->setGeometry(ToPixels(slot.box));
-        box->setAlignment(slot.alignment);
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setPointSizeF(9.75);
-        box->setFont(font);
-        SetTextColour(box, QPalette::Base, kWindowBack);
-        SetTextColour(box, QPalette::Text, BoxColour(slot.cells));
-        box->setProperty("Tag", QStringLiteral("pn"));
-        box->hide();
-
-        const SlotArrays arrays = Arrays(slot.cells);
-        arrays.images->at(slot.position) = image;
-        arrays.boxes->at(slot.position) = box;
-    }
-    for (const WirePiece& piece : WirePieces()) {
-        auto* wire = new ImageControl(picCell);
-        wire->setGeometry(ToPixels(piece.image));
-        wire->setPicture(m_s.pictures.imgCCOrizz());
-        wire->Tag = QStringLiteral("p");
-        wire->setMouseTracking(true);
-        connect(wire, &ImageControl::clicked, this, [this] { Form_Click(); });
-        imgCC[piece.position] = wire;
-    }
-    for (const ConnectionLine& connection : ConnectionLines()) {
-        auto* line = new LineControl(picCell);
-        line->setLine(ToPixels(connection.line));
-        line->hide();
-        (connection.first ? linZa1 : linZa2)[connection.position] = line;
-    }
-
-    imgPinPlus = new ImageControl(picCell);
-    PlaceInTwips(imgPinPlus, 60, 405, 240, 120);
-    imgPinPlus->setPicture(m_s.pictures.imgPin());
+    // A slot picture's mouse goes to the schematic editor with its slot (SlotMouse).
+    for (const LadderSlot& slot : LadderSlots())
+        m_slotOf.insert(SlotImage(slot.cells, slot.position), SlotRef{slot.cells, slot.position});
+    for (const WirePiece& piece : WirePieces())
+        connect(imgCC[piece.position], &ImageControl::clicked, this, [this] { Form_Click(); });
     connect(imgPinPlus, &ImageControl::clicked, this, [this] { Form_Click(); });
-    lblPinPlus = new QLabel(QStringLiteral("+"), picCell);
-    PlaceInTwips(lblPinPlus, 60, 210, 240, 195);
-    imgPinMinus = new ImageControl(picCell);
-    PlaceInTwips(imgPinMinus, 60, 2497, 240, 120);
-    imgPinMinus->setPicture(m_s.pictures.imgPin());
-
-    Line1 = new LineControl(picCell);
-    linGround = new LineControl(picCell);
-    imgSpeakerButton = new ImageControl(picCell);
-    imgSpeakerButton->setPicture(m_s.shared.imgButton());
     connect(imgSpeakerButton, &ImageControl::clicked, this, [this] { DriverPicture_Click(); });
-    imgSpeaker1 = new ImageControl(picCell);
     connect(imgSpeaker1, &ImageControl::clicked, this, [this] { DriverPicture_Click(); });
-    imgSpeaker2 = new ImageControl(picCell);
-    imgSpeaker2->hide();
-    imgPolarità = new ImageControl(picCell);
-    imgPolarità->Tag = QStringLiteral("+");
-    imgPolarità->setPicture(m_s.pictures.imgPlus());
     connect(imgPolarità, &ImageControl::clicked, this, [this] { imgPolarità_Click(); });
-    lblFase = new QLabel(picCell);
-    lblFase->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTipo = new QLabel(picCell);
-    lblTipo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The labels of the schematic use the small dialog font, so that they stay clear of its lines.
-    for (QLabel* label : {lblFase, lblTipo}) {
-        QFont font = label->font();
-        font.setPointSizeF(8.25);
-        label->setFont(font);
-    }
-    lblNome = new QLabel(picCell);
-    lblNome->hide();
-    lblTipo->setMouseTracking(true);
-
-    // The image buttons show the hand all the time.
-    for (ImageControl* button : {imgOk, imgPolarità, imgSpeaker1, imgSpeakerButton}) {
-        button->SetMouseIcon(m_s.pictures.HandCursor());
-        button->SetMousePointer(ImageControl::CustomPointer);
-        button->setMouseTracking(true);
-    }
-
-    // The wires, pins and driver of the schematic are printed in the report's snapshot of it.
-    std::vector<LineControl*> lines{Line1, linGround};
-    for (const auto* array : {&linZa1, &linZa2})
-        lines.insert(lines.end(), array->begin(), array->end());
-    for (LineControl* line : lines) {
-        if (line)
-            line->setProperty("Tag", QStringLiteral("p"));
-    }
-    for (ImageControl* image : {imgPinPlus, imgPinMinus, imgSpeaker1})
-        image->Tag = QStringLiteral("p");
-    lblPinPlus->setProperty("Tag", QStringLiteral("p"));
-
-    // Value boxes lie in front of everything drawn.
-    for (ValueBox* box : picCell->findChildren<ValueBox*>())
-        box->raise();
-}
-
-// The driver line moves to the right end of R5, and what stands beside it follows.
-void frmFiltro::LayOutSchematic()
-{
-    using namespace FilterDesign;
-    const FilterWindowFrame& f = m_frame;
-    Line1->setLine(ToPixels(QLine(f.DriverLineX, GroundY, f.DriverLineX, DriverLineTop)));
-    linGround->setLine(ToPixels(QLine(GroundLeft, GroundY, f.GroundRight, GroundY)));
-    PlaceInTwips(imgSpeakerButton, f.SpeakerButtonLeft, SpeakerButtonTop, SpeakerButtonWidth, SpeakerButtonHeight);
-    PlaceInTwips(imgPolarità, f.PolarityLeft, PolarityTop, PolaritySize, PolaritySize);
-    PlaceInTwips(lblFase, f.PhaseCaptionRight - 1200, PhaseCaptionTop, 1200, 195);
-    PlaceInTwips(lblTipo, f.TypeLabelRight - 2400, TypeLabelTop, 2400, 240);
-}
-
-// ---- Texts ---------------------------------------------------------------------------------
-
-QString frmFiltro::FilterTitle(int way) const
-{
-    const Variant& kind = m_s.state.ProgettoCorrente.Via(way).Parametro(ViaTipoFiltro);
-    const LanguageTexts& t = m_s.texts;
-    return t.LanguageString(kFilterText) + QStringLiteral(" ") + QString::number(way + 1) + QStringLiteral(" - ")
-        + t.LanguageString(kind.ToDouble() >= 0 ? PositionAfter(kFilterKindTexts, kind) : kBandPassText);
-}
-
-void frmFiltro::InizializzaCaptions()
-{
-    const LanguageTexts& t = m_s.texts;
-    lblNomeFiltro->setText(FilterTitle(WayOfIndexText()));
-    mnuInduttanza->setText(t.LanguageString(124));
-    mnuCondensatore->setText(t.LanguageString(125));
-    mnuResistenza->setText(t.LanguageString(126));
-    mnuElimina->setText(t.LanguageString(31));
-    imgSpeaker1->setToolTip(t.LanguageString(87));
-    imgSpeakerButton->setToolTip(t.LanguageString(87));
-    lblFase->setText(t.LanguageString(66) + QStringLiteral(":"));
-    lblAggiorna->setText(t.LanguageString(201));
-    FitLabelText(*lblAggiorna, font().pointSizeF());
-    imgOk->setToolTip(t.LanguageString(201));
-    chkWayEnabled->setToolTip(t.LanguageString(245));
-    imgPolarità->setToolTip(t.LanguageString(66) + QStringLiteral(" ") + t.LanguageString(16).toLower()
-                            + QStringLiteral("/") + t.LanguageString(kTypeTexts).toLower());
-    mnuFiltroAbilita->setText(t.LanguageString(245));
-    mnuFiltroAggiorna->setText(t.LanguageString(201));
-}
-
-void frmFiltro::SetWayColour(const QColor& colour)
-{
-    SetTextColour(picLeft, QPalette::Window, colour);
-    SetTextColour(lblTipo, QPalette::WindowText, colour);
-    update();
-}
-
-// ---- Way index -----------------------------------------------------------------------------
-
-int frmFiltro::WayOfIndexText() const { return static_cast<int16_t>(ReadNumberText(txtIndex.text())); }
-
-void frmFiltro::FormIndex(int16_t way)
-{
-    m_formIndex = way;
-    m_s.state.FiltroInizializzato.at(static_cast<std::size_t>(way)) = true;
-    if (!txtIndex.text().isEmpty())
-        CaricaSchema();
-    else
-        SvuotaCaselle();
-}
-
-// ---- Display -------------------------------------------------------------------------------
-
-void frmFiltro::MostraCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box)
-{
-    const bool horizontal = IsHorizontalPosition(position);
-    const FilterPictures& pictures = m_s.pictures;
-    switch (cell.Tipo) {
-    case CellOpen:
-    case CellShort:
-        cell.Valore = 0;
-        box->hide();
-        box->setEnabled(false);
-        // The last series position has no short of its own to show: the driver line ends there.
-        image->setPicture(position == 7 ? pictures.imgCAOrizz() : pictures.Element(cell.Tipo, horizontal));
-        break;
-    case CellInductor:
-    case CellCapacitor:
-    case CellResistor:
-        box->show();
-        box->setEnabled(true);
-        image->setPicture(position == 7 && cell.Tipo == CellResistor ? pictures.imgCAOrizz()
-                                                                     : pictures.Element(cell.Tipo, horizontal));
-        break;
-    default:
-        break;
-    }
-    if (cell.Tipo >= CellOpen && cell.Tipo <= CellResistor)
-        image->Tag = CellTag(cell.Tipo);
-    if (const auto text = ShownValueText(cell.Valore, cell.Tipo))
-        box->setText(*text);
-}
-
-void frmFiltro::MostraPosizione(int16_t way, int16_t position)
-{
-    DatiVia& via = m_s.state.ProgettoCorrente.Via(way);
-    MostraCella(position, via.R(position), imgR[position], txtR[position]);
-    if (position < 7) {
-        MostraCella(position, via.Z(position), imgZ[position], txtZ[position]);
-        MostraCella(position, via.Za(position), imgZa[position], txtZa[position]);
-    }
-    if (position % 2 == 0)
-        MostraCella(position, via.Zb(position), imgZb[position], txtZb[position]);
-}
-
-void frmFiltro::ShowPolarity(bool greyed)
-{
-    const bool plus = imgPolarità->Tag == QLatin1String("+");
-    const FilterPictures& p = m_s.pictures;
-    if (greyed)
-        imgPolarità->setPicture(plus ? p.imgPlusGreyed() : p.imgMinusGreyed());
-    else
-        imgPolarità->setPicture(plus ? p.imgPlus() : p.imgMinus());
-}
-
-void frmFiltro::CaricaSchema()
-{
-    if (txtIndex.text().isEmpty())
-        return;
-    SchemaInCaricamento = true;
-    const int w = WayOfIndexText();
-    DatiVia& via = m_s.state.ProgettoCorrente.Via(w);
-    const DatiAltoparlante& driver = m_s.state.ProgettoCorrente.Altoparlante(w);
-
-    lblNomeFiltro->setText(FilterTitle(w));
-
-    imgPolarità->Tag = driver.Polarita != QLatin1String("-") ? QStringLiteral("+") : QStringLiteral("-");
-    ShowPolarity(false);
-    if (w == 2) {
-        // The woofer's polarity is the reference the others are set against.
-        imgPolarità->setPicture(m_s.pictures.imgPlusGreyed());
-        lblFase->setEnabled(false);
-    }
-
-    for (int16_t p = 1; p <= 7; ++p) {
-        if (via.R(p).Valore > 0)
-            via.R(p).Tipo = CellResistor;
-        MostraCella(p, via.R(p), imgR[p], txtR[p]);
-        MostraCella(p, via.Za(p), imgZa[p], txtZa[p]);
-        // A parallel element is connected by its lines; an open one has none, also after a
-        // reload of a way that had one there.
-        const bool parallel = via.Za(p).Tipo != CellOpen;
-        if (p % 2 == 1)
-            linZa1[p]->setVisible(parallel);
-        linZa2[p]->setVisible(parallel);
-        if (parallel) {
-            if (p % 2 == 1)
-                linZa1[p]->raise();
-            linZa2[p]->raise();
-        }
-        if (p % 2 == 0)
-            MostraCella(p, via.Zb(p), imgZb[p], txtZb[p]);
-    }
-    for (int16_t p = 1; p <= 6; ++p)
-        MostraCella(p, via.Z(p), imgZ[p], txtZ[p]);
-
-    PosizionaAltoparlante(static_cast<int16_t>(w));
-    const float re = driver.Parametro(ParRe).ToSingle();
-    lblTipo->setText(re > 0 ? m_s.texts.LanguageString(PositionAfter(kTypeTexts, driver.Parametro(ParTipo)))
-                            : QStringLiteral("Re = 0!"));
-    lblNome->setText(driver.Parametro(ParNome).ToText());
-    Line1->raise();
-    linGround->raise();
-    for (QLineEdit* box : picCell->findChildren<QLineEdit*>())
-        box->raise();
-
-    const bool active = via.Attiva != RecordFalse;
-    if (chkWayEnabled->isChecked() == active)
-        AbilitaSchema(chkWayEnabled->isChecked() ? 1 : 0);
-    else
-        chkWayEnabled->setChecked(active); // runs its click handler
-
-    mnuFiltroAbilita->setChecked(active);
-    const bool switchable = re != 0;
-    chkWayEnabled->setEnabled(switchable);
-    mnuFiltroAbilita->setEnabled(switchable);
-
-    // The schematic ends after R5: the driver line stands there.
-    linZa2[6]->hide();
-    linZa1[7]->hide();
-    imgCC[5]->hide();
-    imgR[7]->hide();
-    imgZ[5]->hide();
-    SchemaInCaricamento = false;
-}
-
-void frmFiltro::SvuotaCaselle()
-{
-    if (!txtIndex.text().isEmpty())
-        return;
-    for (const auto* boxes : {&txtR, &txtZ, &txtZa, &txtZb})
-        for (QLineEdit* box : *boxes)
-            if (box)
-                box->clear();
-}
-
-void frmFiltro::PosizionaAltoparlante(int16_t way)
-{
-    using namespace FilterDesign;
-    const QPixmap& picture = m_s.shared.imgSpeakerType(
-        PositionAfter(0, m_s.state.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo)));
-    const QRect button = imgSpeakerButton->geometry();
-    const int left = kTwips.RoundToPixelsX(m_frame.DriverLineX - 45);
-    // The picture keeps its size unless it would stand out of the button face.
-    QSize size = picture.size();
-    const int room = button.right() - left - 2;
-    if (size.width() > room)
-        size = size.scaled(room, button.height(), Qt::KeepAspectRatio);
-    const int top = button.top() + (button.height() - size.height()) / 2;
-    imgSpeaker1->setPicture(picture);
-    imgSpeaker1->setGeometry(left, top, size.width(), size.height());
-    imgSpeaker2->setPicture(picture);
-    imgSpeaker2->setGeometry(left + kTwips.RoundToPixelsX(60), top + kTwips.RoundToPixelsY(60), size.width(),
-                             size.height());
-}
-
-void frmFiltro::ShowUpdateImage(bool wayOn)
-{
-    imgOk->setPicture(wayOn ? m_s.pictures.imgUpdateBlue() : m_s.pictures.imgUpdateGreyed());
-}
-
-void frmFiltro::AbilitaSchema(int enabled)
-{
-    const bool on = enabled != 0;
-    const FilterPictures& pictures = m_s.pictures;
-    const bool woofer = WayOfIndexText() == 2;
-    imgPolarità->setEnabled(on && !woofer);
-    ShowPolarity(!on || woofer);
-    lblFase->setEnabled(on);
-    imgOk->setEnabled(on);
-    ShowUpdateImage(on);
-    lblNomeFiltro->setEnabled(on);
-    lblAggiorna->setEnabled(on);
-    lblTipo->setEnabled(on);
-
-    // Only the slots the user can change are greyed; shorts and opens look the same either way.
-    const auto setSlot = [&](ImageControl* image, QLineEdit* box, int position) {
-        image->setEnabled(on);
-        const std::optional<int32_t> kind = TagKind(image->Tag);
-        if (kind && (*kind == CellInductor || *kind == CellCapacitor || *kind == CellResistor))
-            image->setPicture(pictures.Element(*kind, IsHorizontalPosition(position), !on));
-        box->setEnabled(on);
-    };
-    for (int p : {1, 3, 5, 2, 4})
-        setSlot(imgR[p], txtR[p], p);
-    for (int p : {1, 3, 5, 2, 4, 6})
-        setSlot(imgZ[p], txtZ[p], p);
 }
 
 // ---- Commit --------------------------------------------------------------------------------
@@ -722,127 +245,6 @@ void frmFiltro::ValueBoxStepped()
 {
     m_neighbours.AbilitaUndo();
     AggiornaFiltro();
-}
-
-// ---- Image buttons -------------------------------------------------------------------------
-
-void frmFiltro::MoveDriverPicture(int pixels)
-{
-    const QPoint step(pixels, pixels);
-    imgSpeaker1->move(imgSpeaker1->pos() + step);
-    imgSpeaker2->move(imgSpeaker1->pos() + QPoint(kTwips.RoundToPixelsX(60), kTwips.RoundToPixelsY(60)));
-    imgSpeakerButton->move(imgSpeakerButton->pos() + step);
-}
-
-bool frmFiltro::IsEnabledWidget(QObject* object)
-{
-    const auto* widget = qobject_cast<QWidget*>(object);
-    return widget && widget->isEnabled();
-}
-
-// The pressed look: one pixel right and down while a button is held, back on its release.
-void frmFiltro::ButtonMouse(QObject* watched, QEvent* event)
-{
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    if (!press && event->type() != QEvent::MouseButtonRelease)
-        return;
-    const int pixels = press ? 1 : -1;
-    if (watched == imgSpeakerButton) {
-        // The frame follows every press and release, outside the shared flags.
-        MoveDriverPicture(pixels);
-        return;
-    }
-    if (watched != imgOk && watched != imgPolarità && watched != imgSpeaker1)
-        return;
-    if (press ? m_look.Press() : m_look.Release()) {
-        if (watched == imgSpeaker1)
-            MoveDriverPicture(pixels);
-        else
-            static_cast<QWidget*>(watched)->move(static_cast<QWidget*>(watched)->pos() + QPoint(pixels, pixels));
-    }
-}
-
-void frmFiltro::DriverPicture_Click()
-{
-    imgSpeakerButton->setPicture(m_s.shared.imgButton());
-    if (m_s.state.BusyPointer)
-        return;
-    Form_Click();
-    AppState& state = m_s.state; // the window may be gone once the editor's loop has run
-    ModificaAltoparlante(m_s.drivers, static_cast<int16_t>(WayOfIndexText()));
-    state.DialogCancelled = false;
-}
-
-// ---- Mouse over the schematic --------------------------------------------------------------
-
-bool frmFiltro::SlotMouse(QObject* watched, QEvent* event)
-{
-    const auto found = m_slotOf.constFind(watched);
-    if (found == m_slotOf.cend())
-        return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonPress)
-        m_schematic.SlotMouseDown(*found, mouse->button(), mouse->globalPosition().toPoint());
-    else if (event->type() == QEvent::MouseMove)
-        m_schematic.SlotMouseMove(*found);
-    return true;
-}
-
-bool frmFiltro::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != this && watched == Holder()) {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
-            Holder()->setMask(mask());
-        return false;
-    }
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-        if (watched == imgCaption || watched == lblNomeFiltro || watched == lblNome) {
-            m_captionDrag.Mouse(static_cast<QWidget*>(watched), event);
-            return false;
-        }
-        if (!IsEnabledWidget(watched))
-            return false; // a disabled control (a way switched off) takes no mouse
-        if (SlotMouse(watched, event))
-            return false;
-        if (event->type() == QEvent::MouseButtonPress) {
-            ButtonMouse(watched, event);
-            return false;
-        }
-        return HoverElsewhere(watched);
-    case QEvent::MouseButtonRelease:
-        if (!IsEnabledWidget(watched))
-            return false;
-        ButtonMouse(watched, event);
-        if (watched == picCell || watched == lblAggiorna || watched == lblNomeFiltro) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton
-                && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
-                Form_Click();
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-// The mouse leaving the slots for the schematic's background, the driver pictures, the type label
-// or a wire piece puts the empty slots' pictures back; the frame button shows where the mouse is.
-bool frmFiltro::HoverElsewhere(QObject* watched)
-{
-    if (watched == imgSpeakerButton)
-        imgSpeakerButton->setPicture(m_s.shared.imgButtonMouseMove());
-    else if (watched == picCell)
-        imgSpeakerButton->setPicture(m_s.shared.imgButton());
-    if (watched == imgSpeakerButton || watched == imgSpeaker1 || watched == picCell || watched == lblTipo) {
-        m_schematic.AzzeraBordiHover();
-        m_schematic.RipristinaCelleVuote();
-        return watched == lblTipo; // the label's move is not the background's as well
-    }
-    if (std::find(imgCC.begin(), imgCC.end(), watched) != imgCC.end())
-        m_schematic.RipristinaCelleVuote();
-    return false;
 }
 
 void frmFiltro::paintEvent(QPaintEvent*)

@@ -4,8 +4,10 @@
 #include "editors/crossover/LadderSlotScheme.h"
 #include "editors/crossover/PressedLook.h"
 #include "editors/crossover/SchematicEditor.h"
+#include "editors/crossover/SchematicEditorHost.h"
 #include "editors/crossover/ValueBox.h"
 #include "editors/crossover/WayIndexText.h"
+#include "editors/crossover/frmFiltroControls.h"
 #include "engine/Progetto.h"
 #include "widgets/CaptionDrag.h"
 #include "widgets/ImageControl.h"
@@ -15,14 +17,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 
 class FilterWindowNeighbours;
-class QAction;
-class QCheckBox;
-class QLabel;
-class QMenu;
 
 // The filter window of one way: the schematic editor of the way's ladder. It loads the way's
 // cells from the open project into component pictures and value boxes, beside the driver picture
@@ -31,8 +28,9 @@ class QMenu;
 // sub-window of the main window, draws its own caption strip and passes every key to the program's
 // shortcuts before its controls see it. The user edits values in the boxes (Enter commits, Esc
 // restores the last commit, Up and Down step and recompute at once) and kinds through the slots'
-// popup; the driver picture opens the driver editor.
-class frmFiltro : public QWidget, private ValueBoxHost
+// popup; the driver picture opens the driver editor. Its controls are built in frmFiltroControls;
+// what it shows is loaded in frmFiltroDisplay.cpp and its mouse is handled in frmFiltroMouse.cpp.
+class frmFiltro : public QWidget, public frmFiltroControls, private ValueBoxHost, private SchematicEditorHost
 {
     Q_OBJECT
 public:
@@ -55,13 +53,9 @@ public:
     void Form_Activate();
     // The window's own click: the filter windows are stacked for the layout and this one comes
     // to the front, except with freely placed windows.
-    void Form_Click();
+    void Form_Click() override;
     // Redisplays every slot of one position of the way from the project.
-    void MostraPosizione(int16_t way, int16_t position);
-
-    // The slot picture and the value box of a cell array's position (null where it has none).
-    ImageControl* SlotImage(SlotCells cells, int position) { return Arrays(cells).images->at(position); }
-    ValueBox* SlotBox(SlotCells cells, int position) { return Arrays(cells).boxes->at(position); }
+    void MostraPosizione(int16_t way, int16_t position) override;
     // The popup and hover of the slots.
     SchematicEditor& Schematic() { return m_schematic; }
     // The shared flags of the pressed-look images.
@@ -78,75 +72,33 @@ public:
     // sub-window is shown or resized (it drops its outline then).
     void ShapeHolder();
 
-    // Controls (their places are those of the schematic tables).
-    WayIndexText txtIndex;
-    QWidget* picLeft = nullptr;
-    ImageControl* imgCaption = nullptr;
-    QCheckBox* chkWayEnabled = nullptr;
-    QLabel* lblNomeFiltro = nullptr;
-    QLabel* lblAggiorna = nullptr;
-    ImageControl* imgOk = nullptr;
-    QWidget* picCell = nullptr;
-    QLabel* lblTipo = nullptr;
-    ImageControl* imgSpeakerButton = nullptr;
-    ImageControl* imgSpeaker1 = nullptr;
-    ImageControl* imgSpeaker2 = nullptr;
-    ImageControl* imgPolarità = nullptr;
-    QLabel* lblFase = nullptr;
-    LineControl* Line1 = nullptr;
-    LineControl* linGround = nullptr;
-    ImageControl* imgPinPlus = nullptr;
-    ImageControl* imgPinMinus = nullptr;
-    QLabel* lblPinPlus = nullptr;
-    QLabel* lblNome = nullptr;
-    // Indexed by position; the elements a position lacks stay null.
-    std::array<ImageControl*, 8> imgR{}, imgZ{}, imgZa{}, imgZb{};
-    std::array<ValueBox*, 8> txtR{}, txtZ{}, txtZa{}, txtZb{};
-    std::array<LineControl*, 8> linZa1{}, linZa2{};
-    std::array<ImageControl*, 6> imgCC{};
-    QMenu* mnuComponente = nullptr;
-    QAction* mnuInduttanza = nullptr;
-    QAction* mnuCondensatore = nullptr;
-    QAction* mnuResistenza = nullptr;
-    QAction* mnuElimina = nullptr;
-    QMenu* mnuFiltro = nullptr;
-    QAction* mnuFiltroAbilita = nullptr;
-    QAction* mnuFiltroAggiorna = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class SchematicEditor;
-    struct SlotArrays
-    {
-        std::array<ImageControl*, 8>* images;
-        std::array<ValueBox*, 8>* boxes;
-    };
     void ValueBoxClicked() override;
     void ValueBoxHovered(ValueBox& box) override;
     void ValueBoxCommit() override;
     void ValueBoxRestore() override;
     void ValueBoxStepped() override;
+    frmFiltroControls& Controls() override { return *this; }
+    QWidget* FocusedControl() const override { return focusWidget(); }
+    void LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box) override;
     bool SlotMouse(QObject* watched, QEvent* event);
     void ButtonMouse(QObject* watched, QEvent* event);
     bool HoverElsewhere(QObject* watched);
     static bool IsEnabledWidget(QObject* object);
     void MoveDriverPicture(int pixels);
     void DriverPicture_Click();
-    SlotArrays Arrays(SlotCells cells);
     void Form_Load();
-    void BuildControls();
-    void BuildSchematic();
-    void LayOutSchematic();
+    void ConnectControls();
     void CaricaSchema();
     void SvuotaCaselle();
     void PosizionaAltoparlante(int16_t way);
     void AbilitaSchema(int enabled);
     void MostraCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box);
     void SalvaSchema(int16_t way);
-    void LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box);
     void chkWayEnabled_Click();
     void imgPolarità_Click();
     void BringToFront();
@@ -154,9 +106,6 @@ private:
     int WayOfIndexText() const;
     bool FreelyPlaced() const;
     void ShowPolarity(bool greyed);
-
-    QRect ToPixels(const QRect& twips) const;
-    QLine ToPixels(const QLine& twips) const;
 
     FilterWindowServices m_s;
     FilterWindowNeighbours& m_neighbours;

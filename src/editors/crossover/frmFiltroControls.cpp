@@ -1,0 +1,246 @@
+#include "editors/crossover/frmFiltroControls.h"
+
+#include "editors/crossover/FilterPictures.h"
+#include "editors/crossover/FilterWindowColours.h"
+#include "editors/crossover/FilterWindowFrame.h"
+#include "editors/crossover/FilterWindowServices.h"
+#include "editors/crossover/LadderCellText.h"
+#include "editors/crossover/ValueBox.h"
+#include "graphs/common/TwipsScale.h"
+#include "widgets/ImageControl.h"
+#include "widgets/LineControl.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/WidgetTwips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+
+#include <vector>
+
+namespace {
+
+const TwipsScale kTwips{};
+
+// Value-box text colours by cell array: resistors dark blue, main elements red, parallel
+// elements green, branch-top elements orange.
+QColor BoxColour(SlotCells cells)
+{
+    switch (cells) {
+    case SlotCells::R:
+        return QColor(0x00, 0x00, 0xAA);
+    case SlotCells::Z:
+        return QColor(0xDD, 0x00, 0x00);
+    case SlotCells::Za:
+        return QColor(0x00, 0xAA, 0x00);
+    case SlotCells::Zb:
+        return QColor(0xF8, 0x6C, 0x06);
+    }
+    return Qt::black;
+}
+
+} // namespace
+
+QRect frmFiltroControls::ToPixels(const QRect& twips)
+{
+    return QRect(kTwips.RoundToPixelsX(twips.left()), kTwips.RoundToPixelsY(twips.top()),
+                 kTwips.RoundToPixelsX(twips.width()), kTwips.RoundToPixelsY(twips.height()));
+}
+
+QLine frmFiltroControls::ToPixels(const QLine& twips)
+{
+    return QLine(kTwips.RoundToPixelsX(twips.x1()), kTwips.RoundToPixelsY(twips.y1()),
+                 kTwips.RoundToPixelsX(twips.x2()), kTwips.RoundToPixelsY(twips.y2()));
+}
+
+frmFiltroControls::SlotArrays frmFiltroControls::Arrays(SlotCells cells)
+{
+    switch (cells) {
+    case SlotCells::R:
+        return {&imgR, &txtR};
+    case SlotCells::Z:
+        return {&imgZ, &txtZ};
+    case SlotCells::Za:
+        return {&imgZa, &txtZa};
+    case SlotCells::Zb:
+        break;
+    }
+    return {&imgZb, &txtZb};
+}
+
+void frmFiltroControls::BuildControls(QWidget* form, ValueBoxHost& boxHost, const FilterWindowServices& services,
+                                      const FilterWindowFrame& frame)
+{
+    using namespace FilterDesign;
+    picLeft = new QWidget(form);
+    picLeft->setAutoFillBackground(true);
+    PlaceInTwips(picLeft, 0, 0, LeftBarWidth, LeftBarHeight);
+
+    imgCaption = new ImageControl(form);
+    imgCaption->setMouseTracking(true); // a move without a button restores the pointer
+    chkWayEnabled = new QCheckBox(imgCaption);
+    chkWayEnabled->setGeometry(ToPixels(QRect(CheckLeft - CaptionLeft, CheckTop, CheckSize, CheckSize)));
+
+    lblNomeFiltro = new QLabel(form);
+    lblNomeFiltro->setMouseTracking(true);
+    QFont titleFont = lblNomeFiltro->font();
+    titleFont.setPointSizeF(9.75);
+    titleFont.setBold(true);
+    lblNomeFiltro->setFont(titleFont);
+    lblAggiorna = new QLabel(form);
+    for (QLabel* label : {lblNomeFiltro, lblAggiorna}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Active, QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
+        label->setPalette(palette);
+    }
+    lblAggiorna->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    imgOk = new ImageControl(form);
+
+    picCell = new QWidget(form);
+    picCell->setAutoFillBackground(true);
+    picCell->setMouseTracking(true);
+    SetTextColour(picCell, QPalette::Window, kWindowBack);
+    PlaceInTwips(picCell, CellLeft, CellTop, frame.CellWidth, CellHeight);
+
+    mnuComponente = new QMenu(form);
+    mnuInduttanza = mnuComponente->addAction(QString());
+    mnuCondensatore = mnuComponente->addAction(QString());
+    mnuResistenza = mnuComponente->addAction(QString());
+    mnuElimina = mnuComponente->addAction(QString());
+    mnuFiltro = new QMenu(form);
+    mnuFiltroAbilita = mnuFiltro->addAction(QString());
+    mnuFiltroAbilita->setCheckable(true);
+    mnuFiltroAggiorna = mnuFiltro->addAction(QString());
+
+    BuildSchematic(services, boxHost);
+    LayOutSchematic(frame);
+}
+
+void frmFiltroControls::BuildSchematic(const FilterWindowServices& services, ValueBoxHost& boxHost)
+{
+    const FilterPictures& pictures = services.pictures;
+    for (const LadderSlot& slot : LadderSlots()) {
+        auto* image = new ImageControl(picCell);
+        image->setGeometry(ToPixels(slot.image));
+        image->setEnabled(slot.enabled);
+        image->Tag = QStringLiteral("p");
+        image->setPicture(pictures.Element(CellShort, IsHorizontalPosition(slot.position)));
+        image->SetMouseIcon(pictures.HandCursor());
+        image->setMouseTracking(true);
+
+        // A resistor's unit is always the ohm; the others' follows the kind their slot shows.
+        const auto unit = [image, resistor = slot.cells == SlotCells::R] {
+            return CellUnit(resistor ? CellResistor : TagKind(image->Tag).value_or(CellOpen));
+        };
+        auto* box = new ValueBox(boxHost, services.clipboard, unit, picCell);
+        box->setGeometry(ToPixels(slot.box));
+        box->setAlignment(slot.alignment);
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPointSizeF(9.75);
+        box->setFont(font);
+        SetTextColour(box, QPalette::Base, kWindowBack);
+        SetTextColour(box, QPalette::Text, BoxColour(slot.cells));
+        box->setProperty("Tag", QStringLiteral("pn"));
+        box->hide();
+
+        const SlotArrays arrays = Arrays(slot.cells);
+        arrays.images->at(slot.position) = image;
+        arrays.boxes->at(slot.position) = box;
+    }
+    for (const WirePiece& piece : WirePieces()) {
+        auto* wire = new ImageControl(picCell);
+        wire->setGeometry(ToPixels(piece.image));
+        wire->setPicture(pictures.imgCCOrizz());
+        wire->Tag = QStringLiteral("p");
+        wire->setMouseTracking(true);
+        imgCC[piece.position] = wire;
+    }
+    for (const ConnectionLine& connection : ConnectionLines()) {
+        auto* line = new LineControl(picCell);
+        line->setLine(ToPixels(connection.line));
+        line->hide();
+        (connection.first ? linZa1 : linZa2)[connection.position] = line;
+    }
+
+    imgPinPlus = new ImageControl(picCell);
+    PlaceInTwips(imgPinPlus, 60, 405, 240, 120);
+    imgPinPlus->setPicture(pictures.imgPin());
+    lblPinPlus = new QLabel(QStringLiteral("+"), picCell);
+    PlaceInTwips(lblPinPlus, 60, 210, 240, 195);
+    imgPinMinus = new ImageControl(picCell);
+    PlaceInTwips(imgPinMinus, 60, 2497, 240, 120);
+    imgPinMinus->setPicture(pictures.imgPin());
+
+    Line1 = new LineControl(picCell);
+    linGround = new LineControl(picCell);
+    imgSpeakerButton = new ImageControl(picCell);
+    imgSpeakerButton->setPicture(services.shared.imgButton());
+    imgSpeaker1 = new ImageControl(picCell);
+    imgSpeaker2 = new ImageControl(picCell);
+    imgSpeaker2->hide();
+    imgPolarità = new ImageControl(picCell);
+    imgPolarità->Tag = QStringLiteral("+");
+    imgPolarità->setPicture(pictures.imgPlus());
+    lblFase = new QLabel(picCell);
+    lblFase->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTipo = new QLabel(picCell);
+    lblTipo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The labels of the schematic use the small dialog font, so that they stay clear of its lines.
+    for (QLabel* label : {lblFase, lblTipo}) {
+        QFont font = label->font();
+        font.setPointSizeF(8.25);
+        label->setFont(font);
+    }
+    lblNome = new QLabel(picCell);
+    lblNome->hide();
+    lblTipo->setMouseTracking(true);
+
+    // The image buttons show the hand all the time.
+    for (ImageControl* button : {imgOk, imgPolarità, imgSpeaker1, imgSpeakerButton}) {
+        button->SetMouseIcon(pictures.HandCursor());
+        button->SetMousePointer(ImageControl::CustomPointer);
+        button->setMouseTracking(true);
+    }
+
+    // The wires, pins and driver of the schematic are printed in the report's snapshot of it.
+    std::vector<LineControl*> lines{Line1, linGround};
+    for (const auto* array : {&linZa1, &linZa2})
+        lines.insert(lines.end(), array->begin(), array->end());
+    for (LineControl* line : lines) {
+        if (line)
+            line->setProperty("Tag", QStringLiteral("p"));
+    }
+    for (ImageControl* image : {imgPinPlus, imgPinMinus, imgSpeaker1})
+        image->Tag = QStringLiteral("p");
+    lblPinPlus->setProperty("Tag", QStringLiteral("p"));
+
+    // Value boxes lie in front of everything drawn.
+    for (ValueBox* box : picCell->findChildren<ValueBox*>())
+        box->raise();
+}
+
+// The driver line moves to the right end of R5, and what stands beside it follows.
+void frmFiltroControls::LayOutSchematic(const FilterWindowFrame& frame)
+{
+    using namespace FilterDesign;
+    const FilterWindowFrame& f = frame;
+    Line1->setLine(ToPixels(QLine(f.DriverLineX, GroundY, f.DriverLineX, DriverLineTop)));
+    linGround->setLine(ToPixels(QLine(GroundLeft, GroundY, f.GroundRight, GroundY)));
+    PlaceInTwips(imgSpeakerButton, f.SpeakerButtonLeft, SpeakerButtonTop, SpeakerButtonWidth, SpeakerButtonHeight);
+    PlaceInTwips(imgPolarità, f.PolarityLeft, PolarityTop, PolaritySize, PolaritySize);
+    PlaceInTwips(lblFase, f.PhaseCaptionRight - 1200, PhaseCaptionTop, 1200, 195);
+    PlaceInTwips(lblTipo, f.TypeLabelRight - 2400, TypeLabelTop, 2400, 240);
+}
+
+void frmFiltroControls::PlaceCaptionStrip(const FilterWindowFrame& frame)
+{
+    using namespace FilterDesign;
+    const FilterWindowFrame& f = frame;
+    PlaceInTwips(imgCaption, CaptionLeft, 0, f.CaptionWidth, CaptionHeight);
+    PlaceInTwips(imgOk, f.OkLeft, OkTop, OkWidth, OkHeight);
+    PlaceInTwips(lblAggiorna, f.RefreshLeft, RefreshTop, RefreshWidth, RefreshHeight);
+    PlaceInTwips(lblNomeFiltro, f.TitleLeft, TitleTop, f.TitleWidth, CaptionHeight - TitleTop);
+}
