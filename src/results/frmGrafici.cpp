@@ -1,39 +1,29 @@
 #include "results/frmGrafici.h"
 
 #include "base/LanguageTexts.h"
-#include "base/NumberText.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
-#include "engine/GeometryChain.h"
-#include "engine/ListeningGeometry.h"
-#include "engine/ListeningPositionCheck.h"
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
-#include "engine/VerticalPolarDiagram.h"
 #include "files/UserFolders.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/TwipsScale.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/GraphMenu.h"
-#include "results/GraphTitles.h"
 #include "results/ResultCurveSetup.h"
-#include "results/ResultsGeometry.h"
 #include "results/ScaleBadge.h"
 #include "results/WindowRefresh.h"
+#include "results/frmGraficiDesign.h"
 #include "widgets/FitLabelText.h"
 #include "widgets/ImageControl.h"
 #include "widgets/KeyPreview.h"
 #include "widgets/QtColour.h"
-#include "widgets/ReachCheck.h"
 #include "widgets/ResultsColours.h"
-#include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/ShortcutHandler.h"
-#include "widgets/TextFit.h"
-#include "widgets/WidgetTwips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,133 +35,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
+
+using namespace GraficiDesign;
 
 namespace {
 
-const TwipsScale kTwips{};
-
-// Language positions of the window's texts.
-enum : int {
-    kCaptionSeparate = 43, // also the response graphs' title
-    kCaption = 59,
-    kTabResponse = 204,
-    kTabPolar = 107,
-    kResponseWord = 65,
-    kImpedanceWord = 67, // also the impedance graph's title
-    kFilterWord = 18,
-    kFloorWord = 154,
-    kResponseTip = 88,
-    kFilterTip = 115,
-    kImpedanceTip = 131,
-    kFloorTip = 135,
-    kScaleWord = 209,
-    kRefreshTip = 261,
-    kTotalLevel = 101,
-    kTotalPhase = 102,
-    kReverberantField = 111,
-    kTotalInRoom = 112,
-    kTotalImpedance = 103,
-    kReferenceWord = 147,
-    kMicrophoneWord = 199,
-    kPolarFrequencyWord = 198,
-    kListeningDistance = 257,
-    kPolarDistance = 149,
-    kCentimetres = 299,
-    kHorizontalAngle = 156,
-    kVerticalAngle = 155,
-    kPolarTitle = 108,
-    kPolarCurve = 175,
-};
-
-constexpr GraphColour kBlack = 0x000000;
-constexpr GraphColour kWhite = 0xFFFFFF;
-constexpr GraphColour kReferenceRed = 204;
-constexpr GraphColour kPanelOutline = 0x5D594C;
-
-// Design places, in twips.
-constexpr int kRowTop = 0;      // the listening-position row of the response tab
-constexpr int kBoxHeight = 285; // its boxes
-constexpr int kBoxWidth = 400;
-constexpr int kRowLabelTop = 45;
-constexpr int kFrameMicrophoneWidth = 2860;
-constexpr int kFrameMicrophoneHeight = 1000;
-constexpr int kFrameReferenceWidth = 2860;
-constexpr int kFrameReferenceHeight = 1290;
-constexpr int kLeastDistance = 25; // cm
-// The polar frequencies the polar box takes, Hz.
-constexpr float kLowestPolarFrequency = 2;
-constexpr float kHighestPolarFrequency = 200000;
-
-void SetTextColour(QWidget* widget, GraphColour colour)
-{
-    SetPaletteColour(widget, QPalette::WindowText, ToQColor(colour));
-    SetPaletteColour(widget, QPalette::Text, ToQColor(colour));
-}
-
-void SetBackColour(QWidget* widget, GraphColour colour)
-{
-    SetPaletteColour(widget, QPalette::Window, ToQColor(colour));
-    widget->setAutoFillBackground(true);
-}
-
 GraphColour BackColour(const QWidget* widget) { return FromQColor(widget->palette().color(QPalette::Window)); }
-
-void Place(QWidget* widget, const TwipsRect& r) { PlaceInTwips(widget, r.left, r.top, r.width, r.height); }
-
-TwipsRect Twips(const QWidget* widget)
-{
-    const QRect g = widget->geometry();
-    return {kTwips.RoundToTwipsX(g.x()), kTwips.RoundToTwipsY(g.y()), kTwips.RoundToTwipsX(g.width()),
-            kTwips.RoundToTwipsY(g.height())};
-}
-
-int WidthTwips(const QWidget* widget) { return kTwips.RoundToTwipsX(widget->width()); }
-
-int HeightTwips(const QWidget* widget) { return kTwips.RoundToTwipsY(widget->height()); }
-
-void MoveLeft(QWidget* widget, int left) { widget->move(kTwips.RoundToPixelsX(left), widget->y()); }
-
-// An auto-size label: its width follows its caption.
-QLabel* AutoSizeLabel(QWidget* parent, int left, int top, GraphColour colour = kBlack)
-{
-    auto* label = new QLabel(parent);
-    MoveInTwips(label, left, top);
-    SetTextColour(label, colour);
-    return label;
-}
-
-void SetAutoSizeCaption(QLabel* label, const QString& caption)
-{
-    label->setText(caption);
-    label->adjustSize();
-}
-
-QLineEdit* Box(QWidget* parent, const TwipsRect& place, int maxLength = 0)
-{
-    auto* box = new QLineEdit(parent);
-    Place(box, place);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    EvidenziaCampo(box, false);
-    SelectAllOnFocus::Install(box);
-    return box;
-}
-
-QWidget* PictureBox(QWidget* parent, GraphColour back)
-{
-    auto* box = new QWidget(parent);
-    SetBackColour(box, back);
-    return box;
-}
-
-QFont BoldCaptionFont()
-{
-    QFont font;
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
-}
 
 } // namespace
 
@@ -189,7 +58,9 @@ frmGrafici::frmGrafici(ResultsWindowServices services, QWidget* parent)
     small.setPointSize(8);
     setFont(small);
     ApplyResultsDesignSettings(Graphs());
-    BuildControls();
+    BuildControls(this, Graphs(), m_s.texts, m_pictures);
+    SetUndoEnabled(false);
+    ConnectControls();
     Form_Load();
 }
 
@@ -197,88 +68,25 @@ frmGrafici::~frmGrafici() = default;
 
 const ResultGraphs& frmGrafici::Graphs() const { return m_s.engine.Graphs; }
 
-void frmGrafici::BuildControls()
+void frmGrafici::ConnectControls()
 {
-    const ResultGraphs& graphs = Graphs();
-
-    imgCaption = new ImageControl(this);
-    Place(imgCaption, {0, 0, 11160, 345});
-    lblCaption = AutoSizeLabel(this, 600, 45, kWhite);
-    lblCaption->setFont(BoldCaptionFont());
-    imgUndo = new ImageControl(this);
-    Place(imgUndo, {120, 22, 300, 300});
-    imgAggiornaGrafici = new ImageControl(this);
-    Place(imgAggiornaGrafici, {2040, 22, 300, 300});
-    imgAggiornaGrafici->setPicture(m_pictures.imgAggiornaGrafici());
-    SetUndoEnabled(false);
-
-    for (QCheckBox** box : {&chkFlagFiltro, &chkFlagRisposta, &chkFlagImpedenza, &chkFlagPavimento}) {
-        *box = new QCheckBox(this);
-        Place(*box, {0, 75, 195, 195});
-        connect(*box, &QCheckBox::toggled, this, [this, b = *box] { CurveFamilySwitch(b); });
-    }
-    for (QLabel** label : {&lblFlagFiltro, &lblFlagRisposta, &lblFlagImpedenza, &lblFlagPavimento})
-        *label = AutoSizeLabel(this, 0, 75, kWhite);
-
-    const std::array<int, 3> tabLefts{135, 1800, 3465};
-    for (std::size_t i = 0; i < imgTab.size(); ++i) {
-        imgTab[i] = new ImageControl(this);
-        imgTab[i]->setProperty(kOverlapsNeighboursProperty, true); // neighbouring tabs overlap by 240
-        Place(imgTab[i], {tabLefts[i], 480, 1905, 375});
-        lblTab[i] = new QLabel(this);
-        Place(lblTab[i], {tabLefts[i] + 165, 555, 1575, 240});
-        lblTab[i]->setAlignment(Qt::AlignCenter);
-        lblTab[i]->setFont(BoldCaptionFont());
-        const int index = static_cast<int>(i);
-        connect(imgTab[i], &ImageControl::clicked, this, [this, index] { imgTab_Click(index); });
-        picTabPanel[i] = PictureBox(this, i == 1 ? FromQColor(palette().color(QPalette::Base)) : kWhite);
-        Place(picTabPanel[i], {120, 855, 2000, 2000});
-        picTabPanel[i]->installEventFilter(this);
-    }
-
-    // The arrangement with the filter windows beside the graphs: the third tab is not used.
-    imgTab[2]->hide();
-    lblTab[2]->hide();
-
-    picGraph1 = PictureBox(picTabPanel[0], kWhite);
-    picGraph2 = PictureBox(picTabPanel[0], kWhite);
-    picGraph3 = PictureBox(picTabPanel[1], kWhite);
-    for (QWidget* box : {picGraph1, picGraph2, picGraph3})
-        box->installEventFilter(this);
-
-    m_bodeGraphs[0] = new BodeGraph(graphs.Response, m_s.texts, picGraph1);
-    m_bodeGraphs[1] = new BodeGraph(graphs.Impedance, m_s.texts, picGraph2);
-    m_bodeGraphs[2] = new BodeGraph(graphs.FineResponse, m_s.texts, picGraph1);
     for (BodeGraph* graph : m_bodeGraphs)
         if (m_s.graphHost.Complete())
             graph->SetHost(m_s.graphHost);
-    m_bodeGraphs[0]->hide();
-    m_bodeGraphs[2]->hide();
+    if (m_s.graphHost.Complete())
+        m_polarGraph->SetHost(m_s.graphHost);
 
-    lblScala = AutoSizeLabel(picGraph1, 0, 0);
-    lbl50dB = new ScaleBadge(ToQColor(0x000088), picGraph1);
-    lbl5dB = new ScaleBadge(ToQColor(0x880000), picGraph1);
-    for (ScaleBadge* badge : {lbl50dB, lbl5dB}) {
-        Place(badge, {0, 28, 500, 230});
-        badge->setEnabled(false);
+    for (QCheckBox* box : {chkFlagFiltro, chkFlagRisposta, chkFlagImpedenza, chkFlagPavimento})
+        connect(box, &QCheckBox::toggled, this, [this, box] { CurveFamilySwitch(box); });
+    for (std::size_t i = 0; i < imgTab.size(); ++i) {
+        const int index = static_cast<int>(i);
+        connect(imgTab[i], &ImageControl::clicked, this, [this, index] { imgTab_Click(index); });
+        picTabPanel[i]->installEventFilter(this);
     }
+    for (QWidget* box : {picGraph1, picGraph2, picGraph3})
+        box->installEventFilter(this);
     connect(lbl50dB, &ScaleBadge::clicked, this, [this] { lbl50dB_Click(); });
     connect(lbl5dB, &ScaleBadge::clicked, this, [this] { lbl5dB_Click(); });
-
-    lblDistanza[0] = AutoSizeLabel(picGraph1, 60, kRowLabelTop);
-    txtDistanza_mic[0] = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight});
-    lblAngoloVerticale = AutoSizeLabel(picGraph1, 0, kRowLabelTop);
-    txtAngolo_Verticale_mic = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight}, 10);
-    lblAngoloOrizzontale[0] = AutoSizeLabel(picGraph1, 0, kRowLabelTop);
-    txtAngolo_Orizzontale_mic[0] = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight}, 10);
-
-    BuildPolarTab();
-    // The widest texts the fields hold: a distance in cm, a signed angle, the polar frequency.
-    for (QLineEdit* box : txtDistanza_mic)
-        SetWidestText(*box, QStringLiteral("9999.9"));
-    for (QLineEdit* box : {txtAngolo_Verticale_mic, txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1]})
-        SetWidestText(*box, QStringLiteral("-90.0"));
-    SetWidestText(*txtFVert, QStringLiteral("20000.0"));
 
     for (QLineEdit* box : AllFields()) {
         // Remembers the box the user types into, for the change handler that follows at once.
@@ -317,36 +125,6 @@ std::array<QLineEdit*, 6> frmGrafici::AllFields() const
 {
     return {txtDistanza_mic[0],           txtDistanza_mic[1],           txtAngolo_Verticale_mic,
             txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1], txtFVert};
-}
-
-void frmGrafici::BuildPolarTab()
-{
-    m_polarGraph = new PolarGraph(Graphs().VerticalPolar, m_s.texts, picGraph3);
-    if (m_s.graphHost.Complete())
-        m_polarGraph->SetHost(m_s.graphHost);
-
-    fraMicrofono = new QGroupBox(picGraph3);
-    Place(fraMicrofono, {0, 0, kFrameMicrophoneWidth, kFrameMicrophoneHeight});
-    fraRiferimento = new QGroupBox(picGraph3);
-    Place(fraRiferimento, {0, 0, kFrameReferenceWidth, kFrameReferenceHeight});
-    for (QGroupBox* frame : {fraMicrofono, fraRiferimento})
-        frame->setAutoFillBackground(true);
-
-    const int boxWidth = 700;
-    const int boxLeft = kFrameMicrophoneWidth - boxWidth - 120;
-    lblDistanza[1] = AutoSizeLabel(fraMicrofono, 120, 345);
-    txtDistanza_mic[1] = Box(fraMicrofono, {boxLeft, 300, boxWidth, kBoxHeight}, 10);
-    lblAngoloOrizzontale[1] = AutoSizeLabel(fraMicrofono, 120, 675);
-    txtAngolo_Orizzontale_mic[1] = Box(fraMicrofono, {boxLeft, 630, boxWidth, kBoxHeight}, 10);
-
-    lblRef = AutoSizeLabel(fraRiferimento, 120, 345);
-    lblFRef = new QLabel(fraRiferimento);
-    Place(lblFRef, {boxLeft, 300, boxWidth, kBoxHeight});
-    lblFRef->setFrameShape(QFrame::Box);
-    lblFRef->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetBackColour(lblFRef, kWhite);
-    lblVert = AutoSizeLabel(fraRiferimento, 120, 675);
-    txtFVert = Box(fraRiferimento, {boxLeft, 630, boxWidth, kBoxHeight});
 }
 
 void frmGrafici::Form_Load()
@@ -502,165 +280,6 @@ void frmGrafici::CurveFamilySwitch(QCheckBox* box)
     RicalcolaTutto(m_s.engine, false);
 }
 
-void frmGrafici::txtFVert_Change()
-{
-    if (txtFVert->text().isEmpty()) {
-        Graphs().VerticalPolar.SetCurveVisible(0, false);
-        m_polarGraph->GraphPaint();
-    }
-    SettaTitoliGrafici();
-    ChangeHandled(txtFVert);
-}
-
-void frmGrafici::ChangeHandled(const QLineEdit* box)
-{
-    // The typing mark belongs to the change of the box typed in, not to the changes it causes.
-    if (m_typedInto == box)
-        m_typedInto = nullptr;
-}
-
-void frmGrafici::txtDistanza_mic_Change(int index)
-{
-    const auto i = static_cast<std::size_t>(index);
-    // The two boxes show one distance: a change of either text ends the invalid mark of both.
-    for (QLineEdit* box : txtDistanza_mic)
-        EvidenziaCampo(box, false);
-    SettaTitoliGrafici();
-    ChangeHandled(txtDistanza_mic[i]);
-    if (m_mirroring)
-        return;
-    // Only into the twin: writing back would rewrite the box being typed in ("30." would become
-    // "30").
-    m_mirroring = true;
-    txtDistanza_mic[1 - i]->setText(Variant::Single(TextToNumber(txtDistanza_mic[i]->text())).ToText());
-    m_mirroring = false;
-}
-
-void frmGrafici::txtAngolo_Orizzontale_mic_Change(const QLineEdit* box)
-{
-    SettaTitoliGrafici();
-    ChangeHandled(box);
-}
-
-void frmGrafici::Rewrite(QLineEdit* box, const QString& text)
-{
-    if (box == m_typedInto && !m_committing)
-        return;
-    if (box->text() != text)
-        box->setText(text);
-}
-
-void frmGrafici::SettaTitoliGrafici()
-{
-    const LanguageTexts& t = m_s.texts;
-    const auto ls = [&t](int n) { return t.LanguageString(n); };
-    const ResultGraphs& graphs = Graphs();
-    const QString degrees = QStringLiteral(" (\u00B0):");
-    SetAutoSizeCaption(lblDistanza[0],
-                       ls(kListeningDistance) + QStringLiteral(" (") + ls(kCentimetres) + QStringLiteral("):"));
-    SetAutoSizeCaption(lblAngoloVerticale, ls(kVerticalAngle) + degrees);
-    // The box the user is typing in keeps the text as typed; Enter normalises it.
-    Rewrite(txtAngolo_Verticale_mic, FieldDecimals(txtAngolo_Verticale_mic->text(), 1));
-    SetAutoSizeCaption(lblAngoloOrizzontale[0], ls(kHorizontalAngle) + degrees);
-    const QLineEdit* typedHorizontal = m_typedInto == txtAngolo_Orizzontale_mic[1] && !m_committing
-        ? txtAngolo_Orizzontale_mic[1]
-        : nullptr;
-    const QString horizontal = FieldDecimals(
-        typedHorizontal ? txtAngolo_Orizzontale_mic[1]->text() : txtAngolo_Orizzontale_mic[0]->text(), 1);
-    Rewrite(txtAngolo_Orizzontale_mic[0], horizontal);
-    Rewrite(txtAngolo_Orizzontale_mic[1], horizontal);
-
-    const QString projectTitle = m_s.state.ProgettoCorrente.Generale(GenTitolo).ToText();
-    const ListeningFieldTexts fields{txtDistanza_mic[0]->text(), txtAngolo_Verticale_mic->text(),
-                                     txtAngolo_Orizzontale_mic[0]->text(), lblFRef->text(), txtFVert->text()};
-    graphs.Response.SetTitle(ls(kCaptionSeparate));
-    graphs.Response.SetPrintTitle(ResponsePrintTitle(t, projectTitle, fields));
-    graphs.FineResponse.SetTitle(ls(kCaptionSeparate));
-    graphs.FineResponse.SetPrintTitle(projectTitle + QStringLiteral(" - ") + ls(kCaptionSeparate));
-    graphs.Impedance.SetTitle(ls(kImpedanceWord));
-    graphs.Impedance.SetPrintTitle(projectTitle + QStringLiteral(" - ") + ls(kImpedanceWord));
-    graphs.VerticalPolar.SetTitle(ls(kPolarTitle));
-    graphs.VerticalPolar.SetPrintTitle(PolarPrintTitle(t, projectTitle, fields));
-    SistemaTextBoxGrafico();
-    m_s.state.ErroreTitoliGrafici.clear();
-}
-
-void frmGrafici::CommitListeningPosition(QLineEdit* box)
-{
-    const float v = TextToNumber(box->text());
-    const bool distance = box == txtDistanza_mic[0] || box == txtDistanza_mic[1];
-    if (distance) {
-        if (v < kLeastDistance) {
-            box->setText(QString::number(kLeastDistance));
-            EvidenziaCampo(box, true);
-            box->selectAll();
-            return;
-        }
-        // A distance the geometry cannot hold is refused the same way, its text kept to be mended.
-        if (!ListeningPositionFinite(m_s.state.ProgettoCorrente, box->text(), txtAngolo_Verticale_mic->text())) {
-            EvidenziaCampo(box, true);
-            box->selectAll();
-            return;
-        }
-        EvidenziaCampo(box, false);
-    } else if (v < -90 || v > 90) {
-        return;
-    }
-    m_committing = true;
-    if (distance)
-        txtDistanza_mic[0]->setText(Variant::Single(v).ToText());
-    else if (box != txtAngolo_Verticale_mic)
-        txtAngolo_Orizzontale_mic[0]->setText(Variant::Single(v).ToText());
-    SettaTitoliGrafici();
-    m_committing = false;
-
-    AppState& state = m_s.state;
-    Progetto& project = state.ProgettoCorrente;
-    const float vertical = TextToNumber(txtAngolo_Verticale_mic->text());
-    project.Altoparlante(0).Geometria(GeoDistanza) = TextToNumber(txtDistanza_mic[0]->text());
-    project.Altoparlante(0).Geometria(GeoAngoloVerticale) = vertical;
-    project.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(TextToNumber(txtAngolo_Orizzontale_mic[0]->text()));
-    project.Sistema.Valore(SisAngoloVerticale) = Variant::Single(vertical);
-    if (project.Aperto != RecordFalse) {
-        const ResultsListeningFields fields{txtDistanza_mic[0]->text(), txtAngolo_Verticale_mic->text()};
-        CalcolaAltezzaAscolto(QStringLiteral("Grafico"), project, nullptr, &fields);
-        GeometryChain(m_s.engine, distance);
-        CalcolaCurve(m_s.engine, -1, false);
-    }
-    m_s.engine.Yield();
-}
-
-void frmGrafici::CommitPolarFrequency()
-{
-    const float f = TextToNumber(txtFVert->text());
-    if (f < kLowestPolarFrequency || f > kHighestPolarFrequency)
-        return;
-    AppState& state = m_s.state;
-    state.ProgettoCorrente.Generale(GenFrequenzaRiferimento) = Variant::Single(f);
-    // A changed reference frequency is a change of the project, to be saved or asked about.
-    state.ProgettoModificato = true;
-    const int point = Graphs().Response.SearchCursorFrequency(f);
-    Graphs().VerticalPolar.SetCurveVisible(0, true);
-    CalcolaDiagrammaPolareVerticale(m_s.engine, static_cast<int16_t>(point));
-}
-
-void frmGrafici::StepPolarFrequency(bool up)
-{
-    const BodeCurveStore& response = Graphs().Response;
-    int k = response.SearchCursorFrequency(TextToNumber(txtFVert->text()));
-    k += up ? 1 : -2;
-    const int hi = response.SearchCursorFrequency(20000);
-    const int lo = response.SearchCursorFrequency(20);
-    if (k >= hi)
-        k = hi;
-    if (k <= lo)
-        k = lo;
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    txtFVert->setText(locale.toString(static_cast<double>(response.Frequency(k)), 'f', 1));
-    CommitPolarFrequency();
-}
-
 void frmGrafici::imgUndo_Click()
 {
     RipristinaProgetto(m_s.engine, m_s.state.CopiaProgetto);
@@ -739,28 +358,6 @@ void frmGrafici::ShowResponseScale(bool fine)
 
 void frmGrafici::KeepResponseScale() { ShowResponseScale(BodeGraph1(2).isVisibleTo(this)); }
 
-void frmGrafici::ShowListeningPosition(const QString& distance, const QString& verticalAngle,
-                                       const QString& horizontalAngle)
-{
-    txtDistanza_mic[0]->setText(distance);
-    txtAngolo_Verticale_mic->setText(verticalAngle);
-    txtAngolo_Orizzontale_mic[0]->setText(horizontalAngle);
-    // The vertical-angle box has no change handler of its own, and an unchanged distance or
-    // horizontal angle calls none: the titles must still state the position just shown.
-    SettaTitoliGrafici();
-}
-
-void frmGrafici::ShowReferenceFrequency(const QString& text)
-{
-    txtFVert->setText(text);
-    const float reference = m_s.state.ProgettoCorrente.Generale(GenFrequenzaRiferimento).ToSingle();
-    PolarCurveStore& polar = Graphs().VerticalPolar;
-    if (reference >= kLowestPolarFrequency && reference <= kHighestPolarFrequency && !polar.CurveVisible(0)) {
-        polar.SetCurveVisible(0, true);
-        m_polarGraph->GraphPaint();
-    }
-}
-
 void frmGrafici::SetTabCaption(int index, const QString& text)
 {
     QLabel& label = *lblTab.at(static_cast<std::size_t>(index));
@@ -796,19 +393,6 @@ void frmGrafici::imgTab_Click(int index)
         caption->raise();
     for (QCheckBox* box : {chkFlagFiltro, chkFlagRisposta, chkFlagImpedenza, chkFlagPavimento})
         box->raise();
-}
-
-void frmGrafici::SistemaTextBoxGrafico()
-{
-    // The scale group follows the row and the graphs stand under it: all of them take the new
-    // widths at once.
-    LayOutResponseBox();
-}
-
-void frmGrafici::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    LayOutWindow();
 }
 
 bool frmGrafici::eventFilter(QObject* watched, QEvent* event)
@@ -869,159 +453,4 @@ bool frmGrafici::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmGrafici::LayOutWindow()
-{
-    const int width = kTwips.RoundToTwipsX(this->width());
-    const int height = kTwips.RoundToTwipsY(this->height());
-    imgCaption->resize(this->width(), imgCaption->height());
-    MoveLeft(lblCaption, 600);
-    MoveLeft(imgAggiornaGrafici, 600 + WidthTwips(lblCaption) + 240);
-
-    const std::array<QWidget*, 8> strip{chkFlagFiltro,    lblFlagFiltro,    chkFlagRisposta,  lblFlagRisposta,
-                                        chkFlagImpedenza, lblFlagImpedenza, chkFlagPavimento, lblFlagPavimento};
-    std::array<int, 8> widths{};
-    for (std::size_t i = 0; i < strip.size(); ++i)
-        widths[i] = WidthTwips(strip[i]);
-    const int refreshRight = Twips(imgAggiornaGrafici).left + WidthTwips(imgAggiornaGrafici);
-    if (const auto lefts = SwitchStripLefts(width, widths, refreshRight))
-        for (std::size_t i = 0; i < strip.size(); ++i)
-            MoveLeft(strip[i], (*lefts)[i]);
-    for (QWidget* item : strip)
-        item->raise();
-
-    for (int i = 0; i < 3; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const bool tabShown = !imgTab[k]->isHidden();
-        const TwipsRect place = PanelPlace(Twips(picTabPanel[k]).left, Twips(imgTab[k]).top, tabShown, width, height);
-        // A panel without its tab stands alone and takes a border of its own.
-        picTabPanel[k]->setProperty("bordered", !tabShown);
-        Place(picTabPanel[k], place);
-    }
-}
-
-void frmGrafici::LayOutPanel(int index)
-{
-    QWidget* panel = picTabPanel[static_cast<std::size_t>(index)];
-    const int layout = m_s.state.Environment(EnvLayout).ToInteger();
-    const TwipsSize content = PanelContentSize(WidthTwips(panel), HeightTwips(panel));
-    const TwipsRect whole{120, 120, content.width, content.height};
-    if (index == 0) {
-        const Progetto& project = m_s.state.ProgettoCorrente;
-        // A drag resizes the panel at every step with the same position: a box that shows its
-        // value already keeps it, and the titles that quote the boxes stay as they are.
-        bool refilled = false;
-        const auto refill = [&refilled](QLineEdit* box, const QString& text) {
-            if (box->text() == text)
-                return;
-            box->setText(text);
-            refilled = true;
-        };
-        for (std::size_t i = 0; i < 2; ++i) {
-            refill(txtDistanza_mic[i], FormatDecimals(project.Altoparlante[0].Geometria[GeoDistanza], 0));
-            // The angles keep their decimal, as the other writers give them: a later commit stores
-            // what the boxes show.
-            refill(txtAngolo_Orizzontale_mic[i], FormatDecimals(project.Sistema.Valore(SisAngoloOrizzontale), 1));
-        }
-        refill(txtAngolo_Verticale_mic, FormatDecimals(project.Altoparlante[0].Geometria[GeoAngoloVerticale], 1));
-        // The vertical-angle box has no change handler, and the other boxes' handlers may have
-        // rebuilt the titles before the last box was filled: the printed and copied titles must
-        // state the position the boxes now show.
-        if (refilled)
-            SettaTitoliGrafici();
-        if (imgTab[0]->isHidden() || layout == ModoSchermoPiccolo) {
-            Place(picGraph1, whole);
-        } else {
-            const auto [response, impedance] = SplitResponseAndImpedance(content, HeightTwips(txtDistanza_mic[0]));
-            Place(picGraph1, response);
-            Place(picGraph2, impedance);
-        }
-    } else if (index == 1) {
-        if (layout == ModoSchermoPiccolo) {
-            Place(picGraph2, whole);
-            return;
-        }
-        Place(picGraph3, whole);
-        CalcolaPolarePendente();
-    } else if (index == 2 && layout == ModoSchermoPiccolo) {
-        Place(picGraph3, whole);
-        CalcolaPolarePendente();
-    }
-}
-
-void frmGrafici::CalcolaPolarePendente()
-{
-    AppState& state = m_s.state;
-    if (!state.PolareDaAggiornare)
-        return;
-    const float reference = state.ProgettoCorrente.Generale(GenFrequenzaRiferimento).ToSingle();
-    CalcolaDiagrammaPolareVerticale(m_s.engine,
-                                    static_cast<int16_t>(Graphs().Response.SearchCursorFrequency(reference)));
-    state.PolareDaAggiornare = false;
-}
-
-void frmGrafici::LayOutResponseBox()
-{
-    const int boxHeight = HeightTwips(txtDistanza_mic[0]);
-    const std::array<QWidget*, 6> row{lblDistanza[0],          txtDistanza_mic[0],      lblAngoloVerticale,
-                                      txtAngolo_Verticale_mic, lblAngoloOrizzontale[0], txtAngolo_Orizzontale_mic[0]};
-    std::array<int, 6> widths{};
-    for (std::size_t i = 0; i < row.size(); ++i)
-        widths[i] = WidthTwips(row[i]);
-    const ListeningRowPlaces places = ListeningRowPlace(WidthTwips(picGraph1), widths, boxHeight, Twips(lblScala),
-                                                        Twips(lbl50dB), Twips(lbl5dB));
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        const int top = (i % 2 == 0 ? kRowLabelTop : kRowTop) + places.row[i].line * boxHeight;
-        row[i]->move(kTwips.RoundToPixelsX(places.row[i].left), kTwips.RoundToPixelsY(top));
-    }
-    Place(lblScala, places.group.caption);
-    Place(lbl50dB, places.group.wide);
-    Place(lbl5dB, places.group.fine);
-    const TwipsRect graph = ResponseGraphPlace(WidthTwips(picGraph1), HeightTwips(picGraph1), places.lines * boxHeight);
-    // Only the graph on show takes the new place: a graph sized while hidden would trace its whole
-    // history at that size for nothing. The other one takes the place when it is shown.
-    const bool fineShown = lbl50dB->isEnabled();
-    Place(&BodeGraph1(fineShown ? 2 : 0), graph);
-    BodeGraph1(2).setVisible(fineShown);
-    BodeGraph1(0).setVisible(!fineShown);
-}
-
-void frmGrafici::LayOutImpedanceBox()
-{
-    // Lent to its window of its own (the separate-windows layout), the graph is laid out there.
-    if (BodeGraph1(1).parentWidget() != picGraph2)
-        return;
-    const int pixel = kTwips.RoundToTwipsY(1);
-    Place(&BodeGraph1(1), {0, pixel, WidthTwips(picGraph2), HeightTwips(picGraph2) - pixel});
-}
-
-void frmGrafici::LayOutPolarBox()
-{
-    if (m_polarGraph->parentWidget() != picGraph3)
-        return;
-    const PolarBoxPlaces places = PolarBoxPlace(WidthTwips(picGraph3), HeightTwips(picGraph3),
-                                                {kFrameMicrophoneWidth, kFrameMicrophoneHeight},
-                                                {kFrameReferenceWidth, kFrameReferenceHeight});
-    Place(m_polarGraph, places.graph);
-    Place(fraRiferimento, places.reference);
-    fraRiferimento->raise();
-    Place(fraMicrofono, places.microphone);
-    fraMicrofono->raise();
-}
-
-void frmGrafici::PaintPanelBorder(int index)
-{
-    QWidget* panel = picTabPanel[static_cast<std::size_t>(index)];
-    QPainter p(panel);
-    if (panel->property("bordered").toBool()) {
-        p.setPen(ToQColor(0x808080));
-        p.drawRect(panel->rect().adjusted(0, 0, -1, -1));
-        return;
-    }
-    p.setPen(ToQColor(kPanelOutline));
-    p.drawRect(panel->rect().adjusted(0, 0, -1, -1));
-    const QWidget* tab = imgTab[static_cast<std::size_t>(index)];
-    p.setPen(panel->palette().color(QPalette::Window));
-    p.drawLine(tab->x() - panel->x() + 1, 0, tab->x() + tab->width() - panel->x() - 1, 0);
 }

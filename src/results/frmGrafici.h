@@ -1,21 +1,17 @@
 #pragma once
 #include "results/ResultsPictures.h"
 #include "results/ResultsWindowServices.h"
+#include "results/frmGraficiControls.h"
 #include "widgets/CaptionDrag.h"
 
 #include <QWidget>
 
 #include <array>
 
-class BodeCurveStore;
 class BodeGraph;
-class ImageControl;
 class PolarGraph;
 class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class ScaleBadge;
 struct ResultGraphs;
 
 // The results window: the three Bode graphs (response on a 50 dB span, impedance, fine response)
@@ -24,7 +20,7 @@ struct ResultGraphs;
 // polar-frequency fields. One instance for the whole run, created hidden; its graphs show the
 // curve stores the engine fills. Loading sets every curve up and reads the graphs' preset files;
 // Form_Unload writes them back.
-class frmGrafici : public QWidget
+class frmGrafici : public QWidget, public frmGraficiControls
 {
     Q_OBJECT
 public:
@@ -80,41 +76,6 @@ public:
     // Its click: back to the last committed state.
     void imgUndo_Click();
 
-    // Controls.
-    ImageControl* imgCaption = nullptr;
-    QLabel* lblCaption = nullptr;
-    ImageControl* imgUndo = nullptr;
-    ImageControl* imgAggiornaGrafici = nullptr;
-    QCheckBox* chkFlagFiltro = nullptr;
-    QCheckBox* chkFlagRisposta = nullptr;
-    QCheckBox* chkFlagImpedenza = nullptr;
-    QCheckBox* chkFlagPavimento = nullptr;
-    QLabel* lblFlagFiltro = nullptr;
-    QLabel* lblFlagRisposta = nullptr;
-    QLabel* lblFlagImpedenza = nullptr;
-    QLabel* lblFlagPavimento = nullptr;
-    std::array<ImageControl*, 3> imgTab{};
-    std::array<QLabel*, 3> lblTab{};
-    std::array<QWidget*, 3> picTabPanel{};
-    QWidget* picGraph1 = nullptr;
-    QWidget* picGraph2 = nullptr;
-    QWidget* picGraph3 = nullptr;
-    QLabel* lblScala = nullptr;
-    ScaleBadge* lbl50dB = nullptr; // drawn with its outline (shp50dB)
-    ScaleBadge* lbl5dB = nullptr;  // drawn with its outline (shp5dB)
-    std::array<QLabel*, 2> lblDistanza{};
-    std::array<QLineEdit*, 2> txtDistanza_mic{};
-    QLabel* lblAngoloVerticale = nullptr;
-    QLineEdit* txtAngolo_Verticale_mic = nullptr;
-    std::array<QLabel*, 2> lblAngoloOrizzontale{};
-    std::array<QLineEdit*, 2> txtAngolo_Orizzontale_mic{};
-    QGroupBox* fraMicrofono = nullptr;
-    QGroupBox* fraRiferimento = nullptr;
-    QLabel* lblRef = nullptr;
-    QLabel* lblFRef = nullptr;
-    QLabel* lblVert = nullptr;
-    QLineEdit* txtFVert = nullptr;
-
 signals:
     // The reference-level label's caption changed.
     void FRefChanged();
@@ -125,8 +86,8 @@ protected:
 
 private:
     void Form_Load();
-    void BuildControls();
-    void BuildPolarTab();
+    // The handlers connected to the controls' signals and events, and the graphs' host.
+    void ConnectControls();
     void ImpostaGrafici();
     void AggiornaColoriCornici();
     void ShowReferenceLevel();
@@ -158,8 +119,6 @@ private:
 
     ResultsWindowServices m_s;
     ResultsPictures m_pictures;
-    std::array<BodeGraph*, 3> m_bodeGraphs{};
-    PolarGraph* m_polarGraph = nullptr;
     QString m_fRef;
     CaptionDrag m_captionDrag;
     // One pair for all the pressed-look controls, so that every press pairs with one release.

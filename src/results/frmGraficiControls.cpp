@@ -1,0 +1,152 @@
+#include "results/frmGraficiControls.h"
+
+#include "engine/AcousticEngine.h"
+#include "graphs/bode/BodeGraph.h"
+#include "graphs/polar/PolarGraph.h"
+#include "results/ResultsPictures.h"
+#include "results/ScaleBadge.h"
+#include "results/frmGraficiDesign.h"
+#include "widgets/ImageControl.h"
+#include "widgets/QtColour.h"
+#include "widgets/ReachCheck.h"
+#include "widgets/ResultsColours.h"
+#include "widgets/SelectAllOnFocus.h"
+#include "widgets/TextFit.h"
+#include "widgets/WidgetTwips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace GraficiDesign;
+
+namespace {
+
+// An auto-size label: its width follows its caption.
+QLabel* AutoSizeLabel(QWidget* parent, int left, int top, GraphColour colour = kBlack)
+{
+    auto* label = new QLabel(parent);
+    MoveInTwips(label, left, top);
+    SetTextColour(label, colour);
+    return label;
+}
+
+QLineEdit* Box(QWidget* parent, const TwipsRect& place, int maxLength = 0)
+{
+    auto* box = new QLineEdit(parent);
+    Place(box, place);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    EvidenziaCampo(box, false);
+    SelectAllOnFocus::Install(box);
+    return box;
+}
+
+QWidget* PictureBox(QWidget* parent, GraphColour back)
+{
+    auto* box = new QWidget(parent);
+    SetBackColour(box, back);
+    return box;
+}
+
+} // namespace
+
+void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs, const LanguageTexts& texts,
+                                       const ResultsPictures& pictures)
+{
+    imgCaption = new ImageControl(form);
+    Place(imgCaption, {0, 0, 11160, 345});
+    lblCaption = AutoSizeLabel(form, 600, 45, kWhite);
+    lblCaption->setFont(BoldCaptionFont());
+    imgUndo = new ImageControl(form);
+    Place(imgUndo, {120, 22, 300, 300});
+    imgAggiornaGrafici = new ImageControl(form);
+    Place(imgAggiornaGrafici, {2040, 22, 300, 300});
+    imgAggiornaGrafici->setPicture(pictures.imgAggiornaGrafici());
+
+    for (QCheckBox** box : {&chkFlagFiltro, &chkFlagRisposta, &chkFlagImpedenza, &chkFlagPavimento}) {
+        *box = new QCheckBox(form);
+        Place(*box, {0, 75, 195, 195});
+    }
+    for (QLabel** label : {&lblFlagFiltro, &lblFlagRisposta, &lblFlagImpedenza, &lblFlagPavimento})
+        *label = AutoSizeLabel(form, 0, 75, kWhite);
+
+    const std::array<int, 3> tabLefts{135, 1800, 3465};
+    for (std::size_t i = 0; i < imgTab.size(); ++i) {
+        imgTab[i] = new ImageControl(form);
+        imgTab[i]->setProperty(kOverlapsNeighboursProperty, true); // neighbouring tabs overlap by 240
+        Place(imgTab[i], {tabLefts[i], 480, 1905, 375});
+        lblTab[i] = new QLabel(form);
+        Place(lblTab[i], {tabLefts[i] + 165, 555, 1575, 240});
+        lblTab[i]->setAlignment(Qt::AlignCenter);
+        lblTab[i]->setFont(BoldCaptionFont());
+        picTabPanel[i] = PictureBox(form, i == 1 ? FromQColor(form->palette().color(QPalette::Base)) : kWhite);
+        Place(picTabPanel[i], {120, 855, 2000, 2000});
+    }
+
+    // The arrangement with the filter windows beside the graphs: the third tab is not used.
+    imgTab[2]->hide();
+    lblTab[2]->hide();
+
+    picGraph1 = PictureBox(picTabPanel[0], kWhite);
+    picGraph2 = PictureBox(picTabPanel[0], kWhite);
+    picGraph3 = PictureBox(picTabPanel[1], kWhite);
+
+    m_bodeGraphs[0] = new BodeGraph(graphs.Response, texts, picGraph1);
+    m_bodeGraphs[1] = new BodeGraph(graphs.Impedance, texts, picGraph2);
+    m_bodeGraphs[2] = new BodeGraph(graphs.FineResponse, texts, picGraph1);
+    m_bodeGraphs[0]->hide();
+    m_bodeGraphs[2]->hide();
+
+    lblScala = AutoSizeLabel(picGraph1, 0, 0);
+    lbl50dB = new ScaleBadge(ToQColor(0x000088), picGraph1);
+    lbl5dB = new ScaleBadge(ToQColor(0x880000), picGraph1);
+    for (ScaleBadge* badge : {lbl50dB, lbl5dB}) {
+        Place(badge, {0, 28, 500, 230});
+        badge->setEnabled(false);
+    }
+
+    lblDistanza[0] = AutoSizeLabel(picGraph1, 60, kRowLabelTop);
+    txtDistanza_mic[0] = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight});
+    lblAngoloVerticale = AutoSizeLabel(picGraph1, 0, kRowLabelTop);
+    txtAngolo_Verticale_mic = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight}, 10);
+    lblAngoloOrizzontale[0] = AutoSizeLabel(picGraph1, 0, kRowLabelTop);
+    txtAngolo_Orizzontale_mic[0] = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight}, 10);
+
+    BuildPolarTab(graphs, texts);
+    // The widest texts the fields hold: a distance in cm, a signed angle, the polar frequency.
+    for (QLineEdit* box : txtDistanza_mic)
+        SetWidestText(*box, QStringLiteral("9999.9"));
+    for (QLineEdit* box : {txtAngolo_Verticale_mic, txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1]})
+        SetWidestText(*box, QStringLiteral("-90.0"));
+    SetWidestText(*txtFVert, QStringLiteral("20000.0"));
+}
+
+void frmGraficiControls::BuildPolarTab(const ResultGraphs& graphs, const LanguageTexts& texts)
+{
+    m_polarGraph = new PolarGraph(graphs.VerticalPolar, texts, picGraph3);
+
+    fraMicrofono = new QGroupBox(picGraph3);
+    Place(fraMicrofono, {0, 0, kFrameMicrophoneWidth, kFrameMicrophoneHeight});
+    fraRiferimento = new QGroupBox(picGraph3);
+    Place(fraRiferimento, {0, 0, kFrameReferenceWidth, kFrameReferenceHeight});
+    for (QGroupBox* frame : {fraMicrofono, fraRiferimento})
+        frame->setAutoFillBackground(true);
+
+    const int boxWidth = 700;
+    const int boxLeft = kFrameMicrophoneWidth - boxWidth - 120;
+    lblDistanza[1] = AutoSizeLabel(fraMicrofono, 120, 345);
+    txtDistanza_mic[1] = Box(fraMicrofono, {boxLeft, 300, boxWidth, kBoxHeight}, 10);
+    lblAngoloOrizzontale[1] = AutoSizeLabel(fraMicrofono, 120, 675);
+    txtAngolo_Orizzontale_mic[1] = Box(fraMicrofono, {boxLeft, 630, boxWidth, kBoxHeight}, 10);
+
+    lblRef = AutoSizeLabel(fraRiferimento, 120, 345);
+    lblFRef = new QLabel(fraRiferimento);
+    Place(lblFRef, {boxLeft, 300, boxWidth, kBoxHeight});
+    lblFRef->setFrameShape(QFrame::Box);
+    lblFRef->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetBackColour(lblFRef, kWhite);
+    lblVert = AutoSizeLabel(fraRiferimento, 120, 675);
+    txtFVert = Box(fraRiferimento, {boxLeft, 630, boxWidth, kBoxHeight});
+}

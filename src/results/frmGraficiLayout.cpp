@@ -1,0 +1,206 @@
+#include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
+#include "engine/NumericHelpers.h"
+#include "engine/VerticalPolarDiagram.h"
+#include "graphs/bode/BodeGraph.h"
+#include "graphs/polar/PolarGraph.h"
+#include "results/ResultsGeometry.h"
+#include "results/ScaleBadge.h"
+#include "results/frmGrafici.h"
+#include "results/frmGraficiDesign.h"
+#include "widgets/ImageControl.h"
+#include "widgets/QtColour.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+using namespace GraficiDesign;
+
+namespace {
+
+TwipsRect Twips(const QWidget* widget)
+{
+    const QRect g = widget->geometry();
+    return {kTwips.RoundToTwipsX(g.x()), kTwips.RoundToTwipsY(g.y()), kTwips.RoundToTwipsX(g.width()),
+            kTwips.RoundToTwipsY(g.height())};
+}
+
+int WidthTwips(const QWidget* widget) { return kTwips.RoundToTwipsX(widget->width()); }
+
+int HeightTwips(const QWidget* widget) { return kTwips.RoundToTwipsY(widget->height()); }
+
+void MoveLeft(QWidget* widget, int left) { widget->move(kTwips.RoundToPixelsX(left), widget->y()); }
+
+} // namespace
+
+void frmGrafici::SistemaTextBoxGrafico()
+{
+    // The scale group follows the row and the graphs stand under it: all of them take the new
+    // widths at once.
+    LayOutResponseBox();
+}
+
+void frmGrafici::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOutWindow();
+}
+
+void frmGrafici::LayOutWindow()
+{
+    const int width = kTwips.RoundToTwipsX(this->width());
+    const int height = kTwips.RoundToTwipsY(this->height());
+    imgCaption->resize(this->width(), imgCaption->height());
+    MoveLeft(lblCaption, 600);
+    MoveLeft(imgAggiornaGrafici, 600 + WidthTwips(lblCaption) + 240);
+
+    const std::array<QWidget*, 8> strip{chkFlagFiltro,    lblFlagFiltro,    chkFlagRisposta,  lblFlagRisposta,
+                                        chkFlagImpedenza, lblFlagImpedenza, chkFlagPavimento, lblFlagPavimento};
+    std::array<int, 8> widths{};
+    for (std::size_t i = 0; i < strip.size(); ++i)
+        widths[i] = WidthTwips(strip[i]);
+    const int refreshRight = Twips(imgAggiornaGrafici).left + WidthTwips(imgAggiornaGrafici);
+    if (const auto lefts = SwitchStripLefts(width, widths, refreshRight))
+        for (std::size_t i = 0; i < strip.size(); ++i)
+            MoveLeft(strip[i], (*lefts)[i]);
+    for (QWidget* item : strip)
+        item->raise();
+
+    for (int i = 0; i < 3; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const bool tabShown = !imgTab[k]->isHidden();
+        const TwipsRect place = PanelPlace(Twips(picTabPanel[k]).left, Twips(imgTab[k]).top, tabShown, width, height);
+        // A panel without its tab stands alone and takes a border of its own.
+        picTabPanel[k]->setProperty("bordered", !tabShown);
+        Place(picTabPanel[k], place);
+    }
+}
+
+void frmGrafici::LayOutPanel(int index)
+{
+    QWidget* panel = picTabPanel[static_cast<std::size_t>(index)];
+    const int layout = m_s.state.Environment(EnvLayout).ToInteger();
+    const TwipsSize content = PanelContentSize(WidthTwips(panel), HeightTwips(panel));
+    const TwipsRect whole{120, 120, content.width, content.height};
+    if (index == 0) {
+        const Progetto& project = m_s.state.ProgettoCorrente;
+        // A drag resizes the panel at every step with the same position: a box that shows its
+        // value already keeps it, and the titles that quote the boxes stay as they are.
+        bool refilled = false;
+        const auto refill = [&refilled](QLineEdit* box, const QString& text) {
+            if (box->text() == text)
+                return;
+            box->setText(text);
+            refilled = true;
+        };
+        for (std::size_t i = 0; i < 2; ++i) {
+            refill(txtDistanza_mic[i], FormatDecimals(project.Altoparlante[0].Geometria[GeoDistanza], 0));
+            // The angles keep their decimal, as the other writers give them: a later commit stores
+            // what the boxes show.
+            refill(txtAngolo_Orizzontale_mic[i], FormatDecimals(project.Sistema.Valore(SisAngoloOrizzontale), 1));
+        }
+        refill(txtAngolo_Verticale_mic, FormatDecimals(project.Altoparlante[0].Geometria[GeoAngoloVerticale], 1));
+        // The vertical-angle box has no change handler, and the other boxes' handlers may have
+        // rebuilt the titles before the last box was filled: the printed and copied titles must
+        // state the position the boxes now show.
+        if (refilled)
+            SettaTitoliGrafici();
+        if (imgTab[0]->isHidden() || layout == ModoSchermoPiccolo) {
+            Place(picGraph1, whole);
+        } else {
+            const auto [response, impedance] = SplitResponseAndImpedance(content, HeightTwips(txtDistanza_mic[0]));
+            Place(picGraph1, response);
+            Place(picGraph2, impedance);
+        }
+    } else if (index == 1) {
+        if (layout == ModoSchermoPiccolo) {
+            Place(picGraph2, whole);
+            return;
+        }
+        Place(picGraph3, whole);
+        CalcolaPolarePendente();
+    } else if (index == 2 && layout == ModoSchermoPiccolo) {
+        Place(picGraph3, whole);
+        CalcolaPolarePendente();
+    }
+}
+
+void frmGrafici::CalcolaPolarePendente()
+{
+    AppState& state = m_s.state;
+    if (!state.PolareDaAggiornare)
+        return;
+    const float reference = state.ProgettoCorrente.Generale(GenFrequenzaRiferimento).ToSingle();
+    CalcolaDiagrammaPolareVerticale(m_s.engine,
+                                    static_cast<int16_t>(Graphs().Response.SearchCursorFrequency(reference)));
+    state.PolareDaAggiornare = false;
+}
+
+void frmGrafici::LayOutResponseBox()
+{
+    const int boxHeight = HeightTwips(txtDistanza_mic[0]);
+    const std::array<QWidget*, 6> row{lblDistanza[0],          txtDistanza_mic[0],      lblAngoloVerticale,
+                                      txtAngolo_Verticale_mic, lblAngoloOrizzontale[0], txtAngolo_Orizzontale_mic[0]};
+    std::array<int, 6> widths{};
+    for (std::size_t i = 0; i < row.size(); ++i)
+        widths[i] = WidthTwips(row[i]);
+    const ListeningRowPlaces places = ListeningRowPlace(WidthTwips(picGraph1), widths, boxHeight, Twips(lblScala),
+                                                        Twips(lbl50dB), Twips(lbl5dB));
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const int top = (i % 2 == 0 ? kRowLabelTop : kRowTop) + places.row[i].line * boxHeight;
+        row[i]->move(kTwips.RoundToPixelsX(places.row[i].left), kTwips.RoundToPixelsY(top));
+    }
+    Place(lblScala, places.group.caption);
+    Place(lbl50dB, places.group.wide);
+    Place(lbl5dB, places.group.fine);
+    const TwipsRect graph = ResponseGraphPlace(WidthTwips(picGraph1), HeightTwips(picGraph1), places.lines * boxHeight);
+    // Only the graph on show takes the new place: a graph sized while hidden would trace its whole
+    // history at that size for nothing. The other one takes the place when it is shown.
+    const bool fineShown = lbl50dB->isEnabled();
+    Place(&BodeGraph1(fineShown ? 2 : 0), graph);
+    BodeGraph1(2).setVisible(fineShown);
+    BodeGraph1(0).setVisible(!fineShown);
+}
+
+void frmGrafici::LayOutImpedanceBox()
+{
+    // Lent to its window of its own (the separate-windows layout), the graph is laid out there.
+    if (BodeGraph1(1).parentWidget() != picGraph2)
+        return;
+    const int pixel = kTwips.RoundToTwipsY(1);
+    Place(&BodeGraph1(1), {0, pixel, WidthTwips(picGraph2), HeightTwips(picGraph2) - pixel});
+}
+
+void frmGrafici::LayOutPolarBox()
+{
+    if (m_polarGraph->parentWidget() != picGraph3)
+        return;
+    const PolarBoxPlaces places = PolarBoxPlace(WidthTwips(picGraph3), HeightTwips(picGraph3),
+                                                {kFrameMicrophoneWidth, kFrameMicrophoneHeight},
+                                                {kFrameReferenceWidth, kFrameReferenceHeight});
+    Place(m_polarGraph, places.graph);
+    Place(fraRiferimento, places.reference);
+    fraRiferimento->raise();
+    Place(fraMicrofono, places.microphone);
+    fraMicrofono->raise();
+}
+
+void frmGrafici::PaintPanelBorder(int index)
+{
+    QWidget* panel = picTabPanel[static_cast<std::size_t>(index)];
+    QPainter p(panel);
+    if (panel->property("bordered").toBool()) {
+        p.setPen(ToQColor(0x808080));
+        p.drawRect(panel->rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    p.setPen(ToQColor(kPanelOutline));
+    p.drawRect(panel->rect().adjusted(0, 0, -1, -1));
+    const QWidget* tab = imgTab[static_cast<std::size_t>(index)];
+    p.setPen(panel->palette().color(QPalette::Window));
+    p.drawLine(tab->x() - panel->x() + 1, 0, tab->x() + tab->width() - panel->x() - 1, 0);
+}
