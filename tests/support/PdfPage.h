@@ -35,11 +35,13 @@ public:
     PrinterPage& Page() { return m_page; }
     void Finish() { m_painter.end(); }
 
+    // The page comes back as an uncompressed grey map: the same pixels as a PNG, without the
+    // seconds that packing and unpacking 35 million pixels take.
     QImage Picture() const
     {
-        QProcess::execute("pdftoppm", {"-r", "600", "-gray", "-png", "-singlefile", m_pdf, m_folder + "/page"});
+        QProcess::execute("pdftoppm", {"-r", "600", "-gray", "-singlefile", m_pdf, m_folder + "/page"});
         QImageReader::setAllocationLimit(512);
-        return QImageReader(m_folder + "/page.png").read().convertToFormat(QImage::Format_Grayscale8);
+        return QImageReader(m_folder + "/page.pgm").read().convertToFormat(QImage::Format_Grayscale8);
     }
     // The box of a word, in points from the page's top-left corner.
     QRectF WordBox(const QString& word) const
