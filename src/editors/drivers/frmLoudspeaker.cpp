@@ -5,7 +5,7 @@
 #include "editors/crossover/WayColour.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/LoudspeakerChecks.h"
-#include "editors/drivers/LoudspeakerInputAids.h"
+#include "editors/drivers/frmLoudspeakerDesign.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/DriverCurves.h"
@@ -18,85 +18,24 @@
 #include "engine/RunStep.h"
 #include "files/WindowPlacementFile.h"
 #include "graphs/bode/BodeGraph.h"
-#include "graphs/common/TwipsScale.h"
-#include "results/MostraDescrizioneRiga.h"
 #include "widgets/CentreWindow.h"
-#include "widgets/EditingKey.h"
 #include "widgets/ImageControl.h"
 #include "widgets/ResultsColours.h"
-#include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
-#include "widgets/TextFit.h"
 #include "widgets/WheelCatcher.h"
-#include "widgets/WidgetTwips.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QPainter>
 #include <QPushButton>
-#include <QTextBrowser>
+#include <QTextEdit>
 
-#include <algorithm>
 #include <cmath>
 
+using namespace LoudspeakerDesign;
+
 namespace {
-const TwipsScale kTwips{};
-
-// Design sizes, twips.
-constexpr int kMargin = 120;
-constexpr int kPanelTop = 120;
-constexpr int kParameterPanelWidth = 4080;
-constexpr int kParameterPanelHeight = 4455;
-constexpr int kGraphPanelLeft = 4320;
-constexpr int kGraphPanelWidth = 7515;
-constexpr int kGraphPanelHeight = 6735;
-constexpr int kCaptionHeight = 345;
-constexpr int kHelpTop = 4680;
-constexpr int kHelpHeight = 1650;
-constexpr int kButtonWidth = 1200;
-constexpr int kButtonHeight = 375;
-constexpr int kButtonTop = 6450;
-constexpr int kFieldWidth = 665;
-constexpr int kFieldHeight = 315;
-constexpr int kWideFieldWidth = 2905;
-constexpr int kAngleBoxWidth = 495;
-constexpr int kAngleBoxHeight = 285;
-constexpr int kStepPictureSize = 150;
-constexpr int kNarrowGraphPanel = 3000;
-constexpr int kFallbackGraphPanelWidth = 5000;
-constexpr int kDefaultWidthPixels = 800;
-constexpr int kExtraHeight = 800; // below the buttons
-
-// Parameter panel: rows and columns.
-constexpr int kNameRowTop = 480;
-constexpr int kTypeRowTop = 870;
-constexpr int kHeadingTop = 1290;
-constexpr int kFirstRowTop = 1620;
-constexpr int kRowPitch = 420;
-constexpr int kLeftLabel = 120;
-constexpr int kLeftField = 1120;
-constexpr int kDivider = 2040;
-constexpr int kRightLabel = 2160;
-constexpr int kRightField = 3150;
-constexpr int kWideField = 1055;
-constexpr int kLabelWidth = 980;
-constexpr int kImpedanceHeadingTop = 2940;
-
-const QColor kPanelBack(0xF0, 0xF0, 0xF0);
-constexpr GraphColour kGraphBack = 0xF0F0F0;
-constexpr GraphColour kBlue = 0xDD0000;
-constexpr GraphColour kRed = 0xCC;
-constexpr GraphColour kGreen = 0x6600;
-constexpr GraphColour kGrey = 0xAAAAAA;
-constexpr GraphColour kCursorColour = 0xFF;
-
 // Language texts.
 constexpr int kComputeText = 8;
 constexpr int kCancelText = 14;
@@ -112,38 +51,9 @@ constexpr int kInductanceText = 124;
 constexpr int kAngleText = 258;
 constexpr int kMillimetreText = 297;
 
-const QString kNumericTag = QStringLiteral("+n");
 constexpr float kDefaultAngle = 30;
 constexpr int16_t kLoadedOffAxisAngle = 30;
 const double kLeFactor = std::sqrt(10.0); // Le referred to 1 kHz against 10 kHz
-
-// One numeric parameter: its index, caption, tooltip (language text and what follows it) and place.
-struct NumericField
-{
-    int parameter;
-    const char* caption;
-    int tipText;
-    const char* tipSuffix;
-    int left; // the label's left; the field follows
-    int top;
-};
-
-constexpr int Row(int n) { return kFirstRowTop + n * kRowPitch; }
-
-// In tab order.
-const NumericField kNumericFields[] = {
-    {ParD, "D (mm):", 219, nullptr, kLeftLabel, Row(0)},
-    {ParRe, "Re (ohm):", 222, " (ohm)", kLeftLabel, Row(1)},
-    {ParFs, "Fs (Hz):", 221, " (Hz)", kLeftLabel, Row(2)},
-    {ParQts, "Qts:", 227, nullptr, kLeftLabel, Row(3)},
-    {ParQms, "Qms:", 229, nullptr, kLeftLabel, Row(4)},
-    {ParSpl, "Spl (dB):", 231, " (dB SPL)", kLeftLabel, Row(5)},
-    {ParFa, "Fa (Hz):", 242, " (Hz)", kRightLabel, Row(0)},
-    {ParQa, "Qa:", 241, nullptr, kRightLabel, Row(1)},
-    {ParPendenza, "dB/oct.:", 243, " (dB/oct)", kRightLabel, Row(2)},
-    {ParLe, "Le (mH):", 232, " (mH)", kRightLabel, kImpedanceHeadingTop + 300 + kRowPitch},
-};
-constexpr int kFleTop = kImpedanceHeadingTop + 300;
 
 // The editor's six curves.
 struct CurveLook
@@ -160,40 +70,6 @@ constexpr int kOnAxisLevel = 0, kOnAxisPhase = 1, kModulus = 2, kImpedancePhase 
               kOffAxisPhase = 5;
 
 const QStringList kTypeNames{QStringLiteral("woofer"), QStringLiteral("midrange"), QStringLiteral("tweeter")};
-
-int TwipsX(int pixels) { return kTwips.RoundToTwipsX(pixels); }
-int TwipsY(int pixels) { return kTwips.RoundToTwipsY(pixels); }
-
-void SetColours(QWidget* widget, const QColor& back, const QColor& text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, back);
-    palette.setColor(QPalette::Base, back);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-QPixmap StepPicture(bool plus)
-{
-    QPixmap picture(10, 10);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setPen(QColor(0x64, 0x64, 0x64));
-    painter.drawRect(0, 0, 9, 9);
-    painter.setPen(Qt::black);
-    painter.drawLine(2, 5, 7, 5);
-    if (plus)
-        painter.drawLine(5, 2, 5, 7);
-    return picture;
-}
-
-QString Tag(const QWidget* field) { return field->property("Tag").toString(); }
-
-QChar DecimalSeparator() { return QLocale().decimalPoint().at(0); }
-
-bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 } // namespace
 
 frmLoudspeaker::frmLoudspeaker(LoudspeakerEditorServices services, QWidget* parent)
@@ -224,11 +100,8 @@ void frmLoudspeaker::Form_Load()
     if (placement.Width <= 0)
         placement.Width = TwipsX(kDefaultWidthPixels);
 
-    linAppColor = new QFrame(this);
-    SetColours(linAppColor, SharedPictures::AccentColour(), Qt::white);
-    BuildParameterPanel();
-    BuildGraphPanel();
-    BuildButtons();
+    BuildControls(this, m_s.pictures, m_curves, m_s.texts);
+    ConnectControls();
     ImpostaCaptions();
 
     rtbDescrizione->show();
@@ -242,162 +115,29 @@ void frmLoudspeaker::Form_Load()
     connect(WheelCatcher1, &WheelCatcher::MouseScroll, this, &frmLoudspeaker::MouseScroll);
 }
 
-void frmLoudspeaker::BuildParameterPanel()
+// The handlers of the controls' signals, and the window's filter for their keys, focus and presses.
+void frmLoudspeaker::ConnectControls()
 {
-    picParametri = new QWidget(this);
-    SetColours(picParametri, kPanelBack, Qt::black);
-    PlaceInTwips(picParametri, kMargin, kPanelTop, kParameterPanelWidth, kParameterPanelHeight);
-
-    auto* caption = new ImageControl(picParametri);
-    caption->setPicture(m_s.pictures.imgCaptionDark());
-    PlaceInTwips(caption, 0, 0, kParameterPanelWidth, kCaptionHeight);
-    lblCaptionParametri = new QLabel(caption);
-    SetColours(lblCaptionParametri, Qt::transparent, Qt::white);
-    lblCaptionParametri->setAutoFillBackground(false);
-    PlaceInTwips(lblCaptionParametri, kMargin, 0, kParameterPanelWidth - kMargin, kCaptionHeight);
-
-    QFont fieldFont = font();
-    fieldFont.setBold(true);
-    fieldFont.setPointSizeF(8.25);
-    const auto makeLabel = [this](int parameter, int left, int top) {
-        auto* label = new QLabel(picParametri);
-        PlaceInTwips(label, left, top, kLabelWidth, kFieldHeight);
-        lblVarWoofer[parameter] = label;
-        return label;
-    };
-    const auto makeField = [&](int parameter, int left, int top, int width) {
-        auto* field = new QLineEdit(picParametri);
-        field->setFont(fieldFont);
-        SetColours(field, Qt::white, Qt::black);
-        PlaceInTwips(field, left, top, width, kFieldHeight);
-        SelectAllOnFocus::Install(field);
+    for (const auto& [parameter, field] : txtValue) {
         field->installEventFilter(this);
-        txtValue[parameter] = field;
         connect(field, &QLineEdit::textChanged, this, [field] { EvidenziaCampo(field, false); });
-        return field;
-    };
-
-    makeLabel(ParNome, kLeftLabel, kNameRowTop);
-    QLineEdit* name = makeField(ParNome, kWideField, kNameRowTop, kWideFieldWidth);
-    makeLabel(ParTipo, kLeftLabel, kTypeRowTop);
-    cmbTipo = new QComboBox(picParametri);
-    cmbTipo->setFont(fieldFont);
-    PlaceInTwips(cmbTipo, kWideField, kTypeRowTop, kWideFieldWidth, kFieldHeight);
+    }
     connect(cmbTipo, &QComboBox::currentIndexChanged, this, &frmLoudspeaker::TypeChanged);
-
-    lblParametri = new QLabel(QStringLiteral("Thiele-Small"), picParametri);
-    PlaceInTwips(lblParametri, kLeftLabel, kHeadingTop, kDivider - kLeftLabel, kFieldHeight);
-    lblRisposta = new QLabel(picParametri);
-    PlaceInTwips(lblRisposta, kRightLabel, kHeadingTop, kParameterPanelWidth - kRightLabel, kFieldHeight);
-    lblImpedenza = new QLabel(picParametri);
-    PlaceInTwips(lblImpedenza, kRightLabel, kImpedanceHeadingTop, kParameterPanelWidth - kRightLabel, kFieldHeight);
-    for (QLabel* heading : {lblParametri, lblRisposta, lblImpedenza}) {
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-    }
-    auto* divider = new QFrame(picParametri);
-    divider->setFrameShape(QFrame::VLine);
-    PlaceInTwips(divider, kDivider, kHeadingTop, 15, kParameterPanelHeight - kHeadingTop - kMargin);
-
-    QWidget* previous = cmbTipo;
-    setTabOrder(name, cmbTipo);
-    for (const NumericField& f : kNumericFields) {
-        makeLabel(f.parameter, f.left, f.top)->setText(QString::fromLatin1(f.caption));
-        const int fieldLeft = f.left == kLeftLabel ? kLeftField : kRightField;
-        QLineEdit* field = makeField(f.parameter, fieldLeft, f.top, kFieldWidth);
-        field->setProperty("Tag", kNumericTag);
-        setTabOrder(previous, field);
-        previous = field;
-        const int pictureLeft = fieldLeft + kFieldWidth + 15;
-        for (bool plus : {true, false}) {
-            auto* picture = new ImageControl(picParametri);
-            picture->setPicture(StepPicture(plus));
-            PlaceInTwips(picture, pictureLeft, f.top + (plus ? 0 : kStepPictureSize + 15), kStepPictureSize,
-                         kStepPictureSize);
-            picture->setCursor(Qt::PointingHandCursor);
-            picture->installEventFilter(this);
-            const int parameter = f.parameter;
-            connect(picture, &ImageControl::clicked, this,
-                    [this, parameter, plus] { StepPictureClick(parameter, plus ? 1 : -1); });
-            (plus ? imgPlus : imgMinus)[f.parameter] = picture;
+    for (const int direction : {1, -1}) {
+        for (const auto& step : direction > 0 ? imgPlus : imgMinus) {
+            const int parameter = step.first;
+            step.second->installEventFilter(this);
+            connect(step.second, &ImageControl::clicked, this,
+                    [this, parameter, direction] { StepPictureClick(parameter, direction); });
         }
-        // The widest value a field holds (Fs and Fa go up to 999999); with the step pictures on
-        // its right, a field that needs more room takes it from its caption's side.
-        SetWidestText(*field, QStringLiteral("999999"));
     }
-    makeLabel(ParFLe, kRightLabel, kFleTop)->setText(QStringLiteral("FLe (Hz):"));
-    lblFle = new QLabel(picParametri);
-    lblFle->setFont(fieldFont);
-    lblFle->setFrameShape(QFrame::Box);
-    lblFle->setAlignment(Qt::AlignCenter);
-    SetColours(lblFle, Qt::white, QColor(0xFF, 0, 0));
-    PlaceInTwips(lblFle, kRightField, kFleTop, kFieldWidth, kFieldHeight);
-    lblVarWoofer[ParNome]->setText(QString()); // captions in the current language: ImpostaCaptions
-
-    rtbDescrizione = new QTextBrowser(this);
-    rtbDescrizione->setReadOnly(true);
-    SetColours(rtbDescrizione, Qt::white, Qt::black);
     rtbDescrizione->installEventFilter(this);
-    PlaceInTwips(rtbDescrizione, kMargin, kHelpTop, kParameterPanelWidth, kHelpHeight);
-    rtbDescrizione->hide();
-}
-
-void frmLoudspeaker::BuildGraphPanel()
-{
-    picGrafico = new QWidget(this);
-    SetColours(picGrafico, kPanelBack, Qt::black);
-    PlaceInTwips(picGrafico, kGraphPanelLeft, kPanelTop, kGraphPanelWidth, kGraphPanelHeight);
     picGrafico->installEventFilter(this);
-
-    auto* caption = new ImageControl(picGrafico);
-    caption->setObjectName(QStringLiteral("imgCaptionGrafico"));
-    caption->setPicture(m_s.pictures.imgCaptionDark());
-    lblCaptionGrafico = new QLabel(caption);
-    SetColours(lblCaptionGrafico, Qt::transparent, Qt::white);
-    lblCaptionGrafico->setAutoFillBackground(false);
-    lblAngoloFuoriAsse = new QLabel(caption);
-    SetColours(lblAngoloFuoriAsse, Qt::transparent, Qt::white);
-    lblAngoloFuoriAsse->setAutoFillBackground(false);
-    txtAngoloFuoriAsse = new QLineEdit(caption);
-    SetColours(txtAngoloFuoriAsse, Qt::white, Qt::black);
-    SelectAllOnFocus::Install(txtAngoloFuoriAsse);
     txtAngoloFuoriAsse->installEventFilter(this);
     connect(txtAngoloFuoriAsse, &QLineEdit::textChanged, this, &frmLoudspeaker::AngleChanged);
-    // A stepped angle shows two decimals, and one stepped below nought its sign, until the check.
-    SetWidestText(*txtAngoloFuoriAsse, QStringLiteral("-90.00"));
-
-    BodeGraph1 = new BodeGraph(m_curves, m_s.texts, picGrafico);
-    m_curves.SetBackColor(kGraphBack);
-    m_curves.SetGridStyle(2);
-    m_curves.SetTitleColor(kGrey);
-    m_curves.SetCursorColor(kCursorColour);
-    m_curves.SetTransparent(false);
-    m_curves.SetxAxisCaption(QString());
-    m_curves.SetPrintTitle(QString());
-}
-
-void frmLoudspeaker::BuildButtons()
-{
-    QFont buttonFont = font();
-    buttonFont.setPointSizeF(9.75);
-    const auto makeButton = [&](int left) {
-        auto* button = new QPushButton(this);
-        button->setFont(buttonFont);
-        button->setAutoDefault(false);
-        PlaceInTwips(button, left, kButtonTop, kButtonWidth, kButtonHeight);
-        return button;
-    };
-    cmdOk = makeButton(120);
-    cmdCancel = makeButton(1560);
-    cmdCalcola = makeButton(3000);
-    cmdCalcola->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &frmLoudspeaker::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLoudspeaker::cmdCancel_Click);
     connect(cmdCalcola, &QPushButton::clicked, this, &frmLoudspeaker::VerificaECalcola);
-    setTabOrder(txtValue.at(ParLe), cmdOk);
-    setTabOrder(cmdOk, cmdCancel);
-    setTabOrder(cmdCancel, cmdCalcola);
 }
 
 void frmLoudspeaker::ImpostaCaptions()
@@ -695,179 +435,4 @@ void frmLoudspeaker::Unload()
     p.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
     m_curves.SaveProperties();
     m_s.state.DialogoModaleAperto = false;
-}
-
-// ---- Input aids ----------------------------------------------------------------------------
-
-bool frmLoudspeaker::Marked(const QWidget* field)
-{
-    return field->palette().color(QPalette::Base) == QColor(204, 0, 0);
-}
-
-void frmLoudspeaker::IncrementaValore(QLineEdit* field, int direction)
-{
-    const std::optional<QString> stepped = SteppedValueText(field->text(), direction);
-    if (!stepped)
-        return;
-    field->setText(*stepped);
-    VerificaECalcola();
-}
-
-void frmLoudspeaker::StepPictureClick(int parameter, int direction)
-{
-    MostraDescrizioneParametro(rtbDescrizione, m_s.texts, static_cast<int16_t>(parameter));
-    IncrementaValore(txtValue.at(parameter), direction);
-}
-
-void frmLoudspeaker::MouseScroll(int, int direction, int, int, QWidget* under)
-{
-    QLineEdit* current = Field(ParametroCorrente);
-    if (current && under == current) {
-        if (ParametroCorrente == ParNome)
-            return;
-        if (Tag(current).contains(u'+') && direction == -1 && Marked(current))
-            return;
-        IncrementaValore(current, direction);
-    } else if (under == txtAngoloFuoriAsse) {
-        IncrementaValore(txtAngoloFuoriAsse, direction);
-    }
-}
-
-bool frmLoudspeaker::FieldKey(QLineEdit* field, int parameter, const QKeyEvent& key)
-{
-    const QString tag = Tag(field);
-    if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
-        if (parameter == ParNome || tag.contains(u'x') || !tag.contains(u'+'))
-            return true;
-        if (key.key() == Qt::Key_Up)
-            IncrementaValore(field, 1);
-        else if (!Marked(field))
-            IncrementaValore(field, -1);
-        return true;
-    }
-    const QString typed = key.text();
-    if (typed.isEmpty() || key.key() == Qt::Key_Escape || IsEditingKey(key))
-        return false;
-    ParametroCorrente = static_cast<int16_t>(parameter);
-    if (key.key() == Qt::Key_Backspace)
-        return false;
-    if (IsEnter(key)) {
-        cmdCalcola->click();
-        return true;
-    }
-    if (tag.contains(u'x'))
-        return true;
-    if (!tag.contains(u'n'))
-        return false;
-    return !AcceptsNumericKey(typed.at(0), field->text(), DecimalSeparator());
-}
-
-bool frmLoudspeaker::AngleKey(const QKeyEvent& key)
-{
-    if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
-        IncrementaValore(txtAngoloFuoriAsse, key.key() == Qt::Key_Up ? 1 : -1);
-        return true;
-    }
-    const QString typed = key.text();
-    if (typed.isEmpty() || key.key() == Qt::Key_Escape || key.key() == Qt::Key_Backspace || IsEditingKey(key))
-        return false;
-    if (IsEnter(key)) {
-        cmdCalcola->click();
-        return true;
-    }
-    return !AcceptsNumericKey(typed.at(0), txtAngoloFuoriAsse->text(), DecimalSeparator());
-}
-
-bool frmLoudspeaker::StepPictureMouse(ImageControl* picture, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress && !PulsantePremuto) {
-        PulsantePremuto = true;
-        PulsanteRilasciato = false;
-        picture->move(picture->pos() + QPoint(1, 1));
-    } else if (event->type() == QEvent::MouseButtonRelease && !PulsanteRilasciato) {
-        PulsantePremuto = false;
-        PulsanteRilasciato = true;
-        picture->move(picture->pos() - QPoint(1, 1));
-    }
-    return false;
-}
-
-bool frmLoudspeaker::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == picGrafico && event->type() == QEvent::Resize) {
-        GraphPanelLayout();
-        return false;
-    }
-    if (watched == rtbDescrizione)
-        return event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-    if (auto* picture = qobject_cast<ImageControl*>(watched))
-        return StepPictureMouse(picture, event);
-    if (watched == txtAngoloFuoriAsse)
-        return event->type() == QEvent::KeyPress && AngleKey(static_cast<const QKeyEvent&>(*event));
-    for (const auto& [parameter, field] : txtValue) {
-        if (watched != field)
-            continue;
-        if (event->type() == QEvent::KeyPress)
-            return FieldKey(field, parameter, static_cast<const QKeyEvent&>(*event));
-        if (event->type() == QEvent::FocusIn) {
-            MostraDescrizioneParametro(rtbDescrizione, m_s.texts, static_cast<int16_t>(parameter));
-            ParametroCorrente = static_cast<int16_t>(parameter);
-        }
-        return false;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmLoudspeaker::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        cmdCancel->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-// ---- Layout --------------------------------------------------------------------------------
-
-void frmLoudspeaker::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    ResizeLayout();
-}
-
-void frmLoudspeaker::ResizeLayout()
-{
-    if (!picGrafico || !cmdCalcola)
-        return;
-    const int innerWidth = TwipsX(width());
-    const int innerHeight = TwipsY(height());
-    int w = innerWidth - kGraphPanelLeft - kMargin;
-    if (w <= kNarrowGraphPanel)
-        w = kFallbackGraphPanelWidth;
-    int h = innerHeight - kPanelTop - kMargin;
-    if (h < kParameterPanelHeight)
-        h = kParameterPanelHeight;
-    PlaceInTwips(linAppColor, 0, 0, innerWidth, TwipsY(3));
-    PlaceInTwips(picGrafico, kGraphPanelLeft, kPanelTop, w, h);
-    int t = innerHeight - kButtonHeight - kMargin;
-    if (t < kHelpTop + kHelpHeight + kMargin)
-        t = kHelpTop + kHelpHeight + kMargin;
-    for (QPushButton* button : {cmdOk, cmdCancel, cmdCalcola})
-        button->move(button->x(), kTwips.RoundToPixelsY(t));
-}
-
-void frmLoudspeaker::GraphPanelLayout()
-{
-    const int innerWidth = TwipsX(picGrafico->width());
-    const int innerHeight = TwipsY(picGrafico->height());
-    QWidget* strip = lblCaptionGrafico->parentWidget();
-    PlaceInTwips(strip, 0, 0, innerWidth, kCaptionHeight);
-    // The box keeps the width its widest angle needs; the caption before it moves aside.
-    const int boxWidth = std::max(kAngleBoxWidth, TwipsX(txtAngoloFuoriAsse->minimumWidth()));
-    const int boxLeft = innerWidth - boxWidth - kMargin;
-    PlaceInTwips(txtAngoloFuoriAsse, boxLeft, (kCaptionHeight - kAngleBoxHeight) / 2, boxWidth, kAngleBoxHeight);
-    const int labelWidth = TwipsX(lblAngoloFuoriAsse->width());
-    PlaceInTwips(lblAngoloFuoriAsse, boxLeft - labelWidth - 30, 0, labelWidth, kCaptionHeight);
-    PlaceInTwips(lblCaptionGrafico, kMargin, 0, boxLeft - labelWidth - 30 - kMargin, kCaptionHeight);
-    PlaceInTwips(BodeGraph1, 0, kCaptionHeight, innerWidth, innerHeight - kCaptionHeight);
 }

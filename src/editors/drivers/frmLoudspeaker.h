@@ -1,25 +1,17 @@
 #pragma once
 #include "editors/crossover/DriverEditorFactory.h"
-#include "editors/crossover/WayIndexText.h"
+#include "editors/drivers/frmLoudspeakerControls.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 
 #include <QDialog>
 
 #include <cstdint>
 #include <functional>
-#include <map>
 
-class BodeGraph;
 class ImageControl;
 class LanguageTexts;
-class QComboBox;
-class QFrame;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTextEdit;
 class SharedPictures;
-class WheelCatcher;
 class frmFiltro;
 struct AcousticEngine;
 struct AppState;
@@ -44,7 +36,7 @@ struct LoudspeakerEditorServices
 // step of a value. OK checks once more, stores the driver with its curves, recomputes the
 // listening geometry and every curve and sets the way's filter window; Cancel stores nothing.
 // A new window for each use, shown modally.
-class frmLoudspeaker : public QDialog, public DriverEditorWindow
+class frmLoudspeaker : public QDialog, public DriverEditorWindow, public frmLoudspeakerControls
 {
     Q_OBJECT
 public:
@@ -72,30 +64,6 @@ public:
     // The field counts as refused while it shows the invalid look.
     static bool Marked(const QWidget* field);
 
-    // Controls.
-    WayIndexText txtIndex;
-    QComboBox* cmbTipo = nullptr;
-    std::map<int, QLineEdit*> txtValue; // by driver-parameter index
-    std::map<int, QLabel*> lblVarWoofer;
-    std::map<int, ImageControl*> imgPlus, imgMinus;
-    QLabel* lblFle = nullptr;
-    QLineEdit* txtAngoloFuoriAsse = nullptr;
-    QLabel* lblAngoloFuoriAsse = nullptr;
-    QTextEdit* rtbDescrizione = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdCalcola = nullptr;
-    QWidget* picParametri = nullptr;
-    QWidget* picGrafico = nullptr;
-    QLabel* lblCaptionParametri = nullptr;
-    QLabel* lblCaptionGrafico = nullptr;
-    QLabel* lblParametri = nullptr;
-    QLabel* lblRisposta = nullptr;
-    QLabel* lblImpedenza = nullptr;
-    QFrame* linAppColor = nullptr;
-    BodeGraph* BodeGraph1 = nullptr;
-    WheelCatcher* WheelCatcher1 = nullptr;
-
     // The parameter of the field that last took the focus or a key.
     int16_t ParametroCorrente = 1;
     // The press state shared by the plus and minus pictures.
@@ -119,9 +87,7 @@ private:
     };
 
     void Form_Load();
-    void BuildParameterPanel();
-    void BuildGraphPanel();
-    void BuildButtons();
+    void ConnectControls();
     void ImpostaCaptions();
     void CaricaTipi();
     void ImpostaGrafico();

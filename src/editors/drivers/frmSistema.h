@@ -1,4 +1,5 @@
 #pragma once
+#include "editors/drivers/frmSistemaControls.h"
 #include "engine/ListeningGeometryDialogView.h"
 
 #include <QDialog>
@@ -8,13 +9,9 @@
 
 struct Progetto;
 class FilterWindowSet;
-class GeometrySideView;
 class MessageBoxService;
 class PointerControl;
-class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class SharedPictures;
 struct AcousticEngine;
 
@@ -36,7 +33,7 @@ struct ListeningGeometryServices
 // boxes are the working copy; the engine's geometry reads them and writes the derived distances,
 // delays and angles while the user types, and OK stores them into the project and recomputes.
 // DialogCancelled tells the caller the outcome.
-class frmSistema : public QDialog, public ListeningGeometryDialogView
+class frmSistema : public QDialog, public ListeningGeometryDialogView, public frmSistemaControls
 {
     Q_OBJECT
 public:
@@ -50,41 +47,11 @@ public:
     void SetText(GeometryControl control, int index, const QString& text) override;
     void EvidenziaCampo(GeometryControl control, bool invalid) override;
 
-    GeometrySideView* picSistema = nullptr;
-    QLineEdit* txtAltezza_tw = nullptr;
-    QLineEdit* txtDistanza_tw_mic = nullptr;
-    QLineEdit* txtAngolo_Verticale_mic = nullptr;
-    QLineEdit* txtAltezza_mic = nullptr;
-    QLineEdit* txtAngoloOrizzontale = nullptr;
-    std::array<QLineEdit*, 3> txtDistanza_tw{};
-    std::array<QLineEdit*, 3> txtOffset_tw{};
-    QLineEdit* txtVolumeAmbiente = nullptr;
-    QLineEdit* txtAssorbimentoAmbiente = nullptr;
-    QLineEdit* txtAssorbimentoPavimento = nullptr;
-    QCheckBox* chkPavimento = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    // Element 0 of lblAngolo_Verticale_mic is the vertical angle box's caption; 1 and 2 show the
-    // ways' angles.
-    std::array<QLabel*, 3> lblAngolo_Verticale_mic{};
-    std::array<QLabel*, 3> lblDistanza_mic{};
-    std::array<QLabel*, 3> lblRitardo_mic{};
-    std::array<QLabel*, 3> lblDistanzaRiflessione_mic{};
-    std::array<QLabel*, 3> lblRitardoRiflessione_mic{};
-    std::array<QLabel*, 3> lblPosizioneRiflessione{};
-    std::array<QLabel*, 3> lblTipo{};
-    std::array<QLabel*, 3> lblDistanza_Tw{};
-    std::array<QLabel*, 3> lblOffset_tw{};
-    std::array<QLabel*, 3> lblOffsetPlus{};
-    std::array<QLabel*, 3> lblOffsetMinus{};
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
 private:
-    void BuildControls();
-    void BuildRoomPanels(int top);
     void Connect();
     void ImpostaCaptionsSistema();
     void CaricaDatiSistema();
@@ -110,6 +77,7 @@ private:
     QLabel* DerivedLabel(GeometryControl control, int index) const;
     QWidget* Control(GeometryControl control, int index) const;
     void Turn();
+    static float Number(const QLineEdit* box);
 
     ListeningGeometryServices m_s;
     // Hidden read-outs kept for the geometry computation: wall distances and floor distances.

@@ -1,0 +1,191 @@
+#include "editors/drivers/frmLoudspeakerControls.h"
+
+#include "editors/drivers/frmLoudspeakerDesign.h"
+#include "graphs/bode/BodeGraph.h"
+#include "widgets/ImageControl.h"
+#include "widgets/SelectAllOnFocus.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/TextFit.h"
+#include "widgets/WidgetTwips.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextBrowser>
+
+using namespace LoudspeakerDesign;
+
+namespace {
+QPixmap StepPicture(bool plus)
+{
+    QPixmap picture(10, 10);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(QColor(0x64, 0x64, 0x64));
+    painter.drawRect(0, 0, 9, 9);
+    painter.setPen(Qt::black);
+    painter.drawLine(2, 5, 7, 5);
+    if (plus)
+        painter.drawLine(5, 2, 5, 7);
+    return picture;
+}
+
+} // namespace
+
+void frmLoudspeakerControls::BuildControls(QWidget* form, const SharedPictures& pictures, BodeCurveStore& curves,
+                                           const LanguageTexts& texts)
+{
+    linAppColor = new QFrame(form);
+    SetColours(linAppColor, SharedPictures::AccentColour(), Qt::white);
+    BuildParameterPanel(form, pictures);
+    BuildGraphPanel(form, pictures, curves, texts);
+    BuildButtons(form);
+}
+
+void frmLoudspeakerControls::BuildParameterPanel(QWidget* form, const SharedPictures& pictures)
+{
+    picParametri = new QWidget(form);
+    SetColours(picParametri, kPanelBack, Qt::black);
+    PlaceInTwips(picParametri, kMargin, kPanelTop, kParameterPanelWidth, kParameterPanelHeight);
+
+    auto* caption = new ImageControl(picParametri);
+    caption->setPicture(pictures.imgCaptionDark());
+    PlaceInTwips(caption, 0, 0, kParameterPanelWidth, kCaptionHeight);
+    lblCaptionParametri = new QLabel(caption);
+    SetColours(lblCaptionParametri, Qt::transparent, Qt::white);
+    lblCaptionParametri->setAutoFillBackground(false);
+    PlaceInTwips(lblCaptionParametri, kMargin, 0, kParameterPanelWidth - kMargin, kCaptionHeight);
+
+    QFont fieldFont = form->font();
+    fieldFont.setBold(true);
+    fieldFont.setPointSizeF(8.25);
+    const auto makeLabel = [this](int parameter, int left, int top) {
+        auto* label = new QLabel(picParametri);
+        PlaceInTwips(label, left, top, kLabelWidth, kFieldHeight);
+        lblVarWoofer[parameter] = label;
+        return label;
+    };
+    const auto makeField = [&](int parameter, int left, int top, int width) {
+        auto* field = new QLineEdit(picParametri);
+        field->setFont(fieldFont);
+        SetColours(field, Qt::white, Qt::black);
+        PlaceInTwips(field, left, top, width, kFieldHeight);
+        SelectAllOnFocus::Install(field);
+        txtValue[parameter] = field;
+        return field;
+    };
+
+    makeLabel(ParNome, kLeftLabel, kNameRowTop);
+    QLineEdit* name = makeField(ParNome, kWideField, kNameRowTop, kWideFieldWidth);
+    makeLabel(ParTipo, kLeftLabel, kTypeRowTop);
+    cmbTipo = new QComboBox(picParametri);
+    cmbTipo->setFont(fieldFont);
+    PlaceInTwips(cmbTipo, kWideField, kTypeRowTop, kWideFieldWidth, kFieldHeight);
+
+    lblParametri = new QLabel(QStringLiteral("Thiele-Small"), picParametri);
+    PlaceInTwips(lblParametri, kLeftLabel, kHeadingTop, kDivider - kLeftLabel, kFieldHeight);
+    lblRisposta = new QLabel(picParametri);
+    PlaceInTwips(lblRisposta, kRightLabel, kHeadingTop, kParameterPanelWidth - kRightLabel, kFieldHeight);
+    lblImpedenza = new QLabel(picParametri);
+    PlaceInTwips(lblImpedenza, kRightLabel, kImpedanceHeadingTop, kParameterPanelWidth - kRightLabel, kFieldHeight);
+    for (QLabel* heading : {lblParametri, lblRisposta, lblImpedenza}) {
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+    }
+    auto* divider = new QFrame(picParametri);
+    divider->setFrameShape(QFrame::VLine);
+    PlaceInTwips(divider, kDivider, kHeadingTop, 15, kParameterPanelHeight - kHeadingTop - kMargin);
+
+    QWidget* previous = cmbTipo;
+    QWidget::setTabOrder(name, cmbTipo);
+    for (const NumericField& f : kNumericFields) {
+        makeLabel(f.parameter, f.left, f.top)->setText(QString::fromLatin1(f.caption));
+        const int fieldLeft = f.left == kLeftLabel ? kLeftField : kRightField;
+        QLineEdit* field = makeField(f.parameter, fieldLeft, f.top, kFieldWidth);
+        field->setProperty("Tag", kNumericTag);
+        QWidget::setTabOrder(previous, field);
+        previous = field;
+        const int pictureLeft = fieldLeft + kFieldWidth + 15;
+        for (bool plus : {true, false}) {
+            auto* picture = new ImageControl(picParametri);
+            picture->setPicture(StepPicture(plus));
+            PlaceInTwips(picture, pictureLeft, f.top + (plus ? 0 : kStepPictureSize + 15), kStepPictureSize,
+                         kStepPictureSize);
+            picture->setCursor(Qt::PointingHandCursor);
+            (plus ? imgPlus : imgMinus)[f.parameter] = picture;
+        }
+        // The widest value a field holds (Fs and Fa go up to 999999); with the step pictures on
+        // its right, a field that needs more room takes it from its caption's side.
+        SetWidestText(*field, QStringLiteral("999999"));
+    }
+    makeLabel(ParFLe, kRightLabel, kFleTop)->setText(QStringLiteral("FLe (Hz):"));
+    lblFle = new QLabel(picParametri);
+    lblFle->setFont(fieldFont);
+    lblFle->setFrameShape(QFrame::Box);
+    lblFle->setAlignment(Qt::AlignCenter);
+    SetColours(lblFle, Qt::white, QColor(0xFF, 0, 0));
+    PlaceInTwips(lblFle, kRightField, kFleTop, kFieldWidth, kFieldHeight);
+    lblVarWoofer[ParNome]->setText(QString()); // captions in the current language: ImpostaCaptions
+
+    rtbDescrizione = new QTextBrowser(form);
+    rtbDescrizione->setReadOnly(true);
+    SetColours(rtbDescrizione, Qt::white, Qt::black);
+    PlaceInTwips(rtbDescrizione, kMargin, kHelpTop, kParameterPanelWidth, kHelpHeight);
+    rtbDescrizione->hide();
+}
+
+void frmLoudspeakerControls::BuildGraphPanel(QWidget* form, const SharedPictures& pictures, BodeCurveStore& curves,
+                                             const LanguageTexts& texts)
+{
+    picGrafico = new QWidget(form);
+    SetColours(picGrafico, kPanelBack, Qt::black);
+    PlaceInTwips(picGrafico, kGraphPanelLeft, kPanelTop, kGraphPanelWidth, kGraphPanelHeight);
+
+    auto* caption = new ImageControl(picGrafico);
+    caption->setObjectName(QStringLiteral("imgCaptionGrafico"));
+    caption->setPicture(pictures.imgCaptionDark());
+    lblCaptionGrafico = new QLabel(caption);
+    SetColours(lblCaptionGrafico, Qt::transparent, Qt::white);
+    lblCaptionGrafico->setAutoFillBackground(false);
+    lblAngoloFuoriAsse = new QLabel(caption);
+    SetColours(lblAngoloFuoriAsse, Qt::transparent, Qt::white);
+    lblAngoloFuoriAsse->setAutoFillBackground(false);
+    txtAngoloFuoriAsse = new QLineEdit(caption);
+    SetColours(txtAngoloFuoriAsse, Qt::white, Qt::black);
+    SelectAllOnFocus::Install(txtAngoloFuoriAsse);
+    // A stepped angle shows two decimals, and one stepped below nought its sign, until the check.
+    SetWidestText(*txtAngoloFuoriAsse, QStringLiteral("-90.00"));
+
+    BodeGraph1 = new BodeGraph(curves, texts, picGrafico);
+    curves.SetBackColor(kGraphBack);
+    curves.SetGridStyle(2);
+    curves.SetTitleColor(kGrey);
+    curves.SetCursorColor(kCursorColour);
+    curves.SetTransparent(false);
+    curves.SetxAxisCaption(QString());
+    curves.SetPrintTitle(QString());
+}
+
+void frmLoudspeakerControls::BuildButtons(QWidget* form)
+{
+    QFont buttonFont = form->font();
+    buttonFont.setPointSizeF(9.75);
+    const auto makeButton = [&](int left) {
+        auto* button = new QPushButton(form);
+        button->setFont(buttonFont);
+        button->setAutoDefault(false);
+        PlaceInTwips(button, left, kButtonTop, kButtonWidth, kButtonHeight);
+        return button;
+    };
+    cmdOk = makeButton(120);
+    cmdCancel = makeButton(1560);
+    cmdCalcola = makeButton(3000);
+    cmdCalcola->setDefault(true);
+    QWidget::setTabOrder(txtValue.at(ParLe), cmdOk);
+    QWidget::setTabOrder(cmdOk, cmdCancel);
+    QWidget::setTabOrder(cmdCancel, cmdCalcola);
+}

@@ -1,0 +1,203 @@
+#include "editors/drivers/frmSistemaControls.h"
+
+#include "editors/drivers/GeometrySideView.h"
+#include "editors/drivers/frmSistemaDesign.h"
+#include "widgets/ImageControl.h"
+#include "widgets/SelectAllOnFocus.h"
+#include "widgets/SharedPictures.h"
+#include "widgets/WidgetTwips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace SistemaDesign;
+
+namespace {
+const QColor kPanelBack(0xF0, 0xF0, 0xF0);
+const QColor kOffsetBack(0xF6, 0xF2, 0xAE);
+const QColor kLengthColour(0x00, 0x00, 0xDD);
+const QColor kTweeterDelayColour(0x00, 0x66, 0x00);
+const QColor kDelayColour(0xDD, 0x00, 0xDD);
+const QColor kPositionColour(0xFF, 0x00, 0x00);
+
+constexpr int kDialogWidth = 12240;
+constexpr int kPanelsTop = 5760;
+constexpr int kPanelHeight = 870; // the caption strip and one row
+constexpr int kButtonHeight = 360;
+
+// Places of the derived labels by way.
+constexpr std::array<QPoint, 3> kDistancePlace{QPoint(0, 0), QPoint(6405, 1600), QPoint(6405, 2400)};
+constexpr std::array<QPoint, 3> kAnglePlace{QPoint(7375, 535), QPoint(8100, 1380), QPoint(8100, 1770)};
+constexpr std::array<QPoint, 3> kDelayPlace{QPoint(6405, 1305), QPoint(6405, 1795), QPoint(6405, 2595)};
+constexpr std::array<QPoint, 3> kReflectedPlace{QPoint(7920, 3480), QPoint(8100, 2790), QPoint(8400, 2160)};
+constexpr std::array<QPoint, 3> kReflectedDelayPlace{QPoint(7920, 3675), QPoint(8100, 2990), QPoint(8400, 2355)};
+constexpr std::array<QPoint, 3> kReflectionPlace{QPoint(6720, 4600), QPoint(6100, 4800), QPoint(5160, 4600)};
+constexpr std::array<QPoint, 3> kTypePlace{QPoint(2860, 1410), QPoint(2868, 2760), QPoint(2860, 4095)};
+constexpr int kTweeterHeightBoxWidth = 800;
+constexpr std::array<QPoint, 3> kWayDistanceBox{QPoint(0, 0), QPoint(4030, 1659), QPoint(4600, 3009)};
+constexpr std::array<QPoint, 3> kWayDistanceLabel{QPoint(0, 0), QPoint(4395, 1434), QPoint(4965, 2784)};
+} // namespace
+
+void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pictures)
+{
+    QFont bold = form->font();
+    bold.setBold(true);
+    auto caption = [&](QWidget* parent, int left, int top, int width) {
+        auto* strip = new ImageControl(parent);
+        strip->setPicture(pictures.imgCaptionDark());
+        PlaceInTwips(strip, left, top, width, 345);
+        return strip;
+    };
+    auto box = [&](QWidget* parent, int left, int top, int width = 800) {
+        auto* edit = new QLineEdit(parent);
+        edit->setFont(bold);
+        edit->setMaxLength(10);
+        edit->setAlignment(Qt::AlignCenter);
+        SelectAllOnFocus::Install(edit);
+        PlaceInTwips(edit, left, top, width, 285);
+        return edit;
+    };
+    auto derived = [&](const QPoint& place, const QColor& colour) {
+        auto* label = new QLabel(picSistema);
+        SetPaletteColour(label, QPalette::WindowText, colour);
+        label->setAlignment(Qt::AlignCenter);
+        MoveInTwips(label, place.x(), place.y());
+        return label;
+    };
+    auto label = [&](QWidget* parent, int left, int top) {
+        auto* text = new QLabel(parent);
+        MoveInTwips(text, left, top);
+        return text;
+    };
+
+    caption(form, 120, 120, 12000);
+    auto* lblCaption = new QLabel(form);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    QFont captionFont = bold;
+    captionFont.setPointSizeF(9.75);
+    lblCaption->setFont(captionFont);
+    SetPaletteColour(lblCaption, QPalette::WindowText, Qt::white);
+    PlaceInTwips(lblCaption, 240, 165, 11700, 240);
+    lblCaption->setMouseTracking(true);
+
+    picSistema = new GeometrySideView(form);
+    MoveInTwips(picSistema, 120, 465);
+    txtAltezza_tw = box(picSistema, kTweeterHeightRight - kTweeterHeightBoxWidth, 990, kTweeterHeightBoxWidth);
+    txtDistanza_tw_mic = box(picSistema, 6045, 985);
+    txtAngolo_Verticale_mic = box(picSistema, 7740, 985);
+    txtAltezza_mic = box(picSistema, 9900, 3960);
+    txtAngoloOrizzontale = box(picSistema, 9900, 4440);
+    label(picSistema, 2768, 720)->setObjectName(QStringLiteral("lblAltezzatweeter"));
+    QLabel* distanceCaption = label(picSistema, 5628, 535);
+    distanceCaption->setObjectName(QStringLiteral("Label21"));
+    distanceCaption->setAlignment(Qt::AlignCenter);
+    distanceCaption->setWordWrap(true);
+    distanceCaption->resize(kTwips.RoundToPixelsX(1635), kTwips.RoundToPixelsY(405));
+    lblAngolo_Verticale_mic[0] = label(picSistema, 7375, 535);
+    lblAngolo_Verticale_mic[0]->setAlignment(Qt::AlignCenter);
+    lblAngolo_Verticale_mic[0]->resize(kTwips.RoundToPixelsX(1530), kTwips.RoundToPixelsY(405));
+    for (const char* name : {"lblAltezza_mic", "Label22"})
+        (new QLabel(picSistema))->setObjectName(QString::fromLatin1(name));
+
+    for (int w = 0; w < 3; ++w) {
+        lblRitardo_mic[w] = derived(kDelayPlace[w], w == 0 ? kTweeterDelayColour : kDelayColour);
+        lblDistanzaRiflessione_mic[w] = derived(kReflectedPlace[w], kLengthColour);
+        lblRitardoRiflessione_mic[w] = derived(kReflectedDelayPlace[w], kDelayColour);
+        lblPosizioneRiflessione[w] = derived(kReflectionPlace[w], kPositionColour);
+        lblTipo[w] = label(picSistema, kTypePlace[w].x(), kTypePlace[w].y());
+        lblTipo[w]->setFont(bold);
+        lblOffset_tw[w] = new QLabel(picSistema);
+        if (w == 0) {
+            // The tweeter against itself: never shown, always 0.
+            txtDistanza_tw[w] = new QLineEdit(QStringLiteral("0"), picSistema);
+            txtOffset_tw[w] = new QLineEdit(QStringLiteral("0"), picSistema);
+            txtDistanza_tw[w]->hide();
+            txtOffset_tw[w]->hide();
+            lblOffset_tw[w]->hide();
+            continue;
+        }
+        txtDistanza_tw[w] = box(picSistema, kWayDistanceBox[w].x(), kWayDistanceBox[w].y());
+        txtOffset_tw[w] = box(picSistema, 2605, kOffsetRow[w], 600);
+        lblDistanza_mic[w] = derived(kDistancePlace[w], kLengthColour);
+        lblAngolo_Verticale_mic[w] = derived(kAnglePlace[w], kLengthColour);
+        lblDistanza_Tw[w] = label(picSistema, kWayDistanceLabel[w].x(), kWayDistanceLabel[w].y());
+        lblOffset_tw[w]->setAutoFillBackground(true);
+        SetPaletteColour(lblOffset_tw[w], QPalette::Window, kOffsetBack);
+        QFont sign = bold;
+        sign.setPointSizeF(12);
+        lblOffsetPlus[w] = label(picSistema, 3360, kOffsetRow[w] + 322);
+        lblOffsetMinus[w] = label(picSistema, 3840, kOffsetRow[w] + 322);
+        lblOffsetPlus[w]->setText(QStringLiteral("+"));
+        lblOffsetMinus[w]->setText(QStringLiteral("-"));
+        for (QLabel* mark : {lblOffsetPlus[w], lblOffsetMinus[w]}) {
+            mark->setFont(sign);
+            mark->adjustSize();
+        }
+    }
+    for (QLabel* text : lblRitardo_mic)
+        text->setAutoFillBackground(true);
+
+    BuildRoomPanels(form, pictures, kPanelsTop);
+    const int height = kPanelsTop + kPanelHeight + 120;
+    QFont buttons = form->font();
+    buttons.setPointSizeF(9.75);
+    cmdCancel = new QPushButton(form);
+    cmdOk = new QPushButton(form);
+    PlaceInTwips(cmdCancel, 10920, height - kButtonHeight - 120, 1200, kButtonHeight);
+    PlaceInTwips(cmdOk, 10920, height - 2 * kButtonHeight - 240, 1200, kButtonHeight);
+    for (QPushButton* button : {cmdOk, cmdCancel}) {
+        button->setFont(buttons);
+        button->setAutoDefault(false);
+    }
+    cmdOk->setDefault(true);
+    form->setFixedSize(kTwips.RoundToPixelsX(kDialogWidth), kTwips.RoundToPixelsY(height));
+}
+
+// The room and the floor panels, each cut to its caption strip and first row.
+void frmSistemaControls::BuildRoomPanels(QWidget* form, const SharedPictures& pictures, int top)
+{
+    QFont bold = form->font();
+    bold.setBold(true);
+    auto panel = [&](int left, int width, const char* title) {
+        auto* back = new QWidget(form);
+        back->setAutoFillBackground(true);
+        SetPaletteColour(back, QPalette::Window, kPanelBack);
+        PlaceInTwips(back, left, top, width, kPanelHeight);
+        auto* strip = new ImageControl(back);
+        strip->setPicture(pictures.imgCaptionDark());
+        PlaceInTwips(strip, 0, 0, width - 30, 345);
+        auto* caption = new QLabel(back);
+        caption->setObjectName(QString::fromLatin1(title));
+        QFont captionFont = bold;
+        captionFont.setPointSizeF(9.75);
+        caption->setFont(captionFont);
+        SetPaletteColour(caption, QPalette::WindowText, Qt::white);
+        PlaceInTwips(caption, 120, 45, width - 240, 255);
+        return back;
+    };
+    auto box = [&](QWidget* parent, int left) {
+        auto* edit = new QLineEdit(parent);
+        edit->setFont(bold);
+        edit->setMaxLength(10);
+        SelectAllOnFocus::Install(edit);
+        PlaceInTwips(edit, left, 465, 800, 285);
+        return edit;
+    };
+    QWidget* picAmbiente = panel(120, 6600, "lblAmbiente");
+    auto* volume = new QLabel(picAmbiente);
+    volume->setObjectName(QStringLiteral("lblVolumeAmbiente"));
+    MoveInTwips(volume, 120, 510);
+    txtVolumeAmbiente = box(picAmbiente, 2040);
+    (new QLabel(picAmbiente))->setObjectName(QStringLiteral("lblAssorbimentoAmbiente"));
+    txtAssorbimentoAmbiente = box(picAmbiente, 5625);
+
+    QWidget* picPareti = panel(6840, 3975, "lblPareti");
+    auto* floor = new QLabel(picPareti);
+    floor->setObjectName(QStringLiteral("lblAssorbimentoPavimento"));
+    MoveInTwips(floor, 120, 510);
+    txtAssorbimentoPavimento = box(picPareti, 2775);
+    chkPavimento = new QCheckBox(picPareti);
+    PlaceInTwips(chkPavimento, 3630, 510, 195, 195);
+}

@@ -1,0 +1,99 @@
+#include "editors/drivers/frmSistema.h"
+#include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/ListeningGeometry.h"
+#include "widgets/ResultsColours.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+using C = GeometryControl;
+} // namespace
+
+// The boxes and labels as the engine's geometry reads and writes them.
+
+QLabel* frmSistema::DerivedLabel(GeometryControl control, int index) const
+{
+    switch (control) {
+    case C::lblDistanza_mic:
+        return lblDistanza_mic.at(index);
+    case C::lblRitardo_mic:
+        return lblRitardo_mic.at(index);
+    case C::lblAngolo_Verticale_mic:
+        return index > 0 ? lblAngolo_Verticale_mic.at(index) : nullptr;
+    case C::lblDistanzaRiflessione_mic:
+        return lblDistanzaRiflessione_mic.at(index);
+    case C::lblRitardoRiflessione_mic:
+        return lblRitardoRiflessione_mic.at(index);
+    case C::lblPosizioneRiflessione:
+        return lblPosizioneRiflessione.at(index);
+    default:
+        return nullptr;
+    }
+}
+
+QWidget* frmSistema::Control(GeometryControl control, int index) const
+{
+    switch (control) {
+    case C::txtDistanza_tw_mic:
+        return txtDistanza_tw_mic;
+    case C::txtAltezza_tw:
+        return txtAltezza_tw;
+    case C::txtAltezza_mic:
+        return txtAltezza_mic;
+    case C::txtAngolo_Verticale_mic:
+        return txtAngolo_Verticale_mic;
+    case C::txtDistanza_tw:
+        return txtDistanza_tw.at(index);
+    case C::txtOffset_tw:
+        return txtOffset_tw.at(index);
+    default:
+        return DerivedLabel(control, index);
+    }
+}
+
+QString frmSistema::Text(GeometryControl control, int index) const
+{
+    if (control == C::lblDistanzaPavimento)
+        return m_floorDistances.at(index);
+    if (control == C::lblDistanzaPareteAnteriore)
+        return m_frontWallDistances.at(index);
+    if (const auto* box = qobject_cast<const QLineEdit*>(Control(control, index)))
+        return box->text();
+    if (const QLabel* label = DerivedLabel(control, index))
+        return label->text();
+    return QString(); // the hidden wall-distance box is empty
+}
+
+void frmSistema::SetText(GeometryControl control, int index, const QString& text)
+{
+    if (control == C::lblDistanzaPavimento) {
+        m_floorDistances.at(index) = text;
+    } else if (control == C::lblDistanzaPareteAnteriore) {
+        m_frontWallDistances.at(index) = text;
+    } else if (auto* box = qobject_cast<QLineEdit*>(Control(control, index))) {
+        // What the user is typing stays as typed ("3" on the way to "30" is not made "3.0").
+        if (box != m_typedInto)
+            box->setText(text);
+    } else if (QLabel* label = DerivedLabel(control, index)) {
+        label->setText(text);
+        label->adjustSize();
+    }
+}
+
+void frmSistema::EvidenziaCampo(GeometryControl control, bool invalid)
+{
+    ::EvidenziaCampo(Control(control, 0), invalid);
+}
+
+void frmSistema::CalcolaGeometriaDaDialogo()
+{
+    const GeometryDialog dialog{*this, m_s.engine.Lingua};
+    CalcolaGeometria(m_s.engine.State.ProgettoCorrente, &dialog);
+}
+
+void frmSistema::CalcolaAltezzaDaDialogo()
+{
+    CalcolaAltezzaAscolto(QStringLiteral("Sistema"), m_s.engine.State.ProgettoCorrente, this, nullptr);
+}

@@ -1,0 +1,194 @@
+#include "base/NumberText.h"
+#include "base/RoundEven.h"
+#include "editors/drivers/GeometrySideView.h"
+#include "editors/drivers/frmSistema.h"
+#include "engine/NumericHelpers.h"
+#include "widgets/ResultsColours.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kShortestDistance = 25.0f;
+constexpr float kNearestOffset = 30.0f;
+
+// The listening height refused by the check of the height box: below the floor, or so high (or
+// low) against the distance that the vertical angle reaches 90 degrees. The ratio is taken to two
+// decimals as a 16-bit hundredfold; a distance of 0, or one so small that the hundredfold leaves
+// that range, refuses the height.
+bool HeightRefused(float listening, float tweeter, float distance)
+{
+    if (listening < 0)
+        return true;
+    const double hundredfold = 100.0 * (listening - tweeter) / distance;
+    if (!std::isfinite(hundredfold) || std::fabs(hundredfold) > 32767.0)
+        return true;
+    if (std::fabs(RoundHalfEven(hundredfold)) >= 100.0)
+        return true;
+    const double angle = RadiantiGradi(ArcoSeno(hundredfold / 100.0));
+    return angle < -90.0 || angle > 90.0;
+}
+} // namespace
+
+// The checks of the boxes as the user types, and OK's check of the ways' boxes by the same rules;
+// the floor switch and strip, and the caption strip that moves the dialog.
+
+void frmSistema::txtDistanza_tw_mic_Change()
+{
+    if (CaricamentoInCorso || !FocusDistanza)
+        return;
+    if (Number(txtDistanza_tw_mic) < kShortestDistance) {
+        ::EvidenziaCampo(txtDistanza_tw_mic, true);
+        cmdOk->setEnabled(false);
+        return;
+    }
+    ::EvidenziaCampo(txtDistanza_tw_mic, false);
+    CalcolaAltezzaDaDialogo();
+    CalcolaGeometriaDaDialogo();
+    cmdOk->setEnabled(true);
+}
+
+void frmSistema::txtAltezza_mic_Change()
+{
+    if (CaricamentoInCorso || !FocusAltezza)
+        return;
+    const float listening = Number(txtAltezza_mic);
+    const float tweeter = Number(txtAltezza_tw);
+    const float distance = Number(txtDistanza_tw_mic);
+    if (HeightRefused(listening, tweeter, distance)) {
+        ::EvidenziaCampo(txtAltezza_mic, true);
+        return;
+    }
+    ::EvidenziaCampo(txtAltezza_mic, false);
+    txtAngolo_Verticale_mic->setText(FormatDecimals(RadiantiGradi(ArcoSeno((listening - tweeter) / distance)), 2));
+    CalcolaGeometriaDaDialogo();
+}
+
+void frmSistema::txtAngolo_Verticale_mic_Change()
+{
+    if (CaricamentoInCorso || !FocusAngolo)
+        return;
+    CalcolaAltezzaDaDialogo();
+    CalcolaGeometriaDaDialogo();
+}
+
+void frmSistema::txtAltezza_tw_Change()
+{
+    if (CaricamentoInCorso)
+        return;
+    const float tweeter = Number(txtAltezza_tw);
+    for (int w = 0; w < 3; ++w) {
+        if (Number(txtDistanza_tw[w]) > tweeter) {
+            ::EvidenziaCampo(txtAltezza_tw, true);
+            return;
+        }
+        ::EvidenziaCampo(txtAltezza_tw, false);
+    }
+    CalcolaAltezzaDaDialogo();
+    CalcolaGeometriaDaDialogo();
+}
+
+void frmSistema::txtDistanza_tw_Change(int way)
+{
+    if (CaricamentoInCorso)
+        return;
+    const bool refused = Number(txtDistanza_tw[way]) > Number(txtAltezza_tw);
+    ::EvidenziaCampo(txtDistanza_tw[way], refused);
+    if (!refused)
+        CalcolaGeometriaDaDialogo();
+}
+
+void frmSistema::txtOffset_tw_Change(int way)
+{
+    if (CaricamentoInCorso)
+        return;
+    const bool refused = Number(txtOffset_tw[way]) < kNearestOffset - Number(txtDistanza_tw_mic);
+    ::EvidenziaCampo(txtOffset_tw[way], refused);
+    if (!refused)
+        CalcolaGeometriaDaDialogo();
+}
+
+// The floor strip rises as the floor absorbs more, between 0.1 and 0.4.
+void frmSistema::txtAssorbimentoPavimento_Change()
+{
+    const float absorption = std::clamp(Number(txtAssorbimentoPavimento), 0.1f, 0.4f);
+    picSistema->SetFloorTop(RoundEven(GeometrySideView::Height - 5 - 520.0 * absorption));
+}
+
+void frmSistema::chkPavimento_Click()
+{
+    picSistema->SetFloorVisible(chkPavimento->isChecked());
+    const bool shown = picSistema->FloorVisible();
+    for (int w = 0; w < 3; ++w) {
+        picSistema->SetLineVisible(SideViewLine::linFloorReflection1, w, shown);
+        picSistema->SetLineVisible(SideViewLine::linFloorReflection2, w, shown);
+        for (QLabel* label : {lblDistanzaRiflessione_mic[w], lblRitardoRiflessione_mic[w], lblPosizioneRiflessione[w]})
+            label->setVisible(shown);
+    }
+}
+
+// The caption strip moves the dialog like a title bar while the left button alone is held.
+void frmSistema::TrascinaFinestraSistema(QWidget* caption, QEvent* event)
+{
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (mouse->button() == Qt::LeftButton)
+            caption->setCursor(Qt::SizeAllCursor);
+        return;
+    }
+    if (mouse->buttons() != Qt::LeftButton) {
+        caption->unsetCursor();
+        return;
+    }
+    caption->setCursor(Qt::SizeAllCursor);
+    if (QWindow* window = windowHandle())
+        window->startSystemMove();
+}
+
+bool frmSistema::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched->objectName() == QLatin1String("lblCaption")
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+        TrascinaFinestraSistema(static_cast<QWidget*>(watched), event);
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const bool in = event->type() == QEvent::FocusIn;
+        if (watched == txtDistanza_tw_mic)
+            FocusDistanza = in;
+        else if (watched == txtAngolo_Verticale_mic)
+            FocusAngolo = in;
+        else if (watched == txtAltezza_mic)
+            FocusAltezza = in;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The ways' boxes by the rules of their live checks, for each way whose boxes can be edited; the
+// test reads the values, so a mark left from earlier typing blocks nothing.
+bool frmSistema::WaysBoxesRefused()
+{
+    const float tweeter = Number(txtAltezza_tw);
+    const float distance = Number(txtDistanza_tw_mic);
+    for (int w = 1; w < 3; ++w) {
+        if (txtDistanza_tw[w]->isHidden() || !txtDistanza_tw[w]->isEnabled())
+            continue;
+        if (Number(txtDistanza_tw[w]) > tweeter) {
+            ::EvidenziaCampo(txtDistanza_tw[w], true);
+            return true;
+        }
+        if (Number(txtOffset_tw[w]) < kNearestOffset - distance) {
+            ::EvidenziaCampo(txtOffset_tw[w], true);
+            return true;
+        }
+    }
+    return false;
+}
