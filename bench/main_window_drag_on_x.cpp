@@ -11,6 +11,7 @@
 // program's whole process (drawing threads too), the time column the wall clock. One frame is
 // 16 ms.
 #include "RunningBenchProgram.h"
+#include "support/OutsideSizeRequests.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -18,40 +19,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <ctime>
-#include <memory>
-#include <xcb/xcb.h>
 
 namespace {
-
-// Another client of the display server, which sizes the main window as a window manager does.
-class SizeRequests
-{
-public:
-    SizeRequests() : m_connection(xcb_connect(nullptr, nullptr), xcb_disconnect) {}
-
-    bool Connected() const { return m_connection && !xcb_connection_has_error(m_connection.get()); }
-
-    void Ask(WId window, QSize size)
-    {
-        const std::array<std::uint32_t, 2> values{static_cast<std::uint32_t>(size.width()),
-                                                  static_cast<std::uint32_t>(size.height())};
-        xcb_configure_window(m_connection.get(), static_cast<xcb_window_t>(window),
-                             XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values.data());
-    }
-
-    // Sends what was asked and waits until the server has done it: its configure events are then
-    // on their way to the program.
-    void Send()
-    {
-        xcb_connection_t* c = m_connection.get();
-        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    }
-
-private:
-    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> m_connection;
-};
 
 // The drag: the corner moves 4 pixels left and 3 up at each size the server is asked for, three
 // sizes in a frame, ten frames in and ten back out.
@@ -68,13 +38,13 @@ QSize DragSize(int request)
 
 // One frame of the drag: its sizes asked for, then every event handled until the main window has
 // the last of them, laid out and painted, and the server has the frame.
-void DragFrame(BenchProgram& program, SizeRequests& server, int& request)
+void DragFrame(BenchProgram& program, OutsideSizeRequests& server, int& request)
 {
     mdiMainForm& main = program.Running().MainWindow();
     QSize last;
     for (int k = 0; k < SizesPerFrame; ++k) {
         last = DragSize(request++);
-        server.Ask(main.winId(), last);
+        server.Ask(main, last);
     }
     server.Send();
     const QDeadlineTimer deadline(2000);
@@ -84,10 +54,10 @@ void DragFrame(BenchProgram& program, SizeRequests& server, int& request)
 }
 
 // Back at the resting size, with every graph's traces drawn exactly.
-void RestAtRestingSize(BenchProgram& program, SizeRequests& server)
+void RestAtRestingSize(BenchProgram& program, OutsideSizeRequests& server)
 {
     mdiMainForm& main = program.Running().MainWindow();
-    server.Ask(main.winId(), RestingSize);
+    server.Ask(main, RestingSize);
     server.Send();
     const QDeadlineTimer deadline(2000);
     while (main.size() != RestingSize && !deadline.hasExpired())
@@ -103,7 +73,7 @@ double ProcessCpuMs()
 }
 
 // False, with the run marked skipped, when there is no display server to ask for sizes.
-bool ServerAnswers(benchmark::State& run, const SizeRequests& server)
+bool ServerAnswers(benchmark::State& run, const OutsideSizeRequests& server)
 {
     if (!server.Connected())
         run.SkipWithError("no display server to ask for sizes");
@@ -113,7 +83,7 @@ bool ServerAnswers(benchmark::State& run, const SizeRequests& server)
 void MainWindowDragOnX(benchmark::State& run)
 {
     BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
-    SizeRequests server;
+    OutsideSizeRequests server;
     if (!ServerAnswers(run, server))
         return;
     int request = 0;
@@ -130,7 +100,7 @@ void MainWindowDragOnX(benchmark::State& run)
 void MainWindowDragOnXRest(benchmark::State& run)
 {
     BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
-    SizeRequests server;
+    OutsideSizeRequests server;
     if (!ServerAnswers(run, server))
         return;
     int request = 0;

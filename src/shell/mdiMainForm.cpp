@@ -339,17 +339,28 @@ void mdiMainForm::resizeEvent(QResizeEvent* event)
     // system has handed them all over. Until then the window paints nothing: the parts a size
     // uncovers would only show the windows where the last size had them.
     m_layoutAfterResize = true;
-    m_paintsHeldForLayout = updatesEnabled();
-    if (m_paintsHeldForLayout)
+    if (!m_paintsHeldForLayout && updatesEnabled()) {
         setUpdatesEnabled(false);
+        m_paintsHeldForLayout = true;
+    }
     QMetaObject::invokeMethod(this, &mdiMainForm::LayOutAfterResize, Qt::QueuedConnection);
 }
 
 void mdiMainForm::LayOutAfterResize()
 {
     m_layoutAfterResize = false;
+    // The layout lets the event loop turn, so the next sizes of a drag may arrive while it runs and
+    // ask for a layout of their own: the layout takes them over, and the hold ends once, after the
+    // outermost layout, when no size waits any more.
+    const bool outermost = !m_layingOutAfterResize;
+    m_layingOutAfterResize = true;
     if (!isMinimized() && m_s.state.ProgettoCorrente.Aperto)
         m_c.layout->DisponiFinestre(m_s.state.Environment(EnvLayout).ToInteger(), false);
+    if (!outermost)
+        return;
+    m_layingOutAfterResize = false;
+    if (m_layoutAfterResize)
+        return; // the layout asked for last ends the hold
     if (m_paintsHeldForLayout)
         ResumePaints(*this);
     m_paintsHeldForLayout = false;

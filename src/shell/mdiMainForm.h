@@ -92,7 +92,8 @@ private:
     CommandLineOptions m_commandLine;
     bool m_hourglass = false;
     bool m_unloaded = false;
-    QtOwnTranslations m_qtTexts;      // Qt's own dialogs speak the program's language
-    bool m_layoutAfterResize = false; // asked for by a resize, not run yet
-    bool m_paintsHeldForLayout = false;
+    QtOwnTranslations m_qtTexts;         // Qt's own dialogs speak the program's language
+    bool m_layoutAfterResize = false;    // asked for by a resize, not run yet
+    bool m_layingOutAfterResize = false; // the layout a resize asked for is running
+    bool m_paintsHeldForLayout = false;  // held by a resize, until the layout of its last size ends
 };

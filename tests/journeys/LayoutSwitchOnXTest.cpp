@@ -4,6 +4,7 @@
 // switch what X shows of the main window must be what the windows draw afresh: the new layout,
 // with the closed menu gone.
 #include "journeys/JourneyFixture.h"
+#include "journeys/ScreenChecks.h"
 #include "journeys/UserInput.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
@@ -11,9 +12,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMenu>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -22,26 +21,6 @@ namespace {
 
 // Generous: a loaded machine may take seconds to paint; a screen that lies stays so for good.
 constexpr int kWaitMs = 20000;
-
-QImage AsRgb(const QPixmap& picture) { return picture.toImage().convertToFormat(QImage::Format_RGB32); }
-
-// How many pixels of the main window differ between the screen and a fresh drawing of the window.
-qsizetype PixelsUnlikeAFreshDrawing(QWidget& window)
-{
-    const QPoint at = window.mapToGlobal(QPoint(0, 0));
-    const QImage shown = AsRgb(window.screen()->grabWindow(0, at.x(), at.y(), window.width(), window.height()));
-    const QImage drawn = AsRgb(window.grab());
-    if (shown.size() != drawn.size())
-        return qsizetype(drawn.width()) * drawn.height();
-    qsizetype unlike = 0;
-    for (int y = 0; y < drawn.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-        for (int x = 0; x < drawn.width(); ++x)
-            unlike += a[x] != b[x] ? 1 : 0;
-    }
-    return unlike;
-}
 
 class LayoutSwitchOnX : public Journey
 {

@@ -3,6 +3,7 @@
 #include "base/LanguageTexts.h"
 #include "base/RoundEven.h"
 #include "graphs/bode/BodePainter.h"
+#include "graphs/bode/HistoryRest.h"
 #include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/FontTextMeasure.h"
@@ -34,10 +35,7 @@ BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget*
       m_cursorLine(new CursorLine(this)),
       m_settleTimer(new QTimer(this))
 {
-    // A drag sends sizes a frame apart; the traces are drawn exactly once it has rested this long.
-    constexpr int SettleAfterMs = 120;
     m_settleTimer->setSingleShot(true);
-    m_settleTimer->setInterval(SettleAfterMs);
     connect(m_settleTimer, &QTimer::timeout, this, &BodeGraph::SettleHistoryInTurn);
     m_store.AdoptExtent(ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())));
     connect(&m_store, &BodeCurveStore::RedrawRequested, this, &BodeGraph::Redraw);
@@ -82,17 +80,18 @@ QImage BodeGraph::Render(QSize pixels, qreal ratio, bool keepHistoryLayer)
     const TwipsScale twips = Twips();
     const QSize logical = (QSizeF(pixels) / ratio).toSize();
     const QFont font = LabelFont();
-    HistoryTracing tracing;
-    if (keepHistoryLayer)
-        tracing = [&](const BodeCurveStore& store) { return m_history.FirstTraceToTrace(store, pixels, ratio); };
-    BodePicture picture = ComposeRedraw(m_store, FontTextMeasure(font, twips), ToTwipsX(logical.width()),
-                                        ToTwipsY(logical.height()), tracing);
+    const FontTextMeasure measure(font, twips);
+    const std::int32_t width = ToTwipsX(logical.width());
+    const std::int32_t height = ToTwipsY(logical.height());
+    const PreparedRedraw prepared = PrepareRedraw(m_store, measure, width, height);
+    const BodeCurveStore& store = m_store;
     if (!keepHistoryLayer)
-        return Paint({std::move(picture), 0, twips, font}, nullptr, pixels, ratio, false);
+        return Paint({ComposeRedraw(store, prepared, measure, width, height), 0, twips, font}, nullptr, pixels, ratio,
+                     false);
 
-    const QImage* layer = m_history.LayerFor(picture, twips);
-    picture.History.clear(); // drawn on the layer
-    PaintInputs inputs{std::move(picture), m_history.Version(), twips, font};
+    const QImage* layer = m_history.LayerFor(store, prepared, twips, pixels, ratio);
+    PaintInputs inputs{ComposeRedraw(store, prepared, measure, width, height, HistoryTraces::OnALayer),
+                       m_history.Version(), twips, font};
     // Many redraws change nothing that shows (a title set again, a layout's second pass): the
     // same picture composed over the same layer paints the same pixels, so it is kept.
     const bool unchanged = !m_picture.isNull() && m_picture.size() == pixels && m_picture.devicePixelRatio() == ratio
@@ -100,10 +99,13 @@ QImage BodeGraph::Render(QSize pixels, qreal ratio, bool keepHistoryLayer)
     m_pictureChanged = !unchanged;
     QImage image = unchanged ? std::move(m_picture) : Paint(inputs, layer, pixels, ratio, true);
     m_paintedFrom = std::move(inputs);
-    if (m_history.Stretched())
-        m_settleTimer->start();
-    else
+    if (m_history.Stretched()) {
+        m_settleTimer->start(HistoryRestMs(m_sinceStretched.isValid() ? m_sinceStretched.elapsed() : -1));
+        m_sinceStretched.start();
+    } else {
         m_settleTimer->stop();
+        m_sinceStretched.invalidate();
+    }
     return image;
 }
 

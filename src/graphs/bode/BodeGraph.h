@@ -5,6 +5,7 @@
 #include "graphs/common/TwipsScale.h"
 #include "graphs/common/painting/InteractiveGraph.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
@@ -91,8 +92,6 @@ public:
     // Writes the values of the filled, confirmed window into the graph; no redraw.
     void AssegnaValoriGrafico(frmBodeGraphPreferences& window);
 
-    CursorLine& CursorLineWidget() { return *m_cursorLine; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -142,6 +141,7 @@ private:
 
     CursorLine* m_cursorLine;
     QTimer* m_settleTimer;
+    QElapsedTimer m_sinceStretched; // since the last redraw that showed the traces stretched
     std::array<QAction*, 4> m_menuActions{};
 
     bool m_cursorActive = false;

@@ -2,34 +2,31 @@
 
 #include "graphs/bode/BodePainter.h"
 
-int BodeHistoryLayer::FirstTraceToTrace(const BodeCurveStore& store, QSize pixels, qreal ratio)
+std::pair<BodeHistoryLayer::Plan, int> BodeHistoryLayer::PlanFor(const BodeCurveStore& store,
+                                                                 const PreparedRedraw& prepared)
 {
-    m_key = MakeHistoryLayerKey(store, pixels.width(), pixels.height());
-    m_pixels = pixels;
-    m_ratio = ratio;
-    const bool usable = !m_drawn.isNull() && m_drawn.devicePixelRatio() == ratio;
+    const bool usable = !m_drawn.isNull() && m_drawn.devicePixelRatio() == m_ratio;
     const int added = usable ? m_key.TracesAddedTo(m_drawnKey) : -1;
+    Plan plan = Plan::DrawAll;
     if (added == 0)
-        m_plan = Plan::Keep;
+        plan = Plan::Keep;
     else if (added > 0)
-        m_plan = Plan::AddNew;
+        plan = Plan::AddNew;
     else if (m_stretched && m_key == m_stretchedKey)
-        m_plan = Plan::KeepStretched;
+        plan = Plan::KeepStretched;
     else if (usable && m_key.Position >= 0 && m_key.SameTracesResized(m_drawnKey))
-        m_plan = Plan::Stretch;
-    else
-        m_plan = Plan::DrawAll;
-    if (m_plan == Plan::Stretch)
-        m_snapshot = SnapshotHistory(store);
-    else if (m_plan != Plan::KeepStretched)
+        plan = Plan::Stretch;
+    if (plan == Plan::Stretch)
+        m_snapshot = SnapshotHistory(store, prepared);
+    else if (plan != Plan::KeepStretched)
         m_snapshot = HistorySnapshot();
-    switch (m_plan) {
+    switch (plan) {
     case Plan::AddNew:
-        return m_key.Position + 1 - added;
+        return {plan, m_key.Position + 1 - added};
     case Plan::DrawAll:
-        return 0;
+        return {plan, 0};
     default: // traced only if the stretched traces settle
-        return m_key.Position + 1;
+        return {plan, m_key.Position + 1};
     }
 }
 
@@ -53,9 +50,15 @@ const QImage* BodeHistoryLayer::Given(const QImage* layer, bool drawn)
     return layer;
 }
 
-const QImage* BodeHistoryLayer::LayerFor(const BodePicture& picture, const TwipsScale& twips)
+const QImage* BodeHistoryLayer::LayerFor(const BodeCurveStore& store, const PreparedRedraw& prepared,
+                                         const TwipsScale& twips, QSize pixels, qreal ratio)
 {
-    switch (m_plan) {
+    m_key = MakeHistoryLayerKey(store, prepared, pixels.width(), pixels.height());
+    m_pixels = pixels;
+    m_ratio = ratio;
+    const auto [plan, first] = PlanFor(store, prepared);
+    const BodePicture picture = ComposeHistory(store, prepared, first);
+    switch (plan) {
     case Plan::Keep:
         m_stretched = false;
         return Given(!m_drawn.isNull() && m_key.Position >= 0 ? &m_drawn : nullptr, false);

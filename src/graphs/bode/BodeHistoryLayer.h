@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <utility>
 
 // The history traces of the screen picture, kept drawn on a layer of their own: a long history
 // takes most of a redraw. The layer stays until a clearing, a scale or a size changes the traces;
@@ -17,14 +18,11 @@
 class BodeHistoryLayer
 {
 public:
-    // Asked once the scales are built: the first history entry the redraw must trace, the rest
-    // up to HistoryPosition following (past HistoryPosition when the layer holds them all).
-    int FirstTraceToTrace(const BodeCurveStore& store, QSize pixels, qreal ratio);
-
-    // The layer for the picture of that redraw, whose History holds the entries asked for: the kept
-    // traces with the new ones drawn on top, or all of them drawn anew, or the last drawing
-    // stretched to the new plot (Stretched() is then true until Settle). Null without traces.
-    const QImage* LayerFor(const BodePicture& picture, const TwipsScale& twips);
+    // The layer for a prepared redraw at `pixels`: the kept traces, with the ones captured since
+    // drawn on top, or all of them drawn anew, or the last drawing stretched to the new plot
+    // (Stretched() is then true until Settle). Null without traces.
+    const QImage* LayerFor(const BodeCurveStore& store, const PreparedRedraw& prepared, const TwipsScale& twips,
+                           QSize pixels, qreal ratio);
     bool Stretched() const { return m_stretched; }
     // Counts the changes of the layer LayerFor gives: the same count, the same pixels.
     std::uint64_t Version() const { return m_version; }
@@ -50,7 +48,10 @@ private:
     std::uint64_t m_version = 0;
     const QImage* m_given = nullptr;
 
-    Plan m_plan = Plan::DrawAll;
+    // The plan for the layer of the redraw of m_key, and the first entry it must trace (past the
+    // last one when it traces none).
+    std::pair<Plan, int> PlanFor(const BodeCurveStore& store, const PreparedRedraw& prepared);
+
     HistoryLayerKey m_key; // of the redraw being composed
     QSize m_pixels;
     qreal m_ratio = 1;

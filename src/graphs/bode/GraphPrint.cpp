@@ -83,7 +83,8 @@ void GraphPrint(BodeCurveStore& store, const TwipsScale& screen, PrinterPage& pa
     frame.GraphY1 = RoundEven(lTop * twipsPerMmY);
     frame.GraphY2 = RoundEven(frame.GraphY1 + lHeight * twipsPerMmY);
     frame.LineWidthFactor = lineWidthFactor;
-    const BodePicture picture = ComposePrint(store, measure, frame);
+    const PreparedRedraw prepared = PreparePrint(store, frame);
+    const BodePicture picture = ComposePrint(store, prepared, measure, frame);
 
     QPainter& painter = page.Painter();
     painter.save();

@@ -83,19 +83,19 @@ void BodeGraph::ShowProperties()
     // Caption and colours.
     window.FillColours(look.Title,
                        {look.BackColor, look.GraphBackColor, look.GridFineColor, look.GridColor, look.TitleColor},
-                       look.EnableColorsChange);
+                       m_store.EnableColorsChange());
 
     // One row per enabled curve.
     int top = frmBodeGraphPreferences::RowTop;
     bool any = false;
-    look.EnableScaleChange = false;
+    bool scaleChange = false;
     for (int i = 0; i < BodeCurveStore::NumberOfCurves; ++i) {
         const BodeCurve& curve = m_store.Curve(i);
         if (!curve.Enabled)
             continue;
         any = true;
         if (curve.EnableScale)
-            look.EnableScaleChange = true;
+            scaleChange = true;
         frmBodeGraphPreferences::CurveRow& row = window.CreateRow(i);
         FillScaleLists(*row.cmbYMin, *row.cmbYRange, curve.UDM);
         const auto place = [&](QWidget& control, int left) {
@@ -117,9 +117,9 @@ void BodeGraph::ShowProperties()
         row.txtCurva->show();
         row.TxtSpessore->show();
         row.TxtSpessore->setText(QString::number(curve.Width >= 1 && curve.Width <= 4 ? curve.Width : 1));
-        frmBodeGraphPreferences::ShowEnabled(*row.chkSmoothing, look.EnableSmoothing && curve.EnableSmoothing);
+        frmBodeGraphPreferences::ShowEnabled(*row.chkSmoothing, m_store.EnableSmoothing() && curve.EnableSmoothing);
         row.chkSmoothing->setChecked(curve.Smoothed);
-        frmBodeGraphPreferences::ShowEnabled(*row.chkPermanent, look.EnableCurvesPermanent);
+        frmBodeGraphPreferences::ShowEnabled(*row.chkPermanent, m_store.EnableCurvesPermanent());
         row.chkPermanent->setChecked(curve.Permanent);
         frmBodeGraphPreferences::ShowEnabled(*row.cmbYMin, curve.EnableScale);
         frmBodeGraphPreferences::ShowEnabled(*row.cmbYRange, curve.EnableScale);
@@ -134,11 +134,11 @@ void BodeGraph::ShowProperties()
                                                  row->cmbYMin, row->cmbYRange, row->chkSmoothing})
                 w->hide();
     // Opening the window decides anew whether any scale may change, whatever the user does next.
-    m_store.SetEnableScaleChange(look.EnableScaleChange);
+    m_store.SetEnableScaleChange(scaleChange);
     window.SetClientHeightTwips(any ? top + 60 : frmBodeGraphPreferences::LineTop - 15);
-    window.lblYMin->setVisible(look.EnableScaleChange);
-    window.lblYRange->setVisible(look.EnableScaleChange);
-    window.lblPermanent->setVisible(look.EnableCurvesPermanent);
+    window.lblYMin->setVisible(scaleChange);
+    window.lblYRange->setVisible(scaleChange);
+    window.lblPermanent->setVisible(m_store.EnableCurvesPermanent());
 
     // General options. A grid style without an option (3) leaves all three clear.
     for (QRadioButton* option : window.OptGriglia) {
@@ -155,18 +155,18 @@ void BodeGraph::ShowProperties()
         if (LeadingNumber(window.cmbFreqMin->itemText(k)) == m_store.xMin())
             window.cmbFreqMin->setCurrentIndex(k);
     window.TxtTitle->setText(look.Title.trimmed());
-    window.TxtTitle->setVisible(look.EnableTitleChange);
-    window.chkGradiente->setVisible(look.EnableGradient);
-    window.lblGradienteVisibile->setVisible(look.EnableGradient);
-    window.cmbFreqMin->setEnabled(look.EnableScaleChange);
-    window.cmbFreqRange->setEnabled(look.EnableScaleChange);
-    window.cmbPenDown->setVisible(look.EnablePenDown);
-    window.lblPenDown->setVisible(look.EnablePenDown);
-    window.cmbPenUp->setVisible(look.EnablePenUp);
-    window.lblPenUp->setVisible(look.EnablePenUp);
-    window.cmbSmoothing->setVisible(look.EnableSmoothing);
-    window.lblSmoothing->setVisible(look.EnableSmoothing);
-    window.lblSmth->setVisible(look.EnableSmoothing);
+    window.TxtTitle->setVisible(m_store.EnableTitleChange());
+    window.chkGradiente->setVisible(m_store.EnableGradient());
+    window.lblGradienteVisibile->setVisible(m_store.EnableGradient());
+    window.cmbFreqMin->setEnabled(scaleChange);
+    window.cmbFreqRange->setEnabled(scaleChange);
+    window.cmbPenDown->setVisible(m_store.EnablePenDown());
+    window.lblPenDown->setVisible(m_store.EnablePenDown());
+    window.cmbPenUp->setVisible(m_store.EnablePenUp());
+    window.lblPenUp->setVisible(m_store.EnablePenUp());
+    window.cmbSmoothing->setVisible(m_store.EnableSmoothing());
+    window.lblSmoothing->setVisible(m_store.EnableSmoothing());
+    window.lblSmth->setVisible(m_store.EnableSmoothing());
     window.cmbSmoothing->setCurrentIndex(look.Smoothing == 1       ? 0
                                              : look.Smoothing == 3 ? 1
                                              : look.Smoothing == 6 ? 2
@@ -244,9 +244,10 @@ void BodeGraph::AssegnaValoriGrafico(frmBodeGraphPreferences& window)
                                                                : s.xMin;
     const float decades = window.cmbFreqRange->currentIndex() >= 0 ? TextToNumber(window.cmbFreqRange->currentText())
                                                                    : s.xRange;
-    const float penDown = look.EnablePenDown ? TextToNumber(window.cmbPenDown->currentText()) : start;
-    const float penUp = look.EnablePenUp ? TextToNumber(window.cmbPenUp->currentText())
-                                         : static_cast<float>(std::pow(10.0, static_cast<double>(decades)) * start);
+    const float penDown = m_store.EnablePenDown() ? TextToNumber(window.cmbPenDown->currentText()) : start;
+    const float penUp = m_store.EnablePenUp()
+        ? TextToNumber(window.cmbPenUp->currentText())
+        : static_cast<float>(std::pow(10.0, static_cast<double>(decades)) * start);
     m_store.SetFrequencyAxis(start, decades, RoundEven(penDown), RoundEven(penUp));
 
     if (s.ScaleCurve[0] == -1)

@@ -22,6 +22,7 @@ protected:
 
     std::vector<ScaleLabel> Labels()
     {
+        FitScales(store);
         std::vector<ScaleLabel> labels = BuildTitleLabel(store, measure, ControlWidth, false);
         BuildScales(store, measure, ControlWidth, false, labels);
         return labels;
@@ -202,14 +203,13 @@ TEST_F(BodeAxesGeometry, AutoscaleCentresThePendingCurvesOnTheirDrawnMean)
     store.SetCurveAutoscale(0, true); // also empties the history and asks for a capture
     EXPECT_EQ(store.HistoryPosition(), -1);
     EXPECT_TRUE(store.Settings().CaptureHistory);
-    std::vector<ScaleLabel> labels;
-    BuildScales(store, measure, ControlWidth, false, labels);
+    FitScales(store);
     EXPECT_EQ(store.CurveYMin(0), 62.0f);
     EXPECT_EQ(store.CurveYRange(0), 50.0f);
 
     store.SetAutoscalePending(false);
     store.SetCurveYMin(0, 10);
-    BuildScales(store, measure, ControlWidth, false, labels);
+    FitScales(store);
     EXPECT_EQ(store.CurveYMin(0), 10.0f);
 }
 
@@ -221,8 +221,7 @@ TEST_F(BodeAxesGeometry, ScalesFitThePlotAndHistoryTracesFollowTheirCurve)
     store.SetCurves(0, 12, 75.0f);
     store.CaptureCurve(0);
     store.CurveSet(0, "dB", 0, false, 40, 80, 1, 10, "", -1, 0);
-    std::vector<ScaleLabel> labels;
-    BuildScales(store, measure, ControlWidth, false, labels);
+    FitScales(store);
     EXPECT_EQ(store.HistoryEntry(0).YMin, 40.0f);
     EXPECT_EQ(store.HistoryEntry(0).YRange, 80.0f);
     EXPECT_EQ(store.HistoryEntry(0).ScaleFactor, store.Curve(0).ScaleFactor);

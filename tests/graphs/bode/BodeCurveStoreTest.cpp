@@ -128,6 +128,7 @@ TEST_F(BodeStore, CurvesChangedTrueAsksForACapturingRedrawAndFalseDoesNothing)
 
 TEST_F(BodeStore, AnAppearanceIsTakenWholeWithoutAnnouncementOrRedrawAndLeavesTheRestAlone)
 {
+    store.SetEnableTitleChange(true); // a dialog switch is no part of the look
     const BodeGraphSettings before = store.Settings();
     QSignalSpy redraws(&store, &BodeCurveStore::RedrawRequested);
     QSignalSpy announced(&store, &BodeCurveStore::PropertyAnnounced);
@@ -138,7 +139,6 @@ TEST_F(BodeStore, AnAppearanceIsTakenWholeWithoutAnnouncementOrRedrawAndLeavesTh
     look.Title = QStringLiteral("Impedance");
     look.TitleColor = RgbColour(1, 2, 3);
     look.Smoothing = 6;
-    look.EnableTitleChange = true;
     store.SetAppearance(look);
 
     EXPECT_EQ(store.GridStyle(), 0);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 class BodeGraphInteraction : public ::testing::Test
@@ -23,6 +24,15 @@ protected:
     BodeCurveStore store{texts};
     BodeGraph graph{store, texts};
     QSignalSpy clicks{&graph, &BodeGraph::MouseClick};
+    // The vertical line over the plot at the cursor, one of the graph's own widgets (a plain
+    // widget class, which findChild cannot tell from the others).
+    const CursorLine& CursorLineWidget() const
+    {
+        for (QObject* child : graph.children())
+            if (const auto* line = dynamic_cast<const CursorLine*>(child))
+                return *line;
+        throw std::logic_error("the graph has no cursor line");
+    }
 
     BodeGraphInteraction()
     {
@@ -78,7 +88,7 @@ TEST_F(BodeGraphInteraction, AFirstPressOpensThePanelWhereTheCursorWasTheNextMov
     Press(at);
     EXPECT_EQ(store.CursorX(), 300);
     EXPECT_EQ(ClickCursor(2), 300);
-    EXPECT_FALSE(graph.CursorLineWidget().isHidden());
+    EXPECT_FALSE(CursorLineWidget().isHidden());
     EXPECT_EQ(graph.CursorPanel().FrequencyBox().text(), QString("2000.0 Hz"));
     EXPECT_EQ(graph.CursorPanel().ValueText(0), QString("63.00 dB"));
     EXPECT_EQ(graph.CursorPanel().ValueText(2), QString("65.00 ohm"));
@@ -120,7 +130,7 @@ TEST_F(BodeGraphInteraction, ARightPressShutsThePanelAtOnceAndOpensTheMenu)
     Press({ColumnOf(300), Row()}, Qt::RightButton);
     EXPECT_TRUE(recorder.heights.empty()); // no roll-up
     EXPECT_FALSE(graph.CursorVisible());
-    EXPECT_TRUE(graph.CursorLineWidget().isHidden());
+    EXPECT_TRUE(CursorLineWidget().isHidden());
     EXPECT_EQ(host.modal.menusShown, 1);
     EXPECT_EQ(host.modal.menuTexts, QStringList({"LS201", "LS202 LS203 LS246", "LS3...", "LS205..."}));
     EXPECT_TRUE(clicks.isEmpty());
@@ -197,12 +207,12 @@ TEST_F(BodeGraphInteraction, ACursorIndexOffTheGridMovesNothing)
     graph.ShowCursorPanel();
     graph.MoveCursor(300);
     const QString value = graph.CursorPanel().ValueText(0);
-    const QRect line = graph.CursorLineWidget().geometry();
+    const QRect line = CursorLineWidget().geometry();
     graph.MoveCursor(501);
     graph.MoveCursor(-1);
     EXPECT_EQ(store.CursorX(), 300);
     EXPECT_EQ(graph.CursorPanel().ValueText(0), value);
-    EXPECT_EQ(graph.CursorLineWidget().geometry(), line);
+    EXPECT_EQ(CursorLineWidget().geometry(), line);
 }
 
 TEST_F(BodeGraphInteraction, ThePanelUnrollsAndRollsUpInStepsOfThirtyTwips)

@@ -1,4 +1,5 @@
 #include "graphs/bode/FixedTextMeasure.h"
+#include "graphs/bode/Redrawn.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/bode/store/BodeTrace.h"
@@ -114,7 +115,7 @@ TEST(BodeRedraw, PermanentCurvesLeaveFadingTracesDrawnFromTheNextRedraw)
     store.SetCurveColor(0, 128);
 
     store.ClearHistory();
-    BodePicture picture = ComposeRedraw(store, measure, 12000, 7200);
+    BodePicture picture = Redrawn(store, measure, 12000, 7200);
     EXPECT_TRUE(picture.History.empty());
     EXPECT_EQ(picture.Curves.size(), 3u);
     ASSERT_EQ(store.HistoryPosition(), 1);
@@ -125,14 +126,14 @@ TEST(BodeRedraw, PermanentCurvesLeaveFadingTracesDrawnFromTheNextRedraw)
     EXPECT_FALSE(store.Settings().CaptureHistory);
 
     // A redraw without a report draws the traces under the curves and captures nothing.
-    picture = ComposeRedraw(store, measure, 12000, 7200);
+    picture = Redrawn(store, measure, 12000, 7200);
     ASSERT_EQ(picture.History.size(), 2u);
     EXPECT_EQ(picture.History[0].Color, RgbColour(255, 128, 128));
     EXPECT_EQ(store.HistoryPosition(), 1);
 
     // The counter fell at both redraws: the next capture is lightened by 90 percent.
     store.SetCurvesChanged(true);
-    ComposeRedraw(store, measure, 12000, 7200);
+    Redrawn(store, measure, 12000, 7200);
     ASSERT_EQ(store.HistoryPosition(), 3);
     EXPECT_EQ(store.HistoryEntry(2).Color, AdjustBrightness(128, 90));
     EXPECT_EQ(store.HistoryFade(), 18);
@@ -153,15 +154,42 @@ TEST(BodeRedraw, TheRingWrapsAfterItsLastEntry)
     EXPECT_EQ(store.HistoryEntry(1).Values[0], 1.0f); // kept, though not drawn until overwritten
 }
 
+TEST(BodeRedraw, TheRedrawThatWrapsTheRingDrawsTheTracesItFoundAndTheNextOneTheNewTrace)
+{
+    FakeLanguageTexts texts;
+    BodeCurveStore store(texts);
+    const FixedTextMeasure measure;
+    store.SetCurveEnabled(0, true);
+    store.SetCurveVisible(0, true);
+    store.SetCurvePermanent(0, true);
+    for (int i = 0; i <= 500; ++i)
+        store.SetCurves(0, i, 60.0f);
+    for (int k = 0; k < BodeCurveStore::HistoryCapacity; ++k)
+        store.CaptureCurve(0);
+    for (int i = 0; i <= 500; ++i)
+        store.SetCurves(0, i, 80.0f);
+    store.SetCurvesChanged(true);
+
+    const BodePicture wrapping = Redrawn(store, measure, 12000, 7200);
+    EXPECT_EQ(store.HistoryPosition(), 0);
+    ASSERT_EQ(wrapping.History.size(), static_cast<std::size_t>(BodeCurveStore::HistoryCapacity));
+    EXPECT_EQ(wrapping.History[0], wrapping.History[1]); // entry 0 as it was, not the new capture
+
+    const BodePicture next = Redrawn(store, measure, 12000, 7200);
+    ASSERT_EQ(next.History.size(), 1u);
+    EXPECT_EQ(next.History[0].Runs, next.Curves[0].Runs);
+    EXPECT_NE(next.History[0].Runs, wrapping.History[0].Runs);
+}
+
 TEST(BodeRedraw, AutoscaleStaysPendingUntilCurvesAreReported)
 {
     FakeLanguageTexts texts;
     BodeCurveStore store(texts);
     const FixedTextMeasure measure;
-    ComposeRedraw(store, measure, 12000, 7200);
+    Redrawn(store, measure, 12000, 7200);
     EXPECT_TRUE(store.AutoscalePending());
     store.SetCurvesChanged(true);
-    ComposeRedraw(store, measure, 12000, 7200);
+    Redrawn(store, measure, 12000, 7200);
     EXPECT_FALSE(store.AutoscalePending());
     store.ForceAutoscale();
     EXPECT_TRUE(store.AutoscalePending());
@@ -174,7 +202,7 @@ TEST(BodeRedraw, PlotRectangleComesFromTheTextExtents)
     FakeLanguageTexts texts;
     BodeCurveStore store(texts);
     const FixedTextMeasure measure; // "00000" is 500 x 200 twips
-    const BodePicture picture = ComposeRedraw(store, measure, 12000, 7200);
+    const BodePicture picture = Redrawn(store, measure, 12000, 7200);
     EXPECT_EQ(picture.GraphX1, 1060);
     EXPECT_EQ(picture.GraphX2, 12000 - 1060);
     EXPECT_EQ(picture.GraphY1, 430);
@@ -187,7 +215,7 @@ TEST(BodeRedraw, PlotRectangleComesFromTheTextExtents)
     {
         double TextWidth(const QString& text) const override { return 100.25 * text.size(); }
     } quarters; // "00000" is 501.25 twips: the left edge 1062.5 rounds to 1062
-    const BodePicture odd = ComposeRedraw(store, quarters, 12001, 7200);
+    const BodePicture odd = Redrawn(store, quarters, 12001, 7200);
     EXPECT_EQ(odd.GraphX1, 1062);
     EXPECT_EQ(odd.GraphX2, 12001 - 1062);
 }

@@ -2,6 +2,7 @@
 #include "graphs/bode/EditAppearance.h"
 #include "graphs/bode/FixedTextMeasure.h"
 #include "graphs/bode/GraphPrint.h"
+#include "graphs/bode/Redrawn.h"
 #include "graphs/bode/store/BodeRedraw.h"
 #include "platform/PrinterPage.h"
 #include "support/FakeLanguageTexts.h"
@@ -75,10 +76,9 @@ TEST_F(BodeGraphPrint, DefaultsPlaceA150By100PlotCentredThreeLinesDownAndGoOn5mm
 
 TEST_F(BodeGraphPrint, PensPrintAsWideAsTheyShow)
 {
-    // 15 screen twips a pixel over 2.4 printer twips: a 1-pixel curve prints 6 pixels wide and a
-    // 2-pixel grid line 12.
+    // 15 screen twips a pixel over 2.4 printer twips: a 1-pixel curve and a 1-pixel grid line
+    // print 6 pixels wide.
     FlatCurve(0, 77); // clear of the horizontal grid lines, every 5 dB
-    store.SetGridWidth(2);
     PdfPage pdf(folder.path());
     graph.GraphPrint(pdf.Page(), 20, 20, 150, 100, false, 1, false, false);
     pdf.Finish();
@@ -103,7 +103,7 @@ TEST_F(BodeGraphPrint, PensPrintAsWideAsTheyShow)
     for (const auto& [first, length] : across)
         if (std::abs(first + length / 2.0 - decade) <= 8) {
             gridFound = true;
-            EXPECT_NEAR(length, 12, 1);
+            EXPECT_NEAR(length, 6, 1);
         }
     EXPECT_TRUE(gridFound);
 }
@@ -199,14 +199,15 @@ TEST(BodePrintPicture, PrintsSmoothedTracesInTheScreenBlocksAndTheNewestTraceToo
     const FixedTextMeasure measure;
     for (int k = 0; k < 3; ++k) {
         store.SetCurvesChanged(true);
-        ComposeRedraw(store, measure, 12000, 7200);
+        Redrawn(store, measure, 12000, 7200);
     }
-    const BodePicture screen = ComposeRedraw(store, measure, 12000, 7200);
+    const BodePicture screen = Redrawn(store, measure, 12000, 7200);
     const int fade = store.HistoryFade();
     const int position = store.HistoryPosition();
     ASSERT_GE(position, 2);
 
-    const BodePicture paper = ComposePrint(store, measure, {11906, 1000, 9000, 1000, 6669, 6.25f});
+    const BodePrintFrame frame{11906, 1000, 9000, 1000, 6669, 6.25f};
+    const BodePicture paper = ComposePrint(store, PreparePrint(store, frame), measure, frame);
     EXPECT_EQ(store.HistoryFade(), fade);
     EXPECT_EQ(store.HistoryPosition(), position);
     ASSERT_EQ(paper.History.size(), static_cast<std::size_t>(position + 1));

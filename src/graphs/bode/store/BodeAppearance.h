@@ -5,9 +5,10 @@
 
 #include <cstdint>
 
-// The look of one Bode graph as its properties dialog shows it, and the switches that decide what
-// the dialog lets the user change. The dialog edits a copy and hands it back whole on OK; printing
-// and picture export borrow it the same way and put the old one back.
+// The look of one Bode graph as its properties dialog shows it. The dialog edits a copy and hands it
+// back whole on OK; printing and picture export borrow it the same way and put the old one back.
+// What the dialog lets the user change is not part of the look: each of those switches has its own
+// property on the store.
 struct BodeAppearance
 {
     std::int32_t GridStyle = 2; // 0 no grid, 1 major lines, 2 major and fine lines
@@ -22,16 +23,4 @@ struct BodeAppearance
     GraphColour GridColor = RgbColour(0, 0, 0);
     GraphColour TitleColor = RgbColour(170, 170, 170);
     std::int32_t Smoothing = 0; // 0 none; 1, 3, 6: blocks of 1/1, 1/3, 1/6 octave
-
-    // What the properties dialog lets the user change.
-    bool EnableSmoothing = false;
-    bool EnableGradient = false;
-    bool EnableCurvesPermanent = false;
-    bool EnableCurvesCaptionChange = false;
-    bool EnableCurvesColorChange = false;
-    bool EnablePenUp = false;
-    bool EnablePenDown = false;
-    bool EnableScaleChange = false;
-    bool EnableColorsChange = false;
-    bool EnableTitleChange = false;
 };

@@ -118,15 +118,23 @@ void AppendGridLines(std::vector<GridLine>& lines, const BodeCurveStore& store, 
     }
 }
 
-std::vector<GridLine> BuildGridLines(const BodeCurveStore& store)
+GridScale GridScaleOf(const BodeCurveStore& store)
 {
-    const BodeGraphSettings& s = store.Settings();
-    std::vector<GridLine> lines;
-    lines.reserve(GridLineCapacity);
     int reference = 0;
     for (int c = BodeCurveStore::NumberOfCurves - 1; c >= 0; --c)
         if (store.Curve(c).Visible)
             reference = c;
+    const BodeCurve& curve = store.Curve(reference);
+    return {curve.YMin, curve.YRange, curve.YMinStep, curve.YMaxStep};
+}
+
+std::vector<GridLine> BuildGridLines(const BodeCurveStore& store) { return BuildGridLines(store, GridScaleOf(store)); }
+
+std::vector<GridLine> BuildGridLines(const BodeCurveStore& store, const GridScale& reference)
+{
+    const BodeGraphSettings& s = store.Settings();
+    std::vector<GridLine> lines;
+    lines.reserve(GridLineCapacity);
     const float factor = store.LineWidthFactor();
 
     if (s.BorderVisible)
@@ -153,14 +161,13 @@ std::vector<GridLine> BuildGridLines(const BodeCurveStore& store)
         lines.push_back(line);
     }
 
-    const BodeCurve& curve = store.Curve(reference);
     const auto y2 = static_cast<float>(s.GraphY2);
     const auto y1 = static_cast<float>(s.GraphY1);
+    const GridScale& r = reference;
     if (s.GridStyle == 2)
         AppendGridLines(lines, store, 1, 2,
-                        ComputeTicks(y2, y1, curve.YMin, curve.YRange, curve.YMinStep, false, GridTickCapacity));
-    AppendGridLines(lines, store, 1, 1,
-                    ComputeTicks(y2, y1, curve.YMin, curve.YRange, curve.YMaxStep, false, GridTickCapacity));
+                        ComputeTicks(y2, y1, r.YMin, r.YRange, r.YMinStep, false, GridTickCapacity));
+    AppendGridLines(lines, store, 1, 1, ComputeTicks(y2, y1, r.YMin, r.YRange, r.YMaxStep, false, GridTickCapacity));
     return KeepMajorLinesFirst(std::move(lines), s.GridFineColor);
 }
 
@@ -193,7 +200,27 @@ void AutoscaleCurve(BodeCurveStore& store, int curve)
     record.YMin = static_cast<float>(RoundEven(mean - record.YRange / 2.0));
 }
 
-std::array<std::int32_t, 4> BuildScales(BodeCurveStore& store, const TextMeasure& measure, double controlWidth,
+void FitScales(BodeCurveStore& store)
+{
+    const BodeGraphSettings& s = store.Settings();
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
+        BodeCurve& curve = store.EditCurve(c);
+        if (!curve.Enabled)
+            continue;
+        if (curve.Autoscale && store.AutoscalePending())
+            AutoscaleCurve(store, c);
+        FitScale(curve, s);
+    }
+    for (int k = 0; k <= store.HistoryPosition(); ++k) {
+        BodeCurve& trace = store.EditHistoryEntry(k);
+        const BodeCurve& source = store.Curve(store.HistorySource(k));
+        trace.YRange = source.YRange;
+        trace.YMin = source.YMin;
+        FitScale(trace, s);
+    }
+}
+
+std::array<std::int32_t, 4> BuildScales(const BodeCurveStore& store, const TextMeasure& measure, double controlWidth,
                                         bool forPrinter, std::vector<ScaleLabel>& labels)
 {
     const BodeGraphSettings& s = store.Settings();
@@ -210,21 +237,6 @@ std::array<std::int32_t, 4> BuildScales(BodeCurveStore& store, const TextMeasure
         frequencyRow = RoundEven(s.GraphY2 + 2.0);
     }
 
-    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
-        BodeCurve& curve = store.EditCurve(c);
-        if (!curve.Enabled)
-            continue;
-        if (curve.Autoscale && store.AutoscalePending())
-            AutoscaleCurve(store, c);
-        FitScale(curve, s);
-    }
-    for (int k = 0; k <= store.HistoryPosition(); ++k) {
-        BodeCurve& trace = store.EditHistoryEntry(k);
-        const BodeCurve& source = store.Curve(store.HistorySource(k));
-        trace.YRange = source.YRange;
-        trace.YMin = source.YMin;
-        FitScale(trace, s);
-    }
     if (!s.ScaleVisible)
         return columns;
 

@@ -50,8 +50,17 @@ struct TickList
 // counts as 50 and a step of 0 as 1. At most `capacity` ticks are written.
 TickList ComputeTicks(float tFrom, float tTo, float tMin, float tRange, float tStep, bool logMode, int capacity);
 
+// The value scale the horizontal grid lines follow: that of the reference curve, the first visible
+// curve (curve 0 when none is).
+struct GridScale
+{
+    float YMin = 0, YRange = 0, YMinStep = 0, YMaxStep = 0;
+};
+GridScale GridScaleOf(const BodeCurveStore& store);
+
 // The frame (first, when shown), the vertical frequency lines and the horizontal lines of the
-// reference curve: the first visible curve, curve 0 when none is.
+// reference curve's scale, as given or as it stands.
+std::vector<GridLine> BuildGridLines(const BodeCurveStore& store, const GridScale& reference);
 std::vector<GridLine> BuildGridLines(const BodeCurveStore& store);
 
 // Appends one line per tick; orientation 0 vertical, 1 horizontal; kind 1 major, 2 fine.
@@ -65,10 +74,13 @@ std::vector<ScaleLabel> BuildTitleLabel(const BodeCurveStore& store, const TextM
 // Re-centres the curve's scale on the mean of its drawn points; the span stays.
 void AutoscaleCurve(BodeCurveStore& store, int curve);
 
-// Fits every enabled curve's scale (autoscaling where pending), makes the history traces follow
-// their curves' scales, and appends the scale and frequency labels. Returns the x positions of
-// the four scale-label columns: inner left, inner right, outer left, outer right.
-std::array<std::int32_t, 4> BuildScales(BodeCurveStore& store, const TextMeasure& measure, double controlWidth,
+// Fits every enabled curve's scale to the plot (autoscaling where pending) and makes the history
+// traces follow their curves' scales.
+void FitScales(BodeCurveStore& store);
+
+// Appends the frequency labels and the labels of the scales as they stand. Returns the x positions
+// of the four scale-label columns: inner left, inner right, outer left, outer right.
+std::array<std::int32_t, 4> BuildScales(const BodeCurveStore& store, const TextMeasure& measure, double controlWidth,
                                         bool forPrinter, std::vector<ScaleLabel>& labels);
 
 // Scale label of a tick: decimal point whatever the locale, no leading zero (".5", "-2.5").

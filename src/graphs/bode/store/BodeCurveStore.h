@@ -34,8 +34,9 @@ struct ControlExtent
 // handed the store it shows and draws it, but never owns it.
 //
 // Callers change the store through its setters only; the settings record and the curve records
-// are read-only from outside. Only the axis builder, which fits each curve's scale to the plot
-// while it builds a picture, writes curve and history records in place.
+// are read-only from outside; each setting has one way in. Only the scale fitting of a redraw's
+// state step (PrepareRedraw) writes curve and history records in place; what the redraw then
+// composes reads the store and changes nothing.
 //
 // Members that take a curve, point or scale-slot index refuse a bad one by throwing
 // std::out_of_range (nothing is changed), except where noted that they clamp or ignore it.
@@ -281,8 +282,6 @@ public:
     const BodeCurve& Curve(int curveIndex) const { return m_curves.at(CheckedCurve(curveIndex)); }
     // Stored only; the properties dialog sets it with the span it picks.
     void SetCurveYMaxStep(int curveIndex, float step) { EditCurve(curveIndex).YMaxStep = step; }
-    // Pen width of the grid's major lines and frame, in pixels; stored only.
-    void SetGridWidth(std::int16_t width) { m_settings.GridWidth = width; }
     // The next redraw copies the drawn permanent curves into the history ring; it clears this.
     void SetCaptureHistory(bool due) { m_settings.CaptureHistory = due; }
     bool AutoscalePending() const { return m_autoscalePending; }
@@ -290,8 +289,6 @@ public:
     bool CurvesReported() const { return m_curvesReported; }
     float LineWidthFactor() const { return m_lineWidthFactor; }
     void SetLineWidthFactor(float factor) { m_lineWidthFactor = factor; }
-    const ControlExtent& Extent() const { return m_extent; }
-    void SetExtent(const ControlExtent& extent) { m_extent = extent; }
     // The extent of the widget the store is shown in, when the store was made before it: the
     // provisional plot rectangle follows, as though the store had been created with it.
     void AdoptExtent(const ControlExtent& extent);
@@ -306,8 +303,8 @@ public:
     void CaptureCurve(int curveIndex) { m_history.Capture(Curve(curveIndex), curveIndex); }
     // The fade counter falls by one at every redraw, down to 0.
     void AdvanceHistoryFade() { m_history.StepFade(); }
-    // A CurvesChanged report not yet served by a redraw: the redraw clears it where it traces and
-    // captures the curves, and runs once more when a report came in after that point.
+    // A CurvesChanged report not yet served by a redraw: the redraw's state step clears it where it
+    // captures the curves, and the redraw runs once more when a report came in after that point.
     bool CurvesChangedPending() const { return m_curvesChangedPending; }
     void SetCurvesChangedPending(bool pending) { m_curvesChangedPending = pending; }
 
@@ -320,11 +317,9 @@ signals:
     void ToolBoxShown(bool shown);
 
 private:
-    // The axis builder fits the scales of the curves and of the history traces in place.
+    // The scale fitting writes the scales of the curves and of the history traces in place.
     friend void BodeAxes::AutoscaleCurve(BodeCurveStore& store, int curve);
-    friend std::array<std::int32_t, 4> BodeAxes::BuildScales(BodeCurveStore& store, const TextMeasure& measure,
-                                                             double controlWidth, bool forPrinter,
-                                                             std::vector<BodeAxes::ScaleLabel>& labels);
+    friend void BodeAxes::FitScales(BodeCurveStore& store);
     BodeCurve& EditCurve(int curveIndex) { return m_curves.at(CheckedCurve(curveIndex)); }
     BodeCurve& EditHistoryEntry(int index) { return m_history.Entry(index); }
 

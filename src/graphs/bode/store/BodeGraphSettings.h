@@ -38,4 +38,16 @@ struct BodeGraphSettings : BodeAppearance
     QString PropertiesFile;                                 // settings file without its ".prs"; empty: none
     bool Transparent = false;
     bool ToolBox = true;
+
+    // What the properties dialog lets the user change.
+    bool EnableSmoothing = false;
+    bool EnableGradient = false;
+    bool EnableCurvesPermanent = false;
+    bool EnableCurvesCaptionChange = false;
+    bool EnableCurvesColorChange = false;
+    bool EnablePenUp = false;
+    bool EnablePenDown = false;
+    bool EnableScaleChange = false;
+    bool EnableColorsChange = false;
+    bool EnableTitleChange = false;
 };

@@ -30,12 +30,12 @@ std::vector<BodeStroke> TraceEntries(int count, const EntryAt& entryAt, const Tr
     return traces;
 }
 
-// The history entries from `first` on.
-std::vector<BodeStroke> TraceHistory(const BodeCurveStore& store, int first, const TraceGeometry& geometry,
-                                     float widthFactor = 1)
+// The history entries from `first` on, as the redraw found them.
+std::vector<BodeStroke> TraceHistory(const BodeCurveStore& store, const PreparedRedraw& prepared, int first,
+                                     const TraceGeometry& geometry, float widthFactor = 1)
 {
-    const auto entryAt = [&](int k) -> const BodeCurve& { return store.HistoryEntry(first + k); };
-    return TraceEntries(store.HistoryPosition() + 1 - first, entryAt, geometry, widthFactor);
+    const auto entryAt = [&](int k) -> const BodeCurve& { return prepared.HistoryEntry(store, first + k); };
+    return TraceEntries(prepared.HistoryPosition + 1 - first, entryAt, geometry, widthFactor);
 }
 
 void CopyFrame(BodePicture& picture, const BodeGraphSettings& s, std::int32_t width, std::int32_t height)
@@ -71,37 +71,95 @@ void LayOutPlot(BodeCurveStore& store, const TextMeasure& measure, std::int32_t 
         return;
     store.SetPlotRectangle(x1, x2, y1, y2);
 }
+
+// Fits the scales to the plot as it now lies; what the picture keeps of the store as found is
+// taken before that, or before the capture that may follow.
+PreparedRedraw FitScalesAsFound(BodeCurveStore& store)
+{
+    PreparedRedraw prepared;
+    prepared.GridScale = BodeAxes::GridScaleOf(store);
+    BodeAxes::FitScales(store);
+    prepared.HistoryPosition = store.HistoryPosition();
+    prepared.HistoryGeneration = store.HistoryGeneration();
+    return prepared;
+}
 }
 
-HistorySnapshot SnapshotHistory(const BodeCurveStore& store)
+const BodeCurve& PreparedRedraw::HistoryEntry(const BodeCurveStore& store, int index) const
+{
+    if (index >= 0 && index < static_cast<int>(OverwrittenHistory.size()))
+        return OverwrittenHistory[static_cast<std::size_t>(index)];
+    return store.HistoryEntry(index);
+}
+
+PreparedRedraw PrepareRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height)
+{
+    store.SetLineWidthFactor(1);
+    LayOutPlot(store, measure, width, height);
+    PreparedRedraw prepared = FitScalesAsFound(store);
+
+    // Curves reported until here are drawn and captured by this redraw.
+    store.AdvanceHistoryFade();
+    store.SetCurvesChangedPending(false);
+    if (store.Settings().CaptureHistory) {
+        std::vector<int> permanent;
+        for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
+            const BodeCurve& curve = store.Curve(c);
+            if (curve.Enabled && curve.Visible && curve.Permanent)
+                permanent.push_back(c);
+        }
+        const int overwritten = prepared.HistoryPosition + static_cast<int>(permanent.size()) + 1
+            - BodeCurveStore::HistoryCapacity;
+        for (int k = 0; k < overwritten; ++k)
+            prepared.OverwrittenHistory.push_back(store.HistoryEntry(k));
+        for (int c : permanent)
+            store.CaptureCurve(c);
+    }
+
+    store.SetCaptureHistory(false);
+    if (store.CurvesReported())
+        store.SetAutoscalePending(false);
+    return prepared;
+}
+
+BodePicture ComposeRedraw(const BodeCurveStore& store, const PreparedRedraw& prepared, const TextMeasure& measure,
+                          std::int32_t width, std::int32_t height, HistoryTraces traces)
+{
+    BodePicture picture;
+    picture.Labels = BodeAxes::BuildTitleLabel(store, measure, width, false);
+    picture.GridLines = BodeAxes::BuildGridLines(store, prepared.GridScale);
+    BodeAxes::BuildScales(store, measure, width, false, picture.Labels);
+
+    CopyFrame(picture, store.Settings(), width, height);
+    const TraceGeometry geometry = GeometryOf(store);
+    if (traces == HistoryTraces::InPicture)
+        picture.History = TraceHistory(store, prepared, 0, geometry);
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
+        const BodeCurve& curve = store.Curve(c);
+        if (curve.Enabled && curve.Visible)
+            picture.Curves.push_back(Stroke(curve, geometry));
+    }
+    return picture;
+}
+
+BodePicture ComposeHistory(const BodeCurveStore& store, const PreparedRedraw& prepared, int first)
+{
+    BodePicture picture;
+    const BodeGraphSettings& s = store.Settings();
+    picture.GraphX1 = s.GraphX1;
+    picture.GraphX2 = s.GraphX2;
+    picture.GraphY1 = s.GraphY1;
+    picture.GraphY2 = s.GraphY2;
+    picture.History = TraceHistory(store, prepared, std::max(0, first), GeometryOf(store));
+    return picture;
+}
+
+HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, const PreparedRedraw& prepared, std::int32_t width,
+                                    std::int32_t height)
 {
     const BodeGraphSettings& s = store.Settings();
-    HistorySnapshot snapshot;
-    snapshot.Entries.reserve(static_cast<std::size_t>(std::max(0, store.HistoryPosition() + 1)));
-    for (int k = 0; k <= store.HistoryPosition(); ++k)
-        snapshot.Entries.push_back(store.HistoryEntry(k));
-    snapshot.PointX = store.PointXTable();
-    snapshot.PenDownIndex = s.PenDownIndex;
-    snapshot.PenUpIndex = s.PenUpIndex;
-    snapshot.GraphY1 = s.GraphY1;
-    snapshot.GraphY2 = s.GraphY2;
-    snapshot.SmoothingWindow = SmoothingWindow(s.Smoothing);
-    return snapshot;
-}
-
-std::vector<BodeStroke> TraceSnapshot(const HistorySnapshot& snapshot)
-{
-    const TraceGeometry geometry{&snapshot.PointX, snapshot.PenDownIndex, snapshot.PenUpIndex,
-                                 snapshot.GraphY1, snapshot.GraphY2,      snapshot.SmoothingWindow};
-    const auto entryAt = [&](int k) -> const BodeCurve& { return snapshot.Entries[static_cast<std::size_t>(k)]; };
-    return TraceEntries(static_cast<int>(snapshot.Entries.size()), entryAt, geometry);
-}
-
-HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, std::int32_t width, std::int32_t height)
-{
-    const BodeGraphSettings& s = store.Settings();
-    HistoryLayerKey key{store.HistoryGeneration(),
-                        store.HistoryPosition(),
+    HistoryLayerKey key{prepared.HistoryGeneration,
+                        prepared.HistoryPosition,
                         width,
                         height,
                         s.GraphX1,
@@ -143,56 +201,48 @@ bool HistoryLayerKey::SameTracesResized(const HistoryLayerKey& drawn) const
     return sameSize == *this && !(drawn == *this);
 }
 
-BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height,
-                          const HistoryTracing& traceHistory)
+HistorySnapshot SnapshotHistory(const BodeCurveStore& store, const PreparedRedraw& prepared)
 {
-    store.SetLineWidthFactor(1);
-    LayOutPlot(store, measure, width, height);
-
-    BodePicture picture;
-    picture.Labels = BodeAxes::BuildTitleLabel(store, measure, width, false);
-    picture.GridLines = BodeAxes::BuildGridLines(store);
-    BodeAxes::BuildScales(store, measure, width, false, picture.Labels);
-
     const BodeGraphSettings& s = store.Settings();
-    CopyFrame(picture, s, width, height);
-    const TraceGeometry geometry = GeometryOf(store);
-    const int firstTrace = traceHistory ? std::max(0, traceHistory(store)) : 0;
-    picture.History = TraceHistory(store, firstTrace, geometry);
-
-    // Traces captured now are drawn from the next redraw on, under their curves. Curves reported
-    // until here are drawn and captured by this redraw.
-    store.AdvanceHistoryFade();
-    store.SetCurvesChangedPending(false);
-    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
-        const BodeCurve& curve = store.Curve(c);
-        if (!curve.Enabled || !curve.Visible)
-            continue;
-        picture.Curves.push_back(Stroke(curve, geometry));
-        if (curve.Permanent && s.CaptureHistory)
-            store.CaptureCurve(c);
-    }
-
-    store.SetCaptureHistory(false);
-    if (store.CurvesReported())
-        store.SetAutoscalePending(false);
-    return picture;
+    HistorySnapshot snapshot;
+    snapshot.Entries.reserve(static_cast<std::size_t>(std::max(0, prepared.HistoryPosition + 1)));
+    for (int k = 0; k <= prepared.HistoryPosition; ++k)
+        snapshot.Entries.push_back(prepared.HistoryEntry(store, k));
+    snapshot.PointX = store.PointXTable();
+    snapshot.PenDownIndex = s.PenDownIndex;
+    snapshot.PenUpIndex = s.PenUpIndex;
+    snapshot.GraphY1 = s.GraphY1;
+    snapshot.GraphY2 = s.GraphY2;
+    snapshot.SmoothingWindow = SmoothingWindow(s.Smoothing);
+    return snapshot;
 }
 
-BodePicture ComposePrint(BodeCurveStore& store, const TextMeasure& measure, const BodePrintFrame& frame)
+std::vector<BodeStroke> TraceSnapshot(const HistorySnapshot& snapshot)
 {
-    const BodeGraphSettings& s = store.Settings();
+    const TraceGeometry geometry{&snapshot.PointX, snapshot.PenDownIndex, snapshot.PenUpIndex,
+                                 snapshot.GraphY1, snapshot.GraphY2,      snapshot.SmoothingWindow};
+    const auto entryAt = [&](int k) -> const BodeCurve& { return snapshot.Entries[static_cast<std::size_t>(k)]; };
+    return TraceEntries(static_cast<int>(snapshot.Entries.size()), entryAt, geometry);
+}
+
+PreparedRedraw PreparePrint(BodeCurveStore& store, const BodePrintFrame& frame)
+{
     store.SetLineWidthFactor(frame.LineWidthFactor);
     store.SetPlotRectangle(frame.GraphX1, frame.GraphX2, frame.GraphY1, frame.GraphY2);
+    return FitScalesAsFound(store);
+}
 
+BodePicture ComposePrint(const BodeCurveStore& store, const PreparedRedraw& prepared, const TextMeasure& measure,
+                         const BodePrintFrame& frame)
+{
     BodePicture picture;
     picture.Labels = BodeAxes::BuildTitleLabel(store, measure, frame.PrintableWidth, true);
-    picture.GridLines = BodeAxes::BuildGridLines(store);
+    picture.GridLines = BodeAxes::BuildGridLines(store, prepared.GridScale);
     BodeAxes::BuildScales(store, measure, frame.PrintableWidth, true, picture.Labels);
-    CopyFrame(picture, s, RoundEven(frame.PrintableWidth), frame.GraphY2);
+    CopyFrame(picture, store.Settings(), RoundEven(frame.PrintableWidth), frame.GraphY2);
 
     const TraceGeometry geometry = GeometryOf(store);
-    picture.History = TraceHistory(store, 0, geometry, frame.LineWidthFactor);
+    picture.History = TraceHistory(store, prepared, 0, geometry, frame.LineWidthFactor);
     for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
         const BodeCurve& curve = store.Curve(c);
         if (curve.Enabled && curve.Visible)

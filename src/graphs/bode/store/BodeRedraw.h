@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class BodeCurveStore;
@@ -35,8 +34,44 @@ struct BodePicture
     bool operator==(const BodePicture&) const = default;
 };
 
-// Everything the drawn history traces depend on once the scales are built: a drawing of the
-// traces stays right while this stays the same.
+// What the state step of a redraw leaves for the picture that follows it: the state that step
+// changed but the picture still shows as the redraw found it. The grid is laid before the scales
+// are fitted, so it follows the reference curve's scale from before an autoscale; the history
+// traces are the entries from before the step's capture, which draws its traces from the next
+// redraw on.
+struct PreparedRedraw
+{
+    BodeAxes::GridScale GridScale;
+    int HistoryPosition = -1;
+    std::uint64_t HistoryGeneration = 0;
+    // Entries 0.. as they were, where the capture wrapped the ring onto them.
+    std::vector<BodeCurve> OverwrittenHistory;
+
+    // The history entry `index` (0..HistoryPosition) as the redraw found it, its scale fitted.
+    const BodeCurve& HistoryEntry(const BodeCurveStore& store, int index) const;
+};
+
+// The state step of a redraw of a control width x height twips, which runs before anything is
+// composed: lays out the plot rectangle from the text extents, fits the scales (autoscaling where
+// pending, the history traces following their curves), lets the fade counter fall, copies the
+// enabled visible permanent curves into the history ring when a capture is due, and ends the
+// capture and the pending autoscale as a finished redraw does. A CurvesChanged report that arrives
+// after this step stays pending for the caller.
+PreparedRedraw PrepareRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width,
+                             std::int32_t height);
+
+// The picture of a prepared redraw, which only reads the store: the title, grid and scale labels,
+// the history traces (unless the caller keeps them on a layer of its own) and the enabled visible
+// curves.
+enum class HistoryTraces { InPicture, OnALayer };
+BodePicture ComposeRedraw(const BodeCurveStore& store, const PreparedRedraw& prepared, const TextMeasure& measure,
+                          std::int32_t width, std::int32_t height, HistoryTraces traces = HistoryTraces::InPicture);
+
+// The history traces of a prepared redraw from entry `first` on, with the plot they are drawn in.
+BodePicture ComposeHistory(const BodeCurveStore& store, const PreparedRedraw& prepared, int first);
+
+// Everything the drawn history traces of a prepared redraw depend on: a drawing of the traces
+// stays right while this stays the same.
 struct HistoryLayerKey
 {
     std::uint64_t Generation = 0;
@@ -55,17 +90,12 @@ struct HistoryLayerKey
     // stretched to this plot shows them nearly as they are.
     bool SameTracesResized(const HistoryLayerKey& drawn) const;
 };
-HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, std::int32_t width, std::int32_t height);
+HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, const PreparedRedraw& prepared, std::int32_t width,
+                                    std::int32_t height);
 
-// Asked once the scales are built which history entries must be traced: the first one of them,
-// the rest up to HistoryPosition following. A caller that keeps a drawing of the traces answers
-// past HistoryPosition while its drawing is still right, and with the first new entry when only
-// new traces have to be added to it (see HistoryLayerKey).
-using HistoryTracing = std::function<int(const BodeCurveStore&)>;
-
-// The history entries 0..HistoryPosition as a redraw traces them (scales in step with their
-// curves), with the plot geometry they are traced on: kept, they trace later exactly as they
-// would have been traced then, whatever the store has become.
+// The history entries of a prepared redraw as it traces them (scales in step with their curves),
+// with the plot geometry they are traced on: kept, they trace later exactly as they would have been
+// traced then, whatever the store has become.
 struct HistorySnapshot
 {
     std::vector<BodeCurve> Entries;
@@ -74,17 +104,8 @@ struct HistorySnapshot
     std::int32_t GraphY1 = 0, GraphY2 = 0;
     int SmoothingWindow = 0;
 };
-HistorySnapshot SnapshotHistory(const BodeCurveStore& store);
+HistorySnapshot SnapshotHistory(const BodeCurveStore& store, const PreparedRedraw& prepared);
 std::vector<BodeStroke> TraceSnapshot(const HistorySnapshot& snapshot);
-
-// The state side of a redraw of a control width x height twips: lays out the plot rectangle from
-// the text extents, rebuilds the title, grid and scales, traces the history (what the caller does
-// not keep of it) and the enabled visible curves, copies the permanent curves into the history ring when
-// a capture is due, lets the fade counter fall, and ends the capture and the pending autoscale as
-// a finished redraw does. A CurvesChanged report that arrives after the curves were traced stays
-// pending for the caller.
-BodePicture ComposeRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height,
-                          const HistoryTracing& traceHistory = {});
 
 // The plot rectangle on a printer page (printer twips) and the ratio of the screen's twips per
 // pixel to the printer's, which widens every pen so that a line prints as wide as it shows.
@@ -95,8 +116,12 @@ struct BodePrintFrame
     float LineWidthFactor = 1;
 };
 
-// The printed picture: the store's plot rectangle becomes the frame's (the caller restores it),
-// the title is PrintTitle centred on the printable width, and the scales, grid, traces and curves
-// are built for the page with widened pens. Nothing is captured into the history and the fade
-// counter stays.
-BodePicture ComposePrint(BodeCurveStore& store, const TextMeasure& measure, const BodePrintFrame& frame);
+// The state step of printing: the store's plot rectangle becomes the frame's and its pens widen
+// (the caller restores both), and the scales are fitted to the page. Nothing is captured into the
+// history and the fade counter stays.
+PreparedRedraw PreparePrint(BodeCurveStore& store, const BodePrintFrame& frame);
+// The printed picture of a prepared print, which only reads the store: the title is PrintTitle
+// centred on the printable width, and the scales, grid, traces and curves are built for the page
+// with widened pens.
+BodePicture ComposePrint(const BodeCurveStore& store, const PreparedRedraw& prepared, const TextMeasure& measure,
+                         const BodePrintFrame& frame);

@@ -1,0 +1,66 @@
+// A drag of the main window's corner as a person makes it on a Linux desktop: the real program on
+// X (under xvfb-run, with QT_QPA_PLATFORM=xcb; skipped on other platforms), its sizes asked for by
+// another client of the X server, as a window manager does, several at a time. Once the drag has
+// rested, what X shows of the main window must be what the windows draw afresh: the windows laid
+// out for the last size, and the graphs on their exact traces.
+#include "editors/crossover/ValueBox.h"
+#include "editors/crossover/frmFiltro.h"
+#include "journeys/JourneyFixture.h"
+#include "journeys/ScreenChecks.h"
+#include "journeys/UserInput.h"
+#include "journeys/WindowChecks.h"
+#include "shell/mdiMainForm.h"
+#include "support/OutsideSizeRequests.h"
+#include "support/ShownBodeGraphs.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+namespace {
+
+// Generous: a loaded machine may take seconds to paint; a screen that lies stays so for good.
+constexpr int kWaitMs = 20000;
+
+class ResizeOnX : public Journey
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs X";
+        // A blinking text cursor would make the screen and a drawing differ by a stroke.
+        QApplication::setCursorFlashTime(0);
+    }
+};
+
+TEST_F(ResizeOnX, ADragOfTheCornerRestsWithTheScreenShowingTheNewLayout)
+{
+    OutsideSizeRequests windowManager;
+    ASSERT_TRUE(windowManager.Connected());
+    StartProgram({SavedProject()});
+    for (int step = 0; step < 4; ++step)
+        PressKeyIn(Filter(1).txtZ[1], Qt::Key_Up); // traces that a resize shows stretched first
+    mdiMainForm& main = Running().MainWindow();
+    main.move(0, 0);
+    Settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kWaitMs))
+        << "the screen differs before the drag";
+
+    // Narrower and lower, three sizes a turn, each turn sent while the last may still be laid out.
+    QSize last;
+    for (int step = 1; step <= 8; ++step) {
+        for (int k = 0; k < 3; ++k) {
+            last = QSize(1280 - 5 * (3 * step + k - 2), 800 - 5 * (3 * step + k - 2));
+            windowManager.Ask(main, last);
+        }
+        windowManager.Send();
+        static_cast<void>(QTest::qWaitFor([&] { return main.size() == last; }, kWaitMs));
+    }
+    ASSERT_EQ(main.size(), last);
+    EXPECT_EQ(WindowFaults(Running()), QStringList());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !AShownBodeGraphIsStretched(); }, kWaitMs)) << "the graphs never rest";
+    static_cast<void>(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kWaitMs));
+    EXPECT_EQ(PixelsUnlikeAFreshDrawing(main), 0) << "at " << last.width() << " x " << last.height();
+}
+
+} // namespace
