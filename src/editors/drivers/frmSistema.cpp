@@ -69,7 +69,7 @@ frmSistema::frmSistema(ListeningGeometryServices services, QWidget* parent) : QD
     SetPaletteColour(this, QPalette::Window, SharedPictures::BackColour());
     BuildControls(this, m_s.pictures);
     ImpostaCaptionsSistema();
-    Connect();
+    ConnectControls();
     CaricamentoInCorso = true;
     CaricaDatiSistema();
     CaricamentoInCorso = false;
@@ -122,7 +122,7 @@ void frmSistema::ImpostaCaptionsSistema()
     cmdCancel->setText(t.LanguageString(14));
 }
 
-void frmSistema::Connect()
+void frmSistema::ConnectControls()
 {
     findChild<QLabel*>(QStringLiteral("lblCaption"))->installEventFilter(this);
     connect(txtDistanza_tw_mic, &QLineEdit::textChanged, this, [this] { txtDistanza_tw_mic_Change(); });

@@ -52,7 +52,7 @@ protected:
     void reject() override;
 
 private:
-    void Connect();
+    void ConnectControls();
     void ImpostaCaptionsSistema();
     void CaricaDatiSistema();
     void NascondiVia(int way);
