@@ -118,7 +118,8 @@ void frmLoudspeaker::Form_Load()
 // The handlers of the controls' signals, and the window's filter for their keys, focus and presses.
 void frmLoudspeaker::ConnectControls()
 {
-    for (const auto& [parameter, field] : txtValue) {
+    for (const auto& entry : txtValue) {
+        QLineEdit* field = entry.second; // a lambda cannot capture a structured binding in clang 14
         field->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this, [field] { EvidenziaCampo(field, false); });
     }
