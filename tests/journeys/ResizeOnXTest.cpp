@@ -57,6 +57,8 @@ TEST_F(ResizeOnX, ADragOfTheCornerRestsWithTheScreenShowingTheNewLayout)
         static_cast<void>(QTest::qWaitFor([&] { return main.size() == last; }, kWaitMs));
     }
     ASSERT_EQ(main.size(), last);
+    // The window takes the size first and lays the windows out for it once the batch has ended.
+    static_cast<void>(QTest::qWaitFor([&] { return WindowFaults(Running()).isEmpty(); }, kWaitMs));
     EXPECT_EQ(WindowFaults(Running()), QStringList());
     EXPECT_TRUE(QTest::qWaitFor([] { return !AShownBodeGraphIsStretched(); }, kWaitMs)) << "the graphs never rest";
     static_cast<void>(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kWaitMs));
