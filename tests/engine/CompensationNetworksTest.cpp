@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
-void SetDriver(Progetto& p, int w, int type, double re, double le, double qts, double qms, double fs)
+void SetDriverParameters(Progetto& p, int w, int type, double re, double le, double qts, double qms, double fs)
 {
     auto& params = p.Altoparlante(w).Parametro;
     params(ParTipo) = Variant::Integer16(static_cast<int16_t>(type));
@@ -50,9 +48,9 @@ TEST(CompensationNetworks, ComputesZobelAndNotchPerWay)
     AppState state;
     RecordingErrorReporter reporter(state);
     Progetto& p = state.ProgettoCorrente;
-    SetDriver(p, 2, DriverWoofer, 6, 0.5, 0.4, 4, 40);
-    SetDriver(p, 0, DriverTweeter, 6, 0.05, 0.4, 4, 1000);
-    SetDriver(p, 1, DriverMidrange, 6, 0.5, 0.4, 4, 40);
+    SetDriverParameters(p, 2, DriverWoofer, 6, 0.5, 0.4, 4, 40);
+    SetDriverParameters(p, 0, DriverTweeter, 6, 0.05, 0.4, 4, 1000);
+    SetDriverParameters(p, 1, DriverMidrange, 6, 0.5, 0.4, 4, 40);
     p.Via(1).Parametro(ViaZobelR) = Variant::Double(99);
     CalcolaReteCompensazione(state, reporter);
 
@@ -89,7 +87,7 @@ TEST(CompensationNetworks, DriversWithoutANetworkGetZeros)
         RecordingErrorReporter reporter(state);
         Progetto& p = state.ProgettoCorrente;
         for (int w = 0; w <= 2; ++w)
-            SetDriver(p, w, DriverWoofer, c.re, 0.5, c.qts, c.qms, c.fs);
+            SetDriverParameters(p, w, DriverWoofer, c.re, 0.5, c.qts, c.qms, c.fs);
         if (c.re == 0)
             p.Altoparlante(0).Parametro(ParRe) = Variant();
         CalcolaReteCompensazione(state, reporter);
@@ -111,7 +109,7 @@ TEST(CompensationNetworks, FlattenTheDriverImpedanceAsNgspiceConfirms)
     RecordingErrorReporter reporter(state);
     Progetto& p = state.ProgettoCorrente;
     const double re = 6, le = 0.5, qts = 0.4, qms = 4, fs = 40;
-    SetDriver(p, 2, DriverWoofer, re, le, qts, qms, fs);
+    SetDriverParameters(p, 2, DriverWoofer, re, le, qts, qms, fs);
     CalcolaReteCompensazione(state, reporter);
     const Network n = Read(p, 2);
 

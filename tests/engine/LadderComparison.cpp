@@ -10,10 +10,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr double kPi = 3.14159265358979;
-}
-
 float GridFrequency(int point) { return FrequencyGrid::Frequencies().at(static_cast<size_t>(point)); }
 
 DatiVia Wire()

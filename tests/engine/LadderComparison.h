@@ -10,6 +10,8 @@
 // What the ladder tests share: the grid, a plain-wire ladder, driver-like loads and the point-by-point
 // comparison of the solver with ngspice.
 
+inline constexpr double kPi = 3.14159265358979;
+
 float GridFrequency(int point);
 
 // A ladder that is a plain wire: series positions short, shunt positions open, every R 0.

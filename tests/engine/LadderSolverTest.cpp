@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 struct Solution
 {
     float level, phase, modulus, impedancePhase;

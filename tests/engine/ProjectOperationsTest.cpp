@@ -9,7 +9,7 @@
 
 namespace {
 
-void SetDriver(Progetto& p, int w, double re)
+void DefineDriver(Progetto& p, int w, double re)
 {
     DatiAltoparlante& d = p.Altoparlante(w);
     d.Definito = RecordTrue;
@@ -65,7 +65,7 @@ TEST(NewProject, KeepsASettingThatIsSetAndTheDefinedDrivers)
     m.state.Environment(33) = Variant::Integer16(80);
     Progetto& p = m.P();
     for (int w = 0; w < 3; ++w) {
-        SetDriver(p, w, 4);
+        DefineDriver(p, w, 4);
         p.Via(w).Parametro(ViaTipoFiltro) = Variant::Integer16(FilterBandPass);
         p.Via(w).Z(1) = {CellInductor, 1.5f};
     }
@@ -106,7 +106,7 @@ TEST(DriverCheck, MarksTheDriverAndLabelsItsWindow)
         TestEngine m;
         Progetto& p = m.P();
         p.Aperto = RecordBoolean(c.open);
-        SetDriver(p, 1, 0);
+        DefineDriver(p, 1, 0);
         p.Altoparlante(1).Parametro(ParRe) = c.re;
         p.Altoparlante(1).Definito = RecordBoolean(!c.defined);
         p.Via(1).Attiva = RecordBoolean(c.active);
