@@ -4,6 +4,7 @@
 #include "online/NewsPage.h"
 #include "platform/DocumentOpener.h"
 #include "support/Patience.h"
+#include "support/RecordingOpener.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,17 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingOpener : public DocumentOpener
-{
-public:
-    bool Open(const QString& address) override
-    {
-        opened.append(address);
-        return true;
-    }
-    QStringList opened;
-};
 
 TabellaPercorsi Installed(const QStringList& names)
 {

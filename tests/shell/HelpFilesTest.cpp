@@ -1,6 +1,7 @@
 #include "files/FileFakes.h"
 #include "platform/DocumentOpener.h"
 #include "shell/HelpFiles.h"
+#include "support/RecordingOpener.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,17 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct RecordingOpener : DocumentOpener
-{
-    bool Open(const QString& address) override
-    {
-        opened << address;
-        return opens;
-    }
-    QStringList opened;
-    bool opens = true;
-};
 
 struct HelpFolder : testing::Test
 {

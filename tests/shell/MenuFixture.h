@@ -18,6 +18,7 @@
 #include "shell/WindowlessShell.h"
 #include "shell/language/clsLanguageSupport.h"
 #include "support/FakeGraphHost.h"
+#include "support/RecordingOpener.h"
 #include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
 
@@ -37,16 +38,6 @@ struct CallLog
 {
     QStringList calls;
     void operator()(const QString& call) { calls << call; }
-};
-
-struct RecordingOpener : DocumentOpener
-{
-    bool Open(const QString& address) override
-    {
-        opened << address;
-        return true;
-    }
-    QStringList opened;
 };
 
 struct FixedPrinters : PrinterCount

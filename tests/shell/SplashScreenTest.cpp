@@ -2,6 +2,7 @@
 #include "platform/DocumentOpener.h"
 #include "shell/frmSplashScreen.h"
 #include "support/FakeGraphHost.h"
+#include "support/RecordingOpener.h"
 #include "widgets/QrCodePicture.h"
 #include "widgets/SetTranslucency.h"
 
@@ -15,17 +16,6 @@
 #include <vector>
 
 namespace {
-
-class RecordingOpener : public DocumentOpener
-{
-public:
-    bool Open(const QString& address) override
-    {
-        opened.append(address);
-        return true;
-    }
-    QStringList opened;
-};
 
 class SplashScreen : public ::testing::Test
 {

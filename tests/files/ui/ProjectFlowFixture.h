@@ -18,6 +18,7 @@
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/WindowlessShell.h"
+#include "support/RecordingOpener.h"
 #include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
 
@@ -31,16 +32,6 @@ struct RecordingPlate : ProjectNamePlate
 {
     void SetText(const QString& title) override { text = title; }
     QString text = QStringLiteral("untouched");
-};
-
-struct RecordingOpener : DocumentOpener
-{
-    bool Open(const QString& address) override
-    {
-        opened.append(address);
-        return true;
-    }
-    QStringList opened;
 };
 
 struct NoDriverEditors : DriverEditorFactory
