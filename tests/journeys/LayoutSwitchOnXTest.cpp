@@ -19,9 +19,6 @@
 
 namespace {
 
-// Generous: a loaded machine may take seconds to paint; a screen that lies stays so for good.
-constexpr int kWaitMs = 20000;
-
 class LayoutSwitchOnX : public Journey
 {
 protected:
@@ -67,7 +64,7 @@ TEST_F(LayoutSwitchOnX, EachSwitchByTheMenuShowsTheNewLayoutWithTheMenuGone)
     QWidget& main = Running().MainWindow();
     main.move(0, 0);
     Settle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kScreenWaitMs))
         << "the screen differs before any switch";
 
     for (int use = 1; use <= 6; ++use) {
@@ -75,7 +72,7 @@ TEST_F(LayoutSwitchOnX, EachSwitchByTheMenuShowsTheNewLayoutWithTheMenuGone)
         ChooseTheLayoutItem();
         EXPECT_EQ(Running().Strip().Menus().mnuVisualizzaFinestre->isChecked(), separate) << "use " << use;
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "use " << use;
-        static_cast<void>(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kWaitMs));
+        static_cast<void>(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kScreenWaitMs));
         EXPECT_EQ(PixelsUnlikeAFreshDrawing(main), 0) << "use " << use << (separate ? ", separate" : ", column");
     }
 }

@@ -18,9 +18,6 @@
 
 namespace {
 
-// Generous: a loaded machine may take seconds to paint; a screen that lies stays so for good.
-constexpr int kWaitMs = 20000;
-
 class ResizeOnX : public Journey
 {
 protected:
@@ -43,7 +40,7 @@ TEST_F(ResizeOnX, ADragOfTheCornerRestsWithTheScreenShowingTheNewLayout)
     mdiMainForm& main = Running().MainWindow();
     main.move(0, 0);
     Settle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kScreenWaitMs))
         << "the screen differs before the drag";
 
     // Narrower and lower, three sizes a turn, each turn sent while the last may still be laid out.
@@ -54,14 +51,15 @@ TEST_F(ResizeOnX, ADragOfTheCornerRestsWithTheScreenShowingTheNewLayout)
             windowManager.Ask(main, last);
         }
         windowManager.Send();
-        static_cast<void>(QTest::qWaitFor([&] { return main.size() == last; }, kWaitMs));
+        static_cast<void>(QTest::qWaitFor([&] { return main.size() == last; }, kScreenWaitMs));
     }
     ASSERT_EQ(main.size(), last);
     // The window takes the size first and lays the windows out for it once the batch has ended.
-    static_cast<void>(QTest::qWaitFor([&] { return WindowFaults(Running()).isEmpty(); }, kWaitMs));
+    static_cast<void>(QTest::qWaitFor([&] { return WindowFaults(Running()).isEmpty(); }, kScreenWaitMs));
     EXPECT_EQ(WindowFaults(Running()), QStringList());
-    EXPECT_TRUE(QTest::qWaitFor([] { return !AShownBodeGraphIsStretched(); }, kWaitMs)) << "the graphs never rest";
-    static_cast<void>(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !AShownBodeGraphIsStretched(); }, kScreenWaitMs))
+        << "the graphs never rest";
+    static_cast<void>(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kScreenWaitMs));
     EXPECT_EQ(PixelsUnlikeAFreshDrawing(main), 0) << "at " << last.width() << " x " << last.height();
 }
 
