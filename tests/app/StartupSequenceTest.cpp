@@ -179,7 +179,7 @@ struct FakeMessages : MessageBoxService
 };
 
 // The keys passed to the program's shortcuts, modifier keys left out.
-struct RecordingShortcuts : ShortcutHandler
+struct RecordingNonModifierKeys : ShortcutHandler
 {
     void GestioneShortcut(int key, Qt::KeyboardModifiers) override
     {
@@ -262,7 +262,7 @@ protected:
     FakeFollowers m_followers{m_log};
     FakeMessages m_messages{m_log};
     NoPointer m_pointer;
-    RecordingShortcuts m_shortcuts;
+    RecordingNonModifierKeys m_shortcuts;
     const AppState* m_state = nullptr;
     FakeFilterWindows m_filters{m_log, m_state};
     FakeRefresh m_refresh{m_log};

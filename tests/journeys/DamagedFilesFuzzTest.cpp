@@ -20,9 +20,9 @@ namespace {
 // Several seeds of a few files each run in the suite; TARVO_FILE_FUZZ_SEEDS (e.g. "7" or "1,2,3")
 // and TARVO_FILE_FUZZ_RUNS replay a reported seed or run longer.
 constexpr int kRunsPerSeed = 8;
-const unsigned kSeeds[] = {1, 2, 3};
+const unsigned kFuzzSeeds[] = {1, 2, 3};
 // A file the program takes longer than this over has hung it.
-constexpr auto kHang = std::chrono::seconds(60);
+constexpr auto kFuzzHang = std::chrono::seconds(60);
 
 // What a damaged file may hold where a value stands: the edges of every kind a value has, words,
 // and the forms a hand or another program gives a number.
@@ -164,10 +164,10 @@ TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
     const QString settings = SettingsFolder() + QStringLiteral("/Tarvo.env");
 
     g_lastProgress = MillisecondsNow();
-    const Watchdog watchdog(g_lastProgress, kHang, ReportCurrent);
+    const Watchdog watchdog(g_lastProgress, kFuzzHang, ReportCurrent);
     int executions = 0;
     int refused = 0;
-    for (const unsigned seed : SeedsToRun("TARVO_FILE_FUZZ_SEEDS", {std::begin(kSeeds), std::end(kSeeds)})) {
+    for (const unsigned seed : SeedsToRun("TARVO_FILE_FUZZ_SEEDS", {std::begin(kFuzzSeeds), std::end(kFuzzSeeds)})) {
         std::mt19937 random(seed);
         for (int run = 0; run < runs; ++run) {
             // A mutated file; g_current names the changes, for a trace and a crash report.

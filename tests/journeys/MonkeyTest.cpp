@@ -27,9 +27,9 @@ namespace {
 // Several seeds of a bounded length run in the suite; TARVO_MONKEY_SEEDS (e.g. "7" or "1,2,3")
 // and TARVO_MONKEY_EVENTS replay a reported seed or run longer.
 constexpr int kEventsPerSeed = 1500;
-const unsigned kSeeds[] = {1, 2, 3};
+const unsigned kMonkeySeeds[] = {1, 2, 3};
 // An event the program takes longer than this over has hung it.
-constexpr auto kHang = std::chrono::seconds(5);
+constexpr auto kMonkeyHang = std::chrono::seconds(5);
 
 std::atomic<unsigned> g_seed{0};
 std::atomic<long long> g_lastTurn{0};
@@ -57,7 +57,7 @@ TEST_F(Journey, ThousandsOfRandomKeysAndClicksNeverBreakTheProgram)
         : kEventsPerSeed;
     const QString project = SavedProject();
 
-    for (const unsigned seed : SeedsToRun("TARVO_MONKEY_SEEDS", {std::begin(kSeeds), std::end(kSeeds)})) {
+    for (const unsigned seed : SeedsToRun("TARVO_MONKEY_SEEDS", {std::begin(kMonkeySeeds), std::end(kMonkeySeeds)})) {
         g_seed = seed;
         m_answers.Forget();
         StartProgram({project});
@@ -67,7 +67,7 @@ TEST_F(Journey, ThousandsOfRandomKeysAndClicksNeverBreakTheProgram)
         QObject::connect(&heartbeat, &QTimer::timeout, [] { g_lastTurn = MillisecondsNow(); });
         g_lastTurn = MillisecondsNow();
         heartbeat.start();
-        const Watchdog watchdog(g_lastTurn, kHang, ReportLastEvents);
+        const Watchdog watchdog(g_lastTurn, kMonkeyHang, ReportLastEvents);
         Monkey monkey(seed, events,
                       {[this]() -> QWidget* { return m_program ? &m_program->MainWindow() : nullptr; },
                        [this, &project] { StartProgram({project}); },

@@ -11,7 +11,7 @@
 namespace {
 
 // A picture drawn in characters, top row first: each character its own colour.
-QImage Picture(const std::vector<const char*>& rows)
+QImage PictureOfRows(const std::vector<const char*>& rows)
 {
     const int width = int(strlen(rows.front()));
     QImage picture(width, int(rows.size()), QImage::Format_RGB32);
@@ -59,7 +59,7 @@ TEST(ShapeForm, CutsTheBottomLeftColourWhereverItLies)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Runs(Picture(c.rows)), c.runs);
+        EXPECT_EQ(Runs(PictureOfRows(c.rows)), c.runs);
     }
 }
 
@@ -75,7 +75,7 @@ TEST(ShapeForm, ComparesRedGreenAndBlueOnly)
 
 TEST(ShapeForm, GivesTheWindowTheRegionOfTheRuns)
 {
-    const QImage picture = Picture({"..##", "####", ".#.."});
+    const QImage picture = PictureOfRows({"..##", "####", ".#.."});
     QWidget window;
     window.resize(4, 3);
     ShapeForm(window, picture);

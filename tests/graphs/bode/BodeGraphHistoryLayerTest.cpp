@@ -15,7 +15,7 @@
 namespace {
 // Four permanent curves that move a little at every capture: one smoothed, one that runs off the
 // top of its scale and back, the phase on a scale of its own.
-void WriteCurves(BodeCurveStore& store, int round)
+void WriteCurvesOfRound(BodeCurveStore& store, int round)
 {
     for (int i = 0; i <= 500; ++i) {
         const double wave = std::sin(i / 35.0 + round * 0.07);
@@ -50,14 +50,14 @@ struct GraphWithHistory
         store.SetSmoothing(3);
         store.SetScaleCurve(0, 0);
         store.SetScaleCurve(1, 1);
-        WriteCurves(store, 0);
+        WriteCurvesOfRound(store, 0);
         store.ClearHistory(); // the traces fade, so their colours differ
     }
 
     void Capture(int rounds)
     {
         for (int round = 1; round <= rounds; ++round) {
-            WriteCurves(store, round);
+            WriteCurvesOfRound(store, round);
             store.SetCurvesChanged(true);
         }
         graph.Redraw(); // the last captured traces show from the next redraw on

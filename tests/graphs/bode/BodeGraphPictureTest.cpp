@@ -30,7 +30,7 @@ Response SampleResponse(double f, double shift)
     return {static_cast<float>(level), static_cast<float>(phase), static_cast<float>(impedance)};
 }
 
-void WriteCurves(BodeCurveStore& store, double shift)
+void WriteShiftedSampleCurves(BodeCurveStore& store, double shift)
 {
     for (int i = 0; i <= 500; ++i) {
         const Response r = SampleResponse(store.Frequency(i), shift);
@@ -62,13 +62,13 @@ TEST(BodeGraphPicture, LevelPhaseAndImpedanceWithFadingHistory)
     store.SetScaleCurve(1, 2);
     store.SetScaleCurve(2, 1);
 
-    WriteCurves(store, -6);
+    WriteShiftedSampleCurves(store, -6);
     store.ClearHistory(); // the oldest state, lightened the most
     for (int i = 0; i < 9; ++i)
         graph.Redraw();
-    WriteCurves(store, -3);
+    WriteShiftedSampleCurves(store, -3);
     store.SetCurvesChanged(true); // a newer state, half as light
-    WriteCurves(store, 0);
+    WriteShiftedSampleCurves(store, 0);
     store.SetCurvesChanged(true); // the current curves
 
     EXPECT_EQ(store.HistoryPosition(), 5); // two traces each of the two permanent curves, and the newest

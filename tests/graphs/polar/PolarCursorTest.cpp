@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace {
-PolarGraphSettings Span(std::int32_t angleMin, std::int32_t angleRange)
+PolarGraphSettings PlottedSpan(std::int32_t angleMin, std::int32_t angleRange)
 {
     PolarGraphSettings s;
     s.AngleMin = angleMin;
@@ -43,18 +43,18 @@ TEST(PolarCursor, AngleFromMouseRoundsHalvesUpAndHoldsTheSpan)
         {0, 360, -10, 350},     {0, 360, 359.7, 360},   {90, 180, 200, 200},      {-90, 180, 0, 0},
     };
     for (const Case& c : cases) {
-        const PolarGraphSettings s = Span(c.angleMin, c.angleRange);
+        const PolarGraphSettings s = PlottedSpan(c.angleMin, c.angleRange);
         const auto [x, y] = PointAt(s, c.direction);
         EXPECT_EQ(AngleFromMouse(s, x, y), c.expected) << c.direction << " on " << c.angleMin << "+" << c.angleRange;
     }
-    const PolarGraphSettings s = Span(-90, 180);
+    const PolarGraphSettings s = PlottedSpan(-90, 180);
     EXPECT_EQ(AngleFromMouse(s, 50000, 50000), 0); // the centre itself
 }
 
 TEST(PolarCursor, TypedAnglesAreReadBeforeTheFirstBlankAndHeldInTheSpan)
 {
-    const PolarGraphSettings vertical = Span(-90, 180);
-    const PolarGraphSettings upper = Span(90, 90);
+    const PolarGraphSettings vertical = PlottedSpan(-90, 180);
+    const PolarGraphSettings upper = PlottedSpan(90, 90);
     struct Case
     {
         QString text;
@@ -85,8 +85,8 @@ TEST(PolarCursor, ReadOutsShowTheAngleAndTwoDecimalsInTheLocale)
 
 TEST(PolarCursor, ClampingTakesTheSpansEnds)
 {
-    const PolarGraphSettings full = Span(0, 360);
+    const PolarGraphSettings full = PlottedSpan(0, 360);
     EXPECT_EQ(ClampCursorAngle(full, 400), 360);
     EXPECT_EQ(ClampCursorAngle(full, -30), 0);
-    EXPECT_EQ(ClampCursorAngle(Span(-90, 180), -30), -30);
+    EXPECT_EQ(ClampCursorAngle(PlottedSpan(-90, 180), -30), -30);
 }
