@@ -20,8 +20,6 @@ void SetBackColour(QWidget* widget, GraphColour colour)
     widget->setAutoFillBackground(true);
 }
 
-void Place(QWidget* widget, const TwipsRect& r) { PlaceInTwips(widget, r.left, r.top, r.width, r.height); }
-
 void SetAutoSizeCaption(QLabel* label, const QString& caption)
 {
     label->setText(caption);
