@@ -20,7 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace GraficiDesign;
+using namespace frmGraficiDesign;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QLabel>
 
-namespace GraficiDesign {
+namespace frmGraficiDesign {
 
 void SetTextColour(QWidget* widget, GraphColour colour)
 {
@@ -34,4 +34,4 @@ QFont BoldCaptionFont()
     return font;
 }
 
-} // namespace GraficiDesign
+} // namespace frmGraficiDesign

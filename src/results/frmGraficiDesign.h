@@ -10,7 +10,7 @@ class QWidget;
 
 // What the results window's controls and its behaviour share: the language positions of its
 // texts, its colours and design places, and the small helpers that colour and caption its controls.
-namespace GraficiDesign {
+namespace frmGraficiDesign {
 
 // Language positions of the window's texts.
 enum : int {
@@ -65,4 +65,4 @@ void SetBackColour(QWidget* widget, GraphColour colour);
 void SetAutoSizeCaption(QLabel* label, const QString& caption);
 QFont BoldCaptionFont();
 
-} // namespace GraficiDesign
+} // namespace frmGraficiDesign

@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
-using namespace GraficiDesign;
+using namespace frmGraficiDesign;
 
 namespace {
 

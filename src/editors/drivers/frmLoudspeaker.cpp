@@ -34,7 +34,7 @@
 
 #include <cmath>
 
-using namespace LoudspeakerDesign;
+using namespace frmLoudspeakerDesign;
 
 namespace {
 // Language texts.

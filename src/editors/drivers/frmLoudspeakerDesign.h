@@ -10,7 +10,7 @@
 
 // The driver editor's design: the places of its controls in twips, its colours and the table of
 // its numeric fields, shared by the build of the controls and the window's behaviour.
-namespace LoudspeakerDesign {
+namespace frmLoudspeakerDesign {
 
 // Design sizes, twips.
 constexpr int kMargin = 120;
@@ -102,4 +102,4 @@ inline void SetColours(QWidget* widget, const QColor& back, const QColor& text)
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
-} // namespace LoudspeakerDesign
+} // namespace frmLoudspeakerDesign

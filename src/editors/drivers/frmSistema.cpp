@@ -28,7 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace SistemaDesign;
+using namespace frmSistemaDesign;
 
 namespace {
 constexpr int kLengthUnit = 299;

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace SistemaDesign;
+using namespace frmSistemaDesign;
 
 namespace {
 const QColor kOffsetBack(0xF6, 0xF2, 0xAE);
