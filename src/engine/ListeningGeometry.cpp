@@ -3,12 +3,12 @@
 #include "base/LanguageTexts.h"
 #include "engine/NumericHelpers.h"
 #include "engine/Progetto.h"
+#include "engine/SpeedOfSound.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr float kSpeedOfSound = 344.0f;
 constexpr int16_t kDefaultHeight = 110; // cm, for a height that is missing or not above the floor
 constexpr int kLengthUnitText = 299;
 

@@ -2,6 +2,7 @@
 
 #include "base/CheckedInteger.h"
 #include "base/RoundEven.h"
+#include "engine/SpeedOfSound.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,7 +10,6 @@
 namespace {
 
 // The program's own rounded constants: results are defined with them.
-constexpr float kSpeedOfSound = 344.0f;
 constexpr double kNepersToDecibels = 8.68588924407959;
 constexpr double kRatioFloor = 0.000001;
 constexpr float kLevelOfNothing = -10000000.0f;

@@ -11,8 +11,6 @@
 #include <utility>
 
 namespace {
-QString Value(const Variant& value) { return value.ToText().trimmed(); }
-
 QString Number(int n) { return QString::number(n); }
 
 // Language string n followed by " (", language string unit and "):".
@@ -60,10 +58,10 @@ void StampaAltoparlanti(ReportContext& report)
         page.SetXToLeftMargin();
         page.PrintLine(t.LanguageString(16) + QStringLiteral(" ") + Number(w + 1) + QStringLiteral(" - ")
                        + t.LanguageString(PositionAfter(140, driver.Parametro(ParTipo))).trimmed()
-                       + QStringLiteral(" - ") + Value(driver.Parametro(ParNome)));
+                       + QStringLiteral(" - ") + ValueText(driver.Parametro(ParNome)));
         page.SetBold(false);
         for (const auto& [label, parameter] : rows)
-            LabelRow(page, label, Value(driver.Parametro(parameter)));
+            LabelRow(page, label, ValueText(driver.Parametro(parameter)));
     }
 }
 
@@ -76,11 +74,11 @@ void StampaSistema(ReportContext& report)
     page.KeepTogether(4);
     SectionTitle(page, 1, t.LanguageString(69));
     page.EndLine();
-    LabelRow(page, t.LanguageString(37) + QStringLiteral(":"), Value(project.Generale(GenNumeroVie)));
+    LabelRow(page, t.LanguageString(37) + QStringLiteral(":"), ValueText(project.Generale(GenNumeroVie)));
 
     page.SetXToLeftMargin();
     page.Print(t.LanguageString(244) + QStringLiteral(":"));
-    page.StampaTesto(Value(project.Generale(GenNote)), page.X(), page.Y());
+    page.StampaTesto(ValueText(project.Generale(GenNote)), page.X(), page.Y());
 
     page.EndLine();
     const std::array<std::pair<QString, int>, 5> position{{
@@ -91,7 +89,7 @@ void StampaSistema(ReportContext& report)
         {WithLiteral(t, 148, " (°):"), SisAngoloOrizzontale},
     }};
     for (const auto& [label, item] : position)
-        LabelRow(page, label, Value(project.Sistema.Valore(item)));
+        LabelRow(page, label, ValueText(project.Sistema.Valore(item)));
 
     // The geometry of the ways: one column a way, below its number and its driver's name.
     page.EndLine();
@@ -105,7 +103,7 @@ void StampaSistema(ReportContext& report)
     page.EndLine();
     ColumnHeadings(
         page, titleY, [&](int w) { return t.LanguageString(16) + QStringLiteral(" ") + Number(w + 1); },
-        [&](int w) { return Value(project.Altoparlante(w).Parametro(ParNome)); });
+        [&](int w) { return ValueText(project.Altoparlante(w).Parametro(ParNome)); });
 
     const double valuesY = page.Y();
     const std::array<std::pair<QString, int>, GeometryRows> geometry{{
@@ -139,9 +137,9 @@ void StampaAmbiente(ReportContext& report)
     page.KeepTogether(8);
     SectionTitle(page, 2, t.LanguageString(70));
     page.EndLine();
-    LabelRow(page, WithUnit(t, 90, 296), Value(project.Sistema.Valore(SisVolumeAmbiente)));
-    LabelRow(page, WithLiteral(t, 91, ":"), Value(project.Sistema.Valore(SisAssorbimentoAmbiente)));
-    LabelRow(page, WithLiteral(t, 92, ":"), Value(project.Sistema.Valore(SisAssorbimentoPavimento)));
+    LabelRow(page, WithUnit(t, 90, 296), ValueText(project.Sistema.Valore(SisVolumeAmbiente)));
+    LabelRow(page, WithLiteral(t, 91, ":"), ValueText(project.Sistema.Valore(SisAssorbimentoAmbiente)));
+    LabelRow(page, WithLiteral(t, 92, ":"), ValueText(project.Sistema.Valore(SisAssorbimentoPavimento)));
     LabelRow(page, t.LanguageString(93),
              project.Sistema.Valore(SisRiflessionePavimento).ToBoolean() ? QStringLiteral(" Si")
                                                                          : QStringLiteral(" No"));

@@ -1,5 +1,6 @@
 #include "report/ReportLines.h"
 
+#include "base/Variant.h"
 #include "engine/Progetto.h"
 #include "report/ReportPage.h"
 
@@ -45,3 +46,5 @@ QString TwoDecimals(double value)
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', 2);
 }
+
+QString ValueText(const Variant& value) { return value.ToText().trimmed(); }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class ReportPage;
+class Variant;
 
 // The lines the report sections are made of.
 
@@ -21,5 +22,7 @@ void LabelRow(ReportPage& page, const QString& label, const QString& value);
 // first line and the second line below it. The print position ends below the second lines.
 void ColumnHeadings(ReportPage& page, double y, const std::function<QString(int)>& first,
                     const std::function<QString(int)>& second);
+// A stored value as the report prints it: its text, trimmed.
+QString ValueText(const Variant& value);
 // A number with exactly two decimals in the user's number format, without digit grouping.
 QString TwoDecimals(double value);

@@ -15,8 +15,6 @@
 namespace {
 constexpr int PrintedPositions = 5;
 
-QString Value(const Variant& value) { return value.ToText().trimmed(); }
-
 // While it lives, the window's schematic shows a ladder of five positions: the slot of Z5 and R7
 // become plain wires, and what stands at positions 6 and 7 is hidden, value boxes included, so
 // that no value stands beside a wire. Everything comes back as it was, however the printing ends.
@@ -55,12 +53,12 @@ private:
 
 void DesignBlock(ReportPage& page, const LanguageTexts& t, const Progetto& p)
 {
-    LabelRow(page, t.LanguageString(37) + QStringLiteral(":"), Value(p.Generale(GenNumeroVie)));
+    LabelRow(page, t.LanguageString(37) + QStringLiteral(":"), ValueText(p.Generale(GenNumeroVie)));
     const std::pair<QString, QString> optional[] = {
-        {t.LanguageString(164) + QStringLiteral(" (Hz):"), Value(p.Via(0).Parametro(ViaFtPA))},
-        {t.LanguageString(165) + QStringLiteral(" (Hz):"), Value(p.Via(2).Parametro(ViaFtPB))},
-        {t.LanguageString(22), Value(p.Via(0).Parametro(ViaAllineamento))},
-        {t.LanguageString(46) + QStringLiteral(" (dB):"), Value(p.Via(0).Parametro(ViaAmpiezzaPicco))},
+        {t.LanguageString(164) + QStringLiteral(" (Hz):"), ValueText(p.Via(0).Parametro(ViaFtPA))},
+        {t.LanguageString(165) + QStringLiteral(" (Hz):"), ValueText(p.Via(2).Parametro(ViaFtPB))},
+        {t.LanguageString(22), ValueText(p.Via(0).Parametro(ViaAllineamento))},
+        {t.LanguageString(46) + QStringLiteral(" (dB):"), ValueText(p.Via(0).Parametro(ViaAmpiezzaPicco))},
     };
     for (const auto& [label, value] : optional) {
         if (!value.isEmpty())

@@ -23,7 +23,7 @@ struct HelpRow
 };
 
 // Rows 1 to 11, in the order of the drivers table.
-constexpr std::array<HelpRow, 11> kRows{{
+constexpr std::array<HelpRow, 11> kHelpRows{{
     {1, 211, nullptr, {304, 0}},
     {12, 222, " (ohm)", {304, 0}},
     {22, 232, nullptr, {303, 306}},
@@ -63,9 +63,9 @@ void ShowHeading(QTextEdit* box) { box->verticalScrollBar()->setValue(box->verti
 
 QString DriverHelpText(const LanguageTexts& texts, int row)
 {
-    if (row < 1 || row > static_cast<int>(kRows.size()))
+    if (row < 1 || row > static_cast<int>(kHelpRows.size()))
         return QString();
-    const HelpRow& r = kRows[static_cast<std::size_t>(row - 1)];
+    const HelpRow& r = kHelpRows[static_cast<std::size_t>(row - 1)];
     QString text = texts.LanguageString(r.nameText);
     if (row == kDiameterRow)
         text += QStringLiteral(" (") + texts.LanguageString(kMillimetreText) + QStringLiteral(")");
@@ -111,8 +111,8 @@ void MostraDescrizioneRiga(QTextEdit* box, const LanguageTexts& texts, int16_t r
 
 void MostraDescrizioneParametro(QTextEdit* box, const LanguageTexts& texts, int16_t parameterIndex)
 {
-    for (std::size_t i = 0; i < kRows.size(); ++i)
-        if (kRows[i].parameter == parameterIndex) {
+    for (std::size_t i = 0; i < kHelpRows.size(); ++i)
+        if (kHelpRows[i].parameter == parameterIndex) {
             MostraDescrizioneRiga(box, texts, static_cast<int16_t>(i + 1));
             return;
         }

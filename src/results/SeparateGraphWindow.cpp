@@ -13,9 +13,7 @@
 #include <QEvent>
 #include <QLabel>
 
-namespace {
-const TwipsScale kTwips{};
-} // namespace
+namespace {} // namespace
 
 SeparateGraphWindow::SeparateGraphWindow(const ResultsWindowServices& services, int captionText, QWidget* parent)
     : QWidget(parent),

@@ -36,7 +36,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-using namespace GraficiDesign;
+using namespace frmGraficiDesign;
 
 namespace {
 

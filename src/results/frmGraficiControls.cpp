@@ -5,6 +5,7 @@
 #include "graphs/polar/PolarGraph.h"
 #include "results/ResultsPictures.h"
 #include "results/ScaleBadge.h"
+#include "results/TwipsRectPlacement.h"
 #include "results/frmGraficiDesign.h"
 #include "widgets/ImageControl.h"
 #include "widgets/QtColour.h"
@@ -19,7 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace GraficiDesign;
+using namespace frmGraficiDesign;
 
 namespace {
 

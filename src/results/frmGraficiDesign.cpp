@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QLabel>
 
-namespace GraficiDesign {
+namespace frmGraficiDesign {
 
 void SetTextColour(QWidget* widget, GraphColour colour)
 {
@@ -19,8 +19,6 @@ void SetBackColour(QWidget* widget, GraphColour colour)
     SetPaletteColour(widget, QPalette::Window, ToQColor(colour));
     widget->setAutoFillBackground(true);
 }
-
-void Place(QWidget* widget, const TwipsRect& r) { PlaceInTwips(widget, r.left, r.top, r.width, r.height); }
 
 void SetAutoSizeCaption(QLabel* label, const QString& caption)
 {
@@ -36,4 +34,4 @@ QFont BoldCaptionFont()
     return font;
 }
 
-} // namespace GraficiDesign
+} // namespace frmGraficiDesign

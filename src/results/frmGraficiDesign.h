@@ -9,10 +9,8 @@ class QString;
 class QWidget;
 
 // What the results window's controls and its behaviour share: the language positions of its
-// texts, its colours and design places, and the small helpers that place and colour its controls.
-namespace GraficiDesign {
-
-inline constexpr TwipsScale kTwips{};
+// texts, its colours and design places, and the small helpers that colour and caption its controls.
+namespace frmGraficiDesign {
 
 // Language positions of the window's texts.
 enum : int {
@@ -64,8 +62,7 @@ inline constexpr int kFrameReferenceHeight = 1290;
 
 void SetTextColour(QWidget* widget, GraphColour colour);
 void SetBackColour(QWidget* widget, GraphColour colour);
-void Place(QWidget* widget, const TwipsRect& r);
 void SetAutoSizeCaption(QLabel* label, const QString& caption);
 QFont BoldCaptionFont();
 
-} // namespace GraficiDesign
+} // namespace frmGraficiDesign

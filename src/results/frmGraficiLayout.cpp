@@ -7,6 +7,7 @@
 #include "graphs/polar/PolarGraph.h"
 #include "results/ResultsGeometry.h"
 #include "results/ScaleBadge.h"
+#include "results/TwipsRectPlacement.h"
 #include "results/frmGrafici.h"
 #include "results/frmGraficiDesign.h"
 #include "widgets/ImageControl.h"
@@ -18,7 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
-using namespace GraficiDesign;
+using namespace frmGraficiDesign;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 
-using namespace GraficiDesign;
+using namespace frmGraficiDesign;
 
 namespace {
 

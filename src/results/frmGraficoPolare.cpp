@@ -2,17 +2,15 @@
 
 #include "graphs/common/TwipsScale.h"
 #include "results/SeparateWindowGeometry.h"
+#include "results/TwipsRectPlacement.h"
 #include "widgets/WidgetTwips.h"
 
 namespace {
-const TwipsScale kTwips{};
 
 TwipsSize SizeInTwips(const QWidget* widget)
 {
     return {kTwips.RoundToTwipsX(widget->width()), kTwips.RoundToTwipsY(widget->height())};
 }
-
-void Place(QWidget* widget, const TwipsRect& r) { PlaceInTwips(widget, r.left, r.top, r.width, r.height); }
 } // namespace
 
 void frmGraficoPolare::HostGraph(QWidget* graph, QWidget* fraRiferimento, QWidget* fraMicrofono)

@@ -12,8 +12,6 @@
 
 namespace {
 
-const TwipsScale kTwips{};
-
 int ModifierBits(Qt::KeyboardModifiers modifiers)
 {
     return ((modifiers & Qt::ShiftModifier) ? 1 : 0) | ((modifiers & Qt::ControlModifier) ? 2 : 0)

@@ -21,7 +21,6 @@
 
 namespace {
 
-const TwipsScale kTwips{};
 constexpr int kGapTwips = 240;
 constexpr int kPlateWidthTwips = 3810;
 constexpr int kPlateHeightTwips = 300;

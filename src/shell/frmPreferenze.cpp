@@ -8,8 +8,10 @@
 #include "platform/ModalPresenter.h"
 #include "shell/StartupCollaborators.h"
 #include "widgets/CentreWindow.h"
+#include "widgets/DialogButtonTexts.h"
 #include "widgets/DialogLook.h"
 #include "widgets/ImageControl.h"
+#include "widgets/PanelColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
@@ -41,10 +43,6 @@ constexpr int kVolumeUnitText = 296;
 constexpr int kAbsorptionText = 91;
 constexpr int kFloorAbsorptionText = 92;
 constexpr int kOffAxisText = 258;
-constexpr int kOkText = 15;
-constexpr int kCancelText = 14;
-
-const QColor kPanelBack(0xF0, 0xF0, 0xF0);
 
 // The room values' valid ranges, bounds included.
 constexpr float kLeastVolume = 1.0f;

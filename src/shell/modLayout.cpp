@@ -26,8 +26,6 @@
 
 namespace {
 
-const TwipsScale kTwips{};
-
 // Language positions of the results window's tab and caption labels.
 enum : int {
     kCaptionSeparate = 43,

@@ -4,9 +4,7 @@
 
 #include <QWidget>
 
-namespace {
-const TwipsScale kTwips{};
-}
+namespace {}
 
 void PlaceInTwips(QWidget* widget, int left, int top, int width, int height)
 {

@@ -16,8 +16,6 @@
 
 namespace {
 
-const TwipsScale kTwips{};
-
 TEST(SeparateWindowGeometry, PictureBoxAndPolarBoxFollowTheInnerSize)
 {
     EXPECT_EQ(SeparateGraphBoxPlace(5000, 3000), (TwipsRect{120, 480, 4760, 2400}));

@@ -5,14 +5,13 @@
 #include "graphs/common/TwipsScale.h"
 #include "widgets/ImageControl.h"
 #include "widgets/LineControl.h"
+#include "widgets/PanelColour.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QLabel>
 
 namespace {
-const TwipsScale kTwips{};
-const QColor kPanelBack(0xF0, 0xF0, 0xF0);
 const QColor kResistorColour(0, 0, 170);
 const QColor kReactiveColour(221, 0, 0);
 const QString kPrintedTag = QStringLiteral("p");

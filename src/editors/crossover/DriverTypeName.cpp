@@ -6,7 +6,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kTypeTexts = 140;
 constexpr int kTypes = 3;
 } // namespace
 
@@ -15,5 +14,5 @@ QString DriverTypeName(const LanguageTexts& texts, const Variant& type)
     const double number = type.ToDouble();
     if (!(number >= 0 && number < kTypes) || number != std::floor(number))
         return QString();
-    return texts.LanguageString(kTypeTexts + static_cast<int>(number));
+    return texts.LanguageString(kDriverTypeTexts + static_cast<int>(number));
 }

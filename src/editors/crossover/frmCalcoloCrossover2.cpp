@@ -3,6 +3,7 @@
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
 #include "editors/crossover/CreaFinestreFiltro.h"
+#include "editors/crossover/DriverTypeName.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/ModificaAltoparlante.h"
 #include "editors/crossover/ViewMenu.h"
@@ -18,6 +19,7 @@
 #include "graphs/common/TwipsScale.h"
 #include "widgets/BalloonTip.h"
 #include "widgets/ImageControl.h"
+#include "widgets/PanelColour.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
@@ -38,8 +40,6 @@
 
 namespace {
 
-const TwipsScale kTwips{};
-const QColor kPanelBack(0xF0, 0xF0, 0xF0);
 const QColor kGreyedLabel(0xAA, 0xAA, 0xAA);
 const QColor kConnector(0xCC, 0x00, 0x00);
 
@@ -53,7 +53,6 @@ constexpr int kAllPassText = 19;
 constexpr int kConstantPowerText = 20;
 constexpr int kCompromiseText = 21;
 constexpr double kDefaultPeak = 1.3; // dB, the compromise's peak until the user gives one
-constexpr int kTypeTexts = 140;      // 140 woofer, 141 midrange, 142 tweeter
 constexpr int kBalloonTitleText = 300;
 constexpr int kBalloonText = 307;
 constexpr int kBalloonIcon = 16;
@@ -314,7 +313,7 @@ QString frmCalcoloCrossover2::DriverCaption(int16_t way) const
     const LanguageTexts& t = m_s.engine.Lingua;
     const Variant& type = m_s.engine.State.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo);
     return t.LanguageString(16) + QStringLiteral(" %1 - ").arg(way + 1)
-        + t.LanguageString(kTypeTexts + WholeNumber(type));
+        + t.LanguageString(kDriverTypeTexts + WholeNumber(type));
 }
 
 void frmCalcoloCrossover2::MostraAltoparlante(int16_t way)

@@ -21,8 +21,6 @@
 
 namespace {
 
-const TwipsScale kTwips{};
-
 // Value-box text colours by cell array: resistors dark blue, main elements red, parallel
 // elements green, branch-top elements orange.
 QColor BoxColour(SlotCells cells)

@@ -1,6 +1,7 @@
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
 #include "base/PositionAfter.h"
+#include "editors/crossover/DriverTypeName.h"
 #include "editors/crossover/FilterPictures.h"
 #include "editors/crossover/FilterWindowColours.h"
 #include "editors/crossover/LadderCellText.h"
@@ -19,11 +20,9 @@
 
 namespace {
 
-constexpr int kTypeTexts = 140;      // driver type names: 140 woofer, 141 midrange, 142 tweeter
 constexpr int kFilterKindTexts = 81; // 81 low-pass, 82 band-pass, 83 high-pass
 constexpr int kBandPassText = 82;
 constexpr int kFilterText = 248;
-const TwipsScale kTwips{};
 
 } // namespace
 
@@ -53,7 +52,7 @@ void frmFiltro::InizializzaCaptions()
     imgOk->setToolTip(t.LanguageString(201));
     chkWayEnabled->setToolTip(t.LanguageString(245));
     imgPolarità->setToolTip(t.LanguageString(66) + QStringLiteral(" ") + t.LanguageString(16).toLower()
-                            + QStringLiteral("/") + t.LanguageString(kTypeTexts).toLower());
+                            + QStringLiteral("/") + t.LanguageString(kDriverTypeTexts).toLower());
     mnuFiltroAbilita->setText(t.LanguageString(245));
     mnuFiltroAggiorna->setText(t.LanguageString(201));
 }
@@ -176,7 +175,7 @@ void frmFiltro::CaricaSchema()
 
     PosizionaAltoparlante(static_cast<int16_t>(w));
     const float re = driver.Parametro(ParRe).ToSingle();
-    lblTipo->setText(re > 0 ? m_s.texts.LanguageString(PositionAfter(kTypeTexts, driver.Parametro(ParTipo)))
+    lblTipo->setText(re > 0 ? m_s.texts.LanguageString(PositionAfter(kDriverTypeTexts, driver.Parametro(ParTipo)))
                             : QStringLiteral("Re = 0!"));
     lblNome->setText(driver.Parametro(ParNome).ToText());
     Line1->raise();

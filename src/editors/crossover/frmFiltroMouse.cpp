@@ -12,11 +12,7 @@
 // The mouse over the filter window: the image buttons' pressed look and clicks, the caption drag,
 // and the slots, value boxes and background of the schematic.
 
-namespace {
-
-const TwipsScale kTwips{};
-
-} // namespace
+namespace {} // namespace
 
 // ---- Image buttons -------------------------------------------------------------------------
 

@@ -11,6 +11,8 @@
 #include "engine/CompensationNetworks.h"
 #include "engine/NumericHelpers.h"
 #include "graphs/common/TwipsScale.h"
+#include "widgets/DialogButtonTexts.h"
+#include "widgets/PanelColour.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
@@ -24,8 +26,6 @@
 #include <QPushButton>
 
 namespace {
-const TwipsScale kTwips{};
-const QColor kPanelBack(0xF0, 0xF0, 0xF0);
 
 constexpr int kPanelTop = 120;
 constexpr int kPanelWidth = 1840;
@@ -51,7 +51,6 @@ const ValueRow kRows[] = {
 };
 
 constexpr int kTitleText = 39;
-constexpr int kOkText = 15;
 constexpr int kEnabledText = 116;
 } // namespace
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-const TwipsScale kTwips{};
 const QColor kBack(0xF0, 0xF0, 0xF0);
 const QColor kCabinet(0xF6, 0xF2, 0xAE);
 const QColor kDirect(0xFF, 0x00, 0x00);

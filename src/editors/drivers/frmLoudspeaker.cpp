@@ -19,6 +19,7 @@
 #include "files/WindowPlacementFile.h"
 #include "graphs/bode/BodeGraph.h"
 #include "widgets/CentreWindow.h"
+#include "widgets/DialogButtonTexts.h"
 #include "widgets/ImageControl.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
@@ -33,13 +34,11 @@
 
 #include <cmath>
 
-using namespace LoudspeakerDesign;
+using namespace frmLoudspeakerDesign;
 
 namespace {
 // Language texts.
 constexpr int kComputeText = 8;
-constexpr int kCancelText = 14;
-constexpr int kOkText = 15;
 constexpr int kDriverText = 16;
 constexpr int kNameText = 17;
 constexpr int kTypeText = 22;

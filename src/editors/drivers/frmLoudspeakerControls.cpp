@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
-using namespace LoudspeakerDesign;
+using namespace frmLoudspeakerDesign;
 
 namespace {
 QPixmap StepPicture(bool plus)

@@ -2,6 +2,7 @@
 #include "engine/Progetto.h"
 #include "graphs/common/GraphColour.h"
 #include "graphs/common/TwipsScale.h"
+#include "widgets/PanelColour.h"
 
 #include <QColor>
 #include <QPalette>
@@ -9,8 +10,7 @@
 
 // The driver editor's design: the places of its controls in twips, its colours and the table of
 // its numeric fields, shared by the build of the controls and the window's behaviour.
-namespace LoudspeakerDesign {
-const TwipsScale kTwips{};
+namespace frmLoudspeakerDesign {
 
 // Design sizes, twips.
 constexpr int kMargin = 120;
@@ -52,7 +52,6 @@ constexpr int kWideField = 1055;
 constexpr int kLabelWidth = 980;
 constexpr int kImpedanceHeadingTop = 2940;
 
-const QColor kPanelBack(0xF0, 0xF0, 0xF0);
 constexpr GraphColour kGraphBack = 0xF0F0F0;
 constexpr GraphColour kBlue = 0xDD0000;
 constexpr GraphColour kRed = 0xCC;
@@ -103,4 +102,4 @@ inline void SetColours(QWidget* widget, const QColor& back, const QColor& text)
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
-} // namespace LoudspeakerDesign
+} // namespace frmLoudspeakerDesign

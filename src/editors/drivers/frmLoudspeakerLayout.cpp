@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-using namespace LoudspeakerDesign;
+using namespace frmLoudspeakerDesign;
 
 // The driver editor's placement as the window and its graph panel change size.
 

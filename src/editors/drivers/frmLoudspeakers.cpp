@@ -15,7 +15,9 @@
 #include "engine/Recompute.h"
 #include "graphs/common/TwipsScale.h"
 #include "results/MostraDescrizioneRiga.h"
+#include "widgets/DialogButtonTexts.h"
 #include "widgets/ImageControl.h"
+#include "widgets/PanelColour.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
@@ -32,8 +34,6 @@
 #include <QTextBrowser>
 
 namespace {
-const TwipsScale kTwips{};
-const QColor kPanelBack(0xF0, 0xF0, 0xF0);
 const QColor kFixedBack(0xE0, 0xE0, 0xE0);
 
 constexpr int kDialogWidth = 8070;
@@ -50,8 +50,6 @@ constexpr int kNameRow = 1;
 constexpr int kNameText = 17;
 constexpr int kTitleText = 96;
 constexpr int kCaptionText = 34;
-constexpr int kOkText = 15;
-constexpr int kCancelText = 14;
 
 // The text a stored parameter shows in its cell.
 QString ShownText(const Variant& value, int row)

@@ -3,6 +3,7 @@
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
 #include "base/PositionAfter.h"
+#include "editors/crossover/DriverTypeName.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/WayColour.h"
 #include "editors/crossover/frmFiltro.h"
@@ -27,12 +28,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace SistemaDesign;
+using namespace frmSistemaDesign;
 
 namespace {
 constexpr int kLengthUnit = 299;
 constexpr int kVolumeUnit = 296;
-constexpr int kTypeTexts = 140;
 constexpr int kTallestDriverPicture = 690; // twips
 
 // The driver type labels end left of the depth offset's "+" mark, which they would cover.
@@ -240,7 +240,7 @@ void frmSistema::CaricaDatiSistema()
             lblDistanza_mic[w]->setEnabled(active);
             lblAngolo_Verticale_mic[w]->setEnabled(active);
         }
-        lblTipo[w]->setText(t.LanguageString(PositionAfter(kTypeTexts, driver.Parametro(ParTipo))));
+        lblTipo[w]->setText(t.LanguageString(PositionAfter(kDriverTypeTexts, driver.Parametro(ParTipo))));
         // On a chip of the way's colour, so that a pale colour stays readable on the pale cabinet.
         const QColor colour = WayColour(w);
         lblTipo[w]->setAutoFillBackground(true);

@@ -3,6 +3,7 @@
 #include "editors/drivers/GeometrySideView.h"
 #include "editors/drivers/frmSistemaDesign.h"
 #include "widgets/ImageControl.h"
+#include "widgets/PanelColour.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"
@@ -12,20 +13,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace SistemaDesign;
+using namespace frmSistemaDesign;
 
 namespace {
-const QColor kPanelBack(0xF0, 0xF0, 0xF0);
 const QColor kOffsetBack(0xF6, 0xF2, 0xAE);
 const QColor kLengthColour(0x00, 0x00, 0xDD);
 const QColor kTweeterDelayColour(0x00, 0x66, 0x00);
 const QColor kDelayColour(0xDD, 0x00, 0xDD);
 const QColor kPositionColour(0xFF, 0x00, 0x00);
 
-constexpr int kDialogWidth = 12240;
+constexpr int kSystemDialogWidth = 12240;
 constexpr int kPanelsTop = 5760;
 constexpr int kPanelHeight = 870; // the caption strip and one row
-constexpr int kButtonHeight = 360;
+constexpr int kSystemButtonHeight = 360;
 
 // Places of the derived labels by way.
 constexpr std::array<QPoint, 3> kDistancePlace{QPoint(0, 0), QPoint(6405, 1600), QPoint(6405, 2400)};
@@ -145,14 +145,14 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
     buttons.setPointSizeF(9.75);
     cmdCancel = new QPushButton(form);
     cmdOk = new QPushButton(form);
-    PlaceInTwips(cmdCancel, 10920, height - kButtonHeight - 120, 1200, kButtonHeight);
-    PlaceInTwips(cmdOk, 10920, height - 2 * kButtonHeight - 240, 1200, kButtonHeight);
+    PlaceInTwips(cmdCancel, 10920, height - kSystemButtonHeight - 120, 1200, kSystemButtonHeight);
+    PlaceInTwips(cmdOk, 10920, height - 2 * kSystemButtonHeight - 240, 1200, kSystemButtonHeight);
     for (QPushButton* button : {cmdOk, cmdCancel}) {
         button->setFont(buttons);
         button->setAutoDefault(false);
     }
     cmdOk->setDefault(true);
-    form->setFixedSize(kTwips.RoundToPixelsX(kDialogWidth), kTwips.RoundToPixelsY(height));
+    form->setFixedSize(kTwips.RoundToPixelsX(kSystemDialogWidth), kTwips.RoundToPixelsY(height));
 }
 
 // The room and the floor panels, each cut to its caption strip and first row.

@@ -5,9 +5,8 @@
 
 // Design places of the listening-geometry dialog, in twips, that both the build of its controls and
 // the captions of the window place by.
-namespace SistemaDesign {
-const TwipsScale kTwips{};
+namespace frmSistemaDesign {
 // The tweeter height box and its caption end left of the tweeter's picture.
 constexpr int kTweeterHeightRight = 3145;
 constexpr std::array<int, 3> kOffsetRow{0, 2340, 3693};
-} // namespace SistemaDesign
+} // namespace frmSistemaDesign

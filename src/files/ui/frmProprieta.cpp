@@ -7,6 +7,7 @@
 #include "files/ui/RichWordOver.h"
 #include "platform/DocumentOpener.h"
 #include "widgets/CentreWindow.h"
+#include "widgets/DialogButtonTexts.h"
 #include "widgets/DialogLook.h"
 #include "widgets/FindHyperlink.h"
 #include "widgets/ImageControl.h"
@@ -29,8 +30,6 @@ constexpr int kTitleText = 17;
 constexpr int kAuthorText = 168;
 constexpr int kDateText = 217;
 constexpr int kNotesText = 244;
-constexpr int kOkText = 15;
-constexpr int kCancelText = 14;
 
 constexpr int kRowHeight = 285;
 constexpr int kRowPitch = 360;

@@ -7,6 +7,7 @@
 #include "files/ui/ProjectFlowServices.h"
 #include "platform/ModalPresenter.h"
 #include "widgets/CentreWindow.h"
+#include "widgets/DialogButtonTexts.h"
 #include "widgets/DialogLook.h"
 #include "widgets/ImageControl.h"
 #include "widgets/SharedPictures.h"
@@ -25,9 +26,7 @@
 
 namespace {
 
-constexpr int kCaptionText = 123;
-constexpr int kOkText = 15;
-constexpr int kCancelText = 14;
+constexpr int kSectionsCaptionText = 123;
 constexpr int kWholeFileText = 143;
 constexpr int kClearHistoryText = 261;
 constexpr int kSystemText = 69;
@@ -187,7 +186,7 @@ void frmSceltaSezioni::BuildControls()
 void frmSceltaSezioni::SetTexts()
 {
     const LanguageTexts& t = m_s.texts;
-    setWindowTitle(t.LanguageString(kCaptionText));
+    setWindowTitle(t.LanguageString(kSectionsCaptionText));
     cmdOk->setText(t.LanguageString(kOkText));
     cmdCancel->setText(t.LanguageString(kCancelText));
     lblSistemaCompleto->setText(t.LanguageString(kWholeFileText));

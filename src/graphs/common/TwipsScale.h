@@ -23,3 +23,7 @@ struct TwipsScale
     int RoundToTwipsX(double pixels) const { return RoundEven(ToTwipsX(pixels)); }
     int RoundToTwipsY(double pixels) const { return RoundEven(ToTwipsY(pixels)); }
 };
+
+// The scale the windows' tables of positions and sizes are written in: 15 twips to the pixel, as
+// on a screen of 96 dots per inch.
+inline constexpr TwipsScale kTwips{};
