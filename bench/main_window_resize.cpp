@@ -55,7 +55,7 @@ void MainWindowResizeUntilLaidOutAndRepainted(benchmark::State& run)
     engine.AttachFilterWindows(windows);
     for (int w = 0; w < 3; ++w)
         windows.Create(w);
-    layout.Attach({&main, area, &windows, &results, [] { return TwipsSize{1920 * 15, 1080 * 15}; }});
+    layout.Attach({&main, area, &windows, &results, [] { return TwipsSize{1920 * 15, 1080 * 15}; }, {}});
     main.resize(1200, 800);
     main.show();
     QCoreApplication::processEvents();

@@ -56,7 +56,7 @@ protected:
         results.FinestraRisultati();
         for (int w = 0; w < WayCount; ++w)
             filters.Create(w);
-        layout.Attach({&main, area, &filters, &results, [this] { return screen; }});
+        layout.Attach({&main, area, &filters, &results, [this] { return screen; }, {}});
         main.resize(1024, 700);
         main.show();
         (void)QTest::qWaitForWindowExposed(&main);

@@ -183,8 +183,9 @@ TEST(LoudspeakerInputAids, TabWalksTheFieldsInTheirOrderSelectingEachOne)
     for (std::size_t k = 1; k < order.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), order[k]) << "step " << k;
-        if (auto* field = qobject_cast<QLineEdit*>(order[k]))
+        if (auto* field = qobject_cast<QLineEdit*>(order[k])) {
             EXPECT_EQ(field->selectedText(), field->text()) << "step " << k;
+        }
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), e.Field(ParLe));
