@@ -72,6 +72,24 @@ void LayOutPlot(BodeCurveStore& store, const TextMeasure& measure, std::int32_t 
     store.SetPlotRectangle(x1, x2, y1, y2);
 }
 
+// What a redraw and a print both compose from the store as prepared: the title, the grid, the
+// scales along a surface `width` twips wide, and the shown curves.
+BodePicture ComposeAxesAndCurves(const BodeCurveStore& store, const PreparedRedraw& prepared,
+                                 const TextMeasure& measure, double width, bool printing, const TraceGeometry& geometry,
+                                 float widthFactor)
+{
+    BodePicture picture;
+    picture.Labels = BodeAxes::BuildTitleLabel(store, measure, width, printing);
+    picture.GridLines = BodeAxes::BuildGridLines(store, prepared.GridScale);
+    BodeAxes::BuildScales(store, measure, width, printing, picture.Labels);
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
+        const BodeCurve& curve = store.Curve(c);
+        if (curve.Enabled && curve.Visible)
+            picture.Curves.push_back(Stroke(curve, geometry, widthFactor));
+    }
+    return picture;
+}
+
 // Fits the scales to the plot as it now lies; what the picture keeps of the store as found is
 // taken before that, or before the capture that may follow.
 PreparedRedraw FitScalesAsFound(BodeCurveStore& store)
@@ -125,20 +143,11 @@ PreparedRedraw PrepareRedraw(BodeCurveStore& store, const TextMeasure& measure, 
 BodePicture ComposeRedraw(const BodeCurveStore& store, const PreparedRedraw& prepared, const TextMeasure& measure,
                           std::int32_t width, std::int32_t height, HistoryTraces traces)
 {
-    BodePicture picture;
-    picture.Labels = BodeAxes::BuildTitleLabel(store, measure, width, false);
-    picture.GridLines = BodeAxes::BuildGridLines(store, prepared.GridScale);
-    BodeAxes::BuildScales(store, measure, width, false, picture.Labels);
-
-    CopyFrame(picture, store.Settings(), width, height);
     const TraceGeometry geometry = GeometryOf(store);
+    BodePicture picture = ComposeAxesAndCurves(store, prepared, measure, width, false, geometry, 1);
+    CopyFrame(picture, store.Settings(), width, height);
     if (traces == HistoryTraces::InPicture)
         picture.History = TraceHistory(store, prepared, 0, geometry);
-    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
-        const BodeCurve& curve = store.Curve(c);
-        if (curve.Enabled && curve.Visible)
-            picture.Curves.push_back(Stroke(curve, geometry));
-    }
     return picture;
 }
 
@@ -235,18 +244,10 @@ PreparedRedraw PreparePrint(BodeCurveStore& store, const BodePrintFrame& frame)
 BodePicture ComposePrint(const BodeCurveStore& store, const PreparedRedraw& prepared, const TextMeasure& measure,
                          const BodePrintFrame& frame)
 {
-    BodePicture picture;
-    picture.Labels = BodeAxes::BuildTitleLabel(store, measure, frame.PrintableWidth, true);
-    picture.GridLines = BodeAxes::BuildGridLines(store, prepared.GridScale);
-    BodeAxes::BuildScales(store, measure, frame.PrintableWidth, true, picture.Labels);
-    CopyFrame(picture, store.Settings(), RoundEven(frame.PrintableWidth), frame.GraphY2);
-
     const TraceGeometry geometry = GeometryOf(store);
+    BodePicture picture = ComposeAxesAndCurves(store, prepared, measure, frame.PrintableWidth, true, geometry,
+                                               frame.LineWidthFactor);
+    CopyFrame(picture, store.Settings(), RoundEven(frame.PrintableWidth), frame.GraphY2);
     picture.History = TraceHistory(store, prepared, 0, geometry, frame.LineWidthFactor);
-    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
-        const BodeCurve& curve = store.Curve(c);
-        if (curve.Enabled && curve.Visible)
-            picture.Curves.push_back(Stroke(curve, geometry, frame.LineWidthFactor));
-    }
     return picture;
 }
