@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/PositionAfter.h"
+#include "editors/crossover/DriverTypeName.h"
 #include "engine/AppState.h"
 #include "report/ReportLines.h"
 #include "report/ReportPage.h"
@@ -57,7 +58,7 @@ void StampaAltoparlanti(ReportContext& report)
         page.SetBold(true);
         page.SetXToLeftMargin();
         page.PrintLine(t.LanguageString(16) + QStringLiteral(" ") + Number(w + 1) + QStringLiteral(" - ")
-                       + t.LanguageString(PositionAfter(140, driver.Parametro(ParTipo))).trimmed()
+                       + t.LanguageString(PositionAfter(kDriverTypeTexts, driver.Parametro(ParTipo))).trimmed()
                        + QStringLiteral(" - ") + ValueText(driver.Parametro(ParNome)));
         page.SetBold(false);
         for (const auto& [label, parameter] : rows)

@@ -5,7 +5,9 @@
 #include "files/PointerControl.h"
 #include "platform/PrinterCount.h"
 #include "report/PrinterSurface.h"
+#include "widgets/DialogButtonTexts.h"
 #include "widgets/ImageControl.h"
+#include "widgets/PanelColour.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"
 
@@ -16,7 +18,6 @@
 #include <QRadioButton>
 
 namespace {
-const QColor PanelColour(0xF0, 0xF0, 0xF0);
 constexpr int CaptionHeight = 345;
 constexpr int ButtonLeft = 4725;
 constexpr int ButtonWidth = 1210;
@@ -59,7 +60,7 @@ QWidget* frmStampa::Panel(int left, int top, int width, int height, ImageControl
 {
     auto* panel = new QWidget(this);
     panel->setAutoFillBackground(true);
-    SetPaletteColour(panel, QPalette::Window, PanelColour);
+    SetPaletteColour(panel, QPalette::Window, kPanelBack);
     SetPaletteColour(panel, QPalette::WindowText, Qt::black);
     PlaceInTwips(panel, left, top, width, height);
     caption = new ImageControl(panel);
@@ -131,7 +132,7 @@ void frmStampa::BuildControls()
     lblNoPrinter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblNoPrinter->setMargin(4);
     lblNoPrinter->setAutoFillBackground(true);
-    SetPaletteColour(lblNoPrinter, QPalette::Window, PanelColour);
+    SetPaletteColour(lblNoPrinter, QPalette::Window, kPanelBack);
     SetPaletteColour(lblNoPrinter, QPalette::WindowText, SharedPictures::AccentColour());
     PlaceInTwips(lblNoPrinter, ButtonLeft, top, ButtonWidth, DesignHeight - top - 120);
 
@@ -162,8 +163,8 @@ void frmStampa::InizializzaCaptions()
     ChkTitolo->setText(t.LanguageString(207));
     chkScala->setText(t.LanguageString(209));
     chkBordo->setText(t.LanguageString(206));
-    cmdOk->setText(t.LanguageString(15));
-    cmdCancel->setText(t.LanguageString(14));
+    cmdOk->setText(t.LanguageString(kOkText));
+    cmdCancel->setText(t.LanguageString(kCancelText));
     cmdOpzioni->setText(t.LanguageString(167));
     lblNoPrinter->setText(t.LanguageString(kNoPrinterText));
 }

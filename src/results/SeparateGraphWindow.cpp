@@ -6,14 +6,13 @@
 #include "graphs/common/TwipsScale.h"
 #include "results/SeparateWindowGeometry.h"
 #include "widgets/ImageControl.h"
+#include "widgets/PanelColour.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-
-namespace {} // namespace
 
 SeparateGraphWindow::SeparateGraphWindow(const ResultsWindowServices& services, int captionText, QWidget* parent)
     : QWidget(parent),
@@ -23,7 +22,7 @@ SeparateGraphWindow::SeparateGraphWindow(const ResultsWindowServices& services, 
                     [this] { return m_s.state.Environment(EnvLayout).ToInteger() == ModoFinestreSeparate; })
 {
     setAutoFillBackground(true);
-    SetPaletteColour(this, QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    SetPaletteColour(this, QPalette::Window, kPanelBack);
     setWindowIcon(QApplication::windowIcon());
 
     imgCaption = new ImageControl(this);

@@ -6,7 +6,6 @@
 #include "widgets/WidgetTwips.h"
 
 namespace {
-
 TwipsSize SizeInTwips(const QWidget* widget)
 {
     return {kTwips.RoundToTwipsX(widget->width()), kTwips.RoundToTwipsY(widget->height())};

@@ -8,6 +8,5 @@ class Variant;
 // 142 tweeter.
 constexpr int kDriverTypeTexts = 140;
 
-// The name of a driver type (language text 140 woofer, 141 midrange, 142 tweeter) for the type
-// value of a driver record; "" for a value that names no type.
+// The name of a driver type for the type value of a driver record; "" for a value that names no type.
 QString DriverTypeName(const LanguageTexts& texts, const Variant& type);

@@ -18,6 +18,7 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
 #include "widgets/BalloonTip.h"
+#include "widgets/DialogButtonTexts.h"
 #include "widgets/ImageControl.h"
 #include "widgets/PanelColour.h"
 #include "widgets/QtColour.h"
@@ -271,8 +272,8 @@ void frmCalcoloCrossover2::ImpostaCaptions()
     for (QLabel* label : lblFt)
         label->setText(t.LanguageString(36) + QStringLiteral(" (Hz):"));
     lblAggiornaGrafici->setText(t.LanguageString(261));
-    cmdOk->setText(t.LanguageString(15));
-    cmdCancel->setText(t.LanguageString(14));
+    cmdOk->setText(t.LanguageString(kOkText));
+    cmdCancel->setText(t.LanguageString(kCancelText));
     for (int w = 0; w < WayCount; ++w) {
         imgSpeaker1.at(w)->setToolTip(t.LanguageString(87));
         imgSpeakerButton.at(w)->setToolTip(t.LanguageString(87));

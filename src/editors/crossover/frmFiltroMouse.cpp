@@ -12,8 +12,6 @@
 // The mouse over the filter window: the image buttons' pressed look and clicks, the caption drag,
 // and the slots, value boxes and background of the schematic.
 
-namespace {} // namespace
-
 // ---- Image buttons -------------------------------------------------------------------------
 
 void frmFiltro::MoveDriverPicture(int pixels)

@@ -1,6 +1,7 @@
 #include "editors/drivers/GeometrySideView.h"
 
 #include "graphs/common/TwipsScale.h"
+#include "widgets/PanelColour.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QPainter>
@@ -8,7 +9,6 @@
 
 namespace {
 
-const QColor kBack(0xF0, 0xF0, 0xF0);
 const QColor kCabinet(0xF6, 0xF2, 0xAE);
 const QColor kDirect(0xFF, 0x00, 0x00);
 const QColor kReflected(0x00, 0x00, 0xFF);
@@ -25,7 +25,7 @@ constexpr int kStripHeight = 225;
 GeometrySideView::GeometrySideView(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
-    SetPaletteColour(this, QPalette::Window, kBack);
+    SetPaletteColour(this, QPalette::Window, kPanelBack);
     setFixedSize(kTwips.RoundToPixelsX(Width), kTwips.RoundToPixelsY(Height));
 
     const int front = CabinetLeft + CabinetWidth - 30; // the cabinet front, where the paths start

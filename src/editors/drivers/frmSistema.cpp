@@ -17,6 +17,7 @@
 #include "engine/Recompute.h"
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
+#include "widgets/DialogButtonTexts.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
@@ -118,8 +119,8 @@ void frmSistema::ImpostaCaptionsSistema()
         lblOffset_tw[w]->setText(t.LanguageString(89) + length);
         PlaceRightAligned(lblOffset_tw[w], 2520, kOffsetRow[w] + 45);
     }
-    cmdOk->setText(t.LanguageString(15));
-    cmdCancel->setText(t.LanguageString(14));
+    cmdOk->setText(t.LanguageString(kOkText));
+    cmdCancel->setText(t.LanguageString(kCancelText));
 }
 
 void frmSistema::ConnectControls()

@@ -11,6 +11,7 @@
 #include "widgets/DialogLook.h"
 #include "widgets/FindHyperlink.h"
 #include "widgets/ImageControl.h"
+#include "widgets/PanelColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
@@ -74,7 +75,7 @@ void frmProprietà::BuildControls()
 
     picProprietà = new QWidget(this);
     picProprietà->setAutoFillBackground(true);
-    SetPaletteColour(picProprietà, QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    SetPaletteColour(picProprietà, QPalette::Window, kPanelBack);
     PlaceInTwips(picProprietà, 120, 510, 7965, 2700);
 
     auto row = [&](int index, QLabel*& label, int width) {
