@@ -101,7 +101,8 @@ QString FileDialog(FileServices& s, FileChooser& chooser, const QString& initial
         return QString();
     }
     fileName = chosen;
-    if (save && FileExists(chosen, false)) {
+    // Any file already there is asked about, a hidden one too: the save would write over it.
+    if (save && QFileInfo(WithForwardSlashes(chosen)).isFile()) {
         const QString question = chosen + u'\n' + s.language.LanguageString(kExistingFile) + u'\n'
             + s.language.LanguageString(kReplace);
         if (s.messages.Show(question, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::YesNo)

@@ -5,6 +5,7 @@
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/NumericHelpers.h"
+#include "engine/TypedValueLimits.h"
 #include "platform/ModalPresenter.h"
 #include "shell/StartupCollaborators.h"
 #include "widgets/CentreWindow.h"
@@ -15,6 +16,7 @@
 #include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/TextFit.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QCheckBox>
@@ -22,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 namespace {
 
@@ -130,6 +134,10 @@ void frmPreferenze::BuildControls()
         SelectAllOnFocus::Install(box);
         connect(box, &QLineEdit::textChanged, box, [box] { EvidenziaCampo(box, false); });
     }
+    // The angle box is marked only when it holds no angle at all, and loses the mark once edited.
+    connect(txtAngoloFuoriAsse, &QLineEdit::textChanged, txtAngoloFuoriAsse,
+            [box = txtAngoloFuoriAsse] { EvidenziaCampo(box, false); });
+    SetWidestText(*txtVolumeAmbiente, QStringLiteral("100000.0"));
 
     picOpzioniAvanzate = Panel(120, 2040, 7575, 1215, lblOpzioniAvanzate);
     picOpzioniAvanzate->setEnabled(false);
@@ -218,13 +226,16 @@ void frmPreferenze::ValidaPreferenze()
     const float volume = TextToNumber(txtVolumeAmbiente->text());
     const float absorption = TextToNumber(txtAssorbimentoAmbiente->text());
     const float floor = TextToNumber(txtAssorbimentoPavimento->text());
+    const float angle = TextToNumber(txtAngoloFuoriAsse->text());
     QLineEdit* failing = nullptr;
-    if (volume < kLeastVolume)
+    if (volume < kLeastVolume || volume > TypedValueLimits::kLargestRoomVolume)
         failing = txtVolumeAmbiente;
     else if (absorption < kLeastAbsorption || absorption > kMostAbsorption)
         failing = txtAssorbimentoAmbiente;
     else if (floor < kLeastFloorAbsorption || floor > kMostFloorAbsorption)
         failing = txtAssorbimentoPavimento;
+    else if (!(std::fabs(angle) <= TypedValueLimits::kWholeTurn))
+        failing = txtAngoloFuoriAsse;
     if (failing) {
         EvidenziaCampo(failing, true);
         state.DialogCancelled = true;

@@ -170,6 +170,13 @@ TEST(FileDialog, TitlesCancelAndTheOverwriteQuestion)
     chooser.answer = dir.filePath("New.qmt");
     EXPECT_EQ(FileDialog(f.services, chooser, dir.path(), name, 1, "QMT|*.qmt", "qmt"), chooser.answer);
     EXPECT_EQ(f.messages.messages.size(), 2); // no question for a new file
+
+    // A hidden file is written over only after the question as well.
+    chooser.answer = dir.filePath(".Hidden.qmt");
+    ASSERT_TRUE(WriteFileBytes(chooser.answer, "h"));
+    f.messages.answer = MessageBoxService::Answer::No;
+    EXPECT_EQ(FileDialog(f.services, chooser, dir.path(), name, 1, "QMT|*.qmt", "qmt"), QString());
+    EXPECT_EQ(f.messages.messages.size(), 3);
 }
 
 TEST(CopyFolderFiles, CopiesVisibleFilesAndReplaces)

@@ -192,26 +192,35 @@ TEST_F(PreferencesDialog, RefusesRoomValuesOutOfRangeMarkingTheFirstFailingBox)
         const char* volume;
         const char* absorption;
         const char* floor;
-        int marked; // 0 none, 1 volume, 2 absorption, 3 floor
+        int marked; // 0 none, 1 volume, 2 absorption, 3 floor, 4 off-axis angle
+        const char* angle = "30";
     };
     const Case cases[] = {
-        {"0.5", "0.5", "0.3", 1}, {"1", "0.5", "0.3", 0},   {"abc", "0.5", "0.3", 1}, {"", "0.5", "0.3", 1},
-        {"50", "0.8", "0.4", 0},  {"50", "0.1", "0.1", 0},  {"50", "0.81", "0.3", 2}, {"50", "0.09", "0.3", 2},
-        {"50", "0.5", "0.41", 3}, {"50", "0.5", "0.09", 3}, {"50", "x", "0.3", 2},    {"0", "0", "0", 1},
-        {"50", "0.09", "0.5", 2},
+        {"0.5", "0.5", "0.3", 1},        {"1", "0.5", "0.3", 0},
+        {"abc", "0.5", "0.3", 1},        {"", "0.5", "0.3", 1},
+        {"50", "0.8", "0.4", 0},         {"50", "0.1", "0.1", 0},
+        {"50", "0.81", "0.3", 2},        {"50", "0.09", "0.3", 2},
+        {"50", "0.5", "0.41", 3},        {"50", "0.5", "0.09", 3},
+        {"50", "x", "0.3", 2},           {"0", "0", "0", 1},
+        {"50", "0.09", "0.5", 2},        {"100000", "0.5", "0.3", 0},
+        {"100001", "0.5", "0.3", 1},     {"1e308", "0.5", "0.3", 1},
+        {"50", "0.5", "0.3", 0, "-360"}, {"50", "0.5", "0.3", 0, "360"},
+        {"50", "0.5", "0.3", 4, "361"},  {"50", "0.5", "0.3", 4, "-1e308"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.volume, c.absorption, c.floor).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(c.volume, c.absorption, c.floor, c.angle).toStdString());
         const QStringList before = Settings();
         menu.refreshes = 0;
         auto dialog = Open();
         dialog->txtVolumeAmbiente->setText(c.volume);
         dialog->txtAssorbimentoAmbiente->setText(c.absorption);
         dialog->txtAssorbimentoPavimento->setText(c.floor);
+        dialog->txtAngoloFuoriAsse->setText(c.angle);
         dialog->cmdOk_Click();
         EXPECT_EQ(Marked(dialog->txtVolumeAmbiente), c.marked == 1);
         EXPECT_EQ(Marked(dialog->txtAssorbimentoAmbiente), c.marked == 2);
         EXPECT_EQ(Marked(dialog->txtAssorbimentoPavimento), c.marked == 3);
+        EXPECT_EQ(Marked(dialog->txtAngoloFuoriAsse), c.marked == 4);
         EXPECT_EQ(state.DialogCancelled, c.marked != 0);
         EXPECT_EQ(menu.refreshes, c.marked == 0 ? 1 : 0);
         if (c.marked != 0) {

@@ -15,6 +15,7 @@
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
 #include "engine/ReloadFilterWindows.h"
+#include "engine/TypedValueLimits.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
 #include "widgets/BalloonTip.h"
@@ -25,6 +26,7 @@
 #include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/TextFit.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QCheckBox>
@@ -220,6 +222,7 @@ void frmCalcoloCrossover2::BuildControls()
         PlaceInTwips(lblRe.at(w), 1380, 885, 1420, 195);
         txtRe.at(w) = box(panel);
         PlaceInTwips(txtRe.at(w), 2890, 825, 750, 315);
+        SetWidestText(*txtRe.at(w), QStringLiteral("1000.00"));
     }
 
     chkAggiornaGrafici = new QCheckBox(this);
@@ -501,7 +504,12 @@ void frmCalcoloCrossover2::VerificaDati()
     const float upper = TextToNumber(txtFt[0]->text());
     const float lower = TextToNumber(txtFt[1]->text());
     const bool three = Ways() == 3;
-    auto re = [this](int w) { return TextToNumber(txtRe.at(w)->text()); };
+    // The synthesis divides by Re, and a driver's Re beyond the largest any driver editor takes
+    // would be stored as infinite when typed as 1e308.
+    auto reRefused = [this](int w) {
+        const float re = TextToNumber(txtRe.at(w)->text());
+        return re <= 0 || re > TypedValueLimits::kLargestRe;
+    };
 
     if (upper < kLowestFrequency || upper > kHighestFrequency) {
         Rifiuta(txtFt[0]);
@@ -521,12 +529,11 @@ void frmCalcoloCrossover2::VerificaDati()
                && (TextToNumber(txtAmpiezzaPicco->text()) < 0
                    || TextToNumber(txtAmpiezzaPicco->text()) > kHighestPeak)) {
         Rifiuta(txtAmpiezzaPicco);
-    } else if (re(0) <= 0) {
-        // The synthesis divides by Re: a tweeter or woofer without one gets no network.
+    } else if (reRefused(0)) {
         Rifiuta(txtRe[0]);
-    } else if (three && re(1) <= 0) {
+    } else if (three && reRefused(1)) {
         Rifiuta(txtRe[1]);
-    } else if (re(2) <= 0) {
+    } else if (reRefused(2)) {
         Rifiuta(txtRe[2]);
     }
 }

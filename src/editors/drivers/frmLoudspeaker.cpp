@@ -16,6 +16,7 @@
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "engine/RunStep.h"
+#include "engine/TypedValueLimits.h"
 #include "files/WindowPlacementFile.h"
 #include "graphs/bode/BodeGraph.h"
 #include "widgets/CentreWindow.h"
@@ -275,6 +276,7 @@ void frmLoudspeaker::TypeChanged(int index)
 
 void frmLoudspeaker::AngleChanged()
 {
+    EvidenziaCampo(txtAngoloFuoriAsse, false);
     m_curves.SetCurveCaption(kOffAxisLevel,
                              m_s.texts.LanguageString(kLevelText) + QStringLiteral(" ")
                                  + FormatDecimals(TextToNumber(txtAngoloFuoriAsse->text()), 0) + QStringLiteral("°"));
@@ -311,6 +313,11 @@ void frmLoudspeaker::VerificaECalcola()
     if (const std::optional<int> refused = FirstRefusedField(values)) {
         if (QLineEdit* field = *refused == ParTipo ? nullptr : Field(*refused))
             EvidenziaCampo(field, true);
+        state.DialogCancelled = true;
+        return;
+    }
+    if (!(std::fabs(angle) <= TypedValueLimits::kWholeTurn)) {
+        EvidenziaCampo(txtAngoloFuoriAsse, true);
         state.DialogCancelled = true;
         return;
     }
@@ -351,8 +358,11 @@ void frmLoudspeaker::ComputeCurves(const LoudspeakerFieldValues& v, float angle)
 void frmLoudspeaker::cmdOk_Click()
 {
     AppState& state = m_s.state;
-    // The setting takes the angle as typed, before the check brings it into 0 to 90.
-    state.Environment(EnvAngoloFuoriAsse) = Variant::Single(TextToNumber(txtAngoloFuoriAsse->text()));
+    // The setting takes the angle as typed, before the check brings it into 0 to 90; one that the
+    // check refuses is not taken.
+    const float typedAngle = TextToNumber(txtAngoloFuoriAsse->text());
+    if (std::fabs(typedAngle) <= TypedValueLimits::kWholeTurn)
+        state.Environment(EnvAngoloFuoriAsse) = Variant::Single(typedAngle);
     VerificaECalcola();
     if (state.DialogCancelled)
         return;

@@ -269,6 +269,11 @@ void frmSistema::VerificaDatiSistema()
     const float volume = Number(txtVolumeAmbiente);
     const float room = Number(txtAssorbimentoAmbiente);
     const float floor = Number(txtAssorbimentoPavimento);
+    if (QLineEdit* beyond = BoxBeyondItsRange()) {
+        ::EvidenziaCampo(beyond, true);
+        state.DialogCancelled = true;
+        return;
+    }
     if (distance <= 0) {
         state.DialogCancelled = true;
         return;

@@ -59,6 +59,8 @@ private:
     void MostraAltoparlante(int way);
     void VerificaDatiSistema();
     bool WaysBoxesRefused();
+    // The first box (ways' boxes only while they take input) whose value lies beyond its range.
+    QLineEdit* BoxBeyondItsRange() const;
     void ApplicaDatiSistema();
     void WriteGeometry(Progetto& p, const std::function<void()>& afterEachWay) const;
     void CalcolaGeometriaDaDialogo();

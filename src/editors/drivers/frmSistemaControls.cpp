@@ -6,6 +6,7 @@
 #include "widgets/PanelColour.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/TextFit.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QCheckBox>
@@ -89,6 +90,9 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
     txtAngolo_Verticale_mic = box(picSistema, 7740, 985);
     txtAltezza_mic = box(picSistema, 9900, 3960);
     txtAngoloOrizzontale = box(picSistema, 9900, 4440);
+    for (QLineEdit* length : {txtAltezza_tw, txtDistanza_tw_mic, txtAltezza_mic})
+        SetWidestText(*length, QStringLiteral("10000.0"));
+    SetWidestText(*txtAngolo_Verticale_mic, QStringLiteral("-90.0"));
     label(picSistema, 2768, 720)->setObjectName(QStringLiteral("lblAltezzatweeter"));
     QLabel* distanceCaption = label(picSistema, 5628, 535);
     distanceCaption->setObjectName(QStringLiteral("Label21"));
@@ -120,6 +124,8 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
         }
         txtDistanza_tw[w] = box(picSistema, kWayDistanceBox[w].x(), kWayDistanceBox[w].y());
         txtOffset_tw[w] = box(picSistema, 2605, kOffsetRow[w], 600);
+        for (QLineEdit* offset : {txtDistanza_tw[w], txtOffset_tw[w]})
+            SetWidestText(*offset, QStringLiteral("-1000.0"));
         lblDistanza_mic[w] = derived(kDistancePlace[w], kLengthColour);
         lblAngolo_Verticale_mic[w] = derived(kAnglePlace[w], kLengthColour);
         lblDistanza_Tw[w] = label(picSistema, kWayDistanceLabel[w].x(), kWayDistanceLabel[w].y());
@@ -190,6 +196,7 @@ void frmSistemaControls::BuildRoomPanels(QWidget* form, const SharedPictures& pi
     volume->setObjectName(QStringLiteral("lblVolumeAmbiente"));
     MoveInTwips(volume, 120, 510);
     txtVolumeAmbiente = box(picAmbiente, 2040);
+    SetWidestText(*txtVolumeAmbiente, QStringLiteral("100000.00"));
     (new QLabel(picAmbiente))->setObjectName(QStringLiteral("lblAssorbimentoAmbiente"));
     txtAssorbimentoAmbiente = box(picAmbiente, 5625);
 

@@ -3,6 +3,7 @@
 #include "editors/drivers/GeometrySideView.h"
 #include "editors/drivers/frmSistema.h"
 #include "engine/NumericHelpers.h"
+#include "engine/TypedValueLimits.h"
 #include "widgets/ResultsColours.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr float kShortestDistance = 25.0f;
@@ -174,6 +176,28 @@ bool frmSistema::eventFilter(QObject* watched, QEvent* event)
 
 // The ways' boxes by the rules of their live checks, for each way whose boxes can be edited; the
 // test reads the values, so a mark left from earlier typing blocks nothing.
+QLineEdit* frmSistema::BoxBeyondItsRange() const
+{
+    using namespace TypedValueLimits;
+    struct Range
+    {
+        QLineEdit* box;
+        float largest; // magnitude
+    };
+    std::vector<Range> ranges{{txtAltezza_tw, kLongestLength},
+                              {txtDistanza_tw_mic, kLongestLength},
+                              {txtAngolo_Verticale_mic, kSteepestAngle},
+                              {txtAltezza_mic, kLongestLength},
+                              {txtVolumeAmbiente, kLargestRoomVolume}};
+    for (int w = 1; w < 3; ++w)
+        if (!txtDistanza_tw[w]->isHidden() && txtDistanza_tw[w]->isEnabled())
+            ranges.insert(ranges.end(), {{txtDistanza_tw[w], kLongestWayOffset}, {txtOffset_tw[w], kLongestWayOffset}});
+    for (const Range& r : ranges)
+        if (!(std::fabs(Number(r.box)) <= r.largest))
+            return r.box;
+    return nullptr;
+}
+
 bool frmSistema::WaysBoxesRefused()
 {
     const float tweeter = Number(txtAltezza_tw);

@@ -59,7 +59,10 @@ bool SalvaCrossover(ProjectFlowServices& s, QString& path)
     AppState& state = s.files.state;
     state.RoutineCorrente = QStringLiteral("SalvaCrossover");
     const QString folder = GetFolder(path);
-    QString fileName = GetBaseName(path);
+    // A project file is proposed under its own name as spelled: the dialog would complete a bare
+    // base name with its default extension, which on a file system where case matters names
+    // another file beside the opened one, written without any question.
+    QString fileName = IsProjectName(path) ? GetFileName(path) : GetBaseName(path);
     ProjectNameChooser chooser(s.chooser);
     const QString chosen = FileDialog(
         s.files, chooser, folder == QLatin1String("/") ? DocumentsFolder(s.folders) : folder, fileName, 1,

@@ -90,6 +90,17 @@ TEST(DriversTable, TheCheckMarksOnlyTheFirstRefusedCellTweeterFirst)
         {{{2, 2, "2,2"}, {1, 2, "8 ohm"}}, std::nullopt},
         {{{0, 5, "abc"}}, std::pair{0, 5}},
         {{{0, 3, "abc"}}, std::nullopt}, // Le reads as 0
+        // Beyond these the driver's curves or its stored values would not be finite.
+        {{{0, 2, "1000"}, {1, 3, "1000"}, {2, 11, "-36000"}}, std::nullopt},
+        {{{0, 2, "1e308"}}, std::pair{0, 2}},
+        {{{1, 3, "99999999999"}}, std::pair{1, 3}},
+        {{{2, 4, "0.009"}}, std::pair{2, 4}},
+        {{{2, 5, "0.009"}}, std::pair{2, 5}},
+        {{{2, 6, "1001"}}, std::pair{2, 6}},
+        {{{2, 8, "1e308"}}, std::pair{2, 8}},
+        {{{0, 11, "1e308"}}, std::pair{0, 11}},
+        {{{0, 11, "-36001"}}, std::pair{0, 11}},
+        {{{0, 9, "-1e308"}}, std::pair{0, 9}},
     };
     for (const Case& c : cases) {
         DriversTable d;

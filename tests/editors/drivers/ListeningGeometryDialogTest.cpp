@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -141,6 +143,48 @@ TEST(ListeningGeometryDialog, OkChecksTheValuesInOrderAndMarksTheFirstWrongBox)
             EXPECT_TRUE(boxes[c.marked]->hasFocus());
         }
         EXPECT_TRUE(f.messages.messages.isEmpty());
+    }
+}
+
+// A value beyond its box's range is refused on OK with that box marked, and nothing is stored: the
+// boxes' own rules alone would let it through, as infinite or far beyond any room.
+TEST(ListeningGeometryDialog, OkRefusesEachBoxBeyondItsRangeMarkingThatBox)
+{
+    struct Case
+    {
+        const char* box;
+        const char* typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"txtAltezza_tw", "1e308", true},          {"txtAltezza_tw", "10000", false},
+        {"txtAltezza_mic", "99999999999", true},   {"txtDistanza_tw_mic", "10000.1", true},
+        {"txtAngolo_Verticale_mic", "90.1", true}, {"txtAngolo_Verticale_mic", "-90", false},
+        {"txtVolumeAmbiente", "1e308", true},      {"txtVolumeAmbiente", "100000", false},
+        {"txtDistanza_tw1", "-1000.1", true},      {"txtOffset_tw2", "1e308", true},
+        {"txtOffset_tw1", "1000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        GeometryDialog f;
+        frmSistema& d = f.Open();
+        const std::map<std::string, QLineEdit*> boxes{
+            {"txtAltezza_tw", d.txtAltezza_tw},           {"txtAltezza_mic", d.txtAltezza_mic},
+            {"txtDistanza_tw_mic", d.txtDistanza_tw_mic}, {"txtAngolo_Verticale_mic", d.txtAngolo_Verticale_mic},
+            {"txtVolumeAmbiente", d.txtVolumeAmbiente},   {"txtDistanza_tw1", d.txtDistanza_tw[1]},
+            {"txtOffset_tw1", d.txtOffset_tw[1]},         {"txtOffset_tw2", d.txtOffset_tw[2]}};
+        QLineEdit* box = boxes.at(c.box);
+        const Progetto before = f.m.state.ProgettoCorrente;
+        box->setText(QString::fromLatin1(c.typed));
+        // A tweeter this high would leave the listening height out of the distance's reach.
+        if (box == d.txtAltezza_tw)
+            d.txtAltezza_mic->setText(QStringLiteral("10000"));
+        d.cmdOk_Click();
+        EXPECT_EQ(f.m.state.DialogCancelled, c.refused);
+        EXPECT_EQ(Marked(box), c.refused);
+        if (c.refused) {
+            EXPECT_TRUE(f.m.state.ProgettoCorrente == before);
+        }
     }
 }
 

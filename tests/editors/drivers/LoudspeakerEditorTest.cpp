@@ -55,6 +55,22 @@ TEST(LoudspeakerEditor, EachCheckMarksItsFieldOrPasses)
         {{{ParRe, "0"}}, -1},
         {{{ParQts, "0"}}, ParQts},
         {{{ParQa, "0"}}, ParQa},
+        // Beyond these the driver's curves or its stored values would not be finite.
+        {{{ParD, "1e308"}}, ParD},
+        {{{ParRe, "1000"}}, -1},
+        {{{ParRe, "1000.1"}}, ParRe},
+        {{{ParRe, "1e308"}}, ParRe},
+        {{{ParLe, "1000"}}, -1},
+        {{{ParLe, "99999999999"}}, ParLe},
+        {{{ParFs, "0.01"}}, -1},
+        {{{ParFs, "0.009"}}, ParFs},
+        {{{ParQts, "0.01"}}, -1},
+        {{{ParQts, "0.009"}}, ParQts},
+        {{{ParQms, "1000"}}, -1},
+        {{{ParQms, "1e308"}}, ParQms},
+        {{{ParQa, "0.009"}}, ParQa},
+        {{{ParQa, "1001"}}, ParQa},
+        {{{ParSpl, "-1e308"}}, ParSpl},
     };
     for (const Case& c : cases) {
         LoudspeakerEditorFixture t;
@@ -111,7 +127,16 @@ TEST(LoudspeakerEditor, OffAxisAngleIsClampedAtTheCheckAndStoredAsTypedByOk)
         e.VerificaECalcola();
         EXPECT_EQ(e.txtAngoloFuoriAsse->text(), QString::fromLatin1(shown));
     }
+    // An angle beyond a whole turn is refused with its mark, and the setting does not take it.
+    for (const char* typed : {"361", "1e308", "-1e308"}) {
+        e.txtAngoloFuoriAsse->setText(QString::fromLatin1(typed));
+        e.cmdOk_Click();
+        EXPECT_TRUE(t.State().DialogCancelled) << typed;
+        EXPECT_TRUE(frmLoudspeaker::Marked(e.txtAngoloFuoriAsse)) << typed;
+        EXPECT_EQ(t.State().Environment(EnvAngoloFuoriAsse), Variant::Integer16(0)) << typed;
+    }
     e.txtAngoloFuoriAsse->setText("120");
+    EXPECT_FALSE(frmLoudspeaker::Marked(e.txtAngoloFuoriAsse));
     e.cmdOk_Click();
     EXPECT_EQ(t.State().Environment(EnvAngoloFuoriAsse), Variant::Single(120));
     EXPECT_EQ(t.Open(1).txtAngoloFuoriAsse->text(), "120");

@@ -71,13 +71,13 @@ TEST_F(SaveFlow, ProposesTheFileOrForTheLastProjectTheTitleInTheDocumentsFolder)
     m.state.FileProgettoCorrente = Path("Box.qmt");
     commands.SalvaCrossover(); // cancelled: the chooser answers nothing
     EXPECT_EQ(chooser.lastFolder, GetFolder(Path("Box.qmt")));
-    EXPECT_EQ(chooser.lastFileName, "Box");
+    EXPECT_EQ(chooser.lastFileName, "Box.qmt");
 
     m.state.FileProgettoCorrente = LastProjectPath(folders);
     m.P().Generale(GenTitolo) = Variant::Text("Reopened");
     commands.SalvaCrossover();
     EXPECT_EQ(QDir(chooser.lastFolder), QDir(Documents()));
-    EXPECT_EQ(chooser.lastFileName, "Reopened");
+    EXPECT_EQ(chooser.lastFileName, "Reopened.qmt");
 }
 
 TEST_F(SaveFlow, EmptyDateBecomesToday)
