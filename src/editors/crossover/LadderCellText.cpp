@@ -1,6 +1,6 @@
 #include "editors/crossover/LadderCellText.h"
 
-#include "engine/NumericHelpers.h"
+#include "editors/crossover/FiniteNumberText.h"
 #include "engine/Progetto.h"
 
 #include <array>
@@ -45,10 +45,10 @@ std::optional<QString> ShownValueText(float value, int32_t kind)
 {
     if (value <= 0)
         return std::nullopt;
-    return FormatDecimals(value, value < 100 ? 2 : 1) + CellUnit(kind);
+    return DecimalsOrNonFinite(value, value < 100 ? 2 : 1) + CellUnit(kind);
 }
 
-QString ReadBackText(float value, int32_t kind) { return FormatDecimals(value, 2) + CellUnit(kind); }
+QString ReadBackText(float value, int32_t kind) { return DecimalsOrNonFinite(value, 2) + CellUnit(kind); }
 
 float NeutralCellValue(int32_t kind, int position)
 {

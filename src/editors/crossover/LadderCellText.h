@@ -15,7 +15,8 @@ std::optional<int32_t> TagKind(const QString& tag);
 // " mH", " µF", " Ω" (the blank kept) for an inductor, capacitor or resistor; "" otherwise.
 QString CellUnit(int32_t kind);
 // The text a loaded cell shows: two decimals below 100, one from 100 up, then the unit; nothing for
-// a value of 0 or less (the box keeps its text).
+// a value of 0 or less (the box keeps its text). A value that is not a number or infinite is named
+// so, never shown as a number.
 std::optional<QString> ShownValueText(float value, int32_t kind);
 // The text a read-back value is written with: always two decimals, then the unit.
 QString ReadBackText(float value, int32_t kind);

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 class ImageControl;
-class QLineEdit;
 class QWidget;
+class ValueBox;
 struct CellaFiltro;
 struct frmFiltroControls;
 
@@ -18,7 +18,7 @@ public:
     // The window's own click: the filter windows are stacked and this one comes to the front.
     virtual void Form_Click() = 0;
     // Reads a slot's picture and box into the project's cell of that position.
-    virtual void LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box) = 0;
+    virtual void LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, ValueBox* box) = 0;
     // Redisplays every slot of one position of the way from the project.
     virtual void MostraPosizione(int16_t way, int16_t position) = 0;
     // The control of the window that has the focus, or had it last.

@@ -2,15 +2,19 @@
 
 #include "base/NumberText.h"
 #include "base/Variant.h"
+#include "editors/crossover/LadderCellText.h"
+#include "editors/crossover/TypedCellValue.h"
 #include "engine/NumericHelpers.h"
 #include "platform/Clipboard.h"
 #include "widgets/EditingKey.h"
+#include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
 
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -69,11 +73,11 @@ bool IsEditCommand(const QKeyEvent& event)
 
 } // namespace
 
-ValueBox::ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<QString()> unit, QWidget* parent)
+ValueBox::ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<int32_t()> kind, QWidget* parent)
     : QLineEdit(parent),
       m_host(host),
       m_clipboard(clipboard),
-      m_unit(std::move(unit))
+      m_kind(std::move(kind))
 {
     setFrame(false);
     setMouseTracking(true);
@@ -81,6 +85,50 @@ ValueBox::ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<QStri
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     SelectAllOnFocus::Install(this, SelectNumber);
+    connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
+    // Any other writer of the text (a window emptying its boxes) leaves no value behind it either,
+    // and a refused text that goes takes its mark with it.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        if (now != m_keptText)
+            m_kept.reset();
+        SetRefused(false);
+    });
+}
+
+void ValueBox::ShowValue(const QString& text, float value)
+{
+    m_keptText = text;
+    setText(text);
+    m_kept = value;
+    SetRefused(false);
+}
+
+std::optional<float> ValueBox::Value() const
+{
+    if (m_kept)
+        return m_kept;
+    return TypedCellValue(text(), m_kind());
+}
+
+void ValueBox::Edited()
+{
+    m_kept.reset();
+    SetRefused(false);
+}
+
+void ValueBox::SetRefused(bool refused)
+{
+    if (refused == m_refused)
+        return;
+    m_refused = refused;
+    if (refused) {
+        m_ownPalette = palette();
+        m_ownAutoFill = autoFillBackground();
+        EvidenziaCampo(this, true);
+    } else {
+        setPalette(m_ownPalette);
+        setAutoFillBackground(m_ownAutoFill);
+    }
 }
 
 void ValueBox::SetBorderStyle(int style)
@@ -93,6 +141,11 @@ void ValueBox::SetBorderStyle(int style)
 
 void ValueBox::SetBackColour(const QColor& colour)
 {
+    // Under the invalid look the box's own ground changes unseen, and shows once the mark goes.
+    if (m_refused) {
+        m_ownPalette.setColor(QPalette::Base, colour);
+        return;
+    }
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, colour);
     setPalette(palette);
@@ -105,7 +158,13 @@ void ValueBox::Step(bool up)
     double value = static_cast<double>(TextToNumber(text())) + (up ? kStep : -kStep);
     if (!up && value <= 0)
         value = kStepFloor;
-    setText(FormatDecimals(value, 2) + m_unit());
+    // A step out of the kind's range goes nowhere.
+    if (!std::isfinite(value) || value < kSmallestTypedCellValue || value > LargestTypedCellValue(m_kind())) {
+        SetRefused(true);
+        return;
+    }
+    setText(FormatDecimals(value, 2) + CellUnit(m_kind()));
+    Edited();
     m_host.ValueBoxStepped();
 }
 
@@ -121,10 +180,12 @@ bool ValueBox::ClipboardKey(const QKeyEvent& event)
         return true;
     case Qt::Key_V:
         setText(m_clipboard.Text());
+        Edited();
         return true;
     case Qt::Key_X:
         CopyValue();
         setText(QString());
+        Edited();
         return true;
     default:
         return false;

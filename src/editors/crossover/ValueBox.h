@@ -1,7 +1,10 @@
 #pragma once
 #include <QLineEdit>
+#include <QPalette>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class Clipboard;
 class ValueBox;
@@ -29,12 +32,30 @@ public:
 // "n"), Ctrl+A to select the whole text; Enter commits, Esc restores; Up and Down step the value
 // by 0.5 and recompute; Ctrl+C, Ctrl+V and Ctrl+X exchange the plain number with the clipboard, in
 // place of the line edit's own clipboard keys.
+//
+// The box remembers the exact value behind the text the window wrote into it, so that a commit
+// takes a value nobody touched as it is and not as its rounded text. A value the box refuses (not a
+// number, or outside its kind's range) gives it the invalid look until the person edits it.
 class ValueBox : public QLineEdit
 {
     Q_OBJECT
 public:
-    // unit gives the unit written after a stepped value, with its blank.
-    ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<QString()> unit, QWidget* parent);
+    // kind gives the cell kind the box stands for: the unit written after a stepped value and the
+    // range of values it accepts.
+    ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<int32_t()> kind, QWidget* parent);
+
+    // Writes the text the window shows for a value and remembers the value behind it.
+    void ShowValue(const QString& text, float value);
+    // The value remembered with the text, while the text is still the one written for it and the
+    // person has not edited, stepped, pasted or cut since.
+    std::optional<float> KeptValue() const { return m_kept; }
+    // The value the box stands for: the kept one, else its text read by the box's range; nothing
+    // when the text is refused.
+    std::optional<float> Value() const;
+
+    // The invalid look (and the focus, when the box is enabled), or the box's own look again.
+    void SetRefused(bool refused);
+    bool Refused() const { return m_refused; }
 
     // 0 none, 1 a fixed single line.
     int BorderStyle() const { return m_borderStyle; }
@@ -57,10 +78,17 @@ private:
     bool Admits(int character) const;
     void CopyValue();
     void SetBackColour(const QColor& colour);
+    // The person changed the text: the kept value and the mark go.
+    void Edited();
 
     ValueBoxHost& m_host;
     Clipboard& m_clipboard;
-    std::function<QString()> m_unit;
+    std::function<int32_t()> m_kind;
     int m_borderStyle = 0;
     bool m_pressed = false;
+    std::optional<float> m_kept;
+    QString m_keptText;
+    bool m_refused = false;
+    QPalette m_ownPalette; // the look the invalid one covers
+    bool m_ownAutoFill = false;
 };

@@ -98,6 +98,8 @@ void frmFiltro::imgOk_Click()
     if (txtIndex.text().isEmpty())
         return;
     const int w = WayOfIndexText();
+    if (!TypedValuesAccepted())
+        return;
     m_neighbours.DisabilitaUndo();
     m_neighbours.ShowUpdateImages();
     AggiornaFiltro();
@@ -132,11 +134,14 @@ void frmFiltro::SalvaSchema(int16_t way)
     project.Altoparlante(way).Polarita = imgPolarità->Tag == QLatin1String("-") ? QStringLiteral("-")
                                                                                 : QStringLiteral("+");
     for (int16_t p = 1; p <= 7; ++p) {
-        const float v = TextToNumber(txtR[p]->text());
-        // A negative number (a paste can bring one) is not taken; the box shows the value kept.
-        if (v >= 0)
-            via.R(p).Valore = v;
-        txtR[p]->setText(ReadBackText(via.R(p).Valore, CellResistor));
+        // A value nobody touched is taken as it is; a refused text is not taken and stays, marked.
+        const std::optional<float> v = txtR[p]->Value();
+        if (!v) {
+            txtR[p]->SetRefused(true);
+            continue;
+        }
+        via.R(p).Valore = *v;
+        txtR[p]->ShowValue(ReadBackText(via.R(p).Valore, CellResistor), via.R(p).Valore);
     }
     for (int16_t p = 1; p <= 6; ++p) {
         LeggiCella(p, via.Z(p), imgZ[p], txtZ[p]);
@@ -146,24 +151,54 @@ void frmFiltro::SalvaSchema(int16_t way)
     }
 }
 
-void frmFiltro::LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box)
+void frmFiltro::LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, ValueBox* box)
 {
-    float v = TextToNumber(box->text());
     const std::optional<int32_t> kind = TagKind(image->Tag);
-    if (kind) {
+    if (kind)
         cell.Tipo = *kind;
-        if (*kind == CellOpen || *kind == CellShort) {
-            v = 0;
-        } else {
-            if (v == 0 && position >= 1 && position <= 7)
-                v = NeutralCellValue(*kind, position);
-        }
+    if (kind == CellOpen || kind == CellShort) {
+        cell.Valore = 0;
+        return;
     }
-    if (v >= 0)
-        cell.Valore = v;
-    // A negative number is not taken; the box shows the value kept.
-    if (kind && *kind != CellOpen && *kind != CellShort)
-        box->setText(ReadBackText(cell.Valore, *kind));
+    // A value nobody touched is taken as it is, not as its rounded text; a refused text is not
+    // taken and stays in the box, marked.
+    std::optional<float> v = box->Value();
+    if (!v) {
+        box->SetRefused(true);
+        return;
+    }
+    if (kind && *v == 0 && position >= 1 && position <= 7)
+        v = NeutralCellValue(*kind, position);
+    cell.Valore = *v;
+    if (kind)
+        box->ShowValue(ReadBackText(cell.Valore, *kind), cell.Valore);
+}
+
+// Every element box read by the commit holds a value it accepts; those that do not show the
+// invalid look, and the first of them takes the focus. A commit or a step then writes nothing, so
+// the project never takes part of a window that holds a refused value.
+bool frmFiltro::TypedValuesAccepted()
+{
+    ValueBox* first = nullptr;
+    const auto check = [&](ImageControl* image, ValueBox* box, bool resistorBox) {
+        const std::optional<int32_t> kind = TagKind(image->Tag);
+        const bool element = resistorBox ? kind == CellResistor : kind && *kind != CellOpen && *kind != CellShort;
+        const bool refused = element && !box->Value();
+        box->SetRefused(refused);
+        if (refused && !first)
+            first = box;
+    };
+    for (int16_t p = 1; p <= 7; ++p)
+        check(imgR[p], txtR[p], true);
+    for (int16_t p = 1; p <= 6; ++p) {
+        check(imgZ[p], txtZ[p], false);
+        check(imgZa[p], txtZa[p], false);
+        if (p % 2 == 0)
+            check(imgZb[p], txtZb[p], false);
+    }
+    if (first && first->isEnabled())
+        first->setFocus();
+    return !first;
 }
 
 void frmFiltro::chkWayEnabled_Click()
@@ -243,6 +278,8 @@ void frmFiltro::ValueBoxRestore()
 // A step changes the project without a snapshot: the results window's Undo goes back past it.
 void frmFiltro::ValueBoxStepped()
 {
+    if (!TypedValuesAccepted())
+        return;
     m_neighbours.AbilitaUndo();
     AggiornaFiltro();
 }

@@ -84,7 +84,8 @@ private:
     void ValueBoxStepped() override;
     frmFiltroControls& Controls() override { return *this; }
     QWidget* FocusedControl() const override { return focusWidget(); }
-    void LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box) override;
+    void LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, ValueBox* box) override;
+    bool TypedValuesAccepted();
     bool SlotMouse(QObject* watched, QEvent* event);
     void ButtonMouse(QObject* watched, QEvent* event);
     bool HoverElsewhere(QObject* watched);
@@ -97,7 +98,7 @@ private:
     void SvuotaCaselle();
     void PosizionaAltoparlante(int16_t way);
     void AbilitaSchema(int enabled);
-    void MostraCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box);
+    void MostraCella(int16_t position, CellaFiltro& cell, ImageControl* image, ValueBox* box);
     void SalvaSchema(int16_t way);
     void chkWayEnabled_Click();
     void imgPolarità_Click();

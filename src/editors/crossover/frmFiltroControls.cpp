@@ -129,11 +129,11 @@ void frmFiltroControls::BuildSchematic(const FilterWindowServices& services, Val
         image->SetMouseIcon(pictures.HandCursor());
         image->setMouseTracking(true);
 
-        // A resistor's unit is always the ohm; the others' follows the kind their slot shows.
-        const auto unit = [image, resistor = slot.cells == SlotCells::R] {
-            return CellUnit(resistor ? CellResistor : TagKind(image->Tag).value_or(CellOpen));
+        // A resistor box always stands for a resistor; the others for the kind their slot shows.
+        const auto kind = [image, resistor = slot.cells == SlotCells::R] {
+            return resistor ? CellResistor : TagKind(image->Tag).value_or(CellOpen);
         };
-        auto* box = new ValueBox(boxHost, services.clipboard, unit, picCell);
+        auto* box = new ValueBox(boxHost, services.clipboard, kind, picCell);
         box->setGeometry(ToPixels(slot.box));
         box->setAlignment(slot.alignment);
         QFont font(QStringLiteral("Times New Roman"));

@@ -80,7 +80,7 @@ void frmFiltro::FormIndex(int16_t way)
 
 // ---- Display -------------------------------------------------------------------------------
 
-void frmFiltro::MostraCella(int16_t position, CellaFiltro& cell, ImageControl* image, QLineEdit* box)
+void frmFiltro::MostraCella(int16_t position, CellaFiltro& cell, ImageControl* image, ValueBox* box)
 {
     const bool horizontal = IsHorizontalPosition(position);
     const FilterPictures& pictures = m_s.pictures;
@@ -107,7 +107,7 @@ void frmFiltro::MostraCella(int16_t position, CellaFiltro& cell, ImageControl* i
     if (cell.Tipo >= CellOpen && cell.Tipo <= CellResistor)
         image->Tag = CellTag(cell.Tipo);
     if (const auto text = ShownValueText(cell.Valore, cell.Tipo))
-        box->setText(*text);
+        box->ShowValue(*text, cell.Valore);
 }
 
 void frmFiltro::MostraPosizione(int16_t way, int16_t position)

@@ -5,6 +5,7 @@
 #include "editors/crossover/CompensationSchematic.h"
 #include "editors/crossover/DriverTypeName.h"
 #include "editors/crossover/FilterWindowSet.h"
+#include "editors/crossover/FiniteNumberText.h"
 #include "editors/crossover/WayColour.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
@@ -153,7 +154,7 @@ void frmReteCompensazione::MostraValori()
         const bool hasRe = TextToNumber(state.ProgettoCorrente.Altoparlante(way).Parametro(ParRe).ToText()) > 0;
         for (std::size_t r = 0; r < values.size(); ++r) {
             QLabel* label = (*values[r])[w];
-            label->setText(FormatDecimals(params(kRows[r].parameter).ToDouble(), 2));
+            label->setText(DecimalsOrNonFinite(params(kRows[r].parameter).ToDouble(), 2));
             label->setEnabled(hasRe);
         }
     }

@@ -74,6 +74,16 @@ TEST(CompensationView, ShowsTheEnginesNetworksAtTwoDecimalsInTheUsersFormat)
         EXPECT_EQ(view->lblR[w]->isEnabled(), w != 2) << "only the driver without Re is greyed";
 }
 
+// Drivers whose data take a network beyond the numbers show it named, never as a number it is not.
+TEST(CompensationView, ANetworkBeyondTheNumbersIsNamedNotShownAsANumber)
+{
+    CompensationView v;
+    v.f.m.P().Altoparlante(0).Parametro(ParFs) = Variant::Single(1e-45f);
+    const auto view = v.Open();
+    EXPECT_EQ(view->lblCm[0]->text(), QStringLiteral("INF"));
+    EXPECT_EQ(view->lblLm[0]->text(), QStringLiteral("INF"));
+}
+
 TEST(CompensationView, PanelCaptionsReadOnTheirWayColours)
 {
     CompensationView t;

@@ -21,7 +21,7 @@ TEST(FilterWindowCommit, ElementsReadBackAsZeroTakeTheNeutralValueOfTheirPositio
     };
     const Case cases[] = {
         {"L", 1, "", 0.01f, "0.01 mH"},   {"L", 2, "", 100.0f, "100.00 mH"},   {"C", 3, "0", 100.0f, "100.00 µF"},
-        {"C", 4, "0", 0.01f, "0.01 µF"},  {"R", 2, "", 100.0f, "100.00 Ω"},    {"R", 1, "abc", 0.01f, "0.01 Ω"},
+        {"C", 4, "0", 0.01f, "0.01 µF"},  {"R", 2, "", 100.0f, "100.00 Ω"},    {"R", 1, " ", 0.01f, "0.01 Ω"},
         {"L", 3, "2,2", 2.2f, "2.20 mH"}, {"C", 6, "3.3 µF", 3.3f, "3.30 µF"},
     };
     for (const Case& c : cases) {
@@ -144,9 +144,9 @@ TEST(FilterWindowCommit, APolarityClickTurnsTheSignAndCommits)
     EXPECT_EQ(f.undo.disabled, 2);
 }
 
-// A negative number in a box (a paste can put one there) is not taken, and the box then shows the
-// value the model kept, so that screen, print and model agree.
-TEST(FilterWindowCommit, ANegativeNumberKeepsTheValueAndTheBoxShowsIt)
+// A negative number in a box (a paste can put one there) is refused: the commit writes nothing,
+// and the box keeps the number with the invalid look until the person edits it.
+TEST(FilterWindowCommit, ANegativeNumberIsRefusedAtItsBox)
 {
     LoadedWindows f;
     frmFiltro& w = f.W(0);
@@ -155,13 +155,15 @@ TEST(FilterWindowCommit, ANegativeNumberKeepsTheValueAndTheBoxShowsIt)
     f.Via(0).R(1) = {CellResistor, 4.7f};
     f.Reload(0);
     f.clipboard.SetText(QStringLiteral("-5"));
-    for (QLineEdit* box : {w.txtZ[1], w.txtR[1]}) {
+    for (ValueBox* box : {w.txtZ[1], w.txtR[1]}) {
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(box->text(), QStringLiteral("-5"));
     }
     QTest::mouseClick(w.imgOk, Qt::LeftButton);
     EXPECT_FLOAT_EQ(f.Via(0).Z(1).Valore, 1.5f);
     EXPECT_FLOAT_EQ(f.Via(0).R(1).Valore, 4.7f);
-    EXPECT_EQ(w.txtZ[1]->text(), QStringLiteral("1.50 mH"));
-    EXPECT_EQ(w.txtR[1]->text(), QStringLiteral("4.70 Ω"));
+    for (ValueBox* box : {w.txtZ[1], w.txtR[1]}) {
+        EXPECT_EQ(box->text(), QStringLiteral("-5"));
+        EXPECT_TRUE(box->Refused());
+    }
 }

@@ -1,0 +1,214 @@
+#include "editors/crossover/FilterWindowFixture.h"
+#include "engine/LadderCells.h"
+#include "support/LocaleScope.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+
+// A way 0 whose cells hold more digits than their boxes show, one of each array, one of them from
+// 100 up where the box shows a single decimal.
+struct PreciseWay : LoadedWindows
+{
+    PreciseWay()
+    {
+        Via(0).R(1) = {CellResistor, 4.567f};
+        Via(0).Z(1) = {CellCapacitor, 9.6612f};
+        Via(0).Z(2) = {CellInductor, 0.134f};
+        Via(0).Za(3) = {CellResistor, 2.345f};
+        Via(0).Zb(2) = {CellCapacitor, 150.25f};
+        Via(0).Z(3) = {CellCapacitor, 33.333f};
+        Reload(0);
+        W(0).imgOk_Click();
+        undo = RecordingUndo{};
+    }
+};
+
+// How a window's contents reach the project: Enter in a box, Enter in another box, an Up step in
+// another box, a click on the update image.
+struct TypedRoad
+{
+    const char* name;
+    std::function<void(frmFiltro&, ValueBox* typedInto)> take;
+};
+
+const TypedRoad kTypedRoads[] = {
+    {"Enter in the box", [](frmFiltro&, ValueBox* box) { QTest::keyClick(box, Qt::Key_Return); }},
+    {"Enter in another box", [](frmFiltro& w, ValueBox*) { QTest::keyClick(w.txtZ[3], Qt::Key_Return); }},
+    {"a step in another box", [](frmFiltro& w, ValueBox*) { QTest::keyClick(w.txtZ[3], Qt::Key_Up); }},
+    {"the update image", [](frmFiltro& w, ValueBox*) { QTest::mouseClick(w.imgOk, Qt::LeftButton); }},
+};
+
+} // namespace
+
+// The boxes show two decimals (one from 100 up); a commit or a step takes every box the person did
+// not edit at the value behind it, not at its rounded text, however often it runs.
+TEST(FilterWindowTypedValues, ABoxNobodyEditedKeepsItsExactValueThroughEveryCommit)
+{
+    LocaleScope english(QLocale::c());
+    PreciseWay f;
+    frmFiltro& w = f.W(0);
+    ASSERT_EQ(w.txtZ[2]->text(), QStringLiteral("0.13 mH"));
+    for (const TypedRoad& road : kTypedRoads) {
+        SCOPED_TRACE(road.name);
+        w.txtZ[1]->setText(QStringLiteral("9.7"));
+        road.take(w, w.txtZ[1]);
+        const DatiVia& via = f.Via(0);
+        EXPECT_EQ(via.Z(1), (CellaFiltro{CellCapacitor, 9.7f}));
+        EXPECT_EQ(via.R(1).Valore, 4.567f);
+        EXPECT_EQ(via.Z(2).Valore, 0.134f);
+        EXPECT_EQ(via.Za(3).Valore, 2.345f);
+        EXPECT_EQ(via.Zb(2).Valore, 150.25f);
+        EXPECT_EQ(w.txtZb[2]->text(), QStringLiteral("150.25 µF"));
+    }
+    // A box the person edits takes what it shows, even when that reads as before.
+    w.txtZ[2]->setFocus();
+    w.txtZ[2]->selectAll();
+    QTest::keyClicks(w.txtZ[2], QStringLiteral("0.13"));
+    QTest::keyClick(w.txtZ[2], Qt::Key_Return);
+    EXPECT_EQ(f.Via(0).Z(2).Valore, 0.13f);
+}
+
+// A text that is no number, or a number outside the box's range, never reaches the project: the
+// commit or step that meets it writes nothing of the window, the box keeps the text with the
+// invalid look, and nothing is reported. The limits themselves are taken.
+TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRoad)
+{
+    LocaleScope english(QLocale::c());
+    struct Case
+    {
+        SlotCells cells;
+        int position;
+        const char* text;
+        bool accepted;
+    };
+    using S = SlotCells;
+    const Case cases[] = {
+        {S::Z, 1, "1e308", false},     {S::Z, 1, "-1e308", false}, {S::R, 1, "99999999999", false},
+        {S::Z, 2, "NAN", false},       {S::Za, 3, "INF", false},   {S::R, 1, "-5", false},
+        {S::Z, 1, "abc", false},       {S::Z, 2, "100.01", false}, {S::Z, 1, "1000.01", false},
+        {S::R, 1, "1000.01 Ω", false}, {S::Zb, 2, "1001", false},  {S::Za, 3, "0.005", false},
+        {S::Z, 2, "100", true},        {S::Z, 1, "1000", true},    {S::R, 1, "1000 Ω", true},
+        {S::Za, 3, "0", true},
+    };
+    for (const Case& c : cases) {
+        for (const TypedRoad& road : kTypedRoads) {
+            SCOPED_TRACE(std::string(c.text) + " by " + road.name);
+            PreciseWay f;
+            frmFiltro& w = f.ShownActive();
+            const Progetto before = f.m.P();
+            ValueBox* box = w.SlotBox(c.cells, c.position);
+            f.clipboard.SetText(QString::fromUtf8(c.text));
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            road.take(w, box);
+
+            EXPECT_TRUE(f.m.reporter.errors.empty());
+            EXPECT_EQ(box->Refused(), !c.accepted);
+            const float stored = CellOf(f.Via(0), c.cells, c.position).Valore;
+            EXPECT_TRUE(std::isfinite(stored));
+            if (c.accepted) {
+                EXPECT_NE(f.m.P(), before);
+                continue;
+            }
+            EXPECT_EQ(f.m.P(), before);
+            EXPECT_EQ(f.m.state.CopiaProgetto, before);
+            EXPECT_EQ(f.undo.enabled + f.undo.disabled, 0);
+            EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->palette().color(QPalette::Base), QColor(204, 0, 0));
+
+            // The person's next edit takes the mark away, and the window commits again.
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QStringLiteral("2"));
+            EXPECT_FALSE(box->Refused());
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(CellOf(f.Via(0), c.cells, c.position).Valore, 2.0f);
+            EXPECT_EQ(f.m.state.CopiaProgetto, f.m.P());
+        }
+    }
+}
+
+// Up and Down never step a value out of its box's range: the step goes nowhere and marks the box.
+TEST(FilterWindowTypedValues, AStepPastTheLimitGoesNowhere)
+{
+    LocaleScope english(QLocale::c());
+    struct Case
+    {
+        int32_t kind;
+        float value;
+        const char* shown;
+    };
+    const Case cases[] = {{CellInductor, 99.6f, "99.60 mH"}, {CellCapacitor, 999.8f, "999.8 µF"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        PreciseWay f;
+        f.Via(0).Z(1) = {c.kind, c.value};
+        f.Reload(0);
+        const Progetto before = f.m.P();
+        ValueBox* box = f.W(0).txtZ[1];
+        ASSERT_EQ(box->text(), QString::fromUtf8(c.shown));
+        QTest::keyClick(box, Qt::Key_Up);
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+        EXPECT_TRUE(box->Refused());
+        EXPECT_EQ(f.m.P(), before);
+        EXPECT_EQ(f.undo.enabled, 0);
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_FALSE(box->Refused());
+        EXPECT_EQ(f.Via(0).Z(1).Valore, c.value - 0.5f);
+    }
+}
+
+// Every value a box accepts, at either end of its range, in every slot the person can reach,
+// leaves the way's computation finite: no error box comes from a typed value.
+TEST(FilterWindowTypedValues, EveryAcceptedExtremeComputesWithoutAnError)
+{
+    LocaleScope english(QLocale::c());
+    struct Element
+    {
+        SlotCells cells;
+        int32_t kind;
+        const char* largest;
+    };
+    const Element elements[] = {{SlotCells::Z, CellInductor, "100"},
+                                {SlotCells::Z, CellCapacitor, "1000"},
+                                {SlotCells::R, CellResistor, "1000"}};
+    for (int way = 0; way < WayCount; ++way) {
+        for (const Element& e : elements) {
+            for (int position = 1; position <= 4; ++position) {
+                for (const QString& text : {QStringLiteral("0.01"), QString::fromLatin1(e.largest)}) {
+                    SCOPED_TRACE("way " + std::to_string(way) + ", kind " + std::to_string(e.kind) + " at "
+                                 + std::to_string(position) + ": " + text.toStdString());
+                    LoadedWindows f;
+                    frmFiltro& w = f.W(way);
+                    CellOf(f.Via(way), e.cells, position) = {e.kind, 1.0f};
+                    RegolePosizione(f.m.P(), static_cast<int16_t>(way), static_cast<int16_t>(position));
+                    f.Reload(way);
+                    w.SlotBox(e.cells, position)->setText(text);
+                    w.imgOk_Click();
+                    EXPECT_TRUE(f.m.reporter.errors.empty()) << f.m.reporter.routines.join(u',').toStdString();
+                    EXPECT_FALSE(w.SlotBox(e.cells, position)->Refused());
+                }
+            }
+        }
+    }
+}
+
+// A cell that is not a number or infinite never shows as a number it does not hold.
+TEST(FilterWindowTypedValues, ANonFiniteCellIsNamedNotShownAsANumber)
+{
+    FilterWindowFixture f;
+    f.Via(0).Z(1) = {CellCapacitor, std::numeric_limits<float>::quiet_NaN()};
+    f.Via(0).Z(2) = {CellInductor, std::numeric_limits<float>::infinity()};
+    f.m.state.AggiornamentoInCorso = true;
+    f.windows.SetIndex(0, QStringLiteral("0"));
+    EXPECT_EQ(f.W(0).txtZ[1]->text(), QStringLiteral("NAN µF"));
+    EXPECT_EQ(f.W(0).txtZ[2]->text(), QStringLiteral("INF mH"));
+}

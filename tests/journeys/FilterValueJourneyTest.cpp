@@ -1,0 +1,196 @@
+#include "editors/crossover/ValueBox.h"
+#include "editors/crossover/frmFiltro.h"
+#include "engine/AppState.h"
+#include "files/QmtProjectFile.h"
+#include "journeys/JourneyFixture.h"
+#include "journeys/UserInput.h"
+#include "results/frmGrafici.h"
+#include "widgets/ImageControl.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// One value box of the tweeter's filter and its cell.
+struct TweeterSlot
+{
+    SlotCells cells = SlotCells::Z;
+    int position = 0;
+
+    ValueBox* Box(frmFiltro& window) const { return window.SlotBox(cells, position); }
+    float Value(const Progetto& project) const
+    {
+        DatiVia via = project.Via(0);
+        return CellOf(via, cells, position).Valore;
+    }
+};
+
+// The tweeter's filter of the sample project: the series capacitor a person edits and the shunt
+// inductor nobody touches, both with more digits than their boxes show.
+constexpr TweeterSlot kCapacitor{SlotCells::Z, 1};
+constexpr TweeterSlot kInductor{SlotCells::Z, 2};
+constexpr float kCapacitorValue = 9.6612f;
+constexpr float kInductorValue = 0.134f;
+
+Progetto ReadProject(Program& program, const QString& path)
+{
+    Progetto project;
+    EXPECT_TRUE(CaricaQMT(program.Core().Files, path, project)) << path.toStdString();
+    return project;
+}
+
+// Clicks into a box, selects its whole text with Ctrl+A and types over it.
+void TypeOver(ValueBox* box, const QString& text)
+{
+    ClickOn(box);
+    PressKeyIn(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+}
+
+struct EditRoad
+{
+    const char* name;
+    std::function<void(frmGrafici& results, ValueBox* capacitor)> edit;
+    float capacitorSaved; // 0: the capacitor's own value comes back
+};
+
+} // namespace
+
+class FilterValueJourney : public Journey
+{
+protected:
+    // The sample three-way project: the wizard's, its tweeter filter holding a 9.6612 µF series
+    // capacitor (shown 9.66 µF) and a 0.134 mH shunt inductor (shown 0.13 mH).
+    QString SampleProject()
+    {
+        StartProgram({SavedProject()});
+        DatiVia& tweeter = Running().Core().State.ProgettoCorrente.Via(0);
+        CellOf(tweeter, kCapacitor.cells, kCapacitor.position) = {CellCapacitor, kCapacitorValue};
+        CellOf(tweeter, kInductor.cells, kInductor.position) = {CellInductor, kInductorValue};
+        const QString path = m_home.filePath(QStringLiteral("sample.qmt"));
+        EXPECT_TRUE(SalvaQMT(Running().Core().Files, path, Running().Core().State.ProgettoCorrente));
+        ExitProgram();
+        return path;
+    }
+
+    // Ctrl+S, the save dialog answered with a new file of the home folder.
+    QString SaveWithCtrlS(const QString& name)
+    {
+        const QString path = m_home.filePath(name);
+        // The name box proposes the project's own name: the person types over it.
+        m_answers.On(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, path);
+            PressKey(&dialog, Qt::Key_Return);
+        });
+        PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+        return path;
+    }
+};
+
+// A person edits one value of the tweeter's filter and saves: every value they did not touch is
+// saved as it was, to its last digit, and the edited one as typed or stepped, whichever road took
+// the edit into the project.
+TEST_F(FilterValueJourney, AnEditSavesTheUntouchedValuesExactly)
+{
+    const EditRoad roads[] = {
+        {"typed, Enter",
+         [](frmGrafici&, ValueBox* box) {
+             TypeOver(box, QStringLiteral("9.7"));
+             PressKeyIn(box, Qt::Key_Return);
+         },
+         9.7f},
+        {"Up", [](frmGrafici&, ValueBox* box) { PressKeyIn(box, Qt::Key_Up); }, 10.16f},
+        {"Down", [](frmGrafici&, ValueBox* box) { PressKeyIn(box, Qt::Key_Down); }, 9.16f},
+        {"Up, Esc",
+         [](frmGrafici&, ValueBox* box) {
+             PressKeyIn(box, Qt::Key_Up);
+             PressKeyIn(box, Qt::Key_Escape);
+         },
+         0},
+        {"Up, Undo",
+         [](frmGrafici& results, ValueBox* box) {
+             PressKeyIn(box, Qt::Key_Up);
+             ASSERT_TRUE(results.imgUndo->isEnabled());
+             ClickOn(results.imgUndo);
+         },
+         0},
+    };
+    const QString project = SampleProject();
+    for (const EditRoad& road : roads) {
+        SCOPED_TRACE(road.name);
+        StartProgram({project});
+        ValueBox* capacitor = kCapacitor.Box(Filter(0));
+        ASSERT_EQ(capacitor->text(), QStringLiteral("9.66 µF"));
+        ASSERT_EQ(kInductor.Box(Filter(0))->text(), QStringLiteral("0.13 mH"));
+
+        road.edit(*Running().ResultsWindow().FinestraRisultati(), capacitor);
+        const Progetto saved = ReadProject(Running(), SaveWithCtrlS(QStringLiteral("edited.qmt")));
+        EXPECT_EQ(kInductor.Value(saved), kInductorValue);
+        EXPECT_EQ(kCapacitor.Value(saved), road.capacitorSaved != 0 ? road.capacitorSaved : kCapacitorValue);
+        EXPECT_FALSE(m_answers.Seen().contains(QStringLiteral("QMessageBox")));
+        QFile::remove(m_home.filePath(QStringLiteral("edited.qmt")));
+    }
+}
+
+// A value the tweeter's capacitor box refuses (pasted, or typed as digits) is taken neither by
+// Enter in that box nor by Enter in another box: no error box, the save holds the project as it
+// was with no INF or NAN in the file, and the box shows the invalid look until the person edits it.
+TEST_F(FilterValueJourney, ARefusedValueNeverReachesTheProjectOrItsFile)
+{
+    struct Entry
+    {
+        const char* text;
+        bool pasted; // else typed
+    };
+    const Entry entries[] = {{"1e308", true}, {"-1e308", true}, {"99999999999", false},
+                             {"NAN", true},   {"INF", true},    {"1000.01", false}};
+    const QString project = SampleProject();
+    StartProgram({project});
+    const Progetto sample = ReadProject(Running(), project);
+    ValueBox* capacitor = kCapacitor.Box(Filter(0));
+    ValueBox* inductor = kInductor.Box(Filter(0));
+    int saves = 0;
+    for (const Entry& entry : entries) {
+        for (ValueBox* committing : {capacitor, inductor}) {
+            SCOPED_TRACE(std::string(entry.text) + (committing == capacitor ? ", Enter in it" : ", Enter elsewhere"));
+            const QString text = QString::fromUtf8(entry.text);
+            if (entry.pasted) {
+                QGuiApplication::clipboard()->setText(text);
+                ClickOn(capacitor);
+                PressKeyIn(capacitor, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                TypeOver(capacitor, text);
+            }
+            ASSERT_TRUE(capacitor->text().startsWith(text));
+            PressKeyIn(committing, Qt::Key_Return);
+
+            const QString path = SaveWithCtrlS(QStringLiteral("refused-%1.qmt").arg(++saves));
+            const Progetto saved = ReadProject(Running(), path);
+            EXPECT_EQ(saved.Via(0), sample.Via(0));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray written = file.readAll().toUpper();
+            EXPECT_FALSE(written.contains("INF") || written.contains("NAN"));
+            EXPECT_TRUE(capacitor->Refused());
+            EXPECT_TRUE(capacitor->text().startsWith(text));
+            EXPECT_FALSE(m_answers.Seen().contains(QStringLiteral("QMessageBox")));
+
+            // Esc brings the committed project back, and with it the box's own value.
+            PressKeyIn(capacitor, Qt::Key_Escape);
+            EXPECT_EQ(capacitor->text(), QStringLiteral("9.66 µF"));
+            EXPECT_FALSE(capacitor->Refused());
+        }
+    }
+}
