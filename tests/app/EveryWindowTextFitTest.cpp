@@ -1,7 +1,9 @@
 #include "ProgramRoot.h"
+#include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/ModificaAltoparlante.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/EnvironmentIndex.h"
+#include "engine/Progetto.h"
 #include "files/TarvoProjectFile.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
@@ -203,6 +205,27 @@ protected:
         return faults.size();
     }
 
+    // Every slot the schematic draws holds an element at the largest value its box accepts: the
+    // main, parallel and branch-top elements of way 0 capacitors, those of way 1 inductors. The
+    // window then shows every value box at once, each with a value as wide as it takes.
+    static void FillEverySlotAtItsWidest(Program& program)
+    {
+        for (const int way : {0, 1}) {
+            DatiVia& via = program.Core().State.ProgettoCorrente.Via(way);
+            const CellaFiltro reactive = way == 0 ? CellaFiltro{CellCapacitor, 1000} : CellaFiltro{CellInductor, 100};
+            for (int p = 1; p <= 5; ++p) {
+                via.R(p) = {CellResistor, 1000};
+                via.Za(p) = reactive;
+                if (p <= 4)
+                    via.Z(p) = reactive;
+                if (p % 2 == 0)
+                    via.Zb(p) = reactive;
+            }
+            program.FilterWindows().Reload(way);
+        }
+        QApplication::processEvents();
+    }
+
     QString m_language = QStringLiteral("english");
     std::map<QString, std::vector<QString>> m_faults;
 };
@@ -215,6 +238,7 @@ TEST_F(EveryWindow, ShowsEveryTextWholeInBothLanguages)
     RunWizardConfirmingEveryStep(program, m_boxCloser, [this](QWidget& dialog) {
         Check(dialog, QStringLiteral("wizard-") + QString::fromLatin1(dialog.metaObject()->className()));
     });
+    FillEverySlotAtItsWidest(program);
     CheckEveryWindow(program);
     const frmFiltro& filter = *program.FilterWindows().FinestraFiltro(0);
     const double refreshSize = filter.lblAggiorna->font().pointSizeF();
@@ -238,6 +262,7 @@ TEST_F(EveryWindow, KeepsEveryControlWithinReachAtEverySizeAndLayoutInBothLangua
     program.Start();
     program.MainWindow().resize(1280, 800);
     RunWizardConfirmingEveryStep(program, m_boxCloser);
+    FillEverySlotAtItsWidest(program);
     program.Core().State.Environment(EnvLayout) = Variant::Integer32(ModoFiltriASinistra);
     CheckEverySizeAndLayout(program);
     SwitchLanguage(program, 1, QStringLiteral("italian"));
