@@ -2,6 +2,7 @@
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/ModificaAltoparlante.h"
 #include "editors/crossover/frmFiltro.h"
+#include "editors/drivers/frmLoudspeakers.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/Progetto.h"
 #include "files/TarvoProjectFile.h"
@@ -21,12 +22,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTableWidget>
 
 #include <array>
 #include <iostream>
 #include <map>
 
 namespace {
+
+constexpr int kReRow = 2; // the drivers table's row of the voice coil's resistance
 
 // Walks every window and dialog of the real program with a project open, in English, in Italian
 // and in English again, and lists every control whose text at its widest value does not show
@@ -53,9 +57,11 @@ protected:
         }
     }
 
-    // Opens a dialog that runs its own modal loop, checks it once it stands, and closes it; a
-    // further box it opens is closed unchecked.
-    void CheckModal(const QString& name, const std::function<void()>& open)
+    // Opens a dialog that runs its own modal loop, checks it once it stands (after `prepare`, which
+    // may bring up what only a click shows), and closes it; a further box it opens is closed
+    // unchecked.
+    void CheckModal(const QString& name, const std::function<void()>& open,
+                    const std::function<void(QWidget&)>& prepare = {})
     {
         m_boxCloser.stop();
         QWidget* checked = nullptr;
@@ -66,6 +72,8 @@ protected:
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog)
                 return;
+            if (!checked && ticks == 0 && prepare)
+                prepare(*dialog);
             if (!checked && ++ticks >= 2) { // the window's own placing and the fit have run
                 checked = dialog;
                 Check(*dialog, name);
@@ -109,7 +117,15 @@ protected:
         CheckModal(QStringLiteral("project-properties"), [&] { program.Dialogs().ShowProperties(); });
         CheckModal(QStringLiteral("print"), [&] { program.Dialogs().ShowPrint(); });
         CheckModal(QStringLiteral("preferences"), [&] { program.Dialogs().ShowPreferences(); });
-        CheckModal(QStringLiteral("drivers-table"), [&] { program.Dialogs().ShowDriversTable(); });
+        CheckModal(
+            QStringLiteral("drivers-table"), [&] { program.Dialogs().ShowDriversTable(); },
+            [](QWidget& dialog) {
+                // A pressed cell shows its editor box, over the cell.
+                if (auto* table = dynamic_cast<frmLoudspeakers*>(&dialog)) {
+                    table->MSFlexGrid1->setCurrentCell(kReRow, 1);
+                    emit table->MSFlexGrid1->cellPressed(kReRow, 1);
+                }
+            });
         CheckModal(QStringLiteral("crossover-design"), [&] { program.Dialogs().ShowCrossoverDesign(); });
         CheckModal(QStringLiteral("listening-geometry"), [&] { program.Dialogs().ShowListeningGeometry(); });
         CheckModal(QStringLiteral("compensation"), [&] { program.Dialogs().ShowCompensation(); });
