@@ -121,7 +121,7 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
         SetWidestText(*box, QStringLiteral("9999.9"));
     for (QLineEdit* box : {txtAngolo_Verticale_mic, txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1]})
         SetWidestText(*box, QStringLiteral("-90.0"));
-    SetWidestText(*txtFVert, QStringLiteral("20000.0"));
+    SetWidestText(*txtFVert, QStringLiteral("200000.0")); // Enter takes up to 200 kHz; a step stays in the audio band
 }
 
 void frmGraficiControls::BuildPolarTab(const ResultGraphs& graphs, const LanguageTexts& texts)

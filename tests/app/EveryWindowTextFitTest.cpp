@@ -1,7 +1,10 @@
 #include "ProgramRoot.h"
+#include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/ModificaAltoparlante.h"
 #include "editors/crossover/frmFiltro.h"
+#include "editors/drivers/frmLoudspeakers.h"
 #include "engine/EnvironmentIndex.h"
+#include "engine/Progetto.h"
 #include "files/TarvoProjectFile.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
@@ -19,12 +22,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTableWidget>
 
 #include <array>
 #include <iostream>
 #include <map>
 
 namespace {
+
+constexpr int kReRow = 2; // the drivers table's row of the voice coil's resistance
 
 // Walks every window and dialog of the real program with a project open, in English, in Italian
 // and in English again, and lists every control whose text at its widest value does not show
@@ -51,9 +57,11 @@ protected:
         }
     }
 
-    // Opens a dialog that runs its own modal loop, checks it once it stands, and closes it; a
-    // further box it opens is closed unchecked.
-    void CheckModal(const QString& name, const std::function<void()>& open)
+    // Opens a dialog that runs its own modal loop, checks it once it stands (after `prepare`, which
+    // may bring up what only a click shows), and closes it; a further box it opens is closed
+    // unchecked.
+    void CheckModal(const QString& name, const std::function<void()>& open,
+                    const std::function<void(QWidget&)>& prepare = {})
     {
         m_boxCloser.stop();
         QWidget* checked = nullptr;
@@ -64,6 +72,8 @@ protected:
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog)
                 return;
+            if (!checked && ticks == 0 && prepare)
+                prepare(*dialog);
             if (!checked && ++ticks >= 2) { // the window's own placing and the fit have run
                 checked = dialog;
                 Check(*dialog, name);
@@ -107,7 +117,15 @@ protected:
         CheckModal(QStringLiteral("project-properties"), [&] { program.Dialogs().ShowProperties(); });
         CheckModal(QStringLiteral("print"), [&] { program.Dialogs().ShowPrint(); });
         CheckModal(QStringLiteral("preferences"), [&] { program.Dialogs().ShowPreferences(); });
-        CheckModal(QStringLiteral("drivers-table"), [&] { program.Dialogs().ShowDriversTable(); });
+        CheckModal(
+            QStringLiteral("drivers-table"), [&] { program.Dialogs().ShowDriversTable(); },
+            [](QWidget& dialog) {
+                // A pressed cell shows its editor box, over the cell.
+                if (auto* table = dynamic_cast<frmLoudspeakers*>(&dialog)) {
+                    table->MSFlexGrid1->setCurrentCell(kReRow, 1);
+                    emit table->MSFlexGrid1->cellPressed(kReRow, 1);
+                }
+            });
         CheckModal(QStringLiteral("crossover-design"), [&] { program.Dialogs().ShowCrossoverDesign(); });
         CheckModal(QStringLiteral("listening-geometry"), [&] { program.Dialogs().ShowListeningGeometry(); });
         CheckModal(QStringLiteral("compensation"), [&] { program.Dialogs().ShowCompensation(); });
@@ -203,6 +221,27 @@ protected:
         return faults.size();
     }
 
+    // Every slot the schematic draws holds an element at the largest value its box accepts: the
+    // main, parallel and branch-top elements of way 0 capacitors, those of way 1 inductors. The
+    // window then shows every value box at once, each with a value as wide as it takes.
+    static void FillEverySlotAtItsWidest(Program& program)
+    {
+        for (const int way : {0, 1}) {
+            DatiVia& via = program.Core().State.ProgettoCorrente.Via(way);
+            const CellaFiltro reactive = way == 0 ? CellaFiltro{CellCapacitor, 1000} : CellaFiltro{CellInductor, 100};
+            for (int p = 1; p <= 5; ++p) {
+                via.R(p) = {CellResistor, 1000};
+                via.Za(p) = reactive;
+                if (p <= 4)
+                    via.Z(p) = reactive;
+                if (p % 2 == 0)
+                    via.Zb(p) = reactive;
+            }
+            program.FilterWindows().Reload(way);
+        }
+        QApplication::processEvents();
+    }
+
     QString m_language = QStringLiteral("english");
     std::map<QString, std::vector<QString>> m_faults;
 };
@@ -215,6 +254,7 @@ TEST_F(EveryWindow, ShowsEveryTextWholeInBothLanguages)
     RunWizardConfirmingEveryStep(program, m_boxCloser, [this](QWidget& dialog) {
         Check(dialog, QStringLiteral("wizard-") + QString::fromLatin1(dialog.metaObject()->className()));
     });
+    FillEverySlotAtItsWidest(program);
     CheckEveryWindow(program);
     const frmFiltro& filter = *program.FilterWindows().FinestraFiltro(0);
     const double refreshSize = filter.lblAggiorna->font().pointSizeF();
@@ -238,6 +278,7 @@ TEST_F(EveryWindow, KeepsEveryControlWithinReachAtEverySizeAndLayoutInBothLangua
     program.Start();
     program.MainWindow().resize(1280, 800);
     RunWizardConfirmingEveryStep(program, m_boxCloser);
+    FillEverySlotAtItsWidest(program);
     program.Core().State.Environment(EnvLayout) = Variant::Integer32(ModoFiltriASinistra);
     CheckEverySizeAndLayout(program);
     SwitchLanguage(program, 1, QStringLiteral("italian"));

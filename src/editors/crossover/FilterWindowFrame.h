@@ -57,6 +57,9 @@ inline constexpr int PolaritySize = 225;
 inline constexpr int PhaseCaptionTop = 465;
 inline constexpr int TypeLabelTop = 1455;
 inline constexpr int R5RightEnd = 4530; // linZa2(5): where the driver line is moved to
+// The value boxes' font size: at it, the top line's boxes hold their largest values side by side
+// over their components.
+inline constexpr double ValueBoxPointSize = 8.25;
 } // namespace FilterDesign
 
 FilterWindowFrame ComputeFilterWindowFrame();

@@ -42,7 +42,7 @@ const std::vector<LadderSlot>& LadderSlots()
         Horizontal(S::R, 3, 2010, 330, 1975, 30, kSeriesBox, kCentre),
         Horizontal(S::Z, 3, 2700, 330, 2795, 30, kSeriesBox, kCentre),
         Horizontal(S::Za, 3, 2010, 720, 2045, 1170, kParallelBox, kCentre),
-        Vertical(S::Zb, 4, 3330, 465, 2490, 945, kRight),
+        Vertical(S::Zb, 4, 3330, 465, 2490, 915, kRight), // on Zb2's line, clear of Za3's box below
         Vertical(S::Z, 4, 3330, 1155, 2490, 1443, kRight),
         Vertical(S::R, 4, 3330, 1845, 2490, 2220, kRight),
         Vertical(S::Za, 4, 3720, 1845, 4020, 1950, kCentre),

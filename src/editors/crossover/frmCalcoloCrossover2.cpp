@@ -181,6 +181,7 @@ void frmCalcoloCrossover2::BuildControls()
     PlaceInTwips(lblAmpiezzaPicco, 2895, 870, 985, 195);
     txtAmpiezzaPicco = box(picCrossover);
     PlaceInTwips(txtAmpiezzaPicco, 3900, 810, 435, 315);
+    SetWidestText(*txtAmpiezzaPicco, QStringLiteral("3.00")); // the highest peak OK takes
     lblAmpiezzaPicco->setEnabled(false);
     txtAmpiezzaPicco->setEnabled(false);
 
@@ -192,6 +193,7 @@ void frmCalcoloCrossover2::BuildControls()
         PlaceInTwips(lblFt.at(k), 120, 435, 2895, 195);
         txtFt.at(k) = box(picFiltro);
         PlaceInTwips(txtFt.at(k), 3335, 375, 1000, 315);
+        SetWidestText(*txtFt.at(k), QStringLiteral("20000.0")); // the highest cut-off OK takes
     }
 
     for (int w = 0; w < WayCount; ++w) {

@@ -6,10 +6,14 @@
 #include "editors/crossover/FilterWindowServices.h"
 #include "editors/crossover/LadderCellText.h"
 #include "editors/crossover/ValueBox.h"
+#include "editors/crossover/ValueBoxWidest.h"
 #include "graphs/common/TwipsScale.h"
 #include "widgets/ImageControl.h"
 #include "widgets/LineControl.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/SpreadAlongLine.h"
+#include "widgets/TextFit.h"
+#include "widgets/TextRoom.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QAction>
@@ -17,6 +21,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,6 +121,7 @@ void frmFiltroControls::BuildControls(QWidget* form, ValueBoxHost& boxHost, cons
 
     BuildSchematic(services, boxHost);
     LayOutSchematic(frame);
+    PlaceValueBoxes(frame);
 }
 
 void frmFiltroControls::BuildSchematic(const FilterWindowServices& services, ValueBoxHost& boxHost)
@@ -137,7 +144,7 @@ void frmFiltroControls::BuildSchematic(const FilterWindowServices& services, Val
         box->setGeometry(ToPixels(slot.box));
         box->setAlignment(slot.alignment);
         QFont font(QStringLiteral("Times New Roman"));
-        font.setPointSizeF(9.75);
+        font.setPointSizeF(FilterDesign::ValueBoxPointSize);
         box->setFont(font);
         SetTextColour(box, QPalette::Base, kWindowBack);
         SetTextColour(box, QPalette::Text, BoxColour(slot.cells));
@@ -231,6 +238,41 @@ void frmFiltroControls::LayOutSchematic(const FilterWindowFrame& frame)
     PlaceInTwips(imgPolarità, f.PolarityLeft, PolarityTop, PolaritySize, PolaritySize);
     PlaceInTwips(lblFase, f.PhaseCaptionRight - 1200, PhaseCaptionTop, 1200, 195);
     PlaceInTwips(lblTipo, f.TypeLabelRight - 2400, TypeLabelTop, 2400, 240);
+}
+
+// Each value box is as wide as the widest value it takes: a centred box grows on both sides, a
+// right-aligned one to the left and a left-aligned one to the right, so that its text stays where
+// the design puts it. The boxes side by side on the top line, up to the driver line, then move
+// apart where they would touch, starting clear of the input's "+".
+void frmFiltroControls::PlaceValueBoxes(const FilterWindowFrame& frame)
+{
+    constexpr int kGap = 4; // pixels between two boxes of the top line
+    std::vector<std::pair<ValueBox*, LineSpan>> topLine;
+    for (const LadderSlot& slot : LadderSlots()) {
+        ValueBox* box = SlotBox(slot.cells, slot.position);
+        // Declaring the widest value fits the box to it at once: from here on it has that width.
+        SetWidestText(*box, WidestValueText(slot.cells, box->font()));
+        const QRect design = ToPixels(slot.box);
+        const int width = std::max(box->width(), design.width());
+        int left = design.left();
+        if (slot.alignment & Qt::AlignHCenter)
+            left = design.left() - (width - design.width()) / 2;
+        else if (slot.alignment & Qt::AlignRight)
+            left = design.left() + design.width() - width;
+        box->setGeometry(left, design.top(), width, design.height());
+        const bool series = slot.cells == SlotCells::R || slot.cells == SlotCells::Z;
+        if (series && IsHorizontalPosition(slot.position) && slot.box.left() < frame.DriverLineX)
+            topLine.push_back({box, {left, width}});
+    }
+    std::sort(topLine.begin(), topLine.end(),
+              [](const auto& a, const auto& b) { return a.second.start < b.second.start; });
+    std::vector<LineSpan> wanted;
+    for (const auto& entry : topLine)
+        wanted.push_back(entry.second);
+    const int first = lblPinPlus->x() + Advance(lblPinPlus->font(), lblPinPlus->text()) + kGap;
+    const std::vector<int> starts = SpreadAlongLine(wanted, kGap, first, picCell->width());
+    for (std::size_t i = 0; i < topLine.size(); ++i)
+        topLine[i].first->move(starts[i], topLine[i].first->y());
 }
 
 void frmFiltroControls::PlaceCaptionStrip(const FilterWindowFrame& frame)

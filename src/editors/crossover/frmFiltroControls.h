@@ -81,4 +81,5 @@ private:
     SlotArrays Arrays(SlotCells cells);
     void BuildSchematic(const FilterWindowServices& services, ValueBoxHost& boxHost);
     void LayOutSchematic(const FilterWindowFrame& frame);
+    void PlaceValueBoxes(const FilterWindowFrame& frame);
 };

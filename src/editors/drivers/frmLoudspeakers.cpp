@@ -22,6 +22,7 @@
 #include "widgets/ResultsColours.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/TextFit.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QFrame>
@@ -134,6 +135,8 @@ void frmLoudspeakers::BuildControls()
     txtEditValue->setFrame(false);
     txtEditValue->resize(kTwips.RoundToPixelsX(855), kTwips.RoundToPixelsY(kEditorHeight));
     txtEditValue->hide();
+    // The widest value a cell shows: Fa's "no roll-off" with its two decimals.
+    SetWidestText(*txtEditValue, QStringLiteral("999999.00"));
     SelectAllOnFocus::Install(txtEditValue);
     txtEditValue->installEventFilter(this);
     connect(txtEditValue, &QLineEdit::textChanged, this, [this] { txtEditValue_Change(); });
