@@ -221,10 +221,7 @@ struct ValueBoxRow
 {
     std::string name; // the window and its box
     Entry enter;
-    const char* skip = nullptr; // while the branch named mends the box, the reason it is skipped here
 };
-
-const char* const kFilterBranch = "the filter windows' value boxes refuse such values on branch issue-50-filter";
 
 std::vector<ValueBoxRow> Rows()
 {
@@ -267,9 +264,9 @@ std::vector<ValueBoxRow> Rows()
         {"ResultsPolarFrequency",
          ResultsBox([](auto& r) { return r.txtFVert; }, [](auto& r) { return r.txtDistanza_mic[0]; })},
         // The compensation view shows its values in labels: it has no box to type into.
-        {"HighPassFilterWindow", FilterBoxes(0), kFilterBranch},
-        {"BandPassFilterWindow", FilterBoxes(1), kFilterBranch},
-        {"LowPassFilterWindow", FilterBoxes(2), kFilterBranch},
+        {"HighPassFilterWindow", FilterBoxes(0)},
+        {"BandPassFilterWindow", FilterBoxes(1)},
+        {"LowPassFilterWindow", FilterBoxes(2)},
     };
     const std::pair<int, const char*> parameters[] = {
         {ParD, "D"},     {ParRe, "Re"}, {ParFs, "Fs"}, {ParQts, "Qts"},        {ParQms, "Qms"},
@@ -299,8 +296,6 @@ const std::vector<ValueBoxRow>& TheRows()
 TEST_P(ExtremeValues, NoTypedValueFailsAComputationOrReachesTheFileAsInfinite)
 {
     const ValueBoxRow& row = TheRows().at(static_cast<std::size_t>(GetParam()));
-    if (row.skip)
-        GTEST_SKIP() << row.skip;
     for (const char* typed : kExtremeValues) {
         const QString value = QString::fromLatin1(typed);
         SCOPED_TRACE(row.name + " <- " + typed);
