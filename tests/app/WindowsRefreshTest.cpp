@@ -100,6 +100,24 @@ TEST_F(WindowsRefresh, ThePolarCurveComesBackOnlyWhereTheProgramEmptiedItsBox)
     }
 }
 
+// The polar settings file written at the exit keeps the curve hidden where the user hid it, and
+// visible where only the program's empty box hid it.
+TEST_F(WindowsRefresh, ThePolarSettingsFileKeepsTheUsersVisibilityNotTheEmptyBoxs)
+{
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "emptied by the program" : "hidden by the user");
+        window = Create();
+        window->txtFVert->setText(QStringLiteral("500"));
+        t.polar.SetCurveVisible(0, false);
+        if (emptied)
+            window->txtFVert->clear();
+        window->Form_Unload();
+        t.polar.SetCurveVisible(0, !emptied);
+        window = Create(); // the next start reads the file
+        EXPECT_EQ(t.polar.CurveVisible(0), emptied);
+    }
+}
+
 TEST_F(WindowsRefresh, TheResponseScaleShownBeforeIsShownAgain)
 {
     window->lbl5dB_Click();
