@@ -23,7 +23,7 @@ struct ListeningPosition
 
 ListeningPosition PositionOf(const Progetto& project)
 {
-    return {project.Altoparlante(0).Geometria(GeoDistanza), project.Altoparlante(0).Geometria(GeoAngoloVerticale),
+    return {project.Altoparlante(0).Geometria(GeoDistanza), project.Sistema.Valore(SisAngoloVerticale).ToSingle(),
             project.Sistema.Valore(SisAngoloOrizzontale).ToSingle()};
 }
 
@@ -119,10 +119,8 @@ TEST_F(RefusedFieldsJourney, AValueARefusingBoxKeptNeverReachesTheSavedProject)
             DriverCurveSet curves;
             ASSERT_TRUE(CaricaTARVO(Running().Core().Files, file, read, curves));
             const ListeningPosition kept = PositionOf(read);
-            // The geometry computes the vertical angle back from the heights: equal up to its rounding.
-            constexpr float kSameAngle = 1e-4f;
             EXPECT_FLOAT_EQ(kept.distance, expected.distance);
-            EXPECT_NEAR(kept.verticalAngle, expected.verticalAngle, kSameAngle);
+            EXPECT_FLOAT_EQ(kept.verticalAngle, expected.verticalAngle);
             EXPECT_FLOAT_EQ(kept.horizontalAngle, expected.horizontalAngle);
         }
     }
