@@ -98,12 +98,17 @@ void frmGrafici::ConnectControls()
                 [this, i] { txtDistanza_mic_Change(i); });
     for (QLineEdit* box : txtAngolo_Orizzontale_mic)
         connect(box, &QLineEdit::textChanged, this, [this, box] { txtAngolo_Orizzontale_mic_Change(box); });
+    connect(txtAngolo_Verticale_mic, &QLineEdit::textChanged, this, [this] { txtAngolo_Verticale_mic_Change(); });
     connect(txtFVert, &QLineEdit::textChanged, this, [this] { txtFVert_Change(); });
     connect(this, &frmGrafici::FRefChanged, this, [this] { SettaTitoliGrafici(); });
     connect(imgAggiornaGrafici, &ImageControl::clicked, this, [this] { AzzeraMemoriaGrafici(Graphs()); });
     connect(imgUndo, &ImageControl::clicked, this, [this] { imgUndo_Click(); });
     connect(m_polarGraph, &PolarGraph::HistoryCleared, this, [this] { ShowReferenceLevel(); });
-    connect(m_polarGraph, &PolarGraph::PropertiesChanged, this, [this] { AggiornaColoriCornici(); });
+    connect(m_polarGraph, &PolarGraph::PropertiesChanged, this, [this] {
+        // What the dialog's curve ticks show now is the user's own choice.
+        m_polarHiddenByEmptiedBox = false;
+        AggiornaColoriCornici();
+    });
     for (int i = 0; i < 3; ++i) {
         connect(m_bodeGraphs[static_cast<std::size_t>(i)], &BodeGraph::PropertiesChanged, this,
                 [this, i] { BodeGraph1_PropertiesChanged(i); });
@@ -171,6 +176,9 @@ void frmGrafici::Form_Unload()
     graphs.Response.SaveProperties();
     graphs.Impedance.SaveProperties();
     graphs.FineResponse.SaveProperties();
+    // The file keeps the visibility the user gave the polar curve, not the one an empty box lent it.
+    if (m_polarHiddenByEmptiedBox)
+        graphs.VerticalPolar.SetCurveVisible(0, true);
     graphs.VerticalPolar.SaveProperties();
 }
 

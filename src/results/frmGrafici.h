@@ -50,9 +50,16 @@ public:
     // Writes the listening position into the response tab's boxes (distance in cm, vertical and
     // horizontal angle in degrees) and states it in the graph titles.
     void ShowListeningPosition(const QString& distance, const QString& verticalAngle, const QString& horizontalAngle);
-    // Shows the reference frequency in the polar box; a valid one (2 Hz to 200 kHz in the model)
-    // also shows the polar curve, which an empty box hides.
+    // Shows the reference frequency in the polar box. A valid one (2 Hz to 200 kHz in the model)
+    // shows the polar curve again when the program's own emptying of the box hid it; a curve the
+    // user hid stays hidden.
     void ShowReferenceFrequency(const QString& text);
+    // Whether the listening-position or polar-frequency box takes this text: the one rule by which
+    // Enter commits each of them, and by which a commit of another box leaves a refused text out of
+    // the project. A distance of 25 cm to 1 km, angles of -90 to 90 degrees, a polar frequency of
+    // 2 Hz to 200 kHz; a distance or vertical angle only while the listening geometry it gives
+    // with the project's other values stays finite.
+    bool Accepts(const QLineEdit* box, const QString& text) const;
     // Selects tab 0, 1 or 2.
     void imgTab_Click(int index);
     // A tab's caption, its font made smaller where the text would not fit the tab.
@@ -97,11 +104,22 @@ private:
     void txtFVert_Change();
     void txtDistanza_mic_Change(int index);
     void txtAngolo_Orizzontale_mic_Change(const QLineEdit* box);
+    void txtAngolo_Verticale_mic_Change();
     void ChangeHandled(const QLineEdit* box);
     // Enter in a listening-position box, and in the polar-frequency box; Up and Down in the latter.
     void CommitListeningPosition(QLineEdit* box);
     void CommitPolarFrequency();
     void StepPolarFrequency(bool up);
+    // The invalid look on a refused box (and its twin), its text selected to be mended; the look
+    // goes once the box holds a text it takes.
+    void MarkRefused(QLineEdit* box);
+    void UnmarkWhenAccepted(QLineEdit* box);
+    // Before a commit writes the project from the boxes: every other box whose text its own rule
+    // refuses shows the project's value again.
+    void ShowStoredWhereRefused(const QLineEdit* committed);
+    void ShowStoredValue(QLineEdit* box);
+    QString StoredText(const QLineEdit* box) const;
+    bool IsDistanceBox(const QLineEdit* box) const;
     // Writes a box from code unless the user is typing in it.
     void Rewrite(QLineEdit* box, const QString& text);
     // The pressed look shared by the images and scale badges.
@@ -130,4 +148,7 @@ private:
     bool m_committing = false;
     // A distance box being mirrored into its twin, which must not mirror back.
     bool m_mirroring = false;
+    // The polar curve is hidden because the program emptied the polar box (a new project's way
+    // curves before it has a reference frequency), not because the user hid it.
+    bool m_polarHiddenByEmptiedBox = false;
 };

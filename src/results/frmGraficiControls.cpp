@@ -116,9 +116,10 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
     txtAngolo_Orizzontale_mic[0] = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight}, 10);
 
     BuildPolarTab(graphs, texts);
-    // The widest texts the fields hold: a distance in cm, a signed angle, the polar frequency.
+    // The widest texts the fields hold: a distance in cm (up to 1 km, with the decimals a commit
+    // keeps), a signed angle, the polar frequency.
     for (QLineEdit* box : txtDistanza_mic)
-        SetWidestText(*box, QStringLiteral("9999.9"));
+        SetWidestText(*box, QStringLiteral("99999.99"));
     for (QLineEdit* box : {txtAngolo_Verticale_mic, txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1]})
         SetWidestText(*box, QStringLiteral("-90.0"));
     SetWidestText(*txtFVert, QStringLiteral("200000.0")); // Enter takes up to 200 kHz; a step stays in the audio band

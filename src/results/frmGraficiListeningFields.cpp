@@ -19,23 +19,39 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <algorithm>
+#include <array>
+
 using namespace frmGraficiDesign;
 
 namespace {
 
-constexpr int kLeastDistance = 25; // cm
-// The polar frequencies the polar box takes, Hz.
+// What the boxes take: the listening distance, cm (up to 1 km, which the box shows whole), the
+// listening angles either side of the axis, degrees, and the polar frequencies, Hz.
+constexpr float kLeastDistance = 25;
+constexpr float kFarthestDistance = 100000;
+constexpr float kWidestListeningAngle = 90;
 constexpr float kLowestPolarFrequency = 2;
 constexpr float kHighestPolarFrequency = 200000;
+
+// Both ends included; a value that is not a number is outside.
+bool TakenBetween(float value, float lowest, float highest) { return value >= lowest && value <= highest; }
 
 } // namespace
 
 void frmGrafici::txtFVert_Change()
 {
     if (txtFVert->text().isEmpty()) {
-        Graphs().VerticalPolar.SetCurveVisible(0, false);
+        PolarCurveStore& polar = Graphs().VerticalPolar;
+        // Emptied by the program (the way curves of a project without a reference frequency yet:
+        // a new one, or one whose crossover design gives it one), the box hides the curve until
+        // the program shows a valid frequency in it, and the diagram then shows whatever it was
+        // before. The user emptying the box hides the curve as a choice of their own.
+        m_polarHiddenByEmptiedBox = m_typedInto != txtFVert;
+        polar.SetCurveVisible(0, false);
         m_polarGraph->GraphPaint();
     }
+    UnmarkWhenAccepted(txtFVert);
     SettaTitoliGrafici();
     ChangeHandled(txtFVert);
 }
@@ -66,9 +82,15 @@ void frmGrafici::txtDistanza_mic_Change(int index)
 
 void frmGrafici::txtAngolo_Orizzontale_mic_Change(const QLineEdit* box)
 {
+    for (QLineEdit* twin : txtAngolo_Orizzontale_mic)
+        UnmarkWhenAccepted(twin);
     SettaTitoliGrafici();
     ChangeHandled(box);
 }
+
+// Only the mark: the titles read this box when another box changes, and the box keeps the text
+// being typed in it until then.
+void frmGrafici::txtAngolo_Verticale_mic_Change() { UnmarkWhenAccepted(txtAngolo_Verticale_mic); }
 
 void frmGrafici::Rewrite(QLineEdit* box, const QString& text)
 {
@@ -113,32 +135,104 @@ void frmGrafici::SettaTitoliGrafici()
     m_s.state.ErroreTitoliGrafici.clear();
 }
 
+bool frmGrafici::IsDistanceBox(const QLineEdit* box) const
+{
+    return box == txtDistanza_mic[0] || box == txtDistanza_mic[1];
+}
+
+bool frmGrafici::Accepts(const QLineEdit* box, const QString& text) const
+{
+    const float v = TextToNumber(text);
+    const Progetto& project = m_s.state.ProgettoCorrente;
+    if (box == txtFVert)
+        return TakenBetween(v, kLowestPolarFrequency, kHighestPolarFrequency);
+    if (IsDistanceBox(box))
+        return TakenBetween(v, kLeastDistance, kFarthestDistance)
+            && ListeningPositionFinite(project, text, StoredText(txtAngolo_Verticale_mic));
+    if (!TakenBetween(v, -kWidestListeningAngle, kWidestListeningAngle))
+        return false;
+    return box != txtAngolo_Verticale_mic || ListeningPositionFinite(project, StoredText(txtDistanza_mic[0]), text);
+}
+
+QString frmGrafici::StoredText(const QLineEdit* box) const
+{
+    const Progetto& project = m_s.state.ProgettoCorrente;
+    if (IsDistanceBox(box))
+        return Variant::Single(project.Altoparlante(0).Geometria(GeoDistanza)).ToText();
+    if (box == txtAngolo_Verticale_mic)
+        return Variant::Single(project.Altoparlante(0).Geometria(GeoAngoloVerticale)).ToText();
+    return Variant::Single(project.Sistema.Valore(SisAngoloOrizzontale).ToSingle()).ToText();
+}
+
+void frmGrafici::MarkRefused(QLineEdit* box)
+{
+    // The twin first: the mark takes the focus, which stays in the box the user is in.
+    for (const auto& twins : {txtDistanza_mic, txtAngolo_Orizzontale_mic})
+        for (QLineEdit* twin : twins)
+            if (twin != box && (twins[0] == box || twins[1] == box))
+                EvidenziaCampo(twin, true);
+    EvidenziaCampo(box, true);
+    box->selectAll();
+}
+
+void frmGrafici::UnmarkWhenAccepted(QLineEdit* box)
+{
+    if (MarkedInvalid(*box) && Accepts(box, box->text()))
+        EvidenziaCampo(box, false);
+}
+
+void frmGrafici::ShowStoredValue(QLineEdit* box) { box->setText(StoredText(box)); }
+
+void frmGrafici::ShowStoredWhereRefused(const QLineEdit* committed)
+{
+    const auto other = [committed](const auto& field) {
+        return std::find(field.begin(), field.end(), committed) == field.end();
+    };
+    const std::array<QLineEdit*, 1> vertical{txtAngolo_Verticale_mic};
+    // A marked box holds a refused text, or the least distance proposed for one that still waits
+    // for its own Enter.
+    const auto refused = [this](QLineEdit* box) { return MarkedInvalid(*box) || !Accepts(box, box->text()); };
+    if (other(txtDistanza_mic) && refused(txtDistanza_mic[0]))
+        ShowStoredValue(txtDistanza_mic[0]);
+    if (other(vertical) && refused(txtAngolo_Verticale_mic))
+        ShowStoredValue(txtAngolo_Verticale_mic);
+    if (other(txtAngolo_Orizzontale_mic) && refused(txtAngolo_Orizzontale_mic[0]))
+        ShowStoredValue(txtAngolo_Orizzontale_mic[0]);
+    // Each taken alone, a waiting distance and vertical angle may still give no finite geometry
+    // together: the one not committed goes back to the project's value.
+    const Progetto& project = m_s.state.ProgettoCorrente;
+    if (!ListeningPositionFinite(project, txtDistanza_mic[0]->text(), txtAngolo_Verticale_mic->text())) {
+        if (other(txtDistanza_mic))
+            ShowStoredValue(txtDistanza_mic[0]);
+        if (other(vertical))
+            ShowStoredValue(txtAngolo_Verticale_mic);
+    }
+}
+
 void frmGrafici::CommitListeningPosition(QLineEdit* box)
 {
     const float v = TextToNumber(box->text());
-    const bool distance = box == txtDistanza_mic[0] || box == txtDistanza_mic[1];
-    if (distance) {
-        if (v < kLeastDistance) {
-            box->setText(QString::number(kLeastDistance));
-            EvidenziaCampo(box, true);
-            box->selectAll();
-            return;
-        }
-        // A distance the geometry cannot hold is refused the same way, its text kept to be mended.
-        if (!ListeningPositionFinite(m_s.state.ProgettoCorrente, box->text(), txtAngolo_Verticale_mic->text())) {
-            EvidenziaCampo(box, true);
-            box->selectAll();
-            return;
-        }
-        EvidenziaCampo(box, false);
-    } else if (v < -90 || v > 90) {
+    const bool distance = IsDistanceBox(box);
+    if (distance && v < kLeastDistance) {
+        box->setText(QString::number(kLeastDistance));
+        EvidenziaCampo(box, true);
+        box->selectAll();
         return;
     }
+    // Refused: nothing reaches the project, and the text stays to be mended.
+    if (!Accepts(box, box->text())) {
+        MarkRefused(box);
+        return;
+    }
+    if (distance)
+        EvidenziaCampo(box, false);
     m_committing = true;
     if (distance)
         txtDistanza_mic[0]->setText(Variant::Single(v).ToText());
     else if (box != txtAngolo_Verticale_mic)
         txtAngolo_Orizzontale_mic[0]->setText(Variant::Single(v).ToText());
+    // The project is written from every box below: only texts their boxes take may be there.
+    ShowStoredWhereRefused(box);
     SettaTitoliGrafici();
     m_committing = false;
 
@@ -160,15 +254,18 @@ void frmGrafici::CommitListeningPosition(QLineEdit* box)
 
 void frmGrafici::CommitPolarFrequency()
 {
-    const float f = TextToNumber(txtFVert->text());
-    if (f < kLowestPolarFrequency || f > kHighestPolarFrequency)
+    if (!Accepts(txtFVert, txtFVert->text())) {
+        MarkRefused(txtFVert);
         return;
+    }
+    const float f = TextToNumber(txtFVert->text());
     AppState& state = m_s.state;
     state.ProgettoCorrente.Generale(GenFrequenzaRiferimento) = Variant::Single(f);
     // A changed reference frequency is a change of the project, to be saved or asked about.
     state.ProgettoModificato = true;
     const int point = Graphs().Response.SearchCursorFrequency(f);
     Graphs().VerticalPolar.SetCurveVisible(0, true);
+    m_polarHiddenByEmptiedBox = false;
     CalcolaDiagrammaPolareVerticale(m_s.engine, static_cast<int16_t>(point));
 }
 
@@ -204,9 +301,9 @@ void frmGrafici::ShowReferenceFrequency(const QString& text)
 {
     txtFVert->setText(text);
     const float reference = m_s.state.ProgettoCorrente.Generale(GenFrequenzaRiferimento).ToSingle();
-    PolarCurveStore& polar = Graphs().VerticalPolar;
-    if (reference >= kLowestPolarFrequency && reference <= kHighestPolarFrequency && !polar.CurveVisible(0)) {
-        polar.SetCurveVisible(0, true);
+    if (m_polarHiddenByEmptiedBox && TakenBetween(reference, kLowestPolarFrequency, kHighestPolarFrequency)) {
+        m_polarHiddenByEmptiedBox = false;
+        Graphs().VerticalPolar.SetCurveVisible(0, true);
         m_polarGraph->GraphPaint();
     }
 }

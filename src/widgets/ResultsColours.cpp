@@ -53,3 +53,8 @@ void EvidenziaCampo(QWidget* control, bool invalid)
     if (invalid && control->isEnabled())
         control->setFocus();
 }
+
+bool MarkedInvalid(const QWidget& control)
+{
+    return control.palette().color(QPalette::Active, QPalette::Base) == ToQColor(kInvalidBack);
+}

@@ -16,3 +16,5 @@ GraphColour TextColourOn(std::int32_t colour);
 // The invalid look of an input field (red &H0000CC, white text, and the focus when the field is
 // enabled) or its normal look (white, black text; the focus stays where it is).
 void EvidenziaCampo(QWidget* control, bool invalid);
+// Whether the field shows the invalid look.
+bool MarkedInvalid(const QWidget& control);

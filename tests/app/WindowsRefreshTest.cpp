@@ -64,13 +64,15 @@ TEST_F(WindowsRefresh, ThePolarBoxShowsTheReferenceFrequencyWithEitherRoutine)
 }
 
 // The crossover design of a new project shows its way curves while the reference frequency is
-// still 0, which empties the polar box and hides the polar curve; the frequency it then takes must
-// bring the curve back, and so must one that a restart finds hidden in the polar settings file.
-TEST_F(WindowsRefresh, AValidReferenceFrequencyShowsThePolarCurveAndNoneLeavesItAsItWas)
+// still 0, which empties the polar box and hides the polar curve; the valid frequency the program
+// then shows there brings the curve back, whatever it was before. A curve the user hid, with the
+// box never emptied, stays hidden on every refresh.
+TEST_F(WindowsRefresh, ThePolarCurveComesBackOnlyWhereTheProgramEmptiedItsBox)
 {
     struct Case
     {
         const char* road;
+        bool emptied;
         float frequency;
         bool shown;
     };
@@ -78,14 +80,41 @@ TEST_F(WindowsRefresh, AValidReferenceFrequencyShowsThePolarCurveAndNoneLeavesIt
     const Road roads[] = {{"refresh", [this] { refresh.AggiornaFinestre(false, false); }},
                           {"way curves", [this] { AggiornaCurveVia(*window, 0); }}};
     for (const auto& [road, run] : roads) {
-        for (const Case& c : {Case{"lowest", 2, true}, Case{"crossover", 3500, true}, Case{"highest", 200000, true},
-                              Case{"none", 0, false}, Case{"below the band", 1.5f, false}}) {
+        for (const Case& c :
+             {Case{"lowest", true, 2, true}, Case{"crossover", true, 3500, true}, Case{"highest", true, 200000, true},
+              Case{"none", true, 0, false}, Case{"below the band", true, 1.5f, false},
+              Case{"hidden by the user", false, 3500, false}}) {
             SCOPED_TRACE(std::string(road) + ", " + c.road);
-            t.polar.SetCurveVisible(0, false);
+            window = Create();
+            window->txtFVert->setText(QStringLiteral("500")); // the last project's frequency
+            t.polar.SetCurveVisible(0, false);                // as the user unticks it in the properties dialog
+            if (c.emptied) {
+                t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(0);
+                AggiornaCurveVia(*window, 0);
+                ASSERT_TRUE(window->txtFVert->text().isEmpty());
+            }
             t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(c.frequency);
             run();
             EXPECT_EQ(t.polar.CurveVisible(0), c.shown);
         }
+    }
+}
+
+// The polar settings file written at the exit keeps the curve hidden where the user hid it, and
+// visible where only the program's empty box hid it.
+TEST_F(WindowsRefresh, ThePolarSettingsFileKeepsTheUsersVisibilityNotTheEmptyBoxs)
+{
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "emptied by the program" : "hidden by the user");
+        window = Create();
+        window->txtFVert->setText(QStringLiteral("500"));
+        t.polar.SetCurveVisible(0, false);
+        if (emptied)
+            window->txtFVert->clear();
+        window->Form_Unload();
+        t.polar.SetCurveVisible(0, !emptied);
+        window = Create(); // the next start reads the file
+        EXPECT_EQ(t.polar.CurveVisible(0), emptied);
     }
 }
 

@@ -3,7 +3,9 @@
 #include "engine/CurvaGrafico.h"
 #include "engine/NumericHelpers.h"
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/common/painting/ToolboxStrip.h"
 #include "graphs/polar/PolarGraph.h"
+#include "graphs/polar/frmPolarGraphPreferences.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "journeys/JourneyFixture.h"
 #include "journeys/UserInput.h"
@@ -11,9 +13,11 @@
 #include "widgets/ImageControl.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -89,6 +93,73 @@ TEST_F(Journey, ANewProjectShowsItsPolarDiagramAndSoDoesTheNextStart)
         ExitProgram();
         StartProgram(); // the last project comes back
     }
+}
+
+// The polar curve's visibility as the polar graph's settings file keeps it (its line 22).
+QByteArray StoredPolarCurveVisibility(const QString& settingsFile)
+{
+    QFile file(settingsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    return lines.size() > 21 ? lines[21].trimmed() : QByteArray();
+}
+
+class PolarCurveJourney : public Journey
+{
+protected:
+    // The properties button of the polar diagram's toolbox, the curve's tick taken away and OK.
+    void HideThePolarCurveInItsPropertiesDialog()
+    {
+        frmGrafici& window = Results(Running());
+        ClickOn(window.imgTab[1]);
+        m_answers.On(QStringLiteral("frmPolarGraphPreferences"), [](QWidget& dialog) {
+            auto& preferences = static_cast<frmPolarGraphPreferences&>(dialog);
+            ClickOn(preferences.Row(0)->ChkCurva);
+            ClickOn(preferences.Command1);
+        });
+        auto* toolbox = window.pgrpVerticale().findChild<ToolboxStrip*>();
+        ASSERT_NE(toolbox, nullptr);
+        ClickOn(toolbox, toolbox->ButtonRect(GraphToolbox::PropertiesButton).center());
+        Settle();
+        ClickOn(window.imgTab[0]);
+        ASSERT_EQ(m_answers.Seen().back(), QStringLiteral("frmPolarGraphPreferences"));
+    }
+
+    void Open(const QString& path)
+    {
+        AnswerTheOpenDialogWith(m_answers, path);
+        PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_O, Qt::ControlModifier);
+    }
+};
+
+// A polar curve the user hid in its properties dialog stays hidden when every window is refreshed
+// (an undo, a project opened) and after a restart. A new project shows it again: its crossover
+// design empties the polar box before the project has a reference frequency, and then gives it one.
+TEST_F(PolarCurveJourney, ACurveTheUserHidStaysHiddenUntilANewProject)
+{
+    const QString project = SavedProject();
+    StartProgram({project});
+    ASSERT_GT(PolarCurvePixels(Running()), 0);
+    HideThePolarCurveInItsPropertiesDialog();
+    EXPECT_EQ(PolarCurvePixels(Running()), 0);
+
+    PressKeyIn(Filter(1).txtZ[1], Qt::Key_Up); // a step offers the undo
+    ClickOn(Results(Running()).imgUndo);
+    EXPECT_EQ(PolarCurvePixels(Running()), 0) << "after an undo";
+    Open(project);
+    EXPECT_EQ(PolarCurvePixels(Running()), 0) << "after the project was opened again";
+    ExitProgram();
+    const QString settings = m_home.filePath(QStringLiteral("appdata/Velto/Tarvo/grafon10.prs"));
+    EXPECT_EQ(StoredPolarCurveVisibility(settings), QByteArray("#FALSE#"));
+    StartProgram();
+    EXPECT_EQ(PolarCurvePixels(Running()), 0) << "after a restart";
+
+    NewProjectWithTheWizard();
+    EXPECT_EQ(Results(Running()).txtFVert->text(), QStringLiteral("3500"));
+    EXPECT_GT(PolarCurvePixels(Running()), 0) << "after a new project";
+    ExitProgram();
+    EXPECT_EQ(StoredPolarCurveVisibility(settings), QByteArray("#TRUE#"));
 }
 
 // Undo takes the whole project back to the last commit: a switch or a listening position changed

@@ -1,3 +1,4 @@
+#include "base/NumberText.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
 #include "graphs/bode/store/BodeCurveStore.h"
@@ -8,7 +9,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -94,6 +97,107 @@ TEST_F(Fields, AnglesOutsideNinetyDegreesAreIgnoredAndTheLimitsAccepted)
             EXPECT_EQ(window->txtAngolo_Orizzontale_mic[1]->text(), window->txtAngolo_Orizzontale_mic[0]->text());
         else
             EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QString::fromLatin1(c.typed)); // as typed
+    }
+}
+
+// A commit writes the project from every box: a text that its own box refused (or never took)
+// stays out of the project, and its box shows the project's value again.
+TEST_F(Fields, ARefusedTextNeverReachesTheProjectWithAnotherBoxsCommit)
+{
+    struct Case
+    {
+        const char* name;
+        QLineEdit* refusedIn;
+        const char* typed;
+        QLineEdit* committed;
+        const char* committedText;
+    };
+    QLineEdit* distance = window->txtDistanza_mic[0];
+    QLineEdit* vertical = window->txtAngolo_Verticale_mic;
+    QLineEdit* horizontal = window->txtAngolo_Orizzontale_mic[0];
+    const Case cases[] = {
+        {"horizontal 300, then a distance", horizontal, "300", distance, "120"},
+        {"horizontal beyond every angle, then a distance", horizontal, "99999999999", distance, "120"},
+        {"vertical beyond every angle, then a distance", vertical, "99999999999", distance, "120"},
+        {"vertical -91 on the polar tab's distance", vertical, "-91", window->txtDistanza_mic[1], "130"},
+        {"distance beyond a number, then an angle", distance, "1e308", horizontal, "10"},
+        {"distance beyond 1 km, then an angle", distance, "100001", vertical, "5"},
+        {"distance below 25, then an angle", distance, "10", horizontal, "-20"},
+        {"horizontal on the polar tab, then a vertical angle", window->txtAngolo_Orizzontale_mic[1], "-300", vertical,
+         "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.P().Aperto = RecordTrue;
+        Enter(distance, QStringLiteral("200"));
+        Enter(vertical, QStringLiteral("-4"));
+        Enter(horizontal, QStringLiteral("15"));
+        const Progetto before = t.P();
+        t.reporter.errors.clear();
+
+        Enter(c.refusedIn, QString::fromLatin1(c.typed));
+        EXPECT_TRUE(Marked(c.refusedIn));
+        Enter(c.committed, QString::fromLatin1(c.committedText));
+
+        // The geometry computes the vertical angle back from the heights: equal up to its rounding.
+        constexpr float kSameAngle = 1e-4f;
+        const Progetto& p = t.P();
+        const float committed = QString::fromLatin1(c.committedText).toFloat();
+        const auto expected = [&](std::initializer_list<const QLineEdit*> field, float old) {
+            return std::find(field.begin(), field.end(), c.committed) != field.end() ? committed : old;
+        };
+        const std::initializer_list<const QLineEdit*> distances{window->txtDistanza_mic[0], window->txtDistanza_mic[1]};
+        const std::initializer_list<const QLineEdit*> horizontals{window->txtAngolo_Orizzontale_mic[0],
+                                                                  window->txtAngolo_Orizzontale_mic[1]};
+        EXPECT_FLOAT_EQ(p.Altoparlante(0).Geometria(GeoDistanza),
+                        expected(distances, before.Altoparlante(0).Geometria(GeoDistanza)));
+        EXPECT_NEAR(p.Altoparlante(0).Geometria(GeoAngoloVerticale),
+                    expected({vertical}, before.Altoparlante(0).Geometria(GeoAngoloVerticale)), kSameAngle);
+        EXPECT_NEAR(p.Sistema.Valore(SisAngoloVerticale).ToSingle(),
+                    expected({vertical}, before.Sistema.Valore(SisAngoloVerticale).ToSingle()), kSameAngle);
+        EXPECT_FLOAT_EQ(p.Sistema.Valore(SisAngoloOrizzontale).ToSingle(),
+                        expected(horizontals, before.Sistema.Valore(SisAngoloOrizzontale).ToSingle()));
+        // The boxes show what the curves were computed from, without a mark; nothing failed.
+        for (QLineEdit* box :
+             {distance, vertical, horizontal, window->txtDistanza_mic[1], window->txtAngolo_Orizzontale_mic[1]})
+            EXPECT_FALSE(Marked(box)) << box->text().toStdString();
+        EXPECT_FLOAT_EQ(TextToNumber(distance->text()), p.Altoparlante(0).Geometria(GeoDistanza));
+        EXPECT_NEAR(TextToNumber(vertical->text()), p.Altoparlante(0).Geometria(GeoAngoloVerticale), kSameAngle);
+        EXPECT_FLOAT_EQ(TextToNumber(horizontal->text()), p.Sistema.Valore(SisAngoloOrizzontale).ToSingle());
+        EXPECT_TRUE(t.reporter.errors.empty());
+    }
+}
+
+// Each box refuses at Enter what its rule does not take, marks itself (and its twin on the other
+// tab) and keeps the text, selected, to be mended; the mark goes once the box holds a text it
+// takes.
+TEST_F(Fields, ARefusedBoxIsMarkedUntilItHoldsATextItTakes)
+{
+    struct Case
+    {
+        QLineEdit* box;
+        QLineEdit* twin;
+        const char* refused;
+        const char* mended;
+    };
+    for (const Case& c :
+         {Case{window->txtAngolo_Orizzontale_mic[0], window->txtAngolo_Orizzontale_mic[1], "91", "9"},
+          Case{window->txtAngolo_Orizzontale_mic[1], window->txtAngolo_Orizzontale_mic[0], "-1e40", "-9"},
+          Case{window->txtAngolo_Verticale_mic, nullptr, "-90.5", "-90"},
+          Case{window->txtFVert, nullptr, "200001", "200000"}, Case{window->txtFVert, nullptr, "1.9", "2"},
+          Case{window->txtDistanza_mic[0], window->txtDistanza_mic[1], "1e308", "300"}}) {
+        SCOPED_TRACE(c.refused);
+        c.box->setFocus();
+        Enter(c.box, QString::fromLatin1(c.refused));
+        EXPECT_TRUE(Marked(c.box));
+        if (c.twin)
+            EXPECT_TRUE(Marked(c.twin));
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.refused));
+        EXPECT_EQ(c.box->selectedText(), c.box->text());
+        Type(c.box, QString::fromLatin1(c.mended));
+        EXPECT_FALSE(Marked(c.box));
+        if (c.twin)
+            EXPECT_FALSE(Marked(c.twin));
     }
 }
 
