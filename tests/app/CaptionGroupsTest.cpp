@@ -232,4 +232,27 @@ TEST_F(WindowCaptions, NoLineOfTheGeometryDrawingRunsThroughAText)
     }
 }
 
+// The fine response graph's scale lists work, and look it: black on white like every list that can
+// be used, not grey on the dialog's ground like a list that cannot.
+TEST_F(WindowCaptions, TheFineGraphsScaleListsLookEnabledWhenTheyWork)
+{
+    LookAtModal([&] { Results().BodeGraph1(2).ShowProperties(); },
+                [&](QWidget& dialog) {
+                    int lists = 0;
+                    for (const QComboBox* list : dialog.findChildren<QComboBox*>()) {
+                        if (!list->isVisibleTo(&dialog) || !list->isEnabled())
+                            continue;
+                        ++lists;
+                        const QPalette& palette = list->palette();
+                        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Base), QColor(Qt::white))
+                            << list->currentText().toStdString();
+                        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Text), QColor(Qt::black))
+                            << list->currentText().toStdString();
+                        EXPECT_EQ(palette.color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black))
+                            << list->currentText().toStdString();
+                    }
+                    EXPECT_GE(lists, 4); // the axis lists and a row's minimum and range
+                });
+}
+
 } // namespace

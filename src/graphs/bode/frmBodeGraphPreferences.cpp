@@ -221,6 +221,7 @@ frmBodeGraphPreferences::CurveRow& frmBodeGraphPreferences::CreateRow(int i)
     for (QComboBox* box : {row.cmbYMin, row.cmbYRange}) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
+        GiveListLook(*box);
     }
     WatchCaptionBox(*row.txtCurva);
     WatchWidthBox(*row.TxtSpessore);
