@@ -8,7 +8,6 @@
 #include "graphs/polar/frmPolarGraphPreferences.h"
 #include "report/frmStampa.h"
 #include "results/frmGrafici.h"
-#include "widgets/CaptionGroup.h"
 #include "widgets/TextRoom.h"
 
 #include <QCheckBox>
