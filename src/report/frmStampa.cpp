@@ -5,6 +5,7 @@
 #include "files/PointerControl.h"
 #include "platform/PrinterCount.h"
 #include "report/PrinterSurface.h"
+#include "widgets/CaptionGroup.h"
 #include "widgets/DialogButtonTexts.h"
 #include "widgets/ImageControl.h"
 #include "widgets/PanelColour.h"
@@ -135,6 +136,12 @@ void frmStampa::BuildControls()
     SetPaletteColour(lblNoPrinter, QPalette::Window, kPanelBack);
     SetPaletteColour(lblNoPrinter, QPalette::WindowText, SharedPictures::AccentColour());
     PlaceInTwips(lblNoPrinter, ButtonLeft, top, ButtonWidth, DesignHeight - top - 120);
+
+    SetCaptionGroup({lblFrameCaption[0], lblFrameCaption[1], lblFrameCaption[2]});
+    SetCaptionGroup({chkAltoparlante, chkSistema, chkAmbiente, chkFiltri, chkCompensazione});
+    SetCaptionGroup({chkRisposteAcustiche, chkImpedenza, chkPolare});
+    SetCaptionGroup({OptGriglia[0], OptGriglia[1], OptGriglia[2], ChkTitolo, chkScala, chkBordo});
+    SetCaptionGroup({cmdOk, cmdCancel, cmdOpzioni});
 
     linAppColor = new QWidget(this);
     linAppColor->setAutoFillBackground(true);

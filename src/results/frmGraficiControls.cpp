@@ -7,6 +7,7 @@
 #include "results/ScaleBadge.h"
 #include "results/TwipsRectPlacement.h"
 #include "results/frmGraficiDesign.h"
+#include "widgets/CaptionGroup.h"
 #include "widgets/ImageControl.h"
 #include "widgets/QtColour.h"
 #include "widgets/ReachCheck.h"
@@ -123,6 +124,12 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
     for (QLineEdit* box : {txtAngolo_Verticale_mic, txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1]})
         SetWidestText(*box, QStringLiteral("-90.0"));
     SetWidestText(*txtFVert, QStringLiteral("200000.0")); // Enter takes up to 200 kHz; a step stays in the audio band
+
+    SetCaptionGroup({lblTab[0], lblTab[1], lblTab[2]});
+    SetCaptionGroup({lblFlagFiltro, lblFlagRisposta, lblFlagImpedenza, lblFlagPavimento});
+    SetCaptionGroup({lblDistanza[0], lblAngoloVerticale, lblAngoloOrizzontale[0]});
+    // The captions of the polar tab's two frames stand in one column.
+    SetCaptionGroup({lblDistanza[1], lblAngoloOrizzontale[1], lblRef, lblVert});
 }
 
 void frmGraficiControls::BuildPolarTab(const ResultGraphs& graphs, const LanguageTexts& texts)

@@ -11,6 +11,7 @@ class CustomMenu;
 class DocumentOpener;
 class LanguageTexts;
 class MainMenus;
+class MessageBoxService;
 class ModalPresenter;
 class PrinterCount;
 class clsLanguageSupport;
@@ -24,6 +25,7 @@ struct MenuStripServices
     PrinterCount& printers;
     DocumentOpener& opener;
     ModalPresenter& modal;
+    MessageBoxService& messages;
 };
 
 // A small picture of the strip (a flag, the web link) that looks pressed while the mouse holds it

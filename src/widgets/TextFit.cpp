@@ -1,5 +1,6 @@
 #include "widgets/TextFit.h"
 
+#include "widgets/CaptionGroup.h"
 #include "widgets/TextRoom.h"
 
 #include <QAbstractButton>
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr const char* kDesignPointSize = "tarvoDesignPointSize";
-constexpr const char* kFittedPointSize = "tarvoFittedPointSize";
 constexpr double kSmallestPointSize = 6.0;
 
 // The font size a control was designed with: remembered the first time, and taken anew when the
@@ -262,7 +261,17 @@ QString WidestText(const QWidget& control)
     return {};
 }
 
-void FitText(QWidget& control) { FitControl(control); }
+void FitText(QWidget& control)
+{
+    const QList<QWidget*> group = CaptionGroupOf(control);
+    if (group.isEmpty()) {
+        FitControl(control);
+        return;
+    }
+    for (QWidget* caption : group) // the group's size is that of the caption with the least room
+        FitControl(*caption);
+    SizeCaptionGroups(group);
+}
 
 void SetDesignPointSize(QWidget& control, double pointSize)
 {
@@ -289,8 +298,8 @@ const QWidget* SeenIn(const QWidget& control)
     return w;
 }
 
-// Captions that had to take a smaller font take one size, the smallest among them, in each window
-// they are seen in: unequal small fonts side by side read as a fault.
+// Captions of no group that had to take a smaller font take one size, the smallest among them, in
+// each window they are seen in: unequal small fonts side by side read as a fault.
 void ShrinkTogether(const QList<QWidget*>& controls)
 {
     std::vector<std::pair<const QWidget*, double>> smallest;
@@ -298,7 +307,8 @@ void ShrinkTogether(const QList<QWidget*>& controls)
     for (QWidget* w : controls) {
         const QVariant fitted = w->property(kFittedPointSize);
         const QVariant design = w->property(kDesignPointSize);
-        if (IsBox(*w) || !fitted.isValid() || !design.isValid() || fitted.toDouble() >= design.toDouble() - 0.01)
+        if (IsBox(*w) || InCaptionGroup(*w) || !fitted.isValid() || !design.isValid()
+            || fitted.toDouble() >= design.toDouble() - 0.01)
             continue;
         shrunk.push_back(w);
         const QWidget* window = SeenIn(*w);
@@ -336,6 +346,7 @@ void FitTexts(QWidget& window)
     for (QWidget* w : controls)
         if (!w->isWindow())
             own.push_back(w);
+    SizeCaptionGroups(own);
     ShrinkTogether(own);
 }
 

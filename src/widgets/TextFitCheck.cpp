@@ -1,3 +1,4 @@
+#include "widgets/CaptionGroup.h"
 #include "widgets/TextFit.h"
 #include "widgets/TextRoom.h"
 #include "widgets/WidgetTree.h"
@@ -143,6 +144,7 @@ std::vector<TextFitFault> FindTextFitFaults(const QWidget& window)
 {
     std::vector<TextFitFault> faults;
     std::vector<ShownText> texts;
+    std::vector<const QWidget*> shown;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(&window) || qobject_cast<const QMenu*>(w)
             || qobject_cast<const QMdiSubWindow*>(w) || InsideSubWindow(*w, window))
@@ -150,6 +152,7 @@ std::vector<TextFitFault> FindTextFitFaults(const QWidget& window)
         if (Shown(*w, w->rect(), window).isEmpty())
             continue;
         CheckFits(*w, window, faults);
+        shown.push_back(w);
         if (InsideItemView(*w, window))
             continue;
         const QRect text = TextRect(*w);
@@ -168,6 +171,8 @@ std::vector<TextFitFault> FindTextFitFaults(const QWidget& window)
                          QStringLiteral("covers %1 \"%2\"").arg(WidgetPath(*b.control, window), TextOf(*b.control)));
         }
     }
+    for (TextFitFault& fault : FindCaptionGroupFaults(window, shown))
+        faults.push_back(std::move(fault));
     return faults;
 }
 

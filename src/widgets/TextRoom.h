@@ -15,6 +15,9 @@ class QWidget;
 // measures the program's text-fitting rule and its check share (widgets/TextFit.h).
 
 inline constexpr const char* kWidestTextProperty = "tarvoWidestText";
+// The font size a caption was designed with, and the one the last fit gave it.
+inline constexpr const char* kDesignPointSize = "tarvoDesignPointSize";
+inline constexpr const char* kFittedPointSize = "tarvoFittedPointSize";
 inline constexpr int kGroupTitleMargin = 8; // a group box's title starts this far in
 
 // What the user reads: a single ampersand marks the mnemonic and is not drawn.

@@ -190,7 +190,7 @@ struct MenuCommandsFixture : testing::Test, NumberedLanguage
     RecordingMenuStrip menu{log};
     RecordingLayoutCalls layout{log};
     RecordingSplash splash{log, t.state};
-    MenuStripPanel strip{{t.state, language, printers, opener, modal}};
+    MenuStripPanel strip{{t.state, language, printers, opener, modal, messages}};
     WindowlessShell shell;
     ResultsWindowOnDemand results{{t.state, t.engine, t.language, pictures, userFolders, shell, layout, strip.Menus(),
                                    GraphHost{&t.state, &chooser, &messages, &clipboard, &colours, &modal}}};

@@ -34,7 +34,8 @@ struct Strip : testing::Test, NumberedLanguage
     FixedPrinters printers;
     RecordingOpener opener;
     ScriptedModalPresenter modal;
-    MenuStripPanel strip{{state, language, printers, opener, modal}};
+    FakeMessageBoxes messages;
+    MenuStripPanel strip{{state, language, printers, opener, modal, messages}};
 };
 
 } // namespace
@@ -147,6 +148,26 @@ TEST_F(Strip, TheWebLinkOpensThePageOfTheLanguageByItsExactName)
     language.SetLanguage("italiano.lng");
     strip.imgWebLink_Click();
     EXPECT_EQ(opener.opened, (QStringList{english, italian}));
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+// Where no program shows web pages, the click says so and gives the page's address, as the help does.
+TEST_F(Strip, TheWebLinkNamesThePageWhenNoProgramCanShowIt)
+{
+    const QString italian = "https://example.org/it";
+    const QString english = "https://example.org/en";
+    strip.SetWebPages(&italian, &english);
+    QFile file(folder.filePath(QStringLiteral("english.lng")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int n = 0; n <= 324; ++n)
+        file.write((QString::number(n) + (n == 324 ? ",\"No browser: %1\"\r\n" : ",\"L\"\r\n")).toLatin1());
+    file.close();
+    language.SetLanguage(QStringLiteral("english.lng"));
+    opener.opens = false;
+    strip.imgWebLink_Click();
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0], "No browser: " + english);
+    EXPECT_EQ(messages.icons[0], MessageBoxService::Icon::Information);
 }
 
 TEST_F(Strip, TheWebLinkKeepsItsDistanceFromTheRightEdge)

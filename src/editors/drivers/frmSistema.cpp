@@ -103,7 +103,7 @@ void frmSistema::ImpostaCaptionsSistema()
     text("lblCaption", t.LanguageString(69));
     text("lblAmbiente", t.LanguageString(70));
     text("lblPareti", t.LanguageString(93));
-    PlaceRightAligned(text("lblAltezzatweeter", t.LanguageString(72) + length), kTweeterHeightRight, 720);
+    text("lblAltezzatweeter", t.LanguageString(72) + length);
     text("Label21", t.LanguageString(74) + length);
     lblAngolo_Verticale_mic[0]->setText(t.LanguageString(113) + degrees);
     PlaceRightAligned(text("lblAltezza_mic", t.LanguageString(85) + length), 9780, 4005);
@@ -115,7 +115,6 @@ void frmSistema::ImpostaCaptionsSistema()
     text("lblAssorbimentoPavimento", t.LanguageString(92) + QStringLiteral(":"))->adjustSize();
     for (int w = 1; w < 3; ++w) {
         lblDistanza_Tw[w]->setText(t.LanguageString(84) + length);
-        lblDistanza_Tw[w]->adjustSize();
         lblOffset_tw[w]->setText(t.LanguageString(89) + length);
         PlaceRightAligned(lblOffset_tw[w], 2520, kOffsetRow[w] + 45);
     }

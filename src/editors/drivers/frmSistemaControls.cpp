@@ -2,6 +2,7 @@
 
 #include "editors/drivers/GeometrySideView.h"
 #include "editors/drivers/frmSistemaDesign.h"
+#include "widgets/CaptionGroup.h"
 #include "widgets/ImageControl.h"
 #include "widgets/PanelColour.h"
 #include "widgets/SelectAllOnFocus.h"
@@ -38,7 +39,22 @@ constexpr std::array<QPoint, 3> kReflectionPlace{QPoint(6720, 4600), QPoint(6100
 constexpr std::array<QPoint, 3> kTypePlace{QPoint(2860, 1410), QPoint(2868, 2760), QPoint(2860, 4095)};
 constexpr int kTweeterHeightBoxWidth = 800;
 constexpr std::array<QPoint, 3> kWayDistanceBox{QPoint(0, 0), QPoint(4030, 1659), QPoint(4600, 3009)};
-constexpr std::array<QPoint, 3> kWayDistanceLabel{QPoint(0, 0), QPoint(4395, 1434), QPoint(4965, 2784)};
+// The captions of the ways' vertical distances stand right of their dimension lines: the midrange's
+// between the tweeter's axis and its box, the woofer's below its box, where no path of the sound
+// runs while the floor reflection is off. A long caption takes a second line before a smaller font.
+constexpr std::array<QRect, 3> kWayDistanceCaption{QRect(), QRect(4475, 1175, 1525, 454), QRect(5060, 3330, 2020, 454)};
+// The tweeter height's caption stands inside the cabinet, above its box and left of the tweeter.
+constexpr QRect kTweeterHeightCaption(GeometrySideView::CabinetLeft + 75, 540,
+                                      kTweeterHeightRight - GeometrySideView::CabinetLeft - 75, 435);
+
+QLabel* WrappedCaption(QWidget* parent, const QRect& twips, Qt::Alignment alignment)
+{
+    auto* caption = new QLabel(parent);
+    caption->setWordWrap(true);
+    caption->setAlignment(alignment);
+    PlaceInTwips(caption, twips.x(), twips.y(), twips.width(), twips.height());
+    return caption;
+}
 } // namespace
 
 void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pictures)
@@ -60,8 +76,11 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
         PlaceInTwips(edit, left, top, width, 285);
         return edit;
     };
+    // A value, like a caption outside the cabinet, hides the lines behind it on the drawing's
+    // colour, so that no path runs through its text.
     auto derived = [&](const QPoint& place, const QColor& colour) {
         auto* label = new QLabel(picSistema);
+        label->setAutoFillBackground(true);
         SetPaletteColour(label, QPalette::WindowText, colour);
         label->setAlignment(Qt::AlignCenter);
         MoveInTwips(label, place.x(), place.y());
@@ -93,15 +112,15 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
     for (QLineEdit* length : {txtAltezza_tw, txtDistanza_tw_mic, txtAltezza_mic})
         SetWidestText(*length, QStringLiteral("10000.0"));
     SetWidestText(*txtAngolo_Verticale_mic, QStringLiteral("-90.0"));
-    label(picSistema, 2768, 720)->setObjectName(QStringLiteral("lblAltezzatweeter"));
-    QLabel* distanceCaption = label(picSistema, 5628, 535);
+    WrappedCaption(picSistema, kTweeterHeightCaption, Qt::AlignRight | Qt::AlignBottom)
+        ->setObjectName(QStringLiteral("lblAltezzatweeter"));
+    // The captions over the distance and angle boxes take two lines where one is too short; they
+    // reach up into the free band above the drawing rather than shrink.
+    QLabel* distanceCaption = WrappedCaption(picSistema, QRect(5628, 445, 1635, 495),
+                                             Qt::AlignHCenter | Qt::AlignBottom);
     distanceCaption->setObjectName(QStringLiteral("Label21"));
-    distanceCaption->setAlignment(Qt::AlignCenter);
-    distanceCaption->setWordWrap(true);
-    distanceCaption->resize(kTwips.RoundToPixelsX(1635), kTwips.RoundToPixelsY(405));
-    lblAngolo_Verticale_mic[0] = label(picSistema, 7375, 535);
-    lblAngolo_Verticale_mic[0]->setAlignment(Qt::AlignCenter);
-    lblAngolo_Verticale_mic[0]->resize(kTwips.RoundToPixelsX(1530), kTwips.RoundToPixelsY(405));
+    lblAngolo_Verticale_mic[0] = WrappedCaption(picSistema, QRect(7375, 445, 1530, 495),
+                                                Qt::AlignHCenter | Qt::AlignBottom);
     for (const char* name : {"lblAltezza_mic", "Label22"})
         (new QLabel(picSistema))->setObjectName(QString::fromLatin1(name));
 
@@ -128,7 +147,9 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
             SetWidestText(*offset, QStringLiteral("-1000.0"));
         lblDistanza_mic[w] = derived(kDistancePlace[w], kLengthColour);
         lblAngolo_Verticale_mic[w] = derived(kAnglePlace[w], kLengthColour);
-        lblDistanza_Tw[w] = label(picSistema, kWayDistanceLabel[w].x(), kWayDistanceLabel[w].y());
+        lblDistanza_Tw[w] = WrappedCaption(picSistema, kWayDistanceCaption[w],
+                                           Qt::AlignLeft | (w == 1 ? Qt::AlignBottom : Qt::AlignTop));
+        lblDistanza_Tw[w]->setAutoFillBackground(true);
         lblOffset_tw[w]->setAutoFillBackground(true);
         SetPaletteColour(lblOffset_tw[w], QPalette::Window, kOffsetBack);
         QFont sign = bold;
@@ -141,9 +162,11 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
             mark->setFont(sign);
             mark->adjustSize();
         }
+        lblOffsetMinus[w]->setAutoFillBackground(true); // outside the cabinet, where paths run
     }
-    for (QLabel* text : lblRitardo_mic)
-        text->setAutoFillBackground(true);
+    const auto named = [this](const char* name) { return picSistema->findChild<QLabel*>(QString::fromLatin1(name)); };
+    SetCaptionGroup({named("lblAltezzatweeter"), distanceCaption, lblAngolo_Verticale_mic[0], named("lblAltezza_mic"),
+                     named("Label22"), lblDistanza_Tw[1], lblDistanza_Tw[2], lblOffset_tw[1], lblOffset_tw[2]});
 
     BuildRoomPanels(form, pictures, kPanelsTop);
     const int height = kPanelsTop + kPanelHeight + 120;
@@ -158,6 +181,7 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
         button->setAutoDefault(false);
     }
     cmdOk->setDefault(true);
+    SetCaptionGroup({cmdOk, cmdCancel});
     form->setFixedSize(kTwips.RoundToPixelsX(kSystemDialogWidth), kTwips.RoundToPixelsY(height));
 }
 
@@ -207,4 +231,7 @@ void frmSistemaControls::BuildRoomPanels(QWidget* form, const SharedPictures& pi
     txtAssorbimentoPavimento = box(picPareti, 2775);
     chkPavimento = new QCheckBox(picPareti);
     PlaceInTwips(chkPavimento, 3630, 510, 195, 195);
+    SetCaptionGroup({picAmbiente->findChild<QLabel*>(QStringLiteral("lblAmbiente")),
+                     picPareti->findChild<QLabel*>(QStringLiteral("lblPareti"))});
+    SetCaptionGroup({volume, picAmbiente->findChild<QLabel*>(QStringLiteral("lblAssorbimentoAmbiente")), floor});
 }

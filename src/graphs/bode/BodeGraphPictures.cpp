@@ -5,6 +5,7 @@
 #include "graphs/common/painting/ConfirmImageFileName.h"
 #include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/ImageFileWriter.h"
+#include "graphs/common/painting/ImageSaveFailure.h"
 #include "platform/Clipboard.h"
 
 namespace {
@@ -54,5 +55,6 @@ void BodeGraph::SaveImage(QString& fileName)
         return;
     const QImage picture = ExportPicture(ExportWidth, ExportHeight);
     if (!ImageFileWriter::PictureToFile(picture, fileName, ImageFileWriter::DefaultQuality))
-        host.messages->Show(fileName, MessageBoxService::Icon::Critical, MessageBoxService::Buttons::Ok);
+        host.messages->Show(ImageSaveFailure(m_texts, fileName), MessageBoxService::Icon::Critical,
+                            MessageBoxService::Buttons::Ok);
 }

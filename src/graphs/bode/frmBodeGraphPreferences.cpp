@@ -7,6 +7,7 @@
 #include "files/MessageBoxService.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "platform/ColourPicker.h"
+#include "widgets/CaptionGroup.h"
 #include "widgets/QtColour.h"
 #include "widgets/SetTranslucency.h"
 
@@ -116,6 +117,11 @@ frmBodeGraphPreferences::frmBodeGraphPreferences(AppState& state, const Language
         w->hide();
     cmbFreqMin->setEnabled(false);
     cmbFreqRange->setEnabled(false);
+    SetCaptionGroup(
+        {lblGriglia[0], lblGriglia[1], lblGriglia[2], lblTitoloVisibile, lblScaleVisibile, lblGradienteVisibile});
+    SetCaptionGroup({lblFreqMin, lblFreqRange, lblPenDown, lblPenUp});
+    SetCaptionGroup({lblCurva, lblSpessore, lblPermanent, lblYMin, lblYRange, lblSmth});
+    SetCaptionGroup({Command1, Command2});
 
     setFixedSize(m_twips.RoundToPixelsX(DesignWidth), m_twips.RoundToPixelsY(DesignHeight));
     SetTranslucency(*this, 240);
@@ -215,6 +221,7 @@ frmBodeGraphPreferences::CurveRow& frmBodeGraphPreferences::CreateRow(int i)
     for (QComboBox* box : {row.cmbYMin, row.cmbYRange}) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
+        GiveListLook(*box);
     }
     WatchCaptionBox(*row.txtCurva);
     WatchWidthBox(*row.TxtSpessore);

@@ -5,6 +5,7 @@
 #include "files/MessageBoxService.h"
 #include "graphs/common/painting/ConfirmImageFileName.h"
 #include "graphs/common/painting/ImageFileWriter.h"
+#include "graphs/common/painting/ImageSaveFailure.h"
 #include "graphs/polar/PolarGraph.h"
 #include "graphs/polar/store/PolarCurvesTable.h"
 #include "platform/Clipboard.h"
@@ -66,6 +67,6 @@ void PolarGraph::SaveImage(QString& fileName)
         return;
     const QImage picture = ExportPicture(FileWidth, FileHeight);
     if (!ImageFileWriter::PictureToFile(picture, fileName, ImageFileWriter::DefaultQuality))
-        host.messages->Show(m_texts.LanguageString(248) + fileName, MessageBoxService::Icon::Critical,
+        host.messages->Show(ImageSaveFailure(m_texts, fileName), MessageBoxService::Icon::Critical,
                             MessageBoxService::Buttons::Ok);
 }

@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "graphs/polar/store/PolarCurveStore.h"
+#include "widgets/CaptionGroup.h"
 #include "widgets/SetTranslucency.h"
 
 #include <QCheckBox>
@@ -79,6 +80,11 @@ frmPolarGraphPreferences::frmPolarGraphPreferences(AppState& state, const Langua
     for (QWidget* w : std::initializer_list<QWidget*>{m_rows[0].ChkCurva, m_rows[0].txtCurva, m_rows[0].TxtSpessore,
                                                       m_rows[0].chkPermanent})
         w->hide();
+
+    SetCaptionGroup({lblGriglia[0], lblGriglia[1], lblGriglia[2], lblGriglia[3], lblTitolo, lblScale, lblGradiente});
+    SetCaptionGroup({Label4, Label6, Label1[0], Label1[1]});
+    SetCaptionGroup({Label2, Label3, lblPermanent});
+    SetCaptionGroup({Command1, Command2});
 
     setFixedSize(m_twips.RoundToPixelsX(DesignWidth), m_twips.RoundToPixelsY(DesignHeight));
     SetTranslucency(*this, 240);

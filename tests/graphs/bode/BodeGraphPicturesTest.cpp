@@ -5,6 +5,7 @@
 #include "support/FileSizeLimit.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -115,14 +116,19 @@ TEST_F(BodeGraphPictures, TheExtensionNamesTheFormatWhateverItsCase)
     EXPECT_EQ(Bytes(path), expected);
 }
 
-TEST_F(BodeGraphPictures, ANameWithoutAKnownExtensionIsRefusedWithItsName)
+// The refusal says what is wrong with the name, names it, and lists the types the save dialog offers.
+TEST_F(BodeGraphPictures, ANameWithoutAKnownExtensionIsRefusedWithItsNameAndTheOfferedTypes)
 {
+    texts.texts[322] = QStringLiteral("%1 has no picture type; give it one of %2");
     for (const char* name : {"noextension", "x.nothing", "dotted.dir/file"}) {
         QString path = Path(name);
         graph.SaveImage(path);
         EXPECT_FALSE(QFile::exists(path)) << name;
         ASSERT_FALSE(host.messages.messages.isEmpty());
-        EXPECT_EQ(host.messages.messages.back(), path);
+        EXPECT_EQ(host.messages.messages.back(),
+                  QDir::toNativeSeparators(path)
+                      + QStringLiteral(" has no picture type; give it one of .jpg, "
+                                       ".gif, .png, .tif"));
         EXPECT_EQ(host.messages.icons.back(), MessageBoxService::Icon::Critical);
     }
 }
@@ -153,12 +159,13 @@ TEST_F(BodeGraphPictures, AnExistingFileIsReplacedOnlyAfterYesAndKeptWhenTheWrit
     EXPECT_EQ(host.messages.icons[0], MessageBoxService::Icon::Question);
 
     host.messages.answer = MessageBoxService::Answer::Yes;
+    texts.texts[323] = QStringLiteral("not written to %1");
     {
         const FileSizeLimit limit(200); // the picture cannot be written whole
         graph.SaveImage(path);
     }
     EXPECT_EQ(Bytes(path), QByteArray("old bytes"));
-    EXPECT_EQ(host.messages.messages.back(), path);
+    EXPECT_EQ(host.messages.messages.back(), "not written to " + QDir::toNativeSeparators(path));
 
     graph.SaveImage(path);
     EXPECT_EQ(QImage(path).size(), QSize(800, 480));

@@ -7,6 +7,7 @@
 #include "support/LocaleScope.h"
 #include "support/WidgetProbes.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QMenu>
 #include <QSignalSpy>
@@ -341,9 +342,11 @@ TEST_F(PolarGraphInteraction, SavingAsksForANameAndBeforeOverwritingAndReportsAF
     EXPECT_TRUE(graph.CursorVisible()); // nothing was painted
 
     QString bare = folder.filePath("noextension");
+    texts.texts[322] = QStringLiteral("%1 has no picture type; give it one of %2");
     graph.SaveImage(bare);
     ASSERT_EQ(host.messages.messages.size(), 2);
-    EXPECT_EQ(host.messages.messages[1], "LS248" + bare);
+    EXPECT_EQ(host.messages.messages[1],
+              QDir::toNativeSeparators(bare) + " has no picture type; give it one of .jpg, .gif, .png, .tif");
     EXPECT_EQ(host.messages.icons[1], MessageBoxService::Icon::Critical);
     EXPECT_FALSE(graph.CursorVisible()); // the export closed the open panel
 }

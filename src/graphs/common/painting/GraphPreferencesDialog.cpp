@@ -102,8 +102,13 @@ QComboBox* GraphPreferencesDialog::MakeList(QWidget* parent, int left, int top, 
 {
     auto* box = MakeControl(new QComboBox, parent, left, top, width, 315);
     box->setEditable(editable);
-    // Black on white while it can be used; a disabled list is grey on the window's background.
-    QPalette palette = box->palette();
+    GiveListLook(*box);
+    return box;
+}
+
+void GraphPreferencesDialog::GiveListLook(QComboBox& list)
+{
+    QPalette palette = list.palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Base, Qt::white);
         palette.setColor(group, QPalette::Text, Qt::black);
@@ -112,8 +117,7 @@ QComboBox* GraphPreferencesDialog::MakeList(QWidget* parent, int left, int top, 
     palette.setColor(QPalette::Disabled, QPalette::Base, WindowBackground);
     palette.setColor(QPalette::Disabled, QPalette::Text, DisabledText);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledText);
-    box->setPalette(palette);
-    return box;
+    list.setPalette(palette);
 }
 
 QLabel* GraphPreferencesDialog::MakeSwatch(int left, int top, int width, int height)

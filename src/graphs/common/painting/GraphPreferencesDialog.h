@@ -36,6 +36,8 @@ public:
     static void SetBackground(QWidget& control, const QColor& colour);
     // A control shown and usable, or hidden and disabled.
     static void ShowEnabled(QWidget& control, bool on);
+    // Black on white while the list can be used; grey on the window's background while it cannot.
+    static void GiveListLook(QComboBox& list);
     // Paints a swatch: the colour as its background, its text black on light colours, else white.
     static void ParseColor(QLabel& source, std::int32_t colore);
 
