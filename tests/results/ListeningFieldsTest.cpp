@@ -190,14 +190,16 @@ TEST_F(Fields, ARefusedBoxIsMarkedUntilItHoldsATextItTakes)
         c.box->setFocus();
         Enter(c.box, QString::fromLatin1(c.refused));
         EXPECT_TRUE(Marked(c.box));
-        if (c.twin)
+        if (c.twin) {
             EXPECT_TRUE(Marked(c.twin));
+        }
         EXPECT_EQ(c.box->text(), QString::fromLatin1(c.refused));
         EXPECT_EQ(c.box->selectedText(), c.box->text());
         Type(c.box, QString::fromLatin1(c.mended));
         EXPECT_FALSE(Marked(c.box));
-        if (c.twin)
+        if (c.twin) {
             EXPECT_FALSE(Marked(c.twin));
+        }
     }
 }
 
