@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
@@ -58,6 +59,11 @@ const Key kKeys[] = {
     {Qt::Key_G, Qt::AltModifier, "Alt+G"},
     {Qt::Key_H, Qt::AltModifier, "Alt+H"},
 };
+
+// What a hand, a paste or another program may put into a value box.
+const char* const kExtremeValues[] = {"1e308", "-1e308", "99999999999", "NAN", "INF"};
+// Of every hundred events, how many type an extreme value.
+constexpr int kTypedValuesPercent = 8;
 
 constexpr std::size_t kRemembered = 20;
 
@@ -209,9 +215,11 @@ void Monkey::Act()
     }
     ++m_figures.events;
     m_acting.push_back({target, level});
-    if (std::uniform_int_distribution<int>(0, 99)(m_random) < 55)
+    const int kind = std::uniform_int_distribution<int>(0, 99)(m_random);
+    const bool typed = kind < kTypedValuesPercent && TypeExtremeValue(target);
+    if (!typed && kind < 55 + kTypedValuesPercent)
         PressRandomKey(target);
-    else
+    else if (!typed)
         ClickSomewhere(target);
     m_acting.pop_back();
 }
@@ -232,6 +240,32 @@ void Monkey::PressRandomKey(QWidget* window)
     QTest::keyPress(receiver, static_cast<Qt::Key>(code), modifiers);
     if (receiver) // the press may have closed the window
         QTest::keyRelease(receiver, static_cast<Qt::Key>(code), modifiers);
+}
+
+bool Monkey::TypeExtremeValue(QWidget* window)
+{
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && box->window() == window)
+            boxes << box;
+    if (boxes.isEmpty())
+        return false;
+    QLineEdit* box = boxes.at(std::uniform_int_distribution<qsizetype>(0, boxes.size() - 1)(m_random));
+    const char* value
+        = kExtremeValues[std::uniform_int_distribution<std::size_t>(0, std::size(kExtremeValues) - 1)(m_random)];
+    const bool enter = std::uniform_int_distribution<int>(0, 1)(m_random) == 0;
+    const QString event = QStringLiteral("type %1 and %2 into %3")
+                              .arg(QString::fromLatin1(value), enter ? "Enter" : "Tab", Describe(box));
+    Note(event);
+    m_figures.typed << QStringLiteral("#%1 %2").arg(m_figures.events).arg(event);
+    QApplication::setActiveWindow(window);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    const QPointer<QLineEdit> receiver = box;
+    QTest::keyClicks(receiver, QString::fromLatin1(value));
+    if (receiver)
+        QTest::keyClick(receiver, enter ? Qt::Key_Return : Qt::Key_Tab);
+    return true;
 }
 
 void Monkey::ClickSomewhere(QWidget* window)
