@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
@@ -72,7 +73,10 @@ std::deque<QString> g_last;
 
 QString Describe(const QWidget* widget)
 {
-    const QString name = widget->objectName().isEmpty() ? QStringLiteral("-") : widget->objectName();
+    // A control without a name is told by where it sits in its window.
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    const QString name = widget->objectName().isEmpty() ? QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())
+                                                        : widget->objectName();
     return QStringLiteral("%1 '%2' in %3 '%4'")
         .arg(QString::fromUtf8(widget->metaObject()->className()), name,
              QString::fromUtf8(widget->window()->metaObject()->className()), widget->window()->objectName());
@@ -179,14 +183,23 @@ void Monkey::Act()
             return;
         }
         if (QThread::currentThread()->loopLevel() > 1) {
-            // A loop runs that nothing shown belongs to: a dialog went out of sight without
-            // ending its loop. Counted, and ended, so that the run can close.
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isModal() && dialog->isHidden()) {
-                    Note(QStringLiteral("end the loop of hidden %1").arg(Describe(dialog)));
+            // A loop runs that nothing shown belongs to: a dialog or a menu went out of sight
+            // without ending its loop (a menu opened from a key that a modal dialog passed on).
+            // Counted, and ended, so that the run can close: a menu's loop ends as it hides.
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(window);
+                auto* menu = qobject_cast<QMenu*>(window);
+                if ((dialog && dialog->isModal() && dialog->isHidden()) || (menu && menu->isHidden())) {
+                    Note(QStringLiteral("end the loop of hidden %1").arg(Describe(window)));
                     ++m_figures.hiddenLoops;
-                    dialog->done(QDialog::Rejected);
                 }
+                if (dialog && dialog->isModal() && dialog->isHidden())
+                    dialog->done(QDialog::Rejected);
+                if (menu && menu->isHidden()) {
+                    menu->show();
+                    menu->close();
+                }
+            }
         }
         m_done = QThread::currentThread()->loopLevel() == 1;
         return;

@@ -19,14 +19,14 @@ bool CompensationItem(int item)
     return false;
 }
 
-bool NonFinite(const WrittenField& f)
+// A number, or a number text as the QMT format writes one: a blank before a value that is not
+// negative, so that a name or a title that reads "INF" is no number.
+bool NonFinite(const WrittenField& f, bool completeFormat)
 {
     if (f.kind == WrittenField::Kind::Number)
         return !std::isfinite(f.number);
-    if (f.kind != WrittenField::Kind::Text)
-        return false;
-    const QString text = f.text.trimmed().toUpper();
-    return text == "NAN" || text == "INF" || text == "-INF";
+    return !completeFormat && f.kind == WrittenField::Kind::Text
+        && (f.text == QStringLiteral(" NAN") || f.text == QStringLiteral(" INF") || f.text == QStringLiteral("-INF"));
 }
 
 } // namespace
@@ -36,7 +36,7 @@ QList<int> NonFiniteItems(const QByteArray& bytes, bool completeFormat)
     QList<int> items;
     WrittenFormReader reader = WrittenFormReader::FromBytes(bytes);
     for (int item = 1; !reader.AtEnd(); ++item)
-        if (NonFinite(reader.Next()) && !(completeFormat && CompensationItem(item)))
+        if (NonFinite(reader.Next(), completeFormat) && !(completeFormat && CompensationItem(item)))
             items << item;
     return items;
 }
