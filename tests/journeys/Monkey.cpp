@@ -183,22 +183,22 @@ void Monkey::Act()
             return;
         }
         if (QThread::currentThread()->loopLevel() > 1) {
-            // A loop runs that nothing shown belongs to: a dialog or a menu went out of sight
-            // without ending its loop (a menu opened from a key that a modal dialog passed on).
-            // Counted, and ended, so that the run can close: a menu's loop ends as it hides.
+            // A loop runs that nothing shown belongs to: a dialog went out of sight without
+            // ending its loop, or a menu is still up whose loop runs though it is no longer the
+            // active popup (a menu opened by a key that a modal dialog passed on, the dialog
+            // closed since). Counted, and ended, so that the run can close.
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<QDialog*>(window);
                 auto* menu = qobject_cast<QMenu*>(window);
-                if ((dialog && dialog->isModal() && dialog->isHidden()) || (menu && menu->isHidden())) {
-                    Note(QStringLiteral("end the loop of hidden %1").arg(Describe(window)));
-                    ++m_figures.hiddenLoops;
-                }
-                if (dialog && dialog->isModal() && dialog->isHidden())
+                const bool hiddenDialog = dialog && dialog->isModal() && dialog->isHidden();
+                if (!hiddenDialog && !(menu && menu->isVisible()))
+                    continue;
+                Note(QStringLiteral("end the loop of %1").arg(Describe(window)));
+                ++m_figures.hiddenLoops;
+                if (dialog)
                     dialog->done(QDialog::Rejected);
-                if (menu && menu->isHidden()) {
-                    menu->show();
+                else
                     menu->close();
-                }
             }
         }
         m_done = QThread::currentThread()->loopLevel() == 1;
