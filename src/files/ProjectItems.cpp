@@ -10,6 +10,7 @@ constexpr int kDamagedFile = 311;
 constexpr int kPrematureEnd = 312;
 constexpr int kMalformed = 313;
 constexpr int kTooLarge = 314;
+constexpr int kOutOfRange = 325;
 
 } // namespace
 
@@ -36,6 +37,11 @@ void ProjectItemReader::Refuse() const
     throw DamagedProjectFile{DamagedProjectFile::Reason::Malformed, m_count, m_line};
 }
 
+void ProjectItemReader::RefuseValue() const
+{
+    throw DamagedProjectFile{DamagedProjectFile::Reason::OutOfRange, m_count, m_line};
+}
+
 double NumberAtStart(const QString& text)
 {
     // The typed-text reading takes a comma for the point; in a file it only ends the number.
@@ -49,6 +55,8 @@ void ShowDamagedFile(FileServices& s, const DamagedProjectFile& damage, const QS
         detail = kPrematureEnd;
     else if (damage.reason == DamagedProjectFile::Reason::Malformed)
         detail = kMalformed;
+    else if (damage.reason == DamagedProjectFile::Reason::OutOfRange)
+        detail = kOutOfRange;
     const QString description = s.language.LanguageString(kDamagedFile) + u'\r'
         + s.language.LanguageString(detail)
               .replace(QStringLiteral("%1"), QString::number(damage.item))

@@ -12,7 +12,7 @@ constexpr qint64 kMaxProjectSize = 64 * 1024 * 1024;
 // Why a file was refused; `item` counts the file's items from 1, `line` its lines.
 struct DamagedProjectFile
 {
-    enum class Reason { TooLarge, PrematureEnd, Malformed };
+    enum class Reason { TooLarge, PrematureEnd, Malformed, OutOfRange };
     Reason reason;
     int item = 0;
     int line = 0;
@@ -29,8 +29,10 @@ public:
     // "1,5") would shift every later item by one.
     WrittenField NextAlone();
     int Count() const { return m_count; }
-    // Throws DamagedProjectFile for the item just read.
+    // Throws DamagedProjectFile for the item just read: not of the expected form, or a value
+    // outside the range the record can hold there.
     [[noreturn]] void Refuse() const;
+    [[noreturn]] void RefuseValue() const;
 
 private:
     WrittenFormReader m_reader;

@@ -8,6 +8,7 @@
 #include "files/FileIO.h"
 #include "files/PointerControl.h"
 #include "files/ProjectItems.h"
+#include "files/ProjectValueRanges.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -153,20 +154,22 @@ class QmtReader
 public:
     explicit QmtReader(const QByteArray& bytes) : m_items(bytes) {}
 
-    // A plain number, quoted or not.
-    double Number()
+    // A plain number, quoted or not, within `range` as the single-precision value it is kept as.
+    float Number(ValueRange range)
     {
         const WrittenField f = m_items.Next();
-        if (f.kind == WrittenField::Kind::Number)
-            return f.number;
-        bool ok = false;
-        const double value = QLocale::c().toDouble(f.text.trimmed(), &ok);
-        if (f.kind != WrittenField::Kind::Text || !ok)
-            m_items.Refuse();
-        return value;
+        double value = f.number;
+        if (f.kind != WrittenField::Kind::Number) {
+            bool ok = false;
+            value = QLocale::c().toDouble(f.text.trimmed(), &ok);
+            if (f.kind != WrittenField::Kind::Text || !ok)
+                m_items.Refuse();
+        }
+        return Within(static_cast<float>(value), range);
     }
-    // The number at the start of a text; 0 when there is none.
-    double NumberText() { return NumberAtStart(m_items.Next().text); }
+    [[noreturn]] void RefuseValue() const { m_items.RefuseValue(); }
+    // The number at the start of a text, within `range`; 0 when there is none.
+    double NumberText(ValueRange range) { return Within(NumberAtStart(m_items.Next().text), range); }
     QString Text() { return m_items.Next().text; }
     void Pads(int count)
     {
@@ -175,6 +178,14 @@ public:
     }
 
 private:
+    template <class T>
+    T Within(T value, ValueRange range)
+    {
+        if (!range.Holds(value))
+            m_items.RefuseValue();
+        return value;
+    }
+
     ProjectItemReader m_items;
 };
 
@@ -186,9 +197,9 @@ void ApplyThreshold(CellaFiltro& cell, TipoCella below)
 
 void ReadFilterBlock(QmtReader& r, int way, DatiVia& via)
 {
-    std::array<double, 9> numbers{};
-    for (double& n : numbers)
-        n = r.Number();
+    std::array<float, 9> numbers{};
+    for (float& n : numbers)
+        n = r.Number(CellValueRange());
     r.Pads(1); // the tenth number carries nothing
     std::array<char, kReactivePositions> letters = kInitialLetters[static_cast<size_t>(way)];
     for (char& letter : letters) {
@@ -198,11 +209,11 @@ void ReadFilterBlock(QmtReader& r, int way, DatiVia& via)
     }
     r.Pads(6);
     for (int pos = 1; pos <= kReactivePositions; ++pos) {
-        via.Z(pos).Valore = static_cast<float>(numbers[static_cast<size_t>(2 * pos - 2)]);
-        via.R(pos).Valore = static_cast<float>(numbers[static_cast<size_t>(2 * pos - 1)]);
+        via.Z(pos).Valore = numbers[static_cast<size_t>(2 * pos - 2)];
+        via.R(pos).Valore = numbers[static_cast<size_t>(2 * pos - 1)];
         via.Z(pos).Tipo = letters[static_cast<size_t>(pos - 1)] == 'L' ? CellInductor : CellCapacitor;
     }
-    via.R(5).Valore = static_cast<float>(numbers[8]);
+    via.R(5).Valore = numbers[8];
     for (int pos = 1; pos <= kReactivePositions; ++pos) {
         const TipoCella below = pos % 2 == 1 ? CellShort : CellOpen;
         ApplyThreshold(via.Z(pos), below);
@@ -214,13 +225,15 @@ void ReadFilterBlock(QmtReader& r, int way, DatiVia& via)
 void ReadDriverBlock(QmtReader& r, int way, DatiAltoparlante& driver)
 {
     VariantArray& params = driver.Parametro;
-    for (int index : kNumericParameters)
-        params(index) = Variant::Single(static_cast<float>(r.Number()));
+    for (int index : kNumericParameters) {
+        params(index) = Variant::Single(r.Number(FileValueRange(ValueArray::Driver, index)));
+        if (index == ParQms && !DriverParametersAccepted(params))
+            r.RefuseValue();
+    }
     r.Pads(9);
     r.Pads(1); // the way-active flag: the driver's Re decides
-    params(ParSpl) = Variant::Double(r.NumberText());
-    params(ParPendenza) = Variant::Double(r.NumberText());
-    params(ParD) = Variant::Double(r.NumberText());
+    for (int index : {ParSpl, ParPendenza, ParD})
+        params(index) = Variant::Double(r.NumberText(FileValueRange(ValueArray::Driver, index)));
     params(ParNome) = Variant::Text(r.Text());
     params(ParTipo) = Variant::Integer16(static_cast<int16_t>(2 - way));
     driver.CurveDisponibili = RecordFalse;
@@ -234,9 +247,17 @@ QString Polarity(const QString& text)
 
 void ReadGeometryBlock(QmtReader& r, Progetto& p)
 {
+    const ValueRange placement = GeometryRange(GeoOffsetVerticale);
+    const std::array<ValueRange, 7> ranges = {GeometryRange(GeoDistanza),
+                                              FileValueRange(ValueArray::General, GenFrequenzaRiferimento),
+                                              FileValueRange(ValueArray::System, SisAngoloOrizzontale),
+                                              placement,
+                                              placement,
+                                              GeometryRange(GeoOffsetProfondita),
+                                              GeometryRange(GeoOffsetProfondita)};
     std::array<double, 7> numbers{};
-    for (double& n : numbers)
-        n = r.NumberText();
+    for (size_t i = 0; i < numbers.size(); ++i)
+        numbers[i] = r.NumberText(ranges[i]);
     const QString polarity0 = r.Text();
     const QString polarity1 = r.Text();
 
@@ -279,11 +300,11 @@ QString JoinNotePieces(const QStringList& pieces)
 void ReadSystemBlock(QmtReader& r, Progetto& p)
 {
     VariantArray& sys = p.Sistema.Valore;
-    sys(SisAngoloVerticale) = Variant::Double(r.NumberText());
+    sys(SisAngoloVerticale) = Variant::Double(r.NumberText(FileValueRange(ValueArray::System, SisAngoloVerticale)));
     r.Pads(1);
     for (int index :
          {SisAltezzaTweeter, SisAltezzaAscolto, SisVolumeAmbiente, SisAssorbimentoAmbiente, SisAssorbimentoPavimento})
-        sys(index) = Variant::Double(r.NumberText());
+        sys(index) = Variant::Double(r.NumberText(FileValueRange(ValueArray::System, index)));
     sys(SisRiflessionePavimento) = Variant::Boolean(r.Text() == QStringLiteral("S"));
     r.Pads(4);
     sys(SisUsaRisposta) = Variant::Boolean(r.Text().toUpper() == QStringLiteral("S"));

@@ -7,6 +7,7 @@
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
 #include "files/ProjectItems.h"
+#include "files/ProjectValueRanges.h"
 
 #include <cmath>
 #include <limits>
@@ -112,12 +113,16 @@ public:
 
     TipoCella Kind() { return static_cast<TipoCella>(WholeNumber(m_items.NextAlone(), CellOpen, CellResistor)); }
 
-    float Single()
+    // A number within `range`.
+    float Single(ValueRange range)
     {
         const WrittenField f = m_items.NextAlone();
         if (f.kind != WrittenField::Kind::Number)
             m_items.Refuse();
-        return static_cast<float>(f.number);
+        const auto single = static_cast<float>(f.number);
+        if (!range.Holds(single))
+            m_items.RefuseValue();
+        return single;
     }
 
     QString Text()
@@ -137,10 +142,13 @@ public:
         return f.ToVariant();
     }
 
-    void Values(VariantArray& values, std::span<const KindRange> kinds = {})
+    void Values(VariantArray& values, ValueArray array, std::span<const KindRange> kinds = {})
     {
         for (int k = VariantArray::FirstIndex; k <= VariantArray::LastIndex; ++k) {
             values(k) = Value();
+            if (!FileValueAccepted(array, k, values(k))
+                || (array == ValueArray::Driver && k == ParQms && !DriverParametersAccepted(values)))
+                m_items.RefuseValue();
             for (const KindRange& kind : kinds)
                 if (kind.index == k) {
                     const double v = values(k).ToDouble();
@@ -153,7 +161,7 @@ public:
     void Cell(CellaFiltro& cell)
     {
         cell.Tipo = Kind();
-        cell.Valore = Single();
+        cell.Valore = Single(CellValueRange());
     }
 
 private:
@@ -171,12 +179,12 @@ private:
 void ReadProject(TarvoReader& r, Progetto& project, DriverCurveSet& curves)
 {
     project.Aperto = r.Flag();
-    r.Values(project.Generale);
-    r.Values(project.Sistema.Valore);
+    r.Values(project.Generale, ValueArray::General);
+    r.Values(project.Sistema.Valore, ValueArray::System);
     for (DatiVia& via : project.Via) {
         via.Attiva = r.Flag();
         via.FiltroUsato = r.Flag();
-        r.Values(via.Parametro, kWayKinds);
+        r.Values(via.Parametro, ValueArray::Way, kWayKinds);
         ForEachCell(via, [&](CellaFiltro& cell) { r.Cell(cell); });
     }
     for (int d = 0; d <= 2; ++d) {
@@ -186,12 +194,12 @@ void ReadProject(TarvoReader& r, Progetto& project, DriverCurveSet& curves)
         driver.ImpedenzaPresente = r.Flag();
         driver.CurveDisponibili = r.Flag();
         driver.Polarita = r.Text();
-        r.Values(driver.Parametro, kDriverKinds);
-        for (float& g : driver.Geometria)
-            g = r.Single();
+        r.Values(driver.Parametro, ValueArray::Driver, kDriverKinds);
+        for (int g = 0; g <= 10; ++g)
+            driver.Geometria(g) = r.Single(GeometryRange(g));
         for (int i = 0; i < GridPointCount; ++i)
             for (int c = 0; c <= 3; ++c)
-                curves(d).Valore(c)(i) = r.Single();
+                curves(d).Valore(c)(i) = r.Single(CurveValueRange(c));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 #include "journeys/DamagedFileJourney.h"
+#include "journeys/NonFiniteItems.h"
 #include "journeys/SeededRun.h"
 #include "support/FileBytes.h"
 
@@ -122,6 +123,11 @@ protected:
             });
     }
 
+    void ExpectNoErrorReport()
+    {
+        EXPECT_FALSE(m_messages.join('\n').contains("Software Error")) << m_messages.join('\n').toStdString();
+    }
+
     // The project as its file holds it: equal records give equal bytes, also where a value is not a
     // number, which never equals itself.
     QByteArray Written(const Progetto& project)
@@ -135,7 +141,8 @@ protected:
 // Mutated project files of both formats and mutated settings files, each opened by the running
 // program through its open flow (by turns silently and through File > Open with its dialogs) and
 // at the next start as the last project or as the settings, with every window built: whatever a file holds, the program
-// goes on, a start ends with the main window, and a file that is refused leaves the open project as it was.
+// goes on, a start ends with the main window, no computation reports an error, a file that is refused leaves the open
+// project as it was, and a project file that is taken saves again with finite values.
 TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
 {
     ReportFatalSignals(ReportCurrent);
@@ -189,6 +196,7 @@ TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
             // project as it was.
             auto open = [&](const QString& path, bool throughTheDialogs) {
                 const QByteArray before = Written(state.ProgettoCorrente);
+                m_messages.clear();
                 if (throughTheDialogs) {
                     OpenThroughTheDialogs(path);
                 } else {
@@ -198,11 +206,13 @@ TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
                 ++executions;
                 g_lastProgress = MillisecondsNow();
                 EXPECT_TRUE(Running().MainWindow().isVisible());
+                ExpectNoErrorReport();
                 if (state.FileProgettoCorrente != path) {
                     ++refused;
                     EXPECT_EQ(Written(state.ProgettoCorrente), before);
                 } else {
                     EXPECT_EQ(Running().FilterWindows().Count(), 3);
+                    EXPECT_EQ(NonFiniteItems(Written(state.ProgettoCorrente), true), QList<int>());
                 }
             };
             open(damaged, run % 2 == 1);
@@ -215,7 +225,10 @@ TEST_F(DamagedFilesFuzz, MutatedProjectAndSettingsFilesNeverBreakTheProgram)
 
             // The mutated project file as the last project at the next start.
             WriteFileBytes(lastProject, projectFile);
+            m_messages.clear();
             EXPECT_TRUE(StartShowsTheMainWindow());
+            ExpectNoErrorReport();
+            EXPECT_EQ(NonFiniteItems(Written(Running().Core().State.ProgettoCorrente), true), QList<int>());
             ++executions;
             g_lastProgress = MillisecondsNow();
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 // A line of a written file, counted from 1 as an editor shows it.
@@ -25,12 +27,15 @@ constexpr int kWooferCurveLine = 414 + 2 * 2071 + 67 + kNoteLines; // driver 2, 
 constexpr int kLayoutLine = EnvLayout + 1;
 
 const QByteArray kImpossibleKinds[] = {"1E+30", "INF", "NAN", "-2147483649", "2147483600"};
+// Values no computation can take where a number is read.
+const QByteArray kImpossibleValues[] = {"1E+39", "-INF", "NAN"};
 
 struct DamagedProject
 {
     std::string name;
     int line;
     QByteArray text;
+    bool qmt = false;
 };
 
 std::vector<DamagedProject> DamagedProjects()
@@ -42,6 +47,25 @@ std::vector<DamagedProject> DamagedProjects()
     }
     // A decimal comma: two items on a line of one value, which would shift every later value.
     cases.push_back({"woofer curve value 1,5", kWooferCurveLine, "1,5"});
+    const std::pair<const char*, int> values[] = {
+        {"tweeter height", 54 + SisAltezzaTweeter + kNoteLines},
+        {"vertical angle", 54 + SisAngoloVerticale + kNoteLines},
+        {"horizontal angle", 54 + SisAngoloOrizzontale + kNoteLines},
+        {"listening distance", 414 + 56 + GeoDistanza + kNoteLines},
+        {"midrange depth offset", 414 + 2071 + 56 + GeoOffsetProfondita + kNoteLines},
+        {"woofer Re", 414 + 2 * 2071 + 5 + ParRe + kNoteLines},
+        {"tweeter Fs", 414 + 5 + ParFs + kNoteLines},
+        {"woofer first cell", 105 + 2 * 103 + 53 + 3 + kNoteLines},
+        {"midrange impedance point", 414 + 2071 + 67 + 4 * 200 + 2 + kNoteLines},
+    };
+    for (const auto& [name, line] : values)
+        for (const QByteArray& value : kImpossibleValues)
+            cases.push_back({std::string(name) + " " + value.toStdString(), line, value});
+    // In the QMT format: the woofer's Qts, the first cell of the tweeter, the listening distance.
+    for (const auto& [name, line, value] : {std::tuple{"QMT woofer Qts", 24, QByteArray("INF")},
+                                            std::tuple{"QMT tweeter first cell", 49, QByteArray("NAN")},
+                                            std::tuple{"QMT listening distance", 145, QByteArray("\" 1E+30\"")}})
+        cases.push_back({name, line, value, true});
     return cases;
 }
 
@@ -68,17 +92,19 @@ protected:
     const QString m_designed = m_home.filePath(QStringLiteral("designed.qmt"));
 };
 
-// A value no record can hold, and a line holding two values, are refused where the file is read:
-// one message names the line, the open project stays as it was, and a start still ends with the
-// main window.
+// A value no record can hold or no computation can take, and a line holding two values, are
+// refused where the file is read: one message names the line, no computation reports an error, the
+// open project stays as it was, and a start still ends with the main window.
 TEST_F(DamagedFiles, AnImpossibleValueOrASecondValueOnALineIsRefusedNamingItsLine)
 {
     const QByteArray written = DesignedProject();
-    const QString damaged = m_home.filePath(QStringLiteral("damaged.tarvo"));
+    const QByteArray writtenQmt = ReadFileBytes(m_designed);
     for (const DamagedProject& c : DamagedProjects()) {
         SCOPED_TRACE(c.name);
         const QString line = QStringLiteral("line %1").arg(c.line);
-        WriteFileBytes(damaged, WithLine(written, c.line, c.text));
+        const QString damaged = m_home.filePath(c.qmt ? QStringLiteral("damaged.qmt")
+                                                      : QStringLiteral("damaged.tarvo"));
+        WriteFileBytes(damaged, WithLine(c.qmt ? writtenQmt : written, c.line, c.text));
 
         // File > Open over an open project with unsaved work.
         StartProgram({m_designed});
@@ -91,8 +117,11 @@ TEST_F(DamagedFiles, AnImpossibleValueOrASecondValueOnALineIsRefusedNamingItsLin
         EXPECT_EQ(m_answers.Seen(), (QStringList{"QFileDialog", "QMessageBox"}));
         EXPECT_EQ(m_messages.size(), 1);
         EXPECT_TRUE(m_messages.join('\n').contains(line)) << m_messages.join('\n').toStdString();
+        EXPECT_FALSE(m_messages.join('\n').contains("Software Error"));
         EXPECT_TRUE(state.ProgettoCorrente == before);
         EXPECT_TRUE(Running().MainWindow().isVisible());
+        if (c.qmt)
+            continue;
 
         // The same file as the last project, at the next start.
         WriteFileBytes(SettingsFolder() + QStringLiteral("/LastProject.TARVO"), WithLine(written, c.line, c.text));

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
@@ -59,6 +61,11 @@ const Key kKeys[] = {
     {Qt::Key_H, Qt::AltModifier, "Alt+H"},
 };
 
+// What a hand, a paste or another program may put into a value box.
+const char* const kExtremeValues[] = {"1e308", "-1e308", "99999999999", "NAN", "INF"};
+// Of every hundred events, how many type an extreme value.
+constexpr int kTypedValuesPercent = 8;
+
 constexpr std::size_t kRemembered = 20;
 
 std::mutex g_lastMutex;
@@ -66,7 +73,10 @@ std::deque<QString> g_last;
 
 QString Describe(const QWidget* widget)
 {
-    const QString name = widget->objectName().isEmpty() ? QStringLiteral("-") : widget->objectName();
+    // A control without a name is told by where it sits in its window.
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    const QString name = widget->objectName().isEmpty() ? QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())
+                                                        : widget->objectName();
     return QStringLiteral("%1 '%2' in %3 '%4'")
         .arg(QString::fromUtf8(widget->metaObject()->className()), name,
              QString::fromUtf8(widget->window()->metaObject()->className()), widget->window()->objectName());
@@ -174,13 +184,22 @@ void Monkey::Act()
         }
         if (QThread::currentThread()->loopLevel() > 1) {
             // A loop runs that nothing shown belongs to: a dialog went out of sight without
-            // ending its loop. Counted, and ended, so that the run can close.
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isModal() && dialog->isHidden()) {
-                    Note(QStringLiteral("end the loop of hidden %1").arg(Describe(dialog)));
-                    ++m_figures.hiddenLoops;
+            // ending its loop, or a menu is still up whose loop runs though it is no longer the
+            // active popup (a menu opened by a key that a modal dialog passed on, the dialog
+            // closed since). Counted, and ended, so that the run can close.
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(window);
+                auto* menu = qobject_cast<QMenu*>(window);
+                const bool hiddenDialog = dialog && dialog->isModal() && dialog->isHidden();
+                if (!hiddenDialog && !(menu && menu->isVisible()))
+                    continue;
+                Note(QStringLiteral("end the loop of %1").arg(Describe(window)));
+                ++m_figures.hiddenLoops;
+                if (dialog)
                     dialog->done(QDialog::Rejected);
-                }
+                else
+                    menu->close();
+            }
         }
         m_done = QThread::currentThread()->loopLevel() == 1;
         return;
@@ -209,9 +228,11 @@ void Monkey::Act()
     }
     ++m_figures.events;
     m_acting.push_back({target, level});
-    if (std::uniform_int_distribution<int>(0, 99)(m_random) < 55)
+    const int kind = std::uniform_int_distribution<int>(0, 99)(m_random);
+    const bool typed = kind < kTypedValuesPercent && TypeExtremeValue(target);
+    if (!typed && kind < 55 + kTypedValuesPercent)
         PressRandomKey(target);
-    else
+    else if (!typed)
         ClickSomewhere(target);
     m_acting.pop_back();
 }
@@ -232,6 +253,32 @@ void Monkey::PressRandomKey(QWidget* window)
     QTest::keyPress(receiver, static_cast<Qt::Key>(code), modifiers);
     if (receiver) // the press may have closed the window
         QTest::keyRelease(receiver, static_cast<Qt::Key>(code), modifiers);
+}
+
+bool Monkey::TypeExtremeValue(QWidget* window)
+{
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && box->window() == window)
+            boxes << box;
+    if (boxes.isEmpty())
+        return false;
+    QLineEdit* box = boxes.at(std::uniform_int_distribution<qsizetype>(0, boxes.size() - 1)(m_random));
+    const char* value
+        = kExtremeValues[std::uniform_int_distribution<std::size_t>(0, std::size(kExtremeValues) - 1)(m_random)];
+    const bool enter = std::uniform_int_distribution<int>(0, 1)(m_random) == 0;
+    const QString event = QStringLiteral("type %1 and %2 into %3")
+                              .arg(QString::fromLatin1(value), enter ? "Enter" : "Tab", Describe(box));
+    Note(event);
+    m_figures.typed << QStringLiteral("#%1 %2").arg(m_figures.events).arg(event);
+    QApplication::setActiveWindow(window);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    const QPointer<QLineEdit> receiver = box;
+    QTest::keyClicks(receiver, QString::fromLatin1(value));
+    if (receiver)
+        QTest::keyClick(receiver, enter ? Qt::Key_Return : Qt::Key_Tab);
+    return true;
 }
 
 void Monkey::ClickSomewhere(QWidget* window)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -14,7 +15,8 @@ class QWidget;
 // Random keys and clicks over whatever the program shows, as a cat on the keyboard would give
 // them: shortcuts, digits, Tab, Enter, Esc, arrows and function keys into the window that has
 // the focus, clicks with either button anywhere on a shown control of the active window, menu
-// or dialog. The same seed gives the same events. Each event goes in from a turn of the event
+// or dialog, and values no box should take (huge, not a number, infinite) typed whole into one of
+// its text boxes. The same seed gives the same events. Each event goes in from a turn of the event
 // loop, so that a dialog or menu it opens gets the next events inside its own loop. File and
 // colour choosers are closed as they open: they reach outside the test's folders.
 class Monkey : public QObject
@@ -26,6 +28,7 @@ public:
         int restarts = 0;      // the program exited and was started again
         int dialogsClosed = 0; // choosers closed unseen
         int hiddenLoops = 0;   // dialogs out of sight whose loop still ran at the end
+        QStringList typed;     // each extreme value typed, and where
         qint64 milliseconds = 0;
     };
 
@@ -44,6 +47,9 @@ private:
     void Act();
     void PressRandomKey(QWidget* window);
     void ClickSomewhere(QWidget* window);
+    // Types an extreme value into a text box of the window, then Enter or Tab; false when the
+    // window shows none that takes text.
+    bool TypeExtremeValue(QWidget* window);
     QWidget* Target() const;
     void Note(const QString& event);
 

@@ -1,10 +1,16 @@
+#include "files/QmtProjectFile.h"
+#include "files/TarvoProjectFile.h"
 #include "journeys/JourneyFixture.h"
 #include "journeys/Monkey.h"
+#include "journeys/NonFiniteItems.h"
 #include "journeys/SeededRun.h"
+#include "journeys/SoftwareErrorWatch.h"
 #include "journeys/UrlRecorder.h"
 #include "journeys/UserInput.h"
+#include "support/FileBytes.h"
 
 #include <QDateTime>
+#include <QFile>
 
 #include <atomic>
 #include <chrono>
@@ -56,9 +62,13 @@ TEST_F(Journey, ThousandsOfRandomKeysAndClicksNeverBreakTheProgram)
         ? qEnvironmentVariableIntValue("TARVO_MONKEY_EVENTS")
         : kEventsPerSeed;
     const QString project = SavedProject();
+    const SoftwareErrorWatch errors;
+    const QString lastProject = m_home.filePath(QStringLiteral("appdata/Velto/Tarvo/LastProject.TARVO"));
 
     for (const unsigned seed : SeedsToRun("TARVO_MONKEY_SEEDS", {std::begin(kMonkeySeeds), std::end(kMonkeySeeds)})) {
         g_seed = seed;
+        const qsizetype reportsBefore = errors.reports.size();
+        QFile::remove(lastProject);
         m_answers.Forget();
         StartProgram({project});
         m_answers.Pause(); // the monkey answers the dialogs
@@ -80,7 +90,22 @@ TEST_F(Journey, ThousandsOfRandomKeysAndClicksNeverBreakTheProgram)
                     figures.hiddenLoops);
         EXPECT_EQ(figures.events, events) << "seed " << seed;
         EXPECT_TRUE(m_program->MainWindow().isVisible() || figures.restarts > 0);
+        // No computation failed on what was typed, and the project as it stands saves with finite
+        // values in both formats, as does the last project at exit.
+        const std::string typed = "seed " + std::to_string(seed) + ", values typed:\n  "
+            + figures.typed.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_EQ(errors.reports.mid(reportsBefore), QStringList()) << typed;
+        const AppState& state = Running().Core().State;
+        const QString saved = m_home.filePath(QStringLiteral("monkey.tarvo"));
+        const QString savedQmt = m_home.filePath(QStringLiteral("monkey.qmt"));
+        ASSERT_TRUE(SalvaTARVO(Running().Core().Files, saved, state.ProgettoCorrente, state.CurveAltoparlanti));
+        ASSERT_TRUE(SalvaQMT(Running().Core().Files, savedQmt, state.ProgettoCorrente));
+        EXPECT_EQ(NonFiniteItems(ReadFileBytes(saved), true), QList<int>()) << typed;
+        EXPECT_EQ(NonFiniteItems(ReadFileBytes(savedQmt), false), QList<int>()) << typed;
         m_answers.Resume(); // a question at exit is answered
         ExitProgram();
+        if (QFile::exists(lastProject)) {
+            EXPECT_EQ(NonFiniteItems(ReadFileBytes(lastProject), true), QList<int>()) << typed;
+        }
     }
 }

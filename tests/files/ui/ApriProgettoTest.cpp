@@ -84,39 +84,49 @@ TEST_F(OpenFlow, QmtFileBecomesTheOpenProjectWithItsWindowsAndSynthesisedCurves)
     EXPECT_FALSE(m.state.AggiornamentoInCorso);
 }
 
-// A file whose every number is infinite: opening and computing it is one recomputation, in which
-// each failing routine is reported once (not once per way or per curve).
-TEST_F(OpenFlow, AProjectOfInfinitiesReportsEachRoutineOnce)
+// A file whose every number is infinite, a QMT file opened or a complete one as the last project,
+// is refused at its first number with one message naming that line: the open project stays as it
+// was, and nothing is computed, so nothing is reported.
+TEST_F(OpenFlow, AProjectOfInfinitiesIsRefusedAtItsFirstNumberAndNothingIsComputed)
 {
-    QByteArray file = ReadFileBytes(TARVO_SOURCE_DIR "/tests/fixtures/new-project.qmt");
-    ASSERT_FALSE(file.isEmpty());
-    QList<QByteArray> items;
-    for (const QByteArray& line : file.split('\n')) {
-        QList<QByteArray> fields = line.trimmed().split(',');
-        for (QByteArray& field : fields) {
-            bool number = false;
-            field.toDouble(&number);
-            if (number)
-                field = "inf";
+    auto infinite = [](const QByteArray& file) {
+        QList<QByteArray> items;
+        for (const QByteArray& line : file.split('\n')) {
+            QList<QByteArray> fields = line.trimmed().split(',');
+            for (QByteArray& field : fields) {
+                bool number = false;
+                field.toDouble(&number);
+                if (number)
+                    field = "inf";
+            }
+            items.append(fields.join(','));
         }
-        items.append(fields.join(','));
-    }
+        return items.join("\r\n");
+    };
     const QString path = Path("Infinite.qmt");
-    ASSERT_TRUE(WriteFileBytes(path, items.join("\r\n")));
+    ASSERT_TRUE(WriteFileBytes(path, infinite(ReadFileBytes(TARVO_SOURCE_DIR "/tests/fixtures/new-project.qmt"))));
+    ASSERT_TRUE(WriteFileBytes(LastProjectPath(folders),
+                               infinite(ReadFileBytes(TARVO_SOURCE_DIR "/tests/fixtures/new-project.tarvo"))));
+    m.language.texts.insert(313, "Item %1, on line %2, has another form.");
+    m.language.texts.insert(325, "Item %1, on line %2, is out of range.");
+    const Progetto before = m.P();
     for (const bool asLastProject : {false, true}) {
         SCOPED_TRACE(asLastProject);
         m.reporter.routines.clear();
+        messages.messages.clear();
         if (asLastProject) {
-            ASSERT_TRUE(OpenSilently(path));
-            ASSERT_TRUE(SalvaTARVO(s.files, LastProjectPath(folders), m.P(), m.state.CurveAltoparlanti));
-            m.reporter.routines.clear();
             CaricaUltimoProgetto(s);
         } else {
-            ASSERT_TRUE(OpenSilently(path));
+            EXPECT_FALSE(OpenSilently(path));
         }
-        EXPECT_FALSE(m.reporter.routines.isEmpty());
-        QStringList once = m.reporter.routines;
-        EXPECT_EQ(once.removeDuplicates(), 0) << m.reporter.routines.join(", ").toStdString();
+        EXPECT_TRUE(m.state.DialogCancelled);
+        EXPECT_EQ(m.reporter.routines, QStringList());
+        ASSERT_EQ(messages.messages.size(), 1);
+        // The QMT file's first number is its first line; the complete file's, the open flag.
+        EXPECT_TRUE(messages.messages[0].contains(asLastProject ? "on line 2," : "on line 1,"))
+            << messages.messages[0].toStdString();
+        EXPECT_TRUE(m.P() == before);
+        m.state.DialogCancelled = false;
     }
 }
 

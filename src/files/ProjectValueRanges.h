@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/Progetto.h"
+
+#include <cmath>
+#include <span>
+
+// The values a project file may hold where the computation reads them: the range in which every
+// curve computed from them stays finite and no computation step fails. A file value outside its
+// range is refused where it is read, with the line that holds it; a value nothing computes from
+// (a carried entry) only has to be a finite number when it is one.
+struct ValueRange
+{
+    double lowest;
+    double highest;
+    // A value other than 0 is at least this large in size: a ratio or a frequency that the
+    // computation divides by, for which 0 means none.
+    double tiniest = 0;
+    // False for a value that is not a number.
+    bool Holds(double value) const
+    {
+        return value >= lowest && value <= highest && (value == 0 || std::fabs(value) >= tiniest);
+    }
+};
+
+// The four arrays of values of the record.
+enum class ValueArray { General, System, Way, Driver };
+
+struct RangedValue
+{
+    ValueArray array;
+    int index;
+    ValueRange range;
+};
+
+// Every entry of the four arrays that the computation reads as a number, with its range.
+std::span<const RangedValue> RangedValues();
+
+// Whether `value`, read into entry `index` of `array`, may stand in the record: within its range
+// where the computation reads it, else finite when it is a number. The compensation values of a
+// way are recomputed from the driver before each use, and the program itself stores whatever that
+// computation gave, infinities included, so they are taken as they come.
+bool FileValueAccepted(ValueArray array, int index, const Variant& value);
+
+// The range of entry `index` of `array`: its own where the computation reads it, else every finite
+// number.
+ValueRange FileValueRange(ValueArray array, int index);
+
+// Whether a driver's parameters, as far as they are read, can have a compensation network: with a
+// resistance, a resonance and both Q values positive, the mechanical Q must lie above the total Q.
+bool DriverParametersAccepted(const VariantArray& parameters);
+
+// Listening geometry of a driver (`Geometria`), by index.
+ValueRange GeometryRange(int index);
+// A ladder cell's value, whatever its kind.
+ValueRange CellValueRange();
+// A point of a driver curve: 0 level in dB, 1 phase in degrees, 2 impedance modulus in ohm, 3
+// impedance phase in degrees.
+ValueRange CurveValueRange(int curve);

@@ -1,0 +1,243 @@
+#include "FileFakes.h"
+#include "NewProjectDefaults.h"
+#include "base/WrittenForm.h"
+#include "files/ProjectValueRanges.h"
+#include "files/QmtProjectFile.h"
+#include "files/TarvoProjectFile.h"
+#include "support/FileBytes.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Replaces line `line` (from 1) of a file.
+QByteArray WithValueOnLine(const QByteArray& bytes, int line, const QByteArray& text)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[line - 1] = text + '\r';
+    return lines.join('\n');
+}
+
+// Where the complete format keeps a value, counted from 1.
+int GeneralLine(int k) { return 3 + k; }
+int SystemLine(int k) { return 54 + k; }
+int WayLine(int way, int k) { return 105 + 103 * way + 2 + k; }
+int CellValueLine(int way, int position) { return 105 + 103 * way + 53 + 8 * (position - 1) + 3; } // Z(position)
+int DriverLine(int driver, int k) { return 414 + 2071 * driver + 5 + k; }
+int GeometryLine(int driver, int g) { return 414 + 2071 * driver + 56 + g; }
+int CurveLine(int driver, int point, int curve) { return 414 + 2071 * driver + 67 + 4 * point + curve; }
+
+// A value beyond either end of a range, in the written form.
+QByteArray Beyond(double end) { return WrittenDouble(end * 1.5).toLatin1(); }
+
+struct Place
+{
+    std::string name;
+    int line;
+    ValueRange range;
+    bool quoted = false; // a number text of the QMT format
+};
+
+struct DamagedValue
+{
+    std::string name;
+    int line;
+    QByteArray text;
+};
+
+// Each place with the values no computation can take there: not a number, infinite, beyond the
+// single-precision numbers, and beyond either end of its range. (A number text reads a word as 0.)
+std::vector<DamagedValue> DamagedValues(const std::vector<Place>& places)
+{
+    std::vector<DamagedValue> cases;
+    for (const Place& place : places) {
+        std::vector<QByteArray> texts = {"1E+999", "-1E+999"};
+        if (place.range.highest <= std::numeric_limits<float>::max())
+            texts.insert(texts.end(), {"1E+39", "-1E+39"});
+        if (!place.quoted)
+            texts.insert(texts.end(), {"NAN", "INF", "-INF"});
+        if (place.range.highest < std::numeric_limits<float>::max())
+            texts.push_back(Beyond(place.range.highest));
+        if (place.range.lowest > -std::numeric_limits<float>::max())
+            texts.push_back(Beyond(place.range.lowest));
+        if (place.range.tiniest > 0)
+            texts.push_back(WrittenDouble(place.range.tiniest / 2).toLatin1());
+        for (const QByteArray& text : texts)
+            cases.push_back(
+                {place.name + " " + text.toStdString(), place.line, place.quoted ? "\" " + text + "\"" : text});
+    }
+    return cases;
+}
+
+std::vector<Place> TarvoPlaces()
+{
+    using A = ValueArray;
+    std::vector<Place> places = {
+        {"reference frequency", GeneralLine(GenFrequenzaRiferimento),
+         FileValueRange(A::General, GenFrequenzaRiferimento)},
+        {"carried general value", GeneralLine(20), FileValueRange(A::General, 20)},
+        {"cut-off", WayLine(1, ViaFtPA), FileValueRange(A::Way, ViaFtPA)},
+        {"carried way value", WayLine(0, 40), FileValueRange(A::Way, 40)},
+        {"carried driver value", DriverLine(0, 40), FileValueRange(A::Driver, 40)},
+        {"listening distance", GeometryLine(0, GeoDistanza), GeometryRange(GeoDistanza)},
+        {"vertical offset", GeometryLine(2, GeoOffsetVerticale), GeometryRange(GeoOffsetVerticale)},
+        {"depth offset", GeometryLine(1, GeoOffsetProfondita), GeometryRange(GeoOffsetProfondita)},
+        {"reflection angle", GeometryLine(1, GeoAngoloRiflessione), GeometryRange(GeoAngoloRiflessione)},
+        {"carried geometry", GeometryLine(1, 4), GeometryRange(4)},
+        {"cell value", CellValueLine(2, 1), CellValueRange()},
+        {"resistor at position 7", CellValueLine(0, 7) - 2, CellValueRange()},
+        {"level point", CurveLine(2, 0, 0), CurveValueRange(0)},
+        {"phase point", CurveLine(0, 250, 1), CurveValueRange(1)},
+        {"impedance point", CurveLine(1, 100, 2), CurveValueRange(2)},
+        {"impedance phase point", CurveLine(2, 500, 3), CurveValueRange(3)},
+    };
+    for (int k : {SisAltezzaTweeter, SisAltezzaAscolto, SisDistanzaAscolto, SisVolumeAmbiente, SisAssorbimentoAmbiente,
+                  SisAssorbimentoPavimento, SisAngoloVerticale, SisAngoloOrizzontale, SisDistanzaAscoltoGrafico})
+        places.push_back({"system value " + std::to_string(k), SystemLine(k), FileValueRange(A::System, k)});
+    for (int k : {ParD, ParFs, ParRe, ParQts, ParQms, ParSpl, ParLe, ParQa, ParFa, ParPendenza})
+        places.push_back({"driver value " + std::to_string(k), DriverLine(1, k), FileValueRange(A::Driver, k)});
+    return places;
+}
+
+// The QMT file: per way (2, 0, 1) a filter block of 20 lines and a driver block of 28; then the
+// geometry block from line 145 and the system block from line 154.
+std::vector<Place> QmtPlaces()
+{
+    using A = ValueArray;
+    std::vector<Place> places = {
+        {"woofer Z(1)", 1, CellValueRange()},
+        {"tweeter R(5)", 48 + 9, CellValueRange()},
+        {"listening distance", 145, GeometryRange(GeoDistanza), true},
+        {"reference frequency", 146, FileValueRange(A::General, GenFrequenzaRiferimento), true},
+        {"horizontal angle", 147, FileValueRange(A::System, SisAngoloOrizzontale), true},
+        {"woofer vertical offset", 148, GeometryRange(GeoOffsetVerticale), true},
+        {"midrange depth offset", 151, GeometryRange(GeoOffsetProfondita), true},
+        {"vertical angle", 154, FileValueRange(A::System, SisAngoloVerticale), true},
+    };
+    const int driverParameters[] = {ParRe, ParLe, ParFs, ParQts, ParQms, ParFa, ParQa};
+    for (int i = 0; i < 7; ++i)
+        places.push_back({"midrange driver value " + std::to_string(driverParameters[i]), 96 + 20 + 1 + i,
+                          FileValueRange(A::Driver, driverParameters[i])});
+    const int rooms[] = {SisAltezzaTweeter, SisAltezzaAscolto, SisVolumeAmbiente, SisAssorbimentoAmbiente,
+                         SisAssorbimentoPavimento};
+    for (int i = 0; i < 5; ++i)
+        places.push_back(
+            {"system value " + std::to_string(rooms[i]), 156 + i, FileValueRange(A::System, rooms[i]), true});
+    return places;
+}
+
+// Reads a file with the reader of its format into a copy of the new project.
+bool Read(FileServicesFixture& f, const QString& path, Progetto& p, DriverCurveSet& curves)
+{
+    return path.endsWith(".qmt") ? CaricaQMT(f.services, path, p) : CaricaTARVO(f.services, path, p, curves);
+}
+
+void ExpectEachRefusedNamingItsLine(const QString& path, const QByteArray& written,
+                                    const std::vector<DamagedValue>& cases)
+{
+    for (const DamagedValue& c : cases) {
+        SCOPED_TRACE(c.name + " on line " + std::to_string(c.line));
+        WriteFileBytes(path, WithValueOnLine(written, c.line, c.text));
+        FileServicesFixture f;
+        f.language.texts = {{311, "Damaged."},
+                            {313, "Item %1 on line %2 has another form."},
+                            {325, "Item %1 on line %2 is out of range."}};
+        Progetto p = NewProjectDefaults();
+        DriverCurveSet curves = NewProjectCurves();
+        EXPECT_FALSE(Read(f, path, p, curves));
+        EXPECT_TRUE(f.state.DialogCancelled);
+        EXPECT_TRUE(p == NewProjectDefaults());
+        EXPECT_TRUE(curves == NewProjectCurves());
+        ASSERT_EQ(f.messages.messages.size(), 1);
+        EXPECT_TRUE(f.messages.messages[0].contains(QStringLiteral(" on line %1 ").arg(c.line)))
+            << f.messages.messages[0].toStdString();
+    }
+}
+
+// A value a computation cannot take, in either format, is refused where it is read: one message
+// names its line, and the record and curves stay as they were.
+TEST(DamagedFileValues, EachValueOutOfItsRangeIsRefusedNamingItsLine)
+{
+    QTemporaryDir dir;
+    FileServicesFixture f;
+    const QString tarvo = dir.filePath("project.tarvo");
+    const QString qmt = dir.filePath("project.qmt");
+    ASSERT_TRUE(SalvaTARVO(f.services, tarvo, NewProjectDefaults(), NewProjectCurves()));
+    ASSERT_TRUE(SalvaQMT(f.services, qmt, NewProjectDefaults()));
+    // A mechanical Q not above the total Q of a driver with a resistance and a resonance: no
+    // compensation network can be computed for it.
+    std::vector<DamagedValue> tarvoCases = DamagedValues(TarvoPlaces());
+    tarvoCases.push_back({"Qms below Qts", DriverLine(1, ParQms), "0.5"});
+    tarvoCases.push_back({"Qms equal to Qts", DriverLine(2, ParQms), "0.8"});
+    std::vector<DamagedValue> qmtCases = DamagedValues(QmtPlaces());
+    qmtCases.push_back({"Qms below Qts", 117 + 4, "0.5"});
+    ExpectEachRefusedNamingItsLine(dir.filePath("damaged.tarvo"), ReadFileBytes(tarvo), tarvoCases);
+    ExpectEachRefusedNamingItsLine(dir.filePath("damaged.qmt"), ReadFileBytes(qmt), qmtCases);
+}
+
+// What the program itself writes is read: values at either end of their ranges, and the
+// compensation values, which the program stores as computed, infinities and not-a-number included.
+TEST(DamagedFileValues, TheEndsOfEveryRangeAndTheComputedCompensationValuesAreRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project.tarvo");
+    std::vector<std::pair<std::string, std::function<void(Progetto&)>>> changes;
+    for (const RangedValue& ranged : RangedValues())
+        for (const bool high : {false, true})
+            changes.emplace_back("ranged value " + std::to_string(ranged.index), [=](Progetto& p) {
+                const double end = high ? ranged.range.highest : ranged.range.lowest;
+                const Variant v = Variant::Single(static_cast<float>(end));
+                switch (ranged.array) {
+                case ValueArray::General:
+                    p.Generale(ranged.index) = v;
+                    break;
+                case ValueArray::System:
+                    p.Sistema.Valore(ranged.index) = v;
+                    break;
+                case ValueArray::Way:
+                    p.Via(2).Parametro(ranged.index) = v;
+                    break;
+                case ValueArray::Driver:
+                    p.Altoparlante(1).Parametro(ranged.index) = v;
+                    break;
+                }
+            });
+    changes.emplace_back("compensation values", [](Progetto& p) {
+        p.Via(0).Parametro(ViaZobelR) = Variant::Single(std::numeric_limits<float>::infinity());
+        p.Via(1).Parametro(ViaNotchL) = Variant::Single(-std::numeric_limits<float>::infinity());
+        p.Via(2).Parametro(ViaNotchC) = Variant::Double(std::numeric_limits<double>::quiet_NaN());
+    });
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        FileServicesFixture f;
+        f.language.texts = {{325, "Item %1 on line %2 is out of range."}};
+        Progetto written = NewProjectDefaults();
+        change(written);
+        if (!DriverParametersAccepted(written.Altoparlante(1).Parametro))
+            continue; // a Q against the other Q: refused as such
+        // Read back and written again, twice: the second time gives the very same bytes (the first
+        // may write a single-precision value with the digits of a double).
+        ASSERT_TRUE(SalvaTARVO(f.services, path, written, NewProjectCurves()));
+        QByteArray bytes;
+        for (int generation = 1; generation <= 2; ++generation) {
+            Progetto p;
+            DriverCurveSet curves;
+            EXPECT_TRUE(CaricaTARVO(f.services, path, p, curves));
+            ASSERT_TRUE(SalvaTARVO(f.services, path, p, curves));
+            if (generation == 2) {
+                EXPECT_EQ(ReadFileBytes(path), bytes);
+            }
+            bytes = ReadFileBytes(path);
+        }
+        EXPECT_EQ(f.messages.messages.join('\n').toStdString(), "");
+    }
+}
+
+} // namespace

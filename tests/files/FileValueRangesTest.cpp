@@ -1,0 +1,137 @@
+#include "NewProjectDefaults.h"
+#include "engine/CompensationNetworks.h"
+#include "engine/CurvaGrafico.h"
+#include "engine/FilterResponse.h"
+#include "engine/PrepareOpenedProject.h"
+#include "engine/Recompute.h"
+#include "files/EnvironmentFile.h"
+#include "files/ProjectValueRanges.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace {
+
+// A project opened with one value changed, as the open flow prepares it (the drivers' curves
+// synthesised from their parameters for a QMT file, taken as read for a complete one), with every
+// curve, the room field and the compensation networks computed.
+struct ProjectAtAnEdge : TestEngine
+{
+    ProjectAtAnEdge(bool qmt, const std::function<void(Progetto&, DriverCurveSet&)>& change)
+    {
+        engine.Yield = [] {};
+        state.Environment = EnvironmentDefaults();
+        state.FormatoQMT = qmt;
+        Progetto p = NewProjectDefaults();
+        DriverCurveSet curves = NewProjectCurves();
+        if (qmt)
+            for (int w = 0; w < WayCount; ++w)
+                p.Altoparlante(w).CurveDisponibili = RecordFalse;
+        change(p, curves);
+        state.ProgettoCorrente = p;
+        DimensionaTrasferimento(state, response);
+        response.SetCurveVisible(CurvaGrafico::ReverberantField, true);
+        response.SetCurveVisible(CurvaGrafico::TotalInRoom, true);
+        PrepareOpenedProject(engine, curves);
+        CalcolaCurve(engine, -1, true);
+    }
+
+    int NonFinitePoints() const
+    {
+        int count = 0;
+        for (const BodeCurveStore* store : {&response, &impedance, &fine})
+            for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c)
+                for (int i = 0; i <= store->Points(); ++i)
+                    count += std::isfinite(store->Curves(c, i)) ? 0 : 1;
+        for (int c = 0; c <= polar.CurveCount().ToInteger(); ++c)
+            for (int a = 0; a <= polar.Points(); ++a)
+                count += std::isfinite(polar.Curves(c, a)) ? 0 : 1;
+        return count;
+    }
+};
+
+VariantArray& ArrayOf(Progetto& p, ValueArray array, int way)
+{
+    switch (array) {
+    case ValueArray::General:
+        return p.Generale;
+    case ValueArray::System:
+        return p.Sistema.Valore;
+    case ValueArray::Way:
+        return p.Via(way).Parametro;
+    case ValueArray::Driver:
+        break;
+    }
+    return p.Altoparlante(way).Parametro;
+}
+
+struct Edge
+{
+    std::string name;
+    std::function<void(Progetto&, DriverCurveSet&)> change;
+};
+
+// Each ranged value at both ends of its range, at 0 and at the smallest size it may have, on every
+// way.
+std::vector<Edge> Edges()
+{
+    std::vector<Edge> edges;
+    auto both = [&](const std::string& name, ValueRange range,
+                    const std::function<void(Progetto&, DriverCurveSet&, float)>& set) {
+        for (double v : {range.lowest, range.highest, 0.0, range.tiniest, -range.tiniest})
+            if (range.Holds(v))
+                edges.push_back({name + " = " + std::to_string(v),
+                                 [=](Progetto& p, DriverCurveSet& c) { set(p, c, static_cast<float>(v)); }});
+    };
+    for (const RangedValue& ranged : RangedValues())
+        for (int way = 0; way < WayCount; ++way)
+            both("array " + std::to_string(int(ranged.array)) + " index " + std::to_string(ranged.index) + " way "
+                     + std::to_string(way),
+                 ranged.range, [=](Progetto& p, DriverCurveSet&, float v) {
+                     ArrayOf(p, ranged.array, way)(ranged.index) = Variant::Double(v);
+                 });
+    for (int way = 0; way < WayCount; ++way) {
+        for (int g = 0; g <= 10; ++g)
+            both("geometry " + std::to_string(g) + " way " + std::to_string(way), GeometryRange(g),
+                 [=](Progetto& p, DriverCurveSet&, float v) { p.Altoparlante(way).Geometria(g) = v; });
+        for (int pos = 1; pos <= 6; ++pos)
+            both("cell " + std::to_string(pos) + " way " + std::to_string(way), CellValueRange(),
+                 [=](Progetto& p, DriverCurveSet&, float v) {
+                     p.Via(way).Z(pos).Valore = v;
+                     p.Via(way).R(pos).Valore = v;
+                     p.Via(way).Za(pos).Valore = v;
+                     p.Via(way).Zb(pos).Valore = v;
+                 });
+        for (int c = 0; c <= 3; ++c)
+            both("curve " + std::to_string(c) + " way " + std::to_string(way), CurveValueRange(c),
+                 [=](Progetto&, DriverCurveSet& curves, float v) {
+                     for (int i = 0; i < GridPointCount; i += 7)
+                         curves(way).Valore(c)(i) = v;
+                 });
+    }
+    return edges;
+}
+
+// The ranges the readers hold file values to are ranges the computation can take: at either end
+// of each, on either road a file is opened by, every curve stays finite and no step reports.
+TEST(FileValueRanges, EveryValueAtTheEndsOfItsRangeComputesWithoutAReport)
+{
+    for (const Edge& edge : Edges())
+        for (const bool qmt : {true, false}) {
+            SCOPED_TRACE(edge.name + (qmt ? " (QMT)" : " (complete)"));
+            ProjectAtAnEdge m(qmt, edge.change);
+            bool related = true; // a driver whose Q values cannot go together is refused as such
+            for (const DatiAltoparlante& driver : m.P().Altoparlante)
+                related = related && DriverParametersAccepted(driver.Parametro);
+            if (!related)
+                continue;
+            CalcolaReteCompensazione(m.state, m.reporter);
+            EXPECT_EQ(m.NonFinitePoints(), 0);
+            EXPECT_EQ(m.reporter.routines, QStringList());
+        }
+}
+
+} // namespace
