@@ -10,7 +10,8 @@ CONFIG_OPTIONS = -DFUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 endif
 ifeq ($(SANITIZE),1)
 BUILD ?= build-sanitize
-CONFIG_OPTIONS = -DSANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+# File by file, not in batches: this build is also CI's guard that every source compiles on its own.
+CONFIG_OPTIONS = -DSANITIZE=ON -DCMAKE_UNITY_BUILD=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS = detect_leaks=1
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/sanitizer-leaks.supp:print_suppressions=0

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that every tracked C++ source (*.cpp, *.h) is laid out as the repository's .clang-format
+# Checks that every C++ source (*.cpp, *.h) that git tracks or would add (untracked and not ignored) is laid out as the repository's .clang-format
 # says, with clang-format 14 (other versions lay some code out differently). It names each file that
 # is not, with the first lines that differ, and fails; `clang-format -i <file>` mends one.
 # The test suite runs it; a checkout without git has no list of tracked files, and is skipped.
@@ -30,7 +30,7 @@ fi
 files=()
 while IFS= read -r -d '' file; do
     [[ -f "$file" ]] && files+=("$file") # a file deleted but not yet committed is gone
-done < <(git ls-files -z -- '*.cpp' '*.h')
+done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h')
 ((${#files[@]})) || exit 0
 
 if ! report=$("$formatter" --dry-run -Werror --style=file "${files[@]}" 2>&1); then

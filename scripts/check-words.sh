@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks the tracked files of the repository for what the house keeps out of them, in any file's
+# Checks the files of the repository that git tracks or would add (untracked and not ignored) for what the house keeps out of them, in any file's
 # text or name: the words for the requirements document and its numbered sections (only the issues
 # refer to it; code, comments and tests say why in their own words), and notes left for later; and
 # file names with characters beyond printable ASCII. It names each offender (file and line) and
@@ -30,24 +30,24 @@ complain() {
 for rule in "${rules[@]}"; do
     IFS='|' read -r what options pattern <<<"$rule"
     # shellcheck disable=SC2086 # the options are separate words
-    found=$(git grep -n -I $options -e "$pattern" -- . 2>&1) && status=0 || status=$?
+    found=$(git grep --untracked -n -I $options -e "$pattern" -- . 2>&1) && status=0 || status=$?
     if ((status > 1)); then
         echo "git grep failed: $found"
         exit 2
     fi
     [[ -z "$found" ]] || complain "$what" <<<"$found"
     # shellcheck disable=SC2086
-    names=$(git ls-files -z | LC_ALL=C grep -z -a $options -e "$pattern" | tr '\0' '\n' || true)
+    names=$(git ls-files -z --cached --others --exclude-standard | LC_ALL=C grep -z -a $options -e "$pattern" | tr '\0' '\n' || true)
     [[ -z "$names" ]] || complain "$what in a file name" <<<"$names"
 done
 
 # Names with bytes beyond printable ASCII (accents, controls, a character of another script).
-names=$(git ls-files -z | LC_ALL=C grep -z -a -P '[^\x20-\x7e]' | LC_ALL=C tr '\0\n' '\n?' |
+names=$(git ls-files -z --cached --others --exclude-standard | LC_ALL=C grep -z -a -P '[^\x20-\x7e]' | LC_ALL=C tr '\0\n' '\n?' |
     LC_ALL=C sed 's/[^ -~]/?/g' || true)
 [[ -z "$names" ]] || complain "a file name beyond printable ASCII (shown with ?)" <<<"$names"
 
 if [[ -n "$offences" ]]; then
-    echo "Banned in the tracked files (scripts/check-words.sh says why):"
+    echo "Banned in the files of the repository (scripts/check-words.sh says why):"
     printf '%s' "$offences"
     exit 1
 fi

@@ -2,24 +2,20 @@
 #include "RecordingSurface.h"
 #include "editors/crossover/FilterWindowFixture.h"
 #include "files/FileFakes.h"
-#include "files/SystemFolders.h"
-#include "files/UserFolders.h"
 #include "report/StampaProgetto.h"
 #include "results/ResultsWindowServices.h"
 #include "results/frmGrafici.h"
 #include "shell/WindowlessShell.h"
-
-#include <QTemporaryDir>
+#include "support/TemporaryUserFolders.h"
 
 #include <memory>
 
 // A designed three-way project with its three filter windows loaded and a results window, on the
 // test engine; what a report reads of them, and the report printed on a recording surface.
-struct ReportFixture : LoadedWindows
+struct ReportFixture : LoadedWindows, TemporaryUserFolders
 {
     ReportFixture()
     {
-        folders.CaricaPercorsi(QStringLiteral("Crossovers"));
         results = std::make_unique<frmGrafici>(
             ResultsWindowServices{m.state, m.engine, m.language, shared, folders, shell, shell, shell, GraphHost{}});
     }
@@ -29,10 +25,6 @@ struct ReportFixture : LoadedWindows
     }
     void Print(const ReportChoices& choices = {}) { StampaProgetto(Sources(), choices, surface, canvas, messages); }
 
-    QTemporaryDir home;
-    UserFolders folders{QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo/bin/tarvo"), [this](int id) {
-                            return id == CSIDL_APPDATA ? home.filePath("appdata") + "/" : home.filePath("docs") + "/";
-                        }};
     WindowlessShell shell;
     std::unique_ptr<frmGrafici> results;
     QString languageFile = QStringLiteral("english.lng");

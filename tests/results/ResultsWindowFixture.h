@@ -1,17 +1,15 @@
 #pragma once
 #include "engine/ProjectOperations.h"
-#include "files/SystemFolders.h"
-#include "files/UserFolders.h"
 #include "results/GraphMenu.h"
 #include "results/ResultsWindowServices.h"
 #include "results/frmGrafici.h"
 #include "shell/StartupCollaborators.h"
+#include "support/TemporaryUserFolders.h"
 #include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/ShortcutHandler.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -40,14 +38,10 @@ struct RecordingGraphMenu : GraphMenu
 
 // The results window over the test engine, with the program's settings folder in a temporary
 // home (empty at first: no preset files).
-class ResultsWindowTest : public testing::Test
+class ResultsWindowTest : public testing::Test, protected TemporaryUserFolders
 {
 protected:
-    ResultsWindowTest()
-    {
-        folders.CaricaPercorsi(QStringLiteral("Crossovers"));
-        NuovoProgetto(t.engine);
-    }
+    ResultsWindowTest() { NuovoProgetto(t.engine); }
     ResultsWindowServices Services()
     {
         return {t.state, t.engine, t.language, pictures, folders, shortcuts, layout, graphMenu, GraphHost{}};
@@ -56,13 +50,7 @@ protected:
     QString SettingsFolder() const { return folders.ThisProgram().CartellaImpostazioni; }
     QString Preset(const QString& name) const { return QDir(SettingsFolder()).filePath(name); }
 
-    QTemporaryDir home;
     TestEngine t;
-    UserFolders folders{QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo/bin/tarvo"), [this](int id) {
-                            return id == CSIDL_APPDATA ? home.filePath("appdata") + "/"
-                                : id == CSIDL_PERSONAL ? home.filePath("docs") + "/"
-                                                       : QString();
-                        }};
     SharedPictures pictures;
     RecordingLayout layout;
     RecordingShortcuts shortcuts;

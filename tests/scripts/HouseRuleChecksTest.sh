@@ -21,7 +21,9 @@ base=(
 )
 
 # A case: the check | what it shows | what its report must name ("" when the tree passes) | files
-# planted on the tidy repository, as path and text pairs (a text "-" deletes a tracked file).
+# planted on the tidy repository, as path and text pairs (a text "-" deletes a tracked file). A path
+# that begins with "+" is planted after the others are added, so git sees it as untracked (a new
+# file not yet added), and is ignored when the planted .gitignore says so.
 cases=(
     "includes|a tidy tree passes|"
     "includes|a two-way include|results/frmGrafici.cpp includes shell/mdiMainForm.h|src/results/frmGrafici.cpp|#include \"shell/mdiMainForm.h\"\n"
@@ -35,6 +37,9 @@ cases=(
     "words|a note left for later|src/base/Later.h:1:// TO""DO: tidy|src/base/Later.h|// TO""DO: tidy\n"
     "words|the document's name in a file name|docs/spe""c-notes.md|docs/spe""c-notes.md|notes\n"
     "words|a file name beyond ASCII|src/base/caf??.h|src/base/caf\xc3\xa9.h|\n"
+    "format|a badly laid out file not yet added|src/results/Fresh.cpp, line 1|+src/results/Fresh.cpp|int Fresh() {return  1;}\n"
+    "words|a note left for later in a file not yet added|src/base/Fresh.h:1:// TO""DO: tidy|+src/base/Fresh.h|// TO""DO: tidy\n"
+    "words|an ignored file is not the repository's||.gitignore|/scratch/\n|+scratch/spe""c-notes.md|// TO""DO: tidy\n"
 )
 
 # Runs one check on the repository at $1; its report goes to stdout, its status is returned.
@@ -71,8 +76,13 @@ for c in "${cases[@]}"; do
         git init -q .
         for ((i = 0; i < ${#base[@]}; i += 2)); do plant "${base[i]}" "${base[i + 1]}"; done
         git add -A
-        for ((i = 3; i + 1 < ${#fields[@]}; i += 2)); do plant "${fields[i]}" "${fields[i + 1]}"; done
+        for ((i = 3; i + 1 < ${#fields[@]}; i += 2)); do
+            [[ ${fields[i]} == +* ]] || plant "${fields[i]}" "${fields[i + 1]}"
+        done
         git add --ignore-removal . # a deleted file stays tracked, as until its deletion is committed
+        for ((i = 3; i + 1 < ${#fields[@]}; i += 2)); do
+            [[ ${fields[i]} != +* ]] || plant "${fields[i]#+}" "${fields[i + 1]}"
+        done
     )
     report=$(run_check "$tree" "$check") && status=0 || status=$?
     if [[ -z "$named" && $status -ne 0 ]]; then

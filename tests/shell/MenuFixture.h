@@ -1,7 +1,5 @@
 #pragma once
 #include "engine/ProjectOperations.h"
-#include "files/SystemFolders.h"
-#include "files/UserFolders.h"
 #include "files/ui/MenuItemStates.h"
 #include "files/ui/NewProjectFiles.h"
 #include "files/ui/ProjectNamePlate.h"
@@ -19,6 +17,7 @@
 #include "shell/language/clsLanguageSupport.h"
 #include "support/FakeGraphHost.h"
 #include "support/RecordingOpener.h"
+#include "support/TemporaryUserFolders.h"
 #include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
 
@@ -158,24 +157,17 @@ struct NumberedLanguage
 
 // The menu commands over the test engine, a results window with fake graph services, and
 // recording dialogs, files, layout and splash.
-struct MenuCommandsFixture : testing::Test, NumberedLanguage
+struct MenuCommandsFixture : testing::Test, NumberedLanguage, TemporaryUserFolders
 {
     MenuCommandsFixture()
     {
-        userFolders.CaricaPercorsi(QStringLiteral("Crossovers"));
         NuovoProgetto(t.engine);
         t.P().Aperto = RecordTrue;
         commands.SetMenuBar(&strip.CustomMenu1());
     }
 
     CallLog log;
-    QTemporaryDir home;
     TestEngine t;
-    UserFolders userFolders{QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo/bin/tarvo"), [this](int id) {
-                                return id == CSIDL_APPDATA ? home.filePath("appdata") + "/"
-                                    : id == CSIDL_PERSONAL ? home.filePath("docs") + "/"
-                                                           : QString();
-                            }};
     SharedPictures pictures;
     FakeFileChooser chooser;
     FakeMessageBoxes messages;
@@ -192,7 +184,7 @@ struct MenuCommandsFixture : testing::Test, NumberedLanguage
     RecordingSplash splash{log, t.state};
     MenuStripPanel strip{{t.state, language, printers, opener, modal, messages}};
     WindowlessShell shell;
-    ResultsWindowOnDemand results{{t.state, t.engine, t.language, pictures, userFolders, shell, layout, strip.Menus(),
+    ResultsWindowOnDemand results{{t.state, t.engine, t.language, pictures, folders, shell, layout, strip.Menus(),
                                    GraphHost{&t.state, &chooser, &messages, &clipboard, &colours, &modal}}};
     NewProjectWizard wizard{{t.engine, t.language, messages, files, dialogs, menu, menu, nullptr}};
     MenuCommands commands{{t.engine, language, help, files, dialogs, wizard, results, layout, splash, strip.Menus(),

@@ -8,9 +8,7 @@
 #include "files/FileIO.h"
 #include "files/ImportaSezioni.h"
 #include "files/QmtProjectFile.h"
-#include "files/SystemFolders.h"
 #include "files/TarvoProjectFile.h"
-#include "files/UserFolders.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "platform/DocumentOpener.h"
@@ -19,12 +17,12 @@
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/WindowlessShell.h"
 #include "support/RecordingOpener.h"
+#include "support/TemporaryUserFolders.h"
 #include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
 
 #include <QDialog>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -65,11 +63,10 @@ struct ScriptedModal : ModalPresenter
 // The open and save flows over the test engine with real filter windows and a real results
 // window (standing alone), fake dialogs and message boxes, and the program's folders in a
 // temporary home. The open project is a new one with three designed ways.
-struct ProjectFlowFixture
+struct ProjectFlowFixture : TemporaryUserFolders
 {
     ProjectFlowFixture()
     {
-        folders.CaricaPercorsi(QStringLiteral("Crossovers"));
         m.engine.AttachFilterWindows(windows);
         m.engine.AttachResultsWindow(results);
         m.engine.Yield = [] {};
@@ -95,12 +92,6 @@ struct ProjectFlowFixture
     QString Documents() const { return folders.ThisProgram().CartellaDocumenti; }
 
     TestEngine m;
-    QTemporaryDir home;
-    UserFolders folders{QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo/bin/tarvo"), [this](int id) {
-                            return id == CSIDL_APPDATA ? home.filePath("appdata") + "/"
-                                : id == CSIDL_PERSONAL ? home.filePath("docs") + "/"
-                                                       : QString();
-                        }};
     FakeMessageBoxes messages;
     FakePointer pointer;
     FakeFileChooser chooser;
