@@ -361,11 +361,12 @@ void frmCalcoloCrossover2::CaricaDati()
     if (upper > 0)
         txtFt[0]->setText(QString::number(std::floor(upper), 'f', 0));
 
-    const QString alignment = p.Via(0).Parametro(ViaAllineamento).ToText();
-    const LanguageTexts& t = m_s.engine.Lingua;
-    if (alignment == t.LanguageString(kConstantPowerText)) {
+    // Read as the synthesis reads it, so that a project stored under the other language's texts
+    // shows the alignment it was designed with. A project with none chosen yet offers the all-pass.
+    const FilterAlignment alignment = AlignmentOfText(p.Via(0).Parametro(ViaAllineamento).ToText());
+    if (alignment == FilterAlignment::ConstantPower) {
         optCPC->setChecked(true);
-    } else if (alignment == t.LanguageString(kCompromiseText)) {
+    } else if (alignment == FilterAlignment::Compromise) {
         optCompromesso->setChecked(true);
         txtAmpiezzaPicco->setText(FormatDecimals(p.Via(0).Parametro(ViaAmpiezzaPicco).ToDouble(), 1));
     } else {
