@@ -91,6 +91,16 @@ std::optional<ComputationError> CheckDesignInputs(int order, int filterType, flo
 
 } // namespace
 
+FilterAlignment AlignmentOfText(const QString& stored)
+{
+    const QString letters = WithoutSpaces(stored).left(3).toLower();
+    if (letters == u"apc")
+        return FilterAlignment::AllPass;
+    if (letters == u"cpc")
+        return FilterAlignment::ConstantPower;
+    return letters.isEmpty() ? FilterAlignment::NotChosen : FilterAlignment::Compromise;
+}
+
 double SecondOrderDamping(const Variant& alignment)
 {
     const QString a = AlignmentText(alignment);
@@ -211,9 +221,10 @@ void ProgettaFiltro(AppState& state, ErrorReporter& reporter, int16_t way)
         const float fB = via.Parametro(ViaFtPB).ToSingle();
         const float R = project.Altoparlante(way).Parametro(ParRe).ToSingle();
 
-        Variant alignment = Variant::Text(WithoutSpaces(via.Parametro(ViaAllineamento).ToText()).left(3).toLower());
-        if (alignment.AsText() != u"apc" && alignment.AsText() != u"cpc")
-            alignment = via.Parametro(ViaAmpiezzaPicco);
+        const FilterAlignment chosen = AlignmentOfText(via.Parametro(ViaAllineamento).ToText());
+        Variant alignment = chosen == FilterAlignment::AllPass ? Variant::Text(QStringLiteral("apc"))
+            : chosen == FilterAlignment::ConstantPower         ? Variant::Text(QStringLiteral("cpc"))
+                                                               : via.Parametro(ViaAmpiezzaPicco);
         if (order == 2 && threeWays)
             alignment = Variant::Text(QStringLiteral("apc"));
 

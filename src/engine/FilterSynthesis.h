@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Progetto.h"
 
+#include <QString>
+
 #include <cstdint>
 
 class Variant;
@@ -26,6 +28,20 @@ void FormulaPA3(float R, float f, float& C1, float& L2, float& C3);
 void FormulaPB3(float R, float f, float& L1, float& C2, float& L3);
 void FormulaPA4(const Variant& alignment, float R, float f, float& C1, float& L2, float& C3, float& L4);
 void FormulaPB4(const Variant& alignment, float R, float f, float& L1, float& C2, float& L3, float& C4);
+
+// The alignments of the even-order designs, as a way's stored alignment text (ViaAllineamento)
+// selects them: by its first three characters after trimming the blanks, in lower case, "apc" the
+// all-pass and "cpc" the constant-power alignment; any other text the compromise with the way's
+// stored peak amplitude. The stored text is the language text of the alignment chosen, so only
+// these three letters mean the same in every language. An empty text (no alignment chosen yet)
+// is told apart; the synthesis designs the compromise for it.
+enum class FilterAlignment {
+    AllPass,
+    ConstantPower,
+    Compromise,
+    NotChosen,
+};
+FilterAlignment AlignmentOfText(const QString& stored);
 
 // Damping D of the second-order designs: 2 for "apc", sqrt(2) for "cpc", 2 * 10^(-x/20) for a peak
 // amplitude x >= 0 and 0 for a negative one.

@@ -1,4 +1,6 @@
 #pragma once
+#include "editors/crossover/frmCalcoloCrossover2Controls.h"
+
 #include <QDialog>
 
 #include <array>
@@ -7,13 +9,6 @@
 class BalloonTip;
 class DriverEditorFactory;
 class FilterWindowSet;
-class ImageControl;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class SharedPictures;
 class ViewMenu;
 struct AcousticEngine;
@@ -37,7 +32,7 @@ struct CrossoverDesignServices
 // then synthesises every way's ladder into new filter windows and, outside the new-project wizard,
 // recomputes every curve. DialogCancelled tells the caller the outcome. Setting a list, an option
 // or a box from code runs its handler as the user's change does; the loading relies on it.
-class frmCalcoloCrossover2 : public QDialog
+class frmCalcoloCrossover2 : public QDialog, public frmCalcoloCrossover2Controls
 {
     Q_OBJECT
 public:
@@ -49,36 +44,13 @@ public:
     // The driver picture of a panel was clicked: opens that way's driver editor.
     void imgSpeaker1_Click(int16_t way);
 
-    QComboBox* cmbNumeroVie = nullptr;
-    QComboBox* cmbOrdineFiltro = nullptr;
-    QRadioButton* optAPC = nullptr;
-    QRadioButton* optCPC = nullptr;
-    QRadioButton* optCompromesso = nullptr;
-    QLabel* lblAmpiezzaPicco = nullptr;
-    QLineEdit* txtAmpiezzaPicco = nullptr;
-    std::array<QLabel*, 2> lblFt{};
-    std::array<QLineEdit*, 2> txtFt{};
-    std::array<QWidget*, 3> picAltoparlante{};
-    std::array<QLabel*, 3> lblAltoparlante{};
-    std::array<QLabel*, 3> lblSPeakerFile{};
-    std::array<QLabel*, 3> lblRe{};
-    std::array<QLineEdit*, 3> txtAltoparlante{};
-    std::array<QLineEdit*, 3> txtRe{};
-    std::array<ImageControl*, 3> imgSpeakerButton{};
-    std::array<ImageControl*, 3> imgSpeaker1{};
-    QCheckBox* chkAggiornaGrafici = nullptr;
-    QLabel* lblAggiornaGrafici = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdCancel = nullptr;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
 private:
-    void BuildControls();
-    void Connect();
+    void ConnectControls();
     void ImpostaCaptions();
     void RiempiListe();
     void ImpostaAltoparlanti();

@@ -249,6 +249,58 @@ TEST(CrossoverDesignDialog, TheDefaultPeakIsStoredWithTheCompromise)
     }
 }
 
+TEST(CrossoverDesignDialog, AnAlignmentStoredUnderTheOtherLanguagesTextsOpensAsItWasDesigned)
+{
+    // The two languages' texts differ beyond the three letters that name each alignment.
+    const std::array<QString, 3> italian = {QStringLiteral("APC - tutto passa"),
+                                            QStringLiteral("CPC - potenza costante"), QStringLiteral("Compromesso")};
+    const std::array<QString, 3> english = {QStringLiteral("APC - all pass"), QStringLiteral("CPC - constant power"),
+                                            QStringLiteral("Custom")};
+    for (int chosen = 0; chosen < 3; ++chosen) {
+        for (const auto& [from, to] : {std::pair{italian, english}, std::pair{english, italian}}) {
+            SCOPED_TRACE(qPrintable(from[chosen] + " opened as " + to[chosen]));
+            CrossoverDialog f;
+            f.Design(2, 3000, 0);
+            for (int k = 0; k < 3; ++k)
+                f.m.language.texts[19 + k] = from[k];
+            {
+                frmCalcoloCrossover2& d = f.Open();
+                QRadioButton* options[] = {d.optAPC, d.optCPC, d.optCompromesso};
+                options[chosen]->setChecked(true);
+                d.txtAmpiezzaPicco->setText(QStringLiteral("2.0"));
+                d.cmdOk_Click();
+                ASSERT_FALSE(f.m.state.DialogCancelled);
+            }
+            ASSERT_EQ(f.m.P().Via(0).Parametro(ViaAllineamento).ToText(), from[chosen]);
+            const Progetto designed = f.m.P();
+
+            for (int k = 0; k < 3; ++k)
+                f.m.language.texts[19 + k] = to[k];
+            frmCalcoloCrossover2& d = f.Open();
+            EXPECT_TRUE(d.optAPC->isChecked() == (chosen == 0) && d.optCPC->isChecked() == (chosen == 1)
+                        && d.optCompromesso->isChecked() == (chosen == 2));
+            if (chosen == 2) {
+                EXPECT_EQ(d.txtAmpiezzaPicco->text(), "2.0");
+            }
+            d.cmdOk_Click();
+            // Stored again in this language's words, it designs the same ladder.
+            EXPECT_EQ(f.m.P().Via(0).Parametro(ViaAllineamento).ToText(), to[chosen]);
+            for (int w = 0; w < 3; ++w)
+                for (int position = 1; position <= 6; ++position)
+                    EXPECT_EQ(f.m.P().Via(w).Z(position).Valore, designed.Via(w).Z(position).Valore)
+                        << w << " " << position;
+        }
+    }
+}
+
+TEST(CrossoverDesignDialog, AProjectWithNoAlignmentChosenOffersTheAllPass)
+{
+    CrossoverDialog f;
+    f.Design(2, 3000, 0);
+    f.m.P().Via(0).Parametro(ViaAllineamento) = Variant::Text(QString());
+    EXPECT_TRUE(f.Open().optAPC->isChecked());
+}
+
 TEST(CrossoverDesignDialog, ThreeWaysOfferTheFirstTwoOrdersAndTheAllPassAlignment)
 {
     CrossoverDialog f;

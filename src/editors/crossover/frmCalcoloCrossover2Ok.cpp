@@ -1,0 +1,201 @@
+#include "base/LanguageTexts.h"
+#include "base/NumberText.h"
+#include "editors/crossover/CreaFinestreFiltro.h"
+#include "editors/crossover/FilterWindowSet.h"
+#include "editors/crossover/ViewMenu.h"
+#include "editors/crossover/frmCalcoloCrossover2.h"
+#include "editors/crossover/frmCalcoloCrossover2Design.h"
+#include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/FilterSynthesis.h"
+#include "engine/NumericHelpers.h"
+#include "engine/ProjectOperations.h"
+#include "engine/ReloadFilterWindows.h"
+#include "engine/TypedValueLimits.h"
+#include "widgets/BalloonTip.h"
+#include "widgets/ResultsColours.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+// OK and Cancel of the crossover design dialog: the check of the entries, their storing into the
+// project, and the synthesis of every way into new filter windows.
+
+namespace {
+
+constexpr int kBalloonTitleText = 300;
+constexpr int kBalloonText = 307;
+constexpr int kBalloonIcon = 16;
+
+constexpr float kLowestFrequency = 20.0f;
+constexpr float kHighestFrequency = 20000.0f;
+constexpr float kHighestPeak = 3.0f;
+
+// The drivers' polarities by the number of ways and the order; the woofer is always "+".
+QString Polarity(int way, int ways, int order)
+{
+    const bool inverted = (way == 0 && ways == 2 && (order == 2 || order == 3))
+        || (way == 1 && ways == 3 && order == 2);
+    return inverted ? QStringLiteral("-") : QStringLiteral("+");
+}
+
+} // namespace
+
+void frmCalcoloCrossover2::Rifiuta(QWidget* field)
+{
+    if (field)
+        EvidenziaCampo(field, true);
+    m_s.engine.State.DialogCancelled = true;
+}
+
+void frmCalcoloCrossover2::VerificaDati()
+{
+    AppState& state = m_s.engine.State;
+    state.DialogCancelled = false;
+    const float upper = TextToNumber(txtFt[0]->text());
+    const float lower = TextToNumber(txtFt[1]->text());
+    const bool three = Ways() == 3;
+    // The synthesis divides by Re, and a driver's Re beyond the largest any driver editor takes
+    // would be stored as infinite when typed as 1e308.
+    auto reRefused = [this](int w) {
+        const float re = TextToNumber(txtRe.at(w)->text());
+        return re <= 0 || re > TypedValueLimits::kLargestRe;
+    };
+
+    if (upper < kLowestFrequency || upper > kHighestFrequency) {
+        Rifiuta(txtFt[0]);
+    } else if (three && (lower >= upper / 2 || lower > kHighestFrequency)) {
+        Rifiuta(txtFt[1]);
+        const LanguageTexts& t = m_s.engine.Lingua;
+        m_s.balloon.ShowBalloonTip(*txtFt[1], t.LanguageString(kBalloonTitleText), t.LanguageString(kBalloonText),
+                                   kBalloonIcon);
+    } else if (three && lower < kLowestFrequency) {
+        // The synthesis divides by the lower frequency: the floor of the upper one applies.
+        Rifiuta(txtFt[1]);
+    } else if (cmbOrdineFiltro->currentIndex() < 0) {
+        Rifiuta(cmbOrdineFiltro);
+    } else if (!optAPC->isChecked() && !optCPC->isChecked() && !optCompromesso->isChecked()) {
+        Rifiuta(nullptr);
+    } else if (optCompromesso->isChecked()
+               && (TextToNumber(txtAmpiezzaPicco->text()) < 0
+                   || TextToNumber(txtAmpiezzaPicco->text()) > kHighestPeak)) {
+        Rifiuta(txtAmpiezzaPicco);
+    } else if (reRefused(0)) {
+        Rifiuta(txtRe[0]);
+    } else if (three && reRefused(1)) {
+        Rifiuta(txtRe[1]);
+    } else if (reRefused(2)) {
+        Rifiuta(txtRe[2]);
+    }
+}
+
+void frmCalcoloCrossover2::cmdOk_Click()
+{
+    using namespace frmCalcoloCrossover2Design;
+    AppState& state = m_s.engine.State;
+    VerificaDati();
+    if (state.DialogCancelled)
+        return;
+    hide();
+    ApplicaDati();
+    CreaFinestreFiltro(state, m_s.windows, m_s.engine.Yield);
+    Progetto& p = state.ProgettoCorrente;
+    for (int16_t w = 0; w < WayCount; ++w) {
+        DatiAltoparlante& driver = p.Altoparlante(w);
+        driver.CurveDisponibili = RecordTrue;
+        driver.RispostaPresente = RecordTrue;
+        driver.ImpedenzaPresente = RecordTrue;
+        m_s.engine.Results().AggiornaCurveVia(w);
+    }
+    CalcolaComponenti();
+    Variant& reference = p.Generale(GenFrequenzaRiferimento);
+    if (EmptyOrZero(reference))
+        reference = p.Via(0).Parametro(ViaFtPA);
+
+    if (state.NuovoProgettoInCorso) {
+        accept();
+        return;
+    }
+    if (m_s.engine.Yield)
+        m_s.engine.Yield();
+    m_s.menu.SetViewMenuEnabled(true);
+    state.DialogCancelled = false;
+    m_s.engine.Refresh().AggiornaFinestre(true, chkAggiornaGrafici->isChecked());
+    accept();
+}
+
+void frmCalcoloCrossover2::cmdCancel_Click()
+{
+    m_s.engine.State.DialogCancelled = true;
+    QDialog::reject();
+}
+
+void frmCalcoloCrossover2::reject() { cmdCancel_Click(); }
+
+void frmCalcoloCrossover2::ApplicaDati()
+{
+    using namespace frmCalcoloCrossover2Design;
+    AcousticEngine& engine = m_s.engine;
+    Progetto& p = engine.State.ProgettoCorrente;
+    const int ways = Ways();
+    const int order = cmbOrdineFiltro->currentIndex() + 1;
+    const float upper = TextToNumber(txtFt[0]->text());
+    const float lower = ways == 3 ? TextToNumber(txtFt[1]->text()) : upper;
+    p.Generale(GenNumeroVie) = Variant::Integer16(static_cast<int16_t>(ways));
+
+    struct Cut
+    {
+        int kind;
+        float from, to;
+    };
+    const std::array<Cut, WayCount> cuts{{{FilterHighPass, upper, upper},
+                                          {ways == 3 ? FilterBandPass : -1, lower, upper},
+                                          {FilterLowPass, lower, lower}}};
+    for (int16_t w = 0; w < WayCount; ++w) {
+        VariantArray& settings = p.Via(w).Parametro;
+        settings(ViaTipoFiltro) = Variant::Integer16(static_cast<int16_t>(cuts.at(w).kind));
+        settings(ViaFtPA) = Variant::Single(cuts.at(w).from);
+        settings(ViaFtPB) = Variant::Single(cuts.at(w).to);
+        settings(ViaOrdine) = Variant::Integer16(static_cast<int16_t>(order));
+        if (p.Altoparlante(w).Definito == RecordFalse)
+            AltoparlanteIdeale(engine, w);
+    }
+    if (ways == 3)
+        optAPC->setChecked(true);
+
+    const LanguageTexts& t = engine.Lingua;
+    for (int16_t w = 0; w < WayCount; ++w) {
+        DatiAltoparlante& driver = p.Altoparlante(w);
+        driver.Parametro(ParRe) = Variant::Single(TextToNumber(txtRe.at(w)->text()));
+        driver.Parametro(ParNome) = Variant::Text(m_names.at(w));
+        if (w == 1)
+            VerificaAltoparlante(engine, 1);
+        VariantArray& settings = p.Via(w).Parametro;
+        if (optAPC->isChecked()) {
+            settings(ViaAllineamento) = Variant::Text(t.LanguageString(kAllPassText));
+        } else if (optCPC->isChecked()) {
+            settings(ViaAllineamento) = Variant::Text(t.LanguageString(kConstantPowerText));
+        } else {
+            settings(ViaAllineamento) = Variant::Text(t.LanguageString(kCompromiseText));
+            settings(ViaAmpiezzaPicco) = Variant::Single(TextToNumber(txtAmpiezzaPicco->text()));
+        }
+        for (int d = 0; d < WayCount; ++d)
+            p.Altoparlante(d).Polarita = Polarity(d, ways, order);
+        if (driver.Definito == RecordFalse)
+            AltoparlanteIdeale(engine, w);
+        p.Via(w).Attiva = RecordBoolean(txtAltoparlante.at(w)->isEnabled());
+    }
+}
+
+void frmCalcoloCrossover2::CalcolaComponenti()
+{
+    AcousticEngine& engine = m_s.engine;
+    AppState& state = engine.State;
+    for (int16_t w = 0; w < WayCount; ++w)
+        ProgettaFiltro(state, engine.Reporter, w);
+    // Left set: the refresh that follows clears it.
+    state.AggiornamentoInCorso = true;
+    ReloadFilterWindows(engine, m_s.windows);
+}
