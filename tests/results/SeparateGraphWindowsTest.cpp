@@ -23,13 +23,31 @@ TEST(SeparateWindowGeometry, PictureBoxAndPolarBoxFollowTheInnerSize)
 
     const TwipsSize microphone{2860, 1000};
     const TwipsSize reference{2860, 1290};
-    const PolarBoxPlaces small = SeparatePolarBoxPlace(800, 600, microphone, reference);
-    EXPECT_EQ(small.graph, (TwipsRect{0, 0, 1000, 1000}));
+    // A diagram as large as the shorter of the width and half the height, as a right half circle.
+    const PlotRadiusAt rightHalf = [](int width, int height) { return std::min(width, height / 2) - 400.0; };
+    const PolarBoxPlaces small = SeparatePolarBoxPlace(800, 600, microphone, reference, rightHalf);
+    EXPECT_EQ(small.graph, (TwipsRect{0, 0, 1000, 1000})) << "no room for a diagram: the whole box, held at 1000";
     EXPECT_EQ(small.reference, (TwipsRect{800 - 2860 - 60, 600 - 1290 - 60, 2860, 1290})) << "cut off, not moved";
-    const PolarBoxPlaces large = SeparatePolarBoxPlace(6000, 5000, microphone, reference);
-    EXPECT_EQ(large.graph, (TwipsRect{0, 0, 6000, 5000}));
+    const PolarBoxPlaces large = SeparatePolarBoxPlace(6000, 5000, microphone, reference, rightHalf);
     EXPECT_EQ(large.reference, (TwipsRect{3080, 3650, 2860, 1290}));
     EXPECT_EQ(large.microphone, (TwipsRect{3080, 3650 - 60 - 1000, 2860, 1000}));
+
+    // The graph keeps off the frames, on the side where the diagram comes out larger.
+    struct Case
+    {
+        const char* diagram;
+        PlotRadiusAt radius;
+        TwipsRect graph;
+    };
+    const Case cases[] = {
+        {"right half circle", rightHalf, {0, 0, 3020, 5000}},
+        {"upper half circle",
+         [](int width, int height) { return std::min(width / 2, height) - 400.0; },
+         {0, 0, 6000, 2530}},
+        {"none fits", [](int, int) { return -1.0; }, {0, 0, 6000, 5000}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SeparatePolarBoxPlace(6000, 5000, microphone, reference, c.radius).graph, c.graph) << c.diagram;
 }
 
 class SeparateGraphWindowsTest : public ResultsWindowTest
@@ -86,6 +104,31 @@ TEST_F(SeparateGraphWindowsTest, TheWindowsHostTheResultsWindowsControlsAndKeepT
     Resize(&impedance, 100, 100);
     EXPECT_GE(impedance.picGraph->width(), 0);
     EXPECT_GE(impedance.picGraph->height(), 0);
+}
+
+// The microphone and reference frames stand at the box's bottom right; the diagram with its rim
+// labels must not lie under them at the sizes the layout gives the window.
+TEST_F(SeparateGraphWindowsTest, TheFramesCoverNothingOfTheDiagram)
+{
+    NuovoProgetto(t.engine);
+    t.GeometryChain();
+    CalcolaCurve(t.engine, -1, true);
+    frmGraficoPolare& polar = *separate.Polar();
+    polar.show();
+    PolarGraph& graph = results->pgrpVerticale();
+    const QSize sizes[] = {{4500, 5000}, {4200, 8000}, {6000, 4000}, {9000, 3400}, {12000, 6000}}; // inner, twips
+    for (const QSize size : sizes) {
+        Resize(&polar, size.width(), size.height());
+        QApplication::processEvents();
+        graph.GraphPaint();
+        const QString at = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        EXPECT_GT(graph.Store().Settings().PlotRadius, 0) << at.toStdString();
+        for (const auto& [name, frame] : {std::pair<const char*, QWidget*>{"microphone", results->fraMicrofono},
+                                          {"reference", results->fraRiferimento}}) {
+            EXPECT_FALSE(graph.geometry().intersects(frame->geometry())) << at.toStdString() << ", " << name;
+            EXPECT_TRUE(polar.picGraph->rect().contains(frame->geometry())) << at.toStdString() << ", " << name;
+        }
+    }
 }
 
 TEST_F(SeparateGraphWindowsTest, TheCaptionDragsOnlyInTheFreelyPlacedLayout)

@@ -41,6 +41,12 @@ void PolarGraph::SetBackgroundPicture(const QPixmap& picture)
     m_store.BackgroundPictureSet();
 }
 
+float PolarGraph::PlotRadiusFor(int widthTwips, int heightTwips) const
+{
+    const FontTextMeasure measure(LabelFont(), Twips());
+    return LayOutPolarPlot(m_store.Settings(), widthTwips, heightTwips, measure).Radius;
+}
+
 void PolarGraph::PaintBeneathCurves(PolarCurveStore& store)
 {
     const TwipsScale twips = Twips();

@@ -47,6 +47,9 @@ public:
     void SetBackgroundPicture(const QPixmap& picture);
 
     QSize sizeHint() const override { return {600, 800}; }
+    // The radius in twips of the diagram a repaint would lay out in a control of the given size
+    // in twips (not above zero when the diagram would not show).
+    float PlotRadiusFor(int widthTwips, int heightTwips) const;
 
     // ---- Cursor ----
     // The panel is open or opening (from the start of an opening to the start of a closing).
