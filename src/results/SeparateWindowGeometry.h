@@ -1,6 +1,8 @@
 #pragma once
 #include "results/ResultsGeometry.h"
 
+#include <QRectF>
+
 #include <functional>
 
 // The separate graph windows' geometry, as pure functions of sizes in twips.
@@ -12,11 +14,12 @@ TwipsRect SeparateGraphBoxPlace(int innerWidth, int innerHeight);
 
 // The polar window's picture box of the given inner size: the reference frame at the bottom right
 // and the microphone frame above it, 60 twips apart and from the edges (partly outside a small
-// box). The polar graph takes the part of the box the frames leave free, beside them or above
-// them, whichever gives the larger diagram (plotRadius: the diagram's radius in a graph of that
-// width and height), so that the frames cover none of the diagram's labels. Where neither part
-// holds a diagram the graph takes the whole box; it is never below 1000 twips a side (the box then
-// cuts it off).
-using PlotRadiusAt = std::function<double(int width, int height)>;
+// box); the polar graph over the whole box, or, where the frames would cover its diagram with its
+// rim labels or its toolbox, as much lower (else as much narrower) as keeps them clear of the frames
+// (diagram: where the diagram stands in a graph of that width and height, empty when none shows;
+// toolbox: where the toolbox stands in a graph of that width). Never below 1000 twips a side (the
+// box then cuts it off).
+using DiagramBoundsAt = std::function<QRectF(int width, int height)>;
+using ToolboxAt = std::function<QRectF(int width)>;
 PolarBoxPlaces SeparatePolarBoxPlace(int boxWidth, int boxHeight, TwipsSize microphone, TwipsSize reference,
-                                     const PlotRadiusAt& plotRadius);
+                                     const DiagramBoundsAt& diagram, const ToolboxAt& toolbox);

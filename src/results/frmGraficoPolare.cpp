@@ -30,7 +30,8 @@ void frmGraficoPolare::LayOutGraphBox(int width, int height)
     const PolarGraph* graph = m_graph;
     const PolarBoxPlaces places = SeparatePolarBoxPlace(
         width, height, SizeInTwips(m_microphone), SizeInTwips(m_reference),
-        [graph](int graphWidth, int graphHeight) { return graph->PlotRadiusFor(graphWidth, graphHeight); });
+        [graph](int graphWidth, int graphHeight) { return graph->DiagramBoundsFor(graphWidth, graphHeight); },
+        [](int graphWidth) { return PolarGraph::ToolboxPlaceFor(graphWidth); });
     Place(m_graph, places.graph);
     Place(m_reference, places.reference);
     m_reference->raise();

@@ -7,7 +7,8 @@ class PolarGraph;
 
 // The polar graph's own window in the freely placed layout: it hosts the results window's polar
 // graph with its reference-level and microphone frames, the frames stacked at the picture box's
-// bottom right and the graph in the part of the box they leave free (never below 1000 twips a side).
+// bottom right and the graph over the box, lowered where that keeps its diagram clear of them
+// (never below 1000 twips a side).
 class frmGraficoPolare : public SeparateGraphWindow
 {
     Q_OBJECT
