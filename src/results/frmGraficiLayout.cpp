@@ -19,6 +19,9 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <limits>
+#include <optional>
+
 using namespace frmGraficiDesign;
 
 namespace {
@@ -65,7 +68,16 @@ void frmGrafici::LayOutWindow()
     for (std::size_t i = 0; i < strip.size(); ++i)
         widths[i] = WidthTwips(strip[i]);
     const int refreshRight = Twips(imgAggiornaGrafici).left + WidthTwips(imgAggiornaGrafici);
-    if (const auto lefts = SwitchStripLefts(width, widths, refreshRight))
+    std::optional<std::array<int, 8>> lefts = SwitchStripLefts(width, widths, refreshRight);
+    if (!lefts && strip[7]->geometry().right() >= this->width()) {
+        // Left where it was, the strip would reach past the right edge of a window made narrower
+        // than its caption and the strip need together: where the window holds the strip alone,
+        // it stands against the right edge all the same.
+        const auto rightAligned = SwitchStripLefts(width, widths, std::numeric_limits<int>::min() / 2);
+        if (rightAligned && (*rightAligned)[0] >= 0)
+            lefts = rightAligned;
+    }
+    if (lefts)
         for (std::size_t i = 0; i < strip.size(); ++i)
             MoveLeft(strip[i], (*lefts)[i]);
     for (QWidget* item : strip)

@@ -1,6 +1,7 @@
 #include "results/frmGraficoPolare.h"
 
 #include "graphs/common/TwipsScale.h"
+#include "graphs/polar/PolarGraph.h"
 #include "results/SeparateWindowGeometry.h"
 #include "results/TwipsRectPlacement.h"
 #include "widgets/WidgetTwips.h"
@@ -12,12 +13,12 @@ TwipsSize SizeInTwips(const QWidget* widget)
 }
 } // namespace
 
-void frmGraficoPolare::HostGraph(QWidget* graph, QWidget* fraRiferimento, QWidget* fraMicrofono)
+void frmGraficoPolare::HostGraph(PolarGraph* graph, QWidget* fraRiferimento, QWidget* fraMicrofono)
 {
     m_graph = graph;
     m_reference = fraRiferimento;
     m_microphone = fraMicrofono;
-    for (QWidget* control : {graph, fraRiferimento, fraMicrofono})
+    for (QWidget* control : {static_cast<QWidget*>(graph), fraRiferimento, fraMicrofono})
         Host(control);
     SeparateGraphWindow::LayOutGraphBox();
 }
@@ -26,8 +27,11 @@ void frmGraficoPolare::LayOutGraphBox(int width, int height)
 {
     if (!m_graph || !m_reference || !m_microphone || m_graph->parentWidget() != picGraph)
         return;
-    const PolarBoxPlaces places = SeparatePolarBoxPlace(width, height, SizeInTwips(m_microphone),
-                                                        SizeInTwips(m_reference));
+    const PolarGraph* graph = m_graph;
+    const PolarBoxPlaces places = SeparatePolarBoxPlace(
+        width, height, SizeInTwips(m_microphone), SizeInTwips(m_reference),
+        [graph](int graphWidth, int graphHeight) { return graph->DiagramBoundsFor(graphWidth, graphHeight); },
+        [](int graphWidth) { return PolarGraph::ToolboxPlaceFor(graphWidth); });
     Place(m_graph, places.graph);
     Place(m_reference, places.reference);
     m_reference->raise();

@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -36,12 +37,13 @@ enum : int {
     kTabResponse = 204,
 };
 
-TwipsRect PlaceOf(const QWidget* widget)
+TwipsRect TwipsOf(const QRect& g)
 {
-    const QRect g = widget->geometry();
     return {kTwips.RoundToTwipsX(g.x()), kTwips.RoundToTwipsY(g.y()), kTwips.RoundToTwipsX(g.width()),
             kTwips.RoundToTwipsY(g.height())};
 }
+
+TwipsRect PlaceOf(const QWidget* widget) { return TwipsOf(widget->geometry()); }
 
 TwipsSize SizeOf(const QWidget* widget)
 {
@@ -264,18 +266,21 @@ void modLayout::LayoutFinestreSeparate()
         return;
     if (m_separate) {
         // Filter windows made anew while the mode is installed (a project was opened, the
-        // crossover designed again) take the place of the ones they replace; nothing else changes.
+        // crossover designed again) take the place of the ones they replace; the windows follow
+        // the area's size.
         FitNewFiltersToSeparateMode();
         ShowFilters(true);
-        KeepSeparateWindowsInside();
+        FollowAreaSize();
         return;
     }
     frmGrafici* results = m_w.results->FinestraRisultati();
     if (!results)
         return;
-    // The mode splits the places the windows have. Installed first thing at a start, nothing has
-    // placed them yet: they take the column's places first.
-    if (!m_placed)
+    // The mode splits the places of the column: the results window's beside it, the polar
+    // window's below it. Installed first thing at a start nothing has placed the windows yet,
+    // and the row along the bottom has no such places (split, it would put the filter windows
+    // under the graph windows): the windows take the column's places first.
+    if (!m_placed || LayoutMode() == ModoFiltriInFondo)
         MoveToColumn(ColumnPlaces(false));
     m_separate = true;
     SetLayoutMode(ModoFinestreSeparate);
@@ -305,13 +310,8 @@ void modLayout::LayoutFinestreSeparate()
     results->picGraph2->hide();
     RelayoutResults();
 
-    MakeRoomForPolarWindow();
-    const SeparateWindowPlaces places = SeparateWindowsGeometry(
-        PlaceOf(ResultsHolder()), FilterHolder(2) ? PlaceOf(FilterHolder(2)) : TwipsRect{}, Client().height);
-    PlaceAt(ResultsHolder(), places.results);
-    PlaceAt(separate.Impedance()->Holder(), places.impedance);
-    if (FilterHolder(2))
-        PlaceAt(separate.Polar()->Holder(), places.polar);
+    SplitColumnPlaces(PlaceOf(ResultsHolder()));
+    RememberFreePlaces();
 
     m_yield();
     ShowFilters(true);
@@ -321,6 +321,81 @@ void modLayout::LayoutFinestreSeparate()
     separate.Polar()->Holder()->show();
     if (m_w.separateChanged)
         m_w.separateChanged(true);
+}
+
+void modLayout::SplitColumnPlaces(const TwipsRect& resultsPlace)
+{
+    SeparateGraphWindows& separate = m_w.results->SeparateWindows();
+    MakeRoomForPolarWindow();
+    const SeparateWindowPlaces places = SeparateWindowsGeometry(
+        resultsPlace, FilterHolder(2) ? PlaceOf(FilterHolder(2)) : TwipsRect{}, Client().height);
+    PlaceAt(ResultsHolder(), places.results);
+    PlaceAt(separate.Impedance()->Holder(), places.impedance);
+    if (FilterHolder(2))
+        PlaceAt(separate.Polar()->Holder(), places.polar);
+}
+
+std::vector<std::pair<QWidget*, bool>> modLayout::FreelyPlacedWindows() const
+{
+    std::vector<std::pair<QWidget*, bool>> windows;
+    if (QWidget* results = ResultsHolder())
+        windows.emplace_back(results, true);
+    if (m_w.results && m_w.results->SeparateWindows().Loaded()) {
+        windows.emplace_back(m_w.results->SeparateWindows().Impedance()->Holder(), true);
+        windows.emplace_back(m_w.results->SeparateWindows().Polar()->Holder(), true);
+    }
+    for (int way = 0; way < WayCount; ++way)
+        if (QWidget* holder = FilterHolder(way))
+            windows.emplace_back(holder, false);
+    return windows;
+}
+
+void modLayout::RememberFreePlaces()
+{
+    m_freePlaces.clear();
+    for (const auto& [window, resizable] : FreelyPlacedWindows())
+        m_freePlaces.push_back({window, window->geometry(), window->geometry()});
+}
+
+void modLayout::FollowAreaSize()
+{
+    // A window whose place is not the one the layout last gave it was moved or sized by the
+    // person, or is new: that place is its own from now on.
+    std::erase_if(m_freePlaces, [](const FreePlace& p) { return p.window.isNull(); });
+    const std::vector<std::pair<QWidget*, bool>> windows = FreelyPlacedWindows();
+    for (const auto& [window, resizable] : windows) {
+        const auto known = std::find_if(m_freePlaces.begin(), m_freePlaces.end(),
+                                        [w = window](const FreePlace& p) { return p.window == w; });
+        if (known == m_freePlaces.end())
+            m_freePlaces.push_back({window, window->geometry(), window->geometry()});
+        else if (known->shown != window->geometry())
+            known->home = known->shown = window->geometry();
+    }
+    // Where the area holds every window at its own place, each stands there: so a shrink and a
+    // grow back bring every window back where it was. Where it does not, the windows are
+    // arranged afresh for the area, as the mode arranges them when it is installed, so that
+    // none is cut off or lies over another.
+    const TwipsSize client = Client();
+    const bool homesFit = std::all_of(windows.begin(), windows.end(), [&](const std::pair<QWidget*, bool>& w) {
+        const auto p = std::find_if(m_freePlaces.begin(), m_freePlaces.end(),
+                                    [&w](const FreePlace& place) { return place.window == w.first; });
+        const TwipsRect home = TwipsOf(p->home);
+        return KeepInsideArea(home, client, w.second) == home;
+    });
+    if (homesFit) {
+        for (FreePlace& p : m_freePlaces)
+            if (p.window->geometry() != p.home)
+                p.window->setGeometry(p.home);
+    } else {
+        const FilterColumnPlaces column = ColumnPlaces(false);
+        for (int way = 0; way < WayCount; ++way)
+            if (QWidget* holder = FilterHolder(way))
+                MoveTo(holder, 60, column.filterTops[static_cast<std::size_t>(way)]);
+        SplitColumnPlaces(column.results);
+        KeepSeparateWindowsInside();
+    }
+    for (FreePlace& p : m_freePlaces)
+        p.shown = p.window->geometry();
 }
 
 void modLayout::FitNewFiltersToSeparateMode()
@@ -377,6 +452,7 @@ void modLayout::RipristinaFinestreGrafici()
     if (!m_separate)
         return;
     m_separate = false;
+    m_freePlaces.clear();
     SeparateGraphWindows& separate = m_w.results->SeparateWindows();
     ResultsHolder()->hide();
     if (separate.Loaded()) {

@@ -5,10 +5,12 @@
 #include "shell/StartupCollaborators.h"
 
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class FilterWindowSet;
 class LanguageTexts;
@@ -79,6 +81,17 @@ private:
     // Closes the filter column up where the polar window would get less than the height it takes
     // below it; elsewhere the separate-windows layout leaves the filter windows where they are.
     void MakeRoomForPolarWindow();
+    // Places the graph windows by the column of filter windows: the results window's place split
+    // between it and the impedance window, the polar window below the column (closed up where
+    // needed to make room for it).
+    void SplitColumnPlaces(const TwipsRect& resultsPlace);
+    // The windows of the separate-windows layout, each with whether the person may size it.
+    std::vector<std::pair<QWidget*, bool>> FreelyPlacedWindows() const;
+    // Notes the places the layout has just given the windows as their own.
+    void RememberFreePlaces();
+    // A resize while the separate windows are installed: the windows stand at their own places
+    // where the area holds them all, else they are arranged afresh for the area.
+    void FollowAreaSize();
     // Moves the freely placed windows back inside an area that no longer holds them whole, and
     // makes the resizable ones smaller where they are larger than it, so that each stays in reach.
     void KeepSeparateWindowsInside();
@@ -108,4 +121,13 @@ private:
     bool m_separate = false;
     bool m_running = false;
     std::optional<std::pair<int, bool>> m_pending;
+    // Each freely placed window's own place (the layout's or the person's) and the place the
+    // layout last showed it at, in pixels of the area.
+    struct FreePlace
+    {
+        QPointer<QWidget> window;
+        QRect home;
+        QRect shown;
+    };
+    std::vector<FreePlace> m_freePlaces;
 };

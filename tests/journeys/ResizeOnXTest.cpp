@@ -3,18 +3,27 @@
 // another client of the X server, as a window manager does, several at a time. Once the drag has
 // rested, what X shows of the main window must be what the windows draw afresh: the windows laid
 // out for the last size, and the graphs on their exact traces.
+#include "app/Program.h"
 #include "editors/crossover/ValueBox.h"
 #include "editors/crossover/frmFiltro.h"
+#include "engine/EnvironmentIndex.h"
 #include "journeys/JourneyFixture.h"
 #include "journeys/ScreenChecks.h"
 #include "journeys/UserInput.h"
 #include "journeys/WindowChecks.h"
+#include "shell/MainMenus.h"
+#include "shell/MenuStripPanel.h"
 #include "shell/mdiMainForm.h"
 #include "support/OutsideSizeRequests.h"
 #include "support/ShownBodeGraphs.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -27,6 +36,25 @@ protected:
             GTEST_SKIP() << "needs X";
         // A blinking text cursor would make the screen and a drawing differ by a stroke.
         QApplication::setCursorFlashTime(0);
+    }
+
+    // Asks for the main window's size from outside, as a window manager does, and waits until the
+    // windows are laid out for it and the screen shows what they draw.
+    void SizeFromOutside(OutsideSizeRequests& windowManager, QSize size)
+    {
+        mdiMainForm& main = Running().MainWindow();
+        windowManager.Ask(main, size);
+        windowManager.Send();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main.size() == size; }, kScreenWaitMs));
+        static_cast<void>(QTest::qWaitFor([&] { return WindowFaults(Running()).isEmpty(); }, kScreenWaitMs));
+        static_cast<void>(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kScreenWaitMs));
+    }
+    std::vector<QRect> Places()
+    {
+        std::vector<QRect> places;
+        for (QMdiSubWindow* sub : Running().MainWindow().mdiArea()->subWindowList(QMdiArea::CreationOrder))
+            places.push_back(sub->geometry());
+        return places;
     }
 };
 
@@ -61,6 +89,46 @@ TEST_F(ResizeOnX, ADragOfTheCornerRestsWithTheScreenShowingTheNewLayout)
         << "the graphs never rest";
     static_cast<void>(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kScreenWaitMs));
     EXPECT_EQ(PixelsUnlikeAFreshDrawing(main), 0) << "at " << last.width() << " x " << last.height();
+}
+
+// The separate graph windows entered from the row of filter windows along the bottom, then the main
+// window made smaller and as large as before: each step shows every window, none under another,
+// and the screen what the windows draw; the grow back brings every window back where it was.
+TEST_F(ResizeOnX, SeparateWindowsFromTheRowThroughAShrinkAndAGrowBack)
+{
+    OutsideSizeRequests windowManager;
+    ASSERT_TRUE(windowManager.Connected());
+    const QString project = SavedProject();
+    ConfirmTheCrossoverDesignWithOk();
+    StartProgram({project});
+    Running().Core().State.Environment(EnvLayout) = Variant::Integer32(ModoFiltriInFondo);
+    ExitProgram();
+    StartProgram({project});
+    ASSERT_EQ(Running().Core().State.Environment(EnvLayout).ToInteger(), ModoFiltriInFondo);
+    mdiMainForm& main = Running().MainWindow();
+    main.move(0, 0);
+    PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F3); // the View menu comes with a design
+    Settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kScreenWaitMs))
+        << "the screen differs in the row layout";
+
+    Running().Strip().Menus().mnuVisualizzaFinestre->trigger();
+    Settle();
+    ASSERT_EQ(Running().Core().State.Environment(EnvLayout).ToInteger(), ModoFinestreSeparate);
+    EXPECT_EQ(WindowFaults(Running()), QStringList()) << "from the row";
+    static_cast<void>(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kScreenWaitMs));
+    EXPECT_EQ(PixelsUnlikeAFreshDrawing(main), 0) << "from the row";
+    const QSize large = main.size();
+    const std::vector<QRect> installed = Places();
+
+    SizeFromOutside(windowManager, QSize(1000, 560));
+    EXPECT_EQ(WindowFaults(Running()), QStringList()) << "shrunk";
+    EXPECT_EQ(PixelsUnlikeAFreshDrawing(main), 0) << "shrunk";
+
+    SizeFromOutside(windowManager, large);
+    EXPECT_EQ(WindowFaults(Running()), QStringList()) << "grown back";
+    EXPECT_EQ(PixelsUnlikeAFreshDrawing(main), 0) << "grown back";
+    EXPECT_EQ(Places(), installed);
 }
 
 } // namespace

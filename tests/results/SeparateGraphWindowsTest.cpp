@@ -2,6 +2,7 @@
 #include "engine/Recompute.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/TwipsScale.h"
+#include "graphs/common/painting/ToolboxStrip.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/ResultsWindowFixture.h"
 #include "results/SeparateGraphWindows.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRectF>
 #include <QTest>
 
 namespace {
@@ -23,13 +25,55 @@ TEST(SeparateWindowGeometry, PictureBoxAndPolarBoxFollowTheInnerSize)
 
     const TwipsSize microphone{2860, 1000};
     const TwipsSize reference{2860, 1290};
-    const PolarBoxPlaces small = SeparatePolarBoxPlace(800, 600, microphone, reference);
-    EXPECT_EQ(small.graph, (TwipsRect{0, 0, 1000, 1000}));
+    // A square diagram at the graph's top left, as large as the graph's shorter side allows.
+    const DiagramBoundsAt square = [](int width, int height) {
+        const int side = std::min(width, height) - 200;
+        return side > 0 ? QRectF(0, 0, side, side) : QRectF();
+    };
+    const ToolboxAt none = [](int) { return QRectF(); };
+    const PolarBoxPlaces small = SeparatePolarBoxPlace(800, 600, microphone, reference, square, none);
+    EXPECT_EQ(small.graph, (TwipsRect{0, 0, 1000, 1000})) << "held at 1000";
     EXPECT_EQ(small.reference, (TwipsRect{800 - 2860 - 60, 600 - 1290 - 60, 2860, 1290})) << "cut off, not moved";
-    const PolarBoxPlaces large = SeparatePolarBoxPlace(6000, 5000, microphone, reference);
-    EXPECT_EQ(large.graph, (TwipsRect{0, 0, 6000, 5000}));
+    const PolarBoxPlaces large = SeparatePolarBoxPlace(6000, 5000, microphone, reference, square, none);
     EXPECT_EQ(large.reference, (TwipsRect{3080, 3650, 2860, 1290}));
     EXPECT_EQ(large.microphone, (TwipsRect{3080, 3650 - 60 - 1000, 2860, 1000}));
+
+    // The graph keeps the box's width and as much of its height as keeps the diagram off the frames
+    // (which start at 3080, 2590).
+    struct Case
+    {
+        const char* diagram;
+        DiagramBoundsAt bounds;
+        int height;
+    };
+    const Case cases[] = {
+        {"square: as high as the frames' left edge and its margin", square, 3080 + 200},
+        {"clear at the whole height", [](int, int) { return QRectF(0, 0, 1000, 1000); }, 5000},
+        {"filling the graph: as high as the frames' top", [](int w, int h) { return QRectF(0, 0, w, h); }, 2590},
+        {"no diagram at all", [](int, int) { return QRectF(); }, 5000},
+    };
+    for (const Case& c : cases) {
+        const TwipsRect graph = SeparatePolarBoxPlace(6000, 5000, microphone, reference, c.bounds, none).graph;
+        EXPECT_EQ(graph.width, 6000) << c.diagram;
+        EXPECT_NEAR(graph.height, c.height, 15) << c.diagram;
+        EXPECT_LE(graph.height, c.height) << c.diagram;
+    }
+    // A diagram over the whole graph that vanishes in a graph above the frames: the graph keeps
+    // the height and is made narrower.
+    const DiagramBoundsAt band = [](int width, int height) {
+        return height > 3000 ? QRectF(0, 0, width, height) : QRectF();
+    };
+    const TwipsRect narrowed = SeparatePolarBoxPlace(6000, 5000, microphone, reference, band, none).graph;
+    EXPECT_EQ(narrowed.height, 5000);
+    EXPECT_NEAR(narrowed.width, 3080, 15);
+    EXPECT_LE(narrowed.width, 3080);
+    // In a box as low as the frames a toolbox at the graph's top right stays clear of them too.
+    const ToolboxAt topRight = [](int width) { return QRectF(width - 1000, 60, 960, 255); };
+    const DiagramBoundsAt halfHigh = [](int, int height) { return QRectF(0, 0, 1000, height / 2); };
+    const TwipsRect low = SeparatePolarBoxPlace(6000, 2470, microphone, reference, halfHigh, topRight).graph;
+    EXPECT_EQ(low.height, 2470);
+    EXPECT_NEAR(low.width, 3080 + 40, 15) << "the toolbox ends a gap before the frames";
+    EXPECT_LE(low.width, 3080 + 40);
 }
 
 class SeparateGraphWindowsTest : public ResultsWindowTest
@@ -86,6 +130,58 @@ TEST_F(SeparateGraphWindowsTest, TheWindowsHostTheResultsWindowsControlsAndKeepT
     Resize(&impedance, 100, 100);
     EXPECT_GE(impedance.picGraph->width(), 0);
     EXPECT_GE(impedance.picGraph->height(), 0);
+}
+
+// The microphone and reference frames stand at the box's bottom right; the diagram with its rim
+// labels must not lie under them at the sizes the layout gives the window. And the diagram's place
+// is where the graph paints it: below the title nothing is painted outside it.
+TEST_F(SeparateGraphWindowsTest, TheFramesCoverNothingOfTheDiagram)
+{
+    NuovoProgetto(t.engine);
+    t.GeometryChain();
+    CalcolaCurve(t.engine, -1, true);
+    frmGraficoPolare& polar = *separate.Polar();
+    polar.show();
+    PolarGraph& graph = results->pgrpVerticale();
+    // Inner sizes in twips: under the filter column (5600 wide, at most and at least as high as the
+    // layout makes it), and as the person may size the window.
+    const QSize sizes[] = {{4500, 5000}, {4200, 8000}, {5600, 7000}, {5600, 5000},
+                           {5600, 3015}, {6000, 4000}, {9000, 3400}};
+    for (const QSize size : sizes) {
+        Resize(&polar, size.width(), size.height());
+        QApplication::processEvents();
+        graph.GraphPaint();
+        const std::string at = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString();
+        const TwipsRect place = Twips(&graph);
+        const QRectF diagram = graph.DiagramBoundsFor(place.width, place.height)
+            & QRectF(0, 0, place.width, place.height);
+        ASSERT_FALSE(diagram.isEmpty()) << at;
+        EXPECT_TRUE(graph.width() == polar.picGraph->width() || graph.height() == polar.picGraph->height()) << at;
+        for (const auto& [name, frame] : {std::pair<const char*, QWidget*>{"microphone", results->fraMicrofono},
+                                          {"reference", results->fraRiferimento}}) {
+            const TwipsRect f = Twips(frame);
+            const QRectF frameInGraph(f.left - place.left, f.top - place.top, f.width, f.height);
+            EXPECT_FALSE(diagram.intersects(frameInGraph)) << at << ", " << name;
+            EXPECT_FALSE(
+                graph.findChild<ToolboxStrip*>()->geometry().intersects(frame->geometry().translated(-graph.pos())))
+                << at << ", " << name << " over the toolbox";
+            EXPECT_TRUE(polar.picGraph->rect().contains(frame->geometry())) << at << ", " << name;
+        }
+
+        const QImage picture = graph.Picture();
+        const double ratio = picture.devicePixelRatio();
+        const QRect inside = QRectF(diagram.left() / 15 * ratio, diagram.top() / 15 * ratio,
+                                    diagram.width() / 15 * ratio, diagram.height() / 15 * ratio)
+                                 .toAlignedRect()
+                                 .adjusted(-2, -2, 2, 2);
+        const QRgb background = picture.pixel(picture.width() - 1, picture.height() - 1);
+        int outside = 0;
+        for (int y = static_cast<int>(40 * ratio); y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (!inside.contains(x, y) && picture.pixel(x, y) != background)
+                    ++outside;
+        EXPECT_EQ(outside, 0) << at << ": pixels painted outside the diagram's place";
+    }
 }
 
 TEST_F(SeparateGraphWindowsTest, TheCaptionDragsOnlyInTheFreelyPlacedLayout)

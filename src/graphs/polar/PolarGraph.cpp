@@ -41,6 +41,25 @@ void PolarGraph::SetBackgroundPicture(const QPixmap& picture)
     m_store.BackgroundPictureSet();
 }
 
+QRectF PolarGraph::DiagramBoundsFor(int widthTwips, int heightTwips) const
+{
+    const FontTextMeasure measure(LabelFont(), Twips());
+    PolarGraphSettings s = m_store.Settings();
+    const PolarPlot plot = LayOutPolarPlot(s, widthTwips, heightTwips, measure);
+    if (!(plot.Radius > 0))
+        return {};
+    s.PlotRadius = plot.Radius;
+    s.PlotCenterX = plot.CenterX;
+    s.PlotCenterY = plot.CenterY;
+    return PolarGridBounds(s, measure);
+}
+
+QRectF PolarGraph::ToolboxPlaceFor(int widthTwips)
+{
+    return {static_cast<double>(widthTwips - ToolboxStrip::WidthTwips - 90), 60, ToolboxStrip::WidthTwips,
+            ToolboxStrip::HeightTwips};
+}
+
 void PolarGraph::PaintBeneathCurves(PolarCurveStore& store)
 {
     const TwipsScale twips = Twips();
@@ -97,7 +116,8 @@ void PolarGraph::PaintCurves(PolarCurveStore& store)
 void PolarGraph::PlaceToolbox()
 {
     const TwipsScale twips = Twips();
-    m_toolbox->move(twips.RoundToPixelsX(ToTwipsX(width()) - ToolboxStrip::WidthTwips - 90), twips.RoundToPixelsY(60));
+    const QRectF place = ToolboxPlaceFor(ToTwipsX(width()));
+    m_toolbox->move(twips.RoundToPixelsX(place.left()), twips.RoundToPixelsY(place.top()));
 }
 
 void PolarGraph::paintEvent(QPaintEvent*)

@@ -47,6 +47,11 @@ public:
     void SetBackgroundPicture(const QPixmap& picture);
 
     QSize sizeHint() const override { return {600, 800}; }
+    // Where the diagram with its rim and labels would stand, in twips, after a repaint in a
+    // control of the given size in twips; empty when no diagram would show.
+    QRectF DiagramBoundsFor(int widthTwips, int heightTwips) const;
+    // Where the toolbox stands, in twips, in a control of the given width in twips: at its top right.
+    static QRectF ToolboxPlaceFor(int widthTwips);
 
     // ---- Cursor ----
     // The panel is open or opening (from the start of an opening to the start of a closing).

@@ -81,3 +81,22 @@ PolarGrid ComposePolarGrid(const PolarGraphSettings& s, const TextMeasure& measu
     }
     return grid;
 }
+
+QRectF PolarGridBounds(const PolarGraphSettings& settings, const TextMeasure& measure)
+{
+    const PolarGrid grid = ComposePolarGrid(settings, measure);
+    const PolarPlot plot = PolarPlot::Of(settings);
+    QRectF bounds;
+    for (const QLineF& spoke : grid.Spokes)
+        bounds |= QRectF(spoke.p1(), spoke.p2()).normalized().adjusted(-1, -1, 1, 1);
+    // The rim, a point every two degrees: between two of them it bows out by less than a twip in
+    // a thousand of its radius.
+    if (plot.Radius > 0)
+        for (float a = static_cast<float>(std::max(settings.AngleMin, -PolarCurve::LastAngle)); a <= settings.AngleMax;
+             a += 2)
+            bounds |= QRectF(plot.PolarToX(plot.Radius, a) - 1, plot.PolarToY(plot.Radius, a) - 1, 2, 2);
+    for (const std::vector<PolarLabel>* labels : {&grid.AngleLabels, &grid.LevelLabels})
+        for (const PolarLabel& label : *labels)
+            bounds |= QRectF(label.TopLeft, QSizeF(measure.TextWidth(label.Text), measure.TextHeight(label.Text)));
+    return bounds;
+}

@@ -5,6 +5,7 @@
 
 #include <QLineF>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -43,6 +44,10 @@ inline SpokeReach PrintedSpokes() { return {0, 1}; }
 // rings and no level labels: every level would have radius 0.
 PolarGrid ComposePolarGrid(const PolarGraphSettings& settings, const TextMeasure& measure,
                            SpokeReach reach = ScreenSpokes());
+
+// The rectangle in twips that the grid of ComposePolarGrid takes, its spokes, rim and labels
+// (texts measured by measure); empty when there is no grid.
+QRectF PolarGridBounds(const PolarGraphSettings& settings, const TextMeasure& measure);
 
 // A level as its label shows it: no trailing zeros, the locale's decimal separator.
 QString LevelText(float level);
