@@ -29,8 +29,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace frmSistemaDesign;
-
 namespace {
 constexpr int kLengthUnit = 299;
 constexpr int kVolumeUnit = 296;
@@ -116,7 +114,7 @@ void frmSistema::ImpostaCaptionsSistema()
     for (int w = 1; w < 3; ++w) {
         lblDistanza_Tw[w]->setText(t.LanguageString(84) + length);
         lblOffset_tw[w]->setText(t.LanguageString(89) + length);
-        PlaceRightAligned(lblOffset_tw[w], 2520, kOffsetRow[w] + 45);
+        PlaceRightAligned(lblOffset_tw[w], 2520, frmSistemaDesign::kOffsetRow[w] + 45);
     }
     cmdOk->setText(t.LanguageString(kOkText));
     cmdCancel->setText(t.LanguageString(kCancelText));

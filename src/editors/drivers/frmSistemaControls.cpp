@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace frmSistemaDesign;
-
 namespace {
 const QColor kOffsetBack(0xF6, 0xF2, 0xAE);
 const QColor kLengthColour(0x00, 0x00, 0xDD);
@@ -45,7 +43,7 @@ constexpr std::array<QPoint, 3> kWayDistanceBox{QPoint(0, 0), QPoint(4030, 1659)
 constexpr std::array<QRect, 3> kWayDistanceCaption{QRect(), QRect(4475, 1175, 1525, 454), QRect(5060, 3330, 2020, 454)};
 // The tweeter height's caption stands inside the cabinet, above its box and left of the tweeter.
 constexpr QRect kTweeterHeightCaption(GeometrySideView::CabinetLeft + 75, 540,
-                                      kTweeterHeightRight - GeometrySideView::CabinetLeft - 75, 435);
+                                      frmSistemaDesign::kTweeterHeightRight - GeometrySideView::CabinetLeft - 75, 435);
 
 QLabel* WrappedCaption(QWidget* parent, const QRect& twips, Qt::Alignment alignment)
 {
@@ -104,7 +102,8 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
 
     picSistema = new GeometrySideView(form);
     MoveInTwips(picSistema, 120, 465);
-    txtAltezza_tw = box(picSistema, kTweeterHeightRight - kTweeterHeightBoxWidth, 990, kTweeterHeightBoxWidth);
+    txtAltezza_tw = box(picSistema, frmSistemaDesign::kTweeterHeightRight - kTweeterHeightBoxWidth, 990,
+                        kTweeterHeightBoxWidth);
     txtDistanza_tw_mic = box(picSistema, 6045, 985);
     txtAngolo_Verticale_mic = box(picSistema, 7740, 985);
     txtAltezza_mic = box(picSistema, 9900, 3960);
@@ -142,7 +141,7 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
             continue;
         }
         txtDistanza_tw[w] = box(picSistema, kWayDistanceBox[w].x(), kWayDistanceBox[w].y());
-        txtOffset_tw[w] = box(picSistema, 2605, kOffsetRow[w], 600);
+        txtOffset_tw[w] = box(picSistema, 2605, frmSistemaDesign::kOffsetRow[w], 600);
         for (QLineEdit* offset : {txtDistanza_tw[w], txtOffset_tw[w]})
             SetWidestText(*offset, QStringLiteral("-1000.0"));
         lblDistanza_mic[w] = derived(kDistancePlace[w], kLengthColour);
@@ -154,8 +153,8 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
         SetPaletteColour(lblOffset_tw[w], QPalette::Window, kOffsetBack);
         QFont sign = bold;
         sign.setPointSizeF(12);
-        lblOffsetPlus[w] = label(picSistema, 3360, kOffsetRow[w] + 322);
-        lblOffsetMinus[w] = label(picSistema, 3840, kOffsetRow[w] + 322);
+        lblOffsetPlus[w] = label(picSistema, 3360, frmSistemaDesign::kOffsetRow[w] + 322);
+        lblOffsetMinus[w] = label(picSistema, 3840, frmSistemaDesign::kOffsetRow[w] + 322);
         lblOffsetPlus[w]->setText(QStringLiteral("+"));
         lblOffsetMinus[w]->setText(QStringLiteral("-"));
         for (QLabel* mark : {lblOffsetPlus[w], lblOffsetMinus[w]}) {

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <map>
 
-using namespace BodeAxes;
-
 namespace {
 class BodeAxesGeometry : public ::testing::Test
 {
@@ -20,33 +18,34 @@ protected:
     FixedTextMeasure measure;
     static constexpr double ControlWidth = 12000;
 
-    std::vector<ScaleLabel> Labels()
+    std::vector<BodeAxes::ScaleLabel> Labels()
     {
-        FitScales(store);
-        std::vector<ScaleLabel> labels = BuildTitleLabel(store, measure, ControlWidth, false);
-        BuildScales(store, measure, ControlWidth, false, labels);
+        BodeAxes::FitScales(store);
+        std::vector<BodeAxes::ScaleLabel> labels = BodeAxes::BuildTitleLabel(store, measure, ControlWidth, false);
+        BodeAxes::BuildScales(store, measure, ControlWidth, false, labels);
         return labels;
     }
 
     // The title and the scale labels, in the order they were made (the frequency row left out).
-    std::vector<ScaleLabel> TitleAndScaleLabels()
+    std::vector<BodeAxes::ScaleLabel> TitleAndScaleLabels()
     {
-        std::vector<ScaleLabel> labels = Labels();
-        std::erase_if(labels, [&](const ScaleLabel& l) { return l.Y == store.GraphY2() + 2; });
+        std::vector<BodeAxes::ScaleLabel> labels = Labels();
+        std::erase_if(labels, [&](const BodeAxes::ScaleLabel& l) { return l.Y == store.GraphY2() + 2; });
         return labels;
     }
 
     // Frequency labels (those on the frequency row) left to right.
     std::vector<QString> FrequencyLabels()
     {
-        std::vector<ScaleLabel> labels = Labels();
-        std::vector<ScaleLabel> row;
-        for (const ScaleLabel& l : labels)
+        std::vector<BodeAxes::ScaleLabel> labels = Labels();
+        std::vector<BodeAxes::ScaleLabel> row;
+        for (const BodeAxes::ScaleLabel& l : labels)
             if (l.Y == store.GraphY2() + 2)
                 row.push_back(l);
-        std::sort(row.begin(), row.end(), [](const ScaleLabel& a, const ScaleLabel& b) { return a.X < b.X; });
+        std::sort(row.begin(), row.end(),
+                  [](const BodeAxes::ScaleLabel& a, const BodeAxes::ScaleLabel& b) { return a.X < b.X; });
         std::vector<QString> texts;
-        for (const ScaleLabel& l : row)
+        for (const BodeAxes::ScaleLabel& l : row)
             texts.push_back(l.Text);
         return texts;
     }
@@ -55,21 +54,23 @@ protected:
 
 TEST_F(BodeAxesGeometry, DefaultGridHoldsFrameTwentyEightVerticalAndTheLevelScaleLines)
 {
-    const std::vector<GridLine> lines = BuildGridLines(store);
+    const std::vector<BodeAxes::GridLine> lines = BodeAxes::BuildGridLines(store);
     ASSERT_EQ(lines.size(), 1u + 28u + 51u + 11u);
     EXPECT_TRUE(lines[0].IsFrame);
     EXPECT_EQ(lines[0].X1, store.GraphX1());
     EXPECT_EQ(lines[0].Y2, store.GraphY2());
     const auto vertical = [&](float x) {
-        return std::find_if(lines.begin() + 1, lines.begin() + 29, [x](const GridLine& l) { return l.X1 == x; });
+        return std::find_if(lines.begin() + 1, lines.begin() + 29,
+                            [x](const BodeAxes::GridLine& l) { return l.X1 == x; });
     };
     const BodeGraphSettings& s = store.Settings();
     EXPECT_EQ(vertical(static_cast<float>(store.GraphX1()))->Color, s.GridColor); // 20 Hz
     EXPECT_EQ(vertical(static_cast<float>(store.GraphX2()))->Color, s.GridColor); // 20 kHz
     const float x30 = static_cast<float>(store.PointX(100 + 18));                 // 30 Hz is point 117.6
-    const auto fine = std::min_element(
-        lines.begin() + 1, lines.begin() + 29,
-        [&](const GridLine& a, const GridLine& b) { return std::abs(a.X1 - x30) < std::abs(b.X1 - x30); });
+    const auto fine = std::min_element(lines.begin() + 1, lines.begin() + 29,
+                                       [&](const BodeAxes::GridLine& a, const BodeAxes::GridLine& b) {
+                                           return std::abs(a.X1 - x30) < std::abs(b.X1 - x30);
+                                       });
     EXPECT_EQ(fine->Color, s.GridFineColor);
     // Horizontal: 51 fine lines every dB, then 11 major ones every 5 dB, bottom to top.
     EXPECT_EQ(lines[29].Y1, store.GraphY2());
@@ -82,28 +83,28 @@ TEST_F(BodeAxesGeometry, DefaultGridHoldsFrameTwentyEightVerticalAndTheLevelScal
 TEST_F(BodeAxesGeometry, GridStyleAndBorderChooseTheLines)
 {
     EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 1; });
-    std::vector<GridLine> lines = BuildGridLines(store);
+    std::vector<BodeAxes::GridLine> lines = BodeAxes::BuildGridLines(store);
     // Frame, the decade and 5/10 lines of 20 Hz..20 kHz (20, 50, 100, 200, 500, 1k, 2k, 5k, 10k, 20k), 11 major.
     EXPECT_EQ(lines.size(), 1u + 10u + 11u);
-    for (const GridLine& l : lines)
+    for (const BodeAxes::GridLine& l : lines)
         EXPECT_EQ(l.Color, store.Settings().GridColor);
 
     EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 0; });
-    lines = BuildGridLines(store);
+    lines = BodeAxes::BuildGridLines(store);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].IsFrame);
     EditAppearance(store, [](BodeAppearance& look) { look.BorderVisible = false; });
-    EXPECT_TRUE(BuildGridLines(store).empty());
+    EXPECT_TRUE(BodeAxes::BuildGridLines(store).empty());
 
     // The first visible curve sets the horizontal lines: the phase scale has 9 major lines.
     EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 1; });
     store.SetCurveVisible(5, true);
-    EXPECT_EQ(BuildGridLines(store).size(), 10u + 9u);
+    EXPECT_EQ(BodeAxes::BuildGridLines(store).size(), 10u + 9u);
 }
 
 TEST_F(BodeAxesGeometry, FrequencyTicksKeepTheirVisitingOrder)
 {
-    const TickList ticks = ComputeTicks(1000, 10000, 20, 3, 0, true, GridTickCapacity);
+    const BodeAxes::TickList ticks = BodeAxes::ComputeTicks(1000, 10000, 20, 3, 0, true, BodeAxes::GridTickCapacity);
     ASSERT_EQ(ticks.LastTick(), 27);
     const std::vector<float> head(ticks.Ticks.begin(), ticks.Ticks.begin() + 10);
     EXPECT_EQ(head, (std::vector<float>{100, 1000, 10000, 20, 200, 2000, 20000, 30, 300, 3000}));
@@ -136,7 +137,7 @@ TEST_F(BodeAxesGeometry, FrequencyLabelsFollowTheAxisStartAndWidth)
     // xMin 20, one decade: ticks 20, 30, ..., 90, 100, 200.
     store.SetxMin(20);
     store.SetxRange(1);
-    const TickList ticks = ComputeTicks(0, 1000, 20, 1, 0, true, GridTickCapacity);
+    const BodeAxes::TickList ticks = BodeAxes::ComputeTicks(0, 1000, 20, 1, 0, true, BodeAxes::GridTickCapacity);
     std::vector<float> sorted = ticks.Ticks;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<float>{20, 30, 40, 50, 60, 70, 80, 90, 100, 200}));
@@ -146,7 +147,7 @@ TEST_F(BodeAxesGeometry, ScaleLabelsStandInTheColumnsOfTheShownSlots)
 {
     store.SetCurveEnabled(1, true);
     store.SetScaleCurve(0, 1);
-    std::vector<ScaleLabel> labels = TitleAndScaleLabels();
+    std::vector<BodeAxes::ScaleLabel> labels = TitleAndScaleLabels();
     // Title, nine phase ticks from -180 at the bottom edge to 180 at the top, then the unit.
     ASSERT_GE(labels.size(), 11u);
     const std::int32_t innerLeft = store.GraphX1() - 30 - 500;
@@ -167,7 +168,7 @@ TEST_F(BodeAxesGeometry, ScaleLabelsStandInTheColumnsOfTheShownSlots)
     store.SetCurveScaleCaption(1, 0, "low");
     labels = TitleAndScaleLabels();
     std::map<QString, std::int32_t> columnOf;
-    for (const ScaleLabel& l : labels)
+    for (const BodeAxes::ScaleLabel& l : labels)
         columnOf[l.Text] = l.X;
     EXPECT_EQ(columnOf["ohm"], innerLeft);
     EXPECT_EQ(columnOf["dB"], store.GraphX2() + 30);
@@ -187,7 +188,7 @@ TEST_F(BodeAxesGeometry, HiddenTitleAndScalesLeaveNoLabels)
         look.TitleVisible = true;
         look.Title = "  Response ";
     });
-    const std::vector<ScaleLabel> labels = BuildTitleLabel(store, measure, ControlWidth, false);
+    const std::vector<BodeAxes::ScaleLabel> labels = BodeAxes::BuildTitleLabel(store, measure, ControlWidth, false);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].Text, "Response");
     EXPECT_EQ(labels[0].X, (12000 - 800) / 2);
@@ -203,13 +204,13 @@ TEST_F(BodeAxesGeometry, AutoscaleCentresThePendingCurvesOnTheirDrawnMean)
     store.SetCurveAutoscale(0, true); // also empties the history and asks for a capture
     EXPECT_EQ(store.HistoryPosition(), -1);
     EXPECT_TRUE(store.Settings().CaptureHistory);
-    FitScales(store);
+    BodeAxes::FitScales(store);
     EXPECT_EQ(store.CurveYMin(0), 62.0f);
     EXPECT_EQ(store.CurveYRange(0), 50.0f);
 
     store.SetAutoscalePending(false);
     store.SetCurveYMin(0, 10);
-    FitScales(store);
+    BodeAxes::FitScales(store);
     EXPECT_EQ(store.CurveYMin(0), 10.0f);
 }
 
@@ -221,7 +222,7 @@ TEST_F(BodeAxesGeometry, ScalesFitThePlotAndHistoryTracesFollowTheirCurve)
     store.SetCurves(0, 12, 75.0f);
     store.CaptureCurve(0);
     store.CurveSet(0, "dB", 0, false, 40, 80, 1, 10, "", -1, 0);
-    FitScales(store);
+    BodeAxes::FitScales(store);
     EXPECT_EQ(store.HistoryEntry(0).YMin, 40.0f);
     EXPECT_EQ(store.HistoryEntry(0).YRange, 80.0f);
     EXPECT_EQ(store.HistoryEntry(0).ScaleFactor, store.Curve(0).ScaleFactor);
@@ -276,31 +277,32 @@ TEST_F(BodeAxesGeometry, OversizedScalesAreCutAtTheListCapacities)
         store.SetScaleCurve(slot, 0);
     // Full lists keep the frame, every major line and every frequency label: fine lines and scale
     // labels give way first.
-    const std::vector<GridLine> lines = BuildGridLines(store);
-    EXPECT_EQ(lines.size(), static_cast<std::size_t>(GridLineCapacity));
+    const std::vector<BodeAxes::GridLine> lines = BodeAxes::BuildGridLines(store);
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(BodeAxes::GridLineCapacity));
     EXPECT_TRUE(lines.front().IsFrame);
-    const auto fine = std::count_if(lines.begin(), lines.end(),
-                                    [&](const GridLine& l) { return l.Color == store.Settings().GridFineColor; });
+    const auto fine = std::count_if(lines.begin(), lines.end(), [&](const BodeAxes::GridLine& l) {
+        return l.Color == store.Settings().GridFineColor;
+    });
     EXPECT_EQ(fine, 0);
     const auto verticalMajors = std::count_if(lines.begin(), lines.end(),
-                                              [](const GridLine& l) { return !l.IsFrame && l.X1 == l.X2; });
+                                              [](const BodeAxes::GridLine& l) { return !l.IsFrame && l.X1 == l.X2; });
     EXPECT_EQ(verticalMajors, 10); // the decades and the major lines between them, 20 Hz to 20 kHz
     const std::vector<QString> frequencies = FrequencyLabels();
     EXPECT_EQ(frequencies.front(), "20");
     EXPECT_EQ(frequencies.back(), "20k");
-    EXPECT_EQ(Labels().size(), static_cast<std::size_t>(LabelCapacity));
-    EXPECT_EQ(ComputeTicks(0, 100, 0, 1000, 1, false, ScaleTickCapacity).Ticks.size(), 101u);
-    EXPECT_TRUE(ComputeTicks(0, 100, 0, -10, 1, false, ScaleTickCapacity).Ticks.empty());
+    EXPECT_EQ(Labels().size(), static_cast<std::size_t>(BodeAxes::LabelCapacity));
+    EXPECT_EQ(BodeAxes::ComputeTicks(0, 100, 0, 1000, 1, false, BodeAxes::ScaleTickCapacity).Ticks.size(), 101u);
+    EXPECT_TRUE(BodeAxes::ComputeTicks(0, 100, 0, -10, 1, false, BodeAxes::ScaleTickCapacity).Ticks.empty());
 }
 
 TEST(BodeScaleText, TickValuesUseAPointAndNoLeadingZero)
 {
-    EXPECT_EQ(ScaleTickText(50), "50");
-    EXPECT_EQ(ScaleTickText(-180), "-180");
-    EXPECT_EQ(ScaleTickText(2.5f), "2.5");
-    EXPECT_EQ(ScaleTickText(0.5f), ".5");
-    EXPECT_EQ(ScaleTickText(-0.5f), "-.5");
-    EXPECT_EQ(ScaleTickText(0.1f + 0.1f + 0.1f), ".3");
-    EXPECT_EQ(FrequencyTickText(30), "");
-    EXPECT_EQ(FrequencyTickText(100000), "100k");
+    EXPECT_EQ(BodeAxes::ScaleTickText(50), "50");
+    EXPECT_EQ(BodeAxes::ScaleTickText(-180), "-180");
+    EXPECT_EQ(BodeAxes::ScaleTickText(2.5f), "2.5");
+    EXPECT_EQ(BodeAxes::ScaleTickText(0.5f), ".5");
+    EXPECT_EQ(BodeAxes::ScaleTickText(-0.5f), "-.5");
+    EXPECT_EQ(BodeAxes::ScaleTickText(0.1f + 0.1f + 0.1f), ".3");
+    EXPECT_EQ(BodeAxes::FrequencyTickText(30), "");
+    EXPECT_EQ(BodeAxes::FrequencyTickText(100000), "100k");
 }

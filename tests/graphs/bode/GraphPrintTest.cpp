@@ -21,7 +21,6 @@
 #include <stdexcept>
 
 namespace {
-using namespace pdf;
 
 class BodeGraphPrint : public ::testing::Test
 {
@@ -50,7 +49,7 @@ protected:
 TEST_F(BodeGraphPrint, DefaultsPlaceA150By100PlotCentredThreeLinesDownAndGoOn5mmBelow)
 {
     EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 0; });
-    PdfPage pdf(folder.path());
+    pdf::PdfPage pdf(folder.path());
     ASSERT_NEAR(pdf.Page().WidthMm(), 200, 0.2);
     pdf.Page().SetFont("Verdana", 8);
     const double lineTwips = pdf.Page().Measure().TextHeight("0");
@@ -62,16 +61,16 @@ TEST_F(BodeGraphPrint, DefaultsPlaceA150By100PlotCentredThreeLinesDownAndGoOn5mm
 
     const QImage page = pdf.Picture();
     ASSERT_FALSE(page.isNull());
-    const int middleRow = qRound((MarginMm + topMm + 50) * PixelsPerMm);
-    const auto across = DarkRuns(page, middleRow, true);
+    const int middleRow = qRound((pdf::MarginMm + topMm + 50) * pdf::PixelsPerMm);
+    const auto across = pdf::DarkRuns(page, middleRow, true);
     ASSERT_EQ(across.size(), 2u); // the two sides of the frame, nothing else
-    EXPECT_NEAR(across[0].first, (MarginMm + 25) * PixelsPerMm, 5);
-    EXPECT_NEAR(across[1].first, (MarginMm + 175) * PixelsPerMm, 8);
-    const int middleColumn = qRound((MarginMm + 100) * PixelsPerMm);
-    const auto down = DarkRuns(page, middleColumn, false);
+    EXPECT_NEAR(across[0].first, (pdf::MarginMm + 25) * pdf::PixelsPerMm, 5);
+    EXPECT_NEAR(across[1].first, (pdf::MarginMm + 175) * pdf::PixelsPerMm, 8);
+    const int middleColumn = qRound((pdf::MarginMm + 100) * pdf::PixelsPerMm);
+    const auto down = pdf::DarkRuns(page, middleColumn, false);
     ASSERT_EQ(down.size(), 2u);
-    EXPECT_NEAR(down[0].first, (MarginMm + topMm) * PixelsPerMm, 5);
-    EXPECT_NEAR(down[1].first, (MarginMm + topMm + 100) * PixelsPerMm, 8);
+    EXPECT_NEAR(down[0].first, (pdf::MarginMm + topMm) * pdf::PixelsPerMm, 5);
+    EXPECT_NEAR(down[1].first, (pdf::MarginMm + topMm + 100) * pdf::PixelsPerMm, 8);
 }
 
 TEST_F(BodeGraphPrint, PensPrintAsWideAsTheyShow)
@@ -79,14 +78,14 @@ TEST_F(BodeGraphPrint, PensPrintAsWideAsTheyShow)
     // 15 screen twips a pixel over 2.4 printer twips: a 1-pixel curve and a 1-pixel grid line
     // print 6 pixels wide.
     FlatCurve(0, 77); // clear of the horizontal grid lines, every 5 dB
-    PdfPage pdf(folder.path());
+    pdf::PdfPage pdf(folder.path());
     graph.GraphPrint(pdf.Page(), 20, 20, 150, 100, false, 1, false, false);
     pdf.Finish();
     const QImage page = pdf.Picture();
     // A column between the vertical grid lines crosses the curve 46 mm below the top.
-    const int column = qRound((MarginMm + 20 + 150 * 0.77) * PixelsPerMm);
-    const auto runs = DarkRuns(page, column, false);
-    const int curveRow = qRound((MarginMm + 20 + 46) * PixelsPerMm);
+    const int column = qRound((pdf::MarginMm + 20 + 150 * 0.77) * pdf::PixelsPerMm);
+    const auto runs = pdf::DarkRuns(page, column, false);
+    const int curveRow = qRound((pdf::MarginMm + 20 + 46) * pdf::PixelsPerMm);
     bool curveFound = false;
     for (const auto& [first, length] : runs) {
         if (std::abs(first + length / 2 - curveRow) <= 3) {
@@ -96,9 +95,9 @@ TEST_F(BodeGraphPrint, PensPrintAsWideAsTheyShow)
     }
     EXPECT_TRUE(curveFound);
     // The decade line at 200 Hz, a third of the way across a three-decade axis.
-    const int row = qRound((MarginMm + 20 + 13) * PixelsPerMm);
-    const auto across = DarkRuns(page, row, true);
-    const double decade = (MarginMm + 20 + 50) * PixelsPerMm;
+    const int row = qRound((pdf::MarginMm + 20 + 13) * pdf::PixelsPerMm);
+    const auto across = pdf::DarkRuns(page, row, true);
+    const double decade = (pdf::MarginMm + 20 + 50) * pdf::PixelsPerMm;
     bool gridFound = false;
     for (const auto& [first, length] : across)
         if (std::abs(first + length / 2.0 - decade) <= 8) {
@@ -111,11 +110,11 @@ TEST_F(BodeGraphPrint, PensPrintAsWideAsTheyShow)
 TEST_F(BodeGraphPrint, WithoutGridOnlyTheFrameCanPrintAndWithoutBorderNotEvenThat)
 {
     for (const bool border : {true, false}) {
-        PdfPage pdf(folder.path());
+        pdf::PdfPage pdf(folder.path());
         graph.GraphPrint(pdf.Page(), 20, 20, 150, 100, border, 0, false, false);
         pdf.Finish();
         const QImage page = pdf.Picture();
-        const auto across = DarkRuns(page, qRound((MarginMm + 70) * PixelsPerMm), true);
+        const auto across = pdf::DarkRuns(page, qRound((pdf::MarginMm + 70) * pdf::PixelsPerMm), true);
         EXPECT_EQ(across.size(), border ? 2u : 0u) << border;
     }
 }
@@ -124,14 +123,14 @@ TEST_F(BodeGraphPrint, ThePrintTitleIsCentredOnThePage)
 {
     store.SetTitle("Screen");
     store.SetPrintTitle("Printed");
-    PdfPage pdf(folder.path());
+    pdf::PdfPage pdf(folder.path());
     graph.GraphPrint(pdf.Page(), 10, 30, 100, 60, true, 2, true, true);
     pdf.Finish();
     EXPECT_TRUE(pdf.WordBox("Screen").isNull());
     const QRectF title = pdf.WordBox("Printed");
     ASSERT_FALSE(title.isNull());
     EXPECT_NEAR(title.center().x(), 595.276 / 2, 3); // the middle of an A4 page in points
-    EXPECT_LT(title.bottom(), (MarginMm + 30) / 25.4 * 72);
+    EXPECT_LT(title.bottom(), (pdf::MarginMm + 30) / 25.4 * 72);
 }
 
 TEST_F(BodeGraphPrint, LeavesTheSettingsThePlotAndThePictureAsTheyWere)
@@ -141,7 +140,7 @@ TEST_F(BodeGraphPrint, LeavesTheSettingsThePlotAndThePictureAsTheyWere)
     const BodeGraphSettings before = store.Settings();
     const auto pointsBefore = store.PointXTable();
     const QImage picture = graph.Picture();
-    PdfPage pdf(folder.path());
+    pdf::PdfPage pdf(folder.path());
     graph.GraphPrint(pdf.Page(), 0, 0, 0, 0, false, 0, false, false);
     pdf.Finish();
 
@@ -166,7 +165,7 @@ TEST_F(BodeGraphPrint, AFailingStepStillRestoresTheSettings)
     };
     const BodeGraphSettings before = store.Settings();
     const auto pointsBefore = store.PointXTable();
-    PdfPage pdf(folder.path());
+    pdf::PdfPage pdf(folder.path());
     EXPECT_THROW(GraphPrint(store, graph.Twips(), pdf.Page(), FailingMeasure(), {0, 0, 0, 0, false, 0, true, true}),
                  std::runtime_error);
     pdf.Finish();

@@ -11,7 +11,6 @@
 #include <cmath>
 
 namespace {
-using namespace pdf;
 
 constexpr double PointsPerMm = 72 / 25.4;
 
@@ -45,18 +44,18 @@ protected:
     // Dark runs down a column or across a row given in millimetres of the printable area.
     static std::vector<std::pair<int, int>> Column(const QImage& page, double xMm)
     {
-        return DarkRuns(page, qRound((MarginMm + xMm) * PixelsPerMm), false);
+        return pdf::DarkRuns(page, qRound((pdf::MarginMm + xMm) * pdf::PixelsPerMm), false);
     }
     static std::vector<std::pair<int, int>> Row(const QImage& page, double yMm)
     {
-        return DarkRuns(page, qRound((MarginMm + yMm) * PixelsPerMm), true);
+        return pdf::DarkRuns(page, qRound((pdf::MarginMm + yMm) * pdf::PixelsPerMm), true);
     }
-    static double Mm(int pixel) { return pixel / PixelsPerMm - MarginMm; }
+    static double Mm(int pixel) { return pixel / pdf::PixelsPerMm - pdf::MarginMm; }
     // The centre of a printed word, in millimetres of the printable area.
-    static QPointF WordCentre(const PdfPage& pdf, const QString& word)
+    static QPointF WordCentre(const pdf::PdfPage& pdf, const QString& word)
     {
         const QRectF box = pdf.WordBox(word);
-        return box.isNull() ? QPointF(-1, -1) : box.center() / PointsPerMm - QPointF(MarginMm, MarginMm);
+        return box.isNull() ? QPointF(-1, -1) : box.center() / PointsPerMm - QPointF(pdf::MarginMm, pdf::MarginMm);
     }
 };
 }
@@ -64,7 +63,7 @@ protected:
 TEST_F(PolarGraphPrint, TheReportsRectangleHoldsA75mmHalfCircleBelowTheTitleAndRightOfTheLabels)
 {
     store.SetPrintTitle("Vertical");
-    PdfPage pdf(folder.path());
+    pdf::PdfPage pdf(folder.path());
     PrinterPage& page = pdf.Page();
     page.SetFont("Verdana", 8);
     const double lineMm = page.Measure().TextHeight("0") / page.TwipsPerMmY();
@@ -106,7 +105,7 @@ TEST_F(PolarGraphPrint, TheReportsRectangleHoldsA75mmHalfCircleBelowTheTitleAndR
 
 TEST_F(PolarGraphPrint, WithoutTitleAndLabelsTheDiagramStartsAtTheRectanglesCorner)
 {
-    PdfPage pdf(folder.path());
+    pdf::PdfPage pdf(folder.path());
     graph.GraphPrint(pdf.Page(), 20, 10, 100, 150, true, 0, false, false);
     pdf.Finish();
     const QImage picture = pdf.Picture();
@@ -128,7 +127,7 @@ TEST_F(PolarGraphPrint, GridModesAddSpokesThenMainRingsThenFineRings)
 {
     std::vector<std::size_t> crossings;
     for (const int mode : {0, 3, 1, 2}) {
-        PdfPage pdf(folder.path());
+        pdf::PdfPage pdf(folder.path());
         graph.GraphPrint(pdf.Page(), 20, 10, 100, 150, false, mode, false, false);
         pdf.Finish();
         // Halfway out along the centre's row (20, 85) + 37.5 mm.
@@ -148,7 +147,7 @@ TEST_F(PolarGraphPrint, TheNewestHistorySlotIsLeftToTheCurrentCurves)
     store.SetReference(90);          // the maximum 90 is drawn at 90
     store.SetCurveVisible(0, false); // the slots keep their own visibility
     const auto darkRows = [&] {
-        PdfPage pdf(folder.path());
+        pdf::PdfPage pdf(folder.path());
         graph.GraphPrint(pdf.Page(), 20, 10, 100, 150, false, 0, false, false);
         pdf.Finish();
         return Column(pdf.Picture(), 20 + 30).size();
@@ -166,7 +165,7 @@ TEST_F(PolarGraphPrint, AFullCircleHasNoSectorAndNoSpokeOrLabelAt360)
     const auto print = [&](bool fullCircle) {
         if (fullCircle)
             store.SetAngleRange(360);
-        PdfPage pdf(folder.path());
+        pdf::PdfPage pdf(folder.path());
         graph.GraphPrint(pdf.Page(), 20, 10, 100, 150, false, 0, false, true);
         pdf.Finish();
         return std::pair{Row(pdf.Picture(), 10 + 75 - 10).size(), pdf.WordBox("360").isNull()};
@@ -185,7 +184,7 @@ TEST_F(PolarGraphPrint, LeavesTheGraphAndThePageAsTheyWere)
     graph.GraphPaint();
     const PolarGraphSettings before = store.Settings();
     const QImage picture = graph.Picture();
-    PdfPage pdf(folder.path());
+    pdf::PdfPage pdf(folder.path());
     PrinterPage& page = pdf.Page();
     page.SetFont("Times", 14, true);
     page.Painter().setPen(QColor(10, 20, 30));
@@ -208,7 +207,7 @@ TEST_F(PolarGraphPrint, ANullLevelSpanPrintsNoRingsLevelLabelsOrCurves)
     store.Settings().RRange = 6;
     Curve(0, 10);
     const auto print = [&] {
-        PdfPage pdf(folder.path());
+        pdf::PdfPage pdf(folder.path());
         pdf.Page().SetFont("Verdana", 8);
         const double labelMm = pdf.Page().Measure().TextWidth("0000") / pdf.Page().TwipsPerMmX();
         graph.GraphPrint(pdf.Page(), 20, 10, 100, 150, false, 1, false, true);
