@@ -36,8 +36,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-using namespace frmGraficiDesign;
-
 namespace {
 
 GraphColour BackColour(const QWidget* widget) { return FromQColor(widget->palette().color(QPalette::Window)); }
@@ -51,7 +49,7 @@ frmGrafici::frmGrafici(ResultsWindowServices services, QWidget* parent)
                     [this] { return m_s.state.Environment(EnvLayout).ToInteger() == ModoFinestreSeparate; })
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    SetBackColour(this, 0xF0F0F0);
+    frmGraficiDesign::SetBackColour(this, 0xF0F0F0);
     resize(kTwips.RoundToPixelsX(DesignWidth), kTwips.RoundToPixelsY(DesignHeight));
     // The window's texts are drawn small, as its fields and frames are sized for.
     QFont small = font();
@@ -156,7 +154,7 @@ void frmGrafici::ImpostaGrafici()
     graphs.Response.SetPropertiesFile(PresetFile(QStringLiteral("grafon0")));
     graphs.Impedance.SetPropertiesFile(PresetFile(QStringLiteral("grafon1")));
     graphs.FineResponse.SetPropertiesFile(PresetFile(QStringLiteral("grafon2")));
-    SetBackColour(picGraph1, graphs.Response.BackColor());
+    frmGraficiDesign::SetBackColour(picGraph1, graphs.Response.BackColor());
     graphs.Response.SetRangeEnabled(false);
     graphs.Response.SetRangeColor(255);
     graphs.VerticalPolar.SetRangeEnabled(false);
@@ -167,7 +165,7 @@ void frmGrafici::ImpostaGrafici()
     graphs.VerticalPolar.SetPropertiesFile(PresetFile(QStringLiteral("grafon10")));
     AllowResultGraphEdits(graphs);
     AggiornaColoriCornici();
-    SetTextColour(lblFRef, graphs.VerticalPolar.CurveColor(0));
+    frmGraficiDesign::SetTextColour(lblFRef, graphs.VerticalPolar.CurveColor(0));
 }
 
 void frmGrafici::Form_Unload()
@@ -189,68 +187,70 @@ void frmGrafici::InizializzaCaptions()
     const int layout = m_s.state.Environment(EnvLayout).ToInteger();
     const ResultGraphs& graphs = Graphs();
 
-    SetAutoSizeCaption(lblCaption, ls(layout == ModoFinestreSeparate ? kCaptionSeparate : kCaption));
+    frmGraficiDesign::SetAutoSizeCaption(
+        lblCaption,
+        ls(layout == ModoFinestreSeparate ? frmGraficiDesign::kCaptionSeparate : frmGraficiDesign::kCaption));
     const bool small = layout == ModoSchermoPiccolo;
-    SetTabCaption(0, ls(small ? kResponseWord : kTabResponse));
-    SetTabCaption(1, ls(small ? kImpedanceWord : kTabPolar));
-    SetTabCaption(2, ls(kTabPolar));
+    SetTabCaption(0, ls(small ? frmGraficiDesign::kResponseWord : frmGraficiDesign::kTabResponse));
+    SetTabCaption(1, ls(small ? frmGraficiDesign::kImpedanceWord : frmGraficiDesign::kTabPolar));
+    SetTabCaption(2, ls(frmGraficiDesign::kTabPolar));
 
     const auto flag = [&](QLabel* label, QCheckBox* box, int caption, int tip) {
-        SetAutoSizeCaption(label, ls(caption));
+        frmGraficiDesign::SetAutoSizeCaption(label, ls(caption));
         label->setToolTip(ls(tip));
         box->setToolTip(ls(tip));
     };
-    flag(lblFlagRisposta, chkFlagRisposta, kResponseWord, kResponseTip);
-    flag(lblFlagFiltro, chkFlagFiltro, kFilterWord, kFilterTip);
-    flag(lblFlagImpedenza, chkFlagImpedenza, kImpedanceWord, kImpedanceTip);
-    flag(lblFlagPavimento, chkFlagPavimento, kFloorWord, kFloorTip);
-    SetAutoSizeCaption(lblScala, ls(kScaleWord) + QLatin1Char(':'));
-    imgAggiornaGrafici->setToolTip(ls(kRefreshTip));
+    flag(lblFlagRisposta, chkFlagRisposta, frmGraficiDesign::kResponseWord, frmGraficiDesign::kResponseTip);
+    flag(lblFlagFiltro, chkFlagFiltro, frmGraficiDesign::kFilterWord, frmGraficiDesign::kFilterTip);
+    flag(lblFlagImpedenza, chkFlagImpedenza, frmGraficiDesign::kImpedanceWord, frmGraficiDesign::kImpedanceTip);
+    flag(lblFlagPavimento, chkFlagPavimento, frmGraficiDesign::kFloorWord, frmGraficiDesign::kFloorTip);
+    frmGraficiDesign::SetAutoSizeCaption(lblScala, ls(frmGraficiDesign::kScaleWord) + QLatin1Char(':'));
+    imgAggiornaGrafici->setToolTip(ls(frmGraficiDesign::kRefreshTip));
     imgUndo->setToolTip(QStringLiteral("Undo"));
 
-    graphs.Response.SetTitle(ls(kCaptionSeparate));
-    graphs.Response.SetCurveCaption(CurvaGrafico::TotalLevel, ls(kTotalLevel));
-    graphs.Response.SetCurveCaption(CurvaGrafico::TotalPhase, ls(kTotalPhase));
-    graphs.Response.SetCurveCaption(CurvaGrafico::ReverberantField, ls(kReverberantField));
-    graphs.Response.SetCurveCaption(CurvaGrafico::TotalInRoom, ls(kTotalInRoom));
-    graphs.FineResponse.SetTitle(ls(kCaptionSeparate));
-    graphs.FineResponse.SetCurveCaption(CurvaGrafico::TotalLevel, ls(kTotalLevel));
-    graphs.FineResponse.SetCurveCaption(CurvaGrafico::TotalPhase, ls(kTotalPhase));
-    graphs.Impedance.SetTitle(ls(kImpedanceWord));
+    graphs.Response.SetTitle(ls(frmGraficiDesign::kCaptionSeparate));
+    graphs.Response.SetCurveCaption(CurvaGrafico::TotalLevel, ls(frmGraficiDesign::kTotalLevel));
+    graphs.Response.SetCurveCaption(CurvaGrafico::TotalPhase, ls(frmGraficiDesign::kTotalPhase));
+    graphs.Response.SetCurveCaption(CurvaGrafico::ReverberantField, ls(frmGraficiDesign::kReverberantField));
+    graphs.Response.SetCurveCaption(CurvaGrafico::TotalInRoom, ls(frmGraficiDesign::kTotalInRoom));
+    graphs.FineResponse.SetTitle(ls(frmGraficiDesign::kCaptionSeparate));
+    graphs.FineResponse.SetCurveCaption(CurvaGrafico::TotalLevel, ls(frmGraficiDesign::kTotalLevel));
+    graphs.FineResponse.SetCurveCaption(CurvaGrafico::TotalPhase, ls(frmGraficiDesign::kTotalPhase));
+    graphs.Impedance.SetTitle(ls(frmGraficiDesign::kImpedanceWord));
     lbl50dB->SetCaption(QStringLiteral("50 dB"));
     lbl5dB->SetCaption(QStringLiteral("Fine"));
-    graphs.Impedance.SetCurveCaption(CurvaGrafico::TotalImpedanceModulus, ls(kTotalImpedance));
-    graphs.Impedance.SetCurveCaption(CurvaGrafico::TotalImpedancePhase, ls(kTotalPhase));
-    SetAutoSizeCaption(lblRef, ls(kReferenceWord) + QStringLiteral(" (dB):"));
-    fraMicrofono->setTitle(ls(kMicrophoneWord));
-    SetAutoSizeCaption(lblVert, ls(kPolarFrequencyWord) + QStringLiteral(" (Hz):"));
-    const QString centimetres = QStringLiteral(" (") + ls(kCentimetres) + QStringLiteral("):");
-    SetAutoSizeCaption(lblDistanza[0], ls(kListeningDistance) + centimetres);
-    SetAutoSizeCaption(lblDistanza[1], ls(kPolarDistance) + centimetres);
+    graphs.Impedance.SetCurveCaption(CurvaGrafico::TotalImpedanceModulus, ls(frmGraficiDesign::kTotalImpedance));
+    graphs.Impedance.SetCurveCaption(CurvaGrafico::TotalImpedancePhase, ls(frmGraficiDesign::kTotalPhase));
+    frmGraficiDesign::SetAutoSizeCaption(lblRef, ls(frmGraficiDesign::kReferenceWord) + QStringLiteral(" (dB):"));
+    fraMicrofono->setTitle(ls(frmGraficiDesign::kMicrophoneWord));
+    frmGraficiDesign::SetAutoSizeCaption(lblVert, ls(frmGraficiDesign::kPolarFrequencyWord) + QStringLiteral(" (Hz):"));
+    const QString centimetres = QStringLiteral(" (") + ls(frmGraficiDesign::kCentimetres) + QStringLiteral("):");
+    frmGraficiDesign::SetAutoSizeCaption(lblDistanza[0], ls(frmGraficiDesign::kListeningDistance) + centimetres);
+    frmGraficiDesign::SetAutoSizeCaption(lblDistanza[1], ls(frmGraficiDesign::kPolarDistance) + centimetres);
     const QString degrees = QStringLiteral(" (\u00B0):");
-    SetAutoSizeCaption(lblAngoloOrizzontale[0], ls(kHorizontalAngle) + degrees);
-    SetAutoSizeCaption(lblAngoloOrizzontale[1], ls(kHorizontalAngle) + degrees);
-    SetAutoSizeCaption(lblAngoloVerticale, ls(kVerticalAngle) + degrees);
+    frmGraficiDesign::SetAutoSizeCaption(lblAngoloOrizzontale[0], ls(frmGraficiDesign::kHorizontalAngle) + degrees);
+    frmGraficiDesign::SetAutoSizeCaption(lblAngoloOrizzontale[1], ls(frmGraficiDesign::kHorizontalAngle) + degrees);
+    frmGraficiDesign::SetAutoSizeCaption(lblAngoloVerticale, ls(frmGraficiDesign::kVerticalAngle) + degrees);
     SistemaTextBoxGrafico();
-    graphs.VerticalPolar.SetTitle(ls(kPolarTitle));
-    graphs.VerticalPolar.SetCurveCaption(0, ls(kPolarCurve));
+    graphs.VerticalPolar.SetTitle(ls(frmGraficiDesign::kPolarTitle));
+    graphs.VerticalPolar.SetCurveCaption(0, ls(frmGraficiDesign::kPolarCurve));
     LayOutWindow();
 }
 
 void frmGrafici::AggiornaColoriCornici()
 {
     const GraphColour back = Graphs().VerticalPolar.BackColor();
-    SetBackColour(fraMicrofono, back);
-    SetBackColour(fraRiferimento, back);
+    frmGraficiDesign::SetBackColour(fraMicrofono, back);
+    frmGraficiDesign::SetBackColour(fraRiferimento, back);
     const bool light = LuminositaColore(BackColour(fraRiferimento)) >= 128;
     const GraphColour text = TextColourOn(BackColour(fraRiferimento));
     for (QWidget* widget : std::initializer_list<QWidget*>{fraMicrofono, fraRiferimento, lblDistanza[1],
                                                            lblAngoloOrizzontale[1], lblRef, lblVert})
-        SetTextColour(widget, text);
+        frmGraficiDesign::SetTextColour(widget, text);
     // On a dark ground the value keeps its own white back colour, and the polar curve's colour
     // that the set-up gave it.
     if (light)
-        SetTextColour(lblFRef, kReferenceRed);
+        frmGraficiDesign::SetTextColour(lblFRef, frmGraficiDesign::kReferenceRed);
 }
 
 void frmGrafici::ShowReferenceLevel()
@@ -305,7 +305,7 @@ void frmGrafici::BodeGraph1_PropertiesChanged(int index)
             graphs.FineResponse.SetBackColor(graphs.Response.BackColor());
         else
             graphs.Response.SetBackColor(graphs.FineResponse.BackColor());
-        SetBackColour(picGraph1, graphs.Response.BackColor());
+        frmGraficiDesign::SetBackColour(picGraph1, graphs.Response.BackColor());
     }
 }
 
@@ -370,7 +370,7 @@ void frmGrafici::SetTabCaption(int index, const QString& text)
 {
     QLabel& label = *lblTab.at(static_cast<std::size_t>(index));
     label.setText(text);
-    FitLabelText(label, BoldCaptionFont().pointSizeF());
+    FitLabelText(label, frmGraficiDesign::BoldCaptionFont().pointSizeF());
 }
 
 void frmGrafici::imgTab_Click(int index)
@@ -455,7 +455,7 @@ bool frmGrafici::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseMove)
             for (int i = 0; i < 3; ++i)
                 if (watched == imgTab[static_cast<std::size_t>(i)])
-                    SetTextColour(lblTab[static_cast<std::size_t>(i)], kBlack);
+                    frmGraficiDesign::SetTextColour(lblTab[static_cast<std::size_t>(i)], frmGraficiDesign::kBlack);
         break;
     default:
         break;

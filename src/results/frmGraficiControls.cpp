@@ -21,16 +21,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace frmGraficiDesign;
-
 namespace {
 
 // An auto-size label: its width follows its caption.
-QLabel* AutoSizeLabel(QWidget* parent, int left, int top, GraphColour colour = kBlack)
+QLabel* AutoSizeLabel(QWidget* parent, int left, int top, GraphColour colour = frmGraficiDesign::kBlack)
 {
     auto* label = new QLabel(parent);
     MoveInTwips(label, left, top);
-    SetTextColour(label, colour);
+    frmGraficiDesign::SetTextColour(label, colour);
     return label;
 }
 
@@ -48,7 +46,7 @@ QLineEdit* Box(QWidget* parent, const TwipsRect& place, int maxLength = 0)
 QWidget* PictureBox(QWidget* parent, GraphColour back)
 {
     auto* box = new QWidget(parent);
-    SetBackColour(box, back);
+    frmGraficiDesign::SetBackColour(box, back);
     return box;
 }
 
@@ -59,8 +57,8 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
 {
     imgCaption = new ImageControl(form);
     Place(imgCaption, {0, 0, 11160, 345});
-    lblCaption = AutoSizeLabel(form, 600, 45, kWhite);
-    lblCaption->setFont(BoldCaptionFont());
+    lblCaption = AutoSizeLabel(form, 600, 45, frmGraficiDesign::kWhite);
+    lblCaption->setFont(frmGraficiDesign::BoldCaptionFont());
     imgUndo = new ImageControl(form);
     Place(imgUndo, {120, 22, 300, 300});
     imgAggiornaGrafici = new ImageControl(form);
@@ -72,7 +70,7 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
         Place(*box, {0, 75, 195, 195});
     }
     for (QLabel** label : {&lblFlagFiltro, &lblFlagRisposta, &lblFlagImpedenza, &lblFlagPavimento})
-        *label = AutoSizeLabel(form, 0, 75, kWhite);
+        *label = AutoSizeLabel(form, 0, 75, frmGraficiDesign::kWhite);
 
     const std::array<int, 3> tabLefts{135, 1800, 3465};
     for (std::size_t i = 0; i < imgTab.size(); ++i) {
@@ -82,8 +80,9 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
         lblTab[i] = new QLabel(form);
         Place(lblTab[i], {tabLefts[i] + 165, 555, 1575, 240});
         lblTab[i]->setAlignment(Qt::AlignCenter);
-        lblTab[i]->setFont(BoldCaptionFont());
-        picTabPanel[i] = PictureBox(form, i == 1 ? FromQColor(form->palette().color(QPalette::Base)) : kWhite);
+        lblTab[i]->setFont(frmGraficiDesign::BoldCaptionFont());
+        picTabPanel[i] = PictureBox(
+            form, i == 1 ? FromQColor(form->palette().color(QPalette::Base)) : frmGraficiDesign::kWhite);
         Place(picTabPanel[i], {120, 855, 2000, 2000});
     }
 
@@ -91,9 +90,9 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
     imgTab[2]->hide();
     lblTab[2]->hide();
 
-    picGraph1 = PictureBox(picTabPanel[0], kWhite);
-    picGraph2 = PictureBox(picTabPanel[0], kWhite);
-    picGraph3 = PictureBox(picTabPanel[1], kWhite);
+    picGraph1 = PictureBox(picTabPanel[0], frmGraficiDesign::kWhite);
+    picGraph2 = PictureBox(picTabPanel[0], frmGraficiDesign::kWhite);
+    picGraph3 = PictureBox(picTabPanel[1], frmGraficiDesign::kWhite);
 
     m_bodeGraphs[0] = new BodeGraph(graphs.Response, texts, picGraph1);
     m_bodeGraphs[1] = new BodeGraph(graphs.Impedance, texts, picGraph2);
@@ -109,12 +108,15 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
         badge->setEnabled(false);
     }
 
-    lblDistanza[0] = AutoSizeLabel(picGraph1, 60, kRowLabelTop);
-    txtDistanza_mic[0] = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight});
-    lblAngoloVerticale = AutoSizeLabel(picGraph1, 0, kRowLabelTop);
-    txtAngolo_Verticale_mic = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight}, 10);
-    lblAngoloOrizzontale[0] = AutoSizeLabel(picGraph1, 0, kRowLabelTop);
-    txtAngolo_Orizzontale_mic[0] = Box(picGraph1, {0, kRowTop, kBoxWidth, kBoxHeight}, 10);
+    lblDistanza[0] = AutoSizeLabel(picGraph1, 60, frmGraficiDesign::kRowLabelTop);
+    txtDistanza_mic[0] = Box(picGraph1,
+                             {0, frmGraficiDesign::kRowTop, frmGraficiDesign::kBoxWidth, frmGraficiDesign::kBoxHeight});
+    lblAngoloVerticale = AutoSizeLabel(picGraph1, 0, frmGraficiDesign::kRowLabelTop);
+    txtAngolo_Verticale_mic = Box(
+        picGraph1, {0, frmGraficiDesign::kRowTop, frmGraficiDesign::kBoxWidth, frmGraficiDesign::kBoxHeight}, 10);
+    lblAngoloOrizzontale[0] = AutoSizeLabel(picGraph1, 0, frmGraficiDesign::kRowLabelTop);
+    txtAngolo_Orizzontale_mic[0] = Box(
+        picGraph1, {0, frmGraficiDesign::kRowTop, frmGraficiDesign::kBoxWidth, frmGraficiDesign::kBoxHeight}, 10);
 
     BuildPolarTab(graphs, texts);
     // The widest texts the fields hold: a distance in cm (up to 1 km, with the decimals a commit
@@ -137,25 +139,25 @@ void frmGraficiControls::BuildPolarTab(const ResultGraphs& graphs, const Languag
     m_polarGraph = new PolarGraph(graphs.VerticalPolar, texts, picGraph3);
 
     fraMicrofono = new QGroupBox(picGraph3);
-    Place(fraMicrofono, {0, 0, kFrameMicrophoneWidth, kFrameMicrophoneHeight});
+    Place(fraMicrofono, {0, 0, frmGraficiDesign::kFrameMicrophoneWidth, frmGraficiDesign::kFrameMicrophoneHeight});
     fraRiferimento = new QGroupBox(picGraph3);
-    Place(fraRiferimento, {0, 0, kFrameReferenceWidth, kFrameReferenceHeight});
+    Place(fraRiferimento, {0, 0, frmGraficiDesign::kFrameReferenceWidth, frmGraficiDesign::kFrameReferenceHeight});
     for (QGroupBox* frame : {fraMicrofono, fraRiferimento})
         frame->setAutoFillBackground(true);
 
     const int boxWidth = 700;
-    const int boxLeft = kFrameMicrophoneWidth - boxWidth - 120;
+    const int boxLeft = frmGraficiDesign::kFrameMicrophoneWidth - boxWidth - 120;
     lblDistanza[1] = AutoSizeLabel(fraMicrofono, 120, 345);
-    txtDistanza_mic[1] = Box(fraMicrofono, {boxLeft, 300, boxWidth, kBoxHeight}, 10);
+    txtDistanza_mic[1] = Box(fraMicrofono, {boxLeft, 300, boxWidth, frmGraficiDesign::kBoxHeight}, 10);
     lblAngoloOrizzontale[1] = AutoSizeLabel(fraMicrofono, 120, 675);
-    txtAngolo_Orizzontale_mic[1] = Box(fraMicrofono, {boxLeft, 630, boxWidth, kBoxHeight}, 10);
+    txtAngolo_Orizzontale_mic[1] = Box(fraMicrofono, {boxLeft, 630, boxWidth, frmGraficiDesign::kBoxHeight}, 10);
 
     lblRef = AutoSizeLabel(fraRiferimento, 120, 345);
     lblFRef = new QLabel(fraRiferimento);
-    Place(lblFRef, {boxLeft, 300, boxWidth, kBoxHeight});
+    Place(lblFRef, {boxLeft, 300, boxWidth, frmGraficiDesign::kBoxHeight});
     lblFRef->setFrameShape(QFrame::Box);
     lblFRef->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetBackColour(lblFRef, kWhite);
+    frmGraficiDesign::SetBackColour(lblFRef, frmGraficiDesign::kWhite);
     lblVert = AutoSizeLabel(fraRiferimento, 120, 675);
-    txtFVert = Box(fraRiferimento, {boxLeft, 630, boxWidth, kBoxHeight});
+    txtFVert = Box(fraRiferimento, {boxLeft, 630, boxWidth, frmGraficiDesign::kBoxHeight});
 }

@@ -22,8 +22,6 @@
 #include <limits>
 #include <optional>
 
-using namespace frmGraficiDesign;
-
 namespace {
 
 TwipsRect Twips(const QWidget* widget)
@@ -164,7 +162,8 @@ void frmGrafici::LayOutResponseBox()
     const ListeningRowPlaces places = ListeningRowPlace(WidthTwips(picGraph1), widths, boxHeight, Twips(lblScala),
                                                         Twips(lbl50dB), Twips(lbl5dB));
     for (std::size_t i = 0; i < row.size(); ++i) {
-        const int top = (i % 2 == 0 ? kRowLabelTop : kRowTop) + places.row[i].line * boxHeight;
+        const int top = (i % 2 == 0 ? frmGraficiDesign::kRowLabelTop : frmGraficiDesign::kRowTop)
+            + places.row[i].line * boxHeight;
         row[i]->move(kTwips.RoundToPixelsX(places.row[i].left), kTwips.RoundToPixelsY(top));
     }
     Place(lblScala, places.group.caption);
@@ -192,9 +191,10 @@ void frmGrafici::LayOutPolarBox()
 {
     if (m_polarGraph->parentWidget() != picGraph3)
         return;
-    const PolarBoxPlaces places = PolarBoxPlace(WidthTwips(picGraph3), HeightTwips(picGraph3),
-                                                {kFrameMicrophoneWidth, kFrameMicrophoneHeight},
-                                                {kFrameReferenceWidth, kFrameReferenceHeight});
+    const PolarBoxPlaces places = PolarBoxPlace(
+        WidthTwips(picGraph3), HeightTwips(picGraph3),
+        {frmGraficiDesign::kFrameMicrophoneWidth, frmGraficiDesign::kFrameMicrophoneHeight},
+        {frmGraficiDesign::kFrameReferenceWidth, frmGraficiDesign::kFrameReferenceHeight});
     Place(m_polarGraph, places.graph);
     Place(fraRiferimento, places.reference);
     fraRiferimento->raise();
@@ -211,7 +211,7 @@ void frmGrafici::PaintPanelBorder(int index)
         p.drawRect(panel->rect().adjusted(0, 0, -1, -1));
         return;
     }
-    p.setPen(ToQColor(kPanelOutline));
+    p.setPen(ToQColor(frmGraficiDesign::kPanelOutline));
     p.drawRect(panel->rect().adjusted(0, 0, -1, -1));
     const QWidget* tab = imgTab[static_cast<std::size_t>(index)];
     p.setPen(panel->palette().color(QPalette::Window));

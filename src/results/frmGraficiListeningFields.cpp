@@ -22,8 +22,6 @@
 #include <algorithm>
 #include <array>
 
-using namespace frmGraficiDesign;
-
 namespace {
 
 // What the boxes take: the listening distance, cm (up to 1 km, which the box shows whole), the
@@ -106,12 +104,13 @@ void frmGrafici::SettaTitoliGrafici()
     const auto ls = [&t](int n) { return t.LanguageString(n); };
     const ResultGraphs& graphs = Graphs();
     const QString degrees = QStringLiteral(" (\u00B0):");
-    SetAutoSizeCaption(lblDistanza[0],
-                       ls(kListeningDistance) + QStringLiteral(" (") + ls(kCentimetres) + QStringLiteral("):"));
-    SetAutoSizeCaption(lblAngoloVerticale, ls(kVerticalAngle) + degrees);
+    frmGraficiDesign::SetAutoSizeCaption(lblDistanza[0],
+                                         ls(frmGraficiDesign::kListeningDistance) + QStringLiteral(" (")
+                                             + ls(frmGraficiDesign::kCentimetres) + QStringLiteral("):"));
+    frmGraficiDesign::SetAutoSizeCaption(lblAngoloVerticale, ls(frmGraficiDesign::kVerticalAngle) + degrees);
     // The box the user is typing in keeps the text as typed; Enter normalises it.
     Rewrite(txtAngolo_Verticale_mic, FieldDecimals(txtAngolo_Verticale_mic->text(), 1));
-    SetAutoSizeCaption(lblAngoloOrizzontale[0], ls(kHorizontalAngle) + degrees);
+    frmGraficiDesign::SetAutoSizeCaption(lblAngoloOrizzontale[0], ls(frmGraficiDesign::kHorizontalAngle) + degrees);
     const QLineEdit* typedHorizontal = m_typedInto == txtAngolo_Orizzontale_mic[1] && !m_committing
         ? txtAngolo_Orizzontale_mic[1]
         : nullptr;
@@ -123,13 +122,13 @@ void frmGrafici::SettaTitoliGrafici()
     const QString projectTitle = m_s.state.ProgettoCorrente.Generale(GenTitolo).ToText();
     const ListeningFieldTexts fields{txtDistanza_mic[0]->text(), txtAngolo_Verticale_mic->text(),
                                      txtAngolo_Orizzontale_mic[0]->text(), lblFRef->text(), txtFVert->text()};
-    graphs.Response.SetTitle(ls(kCaptionSeparate));
+    graphs.Response.SetTitle(ls(frmGraficiDesign::kCaptionSeparate));
     graphs.Response.SetPrintTitle(ResponsePrintTitle(t, projectTitle, fields));
-    graphs.FineResponse.SetTitle(ls(kCaptionSeparate));
-    graphs.FineResponse.SetPrintTitle(projectTitle + QStringLiteral(" - ") + ls(kCaptionSeparate));
-    graphs.Impedance.SetTitle(ls(kImpedanceWord));
-    graphs.Impedance.SetPrintTitle(projectTitle + QStringLiteral(" - ") + ls(kImpedanceWord));
-    graphs.VerticalPolar.SetTitle(ls(kPolarTitle));
+    graphs.FineResponse.SetTitle(ls(frmGraficiDesign::kCaptionSeparate));
+    graphs.FineResponse.SetPrintTitle(projectTitle + QStringLiteral(" - ") + ls(frmGraficiDesign::kCaptionSeparate));
+    graphs.Impedance.SetTitle(ls(frmGraficiDesign::kImpedanceWord));
+    graphs.Impedance.SetPrintTitle(projectTitle + QStringLiteral(" - ") + ls(frmGraficiDesign::kImpedanceWord));
+    graphs.VerticalPolar.SetTitle(ls(frmGraficiDesign::kPolarTitle));
     graphs.VerticalPolar.SetPrintTitle(PolarPrintTitle(t, projectTitle, fields));
     SistemaTextBoxGrafico();
     m_s.state.ErroreTitoliGrafici.clear();
