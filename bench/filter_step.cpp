@@ -21,6 +21,7 @@
 #include "platform/QtClipboard.h"
 #include "shell/WindowlessShell.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/WindowsRefresh.h"
 
 #include <QKeyEvent>
 
@@ -63,7 +64,8 @@ void FilterWindowUpStepUntilGraphsRepainted(benchmark::State& run)
     NoUndoImage undo;
     NoDriverEditor drivers;
     QtClipboard clipboard;
-    FilterWindowSet windows(state, engine, texts, shared, shell, shell, undo, clipboard, drivers, nullptr);
+    NoWindowsToRefresh noRefresh;
+    FilterWindowSet windows(state, engine, noRefresh, texts, shared, shell, shell, undo, clipboard, drivers, nullptr);
     engine.AttachFilterWindows(windows);
     state.AggiornamentoInCorso = true;
     for (int w = 0; w < 3; ++w)

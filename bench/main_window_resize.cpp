@@ -5,7 +5,7 @@
 #include "BenchProject.h"
 #include "SilentServices.h"
 #include "WidgetApplication.h"
-#include "app/ProgramWindowsRefresh.h"
+#include "app/WindowsRefreshOwner.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
@@ -21,6 +21,7 @@
 #include "shell/WindowlessShell.h"
 #include "shell/modLayout.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/WindowsRefresh.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -43,15 +44,17 @@ void MainWindowResizeUntilLaidOutAndRepainted(benchmark::State& run)
     NoUndoImage undo;
     NoDriverEditor drivers;
     QtClipboard clipboard;
+    NoWindowsToRefresh noRefresh; // what the windows are handed: only the refresh below runs
     UserFolders folders(QStringLiteral("Tarvo"), QString(), [](int) { return QString(); });
     modLayout layout(state, texts, [] { QCoreApplication::processEvents(); });
     QMainWindow main;
     auto* area = new QMdiArea;
     main.setCentralWidget(area);
-    ResultsWindowOnDemand results({state, engine, texts, shared, folders, shell, layout, shell, GraphHost{}});
+    ResultsWindowOnDemand results(
+        {state, engine, noRefresh, texts, shared, folders, shell, layout, shell, GraphHost{}});
     results.SetArea(area);
     engine.AttachResultsWindow(results);
-    FilterWindowSet windows(state, engine, texts, shared, shell, layout, results, clipboard, drivers, area);
+    FilterWindowSet windows(state, engine, noRefresh, texts, shared, shell, layout, results, clipboard, drivers, area);
     engine.AttachFilterWindows(windows);
     for (int w = 0; w < 3; ++w)
         windows.Create(w);
@@ -59,7 +62,7 @@ void MainWindowResizeUntilLaidOutAndRepainted(benchmark::State& run)
     main.resize(1200, 800);
     main.show();
     QCoreApplication::processEvents();
-    ProgramWindowsRefresh refresh(
+    WindowsRefreshOwner refresh(
         engine, [&results] { return results.FinestraRisultati(); }, layout);
     refresh.AggiornaFinestre(true, true);
     QCoreApplication::processEvents();

@@ -22,6 +22,7 @@
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/WindowlessShell.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/WindowsRefresh.h"
 
 #include <QTemporaryDir>
 
@@ -64,14 +65,18 @@ void SilentOpenOfAThreeWayQmtProject(benchmark::State& run)
     WindowlessShell shell;
     QtClipboard clipboard;
     ImportChoice choice;
-    ResultsWindowOnDemand results({state, engine, texts, pictures, folders, shell, shell, shell, GraphHost{}});
-    FilterWindowSet windows(state, engine, texts, pictures, shell, shell, results, clipboard, quiet, nullptr);
+    NoWindowsToRefresh noRefresh;
+    ResultsWindowOnDemand results(
+        {state, engine, noRefresh, texts, pictures, folders, shell, shell, shell, GraphHost{}});
+    FilterWindowSet windows(state, engine, noRefresh, texts, pictures, shell, shell, results, clipboard, quiet,
+                            nullptr);
     engine.AttachFilterWindows(windows);
     engine.AttachResultsWindow(results);
     DimensionaTrasferimento(state, core.Response);
     ProjectFlowServices s{{state, texts, quiet, quiet},
                           quiet,
                           engine,
+                          noRefresh,
                           windows,
                           results,
                           shell,

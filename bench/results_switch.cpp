@@ -22,6 +22,7 @@
 #include "results/frmGrafici.h"
 #include "shell/WindowlessShell.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/WindowsRefresh.h"
 
 #include <QCheckBox>
 
@@ -42,13 +43,14 @@ void ResultsSwitchClickUntilGraphsRepainted(benchmark::State& run)
     NoUndoImage undo;
     NoDriverEditor drivers;
     QtClipboard clipboard;
-    FilterWindowSet windows(state, engine, texts, shared, shell, shell, undo, clipboard, drivers, nullptr);
+    NoWindowsToRefresh noRefresh;
+    FilterWindowSet windows(state, engine, noRefresh, texts, shared, shell, shell, undo, clipboard, drivers, nullptr);
     engine.AttachFilterWindows(windows);
     for (int w = 0; w < 3; ++w)
         windows.Create(w);
     // No settings folder: the graphs keep their set-up and no preset file is read or written.
     UserFolders folders(QStringLiteral("Tarvo"), QString(), [](int) { return QString(); });
-    frmGrafici results({state, engine, texts, shared, folders, shell, shell, shell, GraphHost{}});
+    frmGrafici results({state, engine, noRefresh, texts, shared, folders, shell, shell, shell, GraphHost{}});
     results.resize(1200, 900);
     results.show();
     RicalcolaTutto(engine, true);

@@ -41,8 +41,11 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                                       .modal = m_modal,
                                       .messages = m_messages})),
       m_layout(m_core.State, m_core.Lingua, [this] { Yield(); }),
+      m_refresh(
+          m_core.Engine(), [this] { return m_results.FinestraRisultati(); }, m_layout),
       m_results({.state = m_core.State,
                  .engine = m_core.Engine(),
+                 .refresh = m_refresh,
                  .texts = m_core.Lingua,
                  .shared = m_pictures,
                  .folders = m_core.Folders,
@@ -50,8 +53,6 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                  .layout = m_layout,
                  .graphMenu = m_menuStrip->Menus(),
                  .graphHost = GraphServices()}),
-      m_refresh(
-          m_core.Engine(), [this] { return m_results.FinestraRisultati(); }, m_layout),
       m_splash(std::make_unique<frmSplashScreen>(
           SplashServices{.state = m_core.State,
                          .currentLanguage = [this] { return m_core.Lingua.CurrentLanguage(); },
@@ -99,6 +100,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                                                                     .placement = m_core.Placement,
                                                                     .help = m_help,
                                                                     .engine = m_core.Engine(),
+                                                                    .refresh = m_refresh,
                                                                     .messages = m_messages,
                                                                     .pointer = m_pointer},
                                                  std::move(windowSetup),
@@ -120,9 +122,9 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                                   .filterWindow = FilterWindowOf(m_filterWindows),
                                   .placement = m_core.Placement.PosizioneFinestraAltoparlante},
         m_mainWindow.get());
-    m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_core.Lingua, m_pictures,
-                                                        m_shortcuts, m_layout, m_results, m_clipboard, *m_driverEditors,
-                                                        m_mainWindow->mdiArea());
+    m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_refresh, m_core.Lingua,
+                                                        m_pictures, m_shortcuts, m_layout, m_results, m_clipboard,
+                                                        *m_driverEditors, m_mainWindow->mdiArea());
     m_dialogs = std::make_unique<ProgramDialogs>(ProgramDialogServices{
         .project = m_projectCommands,
         .print = {.state = m_core.State,
@@ -138,6 +140,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                       }},
         .drivers = {.engine = m_core.Engine(), .windows = *m_filterWindows, .pictures = m_pictures},
         .crossover = {.engine = m_core.Engine(),
+                      .refresh = m_refresh,
                       .windows = *m_filterWindows,
                       .pictures = m_pictures,
                       .driverEditors = *m_driverEditors,
@@ -155,6 +158,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
         .layOutWindows
         = [this] { m_layout.DisponiFinestre(LayoutToApply(m_core.State.Environment(EnvLayout).ToInteger()), true); }});
     m_wizard = std::make_unique<NewProjectWizard>(NewProjectWizardServices{.engine = m_core.Engine(),
+                                                                           .refresh = m_refresh,
                                                                            .texts = m_core.Lingua,
                                                                            .messages = m_messages,
                                                                            .files = m_projectCommands,
@@ -199,7 +203,6 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
     m_results.SetArea(m_mainWindow->mdiArea());
     m_core.Engine().AttachResultsWindow(m_results);
-    m_core.Engine().AttachRefresh(m_refresh);
     // The layout and the project commands are built before the windows they arrange and fill.
     m_layout.Attach({.main = m_mainWindow.get(),
                      .area = m_mainWindow->mdiArea(),
@@ -222,6 +225,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_projectCommands.Attach({.files = m_core.Files,
                               .chooser = m_fileChooser,
                               .engine = m_core.Engine(),
+                              .refresh = m_refresh,
                               .filterWindows = *m_filterWindows,
                               .results = m_results,
                               .menu = *m_menuStrip,

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/OnlineStartup.h"
-#include "app/ProgramWindowsRefresh.h"
+#include "app/WindowsRefreshOwner.h"
 #include "app/core/ProgramCore.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/drivers/LoudspeakerEditorFactory.h"
@@ -99,8 +99,8 @@ private:
     MenuStripPanel* m_menuStrip;     // owned by the main window once it holds it
     ShortcutRelay m_shortcuts;       // to the menu commands, once they exist
     modLayout m_layout;              // attached once the windows it arranges exist
+    WindowsRefreshOwner m_refresh;   // handed to the windows that change the project as a whole
     ResultsWindowOnDemand m_results; // attached to the engine; created on first use
-    ProgramWindowsRefresh m_refresh; // attached to the engine
     ToolTipBalloon m_balloon;        // the balloon tips of edit boxes, as tool tips
     DetachedProcessLauncher m_launcher;
     QtProgressBox m_progressBox;

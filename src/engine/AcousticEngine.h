@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/DirectionMatrices.h"
-#include "engine/EveryWindowRefresh.h"
 #include "engine/FilterWindowsView.h"
 #include "engine/PathLevelsAndPhases.h"
 #include "engine/Progetto.h"
@@ -40,9 +39,6 @@ struct AcousticEngine
     ResultsWindowView& Results() const { return *m_results; }
     void AttachFilterWindows(FilterWindowsView& windows) { m_filters = &windows; }
     void AttachResultsWindow(ResultsWindowView& window) { m_results = &window; }
-    // The refresh of every window, for the windows that change the project as a whole.
-    EveryWindowRefresh& Refresh() const { return *m_refresh; }
-    void AttachRefresh(EveryWindowRefresh& refresh) { m_refresh = &refresh; }
 
     AppState& State;
     ErrorReporter& Reporter;
@@ -72,8 +68,6 @@ struct AcousticEngine
 private:
     NoFilterWindows m_noFilterWindows;
     NoResultsWindow m_noResultsWindow;
-    NoWindowsToRefresh m_noRefresh;
     FilterWindowsView* m_filters = &m_noFilterWindows;
     ResultsWindowView* m_results = &m_noResultsWindow;
-    EveryWindowRefresh* m_refresh = &m_noRefresh;
 };

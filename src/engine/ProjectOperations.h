@@ -25,7 +25,7 @@ void AltoparlanteIdeale(AcousticEngine& engine, int16_t way);
 // Makes `source` the open project and brings the curves of the drivers that were synthesised from
 // their parameters in line with the restored parameters (curves read from a project file stay as
 // they are). The model alone: the windows and the curves follow with the refresh of every window
-// (EveryWindowRefresh::ShowRestoredProject).
+// (ShowRestoredProject).
 void RipristinaProgetto(AcousticEngine& engine, const Progetto& source);
 
 // The end of a filter window's commit: the way's level curve on the response graph and its

@@ -1,6 +1,6 @@
 #include "results/ResultsWindowOnDemand.h"
 
-#include "results/WindowRefresh.h"
+#include "results/CurveFamilies.h"
 #include "results/frmGrafici.h"
 
 #include <QCheckBox>

@@ -7,6 +7,7 @@ class SharedPictures;
 class ShortcutHandler;
 class UserFolders;
 class WindowLayout;
+class WindowsRefresh;
 struct AcousticEngine;
 struct AppState;
 
@@ -18,6 +19,7 @@ struct ResultsWindowServices
 {
     AppState& state;
     AcousticEngine& engine;
+    WindowsRefresh& refresh; // the Undo image brings the snapshot back into every window
     const LanguageTexts& texts;
     const SharedPictures& shared;
     const UserFolders& folders;

@@ -12,10 +12,10 @@
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/TwipsScale.h"
 #include "graphs/polar/PolarGraph.h"
+#include "results/CurveColours.h"
 #include "results/GraphMenu.h"
 #include "results/ResultCurveSetup.h"
 #include "results/ScaleBadge.h"
-#include "results/WindowRefresh.h"
 #include "results/frmGraficiDesign.h"
 #include "widgets/FitLabelText.h"
 #include "widgets/ImageControl.h"
@@ -24,6 +24,7 @@
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/ShortcutHandler.h"
+#include "widgets/WindowsRefresh.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -291,14 +292,14 @@ void frmGrafici::CurveFamilySwitch(QCheckBox* box)
 void frmGrafici::imgUndo_Click()
 {
     RipristinaProgetto(m_s.engine, m_s.state.CopiaProgetto);
-    m_s.engine.Refresh().ShowRestoredProject();
+    m_s.refresh.ShowRestoredProject();
     m_s.engine.Filters().Commit(0);
     AzzeraMemoriaGrafici(Graphs());
 }
 
 void frmGrafici::BodeGraph1_PropertiesChanged(int index)
 {
-    SincronizzaColoriCurve(*this, static_cast<int16_t>(index));
+    SincronizzaColoriCurve(Graphs(), m_s.engine.Filters(), static_cast<int16_t>(index));
     const ResultGraphs& graphs = Graphs();
     if (index == 0 || index == 2) {
         if (index == 0)

@@ -10,10 +10,12 @@
 #include "files/ui/ProjectNamePlate.h"
 #include "files/ui/ProjectSnapshot.h"
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "results/CurveColours.h"
+#include "results/CurveFamilies.h"
 #include "results/ResultsWindowOnDemand.h"
-#include "results/WindowRefresh.h"
 #include "shell/MenuDialogs.h"
 #include "shell/StartupCollaborators.h"
+#include "widgets/WindowsRefresh.h"
 
 #include <optional>
 
@@ -76,11 +78,11 @@ void NewProjectWizard::Complete()
     m_s.plate.SetText(state.ProgettoCorrente.Generale(GenTitolo).ToText());
     m_s.menu.AggiornaMenu();
     GeometryChain(engine);
-    engine.Refresh().AggiornaFinestre(true, true);
+    m_s.refresh.AggiornaFinestre(true, true);
     state.ProgettoModificato = true;
     if (m_s.results) {
         if (frmGrafici* window = m_s.results->FinestraRisultati()) {
-            SincronizzaColoriCurve(*window, 0);
+            SincronizzaColoriCurve(window->Graphs(), engine.Filters(), 0);
             AggiornaCheckGrafici(*window);
         }
         if (QWidget* holder = m_s.results->Holder())

@@ -7,12 +7,14 @@ class MessageBoxService;
 class NewProjectFiles;
 class ProjectNamePlate;
 class ResultsWindowOnDemand;
+class WindowsRefresh;
 struct AcousticEngine;
 
 // What the new-project wizard works with.
 struct NewProjectWizardServices
 {
     AcousticEngine& engine;
+    WindowsRefresh& refresh;
     const LanguageTexts& texts;
     MessageBoxService& messages;
     NewProjectFiles& files;

@@ -18,6 +18,7 @@
 #include "widgets/ResumePaints.h"
 #include "widgets/ShortcutHandler.h"
 #include "widgets/TextFit.h"
+#include "widgets/WindowsRefresh.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -223,7 +224,7 @@ void mdiMainForm::Form_Load()
          [this] {
              if (m_s.state.ProgettoCorrente.Aperto) {
                  RicalcolaTutto(m_s.engine, true);
-                 m_s.engine.Refresh().AggiornaFinestre(true, true);
+                 m_s.refresh.AggiornaFinestre(true, true);
              }
          }},
         // A step of its own: whatever failed before it, a start ends with the window shown.

@@ -17,6 +17,7 @@ class MessageBoxService;
 class PointerControl;
 class QMdiArea;
 class UserFolders;
+class WindowsRefresh;
 struct AppState;
 
 // What the main window works with: the program's model, language, per-user files, help pages,
@@ -30,6 +31,7 @@ struct MainWindowServices
     WindowPlacementFile& placement;
     HelpFiles& help;
     AcousticEngine& engine;
+    WindowsRefresh& refresh; // shows the last project at start-up
     MessageBoxService& messages;
     PointerControl& pointer;
 };

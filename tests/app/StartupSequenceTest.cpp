@@ -1,6 +1,5 @@
 #include "app/core/ProgramCore.h"
 #include "engine/AppState.h"
-#include "engine/EveryWindowRefresh.h"
 #include "engine/FilterWindowsView.h"
 #include "engine/GeometryChain.h"
 #include "files/EnvironmentFile.h"
@@ -12,6 +11,7 @@
 #include "shell/mdiMainForm.h"
 #include "support/FileBytes.h"
 #include "widgets/ShortcutHandler.h"
+#include "widgets/WindowsRefresh.h"
 
 #include <QApplication>
 #include <QDir>
@@ -231,7 +231,6 @@ protected:
             std::make_unique<HelpFiles>(m_program.path(), m_opener, m_messages, core.Lingua));
         m_state = &core.State;
         core.Engine().AttachFilterWindows(m_filters);
-        core.Engine().AttachRefresh(m_refresh);
         core.Engine().Yield = [] {};
 
         MainWindowSetup setup;
@@ -240,7 +239,7 @@ protected:
         setup.trace = [this](const QString& step) { m_log("#" + step); };
         m_project = std::make_unique<FakeProject>(m_log, core.Engine());
         const MainWindowServices services{core.State, core.Lingua,   core.Folders, core.Settings, core.Placement,
-                                          help,       core.Engine(), m_messages,   m_pointer};
+                                          help,       core.Engine(), m_refresh,    m_messages,    m_pointer};
         return std::make_unique<mdiMainForm>(services, setup,
                                              MainWindowCollaborators{&m_splash, &m_online, &m_migration, &m_menu,
                                                                      &m_results, &m_layout, m_project.get(),

@@ -1,9 +1,9 @@
-#include "app/ProgramWindowsRefresh.h"
+#include "app/WindowsRefreshOwner.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
 #include "graphs/bode/BodeGraph.h"
+#include "results/CurveFamilies.h"
 #include "results/ResultsWindowFixture.h"
-#include "results/WindowRefresh.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -19,7 +19,7 @@ class WindowsRefresh : public ResultsWindowTest
 {
 protected:
     std::unique_ptr<frmGrafici> window = Create();
-    ProgramWindowsRefresh refresh{t.engine, [this] { return window.get(); }, layout};
+    WindowsRefreshOwner refresh{t.engine, [this] { return window.get(); }, layout};
 };
 
 TEST_F(WindowsRefresh, ReloadsTheFilterWindowsFromWayTwoDownAndLaysOutAsModeThreeByDefault)

@@ -150,13 +150,15 @@ TEST(UndoRestore, ResynthesisesCurvesFromParametersKeepsCurvesFromAFileAndLeaves
     SintetizzaCurve(m.state, m.hidden, 0);
     ASSERT_NE(m.state.CurveAltoparlanti(0), synthesised);
 
+    const std::size_t reloads = m.filters.indices.size();
+    const qsizetype positionsShown = m.results.listeningPositions.size();
     RipristinaProgetto(m.engine, m.state.CopiaProgetto);
     EXPECT_EQ(m.P(), m.state.CopiaProgetto);
     EXPECT_EQ(m.state.CurveAltoparlanti(0), synthesised);
     EXPECT_EQ(m.state.CurveAltoparlanti(1), measured);
     // The model alone: the windows are the undo command's to refresh.
-    EXPECT_TRUE(m.refresh.refreshes.empty());
-    EXPECT_EQ(m.refresh.restores, 0);
+    EXPECT_EQ(m.filters.indices.size(), reloads);
+    EXPECT_EQ(m.results.listeningPositions.size(), positionsShown);
 }
 
 TEST(WayCommitEnd, SwitchesOnlyTheWaysLevelAndImpedanceCurvesAndSnapshotsTheProject)

@@ -16,8 +16,8 @@ struct ReportFixture : LoadedWindows, TemporaryUserFolders
 {
     ReportFixture()
     {
-        results = std::make_unique<frmGrafici>(
-            ResultsWindowServices{m.state, m.engine, m.language, shared, folders, shell, shell, shell, GraphHost{}});
+        results = std::make_unique<frmGrafici>(ResultsWindowServices{m.state, m.engine, refresh, m.language, shared,
+                                                                     folders, shell, shell, shell, GraphHost{}});
     }
     ReportSources Sources()
     {

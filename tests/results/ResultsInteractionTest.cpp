@@ -2,9 +2,9 @@
 #include "engine/EnvironmentIndex.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
+#include "results/CurveFamilies.h"
 #include "results/ResultsWindowFixture.h"
 #include "results/ScaleBadge.h"
-#include "results/WindowRefresh.h"
 #include "widgets/ImageControl.h"
 #include "widgets/QtColour.h"
 

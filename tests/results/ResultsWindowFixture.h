@@ -4,6 +4,7 @@
 #include "results/ResultsWindowServices.h"
 #include "results/frmGrafici.h"
 #include "shell/StartupCollaborators.h"
+#include "support/RecordingRefresh.h"
 #include "support/TemporaryUserFolders.h"
 #include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
@@ -44,13 +45,14 @@ protected:
     ResultsWindowTest() { NuovoProgetto(t.engine); }
     ResultsWindowServices Services()
     {
-        return {t.state, t.engine, t.language, pictures, folders, shortcuts, layout, graphMenu, GraphHost{}};
+        return {t.state, t.engine, refresh, t.language, pictures, folders, shortcuts, layout, graphMenu, GraphHost{}};
     }
     std::unique_ptr<frmGrafici> Create() { return std::make_unique<frmGrafici>(Services()); }
     QString SettingsFolder() const { return folders.ThisProgram().CartellaImpostazioni; }
     QString Preset(const QString& name) const { return QDir(SettingsFolder()).filePath(name); }
 
     TestEngine t;
+    RecordingRefresh refresh;
     SharedPictures pictures;
     RecordingLayout layout;
     RecordingShortcuts shortcuts;

@@ -165,7 +165,8 @@ TEST_F(ResultsWindowTest, EveryGraphOffersItsColoursButNotItsTitleWhateverItsPre
 TEST_F(ResultsWindowTest, WithoutASettingsFolderNoPresetIsReadOrWritten)
 {
     UserFolders unresolved{QStringLiteral("Tarvo"), QString(), [](int) { return QString(); }};
-    frmGrafici window({t.state, t.engine, t.language, pictures, unresolved, shortcuts, layout, graphMenu, GraphHost{}});
+    frmGrafici window(
+        {t.state, t.engine, refresh, t.language, pictures, unresolved, shortcuts, layout, graphMenu, GraphHost{}});
     EXPECT_TRUE(t.response.PropertiesFile().isEmpty());
     window.Form_Unload();
     EXPECT_FALSE(QFile::exists(QStringLiteral("grafon0.prs")));

@@ -11,6 +11,7 @@
 #include "results/frmGrafici.h"
 #include "shell/WindowlessShell.h"
 #include "shell/modLayout.h"
+#include "support/RecordingRefresh.h"
 #include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
 
@@ -81,6 +82,7 @@ protected:
     int ClientHeight() const { return Tw(area->viewport()->height()); }
 
     TestEngine t;
+    RecordingRefresh refresh;
     SharedPictures shared;
     WindowlessShell shell;
     NoDriverEditors drivers;
@@ -95,6 +97,8 @@ protected:
     TwipsSize screen{1920 * 15, 1080 * 15};
     QMainWindow main;
     QMdiArea* area = new QMdiArea;
-    ResultsWindowOnDemand results{{t.state, t.engine, t.language, shared, folders, shell, layout, shell, GraphHost{}}};
-    FilterWindowSet filters{t.state, t.engine, t.language, shared, shell, layout, results, clipboard, drivers, area};
+    ResultsWindowOnDemand results{
+        {t.state, t.engine, refresh, t.language, shared, folders, shell, layout, shell, GraphHost{}}};
+    FilterWindowSet filters{t.state, t.engine, refresh,   t.language, shared, shell,
+                            layout,  results,  clipboard, drivers,    area};
 };

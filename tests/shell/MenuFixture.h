@@ -17,6 +17,7 @@
 #include "shell/language/clsLanguageSupport.h"
 #include "support/FakeGraphHost.h"
 #include "support/RecordingOpener.h"
+#include "support/RecordingRefresh.h"
 #include "support/TemporaryUserFolders.h"
 #include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
@@ -168,6 +169,7 @@ struct MenuCommandsFixture : testing::Test, NumberedLanguage, TemporaryUserFolde
 
     CallLog log;
     TestEngine t;
+    RecordingRefresh refresh;
     SharedPictures pictures;
     FakeFileChooser chooser;
     FakeMessageBoxes messages;
@@ -184,9 +186,10 @@ struct MenuCommandsFixture : testing::Test, NumberedLanguage, TemporaryUserFolde
     RecordingSplash splash{log, t.state};
     MenuStripPanel strip{{t.state, language, printers, opener, modal, messages}};
     WindowlessShell shell;
-    ResultsWindowOnDemand results{{t.state, t.engine, t.language, pictures, folders, shell, layout, strip.Menus(),
+    ResultsWindowOnDemand results{{t.state, t.engine, refresh, t.language, pictures, folders, shell, layout,
+                                   strip.Menus(),
                                    GraphHost{&t.state, &chooser, &messages, &clipboard, &colours, &modal}}};
-    NewProjectWizard wizard{{t.engine, t.language, messages, files, dialogs, menu, menu, nullptr}};
+    NewProjectWizard wizard{{t.engine, refresh, t.language, messages, files, dialogs, menu, menu, nullptr}};
     MenuCommands commands{{t.engine, language, help, files, dialogs, wizard, results, layout, splash, strip.Menus(),
                            [this] { log("Exit"); }}};
 };

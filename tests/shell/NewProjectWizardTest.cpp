@@ -70,8 +70,8 @@ TEST_F(Wizard, CompletionOpensTheNewProjectOverTheDefaults)
     EXPECT_FALSE(t.state.StoriaFineAzzerata);
     EXPECT_TRUE(t.state.ProgettoModificato);
     EXPECT_EQ(menu.plate, "New box");
-    ASSERT_FALSE(t.refresh.refreshes.empty());
-    EXPECT_EQ(t.refresh.refreshes.back(), std::make_pair(true, true));
+    ASSERT_FALSE(refresh.refreshes.empty());
+    EXPECT_EQ(refresh.refreshes.back(), std::make_pair(true, true));
     for (int way = 0; way < WayCount; ++way)
         EXPECT_NE(t.P().Altoparlante(way).Definito, RecordFalse); // the ideal drivers
     EXPECT_EQ(t.state.CopiaProgetto, t.P());

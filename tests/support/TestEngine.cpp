@@ -6,7 +6,6 @@ TestEngine::TestEngine()
 {
     engine.AttachFilterWindows(filters);
     engine.AttachResultsWindow(results);
-    engine.AttachRefresh(refresh);
     engine.Yield = [this] { ++turns; };
     state.TrasferimentoFiltro.Allocate(response.Points());
 }

@@ -2,7 +2,6 @@
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/EngineCore.h"
-#include "engine/EveryWindowRefresh.h"
 #include "engine/FilterWindowsView.h"
 #include "engine/ResultsWindowView.h"
 #include "graphs/bode/store/BodeCurveStore.h"
@@ -73,28 +72,6 @@ public:
     std::function<void()> onReference;
 };
 
-// A refresh of every window that records the refreshes it is asked for; a refresh after a restore
-// is one with recompute and clearHistory, as the program's own ends.
-class RecordingRefresh : public EveryWindowRefresh
-{
-public:
-    void AggiornaFinestre(bool recompute, bool clearHistory) override
-    {
-        refreshes.emplace_back(recompute, clearHistory);
-        if (onRefresh)
-            onRefresh(recompute, clearHistory);
-    }
-    void ShowRestoredProject() override
-    {
-        ++restores;
-        AggiornaFinestre(true, true);
-    }
-
-    std::vector<std::pair<bool, bool>> refreshes;
-    int restores = 0;
-    std::function<void(bool, bool)> onRefresh;
-};
-
 // The program's engine core with its own state, fake texts, a recording error reporter and
 // recording windows attached. Counts the turns of the event loop it is given.
 struct TestEngine
@@ -120,6 +97,5 @@ struct TestEngine
     AcousticEngine& engine = core.Engine;
     RecordingFilterWindows filters;
     RecordingResultsWindow results;
-    RecordingRefresh refresh;
     int turns = 0;
 };

@@ -13,10 +13,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-FilterWindowSet::FilterWindowSet(AppState& state, AcousticEngine& engine, const LanguageTexts& texts,
-                                 const SharedPictures& shared, ShortcutHandler& shortcuts, FilterWindowOrder& order,
-                                 UndoImage& undo, Clipboard& clipboard, DriverEditorFactory& drivers, QMdiArea* area)
-    : m_services{state, engine, texts, shared, m_pictures, shortcuts, clipboard, drivers},
+FilterWindowSet::FilterWindowSet(AppState& state, AcousticEngine& engine, WindowsRefresh& refresh,
+                                 const LanguageTexts& texts, const SharedPictures& shared, ShortcutHandler& shortcuts,
+                                 FilterWindowOrder& order, UndoImage& undo, Clipboard& clipboard,
+                                 DriverEditorFactory& drivers, QMdiArea* area)
+    : m_services{state, engine, refresh, texts, shared, m_pictures, shortcuts, clipboard, drivers},
       m_order(order),
       m_undo(undo),
       m_area(area)

@@ -23,9 +23,9 @@ class frmFiltro;
 class FilterWindowSet : public FilterWindowsView, private FilterWindowNeighbours
 {
 public:
-    FilterWindowSet(AppState& state, AcousticEngine& engine, const LanguageTexts& texts, const SharedPictures& shared,
-                    ShortcutHandler& shortcuts, FilterWindowOrder& order, UndoImage& undo, Clipboard& clipboard,
-                    DriverEditorFactory& drivers, QMdiArea* area);
+    FilterWindowSet(AppState& state, AcousticEngine& engine, WindowsRefresh& refresh, const LanguageTexts& texts,
+                    const SharedPictures& shared, ShortcutHandler& shortcuts, FilterWindowOrder& order, UndoImage& undo,
+                    Clipboard& clipboard, DriverEditorFactory& drivers, QMdiArea* area);
     ~FilterWindowSet() override;
     FilterWindowSet(const FilterWindowSet&) = delete;
     FilterWindowSet& operator=(const FilterWindowSet&) = delete;

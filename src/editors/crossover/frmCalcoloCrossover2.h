@@ -11,6 +11,7 @@ class DriverEditorFactory;
 class FilterWindowSet;
 class SharedPictures;
 class ViewMenu;
+class WindowsRefresh;
 struct AcousticEngine;
 
 // What the crossover design dialog works with: the engine with the model, the filter windows it
@@ -19,6 +20,7 @@ struct AcousticEngine;
 struct CrossoverDesignServices
 {
     AcousticEngine& engine;
+    WindowsRefresh& refresh; // after an accepted OK, outside the new-project wizard
     FilterWindowSet& windows;
     const SharedPictures& pictures;
     DriverEditorFactory& driverEditors;

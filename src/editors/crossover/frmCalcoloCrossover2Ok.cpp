@@ -14,6 +14,7 @@
 #include "engine/TypedValueLimits.h"
 #include "widgets/BalloonTip.h"
 #include "widgets/ResultsColours.h"
+#include "widgets/WindowsRefresh.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,7 +123,7 @@ void frmCalcoloCrossover2::cmdOk_Click()
         m_s.engine.Yield();
     m_s.menu.SetViewMenuEnabled(true);
     state.DialogCancelled = false;
-    m_s.engine.Refresh().AggiornaFinestre(true, chkAggiornaGrafici->isChecked());
+    m_s.refresh.AggiornaFinestre(true, chkAggiornaGrafici->isChecked());
     accept();
 }
 

@@ -16,6 +16,7 @@
 #include "widgets/ShapeForm.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/ShortcutHandler.h"
+#include "widgets/WindowsRefresh.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -270,7 +271,7 @@ void frmFiltro::ValueBoxCommit() { imgOk_Click(); }
 void frmFiltro::ValueBoxRestore()
 {
     RipristinaProgetto(m_s.engine, m_s.state.CopiaProgetto);
-    m_s.engine.Refresh().ShowRestoredProject();
+    m_s.refresh.ShowRestoredProject();
     imgOk_Click();
     AzzeraMemoriaGrafici(m_s.engine.Graphs);
 }

@@ -22,9 +22,11 @@
 #include "files/ui/ProjectSnapshot.h"
 #include "files/ui/frmSceltaSezioni.h"
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "results/CurveColours.h"
+#include "results/CurveFamilies.h"
 #include "results/ResultsWindowOnDemand.h"
-#include "results/WindowRefresh.h"
 #include "widgets/ResultsColours.h"
+#include "widgets/WindowsRefresh.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -77,7 +79,7 @@ void InstallProject(ProjectFlowServices& s, const DriverCurveSet& curves)
     if (window)
         AggiornaCheckGrafici(*window);
     state.AggiornamentoInCorso = false;
-    s.engine.Refresh().AggiornaFinestre(true, s.choice.AggiornaGraficiImport);
+    s.refresh.AggiornaFinestre(true, s.choice.AggiornaGraficiImport);
     s.choice.AggiornaGraficiImport = false;
     if (!state.AvvioInCorso)
         if (QWidget* holder = s.results.Holder())

@@ -11,6 +11,7 @@ class QWidget;
 class ResultsWindowOnDemand;
 class SharedPictures;
 class UserFolders;
+class WindowsRefresh;
 struct AcousticEngine;
 
 // What opening and saving a project work with: the file services (state, texts, message boxes,
@@ -23,6 +24,7 @@ struct ProjectFlowServices
     FileServices files;
     FileChooser& chooser;
     AcousticEngine& engine;
+    WindowsRefresh& refresh; // shows an opened project in every window
     FilterWindowSet& filterWindows;
     ResultsWindowOnDemand& results;
     MenuRefresh& menu;

@@ -85,7 +85,7 @@ struct CrossoverDialog : FilterWindowFixture
     frmCalcoloCrossover2& Open()
     {
         dialog = std::make_unique<frmCalcoloCrossover2>(
-            CrossoverDesignServices{m.engine, windows, shared, shell, shell, balloon});
+            CrossoverDesignServices{m.engine, refresh, windows, shared, shell, shell, balloon});
         return *dialog;
     }
     float Cut(int way, int index) { return m.P().Via(way).Parametro(index).ToSingle(); }
@@ -382,7 +382,7 @@ TEST(CrossoverDesignDialog, CancelAfterARefusedOkLeavesTheProject)
     EXPECT_TRUE(f.m.state.DialogCancelled);
     EXPECT_FALSE(f.m.state.DialogoModaleAperto);
     EXPECT_TRUE(f.m.P() == before);
-    EXPECT_TRUE(f.m.refresh.refreshes.empty());
+    EXPECT_TRUE(f.refresh.refreshes.empty());
 }
 
 TEST(CrossoverDesignDialog, OutsideTheWizardOkEnablesTheViewMenuAndRefreshesTheWindows)
@@ -393,8 +393,8 @@ TEST(CrossoverDesignDialog, OutsideTheWizardOkEnablesTheViewMenuAndRefreshesTheW
     d.chkAggiornaGrafici->setChecked(false);
     d.cmdOk_Click();
     EXPECT_EQ(f.shell.viewMenu, std::vector<bool>{true});
-    ASSERT_EQ(f.m.refresh.refreshes.size(), 1u);
-    EXPECT_EQ(f.m.refresh.refreshes[0], std::make_pair(true, false));
+    ASSERT_EQ(f.refresh.refreshes.size(), 1u);
+    EXPECT_EQ(f.refresh.refreshes[0], std::make_pair(true, false));
     EXPECT_EQ(f.m.results.wayCaptions, (std::vector<int16_t>{0, 1, 2}));
 }
 
@@ -410,7 +410,7 @@ TEST(CrossoverDesignDialog, InTheWizardOkDesignsTheWaysButRecomputesNoCurve)
     f.Open().cmdOk_Click();
     EXPECT_FALSE(f.m.state.DialogCancelled);
     EXPECT_TRUE(f.m.state.AggiornamentoInCorso);
-    EXPECT_TRUE(f.m.refresh.refreshes.empty());
+    EXPECT_TRUE(f.refresh.refreshes.empty());
     EXPECT_TRUE(f.shell.viewMenu.empty());
     EXPECT_EQ(f.m.response.Curves(12, 100), 77);
     EXPECT_EQ(f.Via(0).Z(1).Tipo, CellCapacitor);
@@ -447,7 +447,7 @@ TEST(CrossoverDesignDialog, AThreeWayDesignShowsTheSynthesisedCellsAndItsCurvesM
 {
     CrossoverDialog f;
     f.Design(3, 2800, 450, 2);
-    f.m.refresh.onRefresh = [&](bool, bool clearHistory) {
+    f.refresh.onRefresh = [&](bool, bool clearHistory) {
         f.m.state.AggiornamentoInCorso = false;
         RicalcolaTutto(f.m.engine, clearHistory);
     };

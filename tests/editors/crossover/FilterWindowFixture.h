@@ -7,6 +7,7 @@
 #include "engine/FilterSynthesis.h"
 #include "engine/ProjectOperations.h"
 #include "platform/QtClipboard.h"
+#include "support/RecordingRefresh.h"
 #include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/ShortcutHandler.h"
@@ -79,7 +80,7 @@ struct RecordingDriverEditors : DriverEditorFactory
 struct FilterWindowFixture
 {
     explicit FilterWindowFixture(QMdiArea* area = nullptr)
-        : windows(m.state, m.engine, m.language, shared, shortcuts, order, undo, clipboard, drivers, area)
+        : windows(m.state, m.engine, refresh, m.language, shared, shortcuts, order, undo, clipboard, drivers, area)
     {
         m.engine.AttachFilterWindows(windows);
         NuovoProgetto(m.engine);
@@ -114,6 +115,7 @@ struct FilterWindowFixture
     }
 
     TestEngine m;
+    RecordingRefresh refresh;
     SharedPictures shared;
     RecordingShortcuts shortcuts;
     RecordingOrder order;

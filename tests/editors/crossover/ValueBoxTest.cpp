@@ -178,7 +178,7 @@ TEST(ValueBox, EscRestoresTheSnapshotThenCommitsThenClearsTheHistory)
     ASSERT_FLOAT_EQ(f.Via(0).Z(1).Valore, 1.5f);
 
     std::vector<std::string> steps;
-    f.m.refresh.onRefresh = [&](bool recompute, bool clearHistory) {
+    f.refresh.onRefresh = [&](bool recompute, bool clearHistory) {
         steps.push_back(recompute && clearHistory ? "restore" : "other refresh");
         f.ReloadAll(); // what the results window's refresh does to the filter windows
     };

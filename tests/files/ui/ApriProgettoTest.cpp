@@ -71,8 +71,8 @@ TEST_F(OpenFlow, QmtFileBecomesTheOpenProjectWithItsWindowsAndSynthesisedCurves)
     EXPECT_TRUE(m.state.CopiaProgetto == p);
     // Every window refreshed, every curve recomputed and the history cleared (the section choice's
     // refresh option is ticked at first).
-    ASSERT_FALSE(m.refresh.refreshes.empty());
-    EXPECT_EQ(m.refresh.refreshes.back(), std::make_pair(true, true));
+    ASSERT_FALSE(refresh.refreshes.empty());
+    EXPECT_EQ(refresh.refreshes.back(), std::make_pair(true, true));
     for (int w = 0; w < WayCount; ++w) {
         SCOPED_TRACE(w);
         EXPECT_NE(p.Altoparlante(w).CurveDisponibili, RecordFalse);

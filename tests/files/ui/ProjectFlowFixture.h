@@ -17,6 +17,7 @@
 #include "results/ResultsWindowOnDemand.h"
 #include "shell/WindowlessShell.h"
 #include "support/RecordingOpener.h"
+#include "support/RecordingRefresh.h"
 #include "support/TemporaryUserFolders.h"
 #include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
@@ -92,6 +93,7 @@ struct ProjectFlowFixture : TemporaryUserFolders
     QString Documents() const { return folders.ThisProgram().CartellaDocumenti; }
 
     TestEngine m;
+    RecordingRefresh refresh;
     FakeMessageBoxes messages;
     FakePointer pointer;
     FakeFileChooser chooser;
@@ -102,12 +104,14 @@ struct ProjectFlowFixture : TemporaryUserFolders
     WindowlessShell shell;
     QtClipboard clipboard;
     NoDriverEditors drivers;
-    ResultsWindowOnDemand results{{m.state, m.engine, m.language, pictures, folders, shell, shell, shell, GraphHost{}}};
-    FilterWindowSet windows{m.state, m.engine, m.language, pictures, shell,
-                            shell,   results,  clipboard,  drivers,  nullptr};
+    ResultsWindowOnDemand results{
+        {m.state, m.engine, refresh, m.language, pictures, folders, shell, shell, shell, GraphHost{}}};
+    FilterWindowSet windows{m.state, m.engine, refresh,   m.language, pictures, shell,
+                            shell,   results,  clipboard, drivers,    nullptr};
     ProjectFlowServices s{{m.state, m.language, messages, pointer},
                           chooser,
                           m.engine,
+                          refresh,
                           windows,
                           results,
                           shell,

@@ -2,8 +2,9 @@
 #include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
 #include "graphs/bode/BodeGraph.h"
+#include "results/CurveColours.h"
+#include "results/CurveFamilies.h"
 #include "results/ResultsWindowFixture.h"
-#include "results/WindowRefresh.h"
 #include "widgets/ImageControl.h"
 
 #include <QCheckBox>
@@ -53,7 +54,7 @@ TEST_F(Refresh, ImpedanceColoursGoToTheLevelsThenToTheFineGraphAndTheFilterWindo
     for (const auto& [curve, colour] : impedanceColours)
         t.impedance.SetCurveColor(curve, colour);
     t.response.SetCurveColor(17, 0x666666);
-    SincronizzaColoriCurve(*window, 1);
+    SincronizzaColoriCurve(window->Graphs(), t.engine.Filters(), 1);
     const std::vector<std::pair<int, GraphColour>> responseColours{
         {0, 0x111111}, {4, 0x222222}, {8, 0x333333}, {12, 0x444444}, {17, 0x666666}};
     for (const auto& [curve, colour] : responseColours) {
@@ -64,7 +65,7 @@ TEST_F(Refresh, ImpedanceColoursGoToTheLevelsThenToTheFineGraphAndTheFilterWindo
     EXPECT_EQ(t.filters.colours, (std::array<std::int32_t, 3>{0x111111, 0x222222, 0x333333}));
 
     t.fine.SetCurveColor(8, 0x777777);
-    SincronizzaColoriCurve(*window, 2);
+    SincronizzaColoriCurve(window->Graphs(), t.engine.Filters(), 2);
     EXPECT_EQ(t.response.CurveColor(8), 0x777777);
     EXPECT_EQ(t.impedance.CurveColor(10), 0x777777);
     EXPECT_EQ(t.filters.colours[2], 0x777777);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/EveryWindowRefresh.h"
+#include "widgets/WindowsRefresh.h"
 
 #include <functional>
 
@@ -10,12 +10,12 @@ struct AcousticEngine;
 // The one owner of "refresh every window", over the engine, the filter windows the engine
 // addresses, the results window and the layout. Undo (the results window's image and Esc in a
 // filter window), the open flow, the new-project wizard, the crossover design dialog and the
-// start-up call it through the engine. Without a results window (after it unloaded at shut-down)
-// there is nothing to refresh.
-class ProgramWindowsRefresh : public EveryWindowRefresh
+// start-up are handed it through their services. Without a results window (after it unloaded at
+// shut-down) there is nothing to refresh.
+class WindowsRefreshOwner : public WindowsRefresh
 {
 public:
-    ProgramWindowsRefresh(AcousticEngine& engine, std::function<frmGrafici*()> resultsWindow, WindowLayout& layout);
+    WindowsRefreshOwner(AcousticEngine& engine, std::function<frmGrafici*()> resultsWindow, WindowLayout& layout);
 
     void AggiornaFinestre(bool recompute, bool clearHistory) override;
     void ShowRestoredProject() override;

@@ -1,4 +1,4 @@
-#include "app/ProgramWindowsRefresh.h"
+#include "app/WindowsRefreshOwner.h"
 
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
@@ -7,20 +7,20 @@
 #include "engine/NumericHelpers.h"
 #include "engine/Recompute.h"
 #include "engine/ReloadFilterWindows.h"
+#include "results/CurveFamilies.h"
 #include "results/WindowLayout.h"
-#include "results/WindowRefresh.h"
 #include "results/frmGrafici.h"
 
 #include <utility>
 
-ProgramWindowsRefresh::ProgramWindowsRefresh(AcousticEngine& engine, std::function<frmGrafici*()> resultsWindow,
-                                             WindowLayout& layout)
+WindowsRefreshOwner::WindowsRefreshOwner(AcousticEngine& engine, std::function<frmGrafici*()> resultsWindow,
+                                         WindowLayout& layout)
     : m_engine(engine),
       m_resultsWindow(std::move(resultsWindow)),
       m_layout(layout)
 {}
 
-void ProgramWindowsRefresh::AggiornaFinestre(bool recompute, bool clearHistory)
+void WindowsRefreshOwner::AggiornaFinestre(bool recompute, bool clearHistory)
 {
     frmGrafici* window = m_resultsWindow();
     if (!window)
@@ -39,7 +39,7 @@ void ProgramWindowsRefresh::AggiornaFinestre(bool recompute, bool clearHistory)
     state.AggiornamentoInCorso = false;
 }
 
-void ProgramWindowsRefresh::ShowRestoredProject()
+void WindowsRefreshOwner::ShowRestoredProject()
 {
     frmGrafici* window = m_resultsWindow();
     if (!window)

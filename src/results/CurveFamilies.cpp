@@ -1,4 +1,4 @@
-#include "results/WindowRefresh.h"
+#include "results/CurveFamilies.h"
 
 #include "base/LanguageTexts.h"
 #include "base/PositionAfter.h"
@@ -23,14 +23,6 @@ struct WayCaptions
 constexpr WayCaptions kLowPass{41, 40};
 constexpr WayCaptions kBandPass{45, 44};
 constexpr WayCaptions kHighPass{49, 48};
-
-void CopyAllColours(const BodeCurveStore& from, BodeCurveStore& to)
-{
-    const int last = from.CurveCount().ToInteger();
-    for (int k = 0; k <= last; ++k)
-        to.SetCurveColor(k, from.CurveColor(k));
-    to.SetCurvesChanged(true);
-}
 
 } // namespace
 
@@ -69,36 +61,6 @@ void AggiornaCurveVia(frmGrafici& window, int16_t way)
     }
 }
 
-void SincronizzaColoriCurve(frmGrafici& window, int16_t graph)
-{
-    const ResultGraphs& graphs = window.Graphs();
-    BodeCurveStore& response = graphs.Response;
-    BodeCurveStore& impedance = graphs.Impedance;
-    BodeCurveStore& fine = graphs.FineResponse;
-
-    // The impedance magnitudes (and the total) follow the levels; the impedance phases keep theirs.
-    const auto impedanceFromLevels = [&](const BodeCurveStore& levels) {
-        for (int w = 0; w < WayCount; ++w)
-            impedance.SetCurveColor(CurvaGrafico::ImpedanceModulus(w), levels.CurveColor(CurvaGrafico::Level(w)));
-        impedance.SetCurveColor(CurvaGrafico::TotalImpedanceModulus, levels.CurveColor(CurvaGrafico::TotalLevel));
-        impedance.SetCurvesChanged(true);
-    };
-    if (graph == 0 || graph == 2) {
-        const BodeCurveStore& source = graph == 0 ? response : fine;
-        CopyAllColours(source, graph == 0 ? fine : response);
-        impedanceFromLevels(source);
-    } else if (graph == 1) {
-        for (int w = 0; w < WayCount; ++w)
-            response.SetCurveColor(CurvaGrafico::Level(w), impedance.CurveColor(CurvaGrafico::ImpedanceModulus(w)));
-        response.SetCurveColor(CurvaGrafico::TotalLevel, impedance.CurveColor(CurvaGrafico::TotalImpedanceModulus));
-        response.SetCurvesChanged(true);
-        CopyAllColours(response, fine);
-    }
-    for (int w = 0; w < WayCount; ++w)
-        ImpostaColoreVia(window.Services().engine.Filters(), static_cast<int16_t>(w),
-                         response.CurveColor(CurvaGrafico::Level(w)));
-}
-
 void AggiornaCheckGrafici(frmGrafici& window)
 {
     const DatiSistema& system = window.Services().state.ProgettoCorrente.Sistema;
@@ -106,9 +68,4 @@ void AggiornaCheckGrafici(frmGrafici& window)
     window.chkFlagRisposta->setChecked(system.Valore(SisUsaRisposta).ToBoolean());
     window.chkFlagImpedenza->setChecked(system.Valore(SisUsaImpedenza).ToBoolean());
     window.chkFlagPavimento->setChecked(system.Valore(SisRiflessionePavimento).ToBoolean());
-}
-
-void ImpostaColoreVia(FilterWindowsView& filters, int16_t way, std::int32_t colour)
-{
-    filters.SetWayColour(way, colour);
 }

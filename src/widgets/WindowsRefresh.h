@@ -3,12 +3,12 @@
 // "Refresh every window": brings the filter windows and the results window back in line with the
 // project after it changed as a whole (created, opened, restored from the undo snapshot,
 // redesigned), and recomputes the curves. The composition root implements it over the windows and
-// the layout; the engine holds it for the windows that change the project as a whole, and never
-// calls it itself.
-class EveryWindowRefresh
+// the layout, and hands it to the windows that change the project as a whole through their
+// services; the engine knows nothing of it.
+class WindowsRefresh
 {
 public:
-    virtual ~EveryWindowRefresh() = default;
+    virtual ~WindowsRefresh() = default;
     // With the window-update flag held: reloads the filter windows (way 2 first) with their
     // filters, shows the reference frequency in the polar box, lays the windows out, shows again
     // the response scale that was shown and, with recompute, recomputes every curve
@@ -20,8 +20,8 @@ public:
     virtual void ShowRestoredProject() = 0;
 };
 
-// For work without windows (before they exist, test tools, benchmarks): nothing to refresh.
-class NoWindowsToRefresh : public EveryWindowRefresh
+// For work without windows (test tools, benchmarks): nothing to refresh.
+class NoWindowsToRefresh : public WindowsRefresh
 {
 public:
     void AggiornaFinestre(bool, bool) override {}
