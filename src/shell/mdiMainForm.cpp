@@ -15,6 +15,7 @@
 #include "shell/HelpFiles.h"
 #include "shell/MainWindowGeometry.h"
 #include "shell/language/clsLanguageSupport.h"
+#include "widgets/AreaFocusKeeper.h"
 #include "widgets/ResumePaints.h"
 #include "widgets/ShortcutHandler.h"
 #include "widgets/TextFit.h"
@@ -89,6 +90,8 @@ mdiMainForm::mdiMainForm(MainWindowServices services, MainWindowSetup setup, Mai
     setWindowTitle(ProductInfo::ProductName());
     setCentralWidget(m_mdiArea);
     m_mdiArea->setBackground(QColor(0x46, 0x46, 0x46));
+    // Layouts, dialogs and windows made anew leave the keyboard on a control.
+    new AreaFocusKeeper(*m_mdiArea);
     resize(1024, 700);
 }
 
