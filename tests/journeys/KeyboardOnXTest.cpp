@@ -206,6 +206,31 @@ protected:
     KeysThroughX m_keys;
 };
 
+// First of the suite: the window manager is the first this run of the program meets, as at a
+// real first start.
+TEST_F(KeyboardOnX, TheFirstStartCentresTheWholeFrameOnTheScreen)
+{
+    m_window.screen = {}; // the real screen, as the program measures it
+    m_window.arguments = {QStringLiteral("/s")};
+    m_program = std::make_unique<Program>(m_setup, m_window);
+    m_program->Start();
+    mdiMainForm& main = Running().MainWindow();
+    // Framed once the manager has taken the window.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.windowHandle() && !main.windowHandle()->frameMargins().isNull(); },
+                                kPatienceMs));
+    const QRect screen = main.screen()->availableGeometry();
+    const auto frameOf = [&main] { return main.windowHandle()->frameGeometry(); };
+    const auto centredInside = [&] {
+        const QRect frame = frameOf();
+        const QPoint off = frame.center() - screen.center();
+        return screen.contains(frame) && std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+    };
+    static_cast<void>(QTest::qWaitFor(centredInside, kScreenWaitMs));
+    EXPECT_TRUE(screen.contains(frameOf()))
+        << "frame " << frameOf().top() << " to " << frameOf().bottom() << " on a screen to " << screen.bottom();
+    EXPECT_TRUE(centredInside());
+}
+
 TEST_F(KeyboardOnX, AfterEachLayoutSwitchTheKeysWorkAtOnce)
 {
     const QString project = SavedProject();
