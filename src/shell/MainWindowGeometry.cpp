@@ -3,6 +3,7 @@
 #include "base/ProductInfo.h"
 #include "base/RoundEven.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,4 +51,15 @@ bool PlacementVisible(const QRect& window, const QList<QRect>& availableAreas)
             return true;
     }
     return false;
+}
+
+FramePlacement CentreFrame(QSize inside, QMargins frame, const QRect& area)
+{
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const QSize fitted(std::min(inside.width(), area.width() - frameWidth),
+                       std::min(inside.height(), area.height() - frameHeight));
+    const QSize whole(fitted.width() + frameWidth, fitted.height() + frameHeight);
+    return {QPoint(area.left() + (area.width() - whole.width()) / 2, area.top() + (area.height() - whole.height()) / 2),
+            fitted};
 }

@@ -2,6 +2,7 @@
 #include "files/WindowPlacementFile.h"
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -22,6 +23,16 @@ struct InitialGeometry
 // the window gets a 3-pixel inset as its normal place and is maximised. A state outside 0 to 2
 // is taken as normal: the saved size and place are kept.
 InitialGeometry FitInitialGeometry(PosizioneFinestra& position, const ScreenTwips& screen);
+
+// Where a window whose frame (title bar included) has these margins stands centred on the area,
+// its inside made smaller where the whole frame would not fit: the frame's top left and the size
+// of the inside, in pixels.
+struct FramePlacement
+{
+    QPoint FrameTopLeft;
+    QSize Inside;
+};
+FramePlacement CentreFrame(QSize inside, QMargins frame, const QRect& area);
 
 // The window (pixels) shows at least a 100 x 50 pixel piece on one of the screens' available
 // areas, enough to be seen and dragged back.

@@ -1,6 +1,7 @@
 #include "shell/mdiMainForm.h"
 
 #include "base/ProductInfo.h"
+#include "base/RoundEven.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/FilterResponse.h"
@@ -15,6 +16,7 @@
 #include "shell/HelpFiles.h"
 #include "shell/MainWindowGeometry.h"
 #include "shell/language/clsLanguageSupport.h"
+#include "widgets/AreaFocusKeeper.h"
 #include "widgets/ResumePaints.h"
 #include "widgets/ShortcutHandler.h"
 #include "widgets/TextFit.h"
@@ -29,6 +31,7 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 
 #include <exception>
 #include <utility>
@@ -90,6 +93,8 @@ mdiMainForm::mdiMainForm(MainWindowServices services, MainWindowSetup setup, Mai
     setWindowTitle(ProductInfo::ProductName());
     setCentralWidget(m_mdiArea);
     m_mdiArea->setBackground(QColor(0x46, 0x46, 0x46));
+    // Layouts, dialogs and windows made anew leave the keyboard on a control.
+    new AreaFocusKeeper(*m_mdiArea);
     resize(1024, 700);
 }
 
@@ -228,7 +233,13 @@ void mdiMainForm::Form_Load()
              }
          }},
         // A step of its own: whatever failed before it, a start ends with the window shown.
-        {"ShowWindows", [this] { show(); }},
+        {"ShowWindows",
+         [this] {
+             show();
+             // The window manager frames the window after this, in the events to come.
+             if (m_centreFrameWhenShown && windowHandle())
+                 windowHandle()->installEventFilter(this);
+         }},
         {"News",
          [this] {
              Yield();
@@ -312,6 +323,11 @@ void mdiMainForm::InitMainWindow()
         FitPlacementToScreen(p, screen);
         g = FitInitialGeometry(p, screen);
     }
+    // A window placed in the screen's centre is centred by its inside; the window manager's frame,
+    // known once the window shows, then reaches beyond the screen by its title bar. (A screen told
+    // from outside is not the one the window stands on.)
+    m_centreFrameWhenShown = !m_setup.screen && g.ApplyPlacement && g.WindowState == 0
+        && p.Left == RoundEven((screen.Width - p.Width) / 2.0) && p.Top == RoundEven((screen.Height - p.Height) / 2.0);
     if (g.ApplyPlacement) {
         move(twips.RoundToPixelsX(p.Left), twips.RoundToPixelsY(p.Top));
         resize(twips.RoundToPixelsX(p.Width), twips.RoundToPixelsY(p.Height));
@@ -366,6 +382,28 @@ void mdiMainForm::LayOutAfterResize()
         ResumePaints(*this);
     m_paintsHeldForLayout = false;
     Yield();
+}
+
+bool mdiMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The frame is known once the window manager has taken the window, which may be after the
+    // window first shows: each change of the window's place until then asks again.
+    QWindow* window = windowHandle();
+    const QEvent::Type type = event->type();
+    if (m_centreFrameWhenShown && watched == window
+        && (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) && window->isExposed()) {
+        const QMargins frame = window->frameMargins();
+        if (!frame.isNull()) {
+            m_centreFrameWhenShown = false;
+            window->removeEventFilter(this);
+            if (windowState() == Qt::WindowNoState && screen()) {
+                const FramePlacement place = CentreFrame(size(), frame, screen()->availableGeometry());
+                move(place.FrameTopLeft);
+                resize(place.Inside);
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void mdiMainForm::keyPressEvent(QKeyEvent* event)

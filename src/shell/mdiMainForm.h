@@ -74,6 +74,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Unload();
@@ -98,4 +99,5 @@ private:
     bool m_layoutAfterResize = false;    // asked for by a resize, not run yet
     bool m_layingOutAfterResize = false; // the layout a resize asked for is running
     bool m_paintsHeldForLayout = false;  // held by a resize, until the layout of its last size ends
+    bool m_centreFrameWhenShown = false; // placed in the screen's centre: its frame goes there once known
 };

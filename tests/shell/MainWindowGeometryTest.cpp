@@ -61,4 +61,29 @@ TEST(MainWindowGeometry, SmallScreensAndImplausibleSavedValues)
     }
 }
 
+TEST(MainWindowGeometry, TheWholeFrameIsCentredAndFitsTheArea)
+{
+    struct Case
+    {
+        const char* name;
+        QSize inside;
+        QMargins frame;
+        QRect area;
+        QPoint frameTopLeft;
+        QSize fitted;
+    };
+    const Case cases[] = {
+        // 1024 x 768 inside a 20-pixel title bar on a 1280 x 800 screen: a frame of 792 rows.
+        {"fits: centred by the whole frame", {1024, 768}, {1, 20, 1, 4}, {0, 0, 1280, 800}, {127, 4}, {1024, 768}},
+        {"too high: the inside gives way", {1024, 790}, {1, 20, 1, 4}, {0, 0, 1280, 800}, {127, 0}, {1024, 776}},
+        {"too wide as well", {1400, 900}, {2, 22, 2, 2}, {0, 0, 1280, 800}, {0, 0}, {1276, 776}},
+        {"a work area off the screen's corner", {800, 600}, {0, 20, 0, 0}, {100, 30, 1000, 700}, {200, 70}, {800, 600}},
+    };
+    for (const Case& c : cases) {
+        const FramePlacement place = CentreFrame(c.inside, c.frame, c.area);
+        EXPECT_EQ(place.FrameTopLeft, c.frameTopLeft) << c.name;
+        EXPECT_EQ(place.Inside, c.fitted) << c.name;
+    }
+}
+
 } // namespace

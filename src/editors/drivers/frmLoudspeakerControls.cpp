@@ -133,6 +133,9 @@ void frmLoudspeakerControls::BuildParameterPanel(QWidget* form, const SharedPict
 
     rtbDescrizione = new QTextBrowser(form);
     rtbDescrizione->setReadOnly(true);
+    // It takes no key, so it takes no focus either: Tab would stop on it and leave no control
+    // showing the focus, with digits, Tab and Esc all swallowed.
+    rtbDescrizione->setFocusPolicy(Qt::NoFocus);
     SetColours(rtbDescrizione, Qt::white, Qt::black);
     PlaceInTwips(rtbDescrizione, kMargin, kHelpTop, kParameterPanelWidth, kHelpHeight);
     rtbDescrizione->hide();

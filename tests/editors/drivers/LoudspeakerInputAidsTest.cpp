@@ -192,6 +192,23 @@ TEST(LoudspeakerInputAids, TabWalksTheFieldsInTheirOrderSelectingEachOne)
     EXPECT_EQ(e.ParametroCorrente, ParLe);
 }
 
+TEST(LoudspeakerInputAids, TabNeverLeavesTheShownControlsAndEscClosesAfterAnyNumber)
+{
+    LoudspeakerEditorFixture t;
+    frmLoudspeaker& e = OpenActive(t, 1);
+    e.Field(ParNome)->setFocus();
+    for (int tab = 1; tab <= 40; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "tab " << tab;
+        EXPECT_TRUE(focus->isVisible() && focus->window() == &e) << "tab " << tab;
+        EXPECT_NE(focus, e.rtbDescrizione) << "tab " << tab;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_TRUE(t.State().DialogCancelled);
+}
+
 TEST(LoudspeakerInputAids, AClickIntoAnyBoxSelectsItsWholeTextAndCtrlASelectsItAgain)
 {
     LocaleScope c(QLocale::c());

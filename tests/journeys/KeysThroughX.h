@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+#include <cstdint>
+#include <memory>
+#include <xcb/xcb.h>
+
+// Keys as the X server delivers them: each press and release goes to the window that holds the
+// server's keyboard focus, which the window manager gave it, and the program finds the control
+// for it as it does for a person's key. Nothing here picks the window or the control.
+class KeysThroughX
+{
+public:
+    KeysThroughX();
+
+    bool Connected() const;
+
+    // Presses and releases a key (an X key symbol, e.g. 0xffc1 for F4), with Alt held when alt is
+    // true, and returns once the program has taken the press from the server and delivered it
+    // (a command that a key queues runs later). Returns why not when the key could not be sent.
+    QString Press(uint32_t keysym, bool alt = false);
+    // Whether the server's keyboard focus is on this top-level window.
+    bool HoldsTheFocus(const QWidget& window);
+
+private:
+    xcb_keycode_t KeycodeOf(uint32_t keysym) const;
+    void Send(xcb_window_t window, uint8_t type, xcb_keycode_t code, uint16_t state);
+
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> m_connection;
+    xcb_window_t m_root = XCB_NONE;
+};
+
+// The key symbols the journeys press.
+namespace XKey {
+inline constexpr uint32_t Tab = 0xff09;
+inline constexpr uint32_t Return = 0xff0d;
+inline constexpr uint32_t Escape = 0xff1b;
+inline constexpr uint32_t Down = 0xff54;
+inline constexpr uint32_t F1 = 0xffbe; // F2 to F12 follow
+inline constexpr uint32_t F4 = F1 + 3;
+inline constexpr uint32_t Digit5 = 0x35;
+inline constexpr uint32_t LetterF = 0x66;
+inline constexpr uint32_t LetterL = 0x6c;
+inline constexpr uint32_t LetterV = 0x76;
+inline constexpr uint32_t AltLeft = 0xffe9;
+} // namespace XKey
