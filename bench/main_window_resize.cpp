@@ -63,7 +63,7 @@ void MainWindowResizeUntilLaidOutAndRepainted(benchmark::State& run)
     main.show();
     QCoreApplication::processEvents();
     WindowsRefreshOwner refresh(
-        engine, [&results] { return results.FinestraRisultati(); }, layout);
+        engine, [&results] { return results.Window(); }, layout);
     refresh.AggiornaFinestre(true, true);
     QCoreApplication::processEvents();
 

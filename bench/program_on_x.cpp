@@ -58,7 +58,7 @@ void MainWindowResizeRest(benchmark::State& run)
 void ResultsTabSwitch(benchmark::State& run)
 {
     BenchProgram& program = ProgramWithHistory(static_cast<int>(run.range(0)));
-    frmGrafici& results = *program.Running().ResultsWindow().FinestraRisultati();
+    frmGrafici& results = *program.Running().ResultsWindow().Window();
     int tab = 1;
     for (auto _ : run) {
         results.imgTab_Click(tab);

@@ -42,7 +42,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                                       .messages = m_messages})),
       m_layout(m_core.State, m_core.Lingua, [this] { Yield(); }),
       m_refresh(
-          m_core.Engine(), [this] { return m_results.FinestraRisultati(); }, m_layout),
+          m_core.Engine(), [this] { return m_results.Window(); }, m_layout),
       m_results({.state = m_core.State,
                  .engine = m_core.Engine(),
                  .refresh = m_refresh,

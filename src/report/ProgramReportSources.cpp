@@ -22,7 +22,7 @@ ReportSources ProgramReportSources(AcousticEngine& engine, const clsLanguageSupp
             language,
             language.CurrentLanguage(),
             ProgramReportPictures(SharedPictures::AccentColour(), engine.State.VersioneProgramma),
-            results.FinestraRisultati(),
+            results.Window(),
             &filters,
             schematic,
             YieldExceptUserInput};

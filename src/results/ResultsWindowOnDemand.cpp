@@ -16,7 +16,7 @@ ResultsWindowOnDemand::~ResultsWindowOnDemand()
     delete Holder();
 }
 
-frmGrafici* ResultsWindowOnDemand::FinestraRisultati()
+frmGrafici* ResultsWindowOnDemand::Window()
 {
     if (m_window || m_unloaded)
         return m_window;
@@ -42,7 +42,7 @@ QWidget* ResultsWindowOnDemand::Holder() const
 
 void ResultsWindowOnDemand::InizializzaCaptions()
 {
-    if (frmGrafici* window = FinestraRisultati())
+    if (frmGrafici* window = Window())
         window->InizializzaCaptions();
     m_separate.InizializzaCaptions();
 }
@@ -60,43 +60,43 @@ void ResultsWindowOnDemand::Unload()
 
 void ResultsWindowOnDemand::ShowPolarReference(const QString& text)
 {
-    if (frmGrafici* window = FinestraRisultati())
+    if (frmGrafici* window = Window())
         window->SetFRef(text);
 }
 
 void ResultsWindowOnDemand::AggiornaCurveVia(int16_t way)
 {
-    if (frmGrafici* window = FinestraRisultati())
+    if (frmGrafici* window = Window())
         ::AggiornaCurveVia(*window, way);
 }
 
 void ResultsWindowOnDemand::SetListeningPosition(const QString& distance, const QString& verticalAngle,
                                                  const QString& horizontalAngle)
 {
-    if (frmGrafici* window = FinestraRisultati())
+    if (frmGrafici* window = Window())
         window->ShowListeningPosition(distance, verticalAngle, horizontalAngle);
 }
 
 void ResultsWindowOnDemand::SetFloorSwitch(bool on)
 {
-    if (frmGrafici* window = FinestraRisultati())
+    if (frmGrafici* window = Window())
         window->chkFlagPavimento->setChecked(on);
 }
 
 void ResultsWindowOnDemand::SettaTitoliGrafici()
 {
-    if (frmGrafici* window = FinestraRisultati())
+    if (frmGrafici* window = Window())
         window->SettaTitoliGrafici();
 }
 
 void ResultsWindowOnDemand::AbilitaUndo()
 {
-    if (frmGrafici* window = FinestraRisultati())
+    if (frmGrafici* window = Window())
         window->SetUndoEnabled(true);
 }
 
 void ResultsWindowOnDemand::DisabilitaUndo()
 {
-    if (frmGrafici* window = FinestraRisultati())
+    if (frmGrafici* window = Window())
         window->SetUndoEnabled(false);
 }

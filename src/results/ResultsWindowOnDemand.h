@@ -29,7 +29,7 @@ public:
     // The main window's area that will hold the window; without one it stands alone.
     void SetArea(QMdiArea* area) { m_area = area; }
     // The window, created on first use; null once unloaded.
-    frmGrafici* FinestraRisultati();
+    frmGrafici* Window();
     // The sub-window that holds it (the window itself without an area); null while there is none.
     QWidget* Holder() const;
     bool Loaded() const { return m_window != nullptr; }

@@ -130,7 +130,7 @@ private:
     void LayOutImpedanceBox();
     void LayOutPolarBox();
     // The polar diagram that a recomputation still owes, once its panel has its size.
-    void CalcolaPolarePendente();
+    void ComputePendingPolarDiagram();
     void PaintPanelBorder(int index);
     QString PresetFile(const QString& name) const;
     std::array<QLineEdit*, 6> AllFields() const;

@@ -133,14 +133,14 @@ void frmGrafici::LayOutPanel(int index)
             return;
         }
         Place(picGraph3, whole);
-        CalcolaPolarePendente();
+        ComputePendingPolarDiagram();
     } else if (index == 2 && layout == ModoSchermoPiccolo) {
         Place(picGraph3, whole);
-        CalcolaPolarePendente();
+        ComputePendingPolarDiagram();
     }
 }
 
-void frmGrafici::CalcolaPolarePendente()
+void frmGrafici::ComputePendingPolarDiagram()
 {
     AppState& state = m_s.state;
     if (!state.PolareDaAggiornare)

@@ -156,7 +156,7 @@ void MenuCommands::mnuGraficoCancellaCurve_Click() { AzzeraMemoriaGrafici(m_s.en
 
 void MenuCommands::mnuGrafico_Click(QMenu* submenu, int graphIndex)
 {
-    frmGrafici* window = m_s.results.FinestraRisultati();
+    frmGrafici* window = m_s.results.Window();
     if (!window)
         return;
     const bool fine = m_s.engine.State.ProgettoCorrente.Generale(GenScalaFine).ToBoolean();

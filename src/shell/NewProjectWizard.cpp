@@ -81,7 +81,7 @@ void NewProjectWizard::Complete()
     m_s.refresh.AggiornaFinestre(true, true);
     state.ProgettoModificato = true;
     if (m_s.results) {
-        if (frmGrafici* window = m_s.results->FinestraRisultati()) {
+        if (frmGrafici* window = m_s.results->Window()) {
             SincronizzaColoriCurve(window->Graphs(), engine.Filters(), 0);
             AggiornaCheckGrafici(*window);
         }

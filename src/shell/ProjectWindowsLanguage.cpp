@@ -30,7 +30,7 @@ void ProjectWindowsLanguage::FollowLanguage()
             window->InizializzaCaptions();
     }
     m_results.SettaTitoliGrafici();
-    frmGrafici* window = m_results.FinestraRisultati();
+    frmGrafici* window = m_results.Window();
     if (!window)
         return;
     for (int g = 0; g < 3; ++g)

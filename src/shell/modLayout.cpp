@@ -145,7 +145,7 @@ void modLayout::LayoutFiltriASinistra(bool)
         return;
     SetTabCaptions(kTabResponse, kTabPolar, kTabPolar);
     ShowThirdTab(false);
-    m_w.results->FinestraRisultati()->picTabPanel[2]->hide();
+    m_w.results->Window()->picTabPanel[2]->hide();
     PutIntoPanel(&frmGrafici::picGraph2, 0);
     PutIntoPanel(&frmGrafici::picGraph3, 1);
     RelayoutResults();
@@ -186,7 +186,7 @@ void modLayout::LayoutSchermoPiccolo(bool)
 bool modLayout::PlaceColumn(int mode)
 {
     if (!m_w.main || LoadedWindowCount() == 2 || m_state.DialogoModaleAperto || !FilterLoaded(0)
-        || !m_w.results->FinestraRisultati())
+        || !m_w.results->Window())
         return false;
     SetLayoutMode(mode);
     // Measured before the separate windows are taken down: the filter windows' height is the one
@@ -218,7 +218,7 @@ void modLayout::MoveToColumn(const FilterColumnPlaces& places)
 
 void modLayout::LayoutFiltriInFondo(bool fit)
 {
-    if (!m_w.main || LoadedWindowCount() == 1 || m_state.DialogoModaleAperto || !m_w.results->FinestraRisultati())
+    if (!m_w.main || LoadedWindowCount() == 1 || m_state.DialogoModaleAperto || !m_w.results->Window())
         return;
     SetLayoutMode(ModoFiltriInFondo);
     m_placed = true;
@@ -254,7 +254,7 @@ void modLayout::LayoutFiltriInFondo(bool fit)
     ResultsHolder()->show();
     ShowThirdTab(false);
     PutIntoPanel(&frmGrafici::picGraph2, 0);
-    m_w.results->FinestraRisultati()->SetTabCaption(0, m_texts.LanguageString(kTabResponse));
+    m_w.results->Window()->SetTabCaption(0, m_texts.LanguageString(kTabResponse));
     RelayoutResults();
 }
 
@@ -273,7 +273,7 @@ void modLayout::LayoutFinestreSeparate()
         FollowAreaSize();
         return;
     }
-    frmGrafici* results = m_w.results->FinestraRisultati();
+    frmGrafici* results = m_w.results->Window();
     if (!results)
         return;
     // The mode splits the places of the column: the results window's beside it, the polar
@@ -466,7 +466,7 @@ void modLayout::RipristinaFinestreGrafici()
     for (int way = 0; way < WayCount; ++way)
         if (QWidget* holder = FilterHolder(way))
             SetSubWindowFrame(holder, SubWindowFrame::FixedSingle);
-    frmGrafici* results = m_w.results->FinestraRisultati();
+    frmGrafici* results = m_w.results->Window();
     SetCaption(results->lblCaption, m_texts.LanguageString(kCaption));
     // The graphs go back to their holders in the results window, and the windows are closed.
     separate.Unload();
@@ -579,13 +579,13 @@ int modLayout::LayoutMode() const { return m_state.Environment(EnvLayout).ToInte
 
 void modLayout::SelectTab(int tab)
 {
-    if (frmGrafici* results = m_w.results->FinestraRisultati())
+    if (frmGrafici* results = m_w.results->Window())
         results->imgTab_Click(tab);
 }
 
 void modLayout::SetTabCaptions(int first, int second, int third)
 {
-    frmGrafici* results = m_w.results->FinestraRisultati();
+    frmGrafici* results = m_w.results->Window();
     const std::array<int, 3> texts{first, second, third};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         // Every resize of the main window sets the captions again; one that shows already has
@@ -598,14 +598,14 @@ void modLayout::SetTabCaptions(int first, int second, int third)
 
 void modLayout::ShowThirdTab(bool shown)
 {
-    frmGrafici* results = m_w.results->FinestraRisultati();
+    frmGrafici* results = m_w.results->Window();
     results->lblTab[2]->setVisible(shown);
     results->imgTab[2]->setVisible(shown);
 }
 
 void modLayout::PutIntoPanel(QWidget* frmGrafici::*graphHolder, int panel)
 {
-    frmGrafici* results = m_w.results->FinestraRisultati();
+    frmGrafici* results = m_w.results->Window();
     QWidget* holder = results->*graphHolder;
     holder->setParent(results->picTabPanel[static_cast<std::size_t>(panel)]);
     holder->show();
@@ -613,7 +613,7 @@ void modLayout::PutIntoPanel(QWidget* frmGrafici::*graphHolder, int panel)
 
 void modLayout::RelayoutResults()
 {
-    frmGrafici* results = m_w.results->FinestraRisultati();
+    frmGrafici* results = m_w.results->Window();
     const auto relayout = [](QWidget* widget) {
         QResizeEvent resize(widget->size(), widget->size());
         QCoreApplication::sendEvent(widget, &resize);

@@ -71,7 +71,7 @@ protected:
         QApplication::processEvents();
     }
 
-    frmGrafici& Results() { return *m_program->ResultsWindow().FinestraRisultati(); }
+    frmGrafici& Results() { return *m_program->ResultsWindow().Window(); }
 
     std::unique_ptr<Program> m_program;
 };

@@ -101,7 +101,7 @@ protected:
             if (frmFiltro* filter = program.FilterWindows().FinestraFiltro(way))
                 Check(*filter, QStringLiteral("filter-window-%1").arg(way));
 
-        frmGrafici* results = program.ResultsWindow().FinestraRisultati();
+        frmGrafici* results = program.ResultsWindow().Window();
         results->txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("-15.0"));
         BodeGraph& response = results->BodeGraph1(0);
         response.SetCursorVisible(true);
@@ -146,7 +146,7 @@ protected:
         separate->setChecked(false);
         program.Commands().mnuVisualizzaFinestre_Click();
         QApplication::processEvents();
-        results = program.ResultsWindow().FinestraRisultati();
+        results = program.ResultsWindow().Window();
         results->imgTab_Click(1); // the polar graph's tab, with the filter windows in a column
         Check(*results, QStringLiteral("results-window-polar-tab"));
         results->imgTab_Click(0);
@@ -160,7 +160,7 @@ protected:
         for (int way = 0; way < WayCount; ++way)
             if (frmFiltro* filter = program.FilterWindows().FinestraFiltro(way))
                 Check(*filter, at + QStringLiteral("/filter-window-%1").arg(way));
-        frmGrafici* results = program.ResultsWindow().FinestraRisultati();
+        frmGrafici* results = program.ResultsWindow().Window();
         for (int tab = 0; tab < 3; ++tab) {
             if (results->imgTab[static_cast<std::size_t>(tab)]->isHidden())
                 continue;
@@ -324,7 +324,7 @@ TEST_F(ProgramRoot, TheResponseTitleStatesTheVerticalAngleTheOpenedProjectShows)
     program.ProjectCommands().ApriProgetto(higher);
     QApplication::processEvents();
     ASSERT_NE(program.Core().State.ProgettoCorrente.Aperto, RecordFalse);
-    const frmGrafici& results = *program.ResultsWindow().FinestraRisultati();
+    const frmGrafici& results = *program.ResultsWindow().Window();
     const QString shown = results.txtAngolo_Verticale_mic->text();
     const QString title = program.Core().Core.Response.PrintTitle();
     constexpr int kVerticalAngleText = 155;

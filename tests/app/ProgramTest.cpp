@@ -138,7 +138,7 @@ TEST_F(ProgramRoot, ADesignedThreeWayProjectIsRecomputedIntoTheResultsWindow)
     EXPECT_LT(response.Curves(CurvaGrafico::Level(0), low), response.Curves(CurvaGrafico::Level(0), high) - 20);
     EXPECT_LT(response.Curves(CurvaGrafico::Level(2), high), response.Curves(CurvaGrafico::Level(2), low) - 20);
     EXPECT_NEAR(response.Curves(CurvaGrafico::TotalLevel, low), 90, 3);
-    frmGrafici* results = program.ResultsWindow().FinestraRisultati();
+    frmGrafici* results = program.ResultsWindow().Window();
     EXPECT_EQ(results->txtFVert->text(), QStringLiteral("3500"));
     program.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/results-window-three-way.png"));
     results->imgTab_Click(1);
@@ -262,7 +262,7 @@ TEST_F(ProgramRoot, TheItalianFlagSwitchesTheOpenProjectsWindowsAndKeepsAShownCu
     QApplication::processEvents();
     EXPECT_TRUE(program.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/main-window-english.png")));
 
-    frmGrafici* results = program.ResultsWindow().FinestraRisultati();
+    frmGrafici* results = program.ResultsWindow().Window();
     results->BodeGraph1(0).SetCursorVisible(true);
     frmFiltro* tweeter = program.FilterWindows().FinestraFiltro(0);
     const QString englishPhase = tweeter->lblFase->text();

@@ -193,7 +193,7 @@ Entry PreferencesBox(std::function<QLineEdit*(frmPreferenze&)> box)
 Entry ResultsBox(std::function<QLineEdit*(frmGrafici&)> box, std::function<QLineEdit*(frmGrafici&)> other)
 {
     return [=](ExtremeValues& j, const QString& value) {
-        frmGrafici& results = *j.Running().ResultsWindow().FinestraRisultati();
+        frmGrafici& results = *j.Running().ResultsWindow().Window();
         TypeOrPaste(box(results), value);
         ++j.m_boxesTyped;
         PressKeyIn(other(results), Qt::Key_Return);

@@ -135,7 +135,7 @@ TEST_F(FilterValueJourney, AnEditSavesTheUntouchedValuesExactly)
         ASSERT_EQ(capacitor->text(), QStringLiteral("9.66 µF"));
         ASSERT_EQ(kInductor.Box(Filter(0))->text(), QStringLiteral("0.13 mH"));
 
-        road.edit(*Running().ResultsWindow().FinestraRisultati(), capacitor);
+        road.edit(*Running().ResultsWindow().Window(), capacitor);
         const Progetto saved = ReadProject(Running(), SaveWithCtrlS(QStringLiteral("edited.qmt")));
         EXPECT_EQ(kInductor.Value(saved), kInductorValue);
         EXPECT_EQ(kCapacitor.Value(saved), road.capacitorSaved != 0 ? road.capacitorSaved : kCapacitorValue);

@@ -50,9 +50,8 @@ const FocusPlace kFocusPlaces[] = {
      [](Program& p) -> QWidget* { return AValueBoxOf(*p.FilterWindows().FinestraFiltro(0)); }},
     {"the low-pass filter window", [](Program& p) -> QWidget* { return p.FilterWindows().FinestraFiltro(2); }},
     {"the results window's polar frequency",
-     [](Program& p) -> QWidget* { return p.ResultsWindow().FinestraRisultati()->txtFVert; }},
-    {"the response graph",
-     [](Program& p) -> QWidget* { return &p.ResultsWindow().FinestraRisultati()->BodeGraph1(0); }},
+     [](Program& p) -> QWidget* { return p.ResultsWindow().Window()->txtFVert; }},
+    {"the response graph", [](Program& p) -> QWidget* { return &p.ResultsWindow().Window()->BodeGraph1(0); }},
 };
 
 // The commands that make the filter windows anew, each with the answers its dialogs get.
@@ -126,7 +125,7 @@ protected:
     // centre; the names of those something else stands over.
     QStringList CoveredListeningRow()
     {
-        frmGrafici* results = Running().ResultsWindow().FinestraRisultati();
+        frmGrafici* results = Running().ResultsWindow().Window();
         QStringList covered;
         const std::pair<const char*, QWidget*> row[] = {
             {"distance label", results->lblDistanza[0]},

@@ -97,7 +97,7 @@ TEST_F(RefusedFieldsJourney, AValueARefusingBoxKeptNeverReachesTheSavedProject)
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.name);
         StartProgram({project});
-        frmGrafici& window = *Running().ResultsWindow().FinestraRisultati();
+        frmGrafici& window = *Running().ResultsWindow().Window();
         const Progetto& current = Running().Core().State.ProgettoCorrente;
         const ListeningPosition expected = c.expected(PositionOf(current));
         m_answers.Forget();

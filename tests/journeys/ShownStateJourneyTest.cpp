@@ -32,7 +32,7 @@ namespace {
 // The polar diagram's own red, as its results window gives it.
 constexpr QRgb kPolarCurveRed = qRgb(204, 0, 0);
 
-frmGrafici& Results(Program& program) { return *program.ResultsWindow().FinestraRisultati(); }
+frmGrafici& Results(Program& program) { return *program.ResultsWindow().Window(); }
 
 // How many pixels of the polar tab's graph, as it is drawn on the screen, carry the curve's red.
 int PolarCurvePixels(Program& program)

@@ -177,14 +177,14 @@ TEST_F(ResultsWindowTest, TheWindowIsCreatedOnFirstUseAndGoneAfterUnload)
     ResultsWindowOnDemand results(Services());
     EXPECT_FALSE(results.Loaded());
     results.InizializzaCaptions();
-    QWidget* first = results.FinestraRisultati();
+    QWidget* first = results.Window();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(FormCaricato(first));
     auto other = Create(); // another instance stays loaded
     results.Unload();
     EXPECT_FALSE(FormCaricato(first));
     EXPECT_TRUE(FormCaricato(other.get()));
-    EXPECT_EQ(results.FinestraRisultati(), nullptr);
+    EXPECT_EQ(results.Window(), nullptr);
     EXPECT_TRUE(QFile::exists(Preset("grafon10.prs")));
 }
 

@@ -54,7 +54,7 @@ protected:
         t.engine.AttachFilterWindows(filters);
         results.SetArea(area);
         t.engine.AttachResultsWindow(results);
-        results.FinestraRisultati();
+        results.Window();
         for (int w = 0; w < WayCount; ++w)
             filters.Create(w);
         layout.Attach({&main, area, &filters, &results, [this] { return screen; }, {}});
@@ -73,7 +73,7 @@ protected:
         layout.DisponiFinestre(Mode(), false);
     }
     int Mode() const { return t.state.Environment(EnvLayout).ToInteger(); }
-    frmGrafici& R() { return *results.FinestraRisultati(); }
+    frmGrafici& R() { return *results.Window(); }
     QWidget* Filter(int way) { return filters.FinestraFiltro(way)->Holder(); }
     QWidget* Results() { return results.Holder(); }
     // In twips of the area.

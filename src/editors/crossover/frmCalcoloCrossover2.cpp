@@ -157,7 +157,7 @@ void frmCalcoloCrossover2::CaricaDati()
     if (txtAmpiezzaPicco->text().isEmpty())
         txtAmpiezzaPicco->setText(FormatDecimals(kDefaultPeak, 1));
     for (int16_t w = 0; w < WayCount; ++w)
-        MostraDatiAltoparlante(w);
+        ShowDriverData(w);
     if (m_s.engine.Yield)
         m_s.engine.Yield();
 }

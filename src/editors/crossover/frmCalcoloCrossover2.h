@@ -58,7 +58,7 @@ private:
     void ImpostaAltoparlanti();
     void MostraAltoparlante(int16_t way);
     void CaricaDati();
-    void MostraDatiAltoparlante(int16_t way);
+    void ShowDriverData(int16_t way);
     QString DriverCaption(int16_t way) const;
     void cmbNumeroVie_Click();
     void cmbOrdineFiltro_Click();
@@ -67,7 +67,7 @@ private:
     void txtAltoparlante_Change(int16_t way);
     void ShowNameCut(int16_t way);
     void VerificaDati();
-    void Rifiuta(QWidget* field);
+    void RefuseField(QWidget* field);
     void ApplicaDati();
     void CalcolaComponenti();
     void PressDriverPicture(int16_t way);

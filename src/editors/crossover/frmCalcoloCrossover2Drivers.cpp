@@ -74,7 +74,7 @@ void frmCalcoloCrossover2::MostraAltoparlante(int16_t way)
 }
 
 // Re, name and picture of a driver panel from the project.
-void frmCalcoloCrossover2::MostraDatiAltoparlante(int16_t way)
+void frmCalcoloCrossover2::ShowDriverData(int16_t way)
 {
     const DatiAltoparlante& driver = m_s.engine.State.ProgettoCorrente.Altoparlante(way);
     txtRe.at(way)->setText(FormatDecimals(driver.Parametro(ParRe).ToDouble(), 2));
@@ -132,7 +132,7 @@ void frmCalcoloCrossover2::imgSpeaker1_Click(int16_t way)
     if (p.Altoparlante(way) == before)
         return;
     lblAltoparlante.at(way)->setText(DriverCaption(way));
-    MostraDatiAltoparlante(way);
+    ShowDriverData(way);
 }
 
 int frmCalcoloCrossover2::WayOfPicture(QObject* watched) const

@@ -44,7 +44,7 @@ QString Polarity(int way, int ways, int order)
 
 } // namespace
 
-void frmCalcoloCrossover2::Rifiuta(QWidget* field)
+void frmCalcoloCrossover2::RefuseField(QWidget* field)
 {
     if (field)
         EvidenziaCampo(field, true);
@@ -66,29 +66,29 @@ void frmCalcoloCrossover2::VerificaDati()
     };
 
     if (upper < kLowestFrequency || upper > kHighestFrequency) {
-        Rifiuta(txtFt[0]);
+        RefuseField(txtFt[0]);
     } else if (three && (lower >= upper / 2 || lower > kHighestFrequency)) {
-        Rifiuta(txtFt[1]);
+        RefuseField(txtFt[1]);
         const LanguageTexts& t = m_s.engine.Lingua;
         m_s.balloon.ShowBalloonTip(*txtFt[1], t.LanguageString(kBalloonTitleText), t.LanguageString(kBalloonText),
                                    kBalloonIcon);
     } else if (three && lower < kLowestFrequency) {
         // The synthesis divides by the lower frequency: the floor of the upper one applies.
-        Rifiuta(txtFt[1]);
+        RefuseField(txtFt[1]);
     } else if (cmbOrdineFiltro->currentIndex() < 0) {
-        Rifiuta(cmbOrdineFiltro);
+        RefuseField(cmbOrdineFiltro);
     } else if (!optAPC->isChecked() && !optCPC->isChecked() && !optCompromesso->isChecked()) {
-        Rifiuta(nullptr);
+        RefuseField(nullptr);
     } else if (optCompromesso->isChecked()
                && (TextToNumber(txtAmpiezzaPicco->text()) < 0
                    || TextToNumber(txtAmpiezzaPicco->text()) > kHighestPeak)) {
-        Rifiuta(txtAmpiezzaPicco);
+        RefuseField(txtAmpiezzaPicco);
     } else if (reRefused(0)) {
-        Rifiuta(txtRe[0]);
+        RefuseField(txtRe[0]);
     } else if (three && reRefused(1)) {
-        Rifiuta(txtRe[1]);
+        RefuseField(txtRe[1]);
     } else if (reRefused(2)) {
-        Rifiuta(txtRe[2]);
+        RefuseField(txtRe[2]);
     }
 }
 

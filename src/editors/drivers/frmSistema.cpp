@@ -72,7 +72,7 @@ frmSistema::frmSistema(ListeningGeometryServices services, QWidget* parent) : QD
     CaricamentoInCorso = true;
     CaricaDatiSistema();
     CaricamentoInCorso = false;
-    CalcolaGeometriaDaDialogo();
+    ComputeGeometryFromBoxes();
 }
 
 frmSistema::~frmSistema() { m_s.engine.State.DialogoModaleAperto = false; }

@@ -63,8 +63,8 @@ private:
     QLineEdit* BoxBeyondItsRange() const;
     void ApplicaDatiSistema();
     void WriteGeometry(Progetto& p, const std::function<void()>& afterEachWay) const;
-    void CalcolaGeometriaDaDialogo();
-    void CalcolaAltezzaDaDialogo();
+    void ComputeGeometryFromBoxes();
+    void ComputeHeightFromBoxes();
     void txtDistanza_tw_mic_Change();
     void txtAltezza_mic_Change();
     void txtAngolo_Verticale_mic_Change();

@@ -87,13 +87,13 @@ void frmSistema::EvidenziaCampo(GeometryControl control, bool invalid)
     ::EvidenziaCampo(Control(control, 0), invalid);
 }
 
-void frmSistema::CalcolaGeometriaDaDialogo()
+void frmSistema::ComputeGeometryFromBoxes()
 {
     const GeometryDialog dialog{*this, m_s.engine.Lingua};
     CalcolaGeometria(m_s.engine.State.ProgettoCorrente, &dialog);
 }
 
-void frmSistema::CalcolaAltezzaDaDialogo()
+void frmSistema::ComputeHeightFromBoxes()
 {
     CalcolaAltezzaAscolto(QStringLiteral("Sistema"), m_s.engine.State.ProgettoCorrente, this, nullptr);
 }

@@ -53,8 +53,8 @@ void frmSistema::txtDistanza_tw_mic_Change()
         return;
     }
     ::EvidenziaCampo(txtDistanza_tw_mic, false);
-    CalcolaAltezzaDaDialogo();
-    CalcolaGeometriaDaDialogo();
+    ComputeHeightFromBoxes();
+    ComputeGeometryFromBoxes();
     cmdOk->setEnabled(true);
 }
 
@@ -71,15 +71,15 @@ void frmSistema::txtAltezza_mic_Change()
     }
     ::EvidenziaCampo(txtAltezza_mic, false);
     txtAngolo_Verticale_mic->setText(FormatDecimals(RadiantiGradi(ArcoSeno((listening - tweeter) / distance)), 2));
-    CalcolaGeometriaDaDialogo();
+    ComputeGeometryFromBoxes();
 }
 
 void frmSistema::txtAngolo_Verticale_mic_Change()
 {
     if (CaricamentoInCorso || !FocusAngolo)
         return;
-    CalcolaAltezzaDaDialogo();
-    CalcolaGeometriaDaDialogo();
+    ComputeHeightFromBoxes();
+    ComputeGeometryFromBoxes();
 }
 
 void frmSistema::txtAltezza_tw_Change()
@@ -94,8 +94,8 @@ void frmSistema::txtAltezza_tw_Change()
         }
         ::EvidenziaCampo(txtAltezza_tw, false);
     }
-    CalcolaAltezzaDaDialogo();
-    CalcolaGeometriaDaDialogo();
+    ComputeHeightFromBoxes();
+    ComputeGeometryFromBoxes();
 }
 
 void frmSistema::txtDistanza_tw_Change(int way)
@@ -105,7 +105,7 @@ void frmSistema::txtDistanza_tw_Change(int way)
     const bool refused = Number(txtDistanza_tw[way]) > Number(txtAltezza_tw);
     ::EvidenziaCampo(txtDistanza_tw[way], refused);
     if (!refused)
-        CalcolaGeometriaDaDialogo();
+        ComputeGeometryFromBoxes();
 }
 
 void frmSistema::txtOffset_tw_Change(int way)
@@ -115,7 +115,7 @@ void frmSistema::txtOffset_tw_Change(int way)
     const bool refused = Number(txtOffset_tw[way]) < kNearestOffset - Number(txtDistanza_tw_mic);
     ::EvidenziaCampo(txtOffset_tw[way], refused);
     if (!refused)
-        CalcolaGeometriaDaDialogo();
+        ComputeGeometryFromBoxes();
 }
 
 // The floor strip rises as the floor absorbs more, between 0.1 and 0.4.

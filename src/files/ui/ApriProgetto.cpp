@@ -67,7 +67,7 @@ void InstallProject(ProjectFlowServices& s, const DriverCurveSet& curves)
     AppState& state = s.engine.State;
     CreaFinestreFiltro(state, s.filterWindows, s.engine.Yield);
     PrepareOpenedProject(s.engine, curves);
-    frmGrafici* window = s.results.FinestraRisultati();
+    frmGrafici* window = s.results.Window();
     for (int16_t way = WayCount - 1; way >= 0; --way)
         s.results.AggiornaCurveVia(way);
     if (window)

@@ -31,7 +31,7 @@ struct ResultsWindowInStep : ProjectFlowFixture, testing::Test
         QString p = path;
         return ApriProgetto(s, p, true);
     }
-    frmGrafici& Window() { return *results.FinestraRisultati(); }
+    frmGrafici& Window() { return *results.Window(); }
 };
 
 } // namespace

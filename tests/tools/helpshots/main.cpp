@@ -162,7 +162,7 @@ bool MakePictures(const Language& language, const QString& languageFolder, const
     const auto at = [&folder](const char* name) { return folder + "/" + name; };
     bool ok = SavePicture(program.MainWindow().grab().toImage(), at("main-window.png"));
     ok &= SavePicture(program.FilterWindows().FinestraFiltro(0)->grab().toImage(), at("filter-window.png"));
-    frmGrafici* results = program.ResultsWindow().FinestraRisultati();
+    frmGrafici* results = program.ResultsWindow().Window();
     ok &= SavePicture(results->grab().toImage(), at("results-window.png"));
     results->imgTab_Click(1);
     Settle();
