@@ -35,8 +35,6 @@
 
 #include <cmath>
 
-using namespace frmLoudspeakerDesign;
-
 namespace {
 // Language texts.
 constexpr int kComputeText = 8;
@@ -63,8 +61,9 @@ struct CurveLook
     GraphColour colour;
 };
 constexpr CurveLook kCurveLooks[] = {
-    {"dB", 60, 50, 1, 5, kBlue},       {"deg", -180, 360, 5, 45, kBlue}, {"ohm", 2, 20, 1, 2, kRed},
-    {"deg", -180, 360, 5, 45, kGreen}, {"dB", 60, 50, 1, 5, kGrey},      {"deg", -180, 360, 5, 45, kBlue},
+    {"dB", 60, 50, 1, 5, frmLoudspeakerDesign::kBlue}, {"deg", -180, 360, 5, 45, frmLoudspeakerDesign::kBlue},
+    {"ohm", 2, 20, 1, 2, frmLoudspeakerDesign::kRed},  {"deg", -180, 360, 5, 45, frmLoudspeakerDesign::kGreen},
+    {"dB", 60, 50, 1, 5, frmLoudspeakerDesign::kGrey}, {"deg", -180, 360, 5, 45, frmLoudspeakerDesign::kBlue},
 };
 constexpr int kOnAxisLevel = 0, kOnAxisPhase = 1, kModulus = 2, kImpedancePhase = 3, kOffAxisLevel = 4,
               kOffAxisPhase = 5;
@@ -93,12 +92,12 @@ frmLoudspeaker::~frmLoudspeaker()
 void frmLoudspeaker::Form_Load()
 {
     m_s.state.DialogoModaleAperto = true;
-    SetColours(this, SharedPictures::BackColour(), Qt::white);
+    frmLoudspeakerDesign::SetColours(this, SharedPictures::BackColour(), Qt::white);
     setWindowIcon(QApplication::windowIcon());
 
     PosizioneFinestra& placement = m_s.placement;
     if (placement.Width <= 0)
-        placement.Width = TwipsX(kDefaultWidthPixels);
+        placement.Width = frmLoudspeakerDesign::TwipsX(frmLoudspeakerDesign::kDefaultWidthPixels);
 
     BuildControls(this, m_s.pictures, m_curves, m_s.texts);
     ConnectControls();
@@ -107,7 +106,8 @@ void frmLoudspeaker::Form_Load()
     rtbDescrizione->show();
     ResizeLayout();
     resize(kTwips.RoundToPixelsX(placement.Width),
-           kTwips.RoundToPixelsY(kHelpTop + kHelpHeight + kButtonHeight + kExtraHeight));
+           kTwips.RoundToPixelsY(frmLoudspeakerDesign::kHelpTop + frmLoudspeakerDesign::kHelpHeight
+                                 + frmLoudspeakerDesign::kButtonHeight + frmLoudspeakerDesign::kExtraHeight));
     if (placement.WindowState == 2)
         setWindowState(Qt::WindowMaximized);
 
@@ -158,7 +158,7 @@ void frmLoudspeaker::ImpostaCaptions()
 
     cmbTipo->setToolTip(t.LanguageString(210));
     txtValue.at(ParNome)->setToolTip(t.LanguageString(211));
-    for (const NumericField& f : kNumericFields) {
+    for (const frmLoudspeakerDesign::NumericField& f : frmLoudspeakerDesign::kNumericFields) {
         QString tip = t.LanguageString(f.tipText);
         if (f.parameter == ParD)
             tip += QStringLiteral(" (") + t.LanguageString(kMillimetreText) + QStringLiteral(")");
@@ -387,7 +387,7 @@ void frmLoudspeaker::StoreDriver(int16_t way)
         m_s.engine.Filters().SetTypeCaption(way, cmbTipo->currentText());
     params(ParNome) = Variant::Text(txtValue.at(ParNome)->text());
     params(ParFLe) = Variant::Double(1000.0 * TextToNumber(lblFle->text()));
-    for (const NumericField& f : kNumericFields)
+    for (const frmLoudspeakerDesign::NumericField& f : frmLoudspeakerDesign::kNumericFields)
         params(f.parameter) = Variant::Single(Number(f.parameter));
 
     // The flags of the last check go in with the parameters they were found for.
@@ -438,10 +438,10 @@ void frmLoudspeaker::Unload()
         return;
     m_unloaded = true;
     PosizioneFinestra& p = m_s.placement;
-    p.Width = TwipsX(width());
-    p.Height = TwipsY(height());
-    p.Left = TwipsX(x());
-    p.Top = TwipsY(y());
+    p.Width = frmLoudspeakerDesign::TwipsX(width());
+    p.Height = frmLoudspeakerDesign::TwipsY(height());
+    p.Left = frmLoudspeakerDesign::TwipsX(x());
+    p.Top = frmLoudspeakerDesign::TwipsY(y());
     p.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
     m_curves.SaveProperties();
     m_s.state.DialogoModaleAperto = false;

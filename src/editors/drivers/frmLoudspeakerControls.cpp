@@ -16,8 +16,6 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
-using namespace frmLoudspeakerDesign;
-
 namespace {
 QPixmap StepPicture(bool plus)
 {
@@ -39,7 +37,7 @@ void frmLoudspeakerControls::BuildControls(QWidget* form, const SharedPictures& 
                                            const LanguageTexts& texts)
 {
     linAppColor = new QFrame(form);
-    SetColours(linAppColor, SharedPictures::AccentColour(), Qt::white);
+    frmLoudspeakerDesign::SetColours(linAppColor, SharedPictures::AccentColour(), Qt::white);
     BuildParameterPanel(form, pictures);
     BuildGraphPanel(form, pictures, curves, texts);
     BuildButtons(form);
@@ -48,49 +46,59 @@ void frmLoudspeakerControls::BuildControls(QWidget* form, const SharedPictures& 
 void frmLoudspeakerControls::BuildParameterPanel(QWidget* form, const SharedPictures& pictures)
 {
     picParametri = new QWidget(form);
-    SetColours(picParametri, kPanelBack, Qt::black);
-    PlaceInTwips(picParametri, kMargin, kPanelTop, kParameterPanelWidth, kParameterPanelHeight);
+    frmLoudspeakerDesign::SetColours(picParametri, kPanelBack, Qt::black);
+    PlaceInTwips(picParametri, frmLoudspeakerDesign::kMargin, frmLoudspeakerDesign::kPanelTop,
+                 frmLoudspeakerDesign::kParameterPanelWidth, frmLoudspeakerDesign::kParameterPanelHeight);
 
     auto* caption = new ImageControl(picParametri);
     caption->setPicture(pictures.imgCaptionDark());
-    PlaceInTwips(caption, 0, 0, kParameterPanelWidth, kCaptionHeight);
+    PlaceInTwips(caption, 0, 0, frmLoudspeakerDesign::kParameterPanelWidth, frmLoudspeakerDesign::kCaptionHeight);
     lblCaptionParametri = new QLabel(caption);
-    SetColours(lblCaptionParametri, Qt::transparent, Qt::white);
+    frmLoudspeakerDesign::SetColours(lblCaptionParametri, Qt::transparent, Qt::white);
     lblCaptionParametri->setAutoFillBackground(false);
-    PlaceInTwips(lblCaptionParametri, kMargin, 0, kParameterPanelWidth - kMargin, kCaptionHeight);
+    PlaceInTwips(lblCaptionParametri, frmLoudspeakerDesign::kMargin, 0,
+                 frmLoudspeakerDesign::kParameterPanelWidth - frmLoudspeakerDesign::kMargin,
+                 frmLoudspeakerDesign::kCaptionHeight);
 
     QFont fieldFont = form->font();
     fieldFont.setBold(true);
     fieldFont.setPointSizeF(8.25);
     const auto makeLabel = [this](int parameter, int left, int top) {
         auto* label = new QLabel(picParametri);
-        PlaceInTwips(label, left, top, kLabelWidth, kFieldHeight);
+        PlaceInTwips(label, left, top, frmLoudspeakerDesign::kLabelWidth, frmLoudspeakerDesign::kFieldHeight);
         lblVarWoofer[parameter] = label;
         return label;
     };
     const auto makeField = [&](int parameter, int left, int top, int width) {
         auto* field = new QLineEdit(picParametri);
         field->setFont(fieldFont);
-        SetColours(field, Qt::white, Qt::black);
-        PlaceInTwips(field, left, top, width, kFieldHeight);
+        frmLoudspeakerDesign::SetColours(field, Qt::white, Qt::black);
+        PlaceInTwips(field, left, top, width, frmLoudspeakerDesign::kFieldHeight);
         SelectAllOnFocus::Install(field);
         txtValue[parameter] = field;
         return field;
     };
 
-    makeLabel(ParNome, kLeftLabel, kNameRowTop);
-    QLineEdit* name = makeField(ParNome, kWideField, kNameRowTop, kWideFieldWidth);
-    makeLabel(ParTipo, kLeftLabel, kTypeRowTop);
+    makeLabel(ParNome, frmLoudspeakerDesign::kLeftLabel, frmLoudspeakerDesign::kNameRowTop);
+    QLineEdit* name = makeField(ParNome, frmLoudspeakerDesign::kWideField, frmLoudspeakerDesign::kNameRowTop,
+                                frmLoudspeakerDesign::kWideFieldWidth);
+    makeLabel(ParTipo, frmLoudspeakerDesign::kLeftLabel, frmLoudspeakerDesign::kTypeRowTop);
     cmbTipo = new QComboBox(picParametri);
     cmbTipo->setFont(fieldFont);
-    PlaceInTwips(cmbTipo, kWideField, kTypeRowTop, kWideFieldWidth, kFieldHeight);
+    PlaceInTwips(cmbTipo, frmLoudspeakerDesign::kWideField, frmLoudspeakerDesign::kTypeRowTop,
+                 frmLoudspeakerDesign::kWideFieldWidth, frmLoudspeakerDesign::kFieldHeight);
 
     lblParametri = new QLabel(QStringLiteral("Thiele-Small"), picParametri);
-    PlaceInTwips(lblParametri, kLeftLabel, kHeadingTop, kDivider - kLeftLabel, kFieldHeight);
+    PlaceInTwips(lblParametri, frmLoudspeakerDesign::kLeftLabel, frmLoudspeakerDesign::kHeadingTop,
+                 frmLoudspeakerDesign::kDivider - frmLoudspeakerDesign::kLeftLabel, frmLoudspeakerDesign::kFieldHeight);
     lblRisposta = new QLabel(picParametri);
-    PlaceInTwips(lblRisposta, kRightLabel, kHeadingTop, kParameterPanelWidth - kRightLabel, kFieldHeight);
+    PlaceInTwips(lblRisposta, frmLoudspeakerDesign::kRightLabel, frmLoudspeakerDesign::kHeadingTop,
+                 frmLoudspeakerDesign::kParameterPanelWidth - frmLoudspeakerDesign::kRightLabel,
+                 frmLoudspeakerDesign::kFieldHeight);
     lblImpedenza = new QLabel(picParametri);
-    PlaceInTwips(lblImpedenza, kRightLabel, kImpedanceHeadingTop, kParameterPanelWidth - kRightLabel, kFieldHeight);
+    PlaceInTwips(lblImpedenza, frmLoudspeakerDesign::kRightLabel, frmLoudspeakerDesign::kImpedanceHeadingTop,
+                 frmLoudspeakerDesign::kParameterPanelWidth - frmLoudspeakerDesign::kRightLabel,
+                 frmLoudspeakerDesign::kFieldHeight);
     for (QLabel* heading : {lblParametri, lblRisposta, lblImpedenza}) {
         QFont bold = heading->font();
         bold.setBold(true);
@@ -98,23 +106,26 @@ void frmLoudspeakerControls::BuildParameterPanel(QWidget* form, const SharedPict
     }
     auto* divider = new QFrame(picParametri);
     divider->setFrameShape(QFrame::VLine);
-    PlaceInTwips(divider, kDivider, kHeadingTop, 15, kParameterPanelHeight - kHeadingTop - kMargin);
+    PlaceInTwips(divider, frmLoudspeakerDesign::kDivider, frmLoudspeakerDesign::kHeadingTop, 15,
+                 frmLoudspeakerDesign::kParameterPanelHeight - frmLoudspeakerDesign::kHeadingTop
+                     - frmLoudspeakerDesign::kMargin);
 
     QWidget* previous = cmbTipo;
     QWidget::setTabOrder(name, cmbTipo);
-    for (const NumericField& f : kNumericFields) {
+    for (const frmLoudspeakerDesign::NumericField& f : frmLoudspeakerDesign::kNumericFields) {
         makeLabel(f.parameter, f.left, f.top)->setText(QString::fromLatin1(f.caption));
-        const int fieldLeft = f.left == kLeftLabel ? kLeftField : kRightField;
-        QLineEdit* field = makeField(f.parameter, fieldLeft, f.top, kFieldWidth);
-        field->setProperty("Tag", kNumericTag);
+        const int fieldLeft = f.left == frmLoudspeakerDesign::kLeftLabel ? frmLoudspeakerDesign::kLeftField
+                                                                         : frmLoudspeakerDesign::kRightField;
+        QLineEdit* field = makeField(f.parameter, fieldLeft, f.top, frmLoudspeakerDesign::kFieldWidth);
+        field->setProperty("Tag", frmLoudspeakerDesign::kNumericTag);
         QWidget::setTabOrder(previous, field);
         previous = field;
-        const int pictureLeft = fieldLeft + kFieldWidth + 15;
+        const int pictureLeft = fieldLeft + frmLoudspeakerDesign::kFieldWidth + 15;
         for (bool plus : {true, false}) {
             auto* picture = new ImageControl(picParametri);
             picture->setPicture(StepPicture(plus));
-            PlaceInTwips(picture, pictureLeft, f.top + (plus ? 0 : kStepPictureSize + 15), kStepPictureSize,
-                         kStepPictureSize);
+            PlaceInTwips(picture, pictureLeft, f.top + (plus ? 0 : frmLoudspeakerDesign::kStepPictureSize + 15),
+                         frmLoudspeakerDesign::kStepPictureSize, frmLoudspeakerDesign::kStepPictureSize);
             picture->setCursor(Qt::PointingHandCursor);
             (plus ? imgPlus : imgMinus)[f.parameter] = picture;
         }
@@ -122,13 +133,15 @@ void frmLoudspeakerControls::BuildParameterPanel(QWidget* form, const SharedPict
         // its right, a field that needs more room takes it from its caption's side.
         SetWidestText(*field, QStringLiteral("999999"));
     }
-    makeLabel(ParFLe, kRightLabel, kFleTop)->setText(QStringLiteral("FLe (Hz):"));
+    makeLabel(ParFLe, frmLoudspeakerDesign::kRightLabel, frmLoudspeakerDesign::kFleTop)
+        ->setText(QStringLiteral("FLe (Hz):"));
     lblFle = new QLabel(picParametri);
     lblFle->setFont(fieldFont);
     lblFle->setFrameShape(QFrame::Box);
     lblFle->setAlignment(Qt::AlignCenter);
-    SetColours(lblFle, Qt::white, QColor(0xFF, 0, 0));
-    PlaceInTwips(lblFle, kRightField, kFleTop, kFieldWidth, kFieldHeight);
+    frmLoudspeakerDesign::SetColours(lblFle, Qt::white, QColor(0xFF, 0, 0));
+    PlaceInTwips(lblFle, frmLoudspeakerDesign::kRightField, frmLoudspeakerDesign::kFleTop,
+                 frmLoudspeakerDesign::kFieldWidth, frmLoudspeakerDesign::kFieldHeight);
     lblVarWoofer[ParNome]->setText(QString()); // captions in the current language: ImpostaCaptions
 
     rtbDescrizione = new QTextBrowser(form);
@@ -136,8 +149,9 @@ void frmLoudspeakerControls::BuildParameterPanel(QWidget* form, const SharedPict
     // It takes no key, so it takes no focus either: Tab would stop on it and leave no control
     // showing the focus, with digits, Tab and Esc all swallowed.
     rtbDescrizione->setFocusPolicy(Qt::NoFocus);
-    SetColours(rtbDescrizione, Qt::white, Qt::black);
-    PlaceInTwips(rtbDescrizione, kMargin, kHelpTop, kParameterPanelWidth, kHelpHeight);
+    frmLoudspeakerDesign::SetColours(rtbDescrizione, Qt::white, Qt::black);
+    PlaceInTwips(rtbDescrizione, frmLoudspeakerDesign::kMargin, frmLoudspeakerDesign::kHelpTop,
+                 frmLoudspeakerDesign::kParameterPanelWidth, frmLoudspeakerDesign::kHelpHeight);
     rtbDescrizione->hide();
 }
 
@@ -145,29 +159,30 @@ void frmLoudspeakerControls::BuildGraphPanel(QWidget* form, const SharedPictures
                                              const LanguageTexts& texts)
 {
     picGrafico = new QWidget(form);
-    SetColours(picGrafico, kPanelBack, Qt::black);
-    PlaceInTwips(picGrafico, kGraphPanelLeft, kPanelTop, kGraphPanelWidth, kGraphPanelHeight);
+    frmLoudspeakerDesign::SetColours(picGrafico, kPanelBack, Qt::black);
+    PlaceInTwips(picGrafico, frmLoudspeakerDesign::kGraphPanelLeft, frmLoudspeakerDesign::kPanelTop,
+                 frmLoudspeakerDesign::kGraphPanelWidth, frmLoudspeakerDesign::kGraphPanelHeight);
 
     auto* caption = new ImageControl(picGrafico);
     caption->setObjectName(QStringLiteral("imgCaptionGrafico"));
     caption->setPicture(pictures.imgCaptionDark());
     lblCaptionGrafico = new QLabel(caption);
-    SetColours(lblCaptionGrafico, Qt::transparent, Qt::white);
+    frmLoudspeakerDesign::SetColours(lblCaptionGrafico, Qt::transparent, Qt::white);
     lblCaptionGrafico->setAutoFillBackground(false);
     lblAngoloFuoriAsse = new QLabel(caption);
-    SetColours(lblAngoloFuoriAsse, Qt::transparent, Qt::white);
+    frmLoudspeakerDesign::SetColours(lblAngoloFuoriAsse, Qt::transparent, Qt::white);
     lblAngoloFuoriAsse->setAutoFillBackground(false);
     txtAngoloFuoriAsse = new QLineEdit(caption);
-    SetColours(txtAngoloFuoriAsse, Qt::white, Qt::black);
+    frmLoudspeakerDesign::SetColours(txtAngoloFuoriAsse, Qt::white, Qt::black);
     SelectAllOnFocus::Install(txtAngoloFuoriAsse);
     // A stepped angle shows two decimals, and one stepped below nought its sign, until the check.
     SetWidestText(*txtAngoloFuoriAsse, QStringLiteral("-90.00"));
 
     BodeGraph1 = new BodeGraph(curves, texts, picGrafico);
-    curves.SetBackColor(kGraphBack);
+    curves.SetBackColor(frmLoudspeakerDesign::kGraphBack);
     curves.SetGridStyle(2);
-    curves.SetTitleColor(kGrey);
-    curves.SetCursorColor(kCursorColour);
+    curves.SetTitleColor(frmLoudspeakerDesign::kGrey);
+    curves.SetCursorColor(frmLoudspeakerDesign::kCursorColour);
     curves.SetTransparent(false);
     curves.SetxAxisCaption(QString());
     curves.SetPrintTitle(QString());
@@ -181,7 +196,8 @@ void frmLoudspeakerControls::BuildButtons(QWidget* form)
         auto* button = new QPushButton(form);
         button->setFont(buttonFont);
         button->setAutoDefault(false);
-        PlaceInTwips(button, left, kButtonTop, kButtonWidth, kButtonHeight);
+        PlaceInTwips(button, left, frmLoudspeakerDesign::kButtonTop, frmLoudspeakerDesign::kButtonWidth,
+                     frmLoudspeakerDesign::kButtonHeight);
         return button;
     };
     cmdOk = makeButton(120);
