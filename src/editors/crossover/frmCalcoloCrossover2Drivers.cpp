@@ -15,6 +15,7 @@
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/WidgetTwips.h"
 
 #include <QEvent>
 #include <QLabel>
