@@ -85,14 +85,7 @@ protected:
     {
         const QString path = m_home.filePath(name);
         // The name box proposes the project's own name: the person types over it.
-        m_answers.On(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
-            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setFocus();
-            name->selectAll();
-            QTest::keyClicks(name, path);
-            PressKey(&dialog, Qt::Key_Return);
-        });
+        AnswerTheSaveDialogWith(m_answers, path);
         PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
         return path;

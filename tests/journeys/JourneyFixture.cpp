@@ -26,6 +26,18 @@ void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path)
                [](QWidget& dialog) { ClickOn(static_cast<frmSceltaSezioni&>(dialog).cmdOk); });
 }
 
+void AnswerTheSaveDialogWith(DialogAnswers& answers, const QString& path)
+{
+    answers.On(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        PressKey(&dialog, Qt::Key_Return);
+    });
+}
+
 Journey::Journey()
 {
     // The journeys answer the dialogs themselves.

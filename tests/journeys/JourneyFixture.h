@@ -11,6 +11,8 @@ class frmFiltro;
 
 // The open dialog takes this path as typed into its name box, and the section choice its OK.
 void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path);
+// The save dialog takes this path typed over the name it proposes.
+void AnswerTheSaveDialogWith(DialogAnswers& answers, const QString& path);
 
 // The real program as a person starts and drives it: the composition root on a fresh home, the
 // main window shown at a desktop size, the program's own dialogs answered as they open. A

@@ -54,21 +54,7 @@ QLineEdit* HorizontalAngle(frmGrafici& w) { return w.txtAngolo_Orizzontale_mic[0
 } // namespace
 
 class RefusedFieldsJourney : public Journey
-{
-protected:
-    // The save dialog takes this path typed over the name it proposes.
-    void AnswerTheSaveDialogWith(const QString& path)
-    {
-        m_answers.On(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
-            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setFocus();
-            name->selectAll();
-            QTest::keyClicks(name, path);
-            PressKey(&dialog, Qt::Key_Return);
-        });
-    }
-};
+{};
 
 // A value that a results-window box refuses never reaches the project, not with the next commit of
 // another box either: the project, the file saved from it and the last project written at the exit
@@ -106,7 +92,7 @@ TEST_F(RefusedFieldsJourney, AValueARefusingBoxKeptNeverReachesTheSavedProject)
         TypeAndEnter(c.committed(window), c.committedText);
         const QString saved = m_home.filePath(QStringLiteral("kept.tarvo"));
         QFile::remove(saved);
-        AnswerTheSaveDialogWith(saved);
+        AnswerTheSaveDialogWith(m_answers, saved);
         PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_S, Qt::ControlModifier);
         ExitProgram();
 
