@@ -41,7 +41,7 @@ void BodeSection(ReportContext& report, int titleText, BodeGraph& graph)
     report.page.PrintGraph(printed, request, BodeLinesAbove);
 }
 
-QString OneDecimal(const QLineEdit* box) { return FormatDecimals(TextToNumber(box->text()), 1); }
+QString OneDecimal(const QString& text) { return FormatDecimals(TextToNumber(text), 1); }
 } // namespace
 
 void StampaRispostaAcustica(ReportContext& report)
@@ -79,12 +79,13 @@ void StampaDiagrammaPolare(ReportContext& report)
     page.SetXToLeftMargin();
 
     const float referenceLevel = TextToNumber(results->FRef());
+    const frmGrafici::ShownPosition shown = results->ShownListeningPosition();
     results->pgrpVerticale().Store().SetPrintTitle(
         project.Generale(GenTitolo).ToText() + QStringLiteral(" - ") + t.LanguageString(257) + QStringLiteral(":")
-        + OneDecimal(results->txtDistanza_mic[0]) + QStringLiteral(" ") + t.LanguageString(299) + QStringLiteral(" - ")
-        + t.LanguageString(156) + QStringLiteral(":") + OneDecimal(results->txtAngolo_Orizzontale_mic[0])
-        + QStringLiteral("° - Ref.:") + Variant::Single(referenceLevel).ToText() + QStringLiteral(" dB - Freq.:")
-        + FormatDecimals(TextToNumber(results->txtFVert->text()), 2) + QStringLiteral(" Hz"));
+        + OneDecimal(shown.distance) + QStringLiteral(" ") + t.LanguageString(299) + QStringLiteral(" - ")
+        + t.LanguageString(156) + QStringLiteral(":") + OneDecimal(shown.horizontalAngle) + QStringLiteral("° - Ref.:")
+        + Variant::Single(referenceLevel).ToText() + QStringLiteral(" dB - Freq.:")
+        + FormatDecimals(TextToNumber(shown.polarFrequency), 2) + QStringLiteral(" Hz"));
 
     PolarReportGraph printed(results->pgrpVerticale());
     page.PrintGraph(printed, request, PolarLinesAbove);

@@ -80,7 +80,7 @@ void ResultsWindowOnDemand::SetListeningPosition(const QString& distance, const 
 void ResultsWindowOnDemand::SetFloorSwitch(bool on)
 {
     if (frmGrafici* window = Window())
-        window->chkFlagPavimento->setChecked(on);
+        window->SetSwitch(frmGrafici::Switch::Floor, on);
 }
 
 void ResultsWindowOnDemand::SettaTitoliGrafici()

@@ -296,6 +296,23 @@ void frmGrafici::ShowListeningPosition(const QString& distance, const QString& v
     SettaTitoliGrafici();
 }
 
+void frmGrafici::ShowOpenedListeningPosition(const QString& distance, const QString& verticalAngle,
+                                             const QString& horizontalAngle)
+{
+    txtAngolo_Verticale_mic->setText(verticalAngle);
+    for (QLineEdit* box : txtDistanza_mic) {
+        box->setText(distance);
+        EvidenziaCampo(box, false);
+    }
+    for (QLineEdit* box : txtAngolo_Orizzontale_mic)
+        box->setText(horizontalAngle);
+}
+
+frmGrafici::ShownPosition frmGrafici::ShownListeningPosition() const
+{
+    return {txtDistanza_mic[0]->text(), txtAngolo_Orizzontale_mic[0]->text(), txtFVert->text()};
+}
+
 void frmGrafici::ShowReferenceFrequency(const QString& text)
 {
     txtFVert->setText(text);

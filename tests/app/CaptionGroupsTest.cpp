@@ -8,6 +8,7 @@
 #include "graphs/polar/frmPolarGraphPreferences.h"
 #include "report/frmStampa.h"
 #include "results/frmGrafici.h"
+#include "support/ResultsWindowPeer.h"
 #include "widgets/TextRoom.h"
 
 #include <QCheckBox>
@@ -112,11 +113,12 @@ TEST_F(WindowCaptions, CaptionsOfOneGroupShareOneSizeInBothLanguages)
             results.imgTab_Click(1);
             QApplication::processEvents();
             const QString at = language + QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
-            ExpectOneSize(Grouped({results.lblTab[0], results.lblTab[1], results.lblTab[2]}), results,
-                          at + QStringLiteral(" tabs"));
             ExpectOneSize(
-                Grouped({results.lblDistanza[1], results.lblAngoloOrizzontale[1], results.lblRef, results.lblVert}),
-                results, at + QStringLiteral(" polar frames"));
+                Grouped({ControlsOf(results).lblTab[0], ControlsOf(results).lblTab[1], ControlsOf(results).lblTab[2]}),
+                results, at + QStringLiteral(" tabs"));
+            ExpectOneSize(Grouped({ControlsOf(results).lblDistanza[1], ControlsOf(results).lblAngoloOrizzontale[1],
+                                   ControlsOf(results).lblRef, ControlsOf(results).lblVert}),
+                          results, at + QStringLiteral(" polar frames"));
             results.imgTab_Click(0);
         }
         m_program->MainWindow().resize(1280, 800);

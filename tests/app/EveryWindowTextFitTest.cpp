@@ -12,6 +12,7 @@
 #include "results/SeparateGraphWindows.h"
 #include "results/frmGrafici.h"
 #include "shell/MainMenus.h"
+#include "support/ResultsWindowPeer.h"
 #include "widgets/ReachCheck.h"
 #include "widgets/TextFit.h"
 
@@ -102,7 +103,7 @@ protected:
                 Check(*filter, QStringLiteral("filter-window-%1").arg(way));
 
         frmGrafici* results = program.ResultsWindow().Window();
-        results->txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("-15.0"));
+        ControlsOf(*results).txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("-15.0"));
         BodeGraph& response = results->BodeGraph1(0);
         response.SetCursorVisible(true);
         response.MoveCursor(response.Store().SearchCursorFrequency(15171.6f));
@@ -162,7 +163,7 @@ protected:
                 Check(*filter, at + QStringLiteral("/filter-window-%1").arg(way));
         frmGrafici* results = program.ResultsWindow().Window();
         for (int tab = 0; tab < 3; ++tab) {
-            if (results->imgTab[static_cast<std::size_t>(tab)]->isHidden())
+            if (ControlsOf(*results).imgTab[static_cast<std::size_t>(tab)]->isHidden())
                 continue;
             results->imgTab_Click(tab);
             Check(*results, at + QStringLiteral("/results-window-tab-%1").arg(tab));
@@ -325,7 +326,7 @@ TEST_F(ProgramRoot, TheResponseTitleStatesTheVerticalAngleTheOpenedProjectShows)
     QApplication::processEvents();
     ASSERT_NE(program.Core().State.ProgettoCorrente.Aperto, RecordFalse);
     const frmGrafici& results = *program.ResultsWindow().Window();
-    const QString shown = results.txtAngolo_Verticale_mic->text();
+    const QString shown = ControlsOf(results).txtAngolo_Verticale_mic->text();
     const QString title = program.Core().Core.Response.PrintTitle();
     constexpr int kVerticalAngleText = 155;
     EXPECT_TRUE(title.contains(program.Core().Lingua.LanguageString(kVerticalAngleText) + QLatin1Char(':')

@@ -11,6 +11,7 @@
 #include "results/frmGrafici.h"
 #include "shell/CustomMenu.h"
 #include "shell/frmPreferenze.h"
+#include "support/ResultsWindowPeer.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -256,13 +257,17 @@ std::vector<ValueBoxRow> Rows()
         {"PreferencesFloorAbsorption", PreferencesBox([](auto& d) { return d.txtAssorbimentoPavimento; })},
         {"PreferencesOffAxisAngle", PreferencesBox([](auto& d) { return d.txtAngoloFuoriAsse; })},
         {"ResultsDistance",
-         ResultsBox([](auto& r) { return r.txtDistanza_mic[0]; }, [](auto& r) { return r.txtFVert; })},
+         ResultsBox([](auto& r) { return ControlsOf(r).txtDistanza_mic[0]; },
+                    [](auto& r) { return ControlsOf(r).txtFVert; })},
         {"ResultsVerticalAngle",
-         ResultsBox([](auto& r) { return r.txtAngolo_Verticale_mic; }, [](auto& r) { return r.txtFVert; })},
+         ResultsBox([](auto& r) { return ControlsOf(r).txtAngolo_Verticale_mic; },
+                    [](auto& r) { return ControlsOf(r).txtFVert; })},
         {"ResultsHorizontalAngle",
-         ResultsBox([](auto& r) { return r.txtAngolo_Orizzontale_mic[0]; }, [](auto& r) { return r.txtFVert; })},
+         ResultsBox([](auto& r) { return ControlsOf(r).txtAngolo_Orizzontale_mic[0]; },
+                    [](auto& r) { return ControlsOf(r).txtFVert; })},
         {"ResultsPolarFrequency",
-         ResultsBox([](auto& r) { return r.txtFVert; }, [](auto& r) { return r.txtDistanza_mic[0]; })},
+         ResultsBox([](auto& r) { return ControlsOf(r).txtFVert; },
+                    [](auto& r) { return ControlsOf(r).txtDistanza_mic[0]; })},
         // The compensation view shows its values in labels: it has no box to type into.
         {"HighPassFilterWindow", FilterBoxes(0)},
         {"BandPassFilterWindow", FilterBoxes(1)},

@@ -5,6 +5,7 @@
 #include "journeys/JourneyFixture.h"
 #include "journeys/UserInput.h"
 #include "results/frmGrafici.h"
+#include "support/ResultsWindowPeer.h"
 #include "widgets/ImageControl.h"
 
 #include <QClipboard>
@@ -115,8 +116,8 @@ TEST_F(FilterValueJourney, AnEditSavesTheUntouchedValuesExactly)
         {"Up, Undo",
          [](frmGrafici& results, ValueBox* box) {
              PressKeyIn(box, Qt::Key_Up);
-             ASSERT_TRUE(results.imgUndo->isEnabled());
-             ClickOn(results.imgUndo);
+             ASSERT_TRUE(ControlsOf(results).imgUndo->isEnabled());
+             ClickOn(ControlsOf(results).imgUndo);
          },
          0},
     };

@@ -11,6 +11,7 @@
 #include "shell/MainMenus.h"
 #include "shell/mdiMainForm.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/ResultsWindowPeer.h"
 #include "support/ShownBodeGraphs.h"
 
 #include <QAction>
@@ -50,7 +51,7 @@ const FocusPlace kFocusPlaces[] = {
      [](Program& p) -> QWidget* { return AValueBoxOf(*p.FilterWindows().FinestraFiltro(0)); }},
     {"the low-pass filter window", [](Program& p) -> QWidget* { return p.FilterWindows().FinestraFiltro(2); }},
     {"the results window's polar frequency",
-     [](Program& p) -> QWidget* { return p.ResultsWindow().Window()->txtFVert; }},
+     [](Program& p) -> QWidget* { return ControlsOf(*p.ResultsWindow().Window()).txtFVert; }},
     {"the response graph", [](Program& p) -> QWidget* { return &p.ResultsWindow().Window()->BodeGraph1(0); }},
 };
 
@@ -128,12 +129,12 @@ protected:
         frmGrafici* results = Running().ResultsWindow().Window();
         QStringList covered;
         const std::pair<const char*, QWidget*> row[] = {
-            {"distance label", results->lblDistanza[0]},
-            {"distance box", results->txtDistanza_mic[0]},
-            {"vertical-angle label", results->lblAngoloVerticale},
-            {"vertical-angle box", results->txtAngolo_Verticale_mic},
-            {"horizontal-angle label", results->lblAngoloOrizzontale[0]},
-            {"horizontal-angle box", results->txtAngolo_Orizzontale_mic[0]}};
+            {"distance label", ControlsOf(*results).lblDistanza[0]},
+            {"distance box", ControlsOf(*results).txtDistanza_mic[0]},
+            {"vertical-angle label", ControlsOf(*results).lblAngoloVerticale},
+            {"vertical-angle box", ControlsOf(*results).txtAngolo_Verticale_mic},
+            {"horizontal-angle label", ControlsOf(*results).lblAngoloOrizzontale[0]},
+            {"horizontal-angle box", ControlsOf(*results).txtAngolo_Orizzontale_mic[0]}};
         for (const auto& [name, control] : row) {
             const QWidget* top = results->childAt(control->mapTo(results, control->rect().center()));
             if (top != control && !control->isAncestorOf(top))

@@ -3,6 +3,7 @@
 #include "graphs/polar/PolarGraph.h"
 #include "report/StampaFiltri.h"
 #include "support/LocaleScope.h"
+#include "support/ResultsWindowPeer.h"
 
 #include <QLineEdit>
 
@@ -164,7 +165,7 @@ TEST_F(ReportTest, CompensationFollowsTheDriversAtPrintingTime)
 TEST_F(ReportTest, PolarTitleAndTheFineResponseGraph)
 {
     results->SetFRef(QString());
-    results->txtFVert->setText(QStringLiteral("1000"));
+    ControlsOf(*results).txtFVert->setText(QStringLiteral("1000"));
     results->lbl5dB_Click();
     Print();
     EXPECT_TRUE(results->pgrpVerticale().Store().PrintTitle().contains(QStringLiteral("° - Ref.:0 dB - Freq.:")));

@@ -1,6 +1,7 @@
 #pragma once
 #include "editors/crossover/FilterWindowFrame.h"
 #include "editors/crossover/FilterWindowServices.h"
+#include "editors/crossover/FivePositionLadder.h"
 #include "editors/crossover/LadderSlotScheme.h"
 #include "editors/crossover/PressedLook.h"
 #include "editors/crossover/SchematicEditor.h"
@@ -63,6 +64,16 @@ public:
 
     // The way colour: the colour bar at the left and the type label's text.
     void SetWayColour(const QColor& colour);
+    // What other windows and the report read of it: whether the way's switch is ticked, the
+    // driver picture it shows, the height of its caption strip, and the schematic's box.
+    bool WaySwitchTicked() const;
+    QPixmap DriverPicture() const;
+    int CaptionHeight() const;
+    const QWidget& SchematicBox() const;
+    // While the returned guard lives, the schematic shows a ladder of five positions, as the
+    // report prints it: the slots of Z5 and R7 become the given wire, and what stands at positions
+    // 6 and 7 is hidden, value boxes included. Everything comes back as it was when it goes.
+    FivePositionLadder ShowFivePositions(const QPixmap& wire);
 
     // The window's size in twips, as the layout places it.
     const FilterWindowFrame& Frame() const { return m_frame; }

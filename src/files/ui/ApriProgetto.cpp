@@ -52,13 +52,9 @@ QString StartFolder(const ProjectFlowServices& s, const QString& path)
 void ShowListeningPosition(frmGrafici& window, const Progetto& project)
 {
     const DatiSistema& system = project.Sistema;
-    window.txtAngolo_Verticale_mic->setText(FormatDecimals(system.Valore(SisAngoloVerticale), 1));
-    for (QLineEdit* box : window.txtDistanza_mic) {
-        box->setText(FormatDecimals(system.Valore(SisDistanzaAscoltoGrafico), 0));
-        EvidenziaCampo(box, false); // also when the new project shows the same text
-    }
-    for (QLineEdit* box : window.txtAngolo_Orizzontale_mic)
-        box->setText(FormatDecimals(system.Valore(SisAngoloOrizzontale), 1));
+    window.ShowOpenedListeningPosition(FormatDecimals(system.Valore(SisDistanzaAscoltoGrafico), 0),
+                                       FormatDecimals(system.Valore(SisAngoloVerticale), 1),
+                                       FormatDecimals(system.Valore(SisAngoloOrizzontale), 1));
 }
 
 // Everything that follows the new open project: its windows, curves, geometry and refreshes.
