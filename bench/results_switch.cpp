@@ -21,7 +21,7 @@
 #include "platform/QtClipboard.h"
 #include "results/frmGrafici.h"
 #include "shell/WindowlessShell.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WindowsRefresh.h"
 

@@ -133,9 +133,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Tests reach the controls through this peer (tests/support/ResultsWindowPeer.h), as a person
+    // Tests reach the controls through this peer (tests/support/WindowPeer.h), as a person
     // reaches them on the screen; no window or routine of the program does.
-    friend struct ResultsWindowPeer;
+    friend struct WindowPeer;
 
     void Form_Load();
     // The handlers connected to the controls' signals and events, and the graphs' host.

@@ -8,7 +8,7 @@
 #include "graphs/polar/frmPolarGraphPreferences.h"
 #include "report/frmStampa.h"
 #include "results/frmGrafici.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 #include "widgets/TextRoom.h"
 
 #include <QCheckBox>
@@ -151,13 +151,14 @@ TEST_F(WindowCaptions, CaptionsOfOneGroupShareOneSizeInBothLanguages)
                         auto& geometry = dynamic_cast<frmSistema&>(dialog);
                         Group captions;
                         for (const char* name : {"lblAltezzatweeter", "Label21", "lblAltezza_mic", "Label22"})
-                            if (QLabel* caption = geometry.picSistema->findChild<QLabel*>(QString::fromLatin1(name)))
+                            if (QLabel* caption = ControlsOf(geometry).picSistema->findChild<QLabel*>(
+                                    QString::fromLatin1(name)))
                                 captions.push_back(caption);
                         for (int w = 1; w < 3; ++w) {
-                            captions.push_back(geometry.lblDistanza_Tw[static_cast<std::size_t>(w)]);
-                            captions.push_back(geometry.lblOffset_tw[static_cast<std::size_t>(w)]);
+                            captions.push_back(ControlsOf(geometry).lblDistanza_Tw[static_cast<std::size_t>(w)]);
+                            captions.push_back(ControlsOf(geometry).lblOffset_tw[static_cast<std::size_t>(w)]);
                         }
-                        captions.push_back(geometry.lblAngolo_Verticale_mic[0]);
+                        captions.push_back(ControlsOf(geometry).lblAngolo_Verticale_mic[0]);
                         ExpectOneSize(captions, geometry, language + QStringLiteral(" geometry drawing"));
                     });
     }
@@ -207,10 +208,10 @@ TEST_F(WindowCaptions, NoLineOfTheGeometryDrawingRunsThroughAText)
                 [&] { m_program->Dialogs().ShowListeningGeometry(); },
                 [&](QWidget& dialog) {
                     auto& geometry = dynamic_cast<frmSistema&>(dialog);
-                    if (geometry.chkPavimento->isChecked() != floor)
-                        geometry.chkPavimento->click();
+                    if (ControlsOf(geometry).chkPavimento->isChecked() != floor)
+                        ControlsOf(geometry).chkPavimento->click();
                     QApplication::processEvents();
-                    const GeometrySideView& view = *geometry.picSistema;
+                    const GeometrySideView& view = *ControlsOf(geometry).picSistema;
                     const std::vector<QLineF> lines = ShownLines(view);
                     for (const QLabel* label : view.findChildren<QLabel*>()) {
                         if (!label->isVisibleTo(&view) || label->text().isEmpty() || label->parentWidget() != &view)

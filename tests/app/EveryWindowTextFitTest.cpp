@@ -12,7 +12,7 @@
 #include "results/SeparateGraphWindows.h"
 #include "results/frmGrafici.h"
 #include "shell/MainMenus.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 #include "widgets/ReachCheck.h"
 #include "widgets/TextFit.h"
 

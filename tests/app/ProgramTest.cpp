@@ -20,7 +20,7 @@
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "support/QuietProgramSetup.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 
 #include <QAction>
 #include <QApplication>

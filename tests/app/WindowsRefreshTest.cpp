@@ -4,7 +4,7 @@
 #include "graphs/bode/BodeGraph.h"
 #include "results/CurveFamilies.h"
 #include "results/ResultsWindowFixture.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -11,7 +11,7 @@
 #include "results/frmGrafici.h"
 #include "shell/CustomMenu.h"
 #include "shell/frmPreferenze.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -137,7 +137,7 @@ Entry DialogBox(const char* className, std::function<void(ExtremeValues&)> open,
                 auto& dialog = static_cast<Dialog&>(widget);
                 TypeOrPaste(box(dialog), value);
                 ++j.m_boxesTyped;
-                ClickOn(dialog.cmdOk);
+                ClickOn(ControlsOf(dialog).cmdOk);
                 if (guard && guard->isVisible())
                     PressKey(guard, Qt::Key_Escape);
                 if (guard && guard->isVisible())
@@ -162,7 +162,9 @@ Entry DriverEditorBox(int way, int parameter)
 {
     return DialogBox<frmLoudspeaker>(
         "frmLoudspeaker", [way](ExtremeValues& j) { ClickOn(j.Filter(way).imgSpeaker1); },
-        [parameter](frmLoudspeaker& d) { return parameter < 0 ? d.txtAngoloFuoriAsse : d.Field(parameter); });
+        [parameter](frmLoudspeaker& d) {
+            return parameter < 0 ? ControlsOf(d).txtAngoloFuoriAsse : d.Field(parameter);
+        });
 }
 
 // A cell of the drivers table: chosen with a click, then typed into the cell editor.
@@ -227,27 +229,27 @@ struct ValueBoxRow
 std::vector<ValueBoxRow> Rows()
 {
     std::vector<ValueBoxRow> rows{
-        {"CrossoverUpperFrequency", CrossoverBox([](auto& d) { return d.txtFt[0]; })},
-        {"CrossoverLowerFrequency", CrossoverBox([](auto& d) { return d.txtFt[1]; })},
+        {"CrossoverUpperFrequency", CrossoverBox([](auto& d) { return ControlsOf(d).txtFt[0]; })},
+        {"CrossoverLowerFrequency", CrossoverBox([](auto& d) { return ControlsOf(d).txtFt[1]; })},
         {"CrossoverPeak", CrossoverBox([](auto& d) {
-             d.optCompromesso->setChecked(true);
-             return d.txtAmpiezzaPicco;
+             ControlsOf(d).optCompromesso->setChecked(true);
+             return ControlsOf(d).txtAmpiezzaPicco;
          })},
-        {"CrossoverTweeterRe", CrossoverBox([](auto& d) { return d.txtRe[0]; })},
-        {"CrossoverMidrangeRe", CrossoverBox([](auto& d) { return d.txtRe[1]; })},
-        {"CrossoverWooferRe", CrossoverBox([](auto& d) { return d.txtRe[2]; })},
-        {"GeometryTweeterHeight", GeometryBox([](auto& d) { return d.txtAltezza_tw; })},
-        {"GeometryDistance", GeometryBox([](auto& d) { return d.txtDistanza_tw_mic; })},
-        {"GeometryVerticalAngle", GeometryBox([](auto& d) { return d.txtAngolo_Verticale_mic; })},
-        {"GeometryListeningHeight", GeometryBox([](auto& d) { return d.txtAltezza_mic; })},
-        {"GeometryHorizontalAngle", GeometryBox([](auto& d) { return d.txtAngoloOrizzontale; })},
-        {"GeometryMidrangeBelowTweeter", GeometryBox([](auto& d) { return d.txtDistanza_tw[1]; })},
-        {"GeometryWooferBelowTweeter", GeometryBox([](auto& d) { return d.txtDistanza_tw[2]; })},
-        {"GeometryMidrangeOffset", GeometryBox([](auto& d) { return d.txtOffset_tw[1]; })},
-        {"GeometryWooferOffset", GeometryBox([](auto& d) { return d.txtOffset_tw[2]; })},
-        {"GeometryRoomVolume", GeometryBox([](auto& d) { return d.txtVolumeAmbiente; })},
-        {"GeometryRoomAbsorption", GeometryBox([](auto& d) { return d.txtAssorbimentoAmbiente; })},
-        {"GeometryFloorAbsorption", GeometryBox([](auto& d) { return d.txtAssorbimentoPavimento; })},
+        {"CrossoverTweeterRe", CrossoverBox([](auto& d) { return ControlsOf(d).txtRe[0]; })},
+        {"CrossoverMidrangeRe", CrossoverBox([](auto& d) { return ControlsOf(d).txtRe[1]; })},
+        {"CrossoverWooferRe", CrossoverBox([](auto& d) { return ControlsOf(d).txtRe[2]; })},
+        {"GeometryTweeterHeight", GeometryBox([](auto& d) { return ControlsOf(d).txtAltezza_tw; })},
+        {"GeometryDistance", GeometryBox([](auto& d) { return ControlsOf(d).txtDistanza_tw_mic; })},
+        {"GeometryVerticalAngle", GeometryBox([](auto& d) { return ControlsOf(d).txtAngolo_Verticale_mic; })},
+        {"GeometryListeningHeight", GeometryBox([](auto& d) { return ControlsOf(d).txtAltezza_mic; })},
+        {"GeometryHorizontalAngle", GeometryBox([](auto& d) { return ControlsOf(d).txtAngoloOrizzontale; })},
+        {"GeometryMidrangeBelowTweeter", GeometryBox([](auto& d) { return ControlsOf(d).txtDistanza_tw[1]; })},
+        {"GeometryWooferBelowTweeter", GeometryBox([](auto& d) { return ControlsOf(d).txtDistanza_tw[2]; })},
+        {"GeometryMidrangeOffset", GeometryBox([](auto& d) { return ControlsOf(d).txtOffset_tw[1]; })},
+        {"GeometryWooferOffset", GeometryBox([](auto& d) { return ControlsOf(d).txtOffset_tw[2]; })},
+        {"GeometryRoomVolume", GeometryBox([](auto& d) { return ControlsOf(d).txtVolumeAmbiente; })},
+        {"GeometryRoomAbsorption", GeometryBox([](auto& d) { return ControlsOf(d).txtAssorbimentoAmbiente; })},
+        {"GeometryFloorAbsorption", GeometryBox([](auto& d) { return ControlsOf(d).txtAssorbimentoPavimento; })},
         {"DriverEditorOffAxisAngle", DriverEditorBox(1, -1)},
         {"PropertiesTitle", PropertiesBox([](auto& d) { return d.txtNomeProgetto; })},
         {"PropertiesAuthor", PropertiesBox([](auto& d) { return d.txtAutore; })},

@@ -8,6 +8,7 @@
 #include "files/ui/frmSceltaSezioni.h"
 #include "journeys/UserInput.h"
 #include "shell/CustomMenu.h"
+#include "support/WindowPeer.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -104,7 +105,7 @@ QString Journey::SavedProject()
 void Journey::ConfirmTheCrossoverDesignWithOk()
 {
     m_answers.On(QStringLiteral("frmCalcoloCrossover2"),
-                 [](QWidget& dialog) { ClickOn(static_cast<frmCalcoloCrossover2&>(dialog).cmdOk); });
+                 [](QWidget& dialog) { ClickOn(ControlsOf(static_cast<frmCalcoloCrossover2&>(dialog)).cmdOk); });
 }
 
 frmFiltro& Journey::Filter(int way)

@@ -11,8 +11,8 @@
 #include "shell/MainMenus.h"
 #include "shell/mdiMainForm.h"
 #include "support/FakeLanguageTexts.h"
-#include "support/ResultsWindowPeer.h"
 #include "support/ShownBodeGraphs.h"
+#include "support/WindowPeer.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -20,6 +20,7 @@
 #include "shell/MenuStripPanel.h"
 #include "shell/mdiMainForm.h"
 #include "support/Patience.h"
+#include "support/WindowPeer.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -343,7 +344,7 @@ TEST_F(KeyboardOnX, TheDriverEditorClosesWithEscAfterAnyNumberOfTabs)
         EXPECT_EQ(faults, QStringList());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Esc left the editor open";
         if (auto* editor = dynamic_cast<frmLoudspeaker*>(QApplication::activeModalWidget()))
-            editor->cmdCancel->click();
+            ControlsOf(*editor).cmdCancel->click();
         Settle();
     }
 }

@@ -3,7 +3,7 @@
 #include "journeys/JourneyFixture.h"
 #include "journeys/UserInput.h"
 #include "results/frmGrafici.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 
 #include <QLineEdit>
 #include <QTest>

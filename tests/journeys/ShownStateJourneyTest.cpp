@@ -10,7 +10,7 @@
 #include "journeys/JourneyFixture.h"
 #include "journeys/UserInput.h"
 #include "results/frmGrafici.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 
 #include <QCheckBox>

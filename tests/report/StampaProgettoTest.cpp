@@ -3,7 +3,7 @@
 #include "graphs/polar/PolarGraph.h"
 #include "report/StampaFiltri.h"
 #include "support/LocaleScope.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 
 #include <QLineEdit>
 

@@ -5,7 +5,7 @@
 #include "results/CurveColours.h"
 #include "results/CurveFamilies.h"
 #include "results/ResultsWindowFixture.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include "results/GraphTitles.h"
 #include "results/ResultsWindowFixture.h"
 #include "support/LocaleScope.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "results/ResultsWindowFixture.h"
 #include "support/LocaleScope.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "graphs/polar/PolarGraph.h"
 #include "results/ResultsWindowFixture.h"
 #include "results/ScaleBadge.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 #include "widgets/QtColour.h"
 
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 #include "results/CurveFamilies.h"
 #include "results/ResultsWindowFixture.h"
 #include "results/ScaleBadge.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 #include "widgets/QtColour.h"
 

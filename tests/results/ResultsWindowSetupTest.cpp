@@ -3,7 +3,7 @@
 #include "results/FormCaricato.h"
 #include "results/ResultsWindowFixture.h"
 #include "results/ResultsWindowOnDemand.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 #include "widgets/QtColour.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "results/ResultsWindowFixture.h"
 #include "results/SeparateGraphWindows.h"
 #include "results/SeparateWindowGeometry.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 #include "graphs/polar/PolarGraph.h"
 #include "results/SeparateGraphWindows.h"
 #include "shell/LayoutFixture.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 
 #include <QLabel>
 #include <QMenuBar>

@@ -2,7 +2,7 @@
 #include "files/ui/ApriProgetto.h"
 #include "files/ui/ProjectFlowFixture.h"
 #include "results/frmGrafici.h"
-#include "support/ResultsWindowPeer.h"
+#include "support/WindowPeer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -47,9 +47,9 @@ TEST_F(ResultsWindowInStep, TheGeometryDialogsOkSetsTheFloorSwitch)
         dialog.show();
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        ASSERT_NE(dialog.chkPavimento->isChecked(), on);
-        QTest::mouseClick(dialog.chkPavimento, Qt::LeftButton);
-        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+        ASSERT_NE(ControlsOf(dialog).chkPavimento->isChecked(), on);
+        QTest::mouseClick(ControlsOf(dialog).chkPavimento, Qt::LeftButton);
+        QTest::mouseClick(ControlsOf(dialog).cmdOk, Qt::LeftButton);
         ASSERT_FALSE(m.state.DialogCancelled);
         EXPECT_EQ(m.P().Sistema.Valore(SisRiflessionePavimento).ToBoolean(), on);
         EXPECT_EQ(ControlsOf(Window()).chkFlagPavimento->isChecked(), on);
