@@ -258,14 +258,14 @@ TEST_F(EveryWindow, ShowsEveryTextWholeInBothLanguages)
     FillEverySlotAtItsWidest(program);
     CheckEveryWindow(program);
     const frmFiltro& filter = *program.FilterWindows().FinestraFiltro(0);
-    const double refreshSize = filter.lblAggiorna->font().pointSizeF();
+    const double refreshSize = ControlsOf(filter).lblAggiorna->font().pointSizeF();
     SwitchLanguage(program, 1, QStringLiteral("italian"));
     CheckEveryWindow(program);
     SwitchLanguage(program, 0, QStringLiteral("english-again"));
     CheckEveryWindow(program);
 
     // A caption made smaller for a longer translation gets its English size back.
-    EXPECT_EQ(filter.lblAggiorna->font().pointSizeF(), refreshSize);
+    EXPECT_EQ(ControlsOf(filter).lblAggiorna->font().pointSizeF(), refreshSize);
 
     EXPECT_EQ(Report(QStringLiteral("english")), 0U);
     EXPECT_EQ(Report(QStringLiteral("italian")), 0U);

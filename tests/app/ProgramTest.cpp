@@ -266,7 +266,7 @@ TEST_F(ProgramRoot, TheItalianFlagSwitchesTheOpenProjectsWindowsAndKeepsAShownCu
     frmGrafici* results = program.ResultsWindow().Window();
     results->BodeGraph1(0).SetCursorVisible(true);
     frmFiltro* tweeter = program.FilterWindows().FinestraFiltro(0);
-    const QString englishPhase = tweeter->lblFase->text();
+    const QString englishPhase = ControlsOf(*tweeter).lblFase->text();
     MenuStripPanel& strip = program.Strip();
     EXPECT_TRUE(strip.picFlag(1)->isEnabled());
     EXPECT_FALSE(strip.picFlag(0)->isEnabled());
@@ -282,8 +282,8 @@ TEST_F(ProgramRoot, TheItalianFlagSwitchesTheOpenProjectsWindowsAndKeepsAShownCu
     const QString verify = QStringLiteral("&") + program.Core().Lingua.LanguageString(6);
     EXPECT_EQ(strip.Menus().mnuMenu[1]->title(), verify);
     EXPECT_EQ(strip.CustomMenu1().ButtonCaption(1), verify);
-    EXPECT_EQ(tweeter->lblFase->text(), program.Core().Lingua.LanguageString(66) + ":");
-    EXPECT_NE(tweeter->lblFase->text(), englishPhase);
+    EXPECT_EQ(ControlsOf(*tweeter).lblFase->text(), program.Core().Lingua.LanguageString(66) + ":");
+    EXPECT_NE(ControlsOf(*tweeter).lblFase->text(), englishPhase);
     EXPECT_TRUE(results->BodeGraph1(0).CursorVisible());
     EXPECT_FALSE(results->BodeGraph1(1).CursorVisible());
     EXPECT_TRUE(program.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/main-window-italian.png")));

@@ -161,7 +161,7 @@ Entry GeometryBox(std::function<QLineEdit*(frmSistema&)> box)
 Entry DriverEditorBox(int way, int parameter)
 {
     return DialogBox<frmLoudspeaker>(
-        "frmLoudspeaker", [way](ExtremeValues& j) { ClickOn(j.Filter(way).imgSpeaker1); },
+        "frmLoudspeaker", [way](ExtremeValues& j) { ClickOn(ControlsOf(j.Filter(way)).imgSpeaker1); },
         [parameter](frmLoudspeaker& d) {
             return parameter < 0 ? ControlsOf(d).txtAngoloFuoriAsse : d.Field(parameter);
         });

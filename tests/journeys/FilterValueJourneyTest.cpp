@@ -25,7 +25,7 @@ struct TweeterSlot
     SlotCells cells = SlotCells::Z;
     int position = 0;
 
-    ValueBox* Box(frmFiltro& window) const { return window.SlotBox(cells, position); }
+    ValueBox* Box(frmFiltro& window) const { return ControlsOf(window).SlotBox(cells, position); }
     float Value(const Progetto& project) const
     {
         DatiVia via = project.Via(0);

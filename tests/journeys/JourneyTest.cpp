@@ -259,7 +259,7 @@ TEST_F(Journey, AfterAResizeOrALayoutSwitchTheGraphsRestOnTheirExactTraces)
     StartProgram({project});
     PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F3); // the View menu comes with a design
     for (int step = 0; step < 12; ++step)
-        PressKeyIn(Filter(1).txtZ[1], step < 8 ? Qt::Key_Up : Qt::Key_Down);
+        PressKeyIn(ControlsOf(Filter(1)).txtZ[1], step < 8 ? Qt::Key_Up : Qt::Key_Down);
     ASSERT_GE(ShownBodeGraphs().size(), 2u);
     // The traces the last step captured show from the next redraw on, as after any repaint.
     for (BodeGraph* graph : ShownBodeGraphs())
@@ -293,7 +293,7 @@ TEST_F(Journey, ADragFromTheWindowSystemLaysTheWindowsOutForTheLastSizeOfEachTur
 {
     StartProgram({SavedProject()});
     for (int step = 0; step < 4; ++step)
-        PressKeyIn(Filter(1).txtZ[1], Qt::Key_Up);
+        PressKeyIn(ControlsOf(Filter(1)).txtZ[1], Qt::Key_Up);
     mdiMainForm& main = Running().MainWindow();
     for (int width = 1240; width >= 1000; width -= 60) {
         for (int k = 0; k < 3; ++k)

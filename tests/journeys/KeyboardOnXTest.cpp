@@ -336,7 +336,7 @@ TEST_F(KeyboardOnX, TheDriverEditorClosesWithEscAfterAnyNumberOfTabs)
         });
         typist.start();
         m_answers.Pause();
-        ClickOn(Filter(0).imgSpeakerButton);
+        ClickOn(ControlsOf(Filter(0)).imgSpeakerButton);
         static_cast<void>(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kScreenWaitMs));
         typist.stop();
         m_answers.Resume();

@@ -145,7 +145,7 @@ TEST_F(PolarCurveJourney, ACurveTheUserHidStaysHiddenUntilANewProject)
     HideThePolarCurveInItsPropertiesDialog();
     EXPECT_EQ(PolarCurvePixels(Running()), 0);
 
-    PressKeyIn(Filter(1).txtZ[1], Qt::Key_Up); // a step offers the undo
+    PressKeyIn(ControlsOf(Filter(1)).txtZ[1], Qt::Key_Up); // a step offers the undo
     ClickOn(ControlsOf(Results(Running())).imgUndo);
     EXPECT_EQ(PolarCurvePixels(Running()), 0) << "after an undo";
     Open(project);
@@ -189,7 +189,7 @@ TEST_P(UndoJourney, ShowsTheRestoredSwitchesAndFieldsWithTheirCurves)
     c.make(window);
     ASSERT_NE(c.shown(window), committedShown);
     ASSERT_GT(LargestDifference(Totals(Running()), committedTotals), 100 * kSameCurve);
-    PressKeyIn(Filter(1).txtZ[1], Qt::Key_Up); // a step takes no snapshot and offers the undo
+    PressKeyIn(ControlsOf(Filter(1)).txtZ[1], Qt::Key_Up); // a step takes no snapshot and offers the undo
     ASSERT_TRUE(ControlsOf(window).imgUndo->isEnabled());
     ClickOn(ControlsOf(window).imgUndo);
 

@@ -472,7 +472,8 @@ TEST(CrossoverDesignDialog, AThreeWayDesignShowsTheSynthesisedCellsAndItsCurvesM
         for (int position = 1; position <= 6; ++position) {
             const CellaFiltro& cell = f.Via(w).Z(position);
             if (cell.Tipo >= CellInductor) {
-                EXPECT_EQ(window.txtZ[position]->text(), ShownValueText(cell.Valore, cell.Tipo).value_or(""))
+                EXPECT_EQ(ControlsOf(window).txtZ[position]->text(),
+                          ShownValueText(cell.Valore, cell.Tipo).value_or(""))
                     << w << position;
             }
         }

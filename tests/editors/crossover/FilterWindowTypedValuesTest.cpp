@@ -1,6 +1,7 @@
 #include "editors/crossover/FilterWindowFixture.h"
 #include "engine/LadderCells.h"
 #include "support/LocaleScope.h"
+#include "support/WindowPeer.h"
 
 #include <QTest>
 
@@ -41,9 +42,9 @@ struct TypedRoad
 
 const TypedRoad kTypedRoads[] = {
     {"Enter in the box", [](frmFiltro&, ValueBox* box) { QTest::keyClick(box, Qt::Key_Return); }},
-    {"Enter in another box", [](frmFiltro& w, ValueBox*) { QTest::keyClick(w.txtZ[3], Qt::Key_Return); }},
-    {"a step in another box", [](frmFiltro& w, ValueBox*) { QTest::keyClick(w.txtZ[3], Qt::Key_Up); }},
-    {"the update image", [](frmFiltro& w, ValueBox*) { QTest::mouseClick(w.imgOk, Qt::LeftButton); }},
+    {"Enter in another box", [](frmFiltro& w, ValueBox*) { QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_Return); }},
+    {"a step in another box", [](frmFiltro& w, ValueBox*) { QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_Up); }},
+    {"the update image", [](frmFiltro& w, ValueBox*) { QTest::mouseClick(ControlsOf(w).imgOk, Qt::LeftButton); }},
 };
 
 } // namespace
@@ -55,24 +56,24 @@ TEST(FilterWindowTypedValues, ABoxNobodyEditedKeepsItsExactValueThroughEveryComm
     LocaleScope english(QLocale::c());
     PreciseWay f;
     frmFiltro& w = f.W(0);
-    ASSERT_EQ(w.txtZ[2]->text(), QStringLiteral("0.13 mH"));
+    ASSERT_EQ(ControlsOf(w).txtZ[2]->text(), QStringLiteral("0.13 mH"));
     for (const TypedRoad& road : kTypedRoads) {
         SCOPED_TRACE(road.name);
-        w.txtZ[1]->setText(QStringLiteral("9.7"));
-        road.take(w, w.txtZ[1]);
+        ControlsOf(w).txtZ[1]->setText(QStringLiteral("9.7"));
+        road.take(w, ControlsOf(w).txtZ[1]);
         const DatiVia& via = f.Via(0);
         EXPECT_EQ(via.Z(1), (CellaFiltro{CellCapacitor, 9.7f}));
         EXPECT_EQ(via.R(1).Valore, 4.567f);
         EXPECT_EQ(via.Z(2).Valore, 0.134f);
         EXPECT_EQ(via.Za(3).Valore, 2.345f);
         EXPECT_EQ(via.Zb(2).Valore, 150.25f);
-        EXPECT_EQ(w.txtZb[2]->text(), QStringLiteral("150.25 µF"));
+        EXPECT_EQ(ControlsOf(w).txtZb[2]->text(), QStringLiteral("150.25 µF"));
     }
     // A box the person edits takes what it shows, even when that reads as before.
-    w.txtZ[2]->setFocus();
-    w.txtZ[2]->selectAll();
-    QTest::keyClicks(w.txtZ[2], QStringLiteral("0.13"));
-    QTest::keyClick(w.txtZ[2], Qt::Key_Return);
+    ControlsOf(w).txtZ[2]->setFocus();
+    ControlsOf(w).txtZ[2]->selectAll();
+    QTest::keyClicks(ControlsOf(w).txtZ[2], QStringLiteral("0.13"));
+    QTest::keyClick(ControlsOf(w).txtZ[2], Qt::Key_Return);
     EXPECT_EQ(f.Via(0).Z(2).Valore, 0.13f);
 }
 
@@ -104,7 +105,7 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
             PreciseWay f;
             frmFiltro& w = f.ShownActive();
             const Progetto before = f.m.P();
-            ValueBox* box = w.SlotBox(c.cells, c.position);
+            ValueBox* box = ControlsOf(w).SlotBox(c.cells, c.position);
             f.clipboard.SetText(QString::fromUtf8(c.text));
             box->setFocus();
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -153,7 +154,7 @@ TEST(FilterWindowTypedValues, AStepPastTheLimitGoesNowhere)
         f.Via(0).Z(1) = {c.kind, c.value};
         f.Reload(0);
         const Progetto before = f.m.P();
-        ValueBox* box = f.W(0).txtZ[1];
+        ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
         ASSERT_EQ(box->text(), QString::fromUtf8(c.shown));
         QTest::keyClick(box, Qt::Key_Up);
         EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
@@ -191,10 +192,10 @@ TEST(FilterWindowTypedValues, EveryAcceptedExtremeComputesWithoutAnError)
                     CellOf(f.Via(way), e.cells, position) = {e.kind, 1.0f};
                     RegolePosizione(f.m.P(), static_cast<int16_t>(way), static_cast<int16_t>(position));
                     f.Reload(way);
-                    w.SlotBox(e.cells, position)->setText(text);
+                    ControlsOf(w).SlotBox(e.cells, position)->setText(text);
                     w.imgOk_Click();
                     EXPECT_TRUE(f.m.reporter.errors.empty()) << f.m.reporter.routines.join(u',').toStdString();
-                    EXPECT_FALSE(w.SlotBox(e.cells, position)->Refused());
+                    EXPECT_FALSE(ControlsOf(w).SlotBox(e.cells, position)->Refused());
                 }
             }
         }
@@ -209,6 +210,6 @@ TEST(FilterWindowTypedValues, ANonFiniteCellIsNamedNotShownAsANumber)
     f.Via(0).Z(2) = {CellInductor, std::numeric_limits<float>::infinity()};
     f.m.state.AggiornamentoInCorso = true;
     f.windows.SetIndex(0, QStringLiteral("0"));
-    EXPECT_EQ(f.W(0).txtZ[1]->text(), QStringLiteral("NAN µF"));
-    EXPECT_EQ(f.W(0).txtZ[2]->text(), QStringLiteral("INF mH"));
+    EXPECT_EQ(ControlsOf(f.W(0)).txtZ[1]->text(), QStringLiteral("NAN µF"));
+    EXPECT_EQ(ControlsOf(f.W(0)).txtZ[2]->text(), QStringLiteral("INF mH"));
 }

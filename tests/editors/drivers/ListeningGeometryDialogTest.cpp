@@ -63,7 +63,7 @@ struct GeometryDialog : FilterWindowFixture
     void SwitchOff(int way)
     {
         m.state.AggiornamentoInCorso = true;
-        W(way).chkWayEnabled->setChecked(false);
+        ControlsOf(W(way)).chkWayEnabled->setChecked(false);
         m.state.AggiornamentoInCorso = false;
     }
 
@@ -229,7 +229,7 @@ TEST(ListeningGeometryDialog, WaysSwitchedOffHideTheirElementsAndInactiveWaysDis
         EXPECT_FALSE(view.LineVisible(line, 1));
     // The tweeter shows greyed; the floor elements follow the floor switch on every way.
     EXPECT_TRUE(view.SpeakerVisible(0));
-    EXPECT_FALSE(view.SpeakerPicture(0).toImage() == f.W(0).imgSpeaker1->picture().toImage());
+    EXPECT_FALSE(view.SpeakerPicture(0).toImage() == ControlsOf(f.W(0)).imgSpeaker1->picture().toImage());
     EXPECT_TRUE(view.LineVisible(SideViewLine::linFloorReflection1, 1));
     EXPECT_FALSE(ControlsOf(d).lblPosizioneRiflessione[1]->isHidden());
 

@@ -245,7 +245,7 @@ TEST(LoudspeakerEditor, OkWritesOnlyTheEditedParametersThenRecomputesEverything)
     for (int k = 0; k <= 3; ++k)
         for (int i = 0; i <= 500; ++i)
             ASSERT_EQ(t.State().CurveAltoparlanti(2).Valore(k)(i), e.Curves().Curves(k, i)) << k << " " << i;
-    EXPECT_EQ(t.f.W(2).lblTipo->text(), "LS141") << "the engine's check labels the way last";
+    EXPECT_EQ(ControlsOf(t.f.W(2)).lblTipo->text(), "LS141") << "the engine's check labels the way last";
     EXPECT_EQ(t.f.m.turns, 1) << "one recomputation of all ways";
     EXPECT_FALSE(t.State().DialogoModaleAperto);
 
@@ -276,9 +276,9 @@ TEST(LoudspeakerEditor, OkWithReZeroStoresNoCurvesAndSwitchesTheWayOff)
     EXPECT_EQ(t.P().Via(0).Attiva, RecordFalse);
     EXPECT_TRUE(t.State().CurveAltoparlanti(0) == curvesBefore);
     frmFiltro& window = t.f.W(0);
-    EXPECT_EQ(window.lblTipo->text(), "Re = 0!");
-    EXPECT_FALSE(window.chkWayEnabled->isEnabled());
-    EXPECT_FALSE(window.chkWayEnabled->isChecked());
+    EXPECT_EQ(ControlsOf(window).lblTipo->text(), "Re = 0!");
+    EXPECT_FALSE(ControlsOf(window).chkWayEnabled->isEnabled());
+    EXPECT_FALSE(ControlsOf(window).chkWayEnabled->isChecked());
     EXPECT_FALSE(t.State().AggiornamentoInCorso);
 }
 
