@@ -19,6 +19,32 @@ std::vector<float> RingLevels(const PolarGraphSettings& s, float step)
     }
     return levels;
 }
+
+// On a small diagram the labels of neighbouring spokes run together: only every third spoke keeps
+// its label then (30 degrees apart from the first), or, where even those meet, every ninth.
+void ThinOutAngleLabels(std::vector<PolarLabel>& labels, const TextMeasure& measure)
+{
+    if (labels.empty())
+        return;
+    const double first = labels.front().Text.toDouble();
+    const auto rect = [&measure](const PolarLabel& label) {
+        return QRectF(label.TopLeft, QSizeF(measure.TextWidth(label.Text), measure.TextHeight(label.Text)));
+    };
+    const auto anyMeet = [&rect](const std::vector<PolarLabel>& kept) {
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            for (std::size_t j = i + 1; j < kept.size(); ++j)
+                if (rect(kept[i]).intersects(rect(kept[j])))
+                    return true;
+        return false;
+    };
+    for (const int step : {30, 90}) {
+        if (!anyMeet(labels))
+            return;
+        std::erase_if(labels, [step, first](const PolarLabel& label) {
+            return std::lround(label.Text.toDouble() - first) % step != 0;
+        });
+    }
+}
 } // namespace
 
 QString LevelText(float level)
@@ -55,6 +81,7 @@ PolarGrid ComposePolarGrid(const PolarGraphSettings& s, const TextMeasure& measu
                 {text, QPointF(plot.PolarToX(d + outside, a) - w / 2, plot.PolarToY(d + outside, a) - h / 2)});
         }
     }
+    ThinOutAngleLabels(grid.AngleLabels, measure);
 
     if (!(s.RMax > s.RMin))
         return grid;
