@@ -22,5 +22,19 @@ QList<QWidget*> CaptionGroupOf(QWidget& control);
 // shown member (of all its members when none shows).
 void SizeCaptionGroups(const QList<QWidget*>& controls);
 
-// Every group among the window's shown captions whose captions stand at more than one size.
+// Captions that stand together without a declared group: captions of one kind (plain captions,
+// check boxes and option buttons; framed captions; push buttons; picture toggles) at one designed
+// font in one holder that share a column (their left edges, or the right edges of right-aligned
+// captions) or a line, and so on through their neighbours. Captions of a declared group, captions
+// the window does not show (as far as the given window tells) and pixel-sized fonts take no part.
+std::vector<std::vector<QWidget*>> FindSideBySideCaptions(const QList<QWidget*>& controls, const QWidget& window);
+// The side-by-side captions of the control's holder that stand with it, the control included;
+// empty when it stands with none.
+std::vector<QWidget*> SideBySideCaptionsOf(QWidget& control);
+// Gives every side-by-side group among the controls, each fitted alone just before, the size of its
+// smallest caption.
+void SizeSideBySideCaptions(const QList<QWidget*>& controls, const QWidget& window);
+
+// Every group among the window's shown captions, declared or standing side by side, whose
+// captions stand at more than one size.
 std::vector<TextFitFault> FindCaptionGroupFaults(const QWidget& window, const std::vector<const QWidget*>& shown);

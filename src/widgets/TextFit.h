@@ -13,7 +13,7 @@ class QWidget;
 // - a box grows to the right until its widest value (sign and all) fits, and never shrinks below
 //   that again, so a window that places its boxes anew keeps the room;
 // - a caption, check box, option button or command button takes a smaller font, half a point at a
-//   time down to six points, and gets its designed font back when a shorter text comes; a caption
+//   time down to seven points, and gets its designed font back when a shorter text comes; a caption
 //   that runs into a control beside it has only the room up to that control;
 // - a column header widens its column.
 

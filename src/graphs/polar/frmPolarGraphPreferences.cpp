@@ -14,6 +14,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+constexpr int kLevelCaptionWidth = 860;
+constexpr int kLevelListLeft = 1020;
+constexpr int kLevelListWidth = 930;
+} // namespace
+
 frmPolarGraphPreferences::frmPolarGraphPreferences(AppState& state, const LanguageTexts& texts, ColourPicker& colours,
                                                    MessageBoxService& messages, QWidget* parent)
     : GraphPreferencesDialog(state, texts, colours, messages, parent)
@@ -38,11 +44,13 @@ frmPolarGraphPreferences::frmPolarGraphPreferences(AppState& state, const Langua
     chkGradiente->hide();
     lblGradiente->hide();
 
+    // The captions of a level and a span have the room their longest translation needs at a
+    // readable size; the lists, as wide as their widest entry, end where they were designed to.
     fraLevels = MakeControl(new QGroupBox, this, 2310, 0, 2055, 1035);
-    Label4 = MakeLabel(fraLevels, 120, 300, 680, 195);
-    cmbRMin = MakeList(fraLevels, 840, 225, 1110, true);
-    Label6 = MakeLabel(fraLevels, 120, 675, 680, 195);
-    cmbRRange = MakeList(fraLevels, 840, 615, 1110, true);
+    Label4 = MakeLabel(fraLevels, 120, 300, kLevelCaptionWidth, 195);
+    cmbRMin = MakeList(fraLevels, kLevelListLeft, 225, kLevelListWidth, true);
+    Label6 = MakeLabel(fraLevels, 120, 675, kLevelCaptionWidth, 195);
+    cmbRRange = MakeList(fraLevels, kLevelListLeft, 615, kLevelListWidth, true);
     for (QComboBox* list : {cmbRMin, cmbRRange}) {
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setEnabled(false);
@@ -50,8 +58,8 @@ frmPolarGraphPreferences::frmPolarGraphPreferences(AppState& state, const Langua
 
     fraAngles = MakeControl(new QGroupBox, this, 2310, 990, 2055, 1035);
     for (std::size_t k = 0; k < CMBGraph.size(); ++k) {
-        Label1[k] = MakeLabel(fraAngles, 120, k == 0 ? 300 : 675, 680, 195);
-        CMBGraph[k] = MakeList(fraAngles, 840, k == 0 ? 240 : 615, 1110, false);
+        Label1[k] = MakeLabel(fraAngles, 120, k == 0 ? 300 : 675, kLevelCaptionWidth, 195);
+        CMBGraph[k] = MakeList(fraAngles, kLevelListLeft, k == 0 ? 240 : 615, kLevelListWidth, false);
     }
     fraAngles->hide();
 
