@@ -95,7 +95,8 @@ TEST(PolarLayout, SpokesRunFrom60PastTheRimWithTheirAnglesBeyond)
 }
 
 // Where the diagram is too small for a label at every spoke (its neighbours' labels would run
-// together), only every third spoke keeps one, from the first; a large diagram keeps them all.
+// together), only every third spoke keeps one, from the first; a large diagram keeps them all. The
+// rings' level labels likewise keep every second, third... ring's, from the outermost.
 TEST(PolarLayout, AngleLabelsThinOutWhereNeighboursWouldRunTogether)
 {
     struct Case
@@ -117,11 +118,16 @@ TEST(PolarLayout, AngleLabelsThinOutWhereNeighboursWouldRunTogether)
         const auto rect = [&measure](const PolarLabel& l) {
             return QRectF(l.TopLeft, QSizeF(measure.TextWidth(l.Text), measure.TextHeight(l.Text)));
         };
-        for (std::size_t i = 0; i < grid.AngleLabels.size(); ++i)
-            for (std::size_t j = i + 1; j < grid.AngleLabels.size(); ++j)
-                EXPECT_FALSE(rect(grid.AngleLabels[i]).intersects(rect(grid.AngleLabels[j])))
-                    << c.width << ": " << grid.AngleLabels[i].Text.toStdString() << " and "
-                    << grid.AngleLabels[j].Text.toStdString();
+        for (const std::vector<PolarLabel>* labels : {&grid.AngleLabels, &grid.LevelLabels})
+            for (std::size_t i = 0; i < labels->size(); ++i)
+                for (std::size_t j = i + 1; j < labels->size(); ++j)
+                    EXPECT_TRUE(!rect((*labels)[i]).intersects(rect((*labels)[j]))
+                                || (*labels)[i].TopLeft == (*labels)[j].TopLeft)
+                        << c.width << ": " << (*labels)[i].Text.toStdString() << " and "
+                        << (*labels)[j].Text.toStdString();
+        const PolarGrid whole = ComposePolarGrid(LaidOut(Span(-90, 180)), measure);
+        EXPECT_EQ(grid.LevelLabels.back().Text, whole.LevelLabels.back().Text) << "the outermost ring keeps its label";
+        EXPECT_EQ(grid.LevelLabels.size() < whole.LevelLabels.size(), c.width < Width) << c.width;
     }
 }
 
