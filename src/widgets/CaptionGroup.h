@@ -9,8 +9,10 @@ struct TextFitFault;
 // Captions that belong together (the tabs of one strip, the choices of one panel, the headings of
 // one table, the field captions of one drawing) show at one size: the largest at which every
 // caption of the group fits its room. A caption that fits at its designed size takes the group's
-// smaller size too, since captions side by side at unequal sizes read as a fault. The text-fitting
-// rule (widgets/TextFit.h) keeps the group's size whenever it fits a window or one of the captions.
+// smaller size too, since captions side by side at unequal sizes read as a fault. A window declares
+// the groups whose captions stand apart; captions in one column or on one line of a holder are
+// found by themselves (FindSideBySideCaptions). The text-fitting rule (widgets/TextFit.h) keeps the
+// group's size whenever it fits a window or one of the captions.
 
 // Makes the captions one group (a caption already in a group leaves it).
 void SetCaptionGroup(const std::vector<QWidget*>& captions);
