@@ -20,8 +20,8 @@ namespace {
 constexpr int kLevelGroupWidth = 2355;
 constexpr int kLevelCaptionWidth = 1140;
 constexpr int kLevelListLeft = 1260;
-constexpr int kLevelListWidth = 1020;
-constexpr int kRightColumn = 4740; // the buttons and the colour swatches, as wide as the graph dialog's
+constexpr int kLevelListWidth = 975; // to 120 twips from the group's right edge, as the captions from its left
+constexpr int kRightColumn = 4740;   // the buttons and the colour swatches, as wide as the graph dialog's
 constexpr int kRightColumnWidth = 1245;
 } // namespace
 
