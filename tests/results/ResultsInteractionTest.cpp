@@ -228,6 +228,11 @@ TEST_F(Interaction, PanelsWithoutTabsMoveUpAndTakeABorderOfTheirOwn)
         + ControlsOf(*window).imgTab[0]->width() / 2;
     EXPECT_EQ(outlined.pixelColor(underTab, 0), ControlsOf(*window).picTabPanel[0]->palette().color(QPalette::Window));
 
+    // A window too narrow for the switch strip leaves it where it was.
+    QPoint strip = ControlsOf(*window).chkFlagPavimento->pos();
+    window->resize(120, 519);
+    EXPECT_EQ(ControlsOf(*window).chkFlagPavimento->pos(), strip);
+
     for (ImageControl* tab : ControlsOf(*window).imgTab) // the freely placed layout shows no tabs
         tab->hide();
     window->resize(742, 519);
@@ -235,8 +240,15 @@ TEST_F(Interaction, PanelsWithoutTabsMoveUpAndTakeABorderOfTheirOwn)
     const QImage bordered = ControlsOf(*window).picTabPanel[0]->grab().toImage();
     EXPECT_NE(bordered.pixelColor(0, bordered.height() / 2), QColor(76, 89, 93));
 
-    // A window too narrow for the switch strip leaves it where it was.
-    const QPoint strip = ControlsOf(*window).chkFlagPavimento->pos();
+    // Without tabs, a window that holds the strip only by itself gives it a second line of the
+    // caption strip, and the panels start a line lower; one too narrow even for that leaves it.
+    const int stripWidth = window->width() - ControlsOf(*window).chkFlagFiltro->x();
+    window->resize(stripWidth + 20, 519);
+    EXPECT_EQ(ControlsOf(*window).chkFlagPavimento->y(), 28); // 75 + 345 twips
+    EXPECT_EQ(ControlsOf(*window).imgCaption->height(), 46);
+    EXPECT_EQ(ControlsOf(*window).picTabPanel[0]->y(), 55); // 480 + 345 twips
+    EXPECT_GE(ControlsOf(*window).chkFlagFiltro->x(), 0);
+    strip = ControlsOf(*window).chkFlagPavimento->pos();
     window->resize(120, 519);
     EXPECT_EQ(ControlsOf(*window).chkFlagPavimento->pos(), strip);
 }

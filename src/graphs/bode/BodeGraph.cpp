@@ -10,6 +10,7 @@
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "widgets/QtColour.h"
+#include "widgets/ReachCheck.h"
 
 #include <QElapsedTimer>
 #include <QMenu>
@@ -35,6 +36,8 @@ BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget*
       m_cursorLine(new CursorLine(this)),
       m_settleTimer(new QTimer(this))
 {
+    // Its scales are texts: a graph cut at an edge or covered loses them.
+    setProperty(kPaintsTextsProperty, true);
     m_settleTimer->setSingleShot(true);
     connect(m_settleTimer, &QTimer::timeout, this, &BodeGraph::SettleHistoryInTurn);
     m_store.AdoptExtent(ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())));
