@@ -1,0 +1,52 @@
+#include "platform/LinkOpener.h"
+
+#include "base/LanguageTexts.h"
+#include "files/MessageBoxService.h"
+#include "platform/DocumentOpener.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace {
+
+constexpr int kWebPageNotShownText = 324;
+constexpr int kMailNotWrittenText = 326;
+
+const QLatin1String kMailScheme("mailto:");
+
+} // namespace
+
+LinkOpener::LinkOpener(DocumentOpener& opener, MessageBoxService& messages, const LanguageTexts& texts)
+    : m_opener(opener),
+      m_messages(messages),
+      m_texts(texts)
+{}
+
+QString LinkOpener::MailAddressOf(const QString& link)
+{
+    QString address = link.startsWith(kMailScheme, Qt::CaseInsensitive) ? link.mid(kMailScheme.size()) : link;
+    while (address.startsWith(u'/'))
+        address.remove(0, 1);
+    return address.section(u'?', 0, 0);
+}
+
+bool LinkOpener::Open(const QString& address)
+{
+    if (address.startsWith(kMailScheme, Qt::CaseInsensitive))
+        return OpenOrName(address, kMailNotWrittenText, MailAddressOf(address));
+    return OpenOrName(address, kWebPageNotShownText, address);
+}
+
+bool LinkOpener::OpenLocalPage(const QString& path, int notShownText)
+{
+    return OpenOrName(QUrl::fromLocalFile(path).toString(), notShownText, QDir::toNativeSeparators(path));
+}
+
+bool LinkOpener::OpenOrName(const QString& address, int notShownText, const QString& name)
+{
+    if (m_opener.Open(address))
+        return true;
+    m_messages.Show(m_texts.LanguageString(notShownText).arg(name), MessageBoxService::Icon::Information,
+                    MessageBoxService::Buttons::Ok);
+    return false;
+}
