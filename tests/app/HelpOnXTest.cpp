@@ -242,11 +242,20 @@ TEST_F(HelpOnX, WithOnlyATextBrowserEveryLinkNamesWhereItLeads)
          [&] {
              clickInDialog([&] { program.ProjectCommands().PropertiesCommand(); },
                            [](QWidget* dialog) {
-                               QTextEdit* notes = static_cast<frmProprietà*>(dialog)->rtbNote;
+                               auto* properties = static_cast<frmProprietà*>(dialog);
+                               QTextEdit* notes = properties->rtbNote;
                                QTextCursor cursor(notes->document());
                                cursor.setPosition(static_cast<int>(notes->toPlainText().indexOf("example")));
                                const QPoint at = notes->cursorRect(cursor).center();
-                               QTest::mouseMove(notes->viewport(), at);
+                               // The pointer moves through the X server: until the dialog has seen
+                               // it over the link, move it again, a pixel to and fro.
+                               QElapsedTimer clock;
+                               clock.start();
+                               for (int step = 0;
+                                    properties->RememberedLink().isEmpty() && clock.elapsed() < kPatienceMs; ++step) {
+                                   QTest::mouseMove(notes->viewport(), at + QPoint(step % 2, 0));
+                                   QTest::qWait(20);
+                               }
                                QTest::mouseClick(notes->viewport(), Qt::LeftButton, {}, at);
                            });
          },
