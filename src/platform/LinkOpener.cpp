@@ -14,6 +14,16 @@ constexpr int kMailNotWrittenText = 326;
 
 const QLatin1String kMailScheme("mailto:");
 
+// The mail address of a mail link: without "mailto:", the slashes some write after it, and the
+// subject.
+QString MailAddressOf(const QString& link)
+{
+    QString address = link.mid(kMailScheme.size());
+    while (address.startsWith(u'/'))
+        address.remove(0, 1);
+    return address.section(u'?', 0, 0);
+}
+
 } // namespace
 
 LinkOpener::LinkOpener(DocumentOpener& opener, MessageBoxService& messages, const LanguageTexts& texts)
@@ -21,14 +31,6 @@ LinkOpener::LinkOpener(DocumentOpener& opener, MessageBoxService& messages, cons
       m_messages(messages),
       m_texts(texts)
 {}
-
-QString LinkOpener::MailAddressOf(const QString& link)
-{
-    QString address = link.startsWith(kMailScheme, Qt::CaseInsensitive) ? link.mid(kMailScheme.size()) : link;
-    while (address.startsWith(u'/'))
-        address.remove(0, 1);
-    return address.section(u'?', 0, 0);
-}
 
 bool LinkOpener::Open(const QString& address)
 {

@@ -19,10 +19,6 @@ public:
     // A page of the program's folder; the box, language text notShownText, names its full path.
     bool OpenLocalPage(const QString& path, int notShownText);
 
-    // The mail address of a mail link: without "mailto:", the slashes written after it by some,
-    // and the subject.
-    static QString MailAddressOf(const QString& link);
-
 private:
     bool OpenOrName(const QString& address, int notShownText, const QString& name);
 
