@@ -9,6 +9,7 @@
 #include "graphs/common/painting/GraphHost.h"
 #include "online/ErrorReportUpload.h"
 #include "platform/DocumentOpener.h"
+#include "platform/LinkOpener.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtColourPicker.h"
@@ -95,6 +96,7 @@ private:
     QtPrinterCount m_printers;
     ProgramCore m_core;
     HelpFiles m_help;
+    LinkOpener m_links; // the web link, the mail link and the notes' links
     SharedPictures m_pictures;
     MenuStripPanel* m_menuStrip;     // owned by the main window once it holds it
     ShortcutRelay m_shortcuts;       // to the menu commands, once they exist
