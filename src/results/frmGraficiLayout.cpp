@@ -116,7 +116,9 @@ void frmGrafici::LayOutPanel(int index)
             refill(txtDistanza_mic[i], project.Altoparlante[0].Geometria[GeoDistanza], 0);
             refill(txtAngolo_Orizzontale_mic[i], horizontal, 1);
         }
-        refill(txtAngolo_Verticale_mic, project.Altoparlante[0].Geometria[GeoAngoloVerticale], 1);
+        // The listening angle as stored, which every other writer of the box shows too: the
+        // tweeter's path angle, computed again from the heights, may round to another text.
+        refill(txtAngolo_Verticale_mic, project.Sistema.Valore(SisAngoloVerticale).ToSingle(), 1);
         // The vertical-angle box has no change handler, and the other boxes' handlers may have
         // rebuilt the titles before the last box was filled: the printed and copied titles must
         // state the position the boxes now show.

@@ -388,16 +388,17 @@ TEST_F(Fields, TypingIsNeverRewrittenUnderTheCursor)
 TEST_F(Fields, TheResponsePanelRefillsTheAnglesWithTheirDecimal)
 {
     t.P().Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(12.5f);
-    t.P().Altoparlante(0).Geometria(GeoAngoloVerticale) = -3.5f;
+    t.P().Sistema.Valore(SisAngoloVerticale) = Variant::Single(-3.5f);
     t.P().Altoparlante(0).Geometria(GeoDistanza) = 212.4f;
     window->picTabPanel[0]->resize(window->picTabPanel[0]->size() + QSize(10, 10));
     EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("12.5"));
     EXPECT_EQ(window->txtAngolo_Verticale_mic->text(), QStringLiteral("-3.5"));
     EXPECT_EQ(window->txtDistanza_mic[0]->text(), QStringLiteral("212"));
-    // A commit of another field now stores the angles as they were.
+    // A commit of the distance as shown stores the angles and the distance as they were.
     Enter(window->txtDistanza_mic[0], QStringLiteral("212"));
     EXPECT_FLOAT_EQ(t.P().Sistema.Valore(SisAngoloOrizzontale).ToSingle(), 12.5f);
-    EXPECT_FLOAT_EQ(t.P().Altoparlante(0).Geometria(GeoAngoloVerticale), -3.5f);
+    EXPECT_FLOAT_EQ(t.P().Sistema.Valore(SisAngoloVerticale).ToSingle(), -3.5f);
+    EXPECT_FLOAT_EQ(t.P().Altoparlante(0).Geometria(GeoDistanza), 212.4f);
 }
 
 TEST_F(Fields, TheDistanceMarkGoesWithTheNextDistanceInEitherBox)
