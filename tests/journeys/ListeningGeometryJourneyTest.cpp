@@ -2,6 +2,7 @@
 #include "engine/AppState.h"
 #include "engine/NumericHelpers.h"
 #include "files/QmtProjectFile.h"
+#include "files/TarvoProjectFile.h"
 #include "graphs/bode/BodeGraph.h"
 #include "journeys/JourneyFixture.h"
 #include "journeys/UserInput.h"
@@ -133,4 +134,44 @@ TEST_F(ListeningGeometryJourney, ASavedPictureStatesTheStoredPositionWhateverThe
     EXPECT_TRUE(title.contains(QLatin1Char(':') + FormatDecimals(kHorizontalAngle, 1) + degrees))
         << title.toStdString();
     EXPECT_EQ(vertical->text(), QStringLiteral("90.01"));
+}
+
+// Opened and saved with no edit, then the horizontal angle re-entered as shown and the geometry
+// dialog confirmed with no change, and saved again: the listening position is saved as the file
+// gave it (the distance 100 was saved as 99.99999, the listening height moved to 100.068, then
+// 100.1).
+TEST_F(ListeningGeometryJourney, AnUnchangedPositionIsSavedAsItWasOpened)
+{
+    const QString project = TiltedProject();
+    StartProgram({project});
+    const auto save = [this](const char* name) {
+        const QString saved = m_home.filePath(QString::fromLatin1(name));
+        AnswerTheSaveDialogWith(m_answers, saved);
+        PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_S, Qt::ControlModifier);
+        Settle();
+        return saved;
+    };
+    const QString untouched = save("untouched.tarvo");
+    QLineEdit* horizontal = Results().txtAngolo_Orizzontale_mic[0];
+    ClickOn(horizontal);
+    horizontal->selectAll();
+    QTest::keyClicks(horizontal, QStringLiteral("-15"));
+    PressKeyIn(horizontal, Qt::Key_Return);
+    m_answers.On(QStringLiteral("frmSistema"), [](QWidget& dialog) { PressKey(&dialog, Qt::Key_Return); });
+    PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F4);
+    Settle();
+    const QString reentered = save("reentered.tarvo");
+    EXPECT_FALSE(m_answers.Seen().contains(QStringLiteral("QMessageBox")));
+
+    for (const QString& file : {untouched, reentered}) {
+        SCOPED_TRACE(file.toStdString());
+        Progetto read;
+        DriverCurveSet curves;
+        ASSERT_TRUE(CaricaTARVO(Running().Core().Files, file, read, curves));
+        EXPECT_EQ(read.Altoparlante(0).Geometria(GeoDistanza), kDistance);
+        EXPECT_EQ(read.Sistema.Valore(SisAltezzaTweeter).ToSingle(), kTweeterHeight);
+        EXPECT_EQ(read.Sistema.Valore(SisAltezzaAscolto).ToSingle(), kListeningHeight);
+        EXPECT_EQ(read.Sistema.Valore(SisAngoloVerticale).ToSingle(), TiltedAngle());
+        EXPECT_EQ(read.Sistema.Valore(SisAngoloOrizzontale).ToSingle(), kHorizontalAngle);
+    }
 }
