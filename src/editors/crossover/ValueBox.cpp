@@ -4,7 +4,6 @@
 #include "base/Variant.h"
 #include "editors/crossover/LadderCellText.h"
 #include "editors/crossover/TypedCellValue.h"
-#include "engine/NumericHelpers.h"
 #include "platform/Clipboard.h"
 #include "widgets/EditingKey.h"
 #include "widgets/ResultsColours.h"
@@ -14,7 +13,6 @@
 #include <QLocale>
 #include <QPainter>
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -107,7 +105,7 @@ std::optional<float> ValueBox::Value() const
 {
     if (m_kept)
         return m_kept;
-    return TypedCellValue(text(), m_kind());
+    return TypedCellValue(text());
 }
 
 void ValueBox::Edited()
@@ -161,12 +159,16 @@ void ValueBox::Step(bool up)
     double value = static_cast<double>(TextToNumber(text())) + (up ? kStep : -kStep);
     if (!up && value <= 0)
         value = kStepFloor;
-    // A step out of the kind's range goes nowhere.
-    if (!std::isfinite(value) || value < kSmallestTypedCellValue || value > LargestTypedCellValue(m_kind())) {
+    // The box stands for the value its new text reads. A step to a value out of the range goes
+    // nowhere, and so does one whose two decimals read 0, which the commit would turn into the
+    // element's neutral value rather than the stepped one.
+    const QString stepped = ReadBackText(static_cast<float>(value), m_kind());
+    const std::optional<float> reads = TypedCellValue(stepped);
+    if (!reads || *reads == 0) {
         SetRefused(true);
         return;
     }
-    setText(FormatDecimals(value, 2) + CellUnit(m_kind()));
+    setText(stepped);
     Edited();
     m_host.ValueBoxStepped();
 }
