@@ -210,6 +210,9 @@ protected:
     {
         QStringList dead;
         const auto landing = [&] {
+            // The window manager gives the keyboard back to the main window in its own time.
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return m_keys.GetsTheKeys(Running().MainWindow()) && LandingFault().isEmpty(); }, kPatienceMs));
             if (const QString fault = LandingFault(); !fault.isEmpty())
                 dead << fault;
         };
