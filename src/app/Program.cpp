@@ -7,6 +7,7 @@
 #include "report/ProgramReportSources.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
+#include "widgets/AreaFocusKeeper.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QrCodePicture.h"
 
@@ -199,6 +200,8 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_pointer.ReportBusyIn(m_core.State.BusyPointer);
     m_core.Engine().Yield = [this] { Yield(); };
     m_shortcuts.SetBusy([this] { return Yielding(); });
+    m_mainWindow->FocusKeeper().SetBusy([this] { return Yielding(); });
+    qApp->installEventFilter(&m_dialogMenuKeys);
     // The engine starts without windows; the results window is built before the area that holds it.
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
     m_results.SetArea(m_mainWindow->mdiArea());
