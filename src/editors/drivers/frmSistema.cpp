@@ -171,7 +171,7 @@ QColor frmSistema::WayColour(int way) const { return ::WayColour(m_s.windows, m_
 
 // The elements of a way whose filter window is switched off; its floor elements follow the floor
 // switch like every way's.
-void frmSistema::NascondiVia(int way)
+void frmSistema::HideSwitchedOffWay(int way)
 {
     txtDistanza_tw[way]->hide();
     lblRitardo_mic[way]->hide();
@@ -220,7 +220,7 @@ void frmSistema::CaricaDatiSistema()
     const VariantArray& sistema = p.Sistema.Valore;
     for (int w = 0; w < 3; ++w)
         if (!WaySwitchTicked(w))
-            NascondiVia(w);
+            HideSwitchedOffWay(w);
 
     // Every box stands for the project's exact value while its text is untouched, so that OK
     // stores what nobody edited as it was, not as its rounded text.

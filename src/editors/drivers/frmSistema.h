@@ -60,7 +60,7 @@ private:
     void ConnectControls();
     void ImpostaCaptionsSistema();
     void CaricaDatiSistema();
-    void NascondiVia(int way);
+    void HideSwitchedOffWay(int way);
     void MostraAltoparlante(int way);
     void VerificaDatiSistema();
     bool WaysBoxesRefused();

@@ -128,7 +128,7 @@ bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, Dr
     if (state.DialogCancelled)
         return false;
     ImportaSezioni(s.choice, state.ProgettoCorrente, record);
-    ImportaCurve(s.choice, state.CurveAltoparlanti, curves);
+    ImportDriverCurves(s.choice, state.CurveAltoparlanti, curves);
     return true;
 }
 
