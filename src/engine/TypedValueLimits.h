@@ -25,3 +25,19 @@ constexpr float kLargestRoomVolume = 100000; // m3
 constexpr float kWholeTurn = 360; // degrees
 
 } // namespace TypedValueLimits
+
+// A ladder cell of a filter window, typed, stepped or pasted into its value box: 0 (which the
+// commit turns into the element's neutral value), or a value from the smallest that two decimals
+// show up to an end far above every real part (a farad of capacitance, kilohenries, megohms) and
+// above the values the crossover synthesis and the compensation networks propose, however large
+// they grow for a driver of very small resistance or nearly equal Q values. At the end every
+// ladder the window draws still computes finitely with every cell of every way at once; what
+// overflows first, a series inductor's impedance at the top of the frequency grid in single
+// precision, does so only from about 2.7e35 mH. One end for the three kinds, in mH, µF or ohm:
+// choosing another kind for a slot keeps the number its box shows.
+namespace TypedValueLimits {
+
+constexpr float kSmallestCellValue = 0.01f;
+constexpr float kLargestCellValue = 1e30f;
+
+} // namespace TypedValueLimits

@@ -5,6 +5,7 @@
 #include "editors/drivers/frmLoudspeakers.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/Progetto.h"
+#include "engine/TypedValueLimits.h"
 #include "files/TarvoProjectFile.h"
 #include "files/ui/frmSceltaSezioni.h"
 #include "graphs/bode/BodeGraph.h"
@@ -220,14 +221,16 @@ protected:
 
     // Every slot the schematic draws holds an element at the largest value its box accepts: the
     // main, parallel and branch-top elements of way 0 capacitors, those of way 1 inductors. The
-    // window then shows every value box at once, each with a value as wide as it takes.
+    // window then shows every value box at once, each with its largest value (and the walk tries
+    // the widest text each declares).
     static void FillEverySlotAtItsWidest(Program& program)
     {
+        constexpr float largest = TypedValueLimits::kLargestCellValue;
         for (const int way : {0, 1}) {
             DatiVia& via = program.Core().State.ProgettoCorrente.Via(way);
-            const CellaFiltro reactive = way == 0 ? CellaFiltro{CellCapacitor, 1000} : CellaFiltro{CellInductor, 100};
+            const CellaFiltro reactive = {way == 0 ? CellCapacitor : CellInductor, largest};
             for (int p = 1; p <= 5; ++p) {
-                via.R(p) = {CellResistor, 1000};
+                via.R(p) = {CellResistor, largest};
                 via.Za(p) = reactive;
                 if (p <= 4)
                     via.Z(p) = reactive;

@@ -1,14 +1,22 @@
 #include "editors/crossover/TypedCellValue.h"
 
 #include "base/NumberText.h"
-#include "engine/Progetto.h"
+#include "engine/TypedValueLimits.h"
 
 #include <algorithm>
 #include <cmath>
 
-double LargestTypedCellValue(int32_t kind) { return kind == CellInductor ? 100.0 : 1000.0; }
+namespace {
 
-std::optional<float> TypedCellValue(const QString& text, int32_t kind)
+bool InTypedCellRange(double value)
+{
+    using namespace TypedValueLimits;
+    return std::isfinite(value) && (value == 0 || (value >= kSmallestCellValue && value <= kLargestCellValue));
+}
+
+} // namespace
+
+std::optional<float> TypedCellValue(const QString& text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
@@ -17,8 +25,7 @@ std::optional<float> TypedCellValue(const QString& text, int32_t kind)
     if (std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
     const double value = ReadNumberText(trimmed);
-    if (!std::isfinite(value) || value < 0 || value > LargestTypedCellValue(kind)
-        || (value > 0 && value < kSmallestTypedCellValue))
+    if (!InTypedCellRange(value))
         return std::nullopt;
     return static_cast<float>(value);
 }

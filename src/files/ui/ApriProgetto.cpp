@@ -52,9 +52,9 @@ QString StartFolder(const ProjectFlowServices& s, const QString& path)
 void ShowListeningPosition(frmGrafici& window, const Progetto& project)
 {
     const DatiSistema& system = project.Sistema;
-    window.ShowOpenedListeningPosition(FormatDecimals(system.Valore(SisDistanzaAscoltoGrafico), 0),
-                                       FormatDecimals(system.Valore(SisAngoloVerticale), 1),
-                                       FormatDecimals(system.Valore(SisAngoloOrizzontale), 1));
+    window.ShowOpenedListeningPosition(system.Valore(SisDistanzaAscoltoGrafico).ToSingle(),
+                                       system.Valore(SisAngoloVerticale).ToSingle(),
+                                       system.Valore(SisAngoloOrizzontale).ToSingle());
 }
 
 // Everything that follows the new open project: its windows, curves, geometry and refreshes.
@@ -125,7 +125,7 @@ bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, Dr
     if (state.DialogCancelled)
         return false;
     ImportaSezioni(s.choice, state.ProgettoCorrente, record);
-    ImportaCurve(s.choice, state.CurveAltoparlanti, curves);
+    ImportDriverCurves(s.choice, state.CurveAltoparlanti, curves);
     return true;
 }
 
