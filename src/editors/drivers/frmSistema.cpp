@@ -15,6 +15,7 @@
 #include "engine/ListeningGeometry.h"
 #include "engine/ListeningPositionCheck.h"
 #include "engine/Recompute.h"
+#include "engine/TypedValueLimits.h"
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
 #include "widgets/DialogButtonTexts.h"
@@ -27,6 +28,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -73,6 +75,23 @@ frmSistema::frmSistema(ListeningGeometryServices services, QWidget* parent) : QD
     CaricaDatiSistema();
     CaricamentoInCorso = false;
     ComputeGeometryFromBoxes();
+    // A value from a file beyond what its box takes shows marked, as OK would mark it; the first of
+    // them, marked last, has the focus.
+    const std::vector<QLineEdit*> beyond = BoxesBeyondTheirRanges();
+    for (auto box = beyond.rbegin(); box != beyond.rend(); ++box)
+        ::EvidenziaCampo(*box, true);
+}
+
+void frmSistema::ShowInBox(QLineEdit* box, const QString& text)
+{
+    QString shown = text;
+    if (box->maxLength() > 0 && shown.size() > box->maxLength()) {
+        const double value = ReadNumberText(text);
+        const QLocale locale;
+        for (int digits = 7; digits >= 1 && shown.size() > box->maxLength(); --digits)
+            shown = locale.toString(value, 'g', digits);
+    }
+    box->setText(shown);
 }
 
 frmSistema::~frmSistema() { m_s.engine.State.DialogoModaleAperto = false; }
@@ -210,9 +229,9 @@ void frmSistema::CaricaDatiSistema()
         if (!WaySwitchTicked(w))
             NascondiVia(w);
 
-    txtVolumeAmbiente->setText(FormatDecimals(sistema(SisVolumeAmbiente).ToDouble(), 2));
-    txtAssorbimentoAmbiente->setText(FormatDecimals(sistema(SisAssorbimentoAmbiente).ToDouble(), 2));
-    txtAssorbimentoPavimento->setText(FormatDecimals(sistema(SisAssorbimentoPavimento).ToDouble(), 2));
+    ShowInBox(txtVolumeAmbiente, FormatDecimals(sistema(SisVolumeAmbiente).ToDouble(), 2));
+    ShowInBox(txtAssorbimentoAmbiente, FormatDecimals(sistema(SisAssorbimentoAmbiente).ToDouble(), 2));
+    ShowInBox(txtAssorbimentoPavimento, FormatDecimals(sistema(SisAssorbimentoPavimento).ToDouble(), 2));
     txtAssorbimentoPavimento_Change(); // also when the text was already there
     chkPavimento->setChecked(sistema(SisRiflessionePavimento).ToBoolean());
     chkPavimento_Click();
@@ -220,11 +239,11 @@ void frmSistema::CaricaDatiSistema()
     float& distance = p.Altoparlante(0).Geometria(GeoDistanza);
     if (distance == 0.0f)
         distance = 100.0f;
-    txtDistanza_tw_mic->setText(FormatDecimals(distance, 1));
-    txtAltezza_mic->setText(FormatDecimals(sistema(SisAltezzaAscolto).ToDouble(), 1));
-    txtAltezza_tw->setText(FormatDecimals(sistema(SisAltezzaTweeter).ToDouble(), 1));
-    txtAngolo_Verticale_mic->setText(FormatDecimals(sistema(SisAngoloVerticale).ToDouble(), 1));
-    txtAngoloOrizzontale->setText(FormatDecimals(sistema(SisAngoloOrizzontale).ToDouble(), 1));
+    ShowInBox(txtDistanza_tw_mic, FormatDecimals(distance, 1));
+    ShowInBox(txtAltezza_mic, FormatDecimals(sistema(SisAltezzaAscolto).ToDouble(), 1));
+    ShowInBox(txtAltezza_tw, FormatDecimals(sistema(SisAltezzaTweeter).ToDouble(), 1));
+    ShowInBox(txtAngolo_Verticale_mic, FormatDecimals(sistema(SisAngoloVerticale).ToDouble(), 1));
+    ShowInBox(txtAngoloOrizzontale, FormatDecimals(sistema(SisAngoloOrizzontale).ToDouble(), 1));
 
     const LanguageTexts& t = m_s.engine.Lingua;
     for (int w = 0; w < 3; ++w) {
@@ -232,8 +251,8 @@ void frmSistema::CaricaDatiSistema()
         const bool active = p.Via(w).Attiva != RecordFalse;
         if (w > 0) {
             lblDistanza_mic[w]->setText(FormatDecimals(driver.Geometria(GeoDistanza), 1));
-            txtDistanza_tw[w]->setText(FormatDecimals(driver.Geometria(GeoOffsetVerticale), 1));
-            txtOffset_tw[w]->setText(FormatDecimals(driver.Geometria(GeoOffsetProfondita), 1));
+            ShowInBox(txtDistanza_tw[w], FormatDecimals(driver.Geometria(GeoOffsetVerticale), 1));
+            ShowInBox(txtOffset_tw[w], FormatDecimals(driver.Geometria(GeoOffsetProfondita), 1));
             lblAngolo_Verticale_mic[w]->setText(FormatDecimals(driver.Geometria(GeoAngoloVerticale), 1));
             lblDistanza_mic[w]->setEnabled(active);
             lblAngolo_Verticale_mic[w]->setEnabled(active);
@@ -282,13 +301,13 @@ void frmSistema::VerificaDatiSistema()
         refused = txtAltezza_tw;
     else if (listening <= 0)
         refused = txtAltezza_mic;
-    else if (horizontal < -90 || horizontal > 90)
+    else if (!TypedValueLimits::kListeningAngle.Holds(horizontal))
         refused = txtAngoloOrizzontale;
-    else if (volume < 1)
+    else if (volume < TypedValueLimits::kRoomVolume.lowest)
         refused = txtVolumeAmbiente;
-    else if (room < 0.1f || room > 0.8f)
+    else if (!TypedValueLimits::kRoomAbsorption.Holds(room))
         refused = txtAssorbimentoAmbiente;
-    else if (floor < 0.1f || floor > 0.4f)
+    else if (!TypedValueLimits::kFloorAbsorption.Holds(floor))
         refused = txtAssorbimentoPavimento;
     if (refused) {
         ::EvidenziaCampo(refused, true);
