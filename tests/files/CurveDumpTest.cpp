@@ -102,16 +102,17 @@ TEST(CurveDump, DamagedValuesAreRefusedNamingTheirLineOrComputedWithoutASoftware
         QByteArray text;
         bool refused;
     };
-    const int wooferFirstCell = 105 + 2 * 103 + 53 + 3 + 1; // way 2, Z(1), an inductor
+    const int wooferFirstCell = 105 + 2 * 103 + 53 + 3; // the value of way 2's Z(1), made an inductor
     const Damaged cases[] = {
         {"inductor 4e35", wooferFirstCell, "4E+35", true},
         {"inductor 3.4e38", wooferFirstCell, "3.4E+38", true},
-        {"room volume 1e-320", 54 + SisVolumeAmbiente + 1, "1E-320", false},
-        {"room absorption 1e-320", 54 + SisAssorbimentoAmbiente + 1, "1E-320", false},
+        {"room volume 1e-320", 54 + SisVolumeAmbiente, "1E-320", false},
+        {"room absorption 1e-320", 54 + SisAssorbimentoAmbiente, "1E-320", false},
     };
     for (const Damaged& c : cases) {
         SCOPED_TRACE(c.name);
         QList<QByteArray> changed = lines;
+        changed[wooferFirstCell - 2] = "2\r"; // the cell's kind: an inductor
         changed[c.line - 1] = c.text + '\r';
         const QString path = dir.filePath("damaged.tarvo");
         QFile out(path);
