@@ -4,6 +4,7 @@
 #include "editors/drivers/frmLoudspeaker.h"
 #include "editors/drivers/frmLoudspeakers.h"
 #include "editors/drivers/frmSistema.h"
+#include "engine/EnvironmentIndex.h"
 #include "engine/TypedValueLimits.h"
 #include "files/QmtProjectFile.h"
 #include "files/ui/frmProprieta.h"
