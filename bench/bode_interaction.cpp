@@ -5,6 +5,7 @@
 #include "SilentServices.h"
 #include "WidgetApplication.h"
 #include "graphs/bode/BodeGraph.h"
+#include "graphs/common/painting/FontTextMeasure.h"
 
 #include <QMouseEvent>
 
@@ -21,8 +22,8 @@ void BodeGraphDragStep(benchmark::State& state)
     FillWavyCurves(store, 12);
     graph.Redraw();
     graph.ShowCursorPanel();
-    const int left = store.GraphX1() / 15 + 5;
-    const int right = store.GraphX2() / 15 - 5;
+    const int left = graph.View().GraphX1() / 15 + 5;
+    const int right = graph.View().GraphX2() / 15 - 5;
     int x = left;
     for (auto _ : state) {
         x = x >= right ? left : x + 1;
@@ -34,25 +35,38 @@ void BodeGraphDragStep(benchmark::State& state)
 }
 BENCHMARK(BodeGraphDragStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Fills the ring of a store with 1000 traces of its first four curves, made permanent, by the state
+// steps of redraws on a view of its own, which paint nothing.
+int FillRingWithTraces(BodeCurveStore& store)
+{
+    FillWavyCurves(store, 4);
+    BodeView filling;
+    const FontTextMeasure measure(QFont(), TwipsScale::FromDpi(96, 96));
+    for (int c = 0; c < 4; ++c)
+        store.SetCurvePermanent(c, true);
+    for (int k = 0; k < 250; ++k) {
+        for (int c = 0; c < 4; ++c)
+            for (int i = 0; i <= 500; ++i)
+                store.SetCurves(c, i, store.Curves(c, i) + 0.01f);
+        store.SetCurvesChanged(true);
+        PrepareRedraw(store, filling, measure, 28800, 16200);
+    }
+    return store.HistoryPosition() + 1;
+}
+
 // A graph of 1920 x 1080 pixels whose ring holds 1000 traces of four permanent curves.
 struct FullHdGraphWithHistory
 {
     QApplication& application = WidgetApplication();
     NoTexts texts;
     BodeCurveStore store{texts};
+    int traces = FillRingWithTraces(store); // before the graph, so that no capture paints
     BodeGraph graph{store, texts};
 
     FullHdGraphWithHistory()
     {
         graph.resize(1920, 1080);
         graph.show();
-        FillWavyCurves(store, 4);
-        for (int k = 0; k < 1000; ++k) {
-            const int c = k % 4;
-            for (int i = 0; i <= 500; ++i)
-                store.SetCurves(c, i, store.Curves(c, i) + 0.01f);
-            store.CaptureCurve(c);
-        }
         graph.Redraw();
     }
 };

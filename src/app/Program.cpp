@@ -7,6 +7,7 @@
 #include "report/ProgramReportSources.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
+#include "widgets/AreaFocusKeeper.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QrCodePicture.h"
 
@@ -34,12 +35,12 @@ std::function<frmFiltro*(int)> FilterWindowOf(const std::unique_ptr<FilterWindow
 Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     : m_core(setup, m_messages, m_pointer),
       m_help(setup.programFolder, m_opener, m_messages, m_core.Lingua),
+      m_links(m_opener, m_messages, m_core.Lingua),
       m_menuStrip(new MenuStripPanel({.state = m_core.State,
                                       .language = m_core.Lingua,
                                       .printers = m_printers,
-                                      .opener = m_opener,
-                                      .modal = m_modal,
-                                      .messages = m_messages})),
+                                      .links = m_links,
+                                      .modal = m_modal})),
       m_layout(m_core.State, m_core.Lingua, [this] { Yield(); }),
       m_refresh(
           m_core.Engine(), [this] { return m_results.Window(); }, m_layout),
@@ -56,7 +57,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
       m_splash(std::make_unique<frmSplashScreen>(
           SplashServices{.state = m_core.State,
                          .currentLanguage = [this] { return m_core.Lingua.CurrentLanguage(); },
-                         .opener = m_opener,
+                         .links = m_links,
                          .modal = m_modal,
                          .messages = m_messages,
                          .picQrCodeIta = QrCodePicture(ProductInfo::PaginaWebIta()),
@@ -199,6 +200,8 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_pointer.ReportBusyIn(m_core.State.BusyPointer);
     m_core.Engine().Yield = [this] { Yield(); };
     m_shortcuts.SetBusy([this] { return Yielding(); });
+    m_mainWindow->FocusKeeper().SetBusy([this] { return Yielding(); });
+    qApp->installEventFilter(&m_dialogMenuKeys);
     // The engine starts without windows; the results window is built before the area that holds it.
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
     m_results.SetArea(m_mainWindow->mdiArea());
@@ -235,7 +238,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                               .modal = m_modal,
                               .owner = m_mainWindow.get(),
                               .choice = m_importChoice},
-                             m_opener);
+                             m_links);
     // The project commands and the shortcuts are built before the commands they run; the commands
     // open the menu bar's menus from their access keys, and the bar's keys go to the shortcuts.
     m_projectCommands.SetNewProjectCommand([this] { m_wizard->mnuFileNuovoProgetto_Click(); });

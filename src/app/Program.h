@@ -9,6 +9,7 @@
 #include "graphs/common/painting/GraphHost.h"
 #include "online/ErrorReportUpload.h"
 #include "platform/DocumentOpener.h"
+#include "platform/LinkOpener.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtColourPicker.h"
@@ -29,6 +30,7 @@
 #include "shell/frmSplashScreen.h"
 #include "shell/mdiMainForm.h"
 #include "shell/modLayout.h"
+#include "widgets/DialogMenuKeys.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
 #include "widgets/ToolTipBalloon.h"
@@ -95,9 +97,11 @@ private:
     QtPrinterCount m_printers;
     ProgramCore m_core;
     HelpFiles m_help;
+    LinkOpener m_links; // the web link, the mail link and the notes' links
     SharedPictures m_pictures;
     MenuStripPanel* m_menuStrip;     // owned by the main window once it holds it
     ShortcutRelay m_shortcuts;       // to the menu commands, once they exist
+    DialogMenuKeys m_dialogMenuKeys; // on the application: Alt with a letter types nothing in a dialog
     modLayout m_layout;              // attached once the windows it arranges exist
     WindowsRefreshOwner m_refresh;   // handed to the windows that change the project as a whole
     ResultsWindowOnDemand m_results; // attached to the engine; created on first use

@@ -96,6 +96,19 @@ inline constexpr ValueRange kPolarFrequency{2, 200000}; // Hz
 // rather than brought into 0 to 90.
 inline constexpr ValueRange kOffAxisAngle{-360, 360}; // degrees
 
+// A ladder cell of a filter window, typed, stepped or pasted into its value box: 0 (which the
+// commit turns into the element's neutral value), or a value from the smallest that two decimals
+// show up to an end far above every real part (a farad of capacitance, kilohenries, megohms) and
+// above the values the crossover synthesis and the compensation networks propose, however large
+// they grow for a driver of very small resistance or nearly equal Q values. At the end every
+// ladder the window draws still computes finitely with every cell of every way at once; what
+// overflows first, a series inductor's impedance at the top of the frequency grid in single
+// precision, does so only from about 2.7e35 mH. One end for the three kinds, in mH, µF or ohm:
+// choosing another kind for a slot keeps the number its box shows.
+inline constexpr ValueRange kCellValue{0, 1e30, 0.01};
+// The end as the single a box holds.
+inline constexpr float kLargestCellValue = static_cast<float>(kCellValue.highest);
+
 } // namespace TypedValueLimits
 
 // The file ranges: where a value read from a project file keeps every curve finite and no
@@ -126,10 +139,10 @@ inline constexpr ValueRange kDriverValue{-1e12, 1e12};
 inline constexpr ValueRange kDriverFrequency{-1e12, 1e12, 1e-3};
 // A Q the synthesis divides by: 0 means none.
 inline constexpr ValueRange kDriverQ{-1e12, 1e12, 1e-9};
-// A ladder cell, whatever its kind: an inductor at the grid's highest frequency, a capacitor at its
-// lowest and a resistor stay far enough inside the singles that no sum or parallel of the ladder's
-// positions leaves them.
-inline constexpr ValueRange kCellValue{-1e15, 1e15, 1e-15};
+// A ladder cell, whatever its kind: every value a box takes, so that a saved cell opens again. At
+// these ends an inductor at the grid's highest frequency, a capacitor at its lowest and a resistor
+// stay far enough inside the singles that no sum or parallel of the ladder's positions leaves them.
+inline constexpr ValueRange kCellValue{-1e30, 1e30, 1e-15};
 
 } // namespace FileValueLimits
 
@@ -148,3 +161,4 @@ static_assert(FileValueLimits::kRoomVolume.Contains(TypedValueLimits::kRoomVolum
 static_assert(FileValueLimits::kRoomAbsorption.Contains(TypedValueLimits::kRoomAbsorption));
 static_assert(FileValueLimits::kFloorAbsorption.Contains(TypedValueLimits::kFloorAbsorption));
 static_assert(FileValueLimits::kReferenceFrequency.Contains(TypedValueLimits::kPolarFrequency));
+static_assert(FileValueLimits::kCellValue.Contains(TypedValueLimits::kCellValue));

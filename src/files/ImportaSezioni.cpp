@@ -60,7 +60,7 @@ void ImportaSezioni(const ImportChoice& choice, const Progetto& current, Progett
     }
 }
 
-void ImportaCurve(const ImportChoice& choice, const DriverCurveSet& current, DriverCurveSet& curves)
+void ImportDriverCurves(const ImportChoice& choice, const DriverCurveSet& current, DriverCurveSet& curves)
 {
     if (choice.ImportaSistemaCompleto)
         return;

@@ -23,4 +23,4 @@ struct ImportChoice
 void ImportaSezioni(const ImportChoice& choice, const Progetto& current, Progetto& record);
 
 // Also the driver curves: a driver kept from the open project keeps its own curves.
-void ImportaCurve(const ImportChoice& choice, const DriverCurveSet& current, DriverCurveSet& curves);
+void ImportDriverCurves(const ImportChoice& choice, const DriverCurveSet& current, DriverCurveSet& curves);

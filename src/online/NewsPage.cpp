@@ -114,7 +114,9 @@ void NewsPage::ListArrived(bool done)
     m_file.reset();
     m_folder.reset(); // nothing of the list stays behind
     const auto address = list ? FirstNewsAddress(*list, m_installed) : std::nullopt;
-    // Only a web page: the list must not make the program run or open anything else.
+    // Only a web page: the list must not make the program run or open anything else. A page that
+    // nothing on the system would show is not opened, and nothing is said: the user did not ask
+    // for it, and a box at every start would only be in the way.
     if (address && WebPageAddress(*address))
         m_opener.Open(*address);
 }

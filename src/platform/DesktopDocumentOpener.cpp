@@ -1,5 +1,5 @@
+#include "platform/DesktopShowsInWindow.h"
 #include "platform/DocumentOpener.h"
-#include "platform/LocalFileViewer.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -7,8 +7,9 @@
 bool DesktopDocumentOpener::Open(const QString& address)
 {
     const QUrl url(address);
-    // The desktop's opener takes a local file even when nothing will show it; say so instead.
-    if (url.isLocalFile() && !DesktopShowsFileInWindow(url.toLocalFile()))
+    // The desktop's opener takes any address and answers that it started, even when nothing will
+    // show it: ask first, and start nothing that would stay out of sight.
+    if (!DesktopShowsInWindow(url))
         return false;
     return QDesktopServices::openUrl(url);
 }

@@ -1,13 +1,13 @@
 #pragma once
 #include <QString>
 
-// Opens a document or web address with the program the system associates with it.
+// Opens a document, web address or mail link with the program the system associates with it.
 class DocumentOpener
 {
 public:
     virtual ~DocumentOpener() = default;
-    // False when the system has no program to hand the address to or, for a local file, none
-    // that shows it in a window.
+    // False, with nothing started, when the system has no program that would show the address in
+    // a window.
     virtual bool Open(const QString& address) = 0;
 };
 

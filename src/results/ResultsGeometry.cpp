@@ -3,7 +3,6 @@
 namespace {
 
 constexpr int kPanelMinimum = 2000;
-constexpr int kContentMinimum = 4000;
 constexpr int kResponseGraphMinimum = 200;
 constexpr int kPolarThreshold = 3000;
 constexpr int kPolarSmall = 2000;
@@ -54,8 +53,9 @@ TwipsRect PanelPlace(int left, int tabTop, bool tabShown, int windowWidth, int w
 
 TwipsSize PanelContentSize(int panelWidth, int panelHeight)
 {
-    const auto content = [](int side) { return side - 240 < kContentMinimum ? kContentMinimum : side - 240; };
-    return {content(panelWidth), content(panelHeight)};
+    // Never larger than the panel: its picture boxes stand whole in it, their 120-twip margins
+    // kept, however small the window (a panel is never below 2000 a side, so they stay positive).
+    return {panelWidth - 240, panelHeight - 240};
 }
 
 ResponseAndImpedance SplitResponseAndImpedance(TwipsSize content, int rowHeight)

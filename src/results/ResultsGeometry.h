@@ -34,7 +34,7 @@ std::optional<std::array<int, 8>> SwitchStripLefts(int windowWidth, const std::a
 // fills the window to 120 twips from the right and bottom edges, and never below 2000 a side.
 TwipsRect PanelPlace(int left, int tabTop, bool tabShown, int windowWidth, int windowHeight);
 
-// What a panel of the given inner size gives its picture boxes: 240 twips less, never below 4000.
+// What a panel of the given inner size gives its picture boxes: 240 twips less.
 TwipsSize PanelContentSize(int panelWidth, int panelHeight);
 
 // The response box above the impedance box on one panel: the response box is one row of boxes

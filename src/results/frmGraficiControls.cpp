@@ -58,7 +58,7 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
                                        const ResultsPictures& pictures)
 {
     imgCaption = new ImageControl(form);
-    Place(imgCaption, {0, 0, 11160, 345});
+    Place(imgCaption, {0, 0, 11160, frmGraficiDesign::kCaptionStripHeight});
     lblCaption = AutoSizeLabel(form, 600, 45, frmGraficiDesign::kWhite);
     lblCaption->setFont(frmGraficiDesign::BoldCaptionFont());
     imgUndo = new ImageControl(form);
@@ -69,10 +69,10 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
 
     for (QCheckBox** box : {&chkFlagFiltro, &chkFlagRisposta, &chkFlagImpedenza, &chkFlagPavimento}) {
         *box = new QCheckBox(form);
-        Place(*box, {0, 75, 195, 195});
+        Place(*box, {0, frmGraficiDesign::kStripTop, 195, 195});
     }
     for (QLabel** label : {&lblFlagFiltro, &lblFlagRisposta, &lblFlagImpedenza, &lblFlagPavimento})
-        *label = AutoSizeLabel(form, 0, 75, frmGraficiDesign::kWhite);
+        *label = AutoSizeLabel(form, 0, frmGraficiDesign::kStripTop, frmGraficiDesign::kWhite);
 
     const std::array<int, 3> tabLefts{135, 1800, 3465};
     for (std::size_t i = 0; i < imgTab.size(); ++i) {

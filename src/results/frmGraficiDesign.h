@@ -51,8 +51,10 @@ inline constexpr GraphColour kReferenceRed = 204;
 inline constexpr GraphColour kPanelOutline = 0x5D594C;
 
 // Design places, in twips.
-inline constexpr int kRowTop = 0;      // the listening-position row of the response tab
-inline constexpr int kBoxHeight = 285; // its boxes
+inline constexpr int kCaptionStripHeight = 345; // the caption strip, one line of it
+inline constexpr int kStripTop = 75;            // the curve-family switches on it
+inline constexpr int kRowTop = 0;               // the listening-position row of the response tab
+inline constexpr int kBoxHeight = 285;          // its boxes
 inline constexpr int kBoxWidth = 400;
 inline constexpr int kRowLabelTop = 45;
 inline constexpr int kFrameMicrophoneWidth = 2860;

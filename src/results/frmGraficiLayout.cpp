@@ -12,6 +12,8 @@
 #include "results/frmGraficiDesign.h"
 #include "widgets/ImageControl.h"
 #include "widgets/QtColour.h"
+#include "widgets/TextFit.h"
+#include "widgets/TextRoom.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -56,35 +58,80 @@ void frmGrafici::LayOutWindow()
 {
     const int width = kTwips.RoundToTwipsX(this->width());
     const int height = kTwips.RoundToTwipsY(this->height());
-    imgCaption->resize(this->width(), imgCaption->height());
     MoveLeft(lblCaption, 600);
     MoveLeft(imgAggiornaGrafici, 600 + WidthTwips(lblCaption) + 240);
 
     const std::array<QWidget*, 8> strip{chkFlagFiltro,    lblFlagFiltro,    chkFlagRisposta,  lblFlagRisposta,
                                         chkFlagImpedenza, lblFlagImpedenza, chkFlagPavimento, lblFlagPavimento};
-    std::array<int, 8> widths{};
-    for (std::size_t i = 0; i < strip.size(); ++i)
-        widths[i] = WidthTwips(strip[i]);
     const int refreshRight = Twips(imgAggiornaGrafici).left + WidthTwips(imgAggiornaGrafici);
-    std::optional<std::array<int, 8>> lefts = SwitchStripLefts(width, widths, refreshRight);
-    if (!lefts && strip[7]->geometry().right() >= this->width()) {
+    const auto stripLefts = [&] {
+        std::array<int, 8> widths{};
+        for (std::size_t i = 0; i < strip.size(); ++i)
+            widths[i] = WidthTwips(strip[i]);
+        return SwitchStripLefts(width, widths, refreshRight);
+    };
+    // Where the strip does not stand beside the caption and the refresh image at its designed
+    // size, its captions take one smaller size, down to the smallest readable one, rather than run
+    // under the refresh image.
+    const std::array<QLabel*, 4> flags{lblFlagFiltro, lblFlagRisposta, lblFlagImpedenza, lblFlagPavimento};
+    const QVariant designed = lblFlagFiltro->property(kDesignPointSize);
+    const double design = designed.isValid() ? designed.toDouble() : lblFlagFiltro->font().pointSizeF();
+    const auto sizeFlags = [&flags, design](double size) {
+        for (QLabel* flag : flags) {
+            QFont font = flag->font();
+            font.setPointSizeF(size);
+            flag->setFont(font);
+            flag->adjustSize();
+            SetDesignPointSize(*flag, design);
+        }
+    };
+    double size = design;
+    sizeFlags(size);
+    std::optional<std::array<int, 8>> lefts = stripLefts();
+    while (!lefts && size > kSmallestCaptionSize + 0.01) {
+        size -= 0.5;
+        sizeFlags(size);
+        lefts = stripLefts();
+    }
+    const auto rightAligned = [&] {
+        std::array<int, 8> widths{};
+        for (std::size_t i = 0; i < strip.size(); ++i)
+            widths[i] = WidthTwips(strip[i]);
+        return SwitchStripLefts(width, widths, std::numeric_limits<int>::min() / 2);
+    };
+    // Without tabs (the separate windows' layout) a window too narrow for the strip beside its
+    // caption even then gives the strip a second line of the caption strip, right-aligned at its
+    // designed size; the panels start that much lower.
+    const bool tabs = !imgTab[0]->isHidden() || !imgTab[1]->isHidden() || !imgTab[2]->isHidden();
+    int secondLine = 0;
+    if (!lefts) {
+        sizeFlags(design);
+        lefts = stripLefts();
+    }
+    if (const auto right = rightAligned(); !lefts && !tabs && right && (*right)[0] >= 0) {
+        secondLine = frmGraficiDesign::kCaptionStripHeight;
+        lefts = right;
+    } else if (!lefts && strip[7]->geometry().right() >= this->width()) {
         // Left where it was, the strip would reach past the right edge of a window made narrower
         // than its caption and the strip need together: where the window holds the strip alone,
         // it stands against the right edge all the same.
-        const auto rightAligned = SwitchStripLefts(width, widths, std::numeric_limits<int>::min() / 2);
-        if (rightAligned && (*rightAligned)[0] >= 0)
-            lefts = rightAligned;
+        const auto right = rightAligned();
+        if (right && (*right)[0] >= 0)
+            lefts = right;
     }
+    imgCaption->resize(this->width(), kTwips.RoundToPixelsY(frmGraficiDesign::kCaptionStripHeight + secondLine));
     if (lefts)
         for (std::size_t i = 0; i < strip.size(); ++i)
-            MoveLeft(strip[i], (*lefts)[i]);
+            strip[i]->move(kTwips.RoundToPixelsX((*lefts)[i]),
+                           kTwips.RoundToPixelsY(frmGraficiDesign::kStripTop + secondLine));
     for (QWidget* item : strip)
         item->raise();
 
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const bool tabShown = !imgTab[k]->isHidden();
-        const TwipsRect place = PanelPlace(Twips(picTabPanel[k]).left, Twips(imgTab[k]).top, tabShown, width, height);
+        const TwipsRect place = PanelPlace(Twips(picTabPanel[k]).left, Twips(imgTab[k]).top + secondLine, tabShown,
+                                           width, height);
         // A panel without its tab stands alone and takes a border of its own.
         picTabPanel[k]->setProperty("bordered", !tabShown);
         Place(picTabPanel[k], place);
@@ -102,19 +149,23 @@ void frmGrafici::LayOutPanel(int index)
         // A drag resizes the panel at every step with the same position: a box that shows its
         // value already keeps it, and the titles that quote the boxes stay as they are.
         bool refilled = false;
-        const auto refill = [&refilled](QLineEdit* box, const QString& text) {
+        // Each box keeps the exact value behind its text, so that a later commit stores the
+        // project's own values and not their rounded texts.
+        const auto refill = [this, &refilled](QLineEdit* box, float value, int decimals) {
+            const QString text = FormatDecimals(value, decimals);
             if (box->text() == text)
                 return;
-            box->setText(text);
+            ShowFieldValue(box, text, value);
             refilled = true;
         };
+        const float horizontal = project.Sistema.Valore(SisAngoloOrizzontale).ToSingle();
         for (std::size_t i = 0; i < 2; ++i) {
-            refill(txtDistanza_mic[i], FormatDecimals(project.Altoparlante[0].Geometria[GeoDistanza], 0));
-            // The angles keep their decimal, as the other writers give them: a later commit stores
-            // what the boxes show.
-            refill(txtAngolo_Orizzontale_mic[i], FormatDecimals(project.Sistema.Valore(SisAngoloOrizzontale), 1));
+            refill(txtDistanza_mic[i], project.Altoparlante[0].Geometria[GeoDistanza], 0);
+            refill(txtAngolo_Orizzontale_mic[i], horizontal, 1);
         }
-        refill(txtAngolo_Verticale_mic, FormatDecimals(project.Altoparlante[0].Geometria[GeoAngoloVerticale], 1));
+        // The listening angle as stored, which every other writer of the box shows too: the
+        // tweeter's path angle, computed again from the heights, may round to another text.
+        refill(txtAngolo_Verticale_mic, project.Sistema.Valore(SisAngoloVerticale).ToSingle(), 1);
         // The vertical-angle box has no change handler, and the other boxes' handlers may have
         // rebuilt the titles before the last box was filled: the printed and copied titles must
         // state the position the boxes now show.

@@ -1,12 +1,6 @@
 #include "shell/HelpFiles.h"
 
-#include "base/LanguageTexts.h"
 #include "files/FileIO.h"
-#include "files/MessageBoxService.h"
-#include "platform/DocumentOpener.h"
-
-#include <QDir>
-#include <QUrl>
 
 namespace {
 
@@ -17,9 +11,7 @@ constexpr int kHelpNotOpenedText = 321;
 HelpFiles::HelpFiles(QString programFolder, DocumentOpener& opener, MessageBoxService& messages,
                      const LanguageTexts& texts)
     : m_programFolder(std::move(programFolder)),
-      m_opener(opener),
-      m_messages(messages),
-      m_texts(texts)
+      m_links(opener, messages, texts)
 {}
 
 QString HelpFiles::HelpFileOf(const QString& currentLanguage) const
@@ -46,8 +38,5 @@ void HelpFiles::OpenHelp(const QString& currentLanguage)
     HelpFile = HelpFileOf(currentLanguage);
     if (!FileExists(HelpFile, false))
         return;
-    const QString page = PageToOpen(HelpFile);
-    if (!m_opener.Open(QUrl::fromLocalFile(page).toString()))
-        m_messages.Show(m_texts.LanguageString(kHelpNotOpenedText).arg(QDir::toNativeSeparators(page)),
-                        MessageBoxService::Icon::Information, MessageBoxService::Buttons::Ok);
+    m_links.OpenLocalPage(PageToOpen(HelpFile), kHelpNotOpenedText);
 }

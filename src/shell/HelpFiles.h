@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/LinkOpener.h"
+
 #include <QString>
 
 class DocumentOpener;
@@ -30,7 +32,5 @@ private:
     QString HelpFileOf(const QString& currentLanguage) const;
 
     QString m_programFolder;
-    DocumentOpener& m_opener;
-    MessageBoxService& m_messages;
-    const LanguageTexts& m_texts;
+    LinkOpener m_links;
 };

@@ -82,6 +82,11 @@ void MenuCommands::GestioneShortcut(int key, Qt::KeyboardModifiers modifiers)
     Run(CommandOfKey(code));
 }
 
+bool MenuCommands::CommandKey(int key, Qt::KeyboardModifiers modifiers) const
+{
+    return IsCommandKey(ShortcutKeyOf(key, modifiers));
+}
+
 void MenuCommands::Run(ShortcutCommand command)
 {
     switch (command) {

@@ -53,6 +53,7 @@ public:
 
     // ShortcutHandler
     void GestioneShortcut(int key, Qt::KeyboardModifiers modifiers) override;
+    bool CommandKey(int key, Qt::KeyboardModifiers modifiers) const override;
     void Run(ShortcutCommand command);
 
     void mnuFileCaricaProgetto_Click();

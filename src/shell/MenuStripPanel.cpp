@@ -1,10 +1,9 @@
 #include "shell/MenuStripPanel.h"
 
 #include "engine/AppState.h"
-#include "files/MessageBoxService.h"
 #include "files/ui/AggiornaMenu.h"
 #include "graphs/common/TwipsScale.h"
-#include "platform/DocumentOpener.h"
+#include "platform/LinkOpener.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "shell/language/clsLanguageSupport.h"
@@ -32,7 +31,6 @@ constexpr int kFlagHeightTwips = 195;
 constexpr int kWebLinkTwips = 300;
 constexpr int kEnglishFlagTip = 161;
 constexpr int kItalianFlagTip = 162;
-constexpr int kWebPageNotOpenedText = 324;
 
 void DrawEnglishFlag(QPainter& p, const QRectF& r)
 {
@@ -298,8 +296,5 @@ void MenuStripPanel::imgWebLink_Click()
         return;
     const bool italian = m_s.language.CurrentLanguage() == QLatin1String("italiano.lng");
     const QString& page = italian ? *m_webIta : *m_webEng;
-    // Without a program that shows web pages the click is not lost: the page's address is shown.
-    if (!m_s.opener.Open(page))
-        m_s.messages.Show(m_s.language.LanguageString(kWebPageNotOpenedText).arg(page),
-                          MessageBoxService::Icon::Information, MessageBoxService::Buttons::Ok);
+    m_s.links.Open(page);
 }

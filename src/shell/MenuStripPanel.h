@@ -8,10 +8,9 @@
 #include <array>
 
 class CustomMenu;
-class DocumentOpener;
 class LanguageTexts;
+class LinkOpener;
 class MainMenus;
-class MessageBoxService;
 class ModalPresenter;
 class PrinterCount;
 class clsLanguageSupport;
@@ -23,9 +22,8 @@ struct MenuStripServices
     AppState& state;
     clsLanguageSupport& language;
     PrinterCount& printers;
-    DocumentOpener& opener;
+    LinkOpener& links;
     ModalPresenter& modal;
-    MessageBoxService& messages;
 };
 
 // A small picture of the strip (a flag, the web link) that looks pressed while the mouse holds it

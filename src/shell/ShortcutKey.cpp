@@ -68,3 +68,5 @@ bool OpensMenu(ShortcutKey key)
         return true;
     return alt && (key.Shift & ShiftBit) != 0 && key.KeyCode == QuestionMarkKeyCode;
 }
+
+bool IsCommandKey(ShortcutKey key) { return OpensMenu(key) || CommandOfKey(key) != ShortcutCommand::None; }

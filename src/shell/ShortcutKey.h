@@ -37,3 +37,5 @@ ShortcutCommand CommandOfKey(ShortcutKey key);
 // Whether the key opens a menu of the menu bar by its access letter: Alt with a letter, or Alt
 // and Shift with "?".
 bool OpensMenu(ShortcutKey key);
+// Whether the key opens a menu or has a command: such a key does nothing else.
+bool IsCommandKey(ShortcutKey key);

@@ -28,6 +28,7 @@ public:
     void PlaceNamePlateAndFlags() override {}
     void AggiornaMenu() override {}
     void GestioneShortcut(int, Qt::KeyboardModifiers) override {}
+    bool CommandKey(int, Qt::KeyboardModifiers) const override { return false; }
     void ShowPolarGraphEntries() override {}
     void Show() override {}
     bool IsVisible() const override { return false; }

@@ -3,7 +3,7 @@
 #include "base/ProductInfo.h"
 #include "base/RoundEven.h"
 #include "engine/AppState.h"
-#include "platform/DocumentOpener.h"
+#include "platform/LinkOpener.h"
 #include "platform/ModalPresenter.h"
 #include "widgets/SetTranslucency.h"
 #include "widgets/SharedPictures.h"
@@ -427,8 +427,9 @@ bool frmSplashScreen::eventFilter(QObject* watched, QEvent* event)
     if (watched == lblVersione || watched == picQrCode)
         return true; // the version and the QR code take no clicks
     if (watched == lblAutori) {
-        m_s.opener.Open(MailLink());
+        // The window fades out while a box, if one comes, names the address.
         CloseByUser();
+        m_s.links.Open(MailLink());
         return true;
     }
     return false;

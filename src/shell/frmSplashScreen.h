@@ -8,21 +8,22 @@
 #include <cstdint>
 #include <functional>
 
-class DocumentOpener;
+class LinkOpener;
 class MessageBoxService;
 class ModalPresenter;
 class QLabel;
 struct AppState;
 
 // What the splash and about window works with: the shared flags and the version, the current
-// language file's name, the opener of its mail link, the presenter that runs it modally as the
-// about window, the message box that says once that the window cannot fade, and the QR pictures of
-// the product page in Italian and in English.
+// language file's name, the opener of its mail link (a box names the address where nothing on the
+// system writes mail), the presenter that runs it modally as the about window, the message box
+// that says once that the window cannot fade, and the QR pictures of the product page in Italian
+// and in English.
 struct SplashServices
 {
     AppState& state;
     std::function<QString()> currentLanguage;
-    DocumentOpener& opener;
+    LinkOpener& links;
     ModalPresenter& modal;
     MessageBoxService& messages;
     QImage picQrCodeIta;

@@ -87,14 +87,14 @@ mdiMainForm::mdiMainForm(MainWindowServices services, MainWindowSetup setup, Mai
       m_s(services),
       m_setup(std::move(setup)),
       m_c(collaborators),
-      m_mdiArea(new QMdiArea(this))
+      m_mdiArea(new QMdiArea(this)),
+      m_focusKeeper(new AreaFocusKeeper(*m_mdiArea))
 {
     setObjectName("mdiMainForm");
     setWindowTitle(ProductInfo::ProductName());
     setCentralWidget(m_mdiArea);
     m_mdiArea->setBackground(QColor(0x46, 0x46, 0x46));
-    // Layouts, dialogs and windows made anew leave the keyboard on a control.
-    new AreaFocusKeeper(*m_mdiArea);
+    // Layouts, dialogs and windows made anew leave the keyboard on a control (m_focusKeeper).
     resize(1024, 700);
 }
 

@@ -1,10 +1,19 @@
 #include "widgets/AreaFocusKeeper.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -13,7 +22,32 @@ bool Takes(const QWidget* control, Qt::FocusPolicy policy)
     return control->isVisible() && control->isEnabled() && (control->focusPolicy() & policy) == policy;
 }
 
+constexpr int kBusyRetryMilliseconds = 10;
+
+// The text box the focus was handed to shows its text unselected, whatever selecting its focus
+// did: a stray key then adds to the text instead of replacing it, and nothing is committed.
+void LeaveUnselected(QWidget* control)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        line->deselect();
+        line->end(false);
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+        if (QLineEdit* line = spin->findChild<QLineEdit*>()) {
+            line->deselect();
+            line->end(false);
+        }
+    }
+}
+
 } // namespace
+
+bool IsTextBox(const QWidget* control)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control)
+        || qobject_cast<const QTextEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control);
+}
 
 QWidget* KeyboardControlOf(QMdiSubWindow& window)
 {
@@ -21,23 +55,64 @@ QWidget* KeyboardControlOf(QMdiSubWindow& window)
     if (!content || !window.isVisible())
         return nullptr;
     if (QWidget* remembered = content->focusWidget();
-        remembered && content->isAncestorOf(remembered) && Takes(remembered, Qt::ClickFocus))
+        remembered && content->isAncestorOf(remembered) && Takes(remembered, Qt::ClickFocus) && !IsTextBox(remembered))
         return remembered;
+    QWidget* firstTextBox = nullptr;
     for (const Qt::FocusPolicy policy : {Qt::TabFocus, Qt::ClickFocus})
         for (QWidget* control = content->nextInFocusChain(); control && control != content;
-             control = control->nextInFocusChain())
-            if (content->isAncestorOf(control) && Takes(control, policy))
+             control = control->nextInFocusChain()) {
+            if (!content->isAncestorOf(control) || !Takes(control, policy))
+                continue;
+            if (!IsTextBox(control))
                 return control;
-    return nullptr;
+            if (!firstTextBox)
+                firstTextBox = control;
+        }
+    return firstTextBox;
 }
 
 AreaFocusKeeper::AreaFocusKeeper(QMdiArea& area) : QObject(&area), m_area(area)
 {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && Stranded(now))
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (Stranded(now)) {
             Queue();
+        } else if (now && old && !old->isVisible() && IsTextBox(now) && now->window() == m_area.window()
+                   && old->window() == m_area.window()) {
+            // Qt hands the focus of a control that hides to the next one in Tab order, as if the
+            // user had pressed Tab: a landing, not the user's choice.
+            m_landedOn = now;
+            Queue();
+        }
     });
     connect(&m_area, &QMdiArea::subWindowActivated, this, [this] { Queue(); });
+    qApp->installEventFilter(this);
+}
+
+bool AreaFocusKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        // The control that holds the focus hides, or a window around it: Qt may leave the focus
+        // on it, where no key reaches a control.
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == m_area.window()
+            && (focus == watched || static_cast<QWidget*>(watched)->isAncestorOf(focus))) {
+            m_focusHidden = true;
+            Queue();
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || !watched->isWindowType())
+        return false;
+    QWidget* window = m_area.window();
+    QWindow* handle = window->windowHandle();
+    if (watched != handle || QGuiApplication::focusWindow() == handle || QApplication::activePopupWidget()
+        || QApplication::activeModalWidget() || !window->isVisible())
+        return false;
+    // The window system gave the key to this window: it is the one the user works in.
+    QApplication::setActiveWindow(window);
+    handle->requestActivate();
+    HandOn();
+    return false;
 }
 
 void AreaFocusKeeper::Queue()
@@ -46,17 +121,25 @@ void AreaFocusKeeper::Queue()
         return;
     m_queued = true;
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_queued = false;
-            HandOn();
-        },
-        Qt::QueuedConnection);
+        this, [this] { RunQueued(); }, Qt::QueuedConnection);
+}
+
+void AreaFocusKeeper::RunQueued()
+{
+    if (m_busy && m_busy()) {
+        QTimer::singleShot(kBusyRetryMilliseconds, this, [this] { RunQueued(); });
+        return;
+    }
+    m_queued = false;
+    HandOn();
 }
 
 bool AreaFocusKeeper::Stranded(const QWidget* focus) const
 {
-    if (!focus || focus->window() != m_area.window())
+    // No control at all holds the keyboard of the area's active window (its control went).
+    if (!focus)
+        return QApplication::activeWindow() == m_area.window();
+    if (focus->window() != m_area.window())
         return false;
     if (!focus->isVisible() || focus == &m_area || focus == m_area.viewport())
         return true;
@@ -66,7 +149,13 @@ bool AreaFocusKeeper::Stranded(const QWidget* focus) const
 
 void AreaFocusKeeper::HandOn()
 {
-    if (!Stranded(QApplication::focusWidget()))
+    QWidget* focus = QApplication::focusWidget();
+    // Where the focus went from a control that hid, Qt chose, not the user.
+    const bool fromHidden = std::exchange(m_focusHidden, false);
+    const QWidget* landedOn = std::exchange(m_landedOn, nullptr);
+    const bool landed = focus && focus->window() == m_area.window()
+        && (focus == landedOn || (fromHidden && IsTextBox(focus)));
+    if (!landed && !Stranded(focus))
         return;
     QList<QMdiSubWindow*> windows = m_area.subWindowList(QMdiArea::ActivationHistoryOrder);
     // The active window first, then the others from the one active last.
@@ -80,6 +169,8 @@ void AreaFocusKeeper::HandOn()
             if (window != m_area.activeSubWindow())
                 m_area.setActiveSubWindow(window);
             control->setFocus(Qt::OtherFocusReason);
+            if (IsTextBox(control))
+                LeaveUnselected(control);
             return;
         }
     }

@@ -29,6 +29,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
             m_receiver = receiver;
             const auto* key = static_cast<QKeyEvent*>(event);
             m_shortcuts.GestioneShortcut(key->key(), key->modifiers());
+            return m_shortcuts.CommandKey(key->key(), key->modifiers());
         }
     }
     return false;

@@ -6,8 +6,9 @@ class QWidget;
 class ShortcutHandler;
 
 // A window that previews its keys: every key pressed while the window or one of its controls has
-// the focus goes to the program's shortcuts once, before the control sees it; the control then
-// gets the key as usual.
+// the focus goes to the program's shortcuts once, before the control sees it. A command key (a
+// menu's access key, a shortcut) ends there: no control of the window gets it. Any other key then
+// reaches the control as usual.
 class KeyPreview : public QObject
 {
 public:

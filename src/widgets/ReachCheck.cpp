@@ -1,5 +1,6 @@
 #include "widgets/ReachCheck.h"
 
+#include "graphs/common/TwipsScale.h"
 #include "widgets/TextRoom.h"
 #include "widgets/WidgetTree.h"
 
@@ -178,6 +179,21 @@ void AddFault(std::vector<TextFitFault>& faults, const QWidget& window, const It
                           .arg(item.whole.height())});
 }
 
+// A box that reaches into the margin its holder's controls keep from the holder's right edge: over
+// a frame's border, or onto a panel's edge, where the edge no longer shows.
+bool PastHolderMargin(const QWidget& w, const QWidget& window)
+{
+    const QWidget* holder = w.parentWidget();
+    const auto* label = qobject_cast<const QLabel*>(&w);
+    const bool box = qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QComboBox*>(&w)
+        || (label && IsReadOut(*label));
+    if (!box || !holder || holder == &window || holder->isWindow())
+        return false;
+    const int margin = std::max(FrameInset(*holder),
+                                std::min(HolderInset(*holder, &w), kTwips.RoundToPixelsX(kHolderMarginTwips)));
+    return w.x() + w.width() > holder->width() - margin + kTolerance;
+}
+
 // The spots where a click is tried: the middle and eight points around it.
 std::array<QPoint, 9> Spots(const QRect& r)
 {
@@ -218,6 +234,9 @@ std::vector<TextFitFault> FindReachFaults(const QWidget& window)
         }
         if (Cut(item))
             AddFault(faults, window, item, QStringLiteral("cut at the edge of %1").arg(item.cutBy));
+        else if (PastHolderMargin(w, window))
+            AddFault(faults, window, item,
+                     QStringLiteral("reaches into the margin of %1").arg(WidgetName(*w.parentWidget())));
 
         // What of it must not lie under anything: its text, or all of a picture the user clicks,
         // under which only a drawing may pass.

@@ -24,10 +24,15 @@ bool SelectAllOnFocus::eventFilter(QObject* watched, QEvent* event)
     if (!box)
         return false;
     switch (event->type()) {
-    case QEvent::FocusIn:
-        m_select(*box);
-        m_focusingClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+    case QEvent::FocusIn: {
+        // A menu that closes gives the focus back to the box it never took it from: the box keeps
+        // its caret and selection, as the user left them.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason)
+            m_select(*box);
+        m_focusingClick = reason == Qt::MouseFocusReason;
         break;
+    }
     case QEvent::FocusOut:
         m_focusingClick = false;
         break;

@@ -5,7 +5,8 @@
 
 class QLineEdit;
 
-// Selects the text of a box each time it gets the focus, by Tab and by a click alike. The press
+// Selects the text of a box each time it gets the focus, by Tab and by a click alike (not when a
+// menu that opened over it closes: the box had kept the focus all along). The press
 // of the click that brings the focus places the caret and drops the selection made on focus, so
 // the selection is made again when that click's button goes up, unless the user dragged a
 // selection of his own.

@@ -9,13 +9,17 @@
 
 // The program's keyboard shortcuts as the windows reach them: every key pressed in a window that
 // previews its keys (the filter windows, the results window, the menu bar) is passed here before
-// the focused control sees it. The handler runs the shortcut, if any; it never changes or eats the
-// key. The key and modifiers are Qt's; the handler maps them to its own key codes.
+// the focused control sees it. The handler runs the shortcut, if any. A command key (one that
+// opens a menu or runs a command) does that and nothing else: the window that passed it keeps it
+// from its controls, so that Alt+F opens the File menu without typing an "f" into the box that
+// has the focus. The key and modifiers are Qt's; the handler maps them to its own key codes.
 class ShortcutHandler
 {
 public:
     virtual ~ShortcutHandler() = default;
     virtual void GestioneShortcut(int key, Qt::KeyboardModifiers modifiers) = 0;
+    // Whether the key opens a menu or runs a command, known at once, before the command runs.
+    virtual bool CommandKey(int key, Qt::KeyboardModifiers modifiers) const = 0;
 };
 
 // Passes the keys on to the handler set last; until one is set, keys do nothing. For windows that
@@ -35,6 +39,10 @@ public:
     void SetTarget(ShortcutHandler* target) { m_target = target; }
     // Whether the program is inside other work now.
     void SetBusy(std::function<bool()> busy) { m_busy = std::move(busy); }
+    bool CommandKey(int key, Qt::KeyboardModifiers modifiers) const override
+    {
+        return m_target && m_target->CommandKey(key, modifiers);
+    }
     void GestioneShortcut(int key, Qt::KeyboardModifiers modifiers) override
     {
         const QPointer<QWidget> dialog = QApplication::activeModalWidget();

@@ -1,5 +1,6 @@
 #include "widgets/TextFit.h"
 
+#include "graphs/common/TwipsScale.h"
 #include "widgets/CaptionGroup.h"
 #include "widgets/TextRoom.h"
 
@@ -20,9 +21,9 @@
 #include <functional>
 #include <typeinfo>
 
-namespace {
+bool IsBox(const QWidget& w);
 
-constexpr double kSmallestPointSize = 6.0;
+namespace {
 
 // The font size a control was designed with: remembered the first time, and taken anew when the
 // program itself gave the control another font since the last fit.
@@ -44,8 +45,8 @@ void ShrinkFontToFit(QWidget& control, const std::function<bool(const QFont&)>& 
     QFont font = control.font();
     double size = design;
     font.setPointSizeF(size);
-    while (size > kSmallestPointSize && !fits(font)) {
-        size = std::max(size - 0.5, kSmallestPointSize);
+    while (size > kSmallestCaptionSize && !fits(font)) {
+        size = std::max(size - 0.5, kSmallestCaptionSize);
         font.setPointSizeF(size);
     }
     if (std::abs(control.font().pointSizeF() - size) > 0.01)
@@ -107,22 +108,30 @@ bool ControlBeside(const QWidget& box, int left, int right)
 }
 
 // A box or list grows by what its widest text lacks: to the right, unless another control stands
-// there, then to the left; and never past its holder's edge, where it grows to the left as far as
-// it must. It keeps that width as its least, so that the window's own placing cannot take the room
-// again.
+// there, then to the left; and never past the margin its holder's controls keep from its edge
+// (HolderInset), where it grows to the left as far as it must. It keeps that width as its least,
+// so that the window's own placing cannot take the room again.
 void GrowToFit(QWidget& box, int lacking)
 {
     if (lacking <= 0)
         return;
     const int width = box.width() + lacking;
-    box.setMinimumWidth(width);
+    const int right = box.x() + box.width();
+    box.setMinimumWidth(width); // which widens it at once
     const QWidget* parent = box.parentWidget();
     if (parent && !box.isWindow()) {
-        const int right = box.x() + box.width();
+        // It keeps the margin the windows keep from a holder's edge (or the smaller one it was
+        // designed with), and never covers the holder's frame: over a frame's border, or on a
+        // panel's edge, it would hide the edge.
+        if (!box.property(kDesignMarginProperty).isValid())
+            box.setProperty(kDesignMarginProperty, std::max(0, parent->width() - right));
+        const int margin = std::max(
+            std::min(box.property(kDesignMarginProperty).toInt(), kTwips.RoundToPixelsX(kHolderMarginTwips)),
+            FrameInset(*parent));
         int left = box.x();
         if (ControlBeside(box, right, right + lacking))
             left -= lacking;
-        left = std::min(left, parent->width() - width);
+        left = std::min(left, parent->width() - margin - width);
         box.move(std::max(0, left), box.y());
     }
     box.resize(width, box.height());
@@ -161,10 +170,32 @@ void WidenIntoFreeRoom(QLabel& label, const QString& text)
         label.resize(width, label.height());
 }
 
+// A right-aligned caption ends where a box on its line that grew to its left into its text now
+// begins, so that its text stands before the box.
+void EndBeforeBoxBeside(QLabel& label)
+{
+    const QWidget* parent = label.parentWidget();
+    if (!parent || !(label.alignment() & Qt::AlignRight) || label.wordWrap() || label.text().isEmpty())
+        return;
+    const QRect own = label.geometry();
+    const int textLeft = own.right() - Advance(label.font(), VisibleText(label.text()));
+    for (const QObject* object : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(object);
+        if (!sibling || sibling == &label || sibling->isHidden() || sibling->isWindow() || !IsBox(*sibling))
+            continue;
+        const QRect other = sibling->geometry();
+        if (other.top() < own.bottom() && other.bottom() > own.top() && other.left() > own.left()
+            && other.left() >= textLeft && other.left() <= own.right() + 1)
+            label.resize(std::max(0, other.left() - own.left() - 2), label.height());
+    }
+}
+
 void FitLabel(QLabel& label)
 {
     if (IsRichLabel(label) || !label.pixmap().isNull())
         return;
+    if (!IsReadOut(label))
+        EndBeforeBoxBeside(label);
     if (IsReadOut(label)) {
         // A framed read-out is a box: it grows, as a line edit does.
         GrowToFit(label, Advance(label.font(), BoxWidest(label, label.text())) - LabelRoom(label, label.font()));
@@ -266,6 +297,12 @@ void FitText(QWidget& control)
     const QList<QWidget*> group = CaptionGroupOf(control);
     if (group.isEmpty()) {
         FitControl(control);
+        // The captions it stands beside take one size with it.
+        const std::vector<QWidget*> beside = SideBySideCaptionsOf(control);
+        for (QWidget* caption : beside)
+            if (caption != &control)
+                FitControl(*caption);
+        SizeSideBySideCaptions(QList<QWidget*>(beside.begin(), beside.end()), *control.window());
         return;
     }
     for (QWidget* caption : group) // the group's size is that of the caption with the least room
@@ -347,6 +384,7 @@ void FitTexts(QWidget& window)
         if (!w->isWindow())
             own.push_back(w);
     SizeCaptionGroups(own);
+    SizeSideBySideCaptions(own, window);
     ShrinkTogether(own);
 }
 

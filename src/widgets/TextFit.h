@@ -11,10 +11,14 @@ class QWidget;
 // The one rule by which every window shows its texts whole at the font this platform gives. The
 // designed positions and sizes stay wherever the text fits; where it does not:
 // - a box grows to the right until its widest value (sign and all) fits, and never shrinks below
-//   that again, so a window that places its boxes anew keeps the room;
+//   that again, so a window that places its boxes anew keeps the room; it keeps the margin from its
+//   holder's edge that the windows keep (or the smaller one it was designed with), growing to the
+//   left where the room ends, and a right-aligned caption it grows into ends where it begins;
 // - a caption, check box, option button or command button takes a smaller font, half a point at a
-//   time down to six points, and gets its designed font back when a shorter text comes; a caption
-//   that runs into a control beside it has only the room up to that control;
+//   time down to seven points (below that a window gives it room instead), and gets its designed
+//   font back when a shorter text comes; a caption that runs into a control beside it has only the
+//   room up to that control; captions that belong together, declared or standing side by side,
+//   take one size (widgets/CaptionGroup.h);
 // - a column header widens its column.
 
 // The widest text a box can hold in its format ("-180.0", "20000.0"); without one, its text.

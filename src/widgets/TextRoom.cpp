@@ -14,8 +14,10 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -118,7 +120,13 @@ int ButtonRoom(const QAbstractButton& button)
     else if (qobject_cast<const QRadioButton*>(&button))
         contents = QStyle::SE_RadioButtonContents;
     int room = button.style()->subElementRect(contents, &option, &button).width();
-    if (!button.icon().isNull())
+    // A picture beside the text takes its width; one above the text (a tool button's text under
+    // its picture) leaves the text the whole width.
+    const auto* tool = qobject_cast<const QToolButton*>(&button);
+    const bool under = tool
+        && (tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
+            || tool->toolButtonStyle() == Qt::ToolButtonTextOnly);
+    if (!button.icon().isNull() && !under)
         room -= button.iconSize().width() + 4;
     return room;
 }
@@ -198,4 +206,25 @@ QString TextOf(const QWidget& w)
     if (const auto* group = qobject_cast<const QGroupBox*>(&w))
         return group->title();
     return {};
+}
+
+int FrameInset(const QWidget& holder)
+{
+    constexpr int kGroupBoxLine = 2; // a group box's frame: its line and the line's light edge
+    if (const auto* framed = qobject_cast<const QFrame*>(&holder))
+        return framed->frameWidth();
+    return qobject_cast<const QGroupBox*>(&holder) ? kGroupBoxLine : 0;
+}
+
+int HolderInset(const QWidget& holder, const QWidget* asking)
+{
+    const int frame = FrameInset(holder);
+    int inset = INT_MAX;
+    for (const QObject* object : holder.children()) {
+        const auto* w = qobject_cast<const QWidget*>(object);
+        if (!w || w == asking || w->isWindow() || w->isHidden() || w->width() >= holder.width() - 2)
+            continue;
+        inset = std::min(inset, w->x());
+    }
+    return std::max(frame, inset == INT_MAX ? 0 : inset);
 }

@@ -19,6 +19,8 @@ inline constexpr const char* kWidestTextProperty = "tarvoWidestText";
 inline constexpr const char* kDesignPointSize = "tarvoDesignPointSize";
 inline constexpr const char* kFittedPointSize = "tarvoFittedPointSize";
 inline constexpr int kGroupTitleMargin = 8; // a group box's title starts this far in
+// Below seven points a caption is hard to read: a window whose caption would need less gives it room.
+inline constexpr double kSmallestCaptionSize = 7.0;
 
 // What the user reads: a single ampersand marks the mnemonic and is not drawn.
 QString VisibleText(const QString& text);
@@ -42,6 +44,17 @@ QString BoxWidest(const QWidget& box, const QString& shown);
 QString LineEditWidest(const QLineEdit& box);
 QString ComboWidest(const QComboBox& combo);
 QString HeaderText(const QHeaderView& header, int section);
+
+// The margin the windows keep between a holder's edge and its controls, 120 twips, and the
+// property in which a box keeps the margin it was designed with.
+inline constexpr int kHolderMarginTwips = 120;
+inline constexpr const char* kDesignMarginProperty = "tarvoDesignMargin";
+// The width of a holder's frame along its edges (0 without one).
+int FrameInset(const QWidget& holder);
+// The margin a holder's controls keep from its edges: the left edge of the control nearest its
+// left edge (a strip across the whole holder, and the control asking, aside), and at least its
+// frame. A box keeps it on the right too.
+int HolderInset(const QWidget& holder, const QWidget* asking);
 
 // Where the control's text stands, in its own coordinates; empty for a control without one.
 QRect TextRect(const QWidget& w);

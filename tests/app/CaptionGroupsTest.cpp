@@ -35,34 +35,9 @@ protected:
         RunWizardConfirmingEveryStep(*m_program, m_boxCloser);
     }
 
-    // Opens a dialog that runs its own modal loop, hands it to look once it stands, and closes it.
     void LookAtModal(const std::function<void()>& open, const std::function<void(QWidget&)>& look)
     {
-        m_boxCloser.stop();
-        bool looked = false;
-        int ticks = 0;
-        QTimer worker;
-        worker.setInterval(20);
-        QObject::connect(&worker, &QTimer::timeout, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog)
-                return;
-            if (!looked && ++ticks >= 2) { // the dialog's own placing and the text fit have run
-                looked = true;
-                look(*dialog);
-            }
-            if (looked) {
-                if (auto* box = qobject_cast<QDialog*>(dialog))
-                    box->done(QDialog::Rejected);
-                else
-                    dialog->close();
-            }
-        });
-        worker.start();
-        open();
-        worker.stop();
-        m_boxCloser.start();
-        EXPECT_TRUE(looked) << "the dialog did not open";
+        EXPECT_TRUE(::LookAtModal(m_boxCloser, open, look)) << "the dialog did not open";
     }
 
     void SwitchLanguage(int flag)

@@ -5,7 +5,9 @@
 #include "editors/drivers/frmLoudspeakers.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/Progetto.h"
+#include "engine/TypedValueLimits.h"
 #include "files/TarvoProjectFile.h"
+#include "files/ui/frmSceltaSezioni.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/GraphTitles.h"
@@ -27,6 +29,7 @@
 #include <array>
 #include <iostream>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -58,38 +61,12 @@ protected:
     }
 
     // Opens a dialog that runs its own modal loop, checks it once it stands (after `prepare`, which
-    // may bring up what only a click shows), and closes it; a further box it opens is closed
-    // unchecked.
+    // may bring up what only a click shows), and closes it.
     void CheckModal(const QString& name, const std::function<void()>& open,
                     const std::function<void(QWidget&)>& prepare = {})
     {
-        m_boxCloser.stop();
-        QWidget* checked = nullptr;
-        int ticks = 0;
-        QTimer worker;
-        worker.setInterval(20);
-        QObject::connect(&worker, &QTimer::timeout, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog)
-                return;
-            if (!checked && ticks == 0 && prepare)
-                prepare(*dialog);
-            if (!checked && ++ticks >= 2) { // the window's own placing and the fit have run
-                checked = dialog;
-                Check(*dialog, name);
-            }
-            if (checked) {
-                if (auto* box = qobject_cast<QDialog*>(dialog))
-                    box->done(QDialog::Rejected); // also a view that only its OK closes
-                else
-                    dialog->close();
-            }
-        });
-        worker.start();
-        open();
-        worker.stop();
-        m_boxCloser.start();
-        if (!checked)
+        if (!LookAtModal(
+                m_boxCloser, open, [&](QWidget& dialog) { Check(dialog, name); }, prepare))
             m_faults[m_language].push_back(name + QStringLiteral(" / did not open"));
     }
 
@@ -113,6 +90,9 @@ protected:
         response.SetCursorVisible(false);
 
         CheckModal(QStringLiteral("bode-properties"), [&] { response.ShowProperties(); });
+        for (const int graph : {1, 2}) // the impedance graph's and the fine response graph's
+            CheckModal(QStringLiteral("bode-properties-%1").arg(graph),
+                       [&] { results->BodeGraph1(graph).ShowProperties(); });
         CheckModal(QStringLiteral("polar-properties"), [&] { results->pgrpVerticale().ShowProperties(); });
         CheckModal(QStringLiteral("project-properties"), [&] { program.Dialogs().ShowProperties(); });
         CheckModal(QStringLiteral("print"), [&] { program.Dialogs().ShowPrint(); });
@@ -132,6 +112,13 @@ protected:
         for (int16_t way = 0; way < WayCount; ++way)
             CheckModal(QStringLiteral("driver-editor-%1").arg(way),
                        [&] { ModificaAltoparlante(program.DriverEditors(), way); });
+        CheckModal(QStringLiteral("section-choice"), [&] {
+            AppState& state = program.Core().State;
+            state.ProgettoImportato = state.ProgettoCorrente;
+            ImportChoice choice;
+            frmSceltaSezioni dialog({state, program.Core().Lingua, program.Pictures(), choice}, &program.MainWindow());
+            dialog.exec();
+        });
 
         // The freely placed layout: the impedance and polar graphs in windows of their own.
         QAction* separate = program.Strip().Menus().mnuVisualizzaFinestre;
@@ -161,12 +148,16 @@ protected:
             if (frmFiltro* filter = program.FilterWindows().FinestraFiltro(way))
                 Check(*filter, at + QStringLiteral("/filter-window-%1").arg(way));
         frmGrafici* results = program.ResultsWindow().Window();
+        bool tabs = false;
         for (int tab = 0; tab < 3; ++tab) {
             if (results->imgTab[static_cast<std::size_t>(tab)]->isHidden())
                 continue;
+            tabs = true;
             results->imgTab_Click(tab);
             Check(*results, at + QStringLiteral("/results-window-tab-%1").arg(tab));
         }
+        if (!tabs) // the separate windows' layout: the response graph alone, no tabs
+            Check(*results, at + QStringLiteral("/results-window"));
         results->imgTab_Click(0);
         results->lbl5dB_Click();
         Check(*results, at + QStringLiteral("/results-window-fine-scale"));
@@ -182,16 +173,22 @@ protected:
     // the small-screen layout below 600 pixels high).
     void CheckEverySizeAndLayout(Program& program)
     {
-        const std::array<QSize, 4> sizes{QSize(1280, 800), QSize(1024, 768), QSize(1000, 560), QSize(900, 700)};
+        const std::vector<QSize> sizes{QSize(1280, 800), QSize(1024, 768), QSize(1000, 560), QSize(900, 700)};
+        // The separate windows are entered on the small screen, and shrunk last below every size.
+        std::vector<QSize> separateSizes{QSize(1000, 560)};
+        separateSizes.insert(separateSizes.end(), sizes.begin(), sizes.end());
+        separateSizes.emplace_back(900, 560);
         QAction* separate = program.Strip().Menus().mnuVisualizzaFinestre;
         for (const int mode : {ModoFiltriASinistra, ModoFiltriInFondo, ModoFinestreSeparate}) {
             if (mode == ModoFinestreSeparate) {
+                program.MainWindow().resize(separateSizes.front());
+                QApplication::processEvents();
                 separate->setChecked(true);
                 program.Commands().mnuVisualizzaFinestre_Click();
             } else {
                 program.Core().State.Environment(EnvLayout) = Variant::Integer32(mode);
             }
-            for (const QSize& size : sizes) {
+            for (const QSize& size : mode == ModoFinestreSeparate ? separateSizes : sizes) {
                 program.MainWindow().resize(size);
                 QApplication::processEvents();
                 CheckMainWindows(program,
@@ -223,14 +220,16 @@ protected:
 
     // Every slot the schematic draws holds an element at the largest value its box accepts: the
     // main, parallel and branch-top elements of way 0 capacitors, those of way 1 inductors. The
-    // window then shows every value box at once, each with a value as wide as it takes.
+    // window then shows every value box at once, each with its largest value (and the walk tries
+    // the widest text each declares).
     static void FillEverySlotAtItsWidest(Program& program)
     {
+        constexpr float largest = TypedValueLimits::kLargestCellValue;
         for (const int way : {0, 1}) {
             DatiVia& via = program.Core().State.ProgettoCorrente.Via(way);
-            const CellaFiltro reactive = way == 0 ? CellaFiltro{CellCapacitor, 1000} : CellaFiltro{CellInductor, 100};
+            const CellaFiltro reactive = {way == 0 ? CellCapacitor : CellInductor, largest};
             for (int p = 1; p <= 5; ++p) {
-                via.R(p) = {CellResistor, 1000};
+                via.R(p) = {CellResistor, largest};
                 via.Za(p) = reactive;
                 if (p <= 4)
                     via.Z(p) = reactive;

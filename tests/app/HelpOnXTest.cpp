@@ -2,10 +2,16 @@
 // QT_QPA_PLATFORM=xcb; skipped on other platforms) hands the help page to the desktop's opener.
 // With xdg-open present, a browser of the test's own, made the desktop's default for web pages,
 // records the address it is given; with no opener on the PATH, or none that would show the page in
-// a window, a message names the page.
+// a window, a message names the page. The program's other links name where they lead the same way.
 #include "app/Program.h"
+#include "base/ProductInfo.h"
+#include "engine/AppState.h"
+#include "files/ui/frmProprieta.h"
 #include "shell/CustomMenu.h"
+#include "shell/MenuCommands.h"
 #include "shell/MenuStripPanel.h"
+#include "shell/frmSplashScreen.h"
+#include "support/FakeDesktop.h"
 #include "support/Patience.h"
 #include "support/QuietProgramSetup.h"
 
@@ -19,11 +25,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -161,21 +170,7 @@ TEST_F(HelpOnX, WithNoOpenerAMessageNamesThePage)
 TEST_F(HelpOnX, WithTheOpenerButNoGraphicalBrowserAMessageNamesThePage)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable("xdg-open").isEmpty()) << "xdg-utils is not installed";
-    // Every program of the system but the graphical browsers the opener would look for.
-    const QStringList browsers{"x-www-browser", "firefox",   "iceweasel", "seamonkey",        "mozilla",
-                               "epiphany",      "konqueror", "chromium",  "chromium-browser", "google-chrome"};
-    QTemporaryDir programs;
-    for (const char* folder : {"/usr/bin", "/bin"})
-        for (const QFileInfo& program : QDir(folder).entryInfoList(QDir::Files | QDir::System))
-            if (!browsers.contains(program.fileName()))
-                QFile::link(program.absoluteFilePath(), programs.filePath(program.fileName()));
-    qputenv("PATH", programs.path().toUtf8());
-    QTemporaryDir system;
-    qputenv("XDG_DATA_DIRS", system.path().toUtf8());
-    qputenv("XDG_CONFIG_DIRS", system.path().toUtf8());
-    qputenv("XDG_DATA_HOME", m_home.filePath("data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
-
+    FakeDesktop desktop;
     {
         SCOPED_TRACE("no browser");
         const QString message = MessageAfterF1();
@@ -183,18 +178,106 @@ TEST_F(HelpOnX, WithTheOpenerButNoGraphicalBrowserAMessageNamesThePage)
     }
     {
         SCOPED_TRACE("a text browser, the desktop's choice for web pages");
-        const QString browser = m_home.filePath("bin/text-browser");
-        WriteFile(browser, "#!/bin/sh\nexit 0\n");
-        QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        WriteFile(m_home.filePath("data/applications/text-browser.desktop"),
-                  QStringLiteral("[Desktop Entry]\nType=Application\nName=Text browser\nExec=%1 %u\n"
-                                 "Terminal=true\nMimeType=text/html;\n")
-                      .arg(browser)
-                      .toUtf8());
-        WriteFile(m_home.filePath("config/mimeapps.list"), "[Default Applications]\ntext/html=text-browser.desktop\n");
+        desktop.AddEntry("text-browser", desktop.AddProgram("text-browser"), true);
+        desktop.SetDefaults({{"text/html", "text-browser"}});
         const QString message = MessageAfterF1();
         EXPECT_TRUE(message.contains(m_folder.filePath("help-en.html"))) << qPrintable(message);
     }
+}
+
+// With the desktop's opener there but only a text browser, which shows nothing without a
+// terminal, every link of the program names where it leads in a box, as F1 names its page, and
+// nothing is started.
+TEST_F(HelpOnX, WithOnlyATextBrowserEveryLinkNamesWhereItLeads)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("xdg-open").isEmpty()) << "xdg-utils is not installed";
+    FakeDesktop desktop;
+    desktop.AddEntry("text-browser", desktop.AddProgram("text-browser"), true);
+    desktop.SetDefaults({{"text/html", "text-browser"},
+                         {"x-scheme-handler/http", "text-browser"},
+                         {"x-scheme-handler/https", "text-browser"},
+                         {"x-scheme-handler/mailto", "text-browser"}});
+    desktop.AddProgram("lynx"); // the opener's own choice where the desktop names nothing
+
+    Program program(m_setup, m_window);
+    program.Start();
+    program.MainWindow().show();
+    program.Core().State.ProgettoCorrente.Generale(GenNote) = Variant::Text("see https://example.org/notes now");
+
+    // A dialog the link lies in: the link is clicked once it shows, and the dialog closed after.
+    const auto clickInDialog = [](std::function<void()> open, std::function<void(QWidget*)> click) {
+        bool clicked = false;
+        QTimer actor;
+        actor.setInterval(20);
+        QObject::connect(&actor, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || qobject_cast<QMessageBox*>(dialog))
+                return;
+            if (clicked)
+                dialog->close();
+            else
+                click(dialog);
+            clicked = true;
+        });
+        actor.start();
+        open();
+    };
+    struct Case
+    {
+        const char* link;
+        std::function<void()> click;
+        QString named;
+    };
+    const Case cases[] = {
+        {"F1", [&] { PressF1(program); }, PagePath("help-en.html")},
+        {"the globe", [&] { QTest::mouseClick(program.Strip().imgWebLink(), Qt::LeftButton); },
+         ProductInfo::PaginaWebEng()},
+        {"the about window's mail link",
+         [&] {
+             clickInDialog([&] { program.Commands().mnuAiutoInformazioni_Click(); },
+                           [&](QWidget*) { QTest::mouseClick(program.Splash().lblAutori, Qt::LeftButton); });
+         },
+         ProductInfo::ContactMail()},
+        {"a link of the project's notes",
+         [&] {
+             clickInDialog([&] { program.ProjectCommands().PropertiesCommand(); },
+                           [](QWidget* dialog) {
+                               auto* properties = static_cast<frmProprietà*>(dialog);
+                               QTextEdit* notes = properties->rtbNote;
+                               QTextCursor cursor(notes->document());
+                               cursor.setPosition(static_cast<int>(notes->toPlainText().indexOf("example")));
+                               const QPoint at = notes->cursorRect(cursor).center();
+                               // The pointer moves through the X server: until the dialog has seen
+                               // it over the link, move it again, a pixel to and fro.
+                               QElapsedTimer clock;
+                               clock.start();
+                               for (int step = 0;
+                                    properties->RememberedLink().isEmpty() && clock.elapsed() < kPatienceMs; ++step) {
+                                   QTest::mouseMove(notes->viewport(), at + QPoint(step % 2, 0));
+                                   QTest::qWait(20);
+                               }
+                               QTest::mouseClick(notes->viewport(), Qt::LeftButton, {}, at);
+                           });
+         },
+         QStringLiteral("https://example.org/notes")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        QStringList messages;
+        QTimer boxReader;
+        boxReader.setInterval(20);
+        QObject::connect(&boxReader, &QTimer::timeout, [&messages] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages << box->text();
+                box->close();
+            }
+        });
+        boxReader.start();
+        c.click();
+        EXPECT_EQ(messages.size(), 1) << qPrintable(messages.join('|'));
+        EXPECT_TRUE(messages.join('|').contains(c.named)) << qPrintable(messages.join('|'));
+    }
+    EXPECT_EQ(desktop.Opened(), QString()) << "nothing was started";
 }
 
 } // namespace

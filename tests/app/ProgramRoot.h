@@ -7,6 +7,7 @@
 #include "support/QuietProgramSetup.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,4 +77,40 @@ inline void RunWizardConfirmingEveryStep(Program& program, QTimer& boxCloser,
     worker.stop();
     boxCloser.start();
     EXPECT_EQ(steps, (QStringList{"properties", "crossover", "geometry"}));
+}
+
+// Opens a dialog that runs its own modal loop, hands it to look once it stands (the window's own
+// placing and the text fit have run; prepare, first, may bring up what only a click shows), and
+// closes it, a view that only its OK closes too; a further box it opens is closed unlooked. The
+// box closer is stopped meanwhile: it would close the dialog. False when no dialog opened.
+inline bool LookAtModal(QTimer& boxCloser, const std::function<void()>& open, const std::function<void(QWidget&)>& look,
+                        const std::function<void(QWidget&)>& prepare = {})
+{
+    boxCloser.stop();
+    QWidget* looked = nullptr;
+    int ticks = 0;
+    QTimer worker;
+    worker.setInterval(20);
+    QObject::connect(&worker, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        if (!looked && ticks == 0 && prepare)
+            prepare(*dialog);
+        if (!looked && ++ticks >= 2) {
+            looked = dialog;
+            look(*dialog);
+        }
+        if (looked) {
+            if (auto* box = qobject_cast<QDialog*>(dialog))
+                box->done(QDialog::Rejected);
+            else
+                dialog->close();
+        }
+    });
+    worker.start();
+    open();
+    worker.stop();
+    boxCloser.start();
+    return looked != nullptr;
 }

@@ -186,6 +186,7 @@ struct RecordingNonModifierKeys : ShortcutHandler
         if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt)
             keys.push_back(key);
     }
+    bool CommandKey(int, Qt::KeyboardModifiers) const override { return false; }
     std::vector<int> keys;
 };
 

@@ -87,11 +87,11 @@ TEST(ImportaSezioni, WholeFileIsTakenAsReadAndKeptDriversKeepTheirCurves)
     DriverCurveSet read{};
     read(0).Valore(0)(5) = 1.0f;
     read(1).Valore(0)(5) = 2.0f;
-    ImportaCurve(choice, current, read);
+    ImportDriverCurves(choice, current, read);
     EXPECT_EQ(read(0).Valore(0)(5), 1.0f);
     choice.ImportaSistemaCompleto = false;
     choice.ImportaAltoparlante = {false, true, true};
-    ImportaCurve(choice, current, read);
+    ImportDriverCurves(choice, current, read);
     EXPECT_EQ(read(0).Valore(0)(5), 7.0f);
     EXPECT_EQ(read(1).Valore(0)(5), 2.0f);
 }

@@ -35,8 +35,10 @@
 
 namespace {
 
-// What a person types into a value box to see what the program makes of it.
-const char* const kExtremeValues[] = {"1e308", "-1e308", "99999999999", "NAN", "INF"};
+// What a person types into a value box to see what the program makes of it; the last is the
+// largest value a filter window's box takes, which every box of the window then holds at once.
+const char* const kExtremeValues[] = {"1e308", "-1e308", "99999999999",
+                                      "NAN",   "INF",    "1000000000000000000000000000000"};
 
 // Types the value into the box as a person does; where the box's key filter lets only part of it
 // through, the whole value is pasted over the text instead.

@@ -4,8 +4,12 @@
 #include "files/QmtProjectFile.h"
 #include "journeys/JourneyFixture.h"
 #include "journeys/UserInput.h"
+#include "journeys/WindowChecks.h"
 #include "results/frmGrafici.h"
+#include "shell/MenuStripPanel.h"
+#include "support/LocaleScope.h"
 #include "widgets/ImageControl.h"
+#include "widgets/TextFit.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -147,8 +151,8 @@ TEST_F(FilterValueJourney, ARefusedValueNeverReachesTheProjectOrItsFile)
         const char* text;
         bool pasted; // else typed
     };
-    const Entry entries[] = {{"1e308", true}, {"-1e308", true}, {"99999999999", false},
-                             {"NAN", true},   {"INF", true},    {"1000.01", false}};
+    const Entry entries[] = {{"1e308", true}, {"-1e308", true}, {"99999999999999999999999999999999", false},
+                             {"NAN", true},   {"INF", true},    {"1000000100000000000000000000000", false}};
     const QString project = SampleProject();
     StartProgram({project});
     const Progetto sample = ReadProject(Running(), project);
@@ -184,6 +188,59 @@ TEST_F(FilterValueJourney, ARefusedValueNeverReachesTheProjectOrItsFile)
             PressKeyIn(capacitor, Qt::Key_Escape);
             EXPECT_EQ(capacitor->text(), QStringLiteral("9.66 µF"));
             EXPECT_FALSE(capacitor->Refused());
+        }
+    }
+}
+
+// A capacitor as large as the compensation view proposes for a woofer (3074.16 µF), typed into the
+// tweeter's box and then stepped, is stored as typed and shown whole, on a 1024x768 and a 1000x560
+// screen, in English and in Italian with its decimal comma; the save holds the stepped value.
+TEST_F(FilterValueJourney, ARealPartsValueIsStoredAsTypedAndShownWhole)
+{
+    struct Language
+    {
+        int flag;
+        QLocale locale;
+    };
+    const Language languages[] = {{0, QLocale::c()}, {1, QLocale(QLocale::Italian, QLocale::Italy)}};
+    const QString project = SampleProject();
+    int saves = 0;
+    for (const QSize screen : {QSize(1024, 768), QSize(1000, 560)}) {
+        for (const Language& language : languages) {
+            SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " "
+                         + language.locale.name().toStdString());
+            const LocaleScope scope(language.locale);
+            const auto written = [&](const char* number) {
+                return QString::fromLatin1(number).replace(u'.', language.locale.decimalPoint());
+            };
+            StartProgram({project}, screen);
+            ClickOn(Running().Strip().picFlag(language.flag));
+            Settle();
+            frmFiltro& window = Filter(0);
+            ValueBox* capacitor = kCapacitor.Box(window);
+
+            TypeOver(capacitor, written("3074.16"));
+            PressKeyIn(capacitor, Qt::Key_Return);
+            EXPECT_EQ(capacitor->text(), written("3074.16") + QStringLiteral(" µF"));
+            EXPECT_EQ(kCapacitor.Value(Running().Core().State.ProgettoCorrente), 3074.16f);
+            PressKeyIn(capacitor, Qt::Key_Up);
+            EXPECT_EQ(capacitor->text(), written("3074.66") + QStringLiteral(" µF"));
+            EXPECT_EQ(kCapacitor.Value(Running().Core().State.ProgettoCorrente), 3074.66f);
+            // Focused and then at rest (the person clicks into another box), the box shows it whole
+            // and covers no other text.
+            for (const bool focused : {true, false}) {
+                if (!focused)
+                    ClickOn(kInductor.Box(window));
+                EXPECT_EQ(capacitor->hasFocus(), focused);
+                for (const TextFitFault& fault : FindTextFitFaults(window))
+                    ADD_FAILURE() << Describe(fault).toStdString();
+            }
+            EXPECT_EQ(WindowFaults(Running()), QStringList());
+
+            const Progetto saved = ReadProject(Running(),
+                                               SaveWithCtrlS(QStringLiteral("real-part-%1.qmt").arg(++saves)));
+            EXPECT_EQ(kCapacitor.Value(saved), 3074.66f);
+            ExitProgram();
         }
     }
 }

@@ -8,10 +8,16 @@
 #include "files/ui/frmSceltaSezioni.h"
 #include "journeys/UserInput.h"
 #include "shell/CustomMenu.h"
+#include "shell/MainMenus.h"
+#include "shell/MenuStripPanel.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path)
 {
@@ -105,6 +111,29 @@ void Journey::ConfirmTheCrossoverDesignWithOk()
 {
     m_answers.On(QStringLiteral("frmCalcoloCrossover2"),
                  [](QWidget& dialog) { ClickOn(static_cast<frmCalcoloCrossover2&>(dialog).cmdOk); });
+}
+
+bool Journey::ChooseTheLayoutItemByMouse()
+{
+    CustomMenu& bar = Running().Strip().CustomMenu1();
+    QMenu* view = Running().Strip().Menus().mnuMenu[MainMenus::ViewMenu];
+    QAction* item = Running().Strip().Menus().mnuVisualizzaFinestre;
+    bool clicked = false;
+    QTimer chooser;
+    chooser.setInterval(20);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        if (clicked || QApplication::activePopupWidget() != view || !view->windowHandle()
+            || !view->windowHandle()->isExposed())
+            return;
+        clicked = true;
+        ClickOn(view, view->actionGeometry(item).center());
+    });
+    chooser.start();
+    ClickOn(
+        &bar,
+        QPoint(bar.ButtonLeft(MainMenus::ViewMenu) + CustomMenu::ButtonWidth() / 2, CustomMenu::ButtonHeight() / 2));
+    chooser.stop();
+    return clicked;
 }
 
 frmFiltro& Journey::Filter(int way)

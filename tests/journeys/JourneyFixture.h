@@ -37,6 +37,10 @@ protected:
     // From now on the crossover design dialog is confirmed by a click on its OK.
     void ConfirmTheCrossoverDesignWithOk();
 
+    // Layout ▸ the layout item, by a click on the menu's button and, once the window system shows
+    // the menu, one on the item. Whether the item was clicked.
+    bool ChooseTheLayoutItemByMouse();
+
     frmFiltro& Filter(int way);
     // A point of a window on which nothing of it lies but its own background.
     static QPoint EmptyPointOf(QWidget& window);

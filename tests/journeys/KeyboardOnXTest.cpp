@@ -1,37 +1,57 @@
 // The keyboard as a person uses it on a Linux desktop: the real program on X (under xvfb-run at a
-// laptop's 1280 x 800, with QT_QPA_PLATFORM=xcb; skipped on other platforms) with a window
-// manager (openbox) that frames the windows and hands out the keyboard focus, every key sent
-// through the X server to the window the manager gave the focus. After each layout switch, each
-// start in a layout and each dialog closed, F4 and Alt+F must work at once, with no click first,
-// and the screen must show what the windows draw afresh.
+// laptop's 1280 x 800, with QT_QPA_PLATFORM=xcb; skipped on other platforms), once with a window
+// manager (openbox) that frames the windows and hands out the keyboard focus, once with none, the
+// pointer resting in the main window as a hand leaves it; every key sent through the X server to
+// the window that takes it. After each layout switch, each start in a layout and each dialog
+// closed, F4 and Alt+F must work at once, with no click first, and the screen must show what the
+// windows draw afresh. From every kind of control of every window, a key that opens a menu or
+// runs a command does that and nothing else.
+#include "editors/crossover/ValueBox.h"
+#include "editors/crossover/frmCalcoloCrossover2.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/frmLoudspeaker.h"
+#include "editors/drivers/frmLoudspeakers.h"
 #include "editors/drivers/frmSistema.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
+#include "files/QmtProjectFile.h"
+#include "files/ui/frmProprieta.h"
 #include "journeys/JourneyFixture.h"
 #include "journeys/KeysThroughX.h"
 #include "journeys/ScreenChecks.h"
 #include "journeys/UserInput.h"
 #include "journeys/WindowChecks.h"
 #include "journeys/WindowManagerOnX.h"
+#include "results/frmGrafici.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
+#include "shell/MenuCommands.h"
 #include "shell/MenuStripPanel.h"
+#include "shell/ShortcutKey.h"
 #include "shell/mdiMainForm.h"
 #include "support/Patience.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -39,27 +59,64 @@ namespace {
 // The size of the main window's inside in these journeys: its frame fits the screen.
 const QSize kInside(1100, 680);
 
-class KeyboardOnX : public Journey
+// The keys that open a menu, and a few shortcuts, with what each opens from a window.
+struct CommandKeyCase
+{
+    const char* name;
+    uint32_t symbol;
+    KeysThroughX::Held held;
+    const char* opens;
+};
+const CommandKeyCase kCommandKeys[] = {
+    {"Alt+F", XKey::LetterF, KeysThroughX::Held::Alt, "menu 0"},
+    {"Alt+V", XKey::LetterV, KeysThroughX::Held::Alt, "menu 1"},
+    {"Alt+L", XKey::LetterL, KeysThroughX::Held::Alt, "menu 2"},
+    {"Alt+G", XKey::LetterG, KeysThroughX::Held::Alt, "menu 3"},
+    {"Alt+H", XKey::LetterH, KeysThroughX::Held::Alt, "menu 4"},
+    {"F9", XKey::F1 + 8, KeysThroughX::Held::None, ""},
+    {"F4", XKey::F4, KeysThroughX::Held::None, "frmSistema"},
+    {"Ctrl+S", XKey::LetterS, KeysThroughX::Held::Ctrl, "QFileDialog"},
+};
+
+// With a window manager (true) or none.
+class KeyboardOnX : public Journey, public testing::WithParamInterface<bool>
 {
 protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs X";
-        m_manager = std::make_unique<WindowManagerOnX>();
-        if (!m_manager->Installed())
-            GTEST_SKIP() << m_manager->Problem().toStdString();
-        ASSERT_EQ(m_manager->Problem(), QString());
+        if (WithManager()) {
+            m_manager = std::make_unique<WindowManagerOnX>();
+            if (!m_manager->Installed())
+                GTEST_SKIP() << m_manager->Problem().toStdString();
+            ASSERT_EQ(m_manager->Problem(), QString());
+        }
         ASSERT_TRUE(m_keys.Connected());
         // A blinking text cursor would make the screen and a drawing differ by a stroke.
         QApplication::setCursorFlashTime(0);
     }
 
-    // The program on the project, its main window at the screen's top left.
-    void StartOnTheProject(const QString& project)
+    bool WithManager() const { return GetParam(); }
+
+    // The program started on the project as a person starts it, with the splash window when
+    // asked, its main window at the screen's top left and the pointer resting in it; once the
+    // splash window has gone. Nothing but the program and X makes a window active.
+    void StartOnTheProject(const QString& project, bool splash = false)
     {
-        StartProgram({project}, kInside);
-        Running().MainWindow().move(0, 0);
+        m_program.reset();
+        Settle();
+        m_window.arguments = {project};
+        if (!splash)
+            m_window.arguments << QStringLiteral("/s");
+        m_program = std::make_unique<Program>(m_setup, m_window);
+        m_program->Start();
+        mdiMainForm& main = m_program->MainWindow();
+        main.resize(kInside);
+        main.show();
+        main.move(0, 0);
+        m_keys.RestThePointerIn(main);
+        static_cast<void>(QTest::qWaitFor([this] { return !m_program->Splash().isVisible(); }, kPatienceMs));
         Settle();
     }
 
@@ -69,7 +126,7 @@ protected:
     {
         if (!window.isVisible() || !window.windowHandle() || !window.windowHandle()->isExposed())
             return false;
-        return QApplication::activePopupWidget() == &window || m_keys.HoldsTheFocus(window);
+        return QApplication::activePopupWidget() == &window || m_keys.GetsTheKeys(window);
     }
 
     // Presses a key through X that must open a window (found by `opened`), and closes that window
@@ -79,7 +136,7 @@ protected:
     {
         // The manager gives the main window the keyboard back once a window it showed has gone.
         QWidget& main = Running().MainWindow();
-        if (!QTest::qWaitFor([&] { return m_keys.HoldsTheFocus(main); }, kPatienceMs))
+        if (!QTest::qWaitFor([&] { return m_keys.GetsTheKeys(main); }, kPatienceMs))
             return what + QStringLiteral(": the main window never has the X keyboard focus");
         m_answers.Pause();
         bool shown = false;
@@ -105,7 +162,7 @@ protected:
                 window->close(); // the journey goes on
         });
         watcher.start();
-        const QString sent = m_keys.Press(key, alt);
+        const QString sent = m_keys.Press(key, alt ? KeysThroughX::Held::Alt : KeysThroughX::Held::None);
         Settle(); // the key's command runs once its delivery is over
         watcher.stop();
         m_answers.Resume();
@@ -133,15 +190,41 @@ protected:
         return popup == Running().Strip().Menus().mnuMenu[static_cast<std::size_t>(menu)] ? popup : nullptr;
     }
 
-    // F4 opens the listening geometry and Alt+F the File menu, each closed again with Esc.
+    // Where the focus rests: on a visible control of the active window, where a stray key changes
+    // no value (a text box there shows its text unselected). Empty when so.
+    QString LandingFault()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QMdiSubWindow* active = Running().MainWindow().mdiArea()->activeSubWindow();
+        if (!focus || !focus->isVisible() || !active || !active->isAncestorOf(focus))
+            return QStringLiteral("the focus rests on no visible control of the active window");
+        if (const auto* box = qobject_cast<QLineEdit*>(focus); box && box->hasSelectedText())
+            return QStringLiteral("the focus rests on a text box with \"%1\" selected").arg(box->selectedText());
+        return {};
+    }
+
+    // F4 opens the listening geometry and Alt+F the File menu, each closed again with Esc. With a
+    // window manager the focus has come to rest first; without one, the program's window is
+    // active once the first key has come to it.
     QStringList DeadKeys()
     {
         QStringList dead;
+        const auto landing = [&] {
+            // The window manager gives the keyboard back to the main window in its own time.
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return m_keys.GetsTheKeys(Running().MainWindow()) && LandingFault().isEmpty(); }, kPatienceMs));
+            if (const QString fault = LandingFault(); !fault.isEmpty())
+                dead << fault;
+        };
+        if (WithManager())
+            landing();
         for (const QString& fault :
              {KeyOpens(QStringLiteral("F4"), XKey::F4, false, [] { return OpenDialog("frmSistema"); }),
               KeyOpens(QStringLiteral("Alt+F"), XKey::LetterF, true, [this] { return OpenMenu(0); })})
             if (!fault.isEmpty())
                 dead << fault;
+        if (!WithManager())
+            landing();
         return dead;
     }
 
@@ -162,7 +245,7 @@ protected:
                 fault = m_keys.Press(XKey::Return);
         });
         chooser.start();
-        const QString sent = m_keys.Press(XKey::LetterL, true);
+        const QString sent = m_keys.Press(XKey::LetterL, KeysThroughX::Held::Alt);
         Settle();
         chooser.stop();
         if (!sent.isEmpty())
@@ -173,24 +256,7 @@ protected:
     // Layout ▸ the layout item, by clicks on the menu button and the item.
     QString SwitchTheLayoutByMouse()
     {
-        CustomMenu& bar = Running().Strip().CustomMenu1();
-        QMenu* view = Running().Strip().Menus().mnuMenu[MainMenus::ViewMenu];
-        QAction* item = Running().Strip().Menus().mnuVisualizzaFinestre;
-        bool clicked = false;
-        QTimer chooser;
-        chooser.setInterval(20);
-        QObject::connect(&chooser, &QTimer::timeout, [&] {
-            if (clicked || OpenMenu(MainMenus::ViewMenu) == nullptr || !view->windowHandle()->isExposed())
-                return;
-            clicked = true;
-            ClickOn(view, view->actionGeometry(item).center());
-        });
-        chooser.start();
-        ClickOn(&bar,
-                QPoint(bar.ButtonLeft(MainMenus::ViewMenu) + CustomMenu::ButtonWidth() / 2,
-                       CustomMenu::ButtonHeight() / 2));
-        chooser.stop();
-        return clicked ? QString() : QStringLiteral("the Layout menu never showed");
+        return ChooseTheLayoutItemByMouse() ? QString() : QStringLiteral("the Layout menu never showed");
     }
 
     bool Separate() { return Running().Strip().Menus().mnuVisualizzaFinestre->isChecked(); }
@@ -203,14 +269,156 @@ protected:
         return PixelsUnlikeAFreshDrawing(main);
     }
 
+    // Presses a command key through X with `control` holding the focus, as Tab gives it (a text
+    // box then shows its whole text selected), and closes whatever the key opened. What opened:
+    // the class of a dialog, "menu N" for menu N of the menu bar, or nothing; a fault otherwise.
+    struct Pressed
+    {
+        QString opened;
+        QString fault;
+    };
+    Pressed PressFrom(QWidget* control, const CommandKeyCase& key)
+    {
+        // Without a window manager the program's window is active once a key has come to it;
+        // here the control is given the focus before any key.
+        if (QApplication::activeWindow() != control->window())
+            QApplication::setActiveWindow(control->window());
+        if (auto* sub = HolderOf(control))
+            Running().MainWindow().mdiArea()->setActiveSubWindow(sub);
+        control->setFocus(Qt::TabFocusReason);
+        Settle();
+        if (QApplication::focusWidget() != control)
+            return {{}, QStringLiteral("the control never had the focus")};
+        QWidget* keep = QApplication::activeModalWidget();
+        if (!QTest::qWaitFor([&] { return m_keys.GetsTheKeys(keep ? *keep : Running().MainWindow()); }, kPatienceMs))
+            return {{}, QStringLiteral("its window never takes the X keyboard")};
+        Pressed pressed;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                const auto& menus = Running().Strip().Menus().mnuMenu;
+                const auto menu = std::find(menus.begin(), menus.end(), popup);
+                // A list's own drop-down (F4 opens it) is the control's, not a command.
+                if (menu != menus.end())
+                    pressed.opened = QStringLiteral("menu %1").arg(menu - menus.begin());
+                else if (!Within(popup, control))
+                    pressed.opened = QStringLiteral("a popup");
+                popup->close();
+            } else if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog != keep) {
+                pressed.opened = QString::fromUtf8(dialog->metaObject()->className());
+                dialog->close();
+            }
+        });
+        closer.start();
+        pressed.fault = m_keys.Press(key.symbol, key.held);
+        // The key's command runs once its delivery is over, and may wait for work under way.
+        for (int turn = 0; turn < 3; ++turn) {
+            QTest::qWait(10);
+            Settle();
+        }
+        closer.stop();
+        return pressed;
+    }
+
+    static bool Within(QWidget* popup, QWidget* control)
+    {
+        for (QWidget* w = popup; w; w = w->parentWidget())
+            if (w == control)
+                return true;
+        return false;
+    }
+
+    static QMdiSubWindow* HolderOf(QWidget* control)
+    {
+        for (QWidget* w = control; w; w = w->parentWidget())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+                return sub;
+        return nullptr;
+    }
+
+    // What the user sees of every value of every window and open dialog: the texts of the boxes,
+    // the states of the check boxes and the choices of the lists.
+    static std::map<QWidget*, QString> Values()
+    {
+        std::map<QWidget*, QString> values;
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (w->window()->inherits("QFileDialog") || w->window()->inherits("QMenu"))
+                continue;
+            if (auto* line = qobject_cast<QLineEdit*>(w))
+                values[w] = line->text();
+            else if (auto* text = qobject_cast<QTextEdit*>(w))
+                values[w] = text->toPlainText();
+            else if (auto* check = qobject_cast<QCheckBox*>(w))
+                values[w] = check->isChecked() ? QStringLiteral("ticked") : QStringLiteral("clear");
+            else if (auto* list = qobject_cast<QComboBox*>(w))
+                values[w] = list->currentText();
+            else if (auto* table = qobject_cast<QTableWidget*>(w))
+                for (int row = 0; row < table->rowCount(); ++row)
+                    for (int column = 0; column < table->columnCount(); ++column)
+                        if (const QTableWidgetItem* item = table->item(row, column))
+                            values[w] += item->text() + u'|';
+        }
+        return values;
+    }
+
+    static QStringList Changes(const std::map<QWidget*, QString>& before, const std::map<QWidget*, QString>& after)
+    {
+        QStringList changes;
+        for (const auto& [widget, value] : before) {
+            const auto now = after.find(widget);
+            if (now != after.end() && now->second != value)
+                changes << QStringLiteral("%1 %2 in %3: \"%4\" became \"%5\"")
+                               .arg(QString::fromUtf8(widget->metaObject()->className()), widget->objectName(),
+                                    QString::fromUtf8(widget->window()->metaObject()->className()), value, now->second);
+        }
+        return changes;
+    }
+
+    QByteArray SavedNow()
+    {
+        const QString path = m_home.filePath(QStringLiteral("as-it-is-now.qmt"));
+        EXPECT_TRUE(SalvaQMT(Running().Core().Files, path, Running().Core().State.ProgettoCorrente));
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Every command key from the control: each opens what it opens from a window (nothing from a
+    // dialog, which has no menu and passes no key on) and changes no value of any window, nor
+    // the project. The faults, one line each.
+    QStringList KeysFrom(QWidget* control, bool inDialog)
+    {
+        QStringList faults;
+        if (!control || !control->isVisible())
+            return {QStringLiteral("the control is not shown")};
+        const std::map<QWidget*, QString> before = Values();
+        const QByteArray project = SavedNow();
+        for (const CommandKeyCase& key : kCommandKeys) {
+            const Pressed pressed = PressFrom(control, key);
+            const QString expected = inDialog ? QString() : QString::fromUtf8(key.opens);
+            if (!pressed.fault.isEmpty())
+                faults << QString::fromUtf8(key.name) + QStringLiteral(": ") + pressed.fault;
+            else if (pressed.opened != expected)
+                faults << QStringLiteral("%1 opened \"%2\", not \"%3\"")
+                              .arg(QString::fromUtf8(key.name), pressed.opened, expected);
+            for (const QString& change : Changes(before, Values()))
+                faults << QString::fromUtf8(key.name) + QStringLiteral(": ") + change;
+        }
+        if (SavedNow() != project)
+            faults << QStringLiteral("the saved project differs");
+        return faults;
+    }
+
     std::unique_ptr<WindowManagerOnX> m_manager;
     KeysThroughX m_keys;
 };
 
 // First of the suite: the window manager is the first this run of the program meets, as at a
 // real first start.
-TEST_F(KeyboardOnX, TheFirstStartCentresTheWholeFrameOnTheScreen)
+TEST_P(KeyboardOnX, TheFirstStartCentresTheWholeFrameOnTheScreen)
 {
+    if (!WithManager())
+        GTEST_SKIP() << "a frame comes with a window manager";
     m_window.screen = {}; // the real screen, as the program measures it
     m_window.arguments = {QStringLiteral("/s")};
     m_program = std::make_unique<Program>(m_setup, m_window);
@@ -232,7 +440,7 @@ TEST_F(KeyboardOnX, TheFirstStartCentresTheWholeFrameOnTheScreen)
     EXPECT_TRUE(centredInside());
 }
 
-TEST_F(KeyboardOnX, AfterEachLayoutSwitchTheKeysWorkAtOnce)
+TEST_P(KeyboardOnX, AfterEachLayoutSwitchTheKeysWorkAtOnce)
 {
     const QString project = SavedProject();
     ConfirmTheCrossoverDesignWithOk();
@@ -255,7 +463,7 @@ TEST_F(KeyboardOnX, AfterEachLayoutSwitchTheKeysWorkAtOnce)
     }
 }
 
-TEST_F(KeyboardOnX, AfterEachDialogClosesTheKeysWorkAtOnce)
+TEST_P(KeyboardOnX, AfterEachDialogClosesTheKeysWorkAtOnce)
 {
     const QString project = SavedProject();
     ConfirmTheCrossoverDesignWithOk();
@@ -292,7 +500,7 @@ TEST_F(KeyboardOnX, AfterEachDialogClosesTheKeysWorkAtOnce)
     }
 }
 
-TEST_F(KeyboardOnX, AfterAStartInEachLayoutTheKeysWorkAtOnce)
+TEST_P(KeyboardOnX, AfterAStartInEachLayoutTheKeysWorkAtOnce)
 {
     const QString project = SavedProject();
     for (const int mode : {ModoFinestreSeparate, ModoFiltriASinistra, ModoFiltriInFondo}) {
@@ -300,7 +508,8 @@ TEST_F(KeyboardOnX, AfterAStartInEachLayoutTheKeysWorkAtOnce)
         StartOnTheProject(project);
         Running().Core().State.Environment(EnvLayout) = Variant::Integer32(mode);
         ExitProgram(); // the settings keep the layout
-        StartOnTheProject(project);
+        // The separate windows after the splash window, as a person starts the program.
+        StartOnTheProject(project, mode == ModoFinestreSeparate);
         EXPECT_EQ(Running().Core().State.Environment(EnvLayout).ToInteger(), mode);
         EXPECT_EQ(DeadKeys(), QStringList());
         EXPECT_EQ(ScreenFaults(), 0);
@@ -308,7 +517,7 @@ TEST_F(KeyboardOnX, AfterAStartInEachLayoutTheKeysWorkAtOnce)
     }
 }
 
-TEST_F(KeyboardOnX, TheDriverEditorClosesWithEscAfterAnyNumberOfTabs)
+TEST_P(KeyboardOnX, TheDriverEditorClosesWithEscAfterAnyNumberOfTabs)
 {
     const QString project = SavedProject();
     StartOnTheProject(project);
@@ -348,4 +557,91 @@ TEST_F(KeyboardOnX, TheDriverEditorClosesWithEscAfterAnyNumberOfTabs)
     }
 }
 
+TEST_P(KeyboardOnX, ACommandKeyFromAnyControlDoesWhatItSaysAndNothingElse)
+{
+    const QString project = SavedProject();
+    StartOnTheProject(project);
+    Running().Core().State.Environment(EnvLayout) = Variant::Integer32(ModoFinestreSeparate);
+    ExitProgram(); // the settings keep the layout
+    StartOnTheProject(project);
+    ASSERT_EQ(Running().Core().State.Environment(EnvLayout).ToInteger(), ModoFinestreSeparate);
+    m_answers.Pause(); // what a key opens is closed as it opens
+
+    // One control of each kind in each window.
+    struct WindowControl
+    {
+        const char* name;
+        std::function<QWidget*(Program&)> control;
+    };
+    const auto firstShownValueBox = [](Program& p) -> QWidget* {
+        for (ValueBox* box : p.FilterWindows().FinestraFiltro(0)->findChildren<ValueBox*>())
+            if (box->isVisible() && box->isEnabled())
+                return box;
+        return nullptr;
+    };
+    for (const WindowControl& c : {
+             WindowControl{"results window, text box",
+                           [](Program& p) -> QWidget* { return p.ResultsWindow().Window()->txtDistanza_mic[0]; }},
+             WindowControl{"results window, check box",
+                           [](Program& p) -> QWidget* { return p.ResultsWindow().Window()->chkFlagFiltro; }},
+             WindowControl{"polar window, text box",
+                           [](Program& p) -> QWidget* { return p.ResultsWindow().Window()->txtDistanza_mic[1]; }},
+             WindowControl{"polar window, frequency box",
+                           [](Program& p) -> QWidget* { return p.ResultsWindow().Window()->txtFVert; }},
+             WindowControl{"impedance window, graph",
+                           [](Program& p) -> QWidget* { return &p.ResultsWindow().Window()->BodeGraph1(1); }},
+             WindowControl{"filter window, value box", firstShownValueBox},
+             WindowControl{"filter window, check box",
+                           [](Program& p) -> QWidget* { return p.FilterWindows().FinestraFiltro(0)->chkWayEnabled; }},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KeysFrom(c.control(Running()), false), QStringList());
+    }
+
+    // One control of each kind in the dialogs, each opened by its command.
+    struct DialogControl
+    {
+        const char* name;
+        ShortcutCommand command;
+        std::function<QWidget*(QWidget& dialog)> control;
+    };
+    for (const DialogControl& c : {
+             DialogControl{"listening geometry, text box", ShortcutCommand::ListeningGeometry,
+                           [](QWidget& d) -> QWidget* { return static_cast<frmSistema&>(d).txtAltezza_tw; }},
+             DialogControl{
+                 "crossover design, list", ShortcutCommand::CrossoverDesign,
+                 [](QWidget& d) -> QWidget* { return static_cast<frmCalcoloCrossover2&>(d).cmbOrdineFiltro; }},
+             DialogControl{
+                 "crossover design, check box", ShortcutCommand::CrossoverDesign,
+                 [](QWidget& d) -> QWidget* { return static_cast<frmCalcoloCrossover2&>(d).chkAggiornaGrafici; }},
+             DialogControl{"drivers table, list", ShortcutCommand::DriversTable,
+                           [](QWidget& d) -> QWidget* { return static_cast<frmLoudspeakers&>(d).MSFlexGrid1; }},
+             DialogControl{"project properties, text box", ShortcutCommand::Properties,
+                           [](QWidget& d) -> QWidget* { return static_cast<frmProprietà&>(d).txtNomeProgetto; }},
+         }) {
+        SCOPED_TRACE(c.name);
+        QStringList faults;
+        bool done = false;
+        QTimer worker;
+        worker.setInterval(20);
+        QObject::connect(&worker, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (done || !dialog || !TakesKeys(*dialog))
+                return;
+            done = true;
+            faults = KeysFrom(c.control(*dialog), true);
+            dialog->close();
+        });
+        worker.start();
+        QTimer::singleShot(0, &Running().Commands(), [this, &c] { Running().Commands().Run(c.command); });
+        static_cast<void>(QTest::qWaitFor([&] { return done && !QApplication::activeModalWidget(); }, kPatienceMs));
+        worker.stop();
+        EXPECT_TRUE(done) << "the dialog never took the keyboard";
+        EXPECT_EQ(faults, QStringList());
+    }
+}
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Openbox, KeyboardOnX, testing::Values(true));
+INSTANTIATE_TEST_SUITE_P(NoWindowManager, KeyboardOnX, testing::Values(false));

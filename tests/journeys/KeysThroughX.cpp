@@ -78,37 +78,57 @@ void KeysThroughX::Send(xcb_window_t window, uint8_t type, xcb_keycode_t code, u
                    reinterpret_cast<const char*>(&event));
 }
 
-bool KeysThroughX::HoldsTheFocus(const QWidget& window)
+xcb_window_t KeysThroughX::KeyWindow()
 {
-    if (!Connected())
-        return false;
     xcb_connection_t* c = m_connection.get();
     std::unique_ptr<xcb_get_input_focus_reply_t, void (*)(void*)> focus(
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), std::free);
-    return focus && focus->focus == static_cast<xcb_window_t>(window.winId());
+    if (!focus || focus->focus == XCB_NONE)
+        return XCB_NONE;
+    if (focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT && focus->focus != m_root)
+        return focus->focus;
+    // The focus follows the pointer: the top-level window under it.
+    std::unique_ptr<xcb_query_pointer_reply_t, void (*)(void*)> pointer(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, m_root), nullptr), std::free);
+    return pointer ? pointer->child : XCB_NONE;
 }
 
-QString KeysThroughX::Press(uint32_t keysym, bool alt)
+bool KeysThroughX::GetsTheKeys(const QWidget& window)
+{
+    return Connected() && KeyWindow() == static_cast<xcb_window_t>(window.winId());
+}
+
+void KeysThroughX::RestThePointerIn(const QWidget& window)
+{
+    if (!Connected())
+        return;
+    const QPoint centre = window.mapToGlobal(window.rect().center());
+    xcb_connection_t* c = m_connection.get();
+    xcb_warp_pointer(c, XCB_NONE, m_root, 0, 0, 0, 0, static_cast<int16_t>(centre.x()),
+                     static_cast<int16_t>(centre.y()));
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+QString KeysThroughX::Press(uint32_t keysym, Held held)
 {
     if (!Connected())
         return QStringLiteral("no X connection");
     xcb_connection_t* c = m_connection.get();
-    std::unique_ptr<xcb_get_input_focus_reply_t, void (*)(void*)> focus(
-        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), std::free);
-    if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT)
-        return QStringLiteral("no window holds the X keyboard focus");
+    const xcb_window_t target = KeyWindow();
+    if (target == XCB_NONE)
+        return QStringLiteral("no window takes the X keyboard");
     const xcb_keycode_t code = KeycodeOf(keysym);
-    const xcb_keycode_t altCode = KeycodeOf(XKey::AltLeft);
-    if (code == 0 || altCode == 0)
+    const xcb_keycode_t modifierCode = KeycodeOf(held == Held::Ctrl ? XKey::ControlLeft : XKey::AltLeft);
+    if (code == 0 || modifierCode == 0)
         return QStringLiteral("the keyboard has no such key");
     const PressWatch watch(code);
-    const uint16_t held = alt ? XCB_MOD_MASK_1 : 0;
-    if (alt)
-        Send(focus->focus, XCB_KEY_PRESS, altCode, 0);
-    Send(focus->focus, XCB_KEY_PRESS, code, held);
-    Send(focus->focus, XCB_KEY_RELEASE, code, held);
-    if (alt)
-        Send(focus->focus, XCB_KEY_RELEASE, altCode, held);
+    const uint16_t state = held == Held::Alt ? XCB_MOD_MASK_1 : held == Held::Ctrl ? XCB_MOD_MASK_CONTROL : 0;
+    if (held != Held::None)
+        Send(target, XCB_KEY_PRESS, modifierCode, 0);
+    Send(target, XCB_KEY_PRESS, code, state);
+    Send(target, XCB_KEY_RELEASE, code, state);
+    if (held != Held::None)
+        Send(target, XCB_KEY_RELEASE, modifierCode, state);
     // Done by the server once it answers what was asked after them.
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     QGuiApplication::sync();

@@ -8,24 +8,33 @@ class QWidget;
 #include <xcb/xcb.h>
 
 // Keys as the X server delivers them: each press and release goes to the window that holds the
-// server's keyboard focus, which the window manager gave it, and the program finds the control
-// for it as it does for a person's key. Nothing here picks the window or the control.
+// server's keyboard focus (which the window manager gave it, or the program itself), or, while
+// the focus follows the pointer (the server's own state with no window manager), to the top-level
+// window under the pointer; the program finds the control for it as it does for a person's key.
+// Nothing here picks the window or the control.
 class KeysThroughX
 {
 public:
+    // A modifier held down with the key.
+    enum class Held { None, Alt, Ctrl };
+
     KeysThroughX();
 
     bool Connected() const;
 
-    // Presses and releases a key (an X key symbol, e.g. 0xffc1 for F4), with Alt held when alt is
-    // true, and returns once the program has taken the press from the server and delivered it
-    // (a command that a key queues runs later). Returns why not when the key could not be sent.
-    QString Press(uint32_t keysym, bool alt = false);
-    // Whether the server's keyboard focus is on this top-level window.
-    bool HoldsTheFocus(const QWidget& window);
+    // Presses and releases a key (an X key symbol, e.g. 0xffc1 for F4), with a modifier held,
+    // and returns once the program has taken the press from the server and delivered it (a
+    // command that a key queues runs later). Returns why not when the key could not be sent.
+    QString Press(uint32_t keysym, Held held = Held::None);
+    // Whether the server would give a key to this top-level window now.
+    bool GetsTheKeys(const QWidget& window);
+    // Moves the pointer to the window's centre, where it rests, as a person's hand leaves it.
+    void RestThePointerIn(const QWidget& window);
 
 private:
     xcb_keycode_t KeycodeOf(uint32_t keysym) const;
+    // The window a key goes to now; XCB_NONE when none.
+    xcb_window_t KeyWindow();
     void Send(xcb_window_t window, uint8_t type, xcb_keycode_t code, uint16_t state);
 
     std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> m_connection;
@@ -45,4 +54,8 @@ inline constexpr uint32_t LetterF = 0x66;
 inline constexpr uint32_t LetterL = 0x6c;
 inline constexpr uint32_t LetterV = 0x76;
 inline constexpr uint32_t AltLeft = 0xffe9;
+inline constexpr uint32_t ControlLeft = 0xffe3;
+inline constexpr uint32_t LetterG = 0x67;
+inline constexpr uint32_t LetterH = 0x68;
+inline constexpr uint32_t LetterS = 0x73;
 } // namespace XKey

@@ -6,16 +6,11 @@
 #include "journeys/JourneyFixture.h"
 #include "journeys/ScreenChecks.h"
 #include "journeys/UserInput.h"
-#include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
 
-#include <QAction>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -28,30 +23,6 @@ protected:
             GTEST_SKIP() << "needs X";
         // A blinking text cursor would make the screen and a drawing differ by a stroke.
         QApplication::setCursorFlashTime(0);
-    }
-
-    // Opens the View menu by its button, waits until X shows it, and clicks the layout item.
-    void ChooseTheLayoutItem()
-    {
-        CustomMenu& bar = Running().Strip().CustomMenu1();
-        QMenu* view = Running().Strip().Menus().mnuMenu[MainMenus::ViewMenu];
-        QAction* item = Running().Strip().Menus().mnuVisualizzaFinestre;
-        bool clicked = false;
-        QTimer chooser;
-        chooser.setInterval(50);
-        QObject::connect(&chooser, &QTimer::timeout, [&] {
-            if (clicked || QApplication::activePopupWidget() != view || !view->windowHandle()
-                || !view->windowHandle()->isExposed())
-                return;
-            clicked = true;
-            ClickOn(view, view->actionGeometry(item).center());
-        });
-        chooser.start();
-        ClickOn(&bar,
-                QPoint(bar.ButtonLeft(MainMenus::ViewMenu) + CustomMenu::ButtonWidth() / 2,
-                       CustomMenu::ButtonHeight() / 2));
-        chooser.stop();
-        EXPECT_TRUE(clicked) << "the menu never showed";
     }
 };
 
@@ -69,7 +40,7 @@ TEST_F(LayoutSwitchOnX, EachSwitchByTheMenuShowsTheNewLayoutWithTheMenuGone)
 
     for (int use = 1; use <= 6; ++use) {
         const bool separate = use % 2 == 1;
-        ChooseTheLayoutItem();
+        EXPECT_TRUE(ChooseTheLayoutItemByMouse()) << "the menu never showed, use " << use;
         EXPECT_EQ(Running().Strip().Menus().mnuVisualizzaFinestre->isChecked(), separate) << "use " << use;
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "use " << use;
         static_cast<void>(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kScreenWaitMs));

@@ -2,6 +2,7 @@
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/NumericHelpers.h"
+#include "graphs/bode/BodeGraph.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "graphs/polar/PolarGraph.h"
@@ -221,12 +222,12 @@ TEST_F(Journey, TheListeningGeometryOkFadesTheHistoryOneStepForTheTitlesAndOneFo
 {
     const QString project = SavedProject();
     StartProgram({project});
-    const BodeCurveStore& response = Running().Core().Engine().Graphs.Response;
+    const BodeView& response = Results(Running()).BodeGraph1(0).View();
     // The first OK may bring the dialog's own way of writing the position into the boxes.
     PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F4);
     ASSERT_EQ(m_answers.Seen().back(), QStringLiteral("frmSistema"));
-    const int before = response.HistoryFade();
+    const int before = response.Fade();
     ASSERT_GT(before, 3);
     PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F4);
-    EXPECT_EQ(before - response.HistoryFade(), 2);
+    EXPECT_EQ(before - response.Fade(), 2);
 }

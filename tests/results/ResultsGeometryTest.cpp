@@ -42,10 +42,12 @@ TEST(ResultsGeometry, PanelsSitUnderTheirTabsOrInTheTabRowAndNeverShrinkBelow200
         EXPECT_EQ(PanelPlace(120, 480, c.tabShown, c.width, c.height), c.expected) << c.width << "x" << c.height;
 }
 
+// A panel's content keeps its margins inside the panel however small the window: content larger
+// than the panel would be cut (the response graph without its frequency axis).
 TEST(ResultsGeometry, PanelContentAndGraphMinimums)
 {
     EXPECT_EQ(PanelContentSize(10875, 6810), (TwipsSize{10635, 6570}));
-    EXPECT_EQ(PanelContentSize(2000, 4239), (TwipsSize{4000, 4000}));
+    EXPECT_EQ(PanelContentSize(2000, 4239), (TwipsSize{1760, 3999}));
     EXPECT_EQ(PanelContentSize(4240, 4241), (TwipsSize{4000, 4001}));
 
     const ResponseAndImpedance split = SplitResponseAndImpedance({8000, 6000}, 285);

@@ -225,6 +225,11 @@ TEST_F(Interaction, PanelsWithoutTabsMoveUpAndTakeABorderOfTheirOwn)
     const int underTab = window->imgTab[0]->x() - window->picTabPanel[0]->x() + window->imgTab[0]->width() / 2;
     EXPECT_EQ(outlined.pixelColor(underTab, 0), window->picTabPanel[0]->palette().color(QPalette::Window));
 
+    // A window too narrow for the switch strip leaves it where it was.
+    QPoint strip = window->chkFlagPavimento->pos();
+    window->resize(120, 519);
+    EXPECT_EQ(window->chkFlagPavimento->pos(), strip);
+
     for (ImageControl* tab : window->imgTab) // the freely placed layout shows no tabs
         tab->hide();
     window->resize(742, 519);
@@ -232,8 +237,15 @@ TEST_F(Interaction, PanelsWithoutTabsMoveUpAndTakeABorderOfTheirOwn)
     const QImage bordered = window->picTabPanel[0]->grab().toImage();
     EXPECT_NE(bordered.pixelColor(0, bordered.height() / 2), QColor(76, 89, 93));
 
-    // A window too narrow for the switch strip leaves it where it was.
-    const QPoint strip = window->chkFlagPavimento->pos();
+    // Without tabs, a window that holds the strip only by itself gives it a second line of the
+    // caption strip, and the panels start a line lower; one too narrow even for that leaves it.
+    const int stripWidth = window->width() - window->chkFlagFiltro->x();
+    window->resize(stripWidth + 20, 519);
+    EXPECT_EQ(window->chkFlagPavimento->y(), 28); // 75 + 345 twips
+    EXPECT_EQ(window->imgCaption->height(), 46);
+    EXPECT_EQ(window->picTabPanel[0]->y(), 55); // 480 + 345 twips
+    EXPECT_GE(window->chkFlagFiltro->x(), 0);
+    strip = window->chkFlagPavimento->pos();
     window->resize(120, 519);
     EXPECT_EQ(window->chkFlagPavimento->pos(), strip);
 }

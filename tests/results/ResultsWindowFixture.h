@@ -28,6 +28,7 @@ struct RecordingLayout : WindowLayout
 struct RecordingShortcuts : ShortcutHandler
 {
     void GestioneShortcut(int key, Qt::KeyboardModifiers) override { keys.push_back(key); }
+    bool CommandKey(int, Qt::KeyboardModifiers) const override { return false; }
     std::vector<int> keys;
 };
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The checks of the house rules (scripts/window-includes.sh --check, check-format.sh,
 # check-words.sh) on small made-up repositories: each lets a tidy one through and fails on every
-# planted offender, naming it. Words the check bans are split in two here ('spe''c'), so that this
-# file passes it.
-# Usage: HouseRuleChecksTest.sh <source-root> <scratch folder>
+# planted offender, naming it. Words and numbers the check bans are split in two here ('spe''c'),
+# so that this file passes it. Each run plants its repositories in a fresh temporary folder of its
+# own, so that runs at the same time never meet.
+# Usage: HouseRuleChecksTest.sh <source-root>
 set -euo pipefail
 
 source_root=$1
-work=$2
 scripts=$source_root/scripts
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-house-rules.XXXXXX")
+trap 'rm -rf "$work"' EXIT
 
 # The tidy repository every case starts from: two window folders included one way, through an
 # interface header the other way, and sources laid out as .clang-format says.
@@ -33,8 +35,17 @@ cases=(
     "format|a tracked file deleted and not yet committed||src/base/Notes.h|-"
     "words|a tidy tree passes|"
     "words|the document's name in a comment|src/results/frmGrafici.cpp:1:// as the spe""c says|src/results/frmGrafici.cpp|// as the spe""c says\n"
-    "words|a numbered section|src/base/Notes.h:2:// see Par""t 8.107|src/base/Notes.h|// see\n// see Par""t 8.107\n"
+    "words|a numbered section|src/base/Notes.h:2:// see Par""t 8.1""07|src/base/Notes.h|// see\n// see Par""t 8.1""07\n"
     "words|a note left for later|src/base/Later.h:1:// TO""DO: tidy|src/base/Later.h|// TO""DO: tidy\n"
+    "words|a note left for later in lower case|src/base/Later.h:1:// to""do: tidy|src/base/Later.h|// to""do: tidy\n"
+    "words|a note marked with three crosses|src/base/Later.h:2:// X""XX wrong for one way|src/base/Later.h|// see\n// X""XX wrong for one way\n"
+    "words|a note marking a makeshift|src/base/Later.h:1:int Ways() { return 2; } // HA""CK|src/base/Later.h|int Ways() { return 2; } // HA""CK\n"
+    "words|a section's number alone in a comment|src/base/Notes.h:2:// as 2.1""07 says|src/base/Notes.h|// see\n// as 2.1""07 says\n"
+    "words|a section's number alone in a string|src/base/Why.h:1:const char* kWhy = \"see 4.1""01\";|src/base/Why.h|const char* kWhy = \"see 4.1""01\";\n"
+    "words|a section's number alone in prose|docs/notes.md:1:see 3.1""02 for the grid|docs/notes.md|see 3.1""02 for the grid\n"
+    "words|a number in code is no section's number||src/engine/Values.cpp|double Shown() { return Show(\"mH\", 7.4""67); }\n// 0.134 mH, 1.5 dB, 1000.01 ohm\n"
+    "words|a using-directive at file scope|src/results/Use.cpp:2:using namespace std;|src/results/Use.cpp|#include <string>\nusing namespace std;\n"
+    "words|a using-directive inside a function||src/results/Use.cpp|int Rows()\n{\n    using namespace std;\n    return 2;\n}\n"
     "words|the document's name in a file name|docs/spe""c-notes.md|docs/spe""c-notes.md|notes\n"
     "words|a file name beyond ASCII|src/base/caf??.h|src/base/caf\xc3\xa9.h|\n"
     "format|a badly laid out file not yet added|src/results/Fresh.cpp, line 1|+src/results/Fresh.cpp|int Fresh() {return  1;}\n"
@@ -101,5 +112,4 @@ for c in "${cases[@]}"; do
         echo "ok   $check, $what"
     fi
 done
-rm -rf "$work/tree"
 exit $((failures > 0))

@@ -184,7 +184,8 @@ struct MenuCommandsFixture : testing::Test, NumberedLanguage, TemporaryUserFolde
     RecordingMenuStrip menu{log};
     RecordingLayoutCalls layout{log};
     RecordingSplash splash{log, t.state};
-    MenuStripPanel strip{{t.state, language, printers, opener, modal, messages}};
+    LinkOpener links{opener, messages, language};
+    MenuStripPanel strip{{t.state, language, printers, links, modal}};
     WindowlessShell shell;
     ResultsWindowOnDemand results{{t.state, t.engine, refresh, t.language, pictures, folders, shell, layout,
                                    strip.Menus(),

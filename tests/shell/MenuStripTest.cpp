@@ -35,7 +35,8 @@ struct Strip : testing::Test, NumberedLanguage
     RecordingOpener opener;
     ScriptedModalPresenter modal;
     FakeMessageBoxes messages;
-    MenuStripPanel strip{{state, language, printers, opener, modal, messages}};
+    LinkOpener links{opener, messages, language};
+    MenuStripPanel strip{{state, language, printers, links, modal}};
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "engine/AppState.h"
-#include "platform/DocumentOpener.h"
+#include "platform/LinkOpener.h"
 #include "shell/frmSplashScreen.h"
 #include "support/FakeGraphHost.h"
+#include "support/FakeLanguageTexts.h"
 #include "support/RecordingOpener.h"
 #include "widgets/QrCodePicture.h"
 #include "widgets/SetTranslucency.h"
@@ -53,9 +54,11 @@ protected:
     RecordingOpener opener;
     ScriptedModalPresenter modal;
     FakeMessageBoxes messages;
+    FakeLanguageTexts texts;
+    LinkOpener links{opener, messages, texts};
     QImage ita = QrCodePicture(QStringLiteral("https://www.example.org/tarvo"));
     QImage eng = QrCodePicture(QStringLiteral("https://www.example.org/en/tarvo"));
-    frmSplashScreen splash{{state, [this] { return language; }, opener, modal, messages, ita, eng}};
+    frmSplashScreen splash{{state, [this] { return language; }, links, modal, messages, ita, eng}};
 };
 
 TEST_F(SplashScreen, FadesInToTwoTwentyFiveThenOutToItsCloseAtZero)
@@ -207,6 +210,22 @@ TEST_F(SplashScreen, TheAuthorsLineIsTheMailLink)
     EXPECT_EQ(opener.opened, QStringList{QStringLiteral("mailto:info@example.org?subject=Tarvo v1.2.3")});
     EXPECT_FALSE(state.DialogoModaleAperto);
     EXPECT_TRUE(splash.FadeRunning()); // fading out
+    RunFade();
+    EXPECT_FALSE(splash.IsVisible());
+}
+
+// Where nothing on the system writes mail, the click names the address in a box, and the window
+// goes as after any click.
+TEST_F(SplashScreen, TheMailLinkThatNothingWouldWriteIsNamedInABox)
+{
+    texts.texts[326] = "No mail program: %1";
+    opener.opens = false;
+    splash.Show();
+    QTest::mouseClick(splash.lblAutori, Qt::LeftButton);
+    // (this platform may also have said once that the window cannot fade)
+    EXPECT_EQ(messages.messages.filter(QStringLiteral("mail")),
+              QStringList{QStringLiteral("No mail program: info@example.org")});
+    EXPECT_TRUE(splash.FadeRunning());
     RunFade();
     EXPECT_FALSE(splash.IsVisible());
 }

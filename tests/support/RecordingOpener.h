@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/DocumentOpener.h"
+#include "platform/LinkOpener.h" // which the windows are handed, over this one
 
 #include <QStringList>
 

@@ -24,12 +24,13 @@ TEST(FitLabelText, ALongTextShrinksUntilItFitsAndAShortOneGetsTheDesignSizeBack)
     EXPECT_DOUBLE_EQ(label.font().pointSizeF(), 9.75);
 }
 
-TEST(FitLabelText, ATextThatNeverFitsStopsAtSixPoints)
+// Below seven points a caption is hard to read: the window must give it room instead.
+TEST(FitLabelText, ATextThatNeverFitsStopsAtSevenPoints)
 {
     QLabel label(QStringLiteral("A caption far too long for a box only ten pixels wide"));
     label.setFixedSize(10, 16);
     FitLabelText(label, 9.75);
-    EXPECT_DOUBLE_EQ(label.font().pointSizeF(), 6.0);
+    EXPECT_DOUBLE_EQ(label.font().pointSizeF(), 7.0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "widgets/ReachCheck.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +107,20 @@ TEST(ReachCheck, FindsWhatIsCutCoveredOrOutOfReachAndLetsDrawnOverlapsBe)
              panel->setGeometry(0, 0, 100, 50);
          },
          {"a: covered by panel \"\"", "a: cannot be clicked"}},
+        {"a box on its frame's border, and one that keeps the margin its caption keeps",
+         [&](QWidget& w) {
+             for (const int right : {150, 142}) {
+                 auto* frame = new QGroupBox(&w);
+                 frame->setObjectName(right == 150 ? QStringLiteral("frame") : QStringLiteral("kept"));
+                 frame->setGeometry(0, right == 150 ? 0 : 50, 150, 50);
+                 auto* caption = new QLabel(QStringLiteral("Level:"), frame);
+                 caption->setGeometry(8, 20, 40, 20);
+                 auto* box = new QLineEdit(frame);
+                 box->setObjectName(QStringLiteral("box"));
+                 box->setGeometry(right - 50, 20, 50, 20);
+             }
+         },
+         {"frame/box: reaches into the margin of frame"}},
         {"a caption on its picture, a picture on its button, tabs that overlap by design",
          [&](QWidget& w) {
              picture(w, "strip", {0, 0, 200, 20});

@@ -1,6 +1,7 @@
 #include "widgets/SelectAllOnFocus.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -73,6 +74,19 @@ TEST_F(SelectOnFocus, ABoxWithASelectionOfItsOwnKeepsItAfterAClick)
     Click(box->width() - 4);
     EXPECT_EQ(box->selectedText(), "50.0");
     EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+TEST_F(SelectOnFocus, AMenuClosingOverTheBoxLeavesItsCaretWhereItWas)
+{
+    SelectAllOnFocus::Install(box);
+    box->setFocus();
+    box->end(false);
+    // A menu opened and closed over the window: the box had the focus all along.
+    QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(box, &back);
+    EXPECT_FALSE(box->hasSelectedText());
+    QTest::keyClicks(box, "5");
+    EXPECT_EQ(box->text(), "50.0 mH5");
 }
 
 } // namespace

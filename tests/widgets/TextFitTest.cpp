@@ -19,17 +19,18 @@ QLabel* Caption(QWidget* holder, const QString& text, int x, int y, int width)
 }
 
 // Captions that must take a smaller font take one size in their window: the smallest any of them
-// needs; a caption that fits keeps its size, and a window of its own sizes its captions alone.
+// needs; a caption that fits keeps its size, and a window of its own sizes its captions alone. (The
+// captions stand apart: captions in one column or on one line take one size anyway.)
 TEST(TextFit, CaptionsThatMustShrinkShrinkTogetherToOneSizePerWindow)
 {
     QWidget window; // no room beside the captions to widen into
-    window.resize(120, 200);
-    QLabel* slightly = Caption(&window, QStringLiteral("A caption a little too long"), 0, 0, 120);
-    QLabel* much = Caption(&window, QStringLiteral("A caption very much too long for its place"), 0, 40, 120);
-    QLabel* fits = Caption(&window, QStringLiteral("Short"), 0, 80, 120);
+    window.resize(170, 200);
+    QLabel* slightly = Caption(&window, QStringLiteral("A caption a little too long, truly"), 0, 0, 160);
+    QLabel* much = Caption(&window, QStringLiteral("A caption very much too long for its place"), 5, 40, 160);
+    QLabel* fits = Caption(&window, QStringLiteral("Short"), 10, 80, 160);
     QWidget other;
-    other.resize(120, 200);
-    QLabel* alone = Caption(&other, QStringLiteral("A caption a little too long"), 0, 0, 120);
+    other.resize(160, 200);
+    QLabel* alone = Caption(&other, QStringLiteral("A caption a little too long, truly"), 0, 0, 160);
 
     FitTexts(window);
     FitTexts(other);
@@ -48,26 +49,40 @@ TEST(TextFit, CaptionsThatMustShrinkShrinkTogetherToOneSizePerWindow)
 }
 
 // A box grows to its widest value to the right while its holder has room, and to the left where the
-// holder ends, even when it already reaches past the edge: never past it.
+// holder ends, even when it already reaches past the edge: never past it, nor into the 8-pixel
+// margin the windows keep from a holder's edge unless it was designed nearer. A right-aligned caption
+// before a box that grew to its left ends where the box begins.
 TEST(TextFit, ABoxGrowsToItsWidestValueButNeverPastItsHoldersEdge)
 {
     struct Case
     {
         int left;
         const char* where;
+        int margin; // what it keeps from the holder's right edge: the windows' 8 pixels, or less as designed
     };
-    for (const Case c : {Case{10, "with room"}, Case{150, "at the edge"}, Case{170, "past the edge"}}) {
+    for (const Case c : {Case{10, "with room", 8}, Case{150, "at the margin", 8}, Case{170, "at the edge", 0},
+                         Case{180, "past the edge", 0}}) {
         QWidget holder;
         holder.resize(200, 40);
         auto* box = new QLineEdit(&holder);
         box->setGeometry(c.left, 10, 30, 20);
         SetWidestText(*box, QStringLiteral("99999.99"));
         EXPECT_GT(box->width(), 30) << c.where;
-        EXPECT_LE(box->x() + box->width(), holder.width()) << c.where;
+        EXPECT_LE(box->x() + box->width(), holder.width() - c.margin) << c.where;
         if (c.left == 10) {
             EXPECT_EQ(box->x(), 10) << c.where;
         }
     }
+
+    QWidget holder;
+    holder.resize(200, 40);
+    QLabel* caption = Caption(&holder, QStringLiteral("Peak:"), 60, 10, 100);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* box = new QLineEdit(&holder);
+    box->setGeometry(162, 10, 30, 20);
+    SetWidestText(*box, QStringLiteral("99999.99"));
+    FitTexts(holder);
+    EXPECT_LT(caption->x() + caption->width(), box->x());
 }
 
 } // namespace

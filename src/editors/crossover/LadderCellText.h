@@ -14,11 +14,16 @@ QString CellTag(int32_t kind);
 std::optional<int32_t> TagKind(const QString& tag);
 // " mH", " µF", " Ω" (the blank kept) for an inductor, capacitor or resistor; "" otherwise.
 QString CellUnit(int32_t kind);
+// The number of a cell's value with the decimals asked for, in at most kCellNumberCharacters
+// characters: a wider number gives up decimals, and one wider even without them is written in the
+// exponent form with three significant digits ("1.23E+08", "1E+30"), which the boxes read back.
+// A value that is not a number or infinite is named so, never shown as a number.
+inline constexpr int kCellNumberCharacters = 8;
+QString CellNumberText(float value, int decimals);
 // The text a loaded cell shows: two decimals below 100, one from 100 up, then the unit; nothing for
-// a value of 0 or less (the box keeps its text). A value that is not a number or infinite is named
-// so, never shown as a number.
+// a value of 0 or less (the box keeps its text).
 std::optional<QString> ShownValueText(float value, int32_t kind);
-// The text a read-back value is written with: always two decimals, then the unit.
+// The text a read-back or stepped value is written with: two decimals, then the unit.
 QString ReadBackText(float value, int32_t kind);
 // The value an inductor, capacitor or resistor read back as 0 is stored with: a value that keeps
 // the element out of the way, by series (odd) or shunt (even) position.

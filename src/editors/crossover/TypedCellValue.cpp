@@ -1,14 +1,11 @@
 #include "editors/crossover/TypedCellValue.h"
 
 #include "base/NumberText.h"
-#include "engine/Progetto.h"
+#include "engine/TypedValueLimits.h"
 
 #include <algorithm>
-#include <cmath>
 
-double LargestTypedCellValue(int32_t kind) { return kind == CellInductor ? 100.0 : 1000.0; }
-
-std::optional<float> TypedCellValue(const QString& text, int32_t kind)
+std::optional<float> TypedCellValue(const QString& text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
@@ -17,8 +14,8 @@ std::optional<float> TypedCellValue(const QString& text, int32_t kind)
     if (std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
     const double value = ReadNumberText(trimmed);
-    if (!std::isfinite(value) || value < 0 || value > LargestTypedCellValue(kind)
-        || (value > 0 && value < kSmallestTypedCellValue))
+    // A value other than 0 too small to be a single is below the range, not 0.
+    if (!TypedValueLimits::kCellValue.Holds(value) || (value != 0 && static_cast<float>(value) == 0))
         return std::nullopt;
     return static_cast<float>(value);
 }

@@ -4,7 +4,6 @@
 #include "base/Variant.h"
 #include "editors/crossover/LadderCellText.h"
 #include "editors/crossover/TypedCellValue.h"
-#include "engine/NumericHelpers.h"
 #include "platform/Clipboard.h"
 #include "widgets/EditingKey.h"
 #include "widgets/ResultsColours.h"
@@ -14,7 +13,6 @@
 #include <QLocale>
 #include <QPainter>
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -107,7 +105,7 @@ std::optional<float> ValueBox::Value() const
 {
     if (m_kept)
         return m_kept;
-    return TypedCellValue(text(), m_kind());
+    return TypedCellValue(text());
 }
 
 void ValueBox::Edited()
@@ -116,16 +114,19 @@ void ValueBox::Edited()
     SetRefused(false);
 }
 
+bool ValueBox::Refused() const { return MarkedInvalid(*this); }
+
 void ValueBox::SetRefused(bool refused)
 {
-    if (refused == m_refused)
+    if (refused == Refused())
         return;
-    m_refused = refused;
     if (refused) {
         m_ownPalette = palette();
         m_ownAutoFill = autoFillBackground();
         EvidenziaCampo(this, true);
     } else {
+        // The state goes with the invalid look, and the box's own look comes back.
+        ShowMark(this, false);
         setPalette(m_ownPalette);
         setAutoFillBackground(m_ownAutoFill);
     }
@@ -142,7 +143,7 @@ void ValueBox::SetBorderStyle(int style)
 void ValueBox::SetBackColour(const QColor& colour)
 {
     // Under the invalid look the box's own ground changes unseen, and shows once the mark goes.
-    if (m_refused) {
+    if (Refused()) {
         m_ownPalette.setColor(QPalette::Base, colour);
         return;
     }
@@ -158,12 +159,16 @@ void ValueBox::Step(bool up)
     double value = static_cast<double>(TextToNumber(text())) + (up ? kStep : -kStep);
     if (!up && value <= 0)
         value = kStepFloor;
-    // A step out of the kind's range goes nowhere.
-    if (!std::isfinite(value) || value < kSmallestTypedCellValue || value > LargestTypedCellValue(m_kind())) {
+    // The box stands for the value its new text reads. A step to a value out of the range goes
+    // nowhere, and so does one whose two decimals read 0, which the commit would turn into the
+    // element's neutral value rather than the stepped one.
+    const QString stepped = ReadBackText(static_cast<float>(value), m_kind());
+    const std::optional<float> reads = TypedCellValue(stepped);
+    if (!reads || *reads == 0) {
         SetRefused(true);
         return;
     }
-    setText(FormatDecimals(value, 2) + CellUnit(m_kind()));
+    setText(stepped);
     Edited();
     m_host.ValueBoxStepped();
 }

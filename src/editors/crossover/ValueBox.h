@@ -35,13 +35,12 @@ public:
 //
 // The box remembers the exact value behind the text the window wrote into it, so that a commit
 // takes a value nobody touched as it is and not as its rounded text. A value the box refuses (not a
-// number, or outside its kind's range) gives it the invalid look until the person edits it.
+// number, or outside the range a cell takes) gives it the invalid look until the person edits it.
 class ValueBox : public QLineEdit
 {
     Q_OBJECT
 public:
-    // kind gives the cell kind the box stands for: the unit written after a stepped value and the
-    // range of values it accepts.
+    // kind gives the cell kind the box stands for: the unit written after a stepped value.
     ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<int32_t()> kind, QWidget* parent);
 
     // Writes the text the window shows for a value and remembers the value behind it.
@@ -55,7 +54,7 @@ public:
 
     // The invalid look (and the focus, when the box is enabled), or the box's own look again.
     void SetRefused(bool refused);
-    bool Refused() const { return m_refused; }
+    bool Refused() const;
 
     // 0 none, 1 a fixed single line.
     int BorderStyle() const { return m_borderStyle; }
@@ -88,7 +87,6 @@ private:
     bool m_pressed = false;
     std::optional<float> m_kept;
     QString m_keptText;
-    bool m_refused = false;
     QPalette m_ownPalette; // the look the invalid one covers
     bool m_ownAutoFill = false;
 };

@@ -5,12 +5,7 @@
 
 class QFont;
 
-// The largest values a filter value box takes from the keyboard, by the unit it shows.
-inline constexpr double kLargestTypedCapacitance = 1000; // µF
-inline constexpr double kLargestTypedInductance = 100;   // mH
-inline constexpr double kLargestTypedResistance = 1000;  // Ω
-
-// The widest text a value box of the cell array must show whole in the font: the largest value it
-// takes, with two decimals as a step writes it, and the unit. A box whose slot may hold an
-// inductor or a capacitor takes the wider of the two.
+// The widest text a value box of the cell array must show whole in the font: of the values it
+// takes, the widest as a read-back or a step writes it, with its unit. A box whose slot may hold
+// an inductor or a capacitor takes the wider of the two units.
 QString WidestValueText(SlotCells cells, const QFont& font);

@@ -29,9 +29,11 @@
 namespace {
 
 constexpr int kPanelTop = 120;
-constexpr int kPanelWidth = 1840;
+// The panels are wide enough for the captions beside the widest values at a readable size.
+constexpr int kPanelWidth = 2000;
 constexpr int kPanelHeight = 2900;
-constexpr std::array<int, 3> kPanelLeft{3960, 2040, 120}; // by way
+constexpr std::array<int, 3> kPanelLeft{4280, 2200, 120}; // by way, 80 apart
+constexpr int kSchemaLeft = 6360;
 constexpr int kCaptionLeft = 120;
 constexpr int kValueLeft = 940;
 constexpr int kValueWidth = 765;
@@ -90,7 +92,7 @@ void frmReteCompensazione::Form_Load()
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 
     picSchema = new CompensationSchematic(m_s.pictures, m_s.windows.Pictures(), this);
-    MoveInTwips(picSchema, 5880, 120);
+    MoveInTwips(picSchema, kSchemaLeft, 120);
     picSchema->InizializzaCaptions(t);
 
     for (int way = 0; way < 3; ++way)

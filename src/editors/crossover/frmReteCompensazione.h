@@ -30,7 +30,7 @@ class frmReteCompensazione : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int DesignWidth = 9495; // twips
+    static constexpr int DesignWidth = 9975; // twips
     static constexpr int DesignHeight = 3930;
 
     explicit frmReteCompensazione(CompensationViewServices services, QWidget* parent = nullptr);

@@ -261,7 +261,7 @@ void frmLoudspeakers::ChooseCell()
     PlaceEditor();
     txtEditValue->show();
     SetEditorText(Cell(row, column));
-    MostraDescrizioneRiga(rtbDescrizione, m_s.engine.Lingua, static_cast<int16_t>(row));
+    ShowHelpOfCurrentRow();
     txtEditValue->setFocus();
     txtEditValue->selectAll();
 }
@@ -281,8 +281,19 @@ void frmLoudspeakers::txtEditValue_Change()
 // the user did not choose.
 void frmLoudspeakers::CurrentCellMoved()
 {
-    if (!m_choosing)
-        txtEditValue->hide();
+    if (m_choosing)
+        return;
+    txtEditValue->hide();
+    ShowHelpOfCurrentRow();
+}
+
+// The help box explains the cell that has the focus: the one in the editor, or the grid's current
+// cell when the grid's own keys moved it. A header cell leaves the help as it was.
+void frmLoudspeakers::ShowHelpOfCurrentRow()
+{
+    const int row = MSFlexGrid1->currentRow();
+    if (row > 0 && MSFlexGrid1->currentColumn() > 0)
+        MostraDescrizioneRiga(rtbDescrizione, m_s.engine.Lingua, static_cast<int16_t>(row));
 }
 
 // An arrow key moves the editor to the neighbouring data cell; at the table's edge the key stays
@@ -373,6 +384,7 @@ void frmLoudspeakers::VerificaTabella()
         PlaceEditor();
         txtEditValue->show();
         SetEditorText(Cell(*refused, ColumnOf(way)));
+        ShowHelpOfCurrentRow();
         EvidenziaCampo(txtEditValue, true);
         txtEditValue->setFocus();
         txtEditValue->selectAll();

@@ -85,6 +85,7 @@ private:
     bool EditorKey(int key);
     // The grid's current cell moved.
     void CurrentCellMoved();
+    void ShowHelpOfCurrentRow();
     void SetCurrentCell(int row, int column);
     // A column as the check and OK read it: an untouched cell counts with its stored value.
     DriversTableColumn Column(int way) const;

@@ -224,7 +224,9 @@ void frmSistemaControls::BuildRoomPanels(QWidget* form, const SharedPictures& pi
     auto* volume = new QLabel(picAmbiente);
     volume->setObjectName(QStringLiteral("lblVolumeAmbiente"));
     MoveInTwips(volume, 120, 510);
-    txtVolumeAmbiente = box(picAmbiente, 2040);
+    // The volume's box stands far enough right for the longest translation of its caption at a
+    // readable size, and still clear of the mean absorption's caption.
+    txtVolumeAmbiente = box(picAmbiente, 2400);
     SetWidestText(*txtVolumeAmbiente, FormatDecimals(TypedValueLimits::kRoomVolume.highest, 2));
     (new QLabel(picAmbiente))->setObjectName(QStringLiteral("lblAssorbimentoAmbiente"));
     txtAssorbimentoAmbiente = box(picAmbiente, 5625);

@@ -9,10 +9,10 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "platform/ModalPresenter.h"
 
-void ProjectFileCommands::Attach(ProjectFlowServices services, DocumentOpener& opener)
+void ProjectFileCommands::Attach(ProjectFlowServices services, LinkOpener& links)
 {
     m_s.emplace(services);
-    m_opener = &opener;
+    m_links = &links;
 }
 
 void ProjectFileCommands::ApriProgetto(const QString& file)
@@ -71,6 +71,6 @@ void ProjectFileCommands::PropertiesCommand()
 {
     if (!m_s)
         return;
-    frmProprietà dialog({m_s->files.state, m_s->files.language, m_s->pictures, m_s->plate, *m_opener}, m_s->owner);
+    frmProprietà dialog({m_s->files.state, m_s->files.language, m_s->pictures, m_s->plate, *m_links}, m_s->owner);
     m_s->modal.RunModal(dialog);
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-class DocumentOpener;
+class LinkOpener;
 
 // The File commands on the project: Open (with the section choice), Save, Project Properties, and
 // the opens and saves that the start-up and shut-down run without asking. The modified flag is
@@ -16,7 +16,7 @@ class DocumentOpener;
 class ProjectFileCommands : public ProjectActions, public NewProjectFiles
 {
 public:
-    void Attach(ProjectFlowServices services, DocumentOpener& opener);
+    void Attach(ProjectFlowServices services, LinkOpener& links);
     // The new-project wizard, which the shell's menu commands bring.
     void SetNewProjectCommand(std::function<void()> command) { m_newProject = std::move(command); }
 
@@ -36,6 +36,6 @@ public:
 
 private:
     std::optional<ProjectFlowServices> m_s;
-    DocumentOpener* m_opener = nullptr;
+    LinkOpener* m_links = nullptr;
     std::function<void()> m_newProject;
 };

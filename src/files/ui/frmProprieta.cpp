@@ -5,7 +5,7 @@
 #include "files/FileIO.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "files/ui/RichWordOver.h"
-#include "platform/DocumentOpener.h"
+#include "platform/LinkOpener.h"
 #include "widgets/CentreWindow.h"
 #include "widgets/DialogButtonTexts.h"
 #include "widgets/DialogLook.h"
@@ -182,7 +182,7 @@ bool frmProprietà::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseMove)
             rtbNote_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
         else if (event->type() == QEvent::MouseButtonPress && !m_link.isEmpty())
-            m_s.opener.Open(m_link);
+            m_s.links.Open(m_link);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <QDialog>
 
-class DocumentOpener;
 class ImageControl;
 class LanguageTexts;
+class LinkOpener;
 class ProjectNamePlate;
 class QLabel;
 class QLineEdit;
@@ -13,14 +13,15 @@ class SharedPictures;
 struct AppState;
 
 // What the project properties dialog works with: the model and its flags, the texts, the pictures
-// the main window lends, the name plate it updates, and the opener of the notes' links.
+// the main window lends, the name plate it updates, and the opener of the notes' links (a box
+// names a link that nothing on the system would show).
 struct ProjectPropertiesServices
 {
     AppState& state;
     const LanguageTexts& texts;
     const SharedPictures& pictures;
     ProjectNamePlate& plate;
-    DocumentOpener& opener;
+    LinkOpener& links;
 };
 
 // The project's title, author, date and notes. The first web address of the notes shows as a

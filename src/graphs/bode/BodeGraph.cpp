@@ -10,6 +10,7 @@
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "widgets/QtColour.h"
+#include "widgets/ReachCheck.h"
 
 #include <QElapsedTimer>
 #include <QMenu>
@@ -35,9 +36,11 @@ BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget*
       m_cursorLine(new CursorLine(this)),
       m_settleTimer(new QTimer(this))
 {
+    // Its scales are texts: a graph cut at an edge or covered loses them.
+    setProperty(kPaintsTextsProperty, true);
     m_settleTimer->setSingleShot(true);
     connect(m_settleTimer, &QTimer::timeout, this, &BodeGraph::SettleHistoryInTurn);
-    m_store.AdoptExtent(ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())));
+    m_view.AdoptExtent(ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())));
     connect(&m_store, &BodeCurveStore::RedrawRequested, this, &BodeGraph::Redraw);
     connect(&m_store, &BodeCurveStore::HistoryCleared, this, &BodeGraph::HistoryCleared);
     connect(&m_store, &BodeCurveStore::BackgroundPictureCleared, this, [this] { m_backgroundPicture = QPixmap(); });
@@ -60,10 +63,10 @@ void BodeGraph::Redraw()
         return;
     }
     RedrawOnce();
-    if (m_store.CurvesChangedPending()) {
+    if (m_view.CurvesReportPending(m_store)) {
         // Curves were reported after this redraw had drawn and captured its curves: show and
         // capture them now rather than lose the report.
-        m_store.SetCaptureHistory(true);
+        m_view.AskCapture();
         RedrawOnce();
     }
 }
@@ -83,14 +86,14 @@ QImage BodeGraph::Render(QSize pixels, qreal ratio, bool keepHistoryLayer)
     const FontTextMeasure measure(font, twips);
     const std::int32_t width = ToTwipsX(logical.width());
     const std::int32_t height = ToTwipsY(logical.height());
-    const PreparedRedraw prepared = PrepareRedraw(m_store, measure, width, height);
+    const PreparedRedraw prepared = PrepareRedraw(m_store, m_view, measure, width, height);
     const BodeCurveStore& store = m_store;
     if (!keepHistoryLayer)
-        return Paint({ComposeRedraw(store, prepared, measure, width, height), 0, twips, font}, nullptr, pixels, ratio,
-                     false);
+        return Paint({ComposeRedraw(store, m_view, prepared, measure, width, height), 0, twips, font}, nullptr, pixels,
+                     ratio, false);
 
-    const QImage* layer = m_history.LayerFor(store, prepared, twips, pixels, ratio);
-    PaintInputs inputs{ComposeRedraw(store, prepared, measure, width, height, HistoryTraces::OnALayer),
+    const QImage* layer = m_history.LayerFor(store, m_view, prepared, twips, pixels, ratio);
+    PaintInputs inputs{ComposeRedraw(store, m_view, prepared, measure, width, height, HistoryTraces::OnALayer),
                        m_history.Version(), twips, font};
     // Many redraws change nothing that shows (a title set again, a layout's second pass): the
     // same picture composed over the same layer paints the same pixels, so it is kept.
@@ -172,8 +175,8 @@ void BodeGraph::RedrawOnce()
 void BodeGraph::PlaceToolbox()
 {
     const TwipsScale twips = Twips();
-    const double left = m_store.GraphX2() - ToolboxStrip::WidthTwips + 15;
-    const double top = m_store.GraphY1() - ToolboxStrip::HeightTwips;
+    const double left = m_view.GraphX2() - ToolboxStrip::WidthTwips + 15;
+    const double top = m_view.GraphY1() - ToolboxStrip::HeightTwips;
     m_toolbox->move(twips.RoundToPixelsX(left), twips.RoundToPixelsY(top));
     m_toolbox->setVisible(m_store.ToolBox());
 }

@@ -42,6 +42,8 @@ public:
 
     BodeCurveStore& Store() { return m_store; }
     const BodeCurveStore& Store() const { return m_store; }
+    // How the graph last drew its store: the plot rectangle, the points' x on it, the fade.
+    const BodeView& View() const { return m_view; }
 
     // The full redraw: lays out the plot, rebuilds the scales and paints everything anew.
     void Redraw();
@@ -131,6 +133,7 @@ private:
     void PlaceToolbox();
 
     BodeCurveStore& m_store;
+    BodeView m_view;
     QImage m_picture;
     BodeHistoryLayer m_history;
     PaintInputs m_paintedFrom; // of m_picture; while the traces are stretched, of that redraw

@@ -78,8 +78,8 @@ void BodeGraph::ShowCursorPanel()
         return;
 
     // The panel unrolls from the top right corner of the plot.
-    const int left = twips.RoundToPixelsX(m_store.GraphX2() - layout.Width + twips.TwipsPerPixelX);
-    const int top = twips.RoundToPixelsY(m_store.GraphY1());
+    const int left = twips.RoundToPixelsX(m_view.GraphX2() - layout.Width + twips.TwipsPerPixelX);
+    const int top = twips.RoundToPixelsY(m_view.GraphY1());
     if (!UnrollPanel({left, top}, full.width(), layout.Height))
         return;
     MoveCursor(m_store.CursorX());
@@ -102,10 +102,10 @@ void BodeGraph::MoveCursor(int index)
         return;
     const TwipsScale twips = Twips();
     // A point outside the drawn range stands where the axis puts it, kept inside the plot.
-    const std::int32_t x = std::clamp(m_store.AxisX(index), m_store.GraphX1(), m_store.GraphX2());
+    const std::int32_t x = std::clamp(m_view.AxisX(m_store, index), m_view.GraphX1(), m_view.GraphX2());
     m_cursorLine->SetColour(ToQColor(m_store.CursorColor()));
-    m_cursorLine->Place(twips.RoundToPixelsX(x), twips.RoundToPixelsY(m_store.GraphY1()),
-                        twips.RoundToPixelsY(m_store.GraphY2()));
+    m_cursorLine->Place(twips.RoundToPixelsX(x), twips.RoundToPixelsY(m_view.GraphY1()),
+                        twips.RoundToPixelsY(m_view.GraphY2()));
     m_cursorLine->stackUnder(m_panel); // the read-out panel covers the plot, the line with it
     m_store.SetCursorX(index);
     m_panel->FrequencyBox().setText(FormatDecimals(static_cast<double>(m_store.Frequency(index)), 1)
@@ -120,9 +120,10 @@ void BodeGraph::MoveCursor(int index)
 int BodeGraph::PointIndexAtX(std::int32_t x) const
 {
     const BodeGraphSettings& s = m_store.Settings();
+    const BodeView::PointTable& pointX = m_view.PointX(m_store);
     int result = s.PenDownIndex;
     for (int i = s.PenDownIndex; i <= s.PenUpIndex; ++i) {
-        if (m_store.PointX(i) > x)
+        if (pointX.at(static_cast<std::size_t>(i)) > x)
             break;
         result = i;
     }

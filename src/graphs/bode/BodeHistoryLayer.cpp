@@ -2,7 +2,7 @@
 
 #include "graphs/bode/BodePainter.h"
 
-std::pair<BodeHistoryLayer::Plan, int> BodeHistoryLayer::PlanFor(const BodeCurveStore& store,
+std::pair<BodeHistoryLayer::Plan, int> BodeHistoryLayer::PlanFor(const BodeCurveStore& store, const BodeView& view,
                                                                  const PreparedRedraw& prepared)
 {
     const bool usable = !m_drawn.isNull() && m_drawn.devicePixelRatio() == m_ratio;
@@ -17,7 +17,7 @@ std::pair<BodeHistoryLayer::Plan, int> BodeHistoryLayer::PlanFor(const BodeCurve
     else if (usable && m_key.Position >= 0 && m_key.SameTracesResized(m_drawnKey))
         plan = Plan::Stretch;
     if (plan == Plan::Stretch)
-        m_snapshot = SnapshotHistory(store, prepared);
+        m_snapshot = SnapshotHistory(store, view, prepared);
     else if (plan != Plan::KeepStretched)
         m_snapshot = HistorySnapshot();
     switch (plan) {
@@ -50,14 +50,15 @@ const QImage* BodeHistoryLayer::Given(const QImage* layer, bool drawn)
     return layer;
 }
 
-const QImage* BodeHistoryLayer::LayerFor(const BodeCurveStore& store, const PreparedRedraw& prepared,
-                                         const TwipsScale& twips, QSize pixels, qreal ratio)
+const QImage* BodeHistoryLayer::LayerFor(const BodeCurveStore& store, const BodeView& view,
+                                         const PreparedRedraw& prepared, const TwipsScale& twips, QSize pixels,
+                                         qreal ratio)
 {
-    m_key = MakeHistoryLayerKey(store, prepared, pixels.width(), pixels.height());
+    m_key = MakeHistoryLayerKey(store, view, prepared, pixels.width(), pixels.height());
     m_pixels = pixels;
     m_ratio = ratio;
-    const auto [plan, first] = PlanFor(store, prepared);
-    const BodePicture picture = ComposeHistory(store, prepared, first);
+    const auto [plan, first] = PlanFor(store, view, prepared);
+    const BodePicture picture = ComposeHistory(store, view, prepared, first);
     switch (plan) {
     case Plan::Keep:
         m_stretched = false;

@@ -21,8 +21,8 @@ public:
     // The layer for a prepared redraw at `pixels`: the kept traces, with the ones captured since
     // drawn on top, or all of them drawn anew, or the last drawing stretched to the new plot
     // (Stretched() is then true until Settle). Null without traces.
-    const QImage* LayerFor(const BodeCurveStore& store, const PreparedRedraw& prepared, const TwipsScale& twips,
-                           QSize pixels, qreal ratio);
+    const QImage* LayerFor(const BodeCurveStore& store, const BodeView& view, const PreparedRedraw& prepared,
+                           const TwipsScale& twips, QSize pixels, qreal ratio);
     bool Stretched() const { return m_stretched; }
     // Counts the changes of the layer LayerFor gives: the same count, the same pixels.
     std::uint64_t Version() const { return m_version; }
@@ -50,7 +50,7 @@ private:
 
     // The plan for the layer of the redraw of m_key, and the first entry it must trace (past the
     // last one when it traces none).
-    std::pair<Plan, int> PlanFor(const BodeCurveStore& store, const PreparedRedraw& prepared);
+    std::pair<Plan, int> PlanFor(const BodeCurveStore& store, const BodeView& view, const PreparedRedraw& prepared);
 
     HistoryLayerKey m_key; // of the redraw being composed
     QSize m_pixels;

@@ -9,45 +9,35 @@
 #include <QPainter>
 
 namespace {
-// Puts the look, the plot rectangle, the line-width factor and the points' x back as they were on
-// the screen, however the printing ends: printing changes nothing else of the settings.
-class ScreenStateGuard
+// Puts the look back as it was on the screen, however the printing ends: printing changes nothing
+// else of the settings, and lays its plot out in a view of its own.
+class ScreenLookGuard
 {
 public:
-    explicit ScreenStateGuard(BodeCurveStore& store)
-        : m_store(store),
-          m_settings(store.Settings()),
-          m_lineWidthFactor(store.LineWidthFactor())
-    {}
-    ~ScreenStateGuard()
-    {
-        m_store.SetAppearance(m_settings);
-        m_store.SetLineWidthFactor(m_lineWidthFactor);
-        m_store.SetPlotRectangle(m_settings.GraphX1, m_settings.GraphX2, m_settings.GraphY1, m_settings.GraphY2);
-    }
-    ScreenStateGuard(const ScreenStateGuard&) = delete;
-    ScreenStateGuard& operator=(const ScreenStateGuard&) = delete;
+    explicit ScreenLookGuard(BodeCurveStore& store) : m_store(store), m_look(store.Appearance()) {}
+    ~ScreenLookGuard() { m_store.SetAppearance(m_look); }
+    ScreenLookGuard(const ScreenLookGuard&) = delete;
+    ScreenLookGuard& operator=(const ScreenLookGuard&) = delete;
 
 private:
     BodeCurveStore& m_store;
-    BodeGraphSettings m_settings;
-    float m_lineWidthFactor;
+    BodeAppearance m_look;
 };
 }
 
 void BodeGraph::GraphPrint(PrinterPage& page, int lLeft, int lTop, int lWidth, int lHeight, bool borderMode,
                            int gridMode, bool titleMode, bool scaleMode)
 {
-    ::GraphPrint(m_store, Twips(), page, page.Measure(),
+    ::GraphPrint(m_store, m_view, Twips(), page, page.Measure(),
                  {lLeft, lTop, lWidth, lHeight, borderMode, gridMode, titleMode, scaleMode});
 }
 
-void GraphPrint(BodeCurveStore& store, const TwipsScale& screen, PrinterPage& page, const TextMeasure& measure,
-                BodePrintRequest request)
+void GraphPrint(BodeCurveStore& store, const BodeView& view, const TwipsScale& screen, PrinterPage& page,
+                const TextMeasure& measure, BodePrintRequest request)
 {
     if (!page.Active())
         return;
-    const ScreenStateGuard guard(store);
+    const ScreenLookGuard guard(store);
     const float lineWidthFactor = static_cast<float>(screen.TwipsPerPixelX / page.Twips().TwipsPerPixelX);
     BodeAppearance look = store.Appearance();
     look.BorderVisible = request.BorderMode;
@@ -83,8 +73,9 @@ void GraphPrint(BodeCurveStore& store, const TwipsScale& screen, PrinterPage& pa
     frame.GraphY1 = RoundEven(lTop * twipsPerMmY);
     frame.GraphY2 = RoundEven(frame.GraphY1 + lHeight * twipsPerMmY);
     frame.LineWidthFactor = lineWidthFactor;
-    const PreparedRedraw prepared = PreparePrint(store, frame);
-    const BodePicture picture = ComposePrint(store, prepared, measure, frame);
+    const BodeView paper = PrintView(view, frame);
+    const PreparedRedraw prepared = PreparePrint(store, paper);
+    const BodePicture picture = ComposePrint(store, paper, prepared, measure, frame);
 
     QPainter& painter = page.Painter();
     painter.save();

@@ -2,6 +2,7 @@
 #include "graphs/common/TwipsScale.h"
 
 class BodeCurveStore;
+class BodeView;
 class PrinterPage;
 class TextMeasure;
 
@@ -19,9 +20,10 @@ struct BodePrintRequest
     bool ScaleMode = true;
 };
 
-// Prints the graph of the store on the open page, the plot filling the rectangle and its scales
-// and title around it, in the printer font "Verdana" 8, which stays set; the print position ends
-// 5 mm below the plot. The store's settings and points are as before afterwards, also when a step
-// fails. A page whose painter is not active prints nothing.
-void GraphPrint(BodeCurveStore& store, const TwipsScale& screen, PrinterPage& page, const TextMeasure& measure,
-                BodePrintRequest request);
+// Prints the graph of the store as its screen view shows it on the open page, the plot filling the
+// rectangle and its scales and title around it, in the printer font "Verdana" 8, which stays set;
+// the print position ends 5 mm below the plot. The store's settings are as before afterwards, also
+// when a step fails, and the screen's view is left alone. A page whose painter is not active prints
+// nothing.
+void GraphPrint(BodeCurveStore& store, const BodeView& view, const TwipsScale& screen, PrinterPage& page,
+                const TextMeasure& measure, BodePrintRequest request);

@@ -177,7 +177,7 @@ void BodeGraph::ShowProperties()
     host.modal->RunModal(window);
     if (window.ExitValue() == QLatin1String("ok")) {
         AssegnaValoriGrafico(window);
-        m_store.SetCaptureHistory(true);
+        m_view.AskCapture();
         emit PropertiesChanged();
         Redraw();
     }

@@ -44,7 +44,9 @@ public:
 
     // Copies the curve into the next entry (after the last one, the first again), lightened by
     // five times the fade counter; `source` remembers which curve it was.
-    void Capture(const Curve& curve, int source)
+    void Capture(const Curve& curve, int source) { Capture(curve, source, m_fade); }
+    // The same, lightened by a fade counter kept elsewhere.
+    void Capture(const Curve& curve, int source, int fade)
     {
         int position = m_position + 1;
         if (position >= m_capacity)
@@ -55,7 +57,7 @@ public:
             m_sources.resize(slot + 1);
         }
         m_entries[slot] = curve;
-        m_entries[slot].Color = AdjustBrightness(curve.Color, 5 * m_fade);
+        m_entries[slot].Color = AdjustBrightness(curve.Color, 5 * fade);
         m_sources[slot] = static_cast<std::int16_t>(source);
         m_position = position;
         ++m_generation;

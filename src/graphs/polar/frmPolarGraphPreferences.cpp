@@ -14,6 +14,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+// The level group is wider than the grid's and the display's by what its captions need to stand
+// beside their lists at a readable size in every language; what stands right of it moves along.
+constexpr int kLevelGroupWidth = 2355;
+constexpr int kLevelCaptionWidth = 1140;
+constexpr int kLevelListLeft = 1260;
+constexpr int kLevelListWidth = 975; // to 120 twips from the group's right edge, as the captions from its left
+constexpr int kRightColumn = 4740;   // the buttons and the colour swatches, as wide as the graph dialog's
+constexpr int kRightColumnWidth = 1245;
+} // namespace
+
 frmPolarGraphPreferences::frmPolarGraphPreferences(AppState& state, const LanguageTexts& texts, ColourPicker& colours,
                                                    MessageBoxService& messages, QWidget* parent)
     : GraphPreferencesDialog(state, texts, colours, messages, parent)
@@ -38,33 +49,35 @@ frmPolarGraphPreferences::frmPolarGraphPreferences(AppState& state, const Langua
     chkGradiente->hide();
     lblGradiente->hide();
 
-    fraLevels = MakeControl(new QGroupBox, this, 2310, 0, 2055, 1035);
-    Label4 = MakeLabel(fraLevels, 120, 300, 680, 195);
-    cmbRMin = MakeList(fraLevels, 840, 225, 1110, true);
-    Label6 = MakeLabel(fraLevels, 120, 675, 680, 195);
-    cmbRRange = MakeList(fraLevels, 840, 615, 1110, true);
+    // The captions of a level and a span have the room their longest translation needs at a
+    // readable size; the lists, as wide as their widest entry, end where they were designed to.
+    fraLevels = MakeControl(new QGroupBox, this, 2310, 0, kLevelGroupWidth, 1035);
+    Label4 = MakeLabel(fraLevels, 120, 300, kLevelCaptionWidth, 195);
+    cmbRMin = MakeList(fraLevels, kLevelListLeft, 225, kLevelListWidth, true);
+    Label6 = MakeLabel(fraLevels, 120, 675, kLevelCaptionWidth, 195);
+    cmbRRange = MakeList(fraLevels, kLevelListLeft, 615, kLevelListWidth, true);
     for (QComboBox* list : {cmbRMin, cmbRRange}) {
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setEnabled(false);
     }
 
-    fraAngles = MakeControl(new QGroupBox, this, 2310, 990, 2055, 1035);
+    fraAngles = MakeControl(new QGroupBox, this, 2310, 990, kLevelGroupWidth, 1035);
     for (std::size_t k = 0; k < CMBGraph.size(); ++k) {
-        Label1[k] = MakeLabel(fraAngles, 120, k == 0 ? 300 : 675, 680, 195);
-        CMBGraph[k] = MakeList(fraAngles, 840, k == 0 ? 240 : 615, 1110, false);
+        Label1[k] = MakeLabel(fraAngles, 120, k == 0 ? 300 : 675, kLevelCaptionWidth, 195);
+        CMBGraph[k] = MakeList(fraAngles, kLevelListLeft, k == 0 ? 240 : 615, kLevelListWidth, false);
     }
     fraAngles->hide();
 
-    MakeButtons(4440, 60, 410, 1200, 315);
+    MakeButtons(kRightColumn, 60, 410, kRightColumnWidth, 315);
     const std::array<int, 5> swatchTops{760, 1050, 1340, 1630, 1920};
     for (std::size_t k = 0; k < LblColore.size(); ++k)
-        LblColore[k] = MakeSwatch(4440, swatchTops[k], 1200, 255);
+        LblColore[k] = MakeSwatch(kRightColumn, swatchTops[k], kRightColumnWidth, 255);
 
     TxtTitle = MakeControl(new QLineEdit, this, 915, 1960, 3420, 285);
     lblCaptionTitolo = MakeLabel(this, 75, 2005, 780, 195);
     TxtTitle->hide();
     lblCaptionTitolo->hide();
-    Line1 = MakeControl(new QFrame, this, 0, LineTop, 5775, 15);
+    Line1 = MakeControl(new QFrame, this, 0, LineTop, DesignWidth + 30, 15);
     Line1->setFrameShape(QFrame::HLine);
     SetBackground(*Line1, Qt::white);
     Label2 = MakeLabel(this, 300, 2430, 3195, 195);

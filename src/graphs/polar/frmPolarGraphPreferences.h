@@ -23,7 +23,7 @@ class frmPolarGraphPreferences : public GraphPreferencesDialog
 
 public:
     static constexpr int CurveCount = 4;
-    static constexpr int DesignWidth = 5745;
+    static constexpr int DesignWidth = 6045;
     static constexpr int DesignHeight = 3045;
     static constexpr int RowTop = 2655;  // top of the template row
     static constexpr int RowPitch = 375; // the template's height plus 60

@@ -143,7 +143,7 @@ TEST(CompensationView, TheSchematicIsMarkedForPrintingAtItsDesignPlaces)
     CompensationView t;
     const auto view = t.Open();
     CompensationSchematic& schema = *view->picSchema;
-    EXPECT_EQ(schema.pos(), QPoint(392, 8)); // 5880, 120 twips
+    EXPECT_EQ(schema.pos(), QPoint(424, 8)); // 6360, 120 twips: right of the three panels
     EXPECT_EQ(schema.size(), QSize(233, 247));
     int printed = 0;
     for (const QWidget* child : schema.findChildren<QWidget*>()) {

@@ -1,6 +1,10 @@
+#include "base/NumberText.h"
 #include "editors/crossover/FilterWindowFixture.h"
 #include "editors/crossover/FilterWindowFrame.h"
+#include "support/LocaleScope.h"
 #include "widgets/ShapeForm.h"
+#include "widgets/TextFit.h"
+#include "widgets/TextRoom.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -53,6 +57,46 @@ TEST(FilterWindowDisplay, EachCellShowsItsKindValueAndUnitAndKeepsTheModelConsis
         EXPECT_EQ(box->isVisibleTo(&f.W(0)), c.boxShown);
         EXPECT_EQ(cell.Tipo, c.storedKind);
         EXPECT_FLOAT_EQ(cell.Valore, c.storedValue);
+    }
+}
+
+// A value wider than the boxes take gives up decimals, and one wider even without them takes the
+// exponent form, in either language: every value a cell may hold shows whole at rest and after a
+// commit, no wider than the widest text its box declares, and the commit keeps the exact value.
+TEST(FilterWindowDisplay, AWideValueGivesUpDecimalsThenTakesTheExponentForm)
+{
+    struct Case
+    {
+        float value;
+        const char* atRest; // in the C locale; the Italian one writes a comma
+        const char* committed;
+    };
+    const Case cases[] = {
+        {3074.16f, "3074.2", "3074.16"}, {99999.99f, "100000.0", "99999.99"},   {123456.78f, "123456.8", "123456.8"},
+        {1e6f, "1000000", "1000000"},    {12345678.0f, "12345680", "12345680"}, {123456789.0f, "1.23E+08", "1.23E+08"},
+        {1e30f, "1E+30", "1E+30"},       {3.4028235e38f, "3.4E+38", "3.4E+38"},
+    };
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Italian, QLocale::Italy)}) {
+        const LocaleScope scope(locale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(locale.name().toStdString() + " " + c.atRest);
+            const auto written = [&](const char* number) {
+                return QString::fromLatin1(number).replace(u'.', locale.decimalPoint()) + QStringLiteral(" µF");
+            };
+            FilterWindowFixture f;
+            f.Via(0).Z(1) = {CellCapacitor, c.value};
+            f.Reload(0);
+            ValueBox* box = f.W(0).txtZ[1];
+            const int widest = Advance(box->font(), WidestText(*box));
+            EXPECT_EQ(box->text(), written(c.atRest));
+            EXPECT_LE(Advance(box->font(), box->text()), widest);
+            f.W(0).imgOk_Click();
+            EXPECT_EQ(box->text(), written(c.committed));
+            EXPECT_LE(Advance(box->font(), box->text()), widest);
+            EXPECT_EQ(f.Via(0).Z(1).Valore, c.value);
+            // The program reads the shown text as the value it holds, to its last shown digit.
+            EXPECT_NEAR(TextToNumber(box->text()) / c.value, 1.0, 0.005);
+        }
     }
 }
 

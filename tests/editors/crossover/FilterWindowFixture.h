@@ -28,6 +28,7 @@ struct RecordingShortcuts : ShortcutHandler
     {
         keys.push_back({key, modifiers, watchedBox ? watchedBox->text() : QString()});
     }
+    bool CommandKey(int, Qt::KeyboardModifiers) const override { return false; }
     struct Key
     {
         int key;

@@ -1,5 +1,8 @@
+#include "base/NumberText.h"
 #include "editors/crossover/FilterWindowFixture.h"
+#include "engine/CurvaGrafico.h"
 #include "engine/LadderCells.h"
+#include "engine/TypedValueLimits.h"
 #include "support/LocaleScope.h"
 
 #include <QTest>
@@ -90,13 +93,31 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
         bool accepted;
     };
     using S = SlotCells;
+    // Just past the end of the range, and the end itself, as digits and in the exponent form.
+    const char* const pastTheEnd = "1000000100000000000000000000000";
+    const char* const theEnd = "1000000000000000000000000000000";
     const Case cases[] = {
-        {S::Z, 1, "1e308", false},     {S::Z, 1, "-1e308", false}, {S::R, 1, "99999999999", false},
-        {S::Z, 2, "NAN", false},       {S::Za, 3, "INF", false},   {S::R, 1, "-5", false},
-        {S::Z, 1, "abc", false},       {S::Z, 2, "100.01", false}, {S::Z, 1, "1000.01", false},
-        {S::R, 1, "1000.01 Ω", false}, {S::Zb, 2, "1001", false},  {S::Za, 3, "0.005", false},
-        {S::Z, 2, "100", true},        {S::Z, 1, "1000", true},    {S::R, 1, "1000 Ω", true},
+        {S::Z, 1, "1e308", false},
+        {S::Z, 1, "-1e308", false},
+        {S::R, 1, "99999999999", true},
+        {S::Z, 2, "NAN", false},
+        {S::Za, 3, "INF", false},
+        {S::R, 1, "-5", false},
+        {S::Z, 1, "abc", false},
+        {S::Z, 2, "1.0000001E+30", false},
+        {S::Z, 1, pastTheEnd, false},
+        {S::R, 1, "1.0000001E+30 Ω", false},
+        {S::Zb, 2, pastTheEnd, false},
+        {S::Za, 3, "0.005", false},
+        {S::Z, 2, "1E+30", true},
+        {S::Z, 1, theEnd, true},
+        {S::R, 1, "1E+30 Ω", true},
         {S::Za, 3, "0", true},
+        // Real parts: a capacitor the compensation view proposes, a farad, ten henries, 100 kΩ.
+        {S::Z, 1, "3074.16", true},
+        {S::Zb, 2, "1000000", true},
+        {S::Z, 2, "10000", true},
+        {S::R, 1, "100000", true},
     };
     for (const Case& c : cases) {
         for (const TypedRoad& road : kTypedRoads) {
@@ -116,6 +137,10 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
             EXPECT_TRUE(std::isfinite(stored));
             if (c.accepted) {
                 EXPECT_NE(f.m.P(), before);
+                const float typed = TextToNumber(QString::fromUtf8(c.text));
+                if (typed != 0) {
+                    EXPECT_EQ(stored, typed);
+                }
                 continue;
             }
             EXPECT_EQ(f.m.P(), before);
@@ -136,7 +161,10 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
     }
 }
 
-// Up and Down never step a value out of its box's range: the step goes nowhere and marks the box.
+// Up and Down never step a value out of the range: the step goes nowhere and marks the box. At the
+// end of the range half a unit is below what a single holds, so a step there keeps the end, and a
+// value past it (as a file may hold) takes neither key; at the bottom, a step whose two decimals
+// read 0 would commit the neutral value, and goes nowhere too.
 TEST(FilterWindowTypedValues, AStepPastTheLimitGoesNowhere)
 {
     LocaleScope english(QLocale::c());
@@ -145,8 +173,18 @@ TEST(FilterWindowTypedValues, AStepPastTheLimitGoesNowhere)
         int32_t kind;
         float value;
         const char* shown;
+        Qt::Key key;
+        const char* stepped; // nothing: refused
+        float stored;
     };
-    const Case cases[] = {{CellInductor, 99.6f, "99.60 mH"}, {CellCapacitor, 999.8f, "999.8 µF"}};
+    const Case cases[] = {
+        {CellCapacitor, 1.01e30f, "1.01E+30 µF", Qt::Key_Up, nullptr, 0},
+        {CellInductor, 1.01e30f, "1.01E+30 mH", Qt::Key_Down, nullptr, 0},
+        {CellCapacitor, 1e30f, "1E+30 µF", Qt::Key_Up, "1E+30 µF", 1e30f},
+        {CellInductor, 1e30f, "1E+30 mH", Qt::Key_Down, "1E+30 mH", 1e30f},
+        {CellInductor, 0.504f, "0.50 mH", Qt::Key_Down, "0.10 mH", 0.1f},
+        {CellCapacitor, 0.505f, "0.51 µF", Qt::Key_Down, "0.01 µF", 0.01f},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         PreciseWay f;
@@ -155,35 +193,48 @@ TEST(FilterWindowTypedValues, AStepPastTheLimitGoesNowhere)
         const Progetto before = f.m.P();
         ValueBox* box = f.W(0).txtZ[1];
         ASSERT_EQ(box->text(), QString::fromUtf8(c.shown));
-        QTest::keyClick(box, Qt::Key_Up);
-        EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
-        EXPECT_TRUE(box->Refused());
-        EXPECT_EQ(f.m.P(), before);
-        EXPECT_EQ(f.undo.enabled, 0);
-        QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, c.key);
+        if (!c.stepped) {
+            EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+            EXPECT_TRUE(box->Refused());
+            EXPECT_EQ(f.m.P(), before);
+            EXPECT_EQ(f.undo.enabled, 0);
+            continue;
+        }
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.stepped));
         EXPECT_FALSE(box->Refused());
-        EXPECT_EQ(f.Via(0).Z(1).Valore, c.value - 0.5f);
+        EXPECT_EQ(f.Via(0).Z(1).Valore, c.stored);
+        EXPECT_EQ(f.undo.enabled, 1);
     }
+    // A typed 0.504 steps Down to 0.004, whose two decimals read 0.
+    PreciseWay f;
+    ValueBox* box = f.W(0).txtZ[1];
+    box->setText(QStringLiteral("0.504"));
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_TRUE(box->Refused());
+    EXPECT_EQ(box->text(), QStringLiteral("0.504"));
 }
 
-// Every value a box accepts, at either end of its range, in every slot the person can reach,
-// leaves the way's computation finite: no error box comes from a typed value.
+// Every value a box accepts, at either end of its range, in every slot the person can reach, and
+// at the top end in every slot of the way at once, leaves the way's computation finite: no error
+// box comes from a typed value.
 TEST(FilterWindowTypedValues, EveryAcceptedExtremeComputesWithoutAnError)
 {
     LocaleScope english(QLocale::c());
+    const QString smallest = QStringLiteral("0.01");
+    const QString largest = QStringLiteral("1000000000000000000000000000000");
+    ASSERT_EQ(TextToNumber(largest), TypedValueLimits::kLargestCellValue);
     struct Element
     {
         SlotCells cells;
         int32_t kind;
-        const char* largest;
     };
-    const Element elements[] = {{SlotCells::Z, CellInductor, "100"},
-                                {SlotCells::Z, CellCapacitor, "1000"},
-                                {SlotCells::R, CellResistor, "1000"}};
+    const Element elements[] = {
+        {SlotCells::Z, CellInductor}, {SlotCells::Z, CellCapacitor}, {SlotCells::R, CellResistor}};
     for (int way = 0; way < WayCount; ++way) {
         for (const Element& e : elements) {
             for (int position = 1; position <= 4; ++position) {
-                for (const QString& text : {QStringLiteral("0.01"), QString::fromLatin1(e.largest)}) {
+                for (const QString& text : {smallest, largest}) {
                     SCOPED_TRACE("way " + std::to_string(way) + ", kind " + std::to_string(e.kind) + " at "
                                  + std::to_string(position) + ": " + text.toStdString());
                     LoadedWindows f;
@@ -198,6 +249,30 @@ TEST(FilterWindowTypedValues, EveryAcceptedExtremeComputesWithoutAnError)
                 }
             }
         }
+        // Every resistor and every reactive slot at the end: inductors, whose impedance grows with
+        // the frequency, then capacitors.
+        for (const int32_t reactive : {CellInductor, CellCapacitor}) {
+            SCOPED_TRACE("way " + std::to_string(way) + ", every slot of kind " + std::to_string(reactive));
+            LoadedWindows f;
+            frmFiltro& w = f.W(way);
+            DatiVia& via = f.Via(way);
+            for (int p = 1; p <= 6; ++p) {
+                via.R(p) = {CellResistor, 1.0f};
+                via.Z(p) = {reactive, 1.0f};
+                via.Za(p) = {reactive, 1.0f};
+                if (p % 2 == 0)
+                    via.Zb(p) = {reactive, 1.0f};
+            }
+            via.R(7) = {CellResistor, 1.0f};
+            f.Reload(way);
+            for (ValueBox* box : w.findChildren<ValueBox*>())
+                if (box->isVisibleTo(&w))
+                    box->setText(largest);
+            w.imgOk_Click();
+            EXPECT_TRUE(f.m.reporter.errors.empty()) << f.m.reporter.routines.join(u',').toStdString();
+            for (int p = 1; p <= 4; ++p)
+                EXPECT_EQ(via.Z(p), (CellaFiltro{reactive, TypedValueLimits::kLargestCellValue}));
+        }
     }
 }
 
@@ -211,4 +286,35 @@ TEST(FilterWindowTypedValues, ANonFiniteCellIsNamedNotShownAsANumber)
     f.windows.SetIndex(0, QStringLiteral("0"));
     EXPECT_EQ(f.W(0).txtZ[1]->text(), QStringLiteral("NAN µF"));
     EXPECT_EQ(f.W(0).txtZ[2]->text(), QStringLiteral("INF mH"));
+}
+
+// A way switched while one of its boxes holds a refused value: the switch writes the way's flag
+// alone, so the switch shown and the way computed agree both ways, and the refused text stays in
+// its box, marked, out of the project.
+TEST(FilterWindowTypedValues, TheWaySwitchFollowsWhileABoxIsRefused)
+{
+    LocaleScope english(QLocale::c());
+    PreciseWay f;
+    frmFiltro& w = f.ShownActive();
+    ValueBox* box = w.txtZ[1];
+    f.clipboard.SetText(QStringLiteral("1e308"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(box->Refused());
+    const DatiVia cells = f.Via(0);
+
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        w.chkWayEnabled->setChecked(on);
+        EXPECT_EQ(f.Via(0).Attiva, RecordBoolean(on));
+        EXPECT_EQ(f.m.response.CurveEnabled(CurvaGrafico::Level(0)), on);
+        EXPECT_EQ(f.m.impedance.CurveEnabled(CurvaGrafico::ImpedanceModulus(0)), on);
+        EXPECT_EQ(f.Via(0).Z(1), cells.Z(1));
+        EXPECT_EQ(box->text(), QStringLiteral("1e308"));
+        EXPECT_TRUE(box->Refused());
+        EXPECT_EQ(box->isEnabled(), on);
+        EXPECT_EQ(f.m.state.CopiaProgetto, f.m.P());
+        EXPECT_TRUE(f.m.reporter.errors.empty());
+    }
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -198,6 +199,48 @@ TEST(DriversTable, OnlyAChosenCellTakesTheEditorsText)
     EXPECT_EQ(d.Cell(2, 1), "6.20");
 }
 
+// The help box explains the cell that has the focus: the refused cell OK puts in the editor, not
+// the cell chosen before OK; the cell the grid's own keys move to.
+TEST(DriversTable, TheHelpExplainsTheCellThatHasTheFocus)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(DriversTable&)> act;
+        const char* help; // the start of the help box's text
+    };
+    const Case cases[] = {
+        {"Qms refused with Fa chosen",
+         [](DriversTable& d) {
+             d.Type(1, 6, "999999");
+             d.Press(7, frmLoudspeakers::ColumnOf(1));
+             QTest::keyClick(&d.Editor(), Qt::Key_Return);
+         },
+         "LS229"},
+        {"dB/oct refused with Fa chosen",
+         [](DriversTable& d) {
+             d.Type(2, 10, "-36000");
+             d.Press(7, frmLoudspeakers::ColumnOf(0));
+             d.dialog->cmdOk_Click();
+         },
+         "LS243 (dB/oct)"},
+        {"the grid's keys",
+         [](DriversTable& d) {
+             d.Press(6, 2);
+             d.Grid().setFocus();
+             QTest::keyClick(&d.Grid(), Qt::Key_Down);
+         },
+         "LS242 (Hz)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriversTable d;
+        c.act(d);
+        EXPECT_TRUE(d.dialog->rtbDescrizione->toPlainText().startsWith(QString::fromLatin1(c.help)))
+            << d.dialog->rtbDescrizione->toPlainText().left(40).toStdString();
+    }
+}
+
 TEST(DriversTable, OkStoresTheTableSynthesisesDefinedDriversAndRecomputesOnce)
 {
     DriversTable d;
@@ -299,7 +342,7 @@ namespace {
 TEST(DriversTablePicture, ARefusedCell)
 {
     DriversTable d;
-    d.t.f.m.language.texts[242] = "Upper roll-off Fa";
+    d.t.f.m.language.texts[221] = "Resonance frequency Fs";
     d.t.f.m.language.texts[304] = "Basic data of the driver.";
     d.dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get()));
@@ -312,8 +355,8 @@ TEST(DriversTablePicture, ARefusedCell)
     const QPoint editor = d.Editor().mapTo(d.dialog.get(),
                                            d.Editor().rect().center() + QPoint(d.Editor().width() / 3, 0));
     EXPECT_EQ(picture.pixelColor(editor), QColor(204, 0, 0)) << "the refused cell's editor in red";
-    EXPECT_TRUE(d.dialog->rtbDescrizione->toPlainText().startsWith("Upper roll-off Fa (Hz)"))
-        << "the help of the row chosen last";
+    EXPECT_TRUE(d.dialog->rtbDescrizione->toPlainText().startsWith("Resonance frequency Fs (Hz)"))
+        << "the help of the refused cell";
 }
 
 } // namespace

@@ -293,7 +293,8 @@ TEST_F(OpenFlow, FileOpenCommandClearsTheModifiedFlagOnlyWhenAProjectWasInstalle
 {
     ProjectFileCommands commands;
     RecordingOpener opener;
-    commands.Attach(s, opener);
+    LinkOpener links{opener, messages, m.language};
+    commands.Attach(s, links);
     for (const bool cancelled : {true, false}) {
         m.state.ProgettoModificato = true;
         chooser.answer = cancelled ? QString() : SavedQmt("Box.qmt");

@@ -21,9 +21,11 @@ TEST(DialogPlacement, DialogsOpenCentredOverTheirOwnerOrOnTheScreen)
     SharedPictures pictures;
     RecordingPlate plate;
     RecordingOpener opener;
+    FakeMessageBoxes messages;
+    LinkOpener links{opener, messages, texts};
     ImportChoice choice;
     WindowlessShell menu;
-    frmProprietà properties(ProjectPropertiesServices{state, texts, pictures, plate, opener}, &owner);
+    frmProprietà properties(ProjectPropertiesServices{state, texts, pictures, plate, links}, &owner);
     frmSceltaSezioni sections(SectionChoiceServices{state, texts, pictures, choice}, &owner);
     frmPreferenze preferences(PreferencesServices{state, texts, pictures, menu}, &owner);
 

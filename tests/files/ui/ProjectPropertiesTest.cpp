@@ -24,7 +24,7 @@ struct PropertiesDialog : testing::Test
     }
     std::unique_ptr<frmProprietà> Open()
     {
-        auto dialog = std::make_unique<frmProprietà>(ProjectPropertiesServices{state, texts, pictures, plate, opener});
+        auto dialog = std::make_unique<frmProprietà>(ProjectPropertiesServices{state, texts, pictures, plate, links});
         dialog->show();
         return dialog;
     }
@@ -44,6 +44,8 @@ struct PropertiesDialog : testing::Test
     SharedPictures pictures;
     RecordingPlate plate;
     RecordingOpener opener;
+    FakeMessageBoxes messages;
+    LinkOpener links{opener, messages, texts};
 };
 
 } // namespace
@@ -146,6 +148,21 @@ TEST_F(PropertiesDialog, ALinkUnderThePointerOpensOnAClickAndOnlyThere)
     EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(view, Qt::LeftButton, {}, At(*d, link + 5));
     EXPECT_EQ(opener.opened, QStringList{"http://example.org/box"});
+}
+
+// Where nothing on the system would show the page, the click names it in a box.
+TEST_F(PropertiesDialog, ALinkThatNothingWouldShowIsNamedInABox)
+{
+    texts.texts[324] = "No browser: %1";
+    opener.opens = false;
+    auto d = Open();
+    const int link = static_cast<int>(d->rtbNote->toPlainText().indexOf("http"));
+    QTest::mouseMove(d->rtbNote->viewport(), At(*d, 1));
+    QTest::mouseMove(d->rtbNote->viewport(), At(*d, link + 5));
+    QTest::mouseClick(d->rtbNote->viewport(), Qt::LeftButton, {}, At(*d, link + 5));
+    EXPECT_EQ(opener.opened, QStringList{"http://example.org/box"});
+    EXPECT_EQ(messages.messages, QStringList{"No browser: http://example.org/box"});
+    EXPECT_TRUE(d->isVisible());
 }
 
 TEST_F(PropertiesDialog, ALinkWithAQueryIsShownButCannotBeOpened)

@@ -20,7 +20,7 @@ struct SaveFlow : ProjectFlowFixture, testing::Test
     {
         m.P().Generale(GenTitolo) = Variant::Text("Before");
         m.P().Aperto = RecordTrue;
-        commands.Attach(s, opener);
+        commands.Attach(s, links);
     }
     Progetto ReadBack(const QString& path)
     {
@@ -33,6 +33,7 @@ struct SaveFlow : ProjectFlowFixture, testing::Test
         return read;
     }
     RecordingOpener opener;
+    LinkOpener links{opener, messages, m.language};
     ProjectFileCommands commands;
 };
 

@@ -2,6 +2,7 @@
 #include "graphs/bode/FixedTextMeasure.h"
 #include "graphs/bode/store/BodeAxes.h"
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/bode/store/BodeRedraw.h"
 #include "support/FakeLanguageTexts.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +16,30 @@ class BodeAxesGeometry : public ::testing::Test
 protected:
     FakeLanguageTexts texts;
     BodeCurveStore store{texts};
+    BodeView view;
     FixedTextMeasure measure;
     static constexpr double ControlWidth = 12000;
 
     std::vector<BodeAxes::ScaleLabel> Labels()
     {
-        BodeAxes::FitScales(store);
-        std::vector<BodeAxes::ScaleLabel> labels = BodeAxes::BuildTitleLabel(store, measure, ControlWidth, false);
-        BodeAxes::BuildScales(store, measure, ControlWidth, false, labels);
+        BodeAxes::FitScales(store, view);
+        std::vector<BodeAxes::ScaleLabel> labels = BodeAxes::BuildTitleLabel(store, view, measure, ControlWidth, false);
+        BodeAxes::BuildScales(store, view, measure, ControlWidth, false, labels);
         return labels;
+    }
+
+    // The enabled, visible, permanent curves copied into the history, as a redraw does after a report.
+    void CaptureByARedraw()
+    {
+        store.SetCurvesChanged(true);
+        PrepareRedraw(store, view, measure, 12000, 7200);
     }
 
     // The title and the scale labels, in the order they were made (the frequency row left out).
     std::vector<BodeAxes::ScaleLabel> TitleAndScaleLabels()
     {
         std::vector<BodeAxes::ScaleLabel> labels = Labels();
-        std::erase_if(labels, [&](const BodeAxes::ScaleLabel& l) { return l.Y == store.GraphY2() + 2; });
+        std::erase_if(labels, [&](const BodeAxes::ScaleLabel& l) { return l.Y == view.GraphY2() + 2; });
         return labels;
     }
 
@@ -40,7 +49,7 @@ protected:
         std::vector<BodeAxes::ScaleLabel> labels = Labels();
         std::vector<BodeAxes::ScaleLabel> row;
         for (const BodeAxes::ScaleLabel& l : labels)
-            if (l.Y == store.GraphY2() + 2)
+            if (l.Y == view.GraphY2() + 2)
                 row.push_back(l);
         std::sort(row.begin(), row.end(),
                   [](const BodeAxes::ScaleLabel& a, const BodeAxes::ScaleLabel& b) { return a.X < b.X; });
@@ -54,52 +63,52 @@ protected:
 
 TEST_F(BodeAxesGeometry, DefaultGridHoldsFrameTwentyEightVerticalAndTheLevelScaleLines)
 {
-    const std::vector<BodeAxes::GridLine> lines = BodeAxes::BuildGridLines(store);
+    const std::vector<BodeAxes::GridLine> lines = BodeAxes::BuildGridLines(store, view);
     ASSERT_EQ(lines.size(), 1u + 28u + 51u + 11u);
     EXPECT_TRUE(lines[0].IsFrame);
-    EXPECT_EQ(lines[0].X1, store.GraphX1());
-    EXPECT_EQ(lines[0].Y2, store.GraphY2());
+    EXPECT_EQ(lines[0].X1, view.GraphX1());
+    EXPECT_EQ(lines[0].Y2, view.GraphY2());
     const auto vertical = [&](float x) {
         return std::find_if(lines.begin() + 1, lines.begin() + 29,
                             [x](const BodeAxes::GridLine& l) { return l.X1 == x; });
     };
     const BodeGraphSettings& s = store.Settings();
-    EXPECT_EQ(vertical(static_cast<float>(store.GraphX1()))->Color, s.GridColor); // 20 Hz
-    EXPECT_EQ(vertical(static_cast<float>(store.GraphX2()))->Color, s.GridColor); // 20 kHz
-    const float x30 = static_cast<float>(store.PointX(100 + 18));                 // 30 Hz is point 117.6
+    EXPECT_EQ(vertical(static_cast<float>(view.GraphX1()))->Color, s.GridColor); // 20 Hz
+    EXPECT_EQ(vertical(static_cast<float>(view.GraphX2()))->Color, s.GridColor); // 20 kHz
+    const float x30 = static_cast<float>(view.PointX(store, 100 + 18));          // 30 Hz is point 117.6
     const auto fine = std::min_element(lines.begin() + 1, lines.begin() + 29,
                                        [&](const BodeAxes::GridLine& a, const BodeAxes::GridLine& b) {
                                            return std::abs(a.X1 - x30) < std::abs(b.X1 - x30);
                                        });
     EXPECT_EQ(fine->Color, s.GridFineColor);
     // Horizontal: 51 fine lines every dB, then 11 major ones every 5 dB, bottom to top.
-    EXPECT_EQ(lines[29].Y1, store.GraphY2());
+    EXPECT_EQ(lines[29].Y1, view.GraphY2());
     EXPECT_EQ(lines[29].Color, s.GridFineColor);
-    EXPECT_EQ(lines[80].Y1, store.GraphY2());
-    EXPECT_EQ(lines[90].Y1, store.GraphY1());
+    EXPECT_EQ(lines[80].Y1, view.GraphY2());
+    EXPECT_EQ(lines[90].Y1, view.GraphY1());
     EXPECT_EQ(lines[90].Color, s.GridColor);
 }
 
 TEST_F(BodeAxesGeometry, GridStyleAndBorderChooseTheLines)
 {
     EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 1; });
-    std::vector<BodeAxes::GridLine> lines = BodeAxes::BuildGridLines(store);
+    std::vector<BodeAxes::GridLine> lines = BodeAxes::BuildGridLines(store, view);
     // Frame, the decade and 5/10 lines of 20 Hz..20 kHz (20, 50, 100, 200, 500, 1k, 2k, 5k, 10k, 20k), 11 major.
     EXPECT_EQ(lines.size(), 1u + 10u + 11u);
     for (const BodeAxes::GridLine& l : lines)
         EXPECT_EQ(l.Color, store.Settings().GridColor);
 
     EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 0; });
-    lines = BodeAxes::BuildGridLines(store);
+    lines = BodeAxes::BuildGridLines(store, view);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].IsFrame);
     EditAppearance(store, [](BodeAppearance& look) { look.BorderVisible = false; });
-    EXPECT_TRUE(BodeAxes::BuildGridLines(store).empty());
+    EXPECT_TRUE(BodeAxes::BuildGridLines(store, view).empty());
 
     // The first visible curve sets the horizontal lines: the phase scale has 9 major lines.
     EditAppearance(store, [](BodeAppearance& look) { look.GridStyle = 1; });
     store.SetCurveVisible(5, true);
-    EXPECT_EQ(BodeAxes::BuildGridLines(store).size(), 10u + 9u);
+    EXPECT_EQ(BodeAxes::BuildGridLines(store, view).size(), 10u + 9u);
 }
 
 TEST_F(BodeAxesGeometry, FrequencyTicksKeepTheirVisitingOrder)
@@ -150,15 +159,15 @@ TEST_F(BodeAxesGeometry, ScaleLabelsStandInTheColumnsOfTheShownSlots)
     std::vector<BodeAxes::ScaleLabel> labels = TitleAndScaleLabels();
     // Title, nine phase ticks from -180 at the bottom edge to 180 at the top, then the unit.
     ASSERT_GE(labels.size(), 11u);
-    const std::int32_t innerLeft = store.GraphX1() - 30 - 500;
+    const std::int32_t innerLeft = view.GraphX1() - 30 - 500;
     EXPECT_EQ(labels[1].Text, "-180");
-    EXPECT_EQ(labels[1].Y, store.GraphY2() - 100);
+    EXPECT_EQ(labels[1].Y, view.GraphY2() - 100);
     EXPECT_EQ(labels[1].X, innerLeft);
     EXPECT_EQ(labels[5].Text, "0");
     EXPECT_EQ(labels[9].Text, "180");
-    EXPECT_EQ(labels[9].Y, store.GraphY1() - 100);
+    EXPECT_EQ(labels[9].Y, view.GraphY1() - 100);
     EXPECT_EQ(labels[10].Text, "deg");
-    EXPECT_EQ(labels[10].Y, store.GraphY1() - 400);
+    EXPECT_EQ(labels[10].Y, view.GraphY1() - 400);
     EXPECT_EQ(labels[10].Color, store.CurveColor(1));
 
     // Slots -1, 2, -1, 0: curve 2 in the inner left column, curve 0 in the inner right one.
@@ -171,7 +180,7 @@ TEST_F(BodeAxesGeometry, ScaleLabelsStandInTheColumnsOfTheShownSlots)
     for (const BodeAxes::ScaleLabel& l : labels)
         columnOf[l.Text] = l.X;
     EXPECT_EQ(columnOf["ohm"], innerLeft);
-    EXPECT_EQ(columnOf["dB"], store.GraphX2() + 30);
+    EXPECT_EQ(columnOf["dB"], view.GraphX2() + 30);
     EXPECT_EQ(columnOf["low"], innerLeft); // a custom caption replaces the 0 of the ohm scale
     EXPECT_EQ(labels[1].Text, "low");
 }
@@ -188,11 +197,12 @@ TEST_F(BodeAxesGeometry, HiddenTitleAndScalesLeaveNoLabels)
         look.TitleVisible = true;
         look.Title = "  Response ";
     });
-    const std::vector<BodeAxes::ScaleLabel> labels = BodeAxes::BuildTitleLabel(store, measure, ControlWidth, false);
+    const std::vector<BodeAxes::ScaleLabel> labels = BodeAxes::BuildTitleLabel(store, view, measure, ControlWidth,
+                                                                               false);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].Text, "Response");
     EXPECT_EQ(labels[0].X, (12000 - 800) / 2);
-    EXPECT_EQ(labels[0].Y, store.GraphY1() - 230);
+    EXPECT_EQ(labels[0].Y, view.GraphY1() - 230);
 }
 
 TEST_F(BodeAxesGeometry, AutoscaleCentresThePendingCurvesOnTheirDrawnMean)
@@ -200,18 +210,25 @@ TEST_F(BodeAxesGeometry, AutoscaleCentresThePendingCurvesOnTheirDrawnMean)
     for (int i = 0; i <= 500; ++i)
         store.SetCurves(0, i, (i >= 100 && i <= 400) ? 87.4f : 1000.0f); // only the drawn range counts
     store.SetCurveEnabled(0, true);
-    store.CaptureCurve(0);
-    store.SetCurveAutoscale(0, true); // also empties the history and asks for a capture
-    EXPECT_EQ(store.HistoryPosition(), -1);
-    EXPECT_TRUE(store.Settings().CaptureHistory);
-    BodeAxes::FitScales(store);
+    store.SetCurveAutoscale(0, true);
+    BodeAxes::FitScales(store, view); // a new store has an autoscale pending
     EXPECT_EQ(store.CurveYMin(0), 62.0f);
     EXPECT_EQ(store.CurveYRange(0), 50.0f);
 
-    store.SetAutoscalePending(false);
+    store.ClearHistory(); // calls the pending autoscale off
     store.SetCurveYMin(0, 10);
-    BodeAxes::FitScales(store);
+    BodeAxes::FitScales(store, view);
     EXPECT_EQ(store.CurveYMin(0), 10.0f);
+
+    // Switching autoscale on also empties the history and asks the next redraw for a capture.
+    store.SetCurveVisible(0, true);
+    store.SetCurvePermanent(0, true);
+    CaptureByARedraw();
+    ASSERT_EQ(store.HistoryPosition(), 0);
+    store.SetCurveAutoscale(0, true);
+    EXPECT_EQ(store.HistoryPosition(), -1);
+    PrepareRedraw(store, view, measure, 12000, 7200);
+    EXPECT_EQ(store.HistoryPosition(), 0);
 }
 
 TEST_F(BodeAxesGeometry, ScalesFitThePlotAndHistoryTracesFollowTheirCurve)
@@ -220,19 +237,22 @@ TEST_F(BodeAxesGeometry, ScalesFitThePlotAndHistoryTracesFollowTheirCurve)
     store.SetCurves(0, 10, 120.0f);
     store.SetCurves(0, 11, 20.0f);
     store.SetCurves(0, 12, 75.0f);
-    store.CaptureCurve(0);
+    store.SetCurveVisible(0, true);
+    store.SetCurvePermanent(0, true);
+    CaptureByARedraw();
+    ASSERT_EQ(store.HistoryPosition(), 0);
     store.CurveSet(0, "dB", 0, false, 40, 80, 1, 10, "", -1, 0);
-    BodeAxes::FitScales(store);
+    BodeAxes::FitScales(store, view);
     EXPECT_EQ(store.HistoryEntry(0).YMin, 40.0f);
     EXPECT_EQ(store.HistoryEntry(0).YRange, 80.0f);
     EXPECT_EQ(store.HistoryEntry(0).ScaleFactor, store.Curve(0).ScaleFactor);
 
-    EXPECT_EQ(store.YCoord(0, 10), store.GraphY1());
-    EXPECT_EQ(store.YCoord(0, 11), store.GraphY2());
-    EXPECT_NEAR(store.YCoord(0, 12, 80.0f), (store.GraphY1() + store.GraphY2()) / 2.0, 0.5);
-    EXPECT_EQ(store.YCoord(20, 12), 0);
-    EXPECT_EQ(store.XCoord(0, 600), 0);
-    EXPECT_EQ(store.XCoord(0, 250), store.PointX(250));
+    EXPECT_EQ(view.YCoord(store, 0, 10), view.GraphY1());
+    EXPECT_EQ(view.YCoord(store, 0, 11), view.GraphY2());
+    EXPECT_NEAR(view.YCoord(store, 0, 12, 80.0f), (view.GraphY1() + view.GraphY2()) / 2.0, 0.5);
+    EXPECT_EQ(view.YCoord(store, 20, 12), 0);
+    EXPECT_EQ(view.XCoord(store, 0, 600), 0);
+    EXPECT_EQ(view.XCoord(store, 0, 250), view.PointX(store, 250));
 }
 
 TEST_F(BodeAxesGeometry, PenRangeIsClampedToTheAxis)
@@ -252,7 +272,8 @@ TEST_F(BodeAxesGeometry, PenRangeIsClampedToTheAxis)
     };
     for (const Case& c : cases) {
         store.SetxMin(c.xMin);
-        store.SetPenRange(c.down, c.up);
+        store.SetPenDown(c.down);
+        store.SetPenUp(c.up);
         const BodeGraphSettings& s = store.Settings();
         EXPECT_EQ(s.PenDown, c.penDown) << c.down << ".." << c.up;
         EXPECT_EQ(s.PenUp, c.penUp) << c.down << ".." << c.up;
@@ -262,7 +283,7 @@ TEST_F(BodeAxesGeometry, PenRangeIsClampedToTheAxis)
     // An axis start outside 2, 20, 200 is ignored; 200 Hz and 3 decades put 200 Hz on the left edge.
     store.SetxMin(10);
     EXPECT_EQ(store.xMin(), 200);
-    EXPECT_EQ(store.PointX(200), store.GraphX1());
+    EXPECT_EQ(view.PointX(store, 200), view.GraphX1());
     store.SetxRange(0);
     store.SetxRange(4);
     EXPECT_EQ(store.xRange(), 3);
@@ -277,7 +298,7 @@ TEST_F(BodeAxesGeometry, OversizedScalesAreCutAtTheListCapacities)
         store.SetScaleCurve(slot, 0);
     // Full lists keep the frame, every major line and every frequency label: fine lines and scale
     // labels give way first.
-    const std::vector<BodeAxes::GridLine> lines = BodeAxes::BuildGridLines(store);
+    const std::vector<BodeAxes::GridLine> lines = BodeAxes::BuildGridLines(store, view);
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(BodeAxes::GridLineCapacity));
     EXPECT_TRUE(lines.front().IsFrame);
     const auto fine = std::count_if(lines.begin(), lines.end(), [&](const BodeAxes::GridLine& l) {

@@ -1,4 +1,6 @@
+#include "graphs/bode/FixedTextMeasure.h"
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/bode/store/BodeRedraw.h"
 #include "support/FakeLanguageTexts.h"
 
 #include <QSignalSpy>
@@ -44,7 +46,7 @@ TEST_F(BodeStore, FrequencyReadsClampTheIndex)
     EXPECT_EQ(store.Points(), 500);
     EXPECT_EQ(store.Frequency(-5), 2.0f);
     EXPECT_EQ(store.Frequency(600), 200000.0f);
-    EXPECT_EQ(store.Frequency(270), store.FrequencyTable()[270]);
+    EXPECT_EQ(store.Frequency(270), FrequencyGrid::Frequencies()[270]);
 }
 
 TEST_F(BodeStore, FrequencyIndexAndSearchCursorFrequencyFindTheFirstPointAtOrAbove)
@@ -111,19 +113,31 @@ TEST_F(BodeStore, WrittenValuesReadBackUnchangedWithoutARedraw)
     for (int i = 0; i <= 500; ++i)
         ASSERT_EQ(store.Curves(5, i), 0.1f * static_cast<float>(i) - 17.3f);
     EXPECT_EQ(redraws.count(), 0);
-    EXPECT_FALSE(store.Settings().CaptureHistory);
+    store.SetCurvePermanent(5, true);
+    BodeView view;
+    PrepareRedraw(store, view, FixedTextMeasure(), 12000, 7200);
+    EXPECT_EQ(store.HistoryPosition(), -1) << "no capture was asked for";
 }
 
 TEST_F(BodeStore, CurvesChangedTrueAsksForACapturingRedrawAndFalseDoesNothing)
 {
     QSignalSpy redraws(&store, &BodeCurveStore::RedrawRequested);
+    BodeView view;
+    const FixedTextMeasure measure;
+    store.SetCurveEnabled(2, true);
+    store.SetCurveVisible(2, true);
+    store.SetCurvePermanent(2, true);
     store.SetCurvesChanged(false);
     EXPECT_EQ(redraws.count(), 0);
-    EXPECT_FALSE(store.CurvesReported());
+    EXPECT_FALSE(view.CurvesReportPending(store));
+    PrepareRedraw(store, view, measure, 12000, 7200);
+    EXPECT_EQ(store.HistoryPosition(), -1);
     store.SetCurvesChanged(true);
     EXPECT_EQ(redraws.count(), 1);
-    EXPECT_TRUE(store.Settings().CaptureHistory);
-    EXPECT_TRUE(store.CurvesReported());
+    EXPECT_TRUE(view.CurvesReportPending(store));
+    PrepareRedraw(store, view, measure, 12000, 7200);
+    EXPECT_EQ(store.HistoryPosition(), 0);
+    EXPECT_FALSE(view.CurvesReportPending(store));
 }
 
 TEST_F(BodeStore, AnAppearanceIsTakenWholeWithoutAnnouncementOrRedrawAndLeavesTheRestAlone)
@@ -154,11 +168,9 @@ TEST_F(BodeStore, AnAppearanceIsTakenWholeWithoutAnnouncementOrRedrawAndLeavesTh
     EXPECT_EQ(after.xMin, before.xMin);
     EXPECT_EQ(after.PenDownIndex, before.PenDownIndex);
     EXPECT_EQ(after.PenUpIndex, before.PenUpIndex);
-    EXPECT_EQ(after.GraphX2, before.GraphX2);
     EXPECT_EQ(after.CursorX, before.CursorX);
     EXPECT_EQ(after.PrintTitle, before.PrintTitle);
     EXPECT_EQ(after.ScaleCurve, before.ScaleCurve);
-    EXPECT_EQ(after.CaptureHistory, before.CaptureHistory);
 }
 
 TEST_F(BodeStore, CurveSetKeepsCaptionColourAndSwitchesWhenAskedTo)
@@ -175,14 +187,12 @@ TEST_F(BodeStore, CurveSetKeepsCaptionColourAndSwitchesWhenAskedTo)
     EXPECT_EQ(curve.ScaleMode, 2); // 2.5 rounds to the even neighbour
     EXPECT_EQ(curve.Style, 2);
     EXPECT_TRUE(curve.Autoscale);
-    EXPECT_FLOAT_EQ(curve.ScaleFactor, static_cast<float>(store.GraphY2() - store.GraphY1()) / 180.0f);
 
-    // A zero span stores the fields but leaves the scale mapping as it was.
+    // A zero span is stored like any other.
     store.CurveSet(1, "V", 0, false, 3, 0, 1, 1, "Volts", RgbColour(1, 2, 3), 0);
     EXPECT_EQ(store.CurveCaption(1), "Volts");
     EXPECT_EQ(store.CurveColor(1), RgbColour(1, 2, 3));
     EXPECT_EQ(store.Curve(1).YRange, 0.0f);
-    EXPECT_FLOAT_EQ(curve.ScaleFactor, static_cast<float>(store.GraphY2() - store.GraphY1()) / 180.0f);
 }
 
 TEST_F(BodeStore, ClearZeroesAndDisablesEveryCurveAndKeepsTheRest)
@@ -192,7 +202,9 @@ TEST_F(BodeStore, ClearZeroesAndDisablesEveryCurveAndKeepsTheRest)
     store.SetCurveVisible(4, true);
     store.SetCurvePermanent(4, true);
     store.ChangeValue(4, 3.0f);
-    store.CaptureCurve(4);
+    BodeView view;
+    store.SetCurvesChanged(true);
+    PrepareRedraw(store, view, FixedTextMeasure(), 12000, 7200); // captures curve 4
     const BodeCurve before = store.Curve(4);
 
     QSignalSpy redraws(&store, &BodeCurveStore::RedrawRequested);
@@ -209,7 +221,8 @@ TEST_F(BodeStore, ClearZeroesAndDisablesEveryCurveAndKeepsTheRest)
     EXPECT_EQ(after.YRange, before.YRange);
     EXPECT_EQ(store.HistoryPosition(), 0);
     EXPECT_EQ(store.HistoryEntry(0).Values[10], 13.0f);
-    EXPECT_EQ(store.ReferenceValue(4), 3.0f);
+    store.ChangeValue(4, 5.0f); // the reference stayed at 3
+    EXPECT_EQ(store.Curves(4, 0), 2.0f);
 }
 
 TEST_F(BodeStore, ChangeValueShiftsByTheChangeOfItsReference)
@@ -295,7 +308,8 @@ TEST_F(BodeStore, SearchCursorCurveFindsWhereTheCurveRisesThroughAValue)
     store.SetCursorX(450);
     EXPECT_EQ(store.SearchCursorCurve(0, 460.0f), 449); // cursor beyond the drawn range
     store.SetxMin(200);
-    store.SetPenRange(200, 200000);
+    store.SetPenDown(200);
+    store.SetPenUp(200000);
     EXPECT_EQ(store.Settings().PenUpIndex, 500);
     EXPECT_THROW(store.SearchCursorCurve(0, 9999.0f), std::out_of_range);
     EXPECT_THROW(store.SearchCursorCurve(20, 1.0f), std::out_of_range);
@@ -333,20 +347,19 @@ TEST_F(BodeStore, CreationDefaultsGiveFiveGroupsOfLevelPhaseAndImpedanceCurves)
     EXPECT_EQ(s.PenUpIndex, 400);
     EXPECT_EQ(s.PenDown, 20.0f);
     EXPECT_EQ(s.PenUp, 20000.0f);
-    EXPECT_EQ(store.PointX(100), store.GraphX1());
-    EXPECT_EQ(store.PointX(400), store.GraphX2());
+    const BodeView view;
+    EXPECT_EQ(view.PointX(store, 100), view.GraphX1());
+    EXPECT_EQ(view.PointX(store, 400), view.GraphX2());
     EXPECT_EQ(s.CursorX, 250.0f);
-    EXPECT_TRUE(store.AutoscalePending());
     EXPECT_EQ(store.HistoryPosition(), -1);
 }
 
-TEST(BodeStoreCreation, ProvisionalPlotRectangleRoundsEachEdgeOnce)
+TEST(BodeViewCreation, ProvisionalPlotRectangleRoundsEachEdgeOnce)
 {
-    FakeLanguageTexts texts;
     // "0000" 410.3 x 195.3 twips: the edges 1060.6, 10939.4, 420.6 and 6974.7 round to whole twips.
-    const BodeCurveStore store(texts, ControlExtent{12000, 7200, 410.3, 195.3});
-    EXPECT_EQ(store.GraphX1(), 1061);
-    EXPECT_EQ(store.GraphX2(), 10939);
-    EXPECT_EQ(store.GraphY1(), 421);
-    EXPECT_EQ(store.GraphY2(), 6975);
+    const BodeView view(ControlExtent{12000, 7200, 410.3, 195.3});
+    EXPECT_EQ(view.GraphX1(), 1061);
+    EXPECT_EQ(view.GraphX2(), 10939);
+    EXPECT_EQ(view.GraphY1(), 421);
+    EXPECT_EQ(view.GraphY2(), 6975);
 }

@@ -66,8 +66,8 @@ struct GraphWithHistory
     // The plot rectangle, widened by the widest pen, in the picture's pixels (15 twips to a pixel).
     QRect PlotPixels() const
     {
-        return QRect(QPoint(store.GraphX1() / 15, store.GraphY1() / 15),
-                     QPoint(store.GraphX2() / 15, store.GraphY2() / 15))
+        return QRect(QPoint(graph.View().GraphX1() / 15, graph.View().GraphY1() / 15),
+                     QPoint(graph.View().GraphX2() / 15, graph.View().GraphY2() / 15))
             .adjusted(-3, -3, 3, 3);
     }
 
@@ -139,16 +139,16 @@ TEST(BodeGraphHistoryLayer, ResizedTracesShowStretchedUntilTheSizeRestsThenExact
     GraphWithHistory g;
     g.Capture(10); // the fade still runs
     const QImage before = g.graph.Picture();
-    const int fade = g.store.HistoryFade();
+    const int fade = g.graph.View().Fade();
 
     g.graph.resize(1100, 640);
     ASSERT_TRUE(g.graph.HistoryStretched());
-    EXPECT_EQ(g.store.HistoryFade(), fade - 1) << "one redraw for the resize";
+    EXPECT_EQ(g.graph.View().Fade(), fade - 1) << "one redraw for the resize";
     const QImage stretched = g.graph.Picture();
-    const int fadeAfterResize = g.store.HistoryFade();
+    const int fadeAfterResize = g.graph.View().Fade();
     const int positionAfterResize = g.store.HistoryPosition();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !g.graph.HistoryStretched(); }, 5000)) << "settles on its own";
-    EXPECT_EQ(g.store.HistoryFade(), fadeAfterResize) << "settling is no redraw";
+    EXPECT_EQ(g.graph.View().Fade(), fadeAfterResize) << "settling is no redraw";
     EXPECT_EQ(g.store.HistoryPosition(), positionAfterResize);
 
     const QImage settled = g.graph.Picture();

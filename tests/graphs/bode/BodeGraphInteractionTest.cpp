@@ -49,8 +49,8 @@ protected:
     }
 
     // The pixel column at or just right of a grid point.
-    int ColumnOf(int point) const { return static_cast<int>(std::ceil(store.PointX(point) / 15.0)); }
-    int Row() const { return (store.GraphY1() + store.GraphY2()) / 30; }
+    int ColumnOf(int point) const { return static_cast<int>(std::ceil(graph.View().PointX(store, point) / 15.0)); }
+    int Row() const { return (graph.View().GraphY1() + graph.View().GraphY2()) / 30; }
 
     void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
@@ -96,12 +96,13 @@ TEST_F(BodeGraphInteraction, AFirstPressOpensThePanelWhereTheCursorWasTheNextMov
 
 TEST_F(BodeGraphInteraction, PressesBeyondTheDrawnRangeStopAtItsEnds)
 {
-    store.SetPenRange(200, 2000);
+    store.SetPenDown(200);
+    store.SetPenUp(2000);
     graph.Redraw();
     Press({ColumnOf(200), Row()}); // opens the panel
-    Press({store.GraphX1() / 15 + 1, Row()});
+    Press({graph.View().GraphX1() / 15 + 1, Row()});
     EXPECT_EQ(store.CursorX(), store.Settings().PenDownIndex);
-    Press({store.GraphX2() / 15 - 1, Row()});
+    Press({graph.View().GraphX2() / 15 - 1, Row()});
     EXPECT_EQ(store.CursorX(), store.Settings().PenUpIndex);
     EXPECT_EQ(store.Settings().PenUpIndex, 300);
 }
@@ -228,7 +229,7 @@ TEST_F(BodeGraphInteraction, ThePanelUnrollsAndRollsUpInStepsOfThirtyTwips)
     EXPECT_EQ(graph.CursorPanel().height() * 15, layout.UnrolledHeight());
     EXPECT_EQ(layout.UnrolledHeight() % 30, 0);
     // It unrolls from the top right corner of the plot.
-    EXPECT_EQ(graph.CursorPanel().y(), qRound(store.GraphY1() / 15.0));
+    EXPECT_EQ(graph.CursorPanel().y(), qRound(graph.View().GraphY1() / 15.0));
 
     recorder.heights.clear();
     graph.HideCursorPanel();
@@ -240,8 +241,8 @@ TEST_F(BodeGraphInteraction, ThePanelUnrollsAndRollsUpInStepsOfThirtyTwips)
 TEST_F(BodeGraphInteraction, TheToolboxSitsOnThePlotAndItsButtonsAct)
 {
     const ToolboxStrip& toolbox = graph.Toolbox();
-    EXPECT_EQ(toolbox.x(), qRound((store.GraphX2() - 960 + 15) / 15.0));
-    EXPECT_EQ(toolbox.y() + toolbox.height(), qRound(store.GraphY1() / 15.0));
+    EXPECT_EQ(toolbox.x(), qRound((graph.View().GraphX2() - 960 + 15) / 15.0));
+    EXPECT_EQ(toolbox.y() + toolbox.height(), qRound(graph.View().GraphY1() / 15.0));
 
     const QPoint cursorButton = graph.Toolbox().ButtonRect(GraphToolbox::CursorButton).center();
     QTest::mouseClick(&graph.Toolbox(), Qt::LeftButton, {}, cursorButton);

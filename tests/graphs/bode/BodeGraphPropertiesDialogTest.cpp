@@ -80,7 +80,8 @@ TEST_F(BodeGraphDialog, WithoutEnabledCurvesOnlyTheUpperAreaShowsAndOkStillAppli
 {
     store.SetEnableScaleChange(true);
     EditAppearance(store, [](BodeAppearance& look) { look.TitleVisible = true; });
-    store.SetPenRange(200, 2000);
+    store.SetPenDown(200);
+    store.SetPenUp(2000);
     Open([](frmBodeGraphPreferences& window) {
         EXPECT_EQ(window.height() * 15, 1905);
         EXPECT_FALSE(window.cmbFreqMin->isEnabled());
@@ -205,7 +206,8 @@ TEST_F(BodeGraphDialog, AnOfferedPenDownAloneStaysEmptyAndClampsToTheAxis)
 {
     Enable(0);
     store.SetEnablePenDown(true);
-    store.SetPenRange(200, 2000);
+    store.SetPenDown(200);
+    store.SetPenUp(2000);
     Open([](frmBodeGraphPreferences& window) { EXPECT_EQ(window.cmbPenDown->count(), 0); });
     EXPECT_EQ(store.PenDown(), 20);
     EXPECT_EQ(store.PenUp(), 20000);
@@ -293,10 +295,10 @@ TEST_F(BodeGraphDialog, TwoHertzOverFiveDecadesIsDrawnSavedAndReloaded)
     EXPECT_EQ(store.xMin(), 2);
     EXPECT_EQ(store.xRange(), 5);
     EXPECT_EQ(store.Settings().PenUpIndex, 500);
-    EXPECT_EQ(store.PointX(0), store.GraphX1());
-    EXPECT_EQ(store.PointX(500), store.GraphX2());
+    EXPECT_EQ(graph.View().PointX(store, 0), graph.View().GraphX1());
+    EXPECT_EQ(graph.View().PointX(store, 500), graph.View().GraphX2());
     std::vector<BodeAxes::ScaleLabel> labels;
-    BodeAxes::BuildScales(store, FixedTextMeasure(), 12000, false, labels);
+    BodeAxes::BuildScales(store, graph.View(), FixedTextMeasure(), 12000, false, labels);
     QStringList texts;
     for (const auto& label : labels)
         texts.append(label.Text);

@@ -60,8 +60,8 @@ TEST_F(BodeGraphScreen, CurvesAreClippedAtThePlotEdges)
     store.SetCurvesChanged(true);
 
     const QImage& picture = graph.Picture();
-    const QPoint topLeft = Pixel(store.GraphX1(), store.GraphY1());
-    const QPoint bottomRight = Pixel(store.GraphX2(), store.GraphY2());
+    const QPoint topLeft = Pixel(graph.View().GraphX1(), graph.View().GraphY1());
+    const QPoint bottomRight = Pixel(graph.View().GraphX2(), graph.View().GraphY2());
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const bool outside = y < topLeft.y() || y > bottomRight.y() || x < topLeft.x() - 1
@@ -71,16 +71,16 @@ TEST_F(BodeGraphScreen, CurvesAreClippedAtThePlotEdges)
             }
         }
     // While above the top, nothing is drawn inside nor along the edge; the frame shows there.
-    const int x250 = Pixel(store.PointX(250), 0).x();
+    const int x250 = Pixel(graph.View().PointX(store, 250), 0).x();
     for (int y = topLeft.y(); y < bottomRight.y(); ++y)
         ASSERT_FALSE(IsRed(picture.pixel(x250, y))) << y;
     EXPECT_EQ(At({x250, topLeft.y()}), qRgb(0, 0, 0));
-    const int x340 = Pixel(store.PointX(340), 0).x();
+    const int x340 = Pixel(graph.View().PointX(store, 340), 0).x();
     EXPECT_EQ(At({x340, bottomRight.y()}), qRgb(0, 0, 0));
     // Inside the curve is drawn at its level, and the climb reaches the top edge.
-    EXPECT_TRUE(IsRed(At(Pixel(store.PointX(150), store.YCoord(0, 150)))));
+    EXPECT_TRUE(IsRed(At(Pixel(graph.View().PointX(store, 150), graph.View().YCoord(store, 0, 150)))));
     bool reachesTop = false;
-    for (int x = Pixel(store.PointX(199), 0).x(); x <= Pixel(store.PointX(200), 0).x(); ++x)
+    for (int x = Pixel(graph.View().PointX(store, 199), 0).x(); x <= Pixel(graph.View().PointX(store, 200), 0).x(); ++x)
         reachesTop = reachesTop || IsRed(picture.pixel(x, topLeft.y() + 1));
     EXPECT_TRUE(reachesTop);
 }
@@ -91,8 +91,8 @@ TEST_F(BodeGraphScreen, CurvesAreDrawnWithSolidLinesWhateverTheirStoredStyle)
     ShowCurve(0, 75, RgbColour(255, 0, 0));
     store.SetCurveStyle(0, 2);
     store.SetCurvesChanged(true);
-    const int row = Pixel(0, store.YCoord(0, 250)).y();
-    for (int x = Pixel(store.PointX(150), 0).x(); x <= Pixel(store.PointX(350), 0).x(); ++x)
+    const int row = Pixel(0, graph.View().YCoord(store, 0, 250)).y();
+    for (int x = Pixel(graph.View().PointX(store, 150), 0).x(); x <= Pixel(graph.View().PointX(store, 350), 0).x(); ++x)
         ASSERT_TRUE(IsRed(At({x, row}))) << x;
 }
 
@@ -105,8 +105,8 @@ TEST_F(BodeGraphScreen, GradientShadesThePlotOnlyInsideTheFrame)
         look.GridStyle = 0;
     });
     graph.Redraw();
-    const QPoint topLeft = Pixel(store.GraphX1(), store.GraphY1());
-    const QPoint bottomRight = Pixel(store.GraphX2(), store.GraphY2());
+    const QPoint topLeft = Pixel(graph.View().GraphX1(), graph.View().GraphY1());
+    const QPoint bottomRight = Pixel(graph.View().GraphX2(), graph.View().GraphY2());
     const QPoint centre = (topLeft + bottomRight) / 2;
     EXPECT_GT(qRed(At(centre)), 245);
     EXPECT_EQ(At(topLeft + QPoint(3, 3)), qRgb(100, 100, 100)); // corners keep the control colour
@@ -150,7 +150,7 @@ TEST_F(BodeGraphScreen, CurvesReportedLateInARedrawAreDrawnAndCapturedByOneMore)
     EXPECT_TRUE(reported);
     EXPECT_EQ(store.HistoryPosition(), 0);
     EXPECT_EQ(store.HistoryEntry(0).Values[0], 90.0f);
-    EXPECT_TRUE(IsRed(At(Pixel(store.PointX(250), store.YCoord(0, 250)))));
+    EXPECT_TRUE(IsRed(At(Pixel(graph.View().PointX(store, 250), graph.View().YCoord(store, 0, 250)))));
     EXPECT_EQ(graph.ToolboxTooltip(BodeGraph::PropertiesButton), "Properties...");
 }
 
@@ -160,7 +160,7 @@ TEST_F(BodeGraphScreen, ClearHistoryRedrawsAndThenTellsTheHost)
     store.ClearHistory();
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_TRUE(graph.RedrawDone());
-    EXPECT_EQ(store.HistoryFade(), 20);
+    EXPECT_EQ(graph.View().Fade(), 20);
 }
 
 TEST_F(BodeGraphScreen, CurvesAndTracesStayInsideThePlotWhenTheDrawnRangeReachesPastTheAxis)
@@ -181,7 +181,11 @@ TEST_F(BodeGraphScreen, CurvesAndTracesStayInsideThePlotWhenTheDrawnRangeReaches
              s.SetxMin(2);
              s.SetxRange(1);
          }},
-        {"pen range 20 to 20", [](BodeCurveStore& s) { s.SetPenRange(20, 20); }},
+        {"pen range 20 to 20",
+         [](BodeCurveStore& s) {
+             s.SetPenDown(20);
+             s.SetPenUp(20);
+         }},
     };
     for (const Case& c : cases) {
         store.Graph_Init();
@@ -192,8 +196,8 @@ TEST_F(BodeGraphScreen, CurvesAndTracesStayInsideThePlotWhenTheDrawnRangeReaches
         store.SetCurvesChanged(true);
         store.SetCurvesChanged(true); // a second redraw draws the first one's trace as well
         const QImage& picture = graph.Picture();
-        const QPoint topLeft = Pixel(store.GraphX1(), store.GraphY1());
-        const QPoint bottomRight = Pixel(store.GraphX2(), store.GraphY2());
+        const QPoint topLeft = Pixel(graph.View().GraphX1(), graph.View().GraphY1());
+        const QPoint bottomRight = Pixel(graph.View().GraphX2(), graph.View().GraphY2());
         int outside = 0;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)

@@ -1,5 +1,7 @@
+#include "graphs/bode/FixedTextMeasure.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/bode/store/BodePropertiesFile.h"
+#include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/common/HostPropertyStore.h"
 #include "support/FakeLanguageTexts.h"
 
@@ -238,11 +240,16 @@ TEST_F(BodeProperties, SettingsFileRoundTripRestoresTheLookAndEmptiesTheCurves)
     EXPECT_EQ(loaded.Curve(5).YMaxStep, 7.0f);
     EXPECT_FALSE(loaded.CurveEnabled(5));
     EXPECT_EQ(loaded.Curves(5, 100), 0.0f);
-    EXPECT_TRUE(loaded.Settings().CaptureHistory);
     // Saving what was loaded gives the same file.
     loaded.SetPropertiesFile(m_dir.filePath("g1"));
     loaded.SaveProperties();
     EXPECT_EQ(ReadAll(PrsPath("g1")), ReadAll(PrsPath("g0")));
+    // The load asked the next redraw for a capture: curve 5, permanent in the file, leaves a trace.
+    loaded.SetCurveEnabled(5, true);
+    loaded.SetCurveVisible(5, true);
+    BodeView view;
+    PrepareRedraw(loaded, view, FixedTextMeasure(), 12000, 7200);
+    EXPECT_EQ(loaded.HistoryPosition(), 0);
 }
 
 TEST_F(BodeProperties, ShortDamagedOrUndrawableFilesChangeNothingButARangeColourAlreadyRead)

@@ -104,6 +104,7 @@ TEST(BodeRedraw, PermanentCurvesLeaveFadingTracesDrawnFromTheNextRedraw)
 {
     FakeLanguageTexts texts;
     BodeCurveStore store(texts);
+    BodeView view;
     const FixedTextMeasure measure;
     for (int c : {0, 2}) {
         store.SetCurveEnabled(c, true);
@@ -115,7 +116,7 @@ TEST(BodeRedraw, PermanentCurvesLeaveFadingTracesDrawnFromTheNextRedraw)
     store.SetCurveColor(0, 128);
 
     store.ClearHistory();
-    BodePicture picture = Redrawn(store, measure, 12000, 7200);
+    BodePicture picture = Redrawn(store, view, measure, 12000, 7200);
     EXPECT_TRUE(picture.History.empty());
     EXPECT_EQ(picture.Curves.size(), 3u);
     ASSERT_EQ(store.HistoryPosition(), 1);
@@ -123,32 +124,40 @@ TEST(BodeRedraw, PermanentCurvesLeaveFadingTracesDrawnFromTheNextRedraw)
     EXPECT_EQ(store.HistorySource(1), 2);
     EXPECT_EQ(store.HistoryEntry(0).Color, RgbColour(255, 128, 128));
     EXPECT_EQ(store.HistoryEntry(1).Color, AdjustBrightness(store.CurveColor(2), 100));
-    EXPECT_FALSE(store.Settings().CaptureHistory);
 
     // A redraw without a report draws the traces under the curves and captures nothing.
-    picture = Redrawn(store, measure, 12000, 7200);
+    picture = Redrawn(store, view, measure, 12000, 7200);
     ASSERT_EQ(picture.History.size(), 2u);
     EXPECT_EQ(picture.History[0].Color, RgbColour(255, 128, 128));
     EXPECT_EQ(store.HistoryPosition(), 1);
 
     // The counter fell at both redraws: the next capture is lightened by 90 percent.
     store.SetCurvesChanged(true);
-    Redrawn(store, measure, 12000, 7200);
+    Redrawn(store, view, measure, 12000, 7200);
     ASSERT_EQ(store.HistoryPosition(), 3);
     EXPECT_EQ(store.HistoryEntry(2).Color, AdjustBrightness(128, 90));
-    EXPECT_EQ(store.HistoryFade(), 18);
+    EXPECT_EQ(view.Fade(), 18);
 }
 
 TEST(BodeRedraw, TheRingWrapsAfterItsLastEntry)
 {
     FakeLanguageTexts texts;
     BodeCurveStore store(texts);
+    BodeView view;
+    const FixedTextMeasure measure;
+    store.SetCurveEnabled(0, true);
+    store.SetCurveVisible(0, true);
+    store.SetCurvePermanent(0, true);
+    const auto capture = [&] {
+        store.SetCurvesChanged(true);
+        PrepareRedraw(store, view, measure, 12000, 7200);
+    };
     store.SetCurves(0, 0, 1.0f);
     for (int k = 0; k < BodeCurveStore::HistoryCapacity; ++k)
-        store.CaptureCurve(0);
+        capture();
     EXPECT_EQ(store.HistoryPosition(), 1000);
     store.SetCurves(0, 0, 2.0f);
-    store.CaptureCurve(0);
+    capture();
     EXPECT_EQ(store.HistoryPosition(), 0);
     EXPECT_EQ(store.HistoryEntry(0).Values[0], 2.0f);
     EXPECT_EQ(store.HistoryEntry(1).Values[0], 1.0f); // kept, though not drawn until overwritten
@@ -158,24 +167,27 @@ TEST(BodeRedraw, TheRedrawThatWrapsTheRingDrawsTheTracesItFoundAndTheNextOneTheN
 {
     FakeLanguageTexts texts;
     BodeCurveStore store(texts);
+    BodeView view;
     const FixedTextMeasure measure;
     store.SetCurveEnabled(0, true);
     store.SetCurveVisible(0, true);
     store.SetCurvePermanent(0, true);
     for (int i = 0; i <= 500; ++i)
         store.SetCurves(0, i, 60.0f);
-    for (int k = 0; k < BodeCurveStore::HistoryCapacity; ++k)
-        store.CaptureCurve(0);
+    for (int k = 0; k < BodeCurveStore::HistoryCapacity; ++k) {
+        store.SetCurvesChanged(true);
+        PrepareRedraw(store, view, measure, 12000, 7200);
+    }
     for (int i = 0; i <= 500; ++i)
         store.SetCurves(0, i, 80.0f);
     store.SetCurvesChanged(true);
 
-    const BodePicture wrapping = Redrawn(store, measure, 12000, 7200);
+    const BodePicture wrapping = Redrawn(store, view, measure, 12000, 7200);
     EXPECT_EQ(store.HistoryPosition(), 0);
     ASSERT_EQ(wrapping.History.size(), static_cast<std::size_t>(BodeCurveStore::HistoryCapacity));
     EXPECT_EQ(wrapping.History[0], wrapping.History[1]); // entry 0 as it was, not the new capture
 
-    const BodePicture next = Redrawn(store, measure, 12000, 7200);
+    const BodePicture next = Redrawn(store, view, measure, 12000, 7200);
     ASSERT_EQ(next.History.size(), 1u);
     EXPECT_EQ(next.History[0].Runs, next.Curves[0].Runs);
     EXPECT_NE(next.History[0].Runs, wrapping.History[0].Runs);
@@ -185,37 +197,50 @@ TEST(BodeRedraw, AutoscaleStaysPendingUntilCurvesAreReported)
 {
     FakeLanguageTexts texts;
     BodeCurveStore store(texts);
+    BodeView view;
     const FixedTextMeasure measure;
-    Redrawn(store, measure, 12000, 7200);
-    EXPECT_TRUE(store.AutoscalePending());
+    for (int i = 0; i <= 500; ++i)
+        store.SetCurves(0, i, 87.4f);
+    store.SetCurveEnabled(0, true);
+    store.SetCurveAutoscale(0, true);
+    // A redraw centres the autoscaling curve (span 50 on 87.4: 62) while an autoscale is pending.
+    const auto centredByARedraw = [&] {
+        store.SetCurveYMin(0, 10);
+        Redrawn(store, view, measure, 12000, 7200);
+        return store.CurveYMin(0) == 62.0f;
+    };
+    EXPECT_TRUE(centredByARedraw()) << "pending from the creation";
+    EXPECT_TRUE(centredByARedraw()) << "still pending: no curves reported yet";
     store.SetCurvesChanged(true);
-    Redrawn(store, measure, 12000, 7200);
-    EXPECT_FALSE(store.AutoscalePending());
+    EXPECT_TRUE(centredByARedraw()) << "the redraw after the report";
+    EXPECT_FALSE(centredByARedraw()) << "served";
     store.ForceAutoscale();
-    EXPECT_TRUE(store.AutoscalePending());
+    EXPECT_TRUE(centredByARedraw());
+    store.ForceAutoscale();
     store.ClearHistory();
-    EXPECT_FALSE(store.AutoscalePending());
+    EXPECT_FALSE(centredByARedraw()) << "called off by clearing the history";
 }
 
 TEST(BodeRedraw, PlotRectangleComesFromTheTextExtents)
 {
     FakeLanguageTexts texts;
     BodeCurveStore store(texts);
+    BodeView view;
     const FixedTextMeasure measure; // "00000" is 500 x 200 twips
-    const BodePicture picture = Redrawn(store, measure, 12000, 7200);
+    const BodePicture picture = Redrawn(store, view, measure, 12000, 7200);
     EXPECT_EQ(picture.GraphX1, 1060);
     EXPECT_EQ(picture.GraphX2, 12000 - 1060);
     EXPECT_EQ(picture.GraphY1, 430);
     EXPECT_EQ(picture.GraphY2, 7200 - 230);
-    EXPECT_EQ(store.PointX(100), 1060);
-    EXPECT_EQ(store.PointX(400), 12000 - 1060);
+    EXPECT_EQ(view.PointX(store, 100), 1060);
+    EXPECT_EQ(view.PointX(store, 400), 12000 - 1060);
 
     // The right edge mirrors the rounded left edge, also when the text width is not whole.
     struct QuarterTwipMeasure : FixedTextMeasure
     {
         double TextWidth(const QString& text) const override { return 100.25 * text.size(); }
     } quarters; // "00000" is 501.25 twips: the left edge 1062.5 rounds to 1062
-    const BodePicture odd = Redrawn(store, quarters, 12001, 7200);
+    const BodePicture odd = Redrawn(store, view, quarters, 12001, 7200);
     EXPECT_EQ(odd.GraphX1, 1062);
     EXPECT_EQ(odd.GraphX2, 12001 - 1062);
 }

@@ -138,7 +138,9 @@ TEST_F(BodeGraphPrint, LeavesTheSettingsThePlotAndThePictureAsTheyWere)
     FlatCurve(0, 75);
     graph.Redraw();
     const BodeGraphSettings before = store.Settings();
-    const auto pointsBefore = store.PointXTable();
+    const BodeView& view = graph.View();
+    const QRect plotBefore(QPoint(view.GraphX1(), view.GraphY1()), QPoint(view.GraphX2(), view.GraphY2()));
+    const auto pointsBefore = view.PointX(store);
     const QImage picture = graph.Picture();
     pdf::PdfPage pdf(folder.path());
     graph.GraphPrint(pdf.Page(), 0, 0, 0, 0, false, 0, false, false);
@@ -149,9 +151,8 @@ TEST_F(BodeGraphPrint, LeavesTheSettingsThePlotAndThePictureAsTheyWere)
     EXPECT_EQ(after.BorderVisible, before.BorderVisible);
     EXPECT_EQ(after.TitleVisible, before.TitleVisible);
     EXPECT_EQ(after.ScaleVisible, before.ScaleVisible);
-    EXPECT_EQ(QRect(QPoint(after.GraphX1, after.GraphY1), QPoint(after.GraphX2, after.GraphY2)),
-              QRect(QPoint(before.GraphX1, before.GraphY1), QPoint(before.GraphX2, before.GraphY2)));
-    EXPECT_EQ(store.PointXTable(), pointsBefore);
+    EXPECT_EQ(QRect(QPoint(view.GraphX1(), view.GraphY1()), QPoint(view.GraphX2(), view.GraphY2())), plotBefore);
+    EXPECT_EQ(view.PointX(store), pointsBefore);
     EXPECT_EQ(graph.Picture(), picture);
 }
 
@@ -164,15 +165,17 @@ TEST_F(BodeGraphPrint, AFailingStepStillRestoresTheSettings)
         double TextHeight(const QString&) const override { return 200; }
     };
     const BodeGraphSettings before = store.Settings();
-    const auto pointsBefore = store.PointXTable();
+    const std::int32_t rightBefore = graph.View().GraphX2();
+    const auto pointsBefore = graph.View().PointX(store);
     pdf::PdfPage pdf(folder.path());
-    EXPECT_THROW(GraphPrint(store, graph.Twips(), pdf.Page(), FailingMeasure(), {0, 0, 0, 0, false, 0, true, true}),
+    EXPECT_THROW(GraphPrint(store, graph.View(), graph.Twips(), pdf.Page(), FailingMeasure(),
+                            {0, 0, 0, 0, false, 0, true, true}),
                  std::runtime_error);
     pdf.Finish();
     EXPECT_EQ(store.Settings().GridStyle, before.GridStyle);
-    EXPECT_EQ(store.Settings().GraphX2, before.GraphX2);
+    EXPECT_EQ(graph.View().GraphX2(), rightBefore);
     EXPECT_EQ(store.Settings().BorderVisible, before.BorderVisible);
-    EXPECT_EQ(store.PointXTable(), pointsBefore);
+    EXPECT_EQ(graph.View().PointX(store), pointsBefore);
 }
 
 TEST_F(BodeGraphPrint, AnInactivePainterPrintsNothing)
@@ -196,18 +199,20 @@ TEST(BodePrintPicture, PrintsSmoothedTracesInTheScreenBlocksAndTheNewestTraceToo
     store.SetCurveSmoothing(0, true);
     store.SetSmoothing(3);
     const FixedTextMeasure measure;
+    BodeView view;
     for (int k = 0; k < 3; ++k) {
         store.SetCurvesChanged(true);
-        Redrawn(store, measure, 12000, 7200);
+        Redrawn(store, view, measure, 12000, 7200);
     }
-    const BodePicture screen = Redrawn(store, measure, 12000, 7200);
-    const int fade = store.HistoryFade();
+    const BodePicture screen = Redrawn(store, view, measure, 12000, 7200);
+    const int fade = view.Fade();
     const int position = store.HistoryPosition();
     ASSERT_GE(position, 2);
 
     const BodePrintFrame frame{11906, 1000, 9000, 1000, 6669, 6.25f};
-    const BodePicture paper = ComposePrint(store, PreparePrint(store, frame), measure, frame);
-    EXPECT_EQ(store.HistoryFade(), fade);
+    const BodeView page = PrintView(view, frame);
+    const BodePicture paper = ComposePrint(store, page, PreparePrint(store, page), measure, frame);
+    EXPECT_EQ(view.Fade(), fade);
     EXPECT_EQ(store.HistoryPosition(), position);
     ASSERT_EQ(paper.History.size(), static_cast<std::size_t>(position + 1));
     for (std::size_t k = 0; k < paper.History.size(); ++k) {

@@ -94,6 +94,43 @@ TEST(PolarLayout, SpokesRunFrom60PastTheRimWithTheirAnglesBeyond)
     EXPECT_EQ(ComposePolarGrid(LaidOut(Span(90, 270)), FixedTextMeasure()).Spokes.size(), 28u) << "90 to 360";
 }
 
+// Where the diagram is too small for a label at every spoke (its neighbours' labels would run
+// together), only every third spoke keeps one, from the first; a large diagram keeps them all. The
+// rings' level labels likewise keep every second, third... ring's, from the outermost.
+TEST(PolarLayout, AngleLabelsThinOutWhereNeighboursWouldRunTogether)
+{
+    struct Case
+    {
+        double width;
+        std::size_t labels;
+    };
+    for (const Case c : {Case{Width, 19}, Case{2500, 7}}) {
+        PolarGraphSettings s = Span(-90, 180);
+        const FixedTextMeasure measure;
+        const PolarPlot plot = LayOutPolarPlot(s, c.width, c.width * Height / Width, measure);
+        s.PlotRadius = plot.Radius;
+        s.PlotCenterX = plot.CenterX;
+        s.PlotCenterY = plot.CenterY;
+        const PolarGrid grid = ComposePolarGrid(s, measure);
+        ASSERT_EQ(grid.AngleLabels.size(), c.labels) << c.width;
+        EXPECT_EQ(grid.AngleLabels.front().Text, "-90");
+        EXPECT_EQ(grid.AngleLabels.back().Text, "90");
+        const auto rect = [&measure](const PolarLabel& l) {
+            return QRectF(l.TopLeft, QSizeF(measure.TextWidth(l.Text), measure.TextHeight(l.Text)));
+        };
+        for (const std::vector<PolarLabel>* labels : {&grid.AngleLabels, &grid.LevelLabels})
+            for (std::size_t i = 0; i < labels->size(); ++i)
+                for (std::size_t j = i + 1; j < labels->size(); ++j)
+                    EXPECT_TRUE(!rect((*labels)[i]).intersects(rect((*labels)[j]))
+                                || (*labels)[i].TopLeft == (*labels)[j].TopLeft)
+                        << c.width << ": " << (*labels)[i].Text.toStdString() << " and "
+                        << (*labels)[j].Text.toStdString();
+        const PolarGrid whole = ComposePolarGrid(LaidOut(Span(-90, 180)), measure);
+        EXPECT_EQ(grid.LevelLabels.back().Text, whole.LevelLabels.back().Text) << "the outermost ring keeps its label";
+        EXPECT_EQ(grid.LevelLabels.size() < whole.LevelLabels.size(), c.width < Width) << c.width;
+    }
+}
+
 TEST(PolarLayout, RingsEverySixAndEveryUnitWithLevelLabelsOnTheVerticalAxis)
 {
     PolarGraphSettings s = Span(-90, 180);

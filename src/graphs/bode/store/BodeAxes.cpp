@@ -2,6 +2,7 @@
 
 #include "base/RoundEven.h"
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/bode/store/BodeView.h"
 #include "graphs/common/TextMeasure.h"
 
 #include <algorithm>
@@ -54,19 +55,19 @@ std::vector<GridLine> KeepMajorLinesFirst(std::vector<GridLine> lines, GraphColo
 
 // The scale of a curve maps its span onto the plot height; a span that is not positive keeps
 // the previous mapping.
-void FitScale(BodeCurve& curve, const BodeGraphSettings& settings)
+void FitScale(BodeCurve& curve, const BodeView& view)
 {
     if (!(curve.YMin < curve.YMin + curve.YRange))
         return;
-    curve.ScaleFactor = static_cast<float>(static_cast<double>(settings.GraphY2 - settings.GraphY1)
+    curve.ScaleFactor = static_cast<float>(static_cast<double>(view.GraphY2() - view.GraphY1())
                                            / static_cast<double>((curve.YMin + curve.YRange) - curve.YMin));
-    curve.ScaleOrigin = static_cast<float>(settings.GraphY1);
+    curve.ScaleOrigin = static_cast<float>(view.GraphY1());
 }
 
-TickList FrequencyTicks(const BodeGraphSettings& s)
+TickList FrequencyTicks(const BodeGraphSettings& s, const BodeView& view)
 {
-    return ComputeTicks(static_cast<float>(s.GraphX1), static_cast<float>(s.GraphX2), s.xMin, s.xRange, 0, true,
-                        GridTickCapacity);
+    return ComputeTicks(static_cast<float>(view.GraphX1()), static_cast<float>(view.GraphX2()), s.xMin, s.xRange, 0,
+                        true, GridTickCapacity);
 }
 }
 
@@ -103,18 +104,22 @@ TickList ComputeTicks(float tFrom, float tTo, float tMin, float tRange, float tS
     return list;
 }
 
-void AppendGridLines(std::vector<GridLine>& lines, const BodeCurveStore& store, int orientation, int kind,
-                     const TickList& ticks)
+void AppendGridLines(std::vector<GridLine>& lines, const BodeCurveStore& store, const BodeView& view, int orientation,
+                     int kind, const TickList& ticks)
 {
     const BodeGraphSettings& s = store.Settings();
     const GraphColour colour = kind == 2 ? s.GridFineColor : s.GridColor;
-    const std::int16_t width = ScaledWidth(kind == 2 ? s.FineGridWidth : s.GridWidth, store.LineWidthFactor());
+    const std::int16_t width = ScaledWidth(kind == 2 ? s.FineGridWidth : s.GridWidth, view.LineWidthFactor());
+    const auto x1 = static_cast<float>(view.GraphX1());
+    const auto x2 = static_cast<float>(view.GraphX2());
+    const auto y1 = static_cast<float>(view.GraphY1());
+    const auto y2 = static_cast<float>(view.GraphY2());
     for (std::int32_t position : ticks.Positions) {
         const auto p = static_cast<float>(position);
         if (orientation == 0)
-            lines.push_back({p, static_cast<float>(s.GraphY1), p, static_cast<float>(s.GraphY2), colour, false, width});
+            lines.push_back({p, y1, p, y2, colour, false, width});
         else
-            lines.push_back({static_cast<float>(s.GraphX1), p, static_cast<float>(s.GraphX2), p, colour, false, width});
+            lines.push_back({x1, p, x2, p, colour, false, width});
     }
 }
 
@@ -128,22 +133,26 @@ GridScale GridScaleOf(const BodeCurveStore& store)
     return {curve.YMin, curve.YRange, curve.YMinStep, curve.YMaxStep};
 }
 
-std::vector<GridLine> BuildGridLines(const BodeCurveStore& store) { return BuildGridLines(store, GridScaleOf(store)); }
+std::vector<GridLine> BuildGridLines(const BodeCurveStore& store, const BodeView& view)
+{
+    return BuildGridLines(store, view, GridScaleOf(store));
+}
 
-std::vector<GridLine> BuildGridLines(const BodeCurveStore& store, const GridScale& reference)
+std::vector<GridLine> BuildGridLines(const BodeCurveStore& store, const BodeView& view, const GridScale& reference)
 {
     const BodeGraphSettings& s = store.Settings();
     std::vector<GridLine> lines;
     lines.reserve(GridLineCapacity);
-    const float factor = store.LineWidthFactor();
+    const float factor = view.LineWidthFactor();
 
     if (s.BorderVisible)
-        lines.push_back({static_cast<float>(s.GraphX1), static_cast<float>(s.GraphY1), static_cast<float>(s.GraphX2),
-                         static_cast<float>(s.GraphY2), s.GridColor, true, ScaledWidth(s.GridWidth, factor)});
+        lines.push_back({static_cast<float>(view.GraphX1()), static_cast<float>(view.GraphY1()),
+                         static_cast<float>(view.GraphX2()), static_cast<float>(view.GraphY2()), s.GridColor, true,
+                         ScaledWidth(s.GridWidth, factor)});
     if (s.GridStyle == 0)
         return lines;
 
-    const TickList frequencies = FrequencyTicks(s);
+    const TickList frequencies = FrequencyTicks(s, view);
     for (std::size_t k = 0; k < frequencies.Ticks.size(); ++k) {
         const float hz = frequencies.Ticks[k];
         GridLine line;
@@ -156,23 +165,24 @@ std::vector<GridLine> BuildGridLines(const BodeCurveStore& store, const GridScal
         else
             continue;
         line.X1 = line.X2 = static_cast<float>(frequencies.Positions[k]);
-        line.Y1 = static_cast<float>(s.GraphY1);
-        line.Y2 = static_cast<float>(s.GraphY2);
+        line.Y1 = static_cast<float>(view.GraphY1());
+        line.Y2 = static_cast<float>(view.GraphY2());
         lines.push_back(line);
     }
 
-    const auto y2 = static_cast<float>(s.GraphY2);
-    const auto y1 = static_cast<float>(s.GraphY1);
+    const auto y2 = static_cast<float>(view.GraphY2());
+    const auto y1 = static_cast<float>(view.GraphY1());
     const GridScale& r = reference;
     if (s.GridStyle == 2)
-        AppendGridLines(lines, store, 1, 2,
+        AppendGridLines(lines, store, view, 1, 2,
                         ComputeTicks(y2, y1, r.YMin, r.YRange, r.YMinStep, false, GridTickCapacity));
-    AppendGridLines(lines, store, 1, 1, ComputeTicks(y2, y1, r.YMin, r.YRange, r.YMaxStep, false, GridTickCapacity));
+    AppendGridLines(lines, store, view, 1, 1,
+                    ComputeTicks(y2, y1, r.YMin, r.YRange, r.YMaxStep, false, GridTickCapacity));
     return KeepMajorLinesFirst(std::move(lines), s.GridFineColor);
 }
 
-std::vector<ScaleLabel> BuildTitleLabel(const BodeCurveStore& store, const TextMeasure& measure, double surfaceWidth,
-                                        bool forPrinter)
+std::vector<ScaleLabel> BuildTitleLabel(const BodeCurveStore& store, const BodeView& view, const TextMeasure& measure,
+                                        double surfaceWidth, bool forPrinter)
 {
     const BodeGraphSettings& s = store.Settings();
     std::vector<ScaleLabel> labels;
@@ -182,7 +192,7 @@ std::vector<ScaleLabel> BuildTitleLabel(const BodeCurveStore& store, const TextM
     const QString text = (forPrinter ? s.PrintTitle : s.Title).trimmed();
     ScaleLabel title;
     title.X = RoundEven((surfaceWidth - RoundEven(measure.TextWidth(text))) / 2.0);
-    title.Y = RoundEven(s.GraphY1 - measure.TextHeight(text) - 30);
+    title.Y = RoundEven(view.GraphY1() - measure.TextHeight(text) - 30);
     title.Text = text;
     title.Color = s.TitleColor;
     labels.push_back(title);
@@ -200,28 +210,27 @@ void AutoscaleCurve(BodeCurveStore& store, int curve)
     record.YMin = static_cast<float>(RoundEven(mean - record.YRange / 2.0));
 }
 
-void FitScales(BodeCurveStore& store)
+void FitScales(BodeCurveStore& store, const BodeView& view)
 {
-    const BodeGraphSettings& s = store.Settings();
     for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
         BodeCurve& curve = store.EditCurve(c);
         if (!curve.Enabled)
             continue;
-        if (curve.Autoscale && store.AutoscalePending())
+        if (curve.Autoscale && store.m_autoscalePending)
             AutoscaleCurve(store, c);
-        FitScale(curve, s);
+        FitScale(curve, view);
     }
     for (int k = 0; k <= store.HistoryPosition(); ++k) {
         BodeCurve& trace = store.EditHistoryEntry(k);
         const BodeCurve& source = store.Curve(store.HistorySource(k));
         trace.YRange = source.YRange;
         trace.YMin = source.YMin;
-        FitScale(trace, s);
+        FitScale(trace, view);
     }
 }
 
-std::array<std::int32_t, 4> BuildScales(const BodeCurveStore& store, const TextMeasure& measure, double controlWidth,
-                                        bool forPrinter, std::vector<ScaleLabel>& labels)
+std::array<std::int32_t, 4> BuildScales(const BodeCurveStore& store, const BodeView& view, const TextMeasure& measure,
+                                        double controlWidth, bool forPrinter, std::vector<ScaleLabel>& labels)
 {
     const BodeGraphSettings& s = store.Settings();
     const double h = measure.TextHeight(QStringLiteral("0")) / 2.0;
@@ -229,19 +238,20 @@ std::array<std::int32_t, 4> BuildScales(const BodeCurveStore& store, const TextM
     std::array<std::int32_t, 4> columns{};
     std::int32_t frequencyRow = 0;
     if (forPrinter) {
-        columns = {RoundEven(s.GraphX1 - w - 30), RoundEven(s.GraphX2 + 30.0), RoundEven(s.GraphX1 - 2 * (w + 30)),
-                   RoundEven(s.GraphX2 + w + 30)};
-        frequencyRow = RoundEven(s.GraphY2 + 2 * h);
+        columns = {RoundEven(view.GraphX1() - w - 30), RoundEven(view.GraphX2() + 30.0),
+                   RoundEven(view.GraphX1() - 2 * (w + 30)), RoundEven(view.GraphX2() + w + 30)};
+        frequencyRow = RoundEven(view.GraphY2() + 2 * h);
     } else {
-        columns = {RoundEven(s.GraphX1 - 30 - w), RoundEven(s.GraphX2 + 30.0), 30, RoundEven(controlWidth - w - 30)};
-        frequencyRow = RoundEven(s.GraphY2 + 2.0);
+        columns = {RoundEven(view.GraphX1() - 30 - w), RoundEven(view.GraphX2() + 30.0), 30,
+                   RoundEven(controlWidth - w - 30)};
+        frequencyRow = RoundEven(view.GraphY2() + 2.0);
     }
 
     if (!s.ScaleVisible)
         return columns;
 
     // The frequency labels go in first: when the label list is full, scale labels give way.
-    const TickList frequencies = FrequencyTicks(s);
+    const TickList frequencies = FrequencyTicks(s, view);
     for (std::size_t k = 0; k < frequencies.Ticks.size(); ++k) {
         const QString text = FrequencyTickText(frequencies.Ticks[k]);
         if (text.isEmpty())
@@ -257,8 +267,8 @@ std::array<std::int32_t, 4> BuildScales(const BodeCurveStore& store, const TextM
         if (c < 0 || c >= BodeCurveStore::NumberOfCurves)
             continue;
         const BodeCurve& curve = store.Curve(c);
-        const TickList ticks = ComputeTicks(static_cast<float>(s.GraphY2), static_cast<float>(s.GraphY1), curve.YMin,
-                                            curve.YRange, curve.YMaxStep, false, ScaleTickCapacity);
+        const TickList ticks = ComputeTicks(static_cast<float>(view.GraphY2()), static_cast<float>(view.GraphY1()),
+                                            curve.YMin, curve.YRange, curve.YMaxStep, false, ScaleTickCapacity);
         const std::int32_t x = columns[static_cast<std::size_t>(column)];
         for (int k = 0; k <= ticks.LastTick(); ++k) {
             const QString custom = store.CurveScaleCaption(slot, k);

@@ -8,11 +8,12 @@
 #include <vector>
 
 class BodeCurveStore;
+class BodeView;
 class TextMeasure;
 
 // Geometry of the axes: tick positions, the grid-line list, the label list and the fitting of
 // each curve's value scale to the plot rectangle. Everything is in twips and depends only on the
-// store and the text extents of the target surface.
+// store, the view's plot rectangle and pens, and the text extents of the target surface.
 namespace BodeAxes {
 inline constexpr int GridLineCapacity = 501;
 inline constexpr int LabelCapacity = 201;
@@ -60,28 +61,28 @@ GridScale GridScaleOf(const BodeCurveStore& store);
 
 // The frame (first, when shown), the vertical frequency lines and the horizontal lines of the
 // reference curve's scale, as given or as it stands.
-std::vector<GridLine> BuildGridLines(const BodeCurveStore& store, const GridScale& reference);
-std::vector<GridLine> BuildGridLines(const BodeCurveStore& store);
+std::vector<GridLine> BuildGridLines(const BodeCurveStore& store, const BodeView& view, const GridScale& reference);
+std::vector<GridLine> BuildGridLines(const BodeCurveStore& store, const BodeView& view);
 
 // Appends one line per tick; orientation 0 vertical, 1 horizontal; kind 1 major, 2 fine.
-void AppendGridLines(std::vector<GridLine>& lines, const BodeCurveStore& store, int orientation, int kind,
-                     const TickList& ticks);
+void AppendGridLines(std::vector<GridLine>& lines, const BodeCurveStore& store, const BodeView& view, int orientation,
+                     int kind, const TickList& ticks);
 
 // The title label alone (or nothing when the title is hidden), centred on surfaceWidth.
-std::vector<ScaleLabel> BuildTitleLabel(const BodeCurveStore& store, const TextMeasure& measure, double surfaceWidth,
-                                        bool forPrinter);
+std::vector<ScaleLabel> BuildTitleLabel(const BodeCurveStore& store, const BodeView& view, const TextMeasure& measure,
+                                        double surfaceWidth, bool forPrinter);
 
 // Re-centres the curve's scale on the mean of its drawn points; the span stays.
 void AutoscaleCurve(BodeCurveStore& store, int curve);
 
-// Fits every enabled curve's scale to the plot (autoscaling where pending) and makes the history
-// traces follow their curves' scales.
-void FitScales(BodeCurveStore& store);
+// Fits every enabled curve's scale to the view's plot (autoscaling where the store has an autoscale
+// pending) and makes the history traces follow their curves' scales.
+void FitScales(BodeCurveStore& store, const BodeView& view);
 
 // Appends the frequency labels and the labels of the scales as they stand. Returns the x positions
 // of the four scale-label columns: inner left, inner right, outer left, outer right.
-std::array<std::int32_t, 4> BuildScales(const BodeCurveStore& store, const TextMeasure& measure, double controlWidth,
-                                        bool forPrinter, std::vector<ScaleLabel>& labels);
+std::array<std::int32_t, 4> BuildScales(const BodeCurveStore& store, const BodeView& view, const TextMeasure& measure,
+                                        double controlWidth, bool forPrinter, std::vector<ScaleLabel>& labels);
 
 // Scale label of a tick: decimal point whatever the locale, no leading zero (".5", "-2.5").
 QString ScaleTickText(float value);

@@ -24,14 +24,9 @@ struct DefaultScale
 };
 constexpr std::array<DefaultScale, 4> GroupScales{
     {{"dB", 50, 50, 1, 5}, {"deg", -180, 360, 5, 45}, {"ohm", 0, 100, 10, 5}, {"deg", -180, 360, 5, 45}}};
-
-constexpr float NoTValue = -10000000.0f;
 }
 
-BodeCurveStore::BodeCurveStore(const LanguageTexts& texts, ControlExtent extent, QObject* parent)
-    : QObject(parent),
-      m_texts(texts),
-      m_extent(extent)
+BodeCurveStore::BodeCurveStore(const LanguageTexts& texts, QObject* parent) : QObject(parent), m_texts(texts)
 {
     Graph_Init();
 }
@@ -58,7 +53,7 @@ float BodeCurveStore::Frequency(int index) const
         index = 0;
     if (index > FrequencyGrid::LastPoint)
         index = FrequencyGrid::LastPoint;
-    return FrequencyTable()[static_cast<std::size_t>(index)];
+    return FrequencyGrid::Frequencies()[static_cast<std::size_t>(index)];
 }
 
 int BodeCurveStore::FrequencyIndex(std::int32_t tFrequency) const
@@ -79,7 +74,7 @@ int BodeCurveStore::FrequencyIndex(std::int32_t tFrequency) const
     default:
         break;
     }
-    const auto& table = FrequencyTable();
+    const auto& table = FrequencyGrid::Frequencies();
     for (int i = 0; i < FrequencyGrid::PointCount; ++i)
         if (static_cast<double>(table[static_cast<std::size_t>(i)]) >= tFrequency)
             return i;
@@ -88,7 +83,7 @@ int BodeCurveStore::FrequencyIndex(std::int32_t tFrequency) const
 
 int BodeCurveStore::SearchCursorFrequency(float freq) const
 {
-    const auto& table = FrequencyTable();
+    const auto& table = FrequencyGrid::Frequencies();
     int i = 0;
     while (i < FrequencyGrid::PointCount && table[static_cast<std::size_t>(i)] < freq)
         ++i;
@@ -127,9 +122,9 @@ void BodeCurveStore::SetCurvesChanged(bool changed)
 {
     if (!changed)
         return;
-    m_settings.CaptureHistory = true;
+    m_captureDue = true;
     m_curvesReported = true;
-    m_curvesChangedPending = true;
+    ++m_counts.CurvesReports;
     emit RedrawRequested();
 }
 
@@ -162,7 +157,7 @@ void BodeCurveStore::SetCurveAutoscale(int c, bool autoscale)
     if (!autoscale)
         return;
     m_history.Forget();
-    m_settings.CaptureHistory = true;
+    m_captureDue = true;
     emit RedrawRequested();
 }
 
@@ -199,21 +194,6 @@ void BodeCurveStore::Clear()
     emit RedrawRequested();
 }
 
-void BodeCurveStore::AdoptExtent(const ControlExtent& extent)
-{
-    m_extent = extent;
-    ProvisionalPlotRectangle();
-}
-
-void BodeCurveStore::ProvisionalPlotRectangle()
-{
-    // A provisional plot rectangle; every redraw lays out its own.
-    m_settings.GraphX1 = RoundEven(2 * m_extent.DigitsWidth + 240);
-    m_settings.GraphX2 = RoundEven(m_extent.Width - 2 * m_extent.DigitsWidth - 240);
-    m_settings.GraphY1 = RoundEven(2 * m_extent.TextHeight + 30);
-    m_settings.GraphY2 = RoundEven(m_extent.Height - m_extent.TextHeight - 30);
-}
-
 void BodeCurveStore::Graph_Init()
 {
     m_history.Forget();
@@ -225,8 +205,6 @@ void BodeCurveStore::Graph_Init()
     m_settings.xRange = 3;
     m_settings.ScaleCurve = {-1, -1, -1, -1};
     m_settings.TitleColor = RgbColour(170, 170, 170);
-
-    ProvisionalPlotRectangle();
 
     m_settings.BackColor = RgbColour(255, 255, 255);
     m_settings.GraphBackColor = RgbColour(255, 255, 255);
@@ -276,11 +254,6 @@ void BodeCurveStore::CurveSet(int curva, const QString& udm, double yAxis, bool 
         curve.Caption = tCaption;
     if (tColor >= 0)
         curve.Color = tColor;
-    const float span = (curve.YMin + curve.YRange) - curve.YMin;
-    if (span != 0.0f) {
-        curve.ScaleFactor = static_cast<float>(m_settings.GraphY2 - m_settings.GraphY1) / span;
-        curve.ScaleOrigin = static_cast<float>(m_settings.GraphY1);
-    }
 }
 
 // ---- Reference values ---------------------------------------------------------------------
@@ -293,7 +266,7 @@ void BodeCurveStore::ChangeReference(int curveIndex, float newValue, bool asDela
     const float delta = newValue - reference;
     reference = newValue;
     auto& values = m_curves[static_cast<std::size_t>(curveIndex)].Values;
-    const auto& frequencies = FrequencyTable();
+    const auto& frequencies = FrequencyGrid::Frequencies();
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (asDelay)
             values[i] += (-360.0f * delta) * frequencies[i]; // phase in degrees of a delay change
@@ -310,8 +283,6 @@ void BodeCurveStore::ResetReference(int curveIndex)
     if (ValidCurve(curveIndex))
         m_referenceValue[static_cast<std::size_t>(curveIndex)] = 0;
 }
-
-float BodeCurveStore::ReferenceValue(int curveIndex) const { return m_referenceValue.at(CheckedCurve(curveIndex)); }
 
 void BodeCurveStore::CopyCurve(int sourceCurveIndex, int destCurveIndex)
 {
@@ -368,7 +339,7 @@ void BodeCurveStore::SearchMaxMin(int curveIndex, std::span<std::int16_t> tMin, 
 void BodeCurveStore::ForceAutoscale()
 {
     m_history.Forget();
-    m_settings.CaptureHistory = true;
+    m_captureDue = true;
     m_autoscalePending = true;
     emit RedrawRequested();
     emit HistoryCleared();
@@ -377,7 +348,8 @@ void BodeCurveStore::ForceAutoscale()
 void BodeCurveStore::ClearHistory()
 {
     m_history.Clear();
-    m_settings.CaptureHistory = true;
+    ++m_counts.HistoryClears;
+    m_captureDue = true;
     m_autoscalePending = false;
     emit RedrawRequested();
     emit HistoryCleared();
@@ -426,7 +398,7 @@ void BodeCurveStore::SetPenRange(std::int32_t a, std::int32_t b)
         b = a * 10;
     m_settings.PenDown = static_cast<float>(a);
     m_settings.PenUp = static_cast<float>(b);
-    const auto& table = FrequencyTable();
+    const auto& table = FrequencyGrid::Frequencies();
     for (int i = 0; i < FrequencyGrid::PointCount; ++i) {
         const float f = table[static_cast<std::size_t>(i)];
         if (f <= a)
@@ -434,7 +406,6 @@ void BodeCurveStore::SetPenRange(std::int32_t a, std::int32_t b)
         else if (f <= b)
             m_settings.PenUpIndex = i;
     }
-    ComputePointX();
 }
 
 void BodeCurveStore::SetFrequencyAxis(float start, float decades, std::int32_t penDown, std::int32_t penUp)
@@ -442,57 +413,6 @@ void BodeCurveStore::SetFrequencyAxis(float start, float decades, std::int32_t p
     m_settings.xMin = start;
     m_settings.xRange = decades;
     SetPenRange(penDown, penUp);
-}
-
-void BodeCurveStore::SetPlotRectangle(std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2)
-{
-    m_settings.GraphX1 = x1;
-    m_settings.GraphX2 = x2;
-    m_settings.GraphY1 = y1;
-    m_settings.GraphY2 = y2;
-    ComputePointX();
-}
-
-void BodeCurveStore::ComputePointX()
-{
-    for (int i = std::max(0, m_settings.PenDownIndex); i <= std::min(FrequencyGrid::LastPoint, m_settings.PenUpIndex);
-         ++i)
-        m_pointX[static_cast<std::size_t>(i)] = AxisX(i);
-}
-
-std::int32_t BodeCurveStore::AxisX(int index) const
-{
-    // Axis ends on the grid; an axis reaching past the grid (possible only from stored settings)
-    // ends at its last point.
-    auto axisPoint = [this](double frequency) {
-        const int point = FrequencyIndex(RoundEven(frequency));
-        return point < 0 ? FrequencyGrid::LastPoint : point;
-    };
-    const int i0 = axisPoint(m_settings.xMin);
-    const int i1 = axisPoint(m_settings.xMin * std::pow(10.0, static_cast<double>(m_settings.xRange)));
-    const double step = i1 != i0 ? static_cast<double>(m_settings.GraphX2 - m_settings.GraphX1) / (i1 - i0) : 0.0;
-    return RoundEven(static_cast<float>(m_settings.GraphX1 + (index - i0) * step));
-}
-
-std::int32_t BodeCurveStore::XCoord(int curveIndex, int xIndex, float /*tValue*/) const
-{
-    if (!ValidCurve(curveIndex) || xIndex < 0 || xIndex > FrequencyGrid::LastPoint)
-        return 0;
-    return m_pointX[static_cast<std::size_t>(xIndex)];
-}
-
-std::int32_t BodeCurveStore::YCoord(int curveIndex, int xIndex, float tValue) const
-{
-    if (!ValidCurve(curveIndex) || xIndex < 0 || xIndex > FrequencyGrid::LastPoint)
-        return 0;
-    const BodeCurve& curve = m_curves[static_cast<std::size_t>(curveIndex)];
-    float v = tValue == NoTValue ? curve.Values[static_cast<std::size_t>(xIndex)] : tValue;
-    const float top = curve.Top();
-    if (v < curve.YMin)
-        v = curve.YMin;
-    if (v > top)
-        v = top;
-    return RoundEven(curve.ScaleOrigin + curve.ScaleFactor * (top - v));
 }
 
 // ---- Stored switches ----------------------------------------------------------------------

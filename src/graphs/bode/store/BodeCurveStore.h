@@ -4,6 +4,7 @@
 #include "graphs/bode/store/BodeAxes.h"
 #include "graphs/bode/store/BodeCurve.h"
 #include "graphs/bode/store/BodeGraphSettings.h"
+#include "graphs/bode/store/BodeView.h"
 #include "graphs/bode/store/FrequencyGrid.h"
 #include "graphs/common/FadingHistory.h"
 #include "graphs/common/StoredProperties.h"
@@ -17,26 +18,21 @@
 #include <vector>
 
 class LanguageTexts;
-
-// The size and font of the control a store belongs to, in twips; Graph_Init lays a provisional
-// plot rectangle out of it. A store without a control uses an 800 x 480 pixel control.
-struct ControlExtent
-{
-    std::int32_t Width = 12000;
-    std::int32_t Height = 7200;
-    double DigitsWidth = 360; // text width of "0000", as measured
-    double TextHeight = 195;
-};
+class TextMeasure;
+struct PreparedRedraw;
 
 // The data side of a Bode graph: 20 curves of 501 points on the fixed frequency grid, their
 // scales, per-curve reference values, the history ring of earlier curve states and the instance
 // settings. The engine writes and reads curves here without any widget; a BodeGraph widget is
-// handed the store it shows and draws it, but never owns it.
+// handed the store it shows and draws it, but never owns it. How a graph last drew the store (the
+// plot rectangle, the fade, what its redraws have served) is the graph's own, in a BodeView.
 //
 // Callers change the store through its setters only; the settings record and the curve records
-// are read-only from outside; each setting has one way in. Only the scale fitting of a redraw's
-// state step (PrepareRedraw) writes curve and history records in place; what the redraw then
-// composes reads the store and changes nothing.
+// are read-only from outside; each setting has one way in. Only a redraw's state step
+// (PrepareRedraw, with its scale fitting) writes curve and history records in place; what the
+// redraw then composes reads the store and changes nothing. What a change leaves for the next
+// redraw to do to the model (copy the curves into the history, centre the autoscaling curves) the
+// store keeps to itself: it is done once, by whichever graph redraws first.
 //
 // Members that take a curve, point or scale-slot index refuse a bad one by throwing
 // std::out_of_range (nothing is changed), except where noted that they clamp or ignore it.
@@ -52,14 +48,12 @@ public:
     static constexpr int NumberOfCurves = 20;
     static constexpr int ScaleSlotCount = 4;
     static constexpr int HistoryCapacity = 1001;
-    static constexpr int ScaleCaptionCount = 101;
 
-    explicit BodeCurveStore(const LanguageTexts& texts, ControlExtent extent = {}, QObject* parent = nullptr);
+    explicit BodeCurveStore(const LanguageTexts& texts, QObject* parent = nullptr);
 
     // Frequency grid.
     float Frequency(int index) const; // index clamped to 0..500
     int Points() const { return FrequencyGrid::LastPoint; }
-    const FrequencyGrid::Table& FrequencyTable() const { return FrequencyGrid::Frequencies(); }
     int FrequencyIndex(std::int32_t tFrequency) const; // first point at or above; -1 above 200 kHz
     int SearchCursorFrequency(float freq) const;       // first point at or above; 501 above 200 kHz
     int SearchCursorCurve(int index, float tCurve) const;
@@ -111,7 +105,6 @@ public:
     void ChangeValue(int curveIndex, float tValue);
     void ChangeDelay(int curveIndex, float tDelay);
     void ResetReference(int curveIndex);
-    float ReferenceValue(int curveIndex) const;
     void CopyCurve(int sourceCurveIndex, int destCurveIndex);
     // Local minima and maxima as point indexes, written from element 0 up; elements after the
     // last one found keep their content. A result that does not fit throws std::out_of_range.
@@ -125,26 +118,6 @@ public:
     void SetxMin(std::int32_t value); // only 2, 20, 200
     std::int32_t xRange() const;
     void SetxRange(std::int32_t value); // only 1, 2, 3
-    void SetPenRange(std::int32_t penDown, std::int32_t penUp);
-    void ComputePointX();
-    std::int32_t PointX(int index) const { return m_pointX.at(static_cast<std::size_t>(index)); }
-    // Where the frequency axis puts a grid point (twips), whether or not it lies in the drawn range.
-    std::int32_t AxisX(int index) const;
-    const std::array<std::int32_t, FrequencyGrid::PointCount>& PointXTable() const { return m_pointX; }
-
-    // Plot coordinates (twips) of a point or value; 0 for a bad curve or point index.
-    std::int32_t XCoord(int curveIndex, int xIndex = 0, float tValue = 0) const;
-    std::int32_t YCoord(int curveIndex, int xIndex = 0, float tValue = -10000000.0f) const;
-    std::int32_t GraphX1() const { return m_settings.GraphX1; }
-    std::int32_t GraphX2() const { return m_settings.GraphX2; }
-    std::int32_t GraphY1() const { return m_settings.GraphY1; }
-    std::int32_t GraphY2() const { return m_settings.GraphY2; }
-    std::int32_t XMinCoord() const { return m_settings.GraphX1; }
-    std::int32_t XMaxCoord() const { return m_settings.GraphX2; }
-    std::int32_t YMinCoord() const { return m_settings.GraphY1; }
-    std::int32_t YMaxCoord() const { return m_settings.GraphY2; }
-    // Lays the plot rectangle out anew and moves the points' x with it; nothing is announced.
-    void SetPlotRectangle(std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2);
     // The axis as the properties dialog sets it, taken as it is, then the pen range on it as
     // SetPenRange clamps it. Nothing is announced or redrawn.
     void SetFrequencyAxis(float start, float decades, std::int32_t penDown, std::int32_t penUp);
@@ -282,31 +255,14 @@ public:
     const BodeCurve& Curve(int curveIndex) const { return m_curves.at(CheckedCurve(curveIndex)); }
     // Stored only; the properties dialog sets it with the span it picks.
     void SetCurveYMaxStep(int curveIndex, float step) { EditCurve(curveIndex).YMaxStep = step; }
-    // The next redraw copies the drawn permanent curves into the history ring; it clears this.
-    void SetCaptureHistory(bool due) { m_settings.CaptureHistory = due; }
-    bool AutoscalePending() const { return m_autoscalePending; }
-    void SetAutoscalePending(bool pending) { m_autoscalePending = pending; }
-    bool CurvesReported() const { return m_curvesReported; }
-    float LineWidthFactor() const { return m_lineWidthFactor; }
-    void SetLineWidthFactor(float factor) { m_lineWidthFactor = factor; }
-    // The extent of the widget the store is shown in, when the store was made before it: the
-    // provisional plot rectangle follows, as though the store had been created with it.
-    void AdoptExtent(const ControlExtent& extent);
+    // How often the curves were reported and the history cleared, for each graph's view to follow.
+    const BodeChangeCounts& ChangeCounts() const { return m_counts; }
 
     // History ring: entries 0..HistoryPosition are drawn, oldest index first.
     int HistoryPosition() const { return m_history.Position(); }
-    int HistoryFade() const { return m_history.Fade(); }
     const BodeCurve& HistoryEntry(int index) const { return m_history.Entry(index); }
     int HistorySource(int index) const { return m_history.Source(index); }
     std::uint64_t HistoryGeneration() const { return m_history.Generation(); }
-    // Copies a curve into the next ring entry (wrapping after entry 1000), faded by the counter.
-    void CaptureCurve(int curveIndex) { m_history.Capture(Curve(curveIndex), curveIndex); }
-    // The fade counter falls by one at every redraw, down to 0.
-    void AdvanceHistoryFade() { m_history.StepFade(); }
-    // A CurvesChanged report not yet served by a redraw: the redraw's state step clears it where it
-    // captures the curves, and the redraw runs once more when a report came in after that point.
-    bool CurvesChangedPending() const { return m_curvesChangedPending; }
-    void SetCurvesChangedPending(bool pending) { m_curvesChangedPending = pending; }
 
 signals:
     void RedrawRequested();
@@ -317,34 +273,40 @@ signals:
     void ToolBoxShown(bool shown);
 
 private:
-    // The scale fitting writes the scales of the curves and of the history traces in place.
+    // The scale fitting writes the scales of the curves and of the history traces in place; the
+    // redraw's state step captures curves into the history.
     friend void BodeAxes::AutoscaleCurve(BodeCurveStore& store, int curve);
-    friend void BodeAxes::FitScales(BodeCurveStore& store);
+    friend void BodeAxes::FitScales(BodeCurveStore& store, const BodeView& view);
+    friend PreparedRedraw PrepareRedraw(BodeCurveStore& store, BodeView& view, const TextMeasure& measure,
+                                        std::int32_t width, std::int32_t height);
     BodeCurve& EditCurve(int curveIndex) { return m_curves.at(CheckedCurve(curveIndex)); }
     BodeCurve& EditHistoryEntry(int index) { return m_history.Entry(index); }
+    // Copies a curve into the next ring entry (wrapping after entry 1000), lightened by the fade.
+    void CaptureCurve(int curveIndex, int fade) { m_history.Capture(Curve(curveIndex), curveIndex, fade); }
 
     static std::size_t CheckedCurve(int curveIndex);
     static std::size_t CheckedPoint(int xIndex);
     static bool ValidCurve(int curveIndex) { return curveIndex >= 0 && curveIndex < NumberOfCurves; }
     void ChangeReference(int curveIndex, float newValue, bool asDelay);
-    void ProvisionalPlotRectangle();
+    // Sets both ends of the pen range, clamped to the axis, and the grid points drawn.
+    void SetPenRange(std::int32_t penDown, std::int32_t penUp);
     // Stores a setting, tells the host its name and asks for a redraw.
     template <class T>
     void ChangeAnnounced(T& field, const T& value, const char* name);
     template <class T>
     void ChangeRedrawn(T& field, const T& value);
 
+    static constexpr int ScaleCaptionCount = 101;
+
     const LanguageTexts& m_texts;
-    ControlExtent m_extent;
     BodeGraphSettings m_settings;
     std::array<BodeCurve, NumberOfCurves> m_curves;
     std::array<float, NumberOfCurves> m_referenceValue{};
-    std::array<std::int32_t, FrequencyGrid::PointCount> m_pointX{};
     FadingHistory<BodeCurve> m_history{HistoryCapacity, FadingHistory<BodeCurve>::FadeAtZero::Stay};
-    bool m_autoscalePending = true;
-    bool m_curvesReported = false;
-    bool m_curvesChangedPending = false;
+    BodeChangeCounts m_counts;
+    bool m_captureDue = false;      // the next redraw copies the drawn permanent curves into the ring
+    bool m_autoscalePending = true; // the next redraw centres the autoscaling curves
+    bool m_curvesReported = false;  // until curves are reported, an autoscale stays pending
     bool m_noPaint = false;
-    float m_lineWidthFactor = 1;
     std::array<std::array<QString, ScaleCaptionCount>, ScaleSlotCount> m_scaleCaptions;
 };

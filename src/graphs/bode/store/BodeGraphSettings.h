@@ -8,16 +8,11 @@
 #include <cstdint>
 
 // The instance settings of one Bode graph, in one record that printing and the settings file
-// copy as a whole. Positions are twips; the plot rectangle is 32-bit so large screens fit. The
-// record starts with the appearance, so that the look the properties dialog edits is one slice
-// of it while everything else still reads each field by its own name.
+// copy as a whole (where a graph lays its plot out is its view's: BodeView). The record starts
+// with the appearance, so that the look the properties dialog edits is one slice of it while
+// everything else still reads each field by its own name.
 struct BodeGraphSettings : BodeAppearance
 {
-    bool CaptureHistory = false; // the next redraw copies the drawn permanent curves into the ring
-    std::int32_t GraphX1 = 0;    // plot rectangle: left, right, top, bottom
-    std::int32_t GraphX2 = 0;
-    std::int32_t GraphY1 = 0;
-    std::int32_t GraphY2 = 0;
     float PenDown = 20; // Hz where the curves start and stop
     float PenUp = 20000;
     int PenDownIndex = 100; // first and last grid point drawn

@@ -32,32 +32,39 @@ std::vector<BodeStroke> TraceEntries(int count, const EntryAt& entryAt, const Tr
 
 // The history entries from `first` on, as the redraw found them.
 std::vector<BodeStroke> TraceHistory(const BodeCurveStore& store, const PreparedRedraw& prepared, int first,
-                                     const TraceGeometry& geometry, float widthFactor = 1)
+                                     const TraceGeometry& geometry, float widthFactor)
 {
     const auto entryAt = [&](int k) -> const BodeCurve& { return prepared.HistoryEntry(store, first + k); };
     return TraceEntries(prepared.HistoryPosition + 1 - first, entryAt, geometry, widthFactor);
 }
 
-void CopyFrame(BodePicture& picture, const BodeGraphSettings& s, std::int32_t width, std::int32_t height)
+void CopyPlot(BodePicture& picture, const BodeView& view)
+{
+    picture.GraphX1 = view.GraphX1();
+    picture.GraphX2 = view.GraphX2();
+    picture.GraphY1 = view.GraphY1();
+    picture.GraphY2 = view.GraphY2();
+}
+
+void CopyFrame(BodePicture& picture, const BodeGraphSettings& s, const BodeView& view, std::int32_t width,
+               std::int32_t height)
 {
     picture.Width = width;
     picture.Height = height;
-    picture.GraphX1 = s.GraphX1;
-    picture.GraphX2 = s.GraphX2;
-    picture.GraphY1 = s.GraphY1;
-    picture.GraphY2 = s.GraphY2;
+    CopyPlot(picture, view);
     picture.BackColor = s.BackColor;
     picture.GraphBackColor = s.GraphBackColor;
     picture.GradientBackground = s.GradientBackground;
 }
 
-TraceGeometry GeometryOf(const BodeCurveStore& store)
+TraceGeometry GeometryOf(const BodeCurveStore& store, const BodeView& view)
 {
     const BodeGraphSettings& s = store.Settings();
-    return {&store.PointXTable(), s.PenDownIndex, s.PenUpIndex, s.GraphY1, s.GraphY2, SmoothingWindow(s.Smoothing)};
+    return {&view.PointX(store), s.PenDownIndex, s.PenUpIndex,
+            view.GraphY1(),      view.GraphY2(), SmoothingWindow(s.Smoothing)};
 }
 
-void LayOutPlot(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height)
+void LayOutPlot(BodeView& view, const TextMeasure& measure, std::int32_t width, std::int32_t height)
 {
     const QString digits = QStringLiteral("00000");
     const double textHeight = measure.TextHeight(digits);
@@ -66,22 +73,19 @@ void LayOutPlot(BodeCurveStore& store, const TextMeasure& measure, std::int32_t 
     const std::int32_t x2 = width - x1;
     const std::int32_t y1 = RoundEven(2 * textHeight + 30);
     const std::int32_t y2 = RoundEven(height - textHeight - 30);
-    const BodeGraphSettings& s = store.Settings();
-    if (x1 == s.GraphX1 && x2 == s.GraphX2 && y1 == s.GraphY1 && y2 == s.GraphY2)
-        return;
-    store.SetPlotRectangle(x1, x2, y1, y2);
+    view.SetPlotRectangle(x1, x2, y1, y2);
 }
 
 // What a redraw and a print both compose from the store as prepared: the title, the grid, the
 // scales along a surface `width` twips wide, and the shown curves.
-BodePicture ComposeAxesAndCurves(const BodeCurveStore& store, const PreparedRedraw& prepared,
-                                 const TextMeasure& measure, double width, bool printing, const TraceGeometry& geometry,
-                                 float widthFactor)
+BodePicture ComposeAxesAndCurves(const BodeCurveStore& store, const BodeView& view, const PreparedRedraw& prepared,
+                                 const TextMeasure& measure, double width, bool printing, const TraceGeometry& geometry)
 {
+    const float widthFactor = view.LineWidthFactor();
     BodePicture picture;
-    picture.Labels = BodeAxes::BuildTitleLabel(store, measure, width, printing);
-    picture.GridLines = BodeAxes::BuildGridLines(store, prepared.GridScale);
-    BodeAxes::BuildScales(store, measure, width, printing, picture.Labels);
+    picture.Labels = BodeAxes::BuildTitleLabel(store, view, measure, width, printing);
+    picture.GridLines = BodeAxes::BuildGridLines(store, view, prepared.GridScale);
+    BodeAxes::BuildScales(store, view, measure, width, printing, picture.Labels);
     for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
         const BodeCurve& curve = store.Curve(c);
         if (curve.Enabled && curve.Visible)
@@ -92,11 +96,11 @@ BodePicture ComposeAxesAndCurves(const BodeCurveStore& store, const PreparedRedr
 
 // Fits the scales to the plot as it now lies; what the picture keeps of the store as found is
 // taken before that, or before the capture that may follow.
-PreparedRedraw FitScalesAsFound(BodeCurveStore& store)
+PreparedRedraw FitScalesAsFound(BodeCurveStore& store, const BodeView& view)
 {
     PreparedRedraw prepared;
     prepared.GridScale = BodeAxes::GridScaleOf(store);
-    BodeAxes::FitScales(store);
+    BodeAxes::FitScales(store, view);
     prepared.HistoryPosition = store.HistoryPosition();
     prepared.HistoryGeneration = store.HistoryGeneration();
     return prepared;
@@ -110,16 +114,17 @@ const BodeCurve& PreparedRedraw::HistoryEntry(const BodeCurveStore& store, int i
     return store.HistoryEntry(index);
 }
 
-PreparedRedraw PrepareRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width, std::int32_t height)
+PreparedRedraw PrepareRedraw(BodeCurveStore& store, BodeView& view, const TextMeasure& measure, std::int32_t width,
+                             std::int32_t height)
 {
-    store.SetLineWidthFactor(1);
-    LayOutPlot(store, measure, width, height);
-    PreparedRedraw prepared = FitScalesAsFound(store);
+    view.SetLineWidthFactor(1);
+    LayOutPlot(view, measure, width, height);
+    PreparedRedraw prepared = FitScalesAsFound(store, view);
 
     // Curves reported until here are drawn and captured by this redraw.
-    store.AdvanceHistoryFade();
-    store.SetCurvesChangedPending(false);
-    if (store.Settings().CaptureHistory) {
+    view.StepFade(store);
+    view.TakeCurvesReports(store);
+    if (view.TakeCaptureAsk() || store.m_captureDue) {
         std::vector<int> permanent;
         for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
             const BodeCurve& curve = store.Curve(c);
@@ -131,50 +136,47 @@ PreparedRedraw PrepareRedraw(BodeCurveStore& store, const TextMeasure& measure, 
         for (int k = 0; k < overwritten; ++k)
             prepared.OverwrittenHistory.push_back(store.HistoryEntry(k));
         for (int c : permanent)
-            store.CaptureCurve(c);
+            store.CaptureCurve(c, view.Fade());
     }
 
-    store.SetCaptureHistory(false);
-    if (store.CurvesReported())
-        store.SetAutoscalePending(false);
+    store.m_captureDue = false;
+    if (store.m_curvesReported)
+        store.m_autoscalePending = false;
     return prepared;
 }
 
-BodePicture ComposeRedraw(const BodeCurveStore& store, const PreparedRedraw& prepared, const TextMeasure& measure,
-                          std::int32_t width, std::int32_t height, HistoryTraces traces)
+BodePicture ComposeRedraw(const BodeCurveStore& store, const BodeView& view, const PreparedRedraw& prepared,
+                          const TextMeasure& measure, std::int32_t width, std::int32_t height, HistoryTraces traces)
 {
-    const TraceGeometry geometry = GeometryOf(store);
-    BodePicture picture = ComposeAxesAndCurves(store, prepared, measure, width, false, geometry, 1);
-    CopyFrame(picture, store.Settings(), width, height);
+    const TraceGeometry geometry = GeometryOf(store, view);
+    BodePicture picture = ComposeAxesAndCurves(store, view, prepared, measure, width, false, geometry);
+    CopyFrame(picture, store.Settings(), view, width, height);
     if (traces == HistoryTraces::InPicture)
-        picture.History = TraceHistory(store, prepared, 0, geometry);
+        picture.History = TraceHistory(store, prepared, 0, geometry, view.LineWidthFactor());
     return picture;
 }
 
-BodePicture ComposeHistory(const BodeCurveStore& store, const PreparedRedraw& prepared, int first)
+BodePicture ComposeHistory(const BodeCurveStore& store, const BodeView& view, const PreparedRedraw& prepared, int first)
 {
     BodePicture picture;
-    const BodeGraphSettings& s = store.Settings();
-    picture.GraphX1 = s.GraphX1;
-    picture.GraphX2 = s.GraphX2;
-    picture.GraphY1 = s.GraphY1;
-    picture.GraphY2 = s.GraphY2;
-    picture.History = TraceHistory(store, prepared, std::max(0, first), GeometryOf(store));
+    CopyPlot(picture, view);
+    picture.History = TraceHistory(store, prepared, std::max(0, first), GeometryOf(store, view),
+                                   view.LineWidthFactor());
     return picture;
 }
 
-HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, const PreparedRedraw& prepared, std::int32_t width,
-                                    std::int32_t height)
+HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, const BodeView& view, const PreparedRedraw& prepared,
+                                    std::int32_t width, std::int32_t height)
 {
     const BodeGraphSettings& s = store.Settings();
     HistoryLayerKey key{prepared.HistoryGeneration,
                         prepared.HistoryPosition,
                         width,
                         height,
-                        s.GraphX1,
-                        s.GraphX2,
-                        s.GraphY1,
-                        s.GraphY2,
+                        view.GraphX1(),
+                        view.GraphX2(),
+                        view.GraphY1(),
+                        view.GraphY2(),
                         s.PenDownIndex,
                         s.PenUpIndex,
                         s.xMin,
@@ -210,18 +212,18 @@ bool HistoryLayerKey::SameTracesResized(const HistoryLayerKey& drawn) const
     return sameSize == *this && !(drawn == *this);
 }
 
-HistorySnapshot SnapshotHistory(const BodeCurveStore& store, const PreparedRedraw& prepared)
+HistorySnapshot SnapshotHistory(const BodeCurveStore& store, const BodeView& view, const PreparedRedraw& prepared)
 {
     const BodeGraphSettings& s = store.Settings();
     HistorySnapshot snapshot;
     snapshot.Entries.reserve(static_cast<std::size_t>(std::max(0, prepared.HistoryPosition + 1)));
     for (int k = 0; k <= prepared.HistoryPosition; ++k)
         snapshot.Entries.push_back(prepared.HistoryEntry(store, k));
-    snapshot.PointX = store.PointXTable();
+    snapshot.PointX = view.PointX(store);
     snapshot.PenDownIndex = s.PenDownIndex;
     snapshot.PenUpIndex = s.PenUpIndex;
-    snapshot.GraphY1 = s.GraphY1;
-    snapshot.GraphY2 = s.GraphY2;
+    snapshot.GraphY1 = view.GraphY1();
+    snapshot.GraphY2 = view.GraphY2();
     snapshot.SmoothingWindow = SmoothingWindow(s.Smoothing);
     return snapshot;
 }
@@ -234,20 +236,22 @@ std::vector<BodeStroke> TraceSnapshot(const HistorySnapshot& snapshot)
     return TraceEntries(static_cast<int>(snapshot.Entries.size()), entryAt, geometry);
 }
 
-PreparedRedraw PreparePrint(BodeCurveStore& store, const BodePrintFrame& frame)
+BodeView PrintView(const BodeView& screen, const BodePrintFrame& frame)
 {
-    store.SetLineWidthFactor(frame.LineWidthFactor);
-    store.SetPlotRectangle(frame.GraphX1, frame.GraphX2, frame.GraphY1, frame.GraphY2);
-    return FitScalesAsFound(store);
+    BodeView page = screen;
+    page.SetLineWidthFactor(frame.LineWidthFactor);
+    page.SetPlotRectangle(frame.GraphX1, frame.GraphX2, frame.GraphY1, frame.GraphY2);
+    return page;
 }
 
-BodePicture ComposePrint(const BodeCurveStore& store, const PreparedRedraw& prepared, const TextMeasure& measure,
-                         const BodePrintFrame& frame)
+PreparedRedraw PreparePrint(BodeCurveStore& store, const BodeView& page) { return FitScalesAsFound(store, page); }
+
+BodePicture ComposePrint(const BodeCurveStore& store, const BodeView& page, const PreparedRedraw& prepared,
+                         const TextMeasure& measure, const BodePrintFrame& frame)
 {
-    const TraceGeometry geometry = GeometryOf(store);
-    BodePicture picture = ComposeAxesAndCurves(store, prepared, measure, frame.PrintableWidth, true, geometry,
-                                               frame.LineWidthFactor);
-    CopyFrame(picture, store.Settings(), RoundEven(frame.PrintableWidth), frame.GraphY2);
-    picture.History = TraceHistory(store, prepared, 0, geometry, frame.LineWidthFactor);
+    const TraceGeometry geometry = GeometryOf(store, page);
+    BodePicture picture = ComposeAxesAndCurves(store, page, prepared, measure, frame.PrintableWidth, true, geometry);
+    CopyFrame(picture, store.Settings(), page, RoundEven(frame.PrintableWidth), frame.GraphY2);
+    picture.History = TraceHistory(store, prepared, 0, geometry, page.LineWidthFactor());
     return picture;
 }

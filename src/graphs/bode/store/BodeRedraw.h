@@ -1,6 +1,7 @@
 #pragma once
 #include "graphs/bode/store/BodeAxes.h"
 #include "graphs/bode/store/BodeTrace.h"
+#include "graphs/bode/store/BodeView.h"
 
 #include <array>
 #include <cstdint>
@@ -52,23 +53,25 @@ struct PreparedRedraw
 };
 
 // The state step of a redraw of a control width x height twips, which runs before anything is
-// composed: lays out the plot rectangle from the text extents, fits the scales (autoscaling where
-// pending, the history traces following their curves), lets the fade counter fall, copies the
-// enabled visible permanent curves into the history ring when a capture is due, and ends the
-// capture and the pending autoscale as a finished redraw does. A CurvesChanged report that arrives
-// after this step stays pending for the caller.
-PreparedRedraw PrepareRedraw(BodeCurveStore& store, const TextMeasure& measure, std::int32_t width,
+// composed: lays out the view's plot rectangle from the text extents, fits the scales (autoscaling
+// where pending, the history traces following their curves), lets the view's fade counter fall,
+// copies the enabled visible permanent curves into the history ring when a capture is due, and
+// serves the capture and the pending autoscale as a finished redraw does. A CurvesChanged report
+// that arrives after this step stays pending in the view for the caller.
+PreparedRedraw PrepareRedraw(BodeCurveStore& store, BodeView& view, const TextMeasure& measure, std::int32_t width,
                              std::int32_t height);
 
 // The picture of a prepared redraw, which only reads the store: the title, grid and scale labels,
 // the history traces (unless the caller keeps them on a layer of its own) and the enabled visible
 // curves.
 enum class HistoryTraces { InPicture, OnALayer };
-BodePicture ComposeRedraw(const BodeCurveStore& store, const PreparedRedraw& prepared, const TextMeasure& measure,
-                          std::int32_t width, std::int32_t height, HistoryTraces traces = HistoryTraces::InPicture);
+BodePicture ComposeRedraw(const BodeCurveStore& store, const BodeView& view, const PreparedRedraw& prepared,
+                          const TextMeasure& measure, std::int32_t width, std::int32_t height,
+                          HistoryTraces traces = HistoryTraces::InPicture);
 
 // The history traces of a prepared redraw from entry `first` on, with the plot they are drawn in.
-BodePicture ComposeHistory(const BodeCurveStore& store, const PreparedRedraw& prepared, int first);
+BodePicture ComposeHistory(const BodeCurveStore& store, const BodeView& view, const PreparedRedraw& prepared,
+                           int first);
 
 // Everything the drawn history traces of a prepared redraw depend on: a drawing of the traces
 // stays right while this stays the same.
@@ -90,8 +93,8 @@ struct HistoryLayerKey
     // stretched to this plot shows them nearly as they are.
     bool SameTracesResized(const HistoryLayerKey& drawn) const;
 };
-HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, const PreparedRedraw& prepared, std::int32_t width,
-                                    std::int32_t height);
+HistoryLayerKey MakeHistoryLayerKey(const BodeCurveStore& store, const BodeView& view, const PreparedRedraw& prepared,
+                                    std::int32_t width, std::int32_t height);
 
 // The history entries of a prepared redraw as it traces them (scales in step with their curves),
 // with the plot geometry they are traced on: kept, they trace later exactly as they would have been
@@ -104,7 +107,7 @@ struct HistorySnapshot
     std::int32_t GraphY1 = 0, GraphY2 = 0;
     int SmoothingWindow = 0;
 };
-HistorySnapshot SnapshotHistory(const BodeCurveStore& store, const PreparedRedraw& prepared);
+HistorySnapshot SnapshotHistory(const BodeCurveStore& store, const BodeView& view, const PreparedRedraw& prepared);
 std::vector<BodeStroke> TraceSnapshot(const HistorySnapshot& snapshot);
 
 // The plot rectangle on a printer page (printer twips) and the ratio of the screen's twips per
@@ -116,12 +119,13 @@ struct BodePrintFrame
     float LineWidthFactor = 1;
 };
 
-// The state step of printing: the store's plot rectangle becomes the frame's and its pens widen
-// (the caller restores both), and the scales are fitted to the page. Nothing is captured into the
-// history and the fade counter stays.
-PreparedRedraw PreparePrint(BodeCurveStore& store, const BodePrintFrame& frame);
+// The view of a page: the screen's, with the frame's plot rectangle and widened pens.
+BodeView PrintView(const BodeView& screen, const BodePrintFrame& frame);
+// The state step of printing on a page's view: the scales are fitted to the page (autoscaling as
+// the screen's view has it pending). Nothing is captured into the history and no fade counter falls.
+PreparedRedraw PreparePrint(BodeCurveStore& store, const BodeView& page);
 // The printed picture of a prepared print, which only reads the store: the title is PrintTitle
 // centred on the printable width, and the scales, grid, traces and curves are built for the page
 // with widened pens.
-BodePicture ComposePrint(const BodeCurveStore& store, const PreparedRedraw& prepared, const TextMeasure& measure,
-                         const BodePrintFrame& frame);
+BodePicture ComposePrint(const BodeCurveStore& store, const BodeView& page, const PreparedRedraw& prepared,
+                         const TextMeasure& measure, const BodePrintFrame& frame);

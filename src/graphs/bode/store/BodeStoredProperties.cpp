@@ -202,5 +202,5 @@ void BodeCurveStore::LoadProperties()
     m_settings = working;
     m_curves = curves;
     SetPenRange(RoundEven(m_settings.PenDown), RoundEven(m_settings.PenUp));
-    m_settings.CaptureHistory = true;
+    m_captureDue = true;
 }

@@ -19,6 +19,38 @@ std::vector<float> RingLevels(const PolarGraphSettings& s, float step)
     }
     return levels;
 }
+
+bool AnyLabelsMeet(const std::vector<PolarLabel>& labels, const TextMeasure& measure)
+{
+    const auto rect = [&measure](const PolarLabel& label) {
+        return QRectF(label.TopLeft, QSizeF(measure.TextWidth(label.Text), measure.TextHeight(label.Text)));
+    };
+    // A label drawn twice on one spot (the centre's level, on the first angle and its mirror) is one.
+    const auto same = [](const PolarLabel& a, const PolarLabel& b) {
+        return a.Text == b.Text && QLineF(a.TopLeft, b.TopLeft).length() < 1;
+    };
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            if (!same(labels[i], labels[j]) && rect(labels[i]).intersects(rect(labels[j])))
+                return true;
+    return false;
+}
+
+// On a small diagram the labels of neighbouring spokes run together: only every third spoke keeps
+// its label then (30 degrees apart from the first), or, where even those meet, every ninth.
+void ThinOutAngleLabels(std::vector<PolarLabel>& labels, const TextMeasure& measure)
+{
+    if (labels.empty())
+        return;
+    const double first = labels.front().Text.toDouble();
+    for (const int step : {30, 90}) {
+        if (!AnyLabelsMeet(labels, measure))
+            return;
+        std::erase_if(labels, [step, first](const PolarLabel& label) {
+            return std::lround(label.Text.toDouble() - first) % step != 0;
+        });
+    }
+}
 } // namespace
 
 QString LevelText(float level)
@@ -55,6 +87,7 @@ PolarGrid ComposePolarGrid(const PolarGraphSettings& s, const TextMeasure& measu
                 {text, QPointF(plot.PolarToX(d + outside, a) - w / 2, plot.PolarToY(d + outside, a) - h / 2)});
         }
     }
+    ThinOutAngleLabels(grid.AngleLabels, measure);
 
     if (!(s.RMax > s.RMin))
         return grid;
@@ -69,15 +102,26 @@ PolarGrid ComposePolarGrid(const PolarGraphSettings& s, const TextMeasure& measu
             grid.MainRings.push_back(radiusOf(level));
     }
     if (s.ScaleVisible) {
-        for (float level : mainLevels) {
-            const float r = radiusOf(level);
-            const QString text = LevelText(level);
-            const double w = measure.TextWidth(text + QLatin1Char(' '));
-            const double h = measure.TextHeight(text);
-            for (const float angle : {static_cast<float>(s.AngleMin), -static_cast<float>(s.AngleMin)})
-                grid.LevelLabels.push_back(
-                    {text, QPointF(plot.PolarToX(r, angle) - w, plot.PolarToY(r, angle) - h / 2)});
-        }
+        // On a small diagram the labels of neighbouring rings would run together: every second,
+        // third... ring keeps its label, counted from the outermost, until none meets another.
+        const auto levelLabels = [&](std::size_t step) {
+            std::vector<PolarLabel> labels;
+            for (std::size_t i = 0; i < mainLevels.size(); ++i) {
+                if ((mainLevels.size() - 1 - i) % step != 0)
+                    continue;
+                const float r = radiusOf(mainLevels[i]);
+                const QString text = LevelText(mainLevels[i]);
+                const double w = measure.TextWidth(text + QLatin1Char(' '));
+                const double h = measure.TextHeight(text);
+                for (const float angle : {static_cast<float>(s.AngleMin), -static_cast<float>(s.AngleMin)})
+                    labels.push_back({text, QPointF(plot.PolarToX(r, angle) - w, plot.PolarToY(r, angle) - h / 2)});
+            }
+            return labels;
+        };
+        std::size_t step = 1;
+        grid.LevelLabels = levelLabels(step);
+        while (AnyLabelsMeet(grid.LevelLabels, measure) && step < mainLevels.size())
+            grid.LevelLabels = levelLabels(++step);
     }
     return grid;
 }

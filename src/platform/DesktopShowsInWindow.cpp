@@ -1,4 +1,4 @@
-#include "platform/LocalFileViewer.h"
+#include "platform/DesktopShowsInWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,10 +43,10 @@ bool IsProgram(const QString& command)
 }
 
 // The desktop entry the desktop names for the type, as the opener asks for it; empty for none.
-QString DefaultEntryName(const QString& mimeType)
+QString DefaultEntryName(const QString& type)
 {
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
     if (!query.waitForFinished(kQueryWaitMs)) {
         query.kill();
         query.waitForFinished();
@@ -127,10 +127,11 @@ bool FallbackBrowserShowsInWindow()
 
 } // namespace
 
-bool DesktopShowsFileInWindow(const QString& path)
+bool DesktopShowsInWindow(const QUrl& address)
 {
-    const QString mimeType = QMimeDatabase().mimeTypeForFile(path).name();
-    const QString entry = DefaultEntryName(mimeType);
+    const QString type = address.isLocalFile() ? QMimeDatabase().mimeTypeForFile(address.toLocalFile()).name()
+                                               : QStringLiteral("x-scheme-handler/") + address.scheme();
+    const QString entry = DefaultEntryName(type);
     const QString entryFile = entry.isEmpty() ? QString() : EntryFile(entry);
     if (!entryFile.isEmpty())
         return EntryShowsInWindow(entryFile);
@@ -139,6 +140,6 @@ bool DesktopShowsFileInWindow(const QString& path)
 
 #else
 
-bool DesktopShowsFileInWindow(const QString&) { return true; }
+bool DesktopShowsInWindow(const QUrl&) { return true; }
 
 #endif

@@ -1,0 +1,142 @@
+#include "widgets/AreaFocusKeeper.h"
+#include "widgets/SelectAllOnFocus.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Two sub-windows in an area, their controls written as letters: 'c' a check box, 't' a text box
+// that selects its whole text on focus, 'l' a label (no control).
+struct Hiding
+{
+    const char* name;
+    const char* first;  // the active window's controls
+    const char* second; // the other window's
+    int hidden;         // the control of the active window that has the focus and is hidden
+    int window;         // where the focus must go: the window
+    int control;        // and its control
+};
+
+const Hiding kHidings[] = {
+    // Qt moves the focus to the next control, a text box with its text selected: it goes on to
+    // the first control that is no text box.
+    {"past the text boxes to a check box", "cttc", "c", 0, 0, 3},
+    {"the next check box kept", "tcct", "c", 1, 0, 2},
+    // A window of text boxes only: the first, its text not selected.
+    {"to a text box left unselected", "ttt", "c", 2, 0, 0},
+    {"to the other window when none is left", "tl", "c", 0, 1, 0},
+};
+
+class AreaFocus : public testing::Test
+{
+protected:
+    void Build(const Hiding& c)
+    {
+        area = new QMdiArea(&main);
+        main.resize(800, 600);
+        area->resize(main.size());
+        area->show();
+        keeper = new AreaFocusKeeper(*area);
+        for (const char* letters : {c.second, c.first}) {
+            auto* content = new QWidget;
+            auto* layout = new QVBoxLayout(content);
+            std::vector<QWidget*> made;
+            for (const char* l = letters; *l; ++l) {
+                QWidget* control = nullptr;
+                if (*l == 'c') {
+                    control = new QCheckBox(QStringLiteral("on"));
+                } else if (*l == 't') {
+                    auto* box = new QLineEdit(QStringLiteral("100"));
+                    SelectAllOnFocus::Install(box);
+                    control = box;
+                } else {
+                    control = new QLabel(QStringLiteral("label"));
+                }
+                layout->addWidget(control);
+                made.push_back(control);
+            }
+            windows.insert(windows.begin(), area->addSubWindow(content));
+            controls.insert(controls.begin(), made);
+            windows.front()->show();
+        }
+        main.show();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        area->setActiveSubWindow(windows[0]);
+        Control(0, c.hidden)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), Control(0, c.hidden));
+    }
+    QWidget* Control(int window, int control)
+    {
+        return controls[static_cast<std::size_t>(window)][static_cast<std::size_t>(control)];
+    }
+    // Where a control is, as "window w, control c".
+    std::string Place(const QWidget* widget) const
+    {
+        for (std::size_t w = 0; w < controls.size(); ++w)
+            for (std::size_t c = 0; c < controls[w].size(); ++c)
+                if (controls[w][c] == widget)
+                    return "window " + std::to_string(w) + ", control " + std::to_string(c);
+        return widget ? widget->metaObject()->className() : "nothing";
+    }
+    // Where the focus is once every queued step has run.
+    static QWidget* Settled()
+    {
+        for (int turn = 0; turn < 5; ++turn)
+            QTest::qWait(20);
+        return QApplication::focusWidget();
+    }
+
+    QWidget main;
+    QMdiArea* area = nullptr;
+    AreaFocusKeeper* keeper = nullptr;
+    std::vector<QMdiSubWindow*> windows;
+    std::vector<std::vector<QWidget*>> controls;
+};
+
+TEST_F(AreaFocus, HidingTheActiveWindowsFocusedControlLeavesTheFocusWhereAStrayKeyChangesNoValue)
+{
+    for (const Hiding& c : kHidings) {
+        SCOPED_TRACE(c.name);
+        windows.clear();
+        controls.clear();
+        delete area;
+        Build(c);
+        Control(0, c.hidden)->hide();
+        QWidget* focus = Settled();
+        EXPECT_EQ(Place(focus), Place(Control(c.window, c.control)));
+        EXPECT_EQ(area->activeSubWindow(), windows[static_cast<std::size_t>(c.window)]);
+        if (auto* box = qobject_cast<QLineEdit*>(focus)) {
+            EXPECT_FALSE(box->hasSelectedText());
+            QTest::keyClick(box, Qt::Key_F);
+            EXPECT_EQ(box->text(), QStringLiteral("100f")) << "a stray key replaces nothing";
+        }
+    }
+}
+
+TEST_F(AreaFocus, TheHandOnWaitsForTheWorkThatMovedTheFocusToEnd)
+{
+    bool busy = true;
+    Build(kHidings[0]);
+    keeper->SetBusy([&busy] { return busy; });
+    Control(0, 0)->hide();
+    QWidget* during = Settled();
+    EXPECT_EQ(Place(during), Place(Control(0, 1))) << "Qt's own move, left alone while the work runs";
+    busy = false;
+    EXPECT_EQ(Place(Settled()), Place(Control(0, 3)));
+}
+
+} // namespace
