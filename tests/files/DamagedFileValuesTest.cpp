@@ -1,6 +1,7 @@
 #include "FileFakes.h"
 #include "NewProjectDefaults.h"
 #include "base/WrittenForm.h"
+#include "engine/TypedValueLimits.h"
 #include "files/ProjectValueRanges.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
@@ -291,6 +292,11 @@ TEST(DamagedFileValues, TheValuesOfRealDesignsAreReadAndSavedByBothFormats)
          },
          driverValue(1, ParQms), kQtsAboveQms[1]},
         {"Qms equal to Qts", driver(2, ParQms, 0.8f), driverValue(2, ParQms), 0.8f},
+        // The largest cell a filter window's box takes opens again, whatever its kind.
+        {"largest typed inductor", cell(2, 1, CellInductor, TypedValueLimits::kLargestCellValue), cellValue(2, 1),
+         TypedValueLimits::kLargestCellValue},
+        {"largest typed capacitor", cell(0, 2, CellCapacitor, TypedValueLimits::kLargestCellValue), cellValue(0, 2),
+         TypedValueLimits::kLargestCellValue},
     };
     QTemporaryDir dir;
     for (const RealValue& v : values)
