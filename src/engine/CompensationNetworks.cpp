@@ -18,9 +18,8 @@ void ClearNetworks(DatiVia& via)
 
 } // namespace
 
-void CalcolaReteCompensazione(AppState& state, ErrorReporter& reporter)
+void CalcolaReteCompensazione(AppState& state, ErrorReporter& /*reporter: nothing here fails*/)
 {
-    RoutineErrors errors(state, reporter, QStringLiteral("CalcolaReteCompensazione"));
     for (int w = 0; w < WayCount; ++w) {
         const VariantArray& params = state.ProgettoCorrente.Altoparlante(w).Parametro;
         DatiVia& via = state.ProgettoCorrente.Via(w);
@@ -29,16 +28,11 @@ void CalcolaReteCompensazione(AppState& state, ErrorReporter& reporter)
         const float Qts = params(ParQts).ToSingle();
         const float Qms = params(ParQms).ToSingle();
         const float Fs = params(ParFs).ToSingle();
-        if (Rz <= 0 || Qts <= 0 || Qms <= 0 || Fs <= 0) {
-            ClearNetworks(via);
-            continue;
-        }
         // Qes = Qts Qms / (Qms - Qts) needs Qms above Qts: equal divides by zero, below turns every
-        // notch value negative.
-        if (Qms <= Qts) {
+        // notch value negative. Such a driver, which a file may hold, has no network, as one without
+        // its parameters has none: its panel shows zeros, and nothing is reported.
+        if (Rz <= 0 || Qts <= 0 || Qms <= 0 || Fs <= 0 || Qms <= Qts) {
             ClearNetworks(via);
-            errors.Fail(Qms == Qts ? ComputationError{11, QStringLiteral("Division by zero")}
-                                   : ComputationError{5, QStringLiteral("Invalid procedure call or argument")});
             continue;
         }
         if (params(ParTipo).ToInteger() > 0)

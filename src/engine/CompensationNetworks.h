@@ -10,6 +10,6 @@ struct AppState;
 //
 // The notch is the exact conjugate of the driver's motional impedance seen from the Zobel resistance
 // Rz = 1.12 Re: its resistor is Rz (1 + Qes / Qms), so driver, Zobel and notch together stay close to
-// Rz. A way whose driver lacks a positive Re, Qts, Qms or Fs gets five zeros silently; a driver whose
-// Qms is not above its Qts has no electrical Q, gets five zeros and is reported once per call.
+// Rz. A way whose driver lacks a positive Re, Qts, Qms or Fs gets five zeros, and so does a driver
+// whose Qms is not above its Qts (it has no electrical Q); nothing is reported.
 void CalcolaReteCompensazione(AppState& state, ErrorReporter& reporter);

@@ -95,9 +95,11 @@ const float* TableRow(const DirectionMatrices& directions, const std::vector<flo
     return &table.at(directions.DirectionIndex(w, i, 0));
 }
 
+// A value at or below 0 as the computation reads it, in single precision: a double too small for
+// a single (1e-320) is 0 there, and would leave the absorption area 0.
 void Repair(VariantArray& sistema, int index, const Variant& defaultValue)
 {
-    if (sistema(index).ToDouble() <= 0)
+    if (sistema(index).ToSingle() <= 0)
         sistema(index) = defaultValue;
 }
 

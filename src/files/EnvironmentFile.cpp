@@ -4,6 +4,7 @@
 #include "base/ReplaceFile.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
+#include "engine/TypedValueLimits.h"
 #include "files/ProjectItems.h"
 
 #include <QFile>
@@ -80,10 +81,28 @@ void DefaultWhereOutOfRange(VariantArray& environment)
           || (layout >= int(ModoFinestreSeparate) && layout <= int(ModoSchermoPiccolo)
               && layout == std::floor(layout))))
         environment(EnvLayout) = defaults(EnvLayout);
-    for (int slot : {int(EnvDistanzaAscolto), 32, int(EnvVolumeAmbiente), int(EnvAssorbimentoAmbiente),
-                     int(EnvAssorbimentoPavimento), int(EnvAngoloFuoriAsse)})
+    for (int slot : {int(EnvDistanzaAscolto), 32, int(EnvAngoloFuoriAsse)})
         if (!std::isfinite(static_cast<float>(environment(slot).ToDouble())))
             environment(slot) = defaults(slot);
+    // The room field puts these in place of a project's room values at or below 0: each must be
+    // one it can compute with, within the project value's range, and the volume and the mean
+    // absorption above 0 in single precision (the absorption area divides). Empty and 0, which a
+    // new project first replaces by the defaults, stay for it to do so.
+    struct RoomDefault
+    {
+        int slot;
+        ValueRange range;
+        bool positive;
+    };
+    const RoomDefault roomDefaults[] = {{EnvVolumeAmbiente, FileValueLimits::kRoomVolume, true},
+                                        {EnvAssorbimentoAmbiente, FileValueLimits::kRoomAbsorption, true},
+                                        {EnvAssorbimentoPavimento, FileValueLimits::kFloorAbsorption, false}};
+    for (const RoomDefault& room : roomDefaults) {
+        const Variant& value = environment(room.slot);
+        const bool unset = value.ToDouble() == 0;
+        if (!room.range.Holds(value.ToDouble()) || (room.positive && !unset && !(value.ToSingle() > 0)))
+            environment(room.slot) = defaults(room.slot);
+    }
 }
 
 } // namespace

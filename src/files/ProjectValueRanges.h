@@ -1,26 +1,14 @@
 #pragma once
 #include "engine/Progetto.h"
+#include "engine/TypedValueLimits.h"
 
-#include <cmath>
 #include <span>
 
 // The values a project file may hold where the computation reads them: the range in which every
-// curve computed from them stays finite and no computation step fails. A file value outside its
-// range is refused where it is read, with the line that holds it; a value nothing computes from
-// (a carried entry) only has to be a finite number when it is one.
-struct ValueRange
-{
-    double lowest;
-    double highest;
-    // A value other than 0 is at least this large in size: a ratio or a frequency that the
-    // computation divides by, for which 0 means none.
-    double tiniest = 0;
-    // False for a value that is not a number.
-    bool Holds(double value) const
-    {
-        return value >= lowest && value <= highest && (value == 0 || std::fabs(value) >= tiniest);
-    }
-};
+// curve computed from them stays finite and no computation step fails (the ranges themselves are
+// in engine/TypedValueLimits.h, beside the typed ones). A file value outside its range is refused
+// where it is read, with the line that holds it; a value nothing computes from (a carried entry)
+// only has to be a finite number when it is one.
 
 // The four arrays of values of the record.
 enum class ValueArray { General, System, Way, Driver };
@@ -44,10 +32,6 @@ bool FileValueAccepted(ValueArray array, int index, const Variant& value);
 // The range of entry `index` of `array`: its own where the computation reads it, else every finite
 // number.
 ValueRange FileValueRange(ValueArray array, int index);
-
-// Whether a driver's parameters, as far as they are read, can have a compensation network: with a
-// resistance, a resonance and both Q values positive, the mechanical Q must lie above the total Q.
-bool DriverParametersAccepted(const VariantArray& parameters);
 
 // Listening geometry of a driver (`Geometria`), by index.
 ValueRange GeometryRange(int index);

@@ -165,9 +165,8 @@ public:
             if (f.kind != WrittenField::Kind::Text || !ok)
                 m_items.Refuse();
         }
-        return Within(static_cast<float>(value), range);
+        return static_cast<float>(Within(value, range));
     }
-    [[noreturn]] void RefuseValue() const { m_items.RefuseValue(); }
     // The number at the start of a text, within `range`; 0 when there is none.
     double NumberText(ValueRange range) { return Within(NumberAtStart(m_items.Next().text), range); }
     QString Text() { return m_items.Next().text; }
@@ -178,8 +177,7 @@ public:
     }
 
 private:
-    template <class T>
-    T Within(T value, ValueRange range)
+    double Within(double value, ValueRange range)
     {
         if (!range.Holds(value))
             m_items.RefuseValue();
@@ -225,11 +223,8 @@ void ReadFilterBlock(QmtReader& r, int way, DatiVia& via)
 void ReadDriverBlock(QmtReader& r, int way, DatiAltoparlante& driver)
 {
     VariantArray& params = driver.Parametro;
-    for (int index : kNumericParameters) {
+    for (int index : kNumericParameters)
         params(index) = Variant::Single(r.Number(FileValueRange(ValueArray::Driver, index)));
-        if (index == ParQms && !DriverParametersAccepted(params))
-            r.RefuseValue();
-    }
     r.Pads(9);
     r.Pads(1); // the way-active flag: the driver's Re decides
     for (int index : {ParSpl, ParPendenza, ParD})

@@ -119,10 +119,9 @@ public:
         const WrittenField f = m_items.NextAlone();
         if (f.kind != WrittenField::Kind::Number)
             m_items.Refuse();
-        const auto single = static_cast<float>(f.number);
-        if (!range.Holds(single))
+        if (!range.Holds(f.number))
             m_items.RefuseValue();
-        return single;
+        return static_cast<float>(f.number);
     }
 
     QString Text()
@@ -146,8 +145,7 @@ public:
     {
         for (int k = VariantArray::FirstIndex; k <= VariantArray::LastIndex; ++k) {
             values(k) = Value();
-            if (!FileValueAccepted(array, k, values(k))
-                || (array == ValueArray::Driver && k == ParQms && !DriverParametersAccepted(values)))
+            if (!FileValueAccepted(array, k, values(k)))
                 m_items.RefuseValue();
             for (const KindRange& kind : kinds)
                 if (kind.index == k) {

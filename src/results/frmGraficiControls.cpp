@@ -1,6 +1,8 @@
 #include "results/frmGraficiControls.h"
 
 #include "engine/AcousticEngine.h"
+#include "engine/NumericHelpers.h"
+#include "engine/TypedValueLimits.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/ResultsPictures.h"
@@ -119,13 +121,15 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
         picGraph1, {0, frmGraficiDesign::kRowTop, frmGraficiDesign::kBoxWidth, frmGraficiDesign::kBoxHeight}, 10);
 
     BuildPolarTab(graphs, texts);
-    // The widest texts the fields hold: a distance in cm (up to 1 km, with the decimals a commit
-    // keeps), a signed angle, the polar frequency.
+    // The widest texts the fields hold: a distance in cm (just below its farthest, with the seven
+    // digits a commit keeps), a signed angle, the polar frequency (Enter takes it up to the top of
+    // its range; a step stays in the audio band).
+    using namespace TypedValueLimits;
     for (QLineEdit* box : txtDistanza_mic)
-        SetWidestText(*box, QStringLiteral("99999.99"));
+        SetWidestText(*box, FormatDecimals(kListeningDistance.highest - 0.01, 2));
     for (QLineEdit* box : {txtAngolo_Verticale_mic, txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1]})
-        SetWidestText(*box, QStringLiteral("-90.0"));
-    SetWidestText(*txtFVert, QStringLiteral("200000.0")); // Enter takes up to 200 kHz; a step stays in the audio band
+        SetWidestText(*box, FormatDecimals(kListeningAngle.lowest, 1));
+    SetWidestText(*txtFVert, FormatDecimals(kPolarFrequency.highest, 1));
 
     SetCaptionGroup({lblTab[0], lblTab[1], lblTab[2]});
     SetCaptionGroup({lblFlagFiltro, lblFlagRisposta, lblFlagImpedenza, lblFlagPavimento});

@@ -7,6 +7,7 @@
 #include "engine/ListeningPositionCheck.h"
 #include "engine/NumericHelpers.h"
 #include "engine/Recompute.h"
+#include "engine/TypedValueLimits.h"
 #include "engine/VerticalPolarDiagram.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
@@ -21,21 +22,6 @@
 
 #include <algorithm>
 #include <array>
-
-namespace {
-
-// What the boxes take: the listening distance, cm (up to 1 km, which the box shows whole), the
-// listening angles either side of the axis, degrees, and the polar frequencies, Hz.
-constexpr float kLeastDistance = 25;
-constexpr float kFarthestDistance = 100000;
-constexpr float kWidestListeningAngle = 90;
-constexpr float kLowestPolarFrequency = 2;
-constexpr float kHighestPolarFrequency = 200000;
-
-// Both ends included; a value that is not a number is outside.
-bool TakenBetween(float value, float lowest, float highest) { return value >= lowest && value <= highest; }
-
-} // namespace
 
 void frmGrafici::txtFVert_Change()
 {
@@ -178,11 +164,11 @@ bool frmGrafici::Accepts(const QLineEdit* box, const QString& text) const
     const float v = ValueOf(box, text);
     const Progetto& project = m_s.state.ProgettoCorrente;
     if (box == txtFVert)
-        return TakenBetween(v, kLowestPolarFrequency, kHighestPolarFrequency);
+        return TypedValueLimits::kPolarFrequency.Holds(v);
     if (IsDistanceBox(box))
-        return TakenBetween(v, kLeastDistance, kFarthestDistance)
+        return TypedValueLimits::kListeningDistance.Holds(v)
             && ListeningPositionFinite(project, v, StoredValue(txtAngolo_Verticale_mic));
-    if (!TakenBetween(v, -kWidestListeningAngle, kWidestListeningAngle))
+    if (!TypedValueLimits::kListeningAngle.Holds(v))
         return false;
     return box != txtAngolo_Verticale_mic || ListeningPositionFinite(project, StoredValue(txtDistanza_mic[0]), v);
 }
@@ -253,8 +239,8 @@ void frmGrafici::CommitListeningPosition(QLineEdit* box)
 {
     const float v = FieldValue(box);
     const bool distance = IsDistanceBox(box);
-    if (distance && v < kLeastDistance) {
-        box->setText(QString::number(kLeastDistance));
+    if (distance && v < TypedValueLimits::kListeningDistance.lowest) {
+        box->setText(QString::number(TypedValueLimits::kListeningDistance.lowest));
         EvidenziaCampo(box, true);
         box->selectAll();
         return;
@@ -363,7 +349,7 @@ void frmGrafici::ShowReferenceFrequency(const QString& text)
 {
     txtFVert->setText(text);
     const float reference = m_s.state.ProgettoCorrente.Generale(GenFrequenzaRiferimento).ToSingle();
-    if (m_polarHiddenByEmptiedBox && TakenBetween(reference, kLowestPolarFrequency, kHighestPolarFrequency)) {
+    if (m_polarHiddenByEmptiedBox && TypedValueLimits::kPolarFrequency.Holds(reference)) {
         m_polarHiddenByEmptiedBox = false;
         Graphs().VerticalPolar.SetCurveVisible(0, true);
         m_polarGraph->GraphPaint();

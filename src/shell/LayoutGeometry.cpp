@@ -85,9 +85,8 @@ int PolarWindowHeight(TwipsSize client, TwipsSize firstFilter)
     // The polar window is a gap narrower than the column; its picture box is 240 twips narrower
     // and 600 twips lower than the window.
     const int square = firstFilter.width - kGap - 240 + 600;
-    // A closed-up column shows a quarter of each window above the last one: its caption strip and
-    // the top of its schematic, enough to find it and click it to the front.
-    const int mostLeft = client.height - kGap - (firstFilter.height + 2 * kGap) - 2 * (firstFilter.height / 4 + kGap);
+    // A closed-up column shows a fifth of each window above the last one and a gap.
+    const int mostLeft = client.height - kGap - (firstFilter.height + 2 * kGap) - 2 * (firstFilter.height / 5 + kGap);
     return std::max(LeastPolarWindowHeight, std::min(square, mostLeft));
 }
 

@@ -57,7 +57,9 @@ inline constexpr int LeastPolarWindowHeight = 3015;
 // The height the polar window takes below the filter column: a picture box as high as it is wide
 // over the column's width, so that the diagram and its labels get the column's whole width; never
 // below the designed height, and never so high that the filter windows above it, closed up, would
-// show less than a quarter of each one.
+// show less than a fifth of each one and a gap: their caption strip and the top of the schematic,
+// enough to find one and click it to the front. Every line more goes to the diagram, which in a
+// low area stands small beside the frames.
 int PolarWindowHeight(TwipsSize client, TwipsSize firstFilter);
 // Whether there is that room below the low filter window.
 bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter, int polarHeight);

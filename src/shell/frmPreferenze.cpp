@@ -25,8 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
-
 namespace {
 
 constexpr int kCaptionText = 42;
@@ -47,13 +45,6 @@ constexpr int kVolumeUnitText = 296;
 constexpr int kAbsorptionText = 91;
 constexpr int kFloorAbsorptionText = 92;
 constexpr int kOffAxisText = 258;
-
-// The room values' valid ranges, bounds included.
-constexpr float kLeastVolume = 1.0f;
-constexpr float kLeastAbsorption = 0.1f;
-constexpr float kMostAbsorption = 0.8f;
-constexpr float kLeastFloorAbsorption = 0.1f;
-constexpr float kMostFloorAbsorption = 0.4f;
 
 // The disabled options always show, and OK always writes, these values.
 constexpr bool kUpdates = true;
@@ -137,7 +128,7 @@ void frmPreferenze::BuildControls()
     // The angle box is marked only when it holds no angle at all, and loses the mark once edited.
     connect(txtAngoloFuoriAsse, &QLineEdit::textChanged, txtAngoloFuoriAsse,
             [box = txtAngoloFuoriAsse] { EvidenziaCampo(box, false); });
-    SetWidestText(*txtVolumeAmbiente, QStringLiteral("100000.0"));
+    SetWidestText(*txtVolumeAmbiente, FormatDecimals(TypedValueLimits::kRoomVolume.highest, 1));
 
     picOpzioniAvanzate = Panel(120, 2040, 7575, 1215, lblOpzioniAvanzate);
     picOpzioniAvanzate->setEnabled(false);
@@ -228,13 +219,14 @@ void frmPreferenze::ValidaPreferenze()
     const float floor = TextToNumber(txtAssorbimentoPavimento->text());
     const float angle = TextToNumber(txtAngoloFuoriAsse->text());
     QLineEdit* failing = nullptr;
-    if (volume < kLeastVolume || volume > TypedValueLimits::kLargestRoomVolume)
+    using namespace TypedValueLimits;
+    if (!kRoomVolume.Holds(volume))
         failing = txtVolumeAmbiente;
-    else if (absorption < kLeastAbsorption || absorption > kMostAbsorption)
+    else if (!kRoomAbsorption.Holds(absorption))
         failing = txtAssorbimentoAmbiente;
-    else if (floor < kLeastFloorAbsorption || floor > kMostFloorAbsorption)
+    else if (!kFloorAbsorption.Holds(floor))
         failing = txtAssorbimentoPavimento;
-    else if (!(std::fabs(angle) <= TypedValueLimits::kWholeTurn))
+    else if (!kOffAxisAngle.Holds(angle))
         failing = txtAngoloFuoriAsse;
     if (failing) {
         EvidenziaCampo(failing, true);

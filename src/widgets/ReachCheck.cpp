@@ -194,6 +194,35 @@ bool PastHolderMargin(const QWidget& w, const QWidget& window)
     return w.x() + w.width() > holder->width() - margin + kTolerance;
 }
 
+// The texts a control paints at places of its own: each whole within what shows of the control,
+// and under nothing drawn over it, its own children (a toolbox standing on a graph) included.
+void CheckPaintedTexts(std::vector<TextFitFault>& faults, const QWidget& window, const Item& item,
+                       const PaintedTexts& painted, const std::vector<Item>& items)
+{
+    const QWidget& w = *item.widget;
+    for (const PaintedTexts::Text& text : painted.PaintedTextPlaces()) {
+        const QRect place = text.place.translated(item.whole.topLeft());
+        if (place.isEmpty())
+            continue;
+        const QString what = QStringLiteral("painted text \"%1\"").arg(text.text);
+        if (!item.shown.contains(place.adjusted(kTolerance, kTolerance, -kTolerance, -kTolerance))) {
+            AddFault(
+                faults, window, item,
+                what + QStringLiteral(" cut at the edge of %1").arg(item.cutBy.isEmpty() ? WidgetName(w) : item.cutBy));
+            continue;
+        }
+        for (const Item& other : items) {
+            const QWidget& x = *other.widget;
+            if (&x == &w || HoldsOrIs(x, w) || !Paints(x) || !DrawnAbove(x, w))
+                continue;
+            if (Covers(place & Painted(other), place, true)) {
+                AddFault(faults, window, item, what + QStringLiteral(" covered by %1").arg(WidgetPath(x, window)));
+                break;
+            }
+        }
+    }
+}
+
 // The spots where a click is tried: the middle and eight points around it.
 std::array<QPoint, 9> Spots(const QRect& r)
 {
@@ -226,6 +255,8 @@ std::vector<TextFitFault> FindReachFaults(const QWidget& window)
         // What the user reads or acts on; pictures that only draw (the pieces of a schematic) may
         // be composed over and past each other.
         const bool clickable = IsClickable(w);
+        if (const auto* painted = dynamic_cast<const PaintedTexts*>(&w))
+            CheckPaintedTexts(faults, window, item, *painted, items);
         if (!HasText(w) && !clickable)
             continue;
         if (item.shown.isEmpty()) {

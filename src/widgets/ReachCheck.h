@@ -1,6 +1,9 @@
 #pragma once
 #include "widgets/TextFit.h"
 
+#include <QRect>
+#include <QString>
+
 #include <vector>
 
 class QWidget;
@@ -12,11 +15,29 @@ inline constexpr const char* kOverlapsNeighboursProperty = "tarvoOverlapsNeighbo
 // drawn over any of it.
 inline constexpr const char* kPaintsTextsProperty = "tarvoPaintsTexts";
 
+// A control that paints texts of its own at places it chooses (a graph's title beside the graph's
+// toolbox) tells the check where they stand: none of them may lie under a control drawn over it,
+// its own children included, nor outside what shows of it.
+class PaintedTexts
+{
+public:
+    struct Text
+    {
+        QString text;
+        QRect place; // in the control's coordinates
+    };
+    virtual std::vector<Text> PaintedTextPlaces() const = 0;
+
+protected:
+    ~PaintedTexts() = default;
+};
+
 // Every visible control of the window that the user cannot fully see or reach:
 // - cut: part of it lies outside its holders or outside the window's visible area (a child window
 //   of the main window is seen through the main window's area);
 // - covered: another control, or an opaque panel, is drawn over its text, or over any of it when it
 //   is a picture (a transparent caption on its own picture is part of the picture);
+// - a painted text (see PaintedTexts) cut or covered;
 // - unclickable: an enabled control the user clicks has no spot left where a click reaches it.
 // A child window of the main window is a window of its own: it is checked by itself, and windows
 // that overlap each other are the layout's matter.

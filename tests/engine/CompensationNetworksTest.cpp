@@ -75,12 +75,13 @@ TEST(CompensationNetworks, DriversWithoutANetworkGetZeros)
     {
         const char* name;
         double re, qts, qms, fs;
-        bool reported;
     };
+    // A driver whose Qms is not above its Qts has no electrical Q: a file may hold one, and its
+    // network is none, as for a driver without its parameters, with nothing reported.
     const std::vector<Case> cases = {
-        {"Re empty", 0, 0.4, 4, 40, false},          {"Qts 0", 6, 0, 4, 40, false},
-        {"Qms negative", 6, 0.4, -4, 40, false},     {"Fs 0", 6, 0.4, 4, 0, false},
-        {"Qms equal to Qts", 6, 0.4, 0.4, 40, true}, {"Qms below Qts", 6, 0.5, 0.3, 40, true},
+        {"Re empty", 0, 0.4, 4, 40},           {"Qts 0", 6, 0, 4, 40},
+        {"Qms negative", 6, 0.4, -4, 40},      {"Fs 0", 6, 0.4, 4, 0},
+        {"Qms equal to Qts", 6, 0.4, 0.4, 40}, {"Qms below Qts", 6, 0.5, 0.3, 40},
     };
     for (const Case& c : cases) {
         AppState state;
@@ -94,10 +95,7 @@ TEST(CompensationNetworks, DriversWithoutANetworkGetZeros)
         for (int w = 0; w <= 2; ++w)
             for (int i : {ViaZobelR, ViaZobelC, ViaNotchR, ViaNotchC, ViaNotchL})
                 EXPECT_EQ(p.Via(w).Parametro(i), Variant::Integer16(0)) << c.name << " way " << w;
-        EXPECT_EQ(reporter.errors.size(), c.reported ? 1u : 0u) << c.name;
-        if (c.reported) {
-            EXPECT_EQ(reporter.routines.front(), QString("CalcolaReteCompensazione"));
-        }
+        EXPECT_TRUE(reporter.errors.empty()) << c.name;
     }
 }
 

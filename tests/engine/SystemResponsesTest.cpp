@@ -192,6 +192,14 @@ TEST(RoomField, RepairsMissingRoomValuesFromTheSettingsForGood)
     CalcolaRispostaAmbiente(m.engine);
     EXPECT_EQ(s(SisVolumeAmbiente), Variant::Integer16(80));
     EXPECT_EQ(s(SisAssorbimentoAmbiente), Variant::Single(0.25f));
+
+    // A double that is 0 once read in single precision, as the computation reads it, is no room
+    // value either: repaired alike.
+    s(SisVolumeAmbiente) = Variant::Double(1e-320);
+    s(SisAssorbimentoAmbiente) = Variant::Double(-1e-320);
+    CalcolaRispostaAmbiente(m.engine);
+    EXPECT_EQ(s(SisVolumeAmbiente), Variant::Integer16(20));
+    EXPECT_EQ(s(SisAssorbimentoAmbiente), Variant::Double(0.5));
 }
 
 TEST(RoomField, RoomWithoutAbsorptionFailsWithoutWritingCurves)

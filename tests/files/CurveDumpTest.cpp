@@ -83,4 +83,54 @@ TEST(CurveDump, RefusesANamedPipe)
     EXPECT_EQ(dump.exitCode(), 1);
 }
 
+// The values of damaged files that once reached a failed computation: a series inductor whose
+// impedance the ladder's sums carry past the singles is refused naming its line; a room volume or
+// absorption that is 0 once read in single precision is repaired, and the room field computed.
+TEST(CurveDump, DamagedValuesAreRefusedNamingTheirLineOrComputedWithoutASoftwareError)
+{
+    FileServicesFixture f;
+    QTemporaryDir dir;
+    const QString written = dir.filePath("written.tarvo");
+    ASSERT_TRUE(SalvaTARVO(f.services, written, NewProjectDefaults(), NewProjectCurves()));
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    struct Damaged
+    {
+        const char* name;
+        int line; // counted from 1
+        QByteArray text;
+        bool refused;
+    };
+    const int wooferFirstCell = 105 + 2 * 103 + 53 + 3; // the value of way 2's Z(1), made an inductor
+    const Damaged cases[] = {
+        {"inductor 4e35", wooferFirstCell, "4E+35", true},
+        {"inductor 3.4e38", wooferFirstCell, "3.4E+38", true},
+        {"room volume 1e-320", 54 + SisVolumeAmbiente, "1E-320", false},
+        {"room absorption 1e-320", 54 + SisAssorbimentoAmbiente, "1E-320", false},
+    };
+    for (const Damaged& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> changed = lines;
+        changed[wooferFirstCell - 2] = "2\r"; // the cell's kind: an inductor
+        changed[c.line - 1] = c.text + '\r';
+        const QString path = dir.filePath("damaged.tarvo");
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(changed.join('\n'));
+        out.close();
+        QProcess dump;
+        dump.start(QStringLiteral(TARVO_BINARY_DIR "/bin/curvedump"), {path});
+        ASSERT_TRUE(dump.waitForFinished(kPatienceMs));
+        const QString errors = QString::fromLatin1(dump.readAllStandardError());
+        EXPECT_FALSE(errors.contains("Software Error")) << errors.toStdString();
+        EXPECT_EQ(dump.exitCode() != 0, c.refused) << errors.toStdString();
+        if (c.refused) {
+            EXPECT_TRUE(errors.contains(QStringLiteral("line %1").arg(c.line))) << errors.toStdString();
+        } else {
+            EXPECT_TRUE(QString::fromLatin1(dump.readAllStandardOutput()).contains("\"response 16 "));
+        }
+    }
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 #include "FileFakes.h"
 #include "NewProjectDefaults.h"
 #include "base/WrittenForm.h"
+#include "engine/TypedValueLimits.h"
 #include "files/ProjectValueRanges.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 #include "support/FileBytes.h"
+#include "support/RealDesignValues.h"
 
 #include <QTemporaryDir>
 
@@ -171,13 +173,11 @@ TEST(DamagedFileValues, EachValueOutOfItsRangeIsRefusedNamingItsLine)
     const QString qmt = dir.filePath("project.qmt");
     ASSERT_TRUE(SalvaTARVO(f.services, tarvo, NewProjectDefaults(), NewProjectCurves()));
     ASSERT_TRUE(SalvaQMT(f.services, qmt, NewProjectDefaults()));
-    // A mechanical Q not above the total Q of a driver with a resistance and a resonance: no
-    // compensation network can be computed for it.
     std::vector<DamagedValue> tarvoCases = DamagedValues(TarvoPlaces());
-    tarvoCases.push_back({"Qms below Qts", DriverLine(1, ParQms), "0.5"});
-    tarvoCases.push_back({"Qms equal to Qts", DriverLine(2, ParQms), "0.8"});
     std::vector<DamagedValue> qmtCases = DamagedValues(QmtPlaces());
-    qmtCases.push_back({"Qms below Qts", 117 + 4, "0.5"});
+    // A series inductor the ladder's sums would carry past the singles.
+    tarvoCases.push_back({"woofer inductor 4e35", CellValueLine(2, 1), "4E+35"});
+    qmtCases.push_back({"woofer inductor 4e35", 1, "4E+35"});
     ExpectEachRefusedNamingItsLine(dir.filePath("damaged.tarvo"), ReadFileBytes(tarvo), tarvoCases);
     ExpectEachRefusedNamingItsLine(dir.filePath("damaged.qmt"), ReadFileBytes(qmt), qmtCases);
 }
@@ -220,8 +220,6 @@ TEST(DamagedFileValues, TheEndsOfEveryRangeAndTheComputedCompensationValuesAreRe
         f.language.texts = {{325, "Item %1 on line %2 is out of range."}};
         Progetto written = NewProjectDefaults();
         change(written);
-        if (!DriverParametersAccepted(written.Altoparlante(1).Parametro))
-            continue; // a Q against the other Q: refused as such
         // Read back and written again, twice: the second time gives the very same bytes (the first
         // may write a single-precision value with the digits of a double).
         ASSERT_TRUE(SalvaTARVO(f.services, path, written, NewProjectCurves()));
@@ -237,6 +235,135 @@ TEST(DamagedFileValues, TheEndsOfEveryRangeAndTheComputedCompensationValuesAreRe
             bytes = ReadFileBytes(path);
         }
         EXPECT_EQ(f.messages.messages.join('\n').toStdString(), "");
+    }
+}
+
+// Values that real designs and older files hold: each is read by both readers as it was written,
+// and saved again; a driver whose Qms is at or below its Qts is among them (only its compensation
+// network cannot be computed, and the compensation view shows none).
+TEST(DamagedFileValues, TheValuesOfRealDesignsAreReadAndSavedByBothFormats)
+{
+    using namespace RealDesignValues;
+    struct RealValue
+    {
+        std::string name;
+        std::function<void(Progetto&)> set;
+        std::function<float(const Progetto&)> get;
+        float value;
+    };
+    const auto cell = [](int way, int position, TipoCella kind, float value) {
+        return [=](Progetto& p) { p.Via(way).Z(position) = {kind, value}; };
+    };
+    const auto cellValue = [](int way, int position) {
+        return [=](const Progetto& p) { return p.Via(way).Z(position).Valore; };
+    };
+    const auto system = [](int index, float value) {
+        return [=](Progetto& p) { p.Sistema.Valore(index) = Variant::Single(value); };
+    };
+    const auto systemValue = [](int index) {
+        return [=](const Progetto& p) { return p.Sistema.Valore(index).ToSingle(); };
+    };
+    const auto driver = [](int way, int index, float value) {
+        return [=](Progetto& p) { p.Altoparlante(way).Parametro(index) = Variant::Single(value); };
+    };
+    const auto driverValue = [](int way, int index) {
+        return [=](const Progetto& p) { return p.Altoparlante(way).Parametro(index).ToSingle(); };
+    };
+    const std::vector<RealValue> values = {
+        {"woofer shunt capacitor", cell(2, 2, CellCapacitor, kWooferCapacitor), cellValue(2, 2), kWooferCapacitor},
+        {"bass capacitor", cell(2, 4, CellCapacitor, kBassCapacitor), cellValue(2, 4), kBassCapacitor},
+        {"bass inductor", cell(2, 1, CellInductor, kBassInductor), cellValue(2, 1), kBassInductor},
+        {"low Qts", driver(2, ParQts, kLowQts), driverValue(2, ParQts), kLowQts},
+        {"high Re", driver(2, ParRe, kHighRe), driverValue(2, ParRe), kHighRe},
+        {"far listener",
+         [](Progetto& p) {
+             p.Altoparlante(0).Geometria(GeoDistanza) = kFarDistance;
+             p.Sistema.Valore(SisDistanzaAscoltoGrafico) = Variant::Single(kFarDistance);
+         },
+         [](const Progetto& p) { return p.Altoparlante(0).Geometria(GeoDistanza); }, kFarDistance},
+        {"hall", system(SisVolumeAmbiente, kHallVolume), systemValue(SisVolumeAmbiente), kHallVolume},
+        {"wide vertical angle", system(SisAngoloVerticale, kWideAngle), systemValue(SisAngoloVerticale), kWideAngle},
+        {"wide horizontal angle", system(SisAngoloOrizzontale, kWideAngle), systemValue(SisAngoloOrizzontale),
+         kWideAngle},
+        {"Qms below Qts",
+         [](Progetto& p) {
+             p.Altoparlante(1).Parametro(ParQts) = Variant::Single(kQtsAboveQms[0]);
+             p.Altoparlante(1).Parametro(ParQms) = Variant::Single(kQtsAboveQms[1]);
+         },
+         driverValue(1, ParQms), kQtsAboveQms[1]},
+        {"Qms equal to Qts", driver(2, ParQms, 0.8f), driverValue(2, ParQms), 0.8f},
+        // The largest cell a filter window's box takes opens again, whatever its kind.
+        {"largest typed inductor", cell(2, 1, CellInductor, TypedValueLimits::kLargestCellValue), cellValue(2, 1),
+         TypedValueLimits::kLargestCellValue},
+        {"largest typed capacitor", cell(0, 2, CellCapacitor, TypedValueLimits::kLargestCellValue), cellValue(0, 2),
+         TypedValueLimits::kLargestCellValue},
+    };
+    QTemporaryDir dir;
+    for (const RealValue& v : values)
+        for (const QString& path : {dir.filePath("real.tarvo"), dir.filePath("real.qmt")}) {
+            SCOPED_TRACE(v.name + " in " + path.toStdString());
+            FileServicesFixture f;
+            f.language.texts = {{311, "Damaged."}, {325, "Item %1 on line %2 is out of range."}};
+            Progetto written = NewProjectDefaults();
+            v.set(written);
+            ASSERT_EQ(v.get(written), v.value);
+            const bool qmt = path.endsWith(".qmt");
+            ASSERT_TRUE(qmt ? SalvaQMT(f.services, path, written)
+                            : SalvaTARVO(f.services, path, written, NewProjectCurves()));
+            for (int generation = 1; generation <= 2; ++generation) {
+                Progetto read;
+                DriverCurveSet curves;
+                ASSERT_TRUE(Read(f, path, read, curves)) << f.messages.messages.join('\n').toStdString();
+                EXPECT_EQ(v.get(read), v.value);
+                ASSERT_TRUE(qmt ? SalvaQMT(f.services, path, read) : SalvaTARVO(f.services, path, read, curves));
+            }
+        }
+}
+
+// The two readers take a value at a declared end of its range and refuse one just beyond it alike,
+// whether a line holds it as a number or a number text, as written in either precision.
+TEST(DamagedFileValues, BothReadersTakeAndRefuseAlikeAtTheDeclaredEnds)
+{
+    struct End
+    {
+        std::string name;
+        int tarvoLine;
+        int qmtLine;
+        bool quoted; // in the QMT file, a number text
+        QByteArray text;
+        bool taken;
+    };
+    const std::vector<End> ends = {
+        {"tweeter height 1e15", SystemLine(SisAltezzaTweeter), 156, true, "1E+15", true},
+        {"tweeter height 1e15 as a double", SystemLine(SisAltezzaTweeter), 156, true, "1000000000000000", true},
+        {"tweeter height beyond 1e15", SystemLine(SisAltezzaTweeter), 156, true, "1.0000001E+15", false},
+        {"midrange Re 1e12", DriverLine(1, ParRe), 117, false, "1E+12", true},
+        {"midrange Re beyond 1e12", DriverLine(1, ParRe), 117, false, "1.0000001E+12", false},
+        {"midrange Qts 1e-9", DriverLine(1, ParQts), 117 + 3, false, "1E-09", true},
+        {"midrange Qts below 1e-9", DriverLine(1, ParQts), 117 + 3, false, "9.9999E-10", false},
+        {"midrange Qa 1e-9", DriverLine(1, ParQa), 117 + 6, false, "1E-09", true},
+        {"midrange Qa below 1e-9", DriverLine(1, ParQa), 117 + 6, false, "9.9999E-10", false},
+    };
+    QTemporaryDir dir;
+    FileServicesFixture writer;
+    const QString tarvo = dir.filePath("project.tarvo");
+    const QString qmt = dir.filePath("project.qmt");
+    ASSERT_TRUE(SalvaTARVO(writer.services, tarvo, NewProjectDefaults(), NewProjectCurves()));
+    ASSERT_TRUE(SalvaQMT(writer.services, qmt, NewProjectDefaults()));
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.name);
+        std::vector<bool> taken;
+        for (const bool inQmt : {false, true}) {
+            const QString path = dir.filePath(inQmt ? "end.qmt" : "end.tarvo");
+            const QByteArray text = inQmt && end.quoted ? "\" " + end.text + "\"" : end.text;
+            WriteFileBytes(
+                path, WithValueOnLine(ReadFileBytes(inQmt ? qmt : tarvo), inQmt ? end.qmtLine : end.tarvoLine, text));
+            FileServicesFixture f;
+            Progetto p = NewProjectDefaults();
+            DriverCurveSet curves = NewProjectCurves();
+            taken.push_back(Read(f, path, p, curves));
+        }
+        EXPECT_EQ(taken, std::vector<bool>(2, end.taken));
     }
 }
 

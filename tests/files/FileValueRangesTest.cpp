@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -97,14 +98,33 @@ std::vector<Edge> Edges()
         for (int g = 0; g <= 10; ++g)
             both("geometry " + std::to_string(g) + " way " + std::to_string(way), GeometryRange(g),
                  [=](Progetto& p, DriverCurveSet&, float v) { p.Altoparlante(way).Geometria(g) = v; });
-        for (int pos = 1; pos <= 6; ++pos)
-            both("cell " + std::to_string(pos) + " way " + std::to_string(way), CellValueRange(),
-                 [=](Progetto& p, DriverCurveSet&, float v) {
-                     p.Via(way).Z(pos).Valore = v;
-                     p.Via(way).R(pos).Valore = v;
-                     p.Via(way).Za(pos).Valore = v;
-                     p.Via(way).Zb(pos).Valore = v;
-                 });
+        // Every cell of every position alone, the reactive ones as an inductor and as a capacitor
+        // (a resistor's R cell counts its value whatever its kind; any other kind is a short or an
+        // open whatever its value).
+        struct Reactive
+        {
+            const char* name;
+            CellaFiltro& (*cell)(DatiVia&, int);
+            bool shuntOnly;
+        };
+        const Reactive reactive[] = {{"Z", [](DatiVia& v, int p) -> CellaFiltro& { return v.Z(p); }, false},
+                                     {"Za", [](DatiVia& v, int p) -> CellaFiltro& { return v.Za(p); }, false},
+                                     {"Zb", [](DatiVia& v, int p) -> CellaFiltro& { return v.Zb(p); }, true}};
+        for (int pos = 1; pos <= 7; ++pos) {
+            const std::string where = "(" + std::to_string(pos) + ") way " + std::to_string(way);
+            both("R" + where, CellValueRange(), [=](Progetto& p, DriverCurveSet&, float v) {
+                p.Via(way).R(pos) = {CellResistor, v};
+            });
+            for (const Reactive& r : reactive) {
+                if (pos == 7 || (r.shuntOnly && pos % 2 == 1))
+                    continue;
+                for (const TipoCella kind : {CellInductor, CellCapacitor})
+                    both(r.name + where + (kind == CellInductor ? " inductor" : " capacitor"), CellValueRange(),
+                         [=, cell = r.cell](Progetto& p, DriverCurveSet&, float v) {
+                             cell(p.Via(way), pos) = {kind, v};
+                         });
+            }
+        }
         for (int c = 0; c <= 3; ++c)
             both("curve " + std::to_string(c) + " way " + std::to_string(way), CurveValueRange(c),
                  [=](Progetto&, DriverCurveSet& curves, float v) {
@@ -112,6 +132,20 @@ std::vector<Edge> Edges()
                          curves(way).Valore(c)(i) = v;
                  });
     }
+    // The room's volume and mean absorption together at their ends: their product divides.
+    const ValueRange volume = FileValueRange(ValueArray::System, SisVolumeAmbiente);
+    const ValueRange absorption = FileValueRange(ValueArray::System, SisAssorbimentoAmbiente);
+    for (const double v : {volume.highest, volume.tiniest})
+        for (const double a : {absorption.highest, absorption.tiniest})
+            edges.push_back({"room volume " + std::to_string(v) + " absorption " + std::to_string(a),
+                             [=](Progetto& p, DriverCurveSet&) {
+                                 p.Sistema.Valore(SisVolumeAmbiente) = Variant::Double(v);
+                                 p.Sistema.Valore(SisAssorbimentoAmbiente) = Variant::Double(a);
+                             }});
+    // A value too small for a single, which the room field takes as 0 and repairs.
+    for (const int index : {SisVolumeAmbiente, SisAssorbimentoAmbiente})
+        edges.push_back({"room value 1e-320 at " + std::to_string(index),
+                         [=](Progetto& p, DriverCurveSet&) { p.Sistema.Valore(index) = Variant::Double(1e-320); }});
     return edges;
 }
 
@@ -123,11 +157,6 @@ TEST(FileValueRanges, EveryValueAtTheEndsOfItsRangeComputesWithoutAReport)
         for (const bool qmt : {true, false}) {
             SCOPED_TRACE(edge.name + (qmt ? " (QMT)" : " (complete)"));
             ProjectAtAnEdge m(qmt, edge.change);
-            bool related = true; // a driver whose Q values cannot go together is refused as such
-            for (const DatiAltoparlante& driver : m.P().Altoparlante)
-                related = related && DriverParametersAccepted(driver.Parametro);
-            if (!related)
-                continue;
             CalcolaReteCompensazione(m.state, m.reporter);
             EXPECT_EQ(m.NonFinitePoints(), 0);
             EXPECT_EQ(m.reporter.routines, QStringList());

@@ -1,3 +1,4 @@
+#include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -61,6 +63,8 @@ std::vector<DamagedProject> DamagedProjects()
     for (const auto& [name, line] : values)
         for (const QByteArray& value : kImpossibleValues)
             cases.push_back({std::string(name) + " " + value.toStdString(), line, value});
+    // A series inductor whose impedance the ladder's sums carry past the singles.
+    cases.push_back({"woofer first cell 4E+35", 105 + 2 * 103 + 53 + 3 + kNoteLines, "4E+35"});
     // In the QMT format: the woofer's Qts, the first cell of the tweeter, the listening distance.
     for (const auto& [name, line, value] : {std::tuple{"QMT woofer Qts", 24, QByteArray("INF")},
                                             std::tuple{"QMT tweeter first cell", 49, QByteArray("NAN")},
@@ -152,6 +156,30 @@ TEST_F(DamagedFiles, ALayoutOutOfRangeInTheSettingsTakesTheUsualLayout)
         EXPECT_EQ(m_messages, QStringList());
         EXPECT_EQ(Running().Core().State.Environment(EnvLayout).ToDouble(), double(ModoFiltriASinistra));
         EXPECT_NE(Running().Core().State.ProgettoCorrente.Aperto, RecordFalse);
+    }
+}
+
+// A room volume or absorption that is 0 once read in single precision is repaired like one at or
+// below 0, with the room curves shown: the file opens and no computation fails.
+TEST_F(DamagedFiles, ARoomValueTooSmallForASingleIsRepairedWithoutAMessage)
+{
+    const QByteArray written = DesignedProject();
+    for (const int index : {SisVolumeAmbiente, SisAssorbimentoAmbiente}) {
+        SCOPED_TRACE(index);
+        const QString damaged = m_home.filePath(QStringLiteral("small.tarvo"));
+        WriteFileBytes(damaged, WithLine(written, 54 + index + kNoteLines, "1E-320"));
+        StartProgram({m_designed});
+        BodeCurveStore& response = Running().Core().Core.Response;
+        response.SetCurveVisible(CurvaGrafico::ReverberantField, true);
+        response.SetCurveVisible(CurvaGrafico::TotalInRoom, true);
+        m_messages.clear();
+        OpenThroughTheDialogs(damaged);
+        EXPECT_EQ(m_messages, QStringList());
+        const AppState& state = Running().Core().State;
+        EXPECT_EQ(state.ProgettoCorrente.Sistema.Valore(index),
+                  state.Environment(index == SisVolumeAmbiente ? EnvVolumeAmbiente : EnvAssorbimentoAmbiente));
+        for (int i = 0; i <= response.Points(); i += 50)
+            EXPECT_TRUE(std::isfinite(response.Curves(CurvaGrafico::ReverberantField, i)));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "editors/drivers/frmLoudspeaker.h"
 #include "editors/drivers/frmLoudspeakers.h"
 #include "editors/drivers/frmSistema.h"
+#include "engine/EnvironmentIndex.h"
+#include "engine/TypedValueLimits.h"
 #include "files/QmtProjectFile.h"
 #include "files/ui/frmProprieta.h"
 #include "journeys/JourneyFixture.h"
@@ -11,6 +13,7 @@
 #include "results/frmGrafici.h"
 #include "shell/CustomMenu.h"
 #include "shell/frmPreferenze.h"
+#include "support/RealDesignValues.h"
 #include "support/WindowPeer.h"
 
 #include <QAbstractButton>
@@ -27,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -334,3 +338,70 @@ INSTANTIATE_TEST_SUITE_P(EveryValueBox, ExtremeValues, testing::Range(0, static_
                          [](const testing::TestParamInfo<int>& info) {
                              return TheRows().at(static_cast<std::size_t>(info.param)).name;
                          });
+
+// The values of real designs, typed where a box edits their quantity, are taken: the project (or the
+// settings) hold them after the commit, and no computation fails. A distance at the far end of the
+// results window's range then passes the geometry dialog's OK untouched.
+TEST_F(ExtremeValues, TheValuesOfRealDesignsAreTakenWhereABoxEditsThem)
+{
+    using namespace RealDesignValues;
+    const auto row = [](const std::string& name) -> const ValueBoxRow& {
+        for (const ValueBoxRow& r : TheRows())
+            if (r.name == name)
+                return r;
+        throw std::invalid_argument(name);
+    };
+    const auto project = [this] { return Running().Core().State.ProgettoCorrente; };
+    const auto driver = [project](int way, int index) {
+        return project().Altoparlante(way).Parametro(index).ToSingle();
+    };
+    const auto distance = [project] { return project().Altoparlante(0).Geometria(GeoDistanza); };
+    // The results window's distance, committed with Enter in its own box.
+    const Entry resultsDistance = [](ExtremeValues& j, const QString& value) {
+        QLineEdit* box = ControlsOf(*j.Running().ResultsWindow().Window()).txtDistanza_mic[0];
+        TypeOrPaste(box, value);
+        PressKeyIn(box, Qt::Key_Return);
+    };
+    struct Typed
+    {
+        std::string box;
+        Entry enter;
+        float value;
+        std::function<float()> stored;
+    };
+    const Typed typed[] = {
+        {"DriverEditorRe", row("DriverEditorRe").enter, kHighRe, [=] { return driver(1, ParRe); }},
+        {"DriverEditorQts", row("DriverEditorQts").enter, kLowQts, [=] { return driver(1, ParQts); }},
+        {"DriversTableWooferRe", row("DriversTableWooferRe").enter, kHighRe, [=] { return driver(2, ParRe); }},
+        {"DriversTableTweeterQts", row("DriversTableTweeterQts").enter, kLowQts, [=] { return driver(0, ParQts); }},
+        {"GeometryDistance", row("GeometryDistance").enter, kFarDistance, distance},
+        {"GeometryRoomVolume", row("GeometryRoomVolume").enter, kHallVolume,
+         [=] { return project().Sistema.Valore(SisVolumeAmbiente).ToSingle(); }},
+        {"PreferencesRoomVolume", row("PreferencesRoomVolume").enter, kHallVolume,
+         [this] { return Running().Core().State.Environment(EnvVolumeAmbiente).ToSingle(); }},
+        {"ResultsDistance", resultsDistance, kFarDistance, distance},
+        {"ResultsDistance", resultsDistance, static_cast<float>(TypedValueLimits::kListeningDistance.highest),
+         distance},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.box + " <- " + std::to_string(t.value));
+        m_messages.clear();
+        t.enter(*this, QString::number(static_cast<double>(t.value)));
+        EXPECT_EQ(t.stored(), t.value);
+        EXPECT_EQ(m_messages, QStringList());
+    }
+    // The farthest distance is in the project: F4 and OK close the dialog and keep it.
+    bool shown = false;
+    InDialog(
+        "frmSistema", [this] { ByKey(Qt::Key_F4); },
+        [&shown](QWidget& dialog) {
+            shown = true;
+            ClickOn(ControlsOf(static_cast<frmSistema&>(dialog)).cmdOk);
+            EXPECT_FALSE(dialog.isVisible()) << "OK refused";
+            if (dialog.isVisible())
+                PressKey(&dialog, Qt::Key_Escape);
+        });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(distance(), TypedValueLimits::kListeningDistance.highest);
+    EXPECT_EQ(m_messages, QStringList());
+}

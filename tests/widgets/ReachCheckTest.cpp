@@ -20,6 +20,21 @@ signals:
     void clicked();
 };
 
+// A graph that paints its title itself.
+class TitledGraph : public QWidget, public PaintedTexts
+{
+public:
+    TitledGraph(QWidget& holder, const char* name, QRect at, QRect title) : QWidget(&holder), m_title(title)
+    {
+        setObjectName(QLatin1String(name));
+        setGeometry(at);
+    }
+    std::vector<Text> PaintedTextPlaces() const override { return {{QStringLiteral("Title"), m_title}}; }
+
+private:
+    QRect m_title;
+};
+
 QStringList Faults(const QWidget& window)
 {
     QStringList faults;
@@ -121,6 +136,14 @@ TEST(ReachCheck, FindsWhatIsCutCoveredOrOutOfReachAndLetsDrawnOverlapsBe)
              }
          },
          {"frame/box: reaches into the margin of frame"}},
+        {"a graph's title under its own toolbox, one past its edge, one clear of its toolbox",
+         [&](QWidget& w) {
+             picture(*new TitledGraph(w, "under", {0, 0, 100, 50}, {10, 5, 80, 14}), "toolbox", {70, 4, 25, 15});
+             new TitledGraph(w, "past", {100, 0, 100, 50}, {30, 5, 80, 14});
+             picture(*new TitledGraph(w, "clear", {0, 50, 200, 50}, {10, 5, 80, 14}), "toolbox", {120, 4, 60, 15});
+         },
+         {"under: painted text \"Title\" covered by under/toolbox",
+          "past: painted text \"Title\" cut at the edge of past"}},
         {"a caption on its picture, a picture on its button, tabs that overlap by design",
          [&](QWidget& w) {
              picture(w, "strip", {0, 0, 200, 20});

@@ -28,15 +28,24 @@ TEST(ResultsColours, BrightnessOfTheLowest24BitsChoosesTheTextColour)
     }
 }
 
-TEST(ResultsColours, MarkingRecoloursAndTakesTheFocusOnlyWhenEnabled)
+// A shown window with two fields, the first of them holding the focus.
+class FieldMarks : public testing::Test
 {
+protected:
+    FieldMarks()
+    {
+        window.show();
+        other->setFocus();
+        QApplication::processEvents();
+    }
+
     QWidget window;
     QLineEdit* other = new QLineEdit(&window);
     QLineEdit* field = new QLineEdit(&window);
-    window.show();
-    other->setFocus();
-    QApplication::processEvents();
+};
 
+TEST_F(FieldMarks, MarkingRecoloursAndTakesTheFocusOnlyWhenEnabled)
+{
     field->setEnabled(false);
     EvidenziaCampo(field, true);
     EXPECT_EQ(field->palette().color(QPalette::Base), QColor(204, 0, 0));
@@ -57,14 +66,8 @@ TEST(ResultsColours, MarkingRecoloursAndTakesTheFocusOnlyWhenEnabled)
 // The refused state is the field's own: its colours only show it, so a field recoloured by
 // another hand (a pale field that happens to be red, a palette copied over it) keeps its state;
 // ShowMark sets it without moving the focus.
-TEST(ResultsColours, TheMarkIsAKeptStateThatTheColoursOnlyShow)
+TEST_F(FieldMarks, TheMarkIsAKeptStateThatTheColoursOnlyShow)
 {
-    QWidget window;
-    QLineEdit* other = new QLineEdit(&window);
-    QLineEdit* field = new QLineEdit(&window);
-    window.show();
-    other->setFocus();
-    QApplication::processEvents();
     EXPECT_FALSE(MarkedInvalid(*field));
 
     QPalette red = field->palette();

@@ -4,17 +4,6 @@
 #include "engine/TypedValueLimits.h"
 
 #include <algorithm>
-#include <cmath>
-
-namespace {
-
-bool InTypedCellRange(double value)
-{
-    using namespace TypedValueLimits;
-    return std::isfinite(value) && (value == 0 || (value >= kSmallestCellValue && value <= kLargestCellValue));
-}
-
-} // namespace
 
 std::optional<float> TypedCellValue(const QString& text)
 {
@@ -25,7 +14,8 @@ std::optional<float> TypedCellValue(const QString& text)
     if (std::none_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
     const double value = ReadNumberText(trimmed);
-    if (!InTypedCellRange(value))
+    // A value other than 0 too small to be a single is below the range, not 0.
+    if (!TypedValueLimits::kCellValue.Holds(value) || (value != 0 && static_cast<float>(value) == 0))
         return std::nullopt;
     return static_cast<float>(value);
 }

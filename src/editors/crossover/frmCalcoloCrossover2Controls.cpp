@@ -1,7 +1,9 @@
 #include "editors/crossover/frmCalcoloCrossover2Controls.h"
 
 #include "editors/crossover/frmCalcoloCrossover2Design.h"
+#include "engine/NumericHelpers.h"
 #include "engine/Progetto.h"
+#include "engine/TypedValueLimits.h"
 #include "graphs/common/TwipsScale.h"
 #include "widgets/ImageControl.h"
 #include "widgets/PanelColour.h"
@@ -125,7 +127,7 @@ void frmCalcoloCrossover2Controls::BuildControls(QWidget* form, const SharedPict
         PlaceInTwips(lblRe.at(w), 1380, 885, 1420, 195);
         txtRe.at(w) = box(panel);
         PlaceInTwips(txtRe.at(w), 2890, 825, 750, 315);
-        SetWidestText(*txtRe.at(w), QStringLiteral("1000.00"));
+        SetWidestText(*txtRe.at(w), FormatDecimals(TypedValueLimits::kRe.highest, 2));
     }
 
     chkAggiornaGrafici = new QCheckBox(form);

@@ -62,7 +62,7 @@ void frmCalcoloCrossover2::VerificaDati()
     // would be stored as infinite when typed as 1e308.
     auto reRefused = [this](int w) {
         const float re = TextToNumber(txtRe.at(w)->text());
-        return re <= 0 || re > TypedValueLimits::kLargestRe;
+        return re <= 0 || !TypedValueLimits::kRe.Holds(re);
     };
 
     if (upper < kLowestFrequency || upper > kHighestFrequency) {

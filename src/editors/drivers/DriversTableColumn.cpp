@@ -3,13 +3,9 @@
 #include "engine/Progetto.h"
 #include "engine/TypedValueLimits.h"
 
-#include <cmath>
-
 namespace {
 constexpr std::array<int, DriversTableColumn::Rows> kParameters{ParTipo, ParNome, ParRe, ParLe,  ParFs,       ParQts,
                                                                 ParQms,  ParFa,   ParQa, ParSpl, ParPendenza, ParD};
-
-constexpr float kHighestFrequency = 999999;
 } // namespace
 
 int DriversTableParameter(int row) { return kParameters.at(static_cast<std::size_t>(row)); }
@@ -23,16 +19,16 @@ std::optional<int> FirstRefusedRow(const DriversTableColumn& column)
     const std::array<bool, DriversTableColumn::Rows> refused{
         false,
         column.nameEmpty,
-        re < 0 || re > kLargestRe,
-        le < 0 || le > kLargestLe,
-        fs < kSmallestFs || fs > kHighestFrequency || fs >= fa,
-        qts < kSmallestQ || qts > kLargestQ,
-        qms <= qts || qms > kLargestQ,
-        fa <= fs || fa > kHighestFrequency,
-        qa < kSmallestQ || qa > kLargestQ,
-        spl < 60 || spl > 110,
-        slope < -4 || slope > 4,
-        d == 0 || !(std::fabs(d) <= kLargestD),
+        !kRe.Holds(re),
+        !kLe.Holds(le),
+        !kDriverFrequency.Holds(fs) || fs >= fa,
+        !kQ.Holds(qts),
+        qms <= qts || !kQ.Holds(qms),
+        fa <= fs || !kDriverFrequency.Holds(fa),
+        !kQ.Holds(qa),
+        !kSensitivity.Holds(spl),
+        !kResponseSlope.Holds(slope),
+        d == 0 || !kDiameter.Holds(d),
     };
     for (int row = 1; row < DriversTableColumn::Rows; ++row)
         if (refused[static_cast<std::size_t>(row)])

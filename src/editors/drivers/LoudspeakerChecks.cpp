@@ -7,9 +7,7 @@
 #include <utility>
 
 namespace {
-constexpr float kLargestFrequency = 999999; // Fa's "no roll-off"
-constexpr float kLowestFa = 11;
-constexpr float kSlopeLimit = 4;
+constexpr float kLowestFa = 11; // Hz: Fa must lie above it
 } // namespace
 
 std::optional<int> FirstRefusedField(const LoudspeakerFieldValues& v)
@@ -18,16 +16,16 @@ std::optional<int> FirstRefusedField(const LoudspeakerFieldValues& v)
     const std::array<std::pair<bool, int>, 12> checks{{
         {v.nameEmpty, ParNome},
         {v.type < 0, ParTipo},
-        {v.D <= 0 || v.D > kLargestD, ParD},
-        {v.Re < 0 || v.Re > kLargestRe, ParRe},
-        {v.Le < 0 || v.Le > kLargestLe, ParLe},
-        {v.Fs < kSmallestFs || v.Fs > kLargestFrequency || v.Fs >= v.Fa, ParFs},
-        {v.Qts < kSmallestQ || v.Qts > kLargestQ, ParQts},
-        {v.Qms <= v.Qts || v.Qms > kLargestQ, ParQms},
-        {v.Spl < 60 || v.Spl > 110, ParSpl},
-        {v.Fa <= kLowestFa || v.Fa > kLargestFrequency, ParFa},
-        {v.Qa < kSmallestQ || v.Qa > kLargestQ, ParQa},
-        {v.slope < -kSlopeLimit || v.slope > kSlopeLimit, ParPendenza},
+        {v.D <= 0 || !kDiameter.Holds(v.D), ParD},
+        {!kRe.Holds(v.Re), ParRe},
+        {!kLe.Holds(v.Le), ParLe},
+        {!kDriverFrequency.Holds(v.Fs) || v.Fs >= v.Fa, ParFs},
+        {!kQ.Holds(v.Qts), ParQts},
+        {v.Qms <= v.Qts || !kQ.Holds(v.Qms), ParQms},
+        {!kSensitivity.Holds(v.Spl), ParSpl},
+        {v.Fa <= kLowestFa || !kDriverFrequency.Holds(v.Fa), ParFa},
+        {!kQ.Holds(v.Qa), ParQa},
+        {!kResponseSlope.Holds(v.slope), ParPendenza},
     }};
     for (const auto& [refused, field] : checks)
         if (refused)

@@ -316,7 +316,7 @@ void frmLoudspeaker::VerificaECalcola()
         state.DialogCancelled = true;
         return;
     }
-    if (!(std::fabs(angle) <= TypedValueLimits::kWholeTurn)) {
+    if (!TypedValueLimits::kOffAxisAngle.Holds(angle)) {
         EvidenziaCampo(txtAngoloFuoriAsse, true);
         state.DialogCancelled = true;
         return;
@@ -361,7 +361,7 @@ void frmLoudspeaker::cmdOk_Click()
     // The setting takes the angle as typed, before the check brings it into 0 to 90; one that the
     // check refuses is not taken.
     const float typedAngle = TextToNumber(txtAngoloFuoriAsse->text());
-    if (std::fabs(typedAngle) <= TypedValueLimits::kWholeTurn)
+    if (TypedValueLimits::kOffAxisAngle.Holds(typedAngle))
         state.Environment(EnvAngoloFuoriAsse) = Variant::Single(typedAngle);
     VerificaECalcola();
     if (state.DialogCancelled)

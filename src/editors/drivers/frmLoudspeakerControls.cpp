@@ -1,6 +1,8 @@
 #include "editors/drivers/frmLoudspeakerControls.h"
 
 #include "editors/drivers/frmLoudspeakerDesign.h"
+#include "engine/NumericHelpers.h"
+#include "engine/TypedValueLimits.h"
 #include "graphs/bode/BodeGraph.h"
 #include "widgets/ImageControl.h"
 #include "widgets/SelectAllOnFocus.h"
@@ -131,7 +133,7 @@ void frmLoudspeakerControls::BuildParameterPanel(QWidget* form, const SharedPict
         }
         // The widest value a field holds (Fs and Fa go up to 999999); with the step pictures on
         // its right, a field that needs more room takes it from its caption's side.
-        SetWidestText(*field, QStringLiteral("999999"));
+        SetWidestText(*field, FormatDecimals(TypedValueLimits::kDriverFrequency.highest, 0));
     }
     makeLabel(ParFLe, frmLoudspeakerDesign::kRightLabel, frmLoudspeakerDesign::kFleTop)
         ->setText(QStringLiteral("FLe (Hz):"));

@@ -13,6 +13,7 @@
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
+#include "engine/TypedValueLimits.h"
 #include "graphs/common/TwipsScale.h"
 #include "results/MostraDescrizioneRiga.h"
 #include "widgets/DialogButtonTexts.h"
@@ -136,7 +137,7 @@ void frmLoudspeakers::BuildControls()
     txtEditValue->resize(kTwips.RoundToPixelsX(855), kTwips.RoundToPixelsY(kEditorHeight));
     txtEditValue->hide();
     // The widest value a cell shows: Fa's "no roll-off" with its two decimals.
-    SetWidestText(*txtEditValue, QStringLiteral("999999.00"));
+    SetWidestText(*txtEditValue, FormatDecimals(TypedValueLimits::kDriverFrequency.highest, 2));
     SelectAllOnFocus::Install(txtEditValue);
     txtEditValue->installEventFilter(this);
     connect(txtEditValue, &QLineEdit::textChanged, this, [this] { txtEditValue_Change(); });

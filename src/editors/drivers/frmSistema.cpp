@@ -15,6 +15,7 @@
 #include "engine/ListeningGeometry.h"
 #include "engine/ListeningPositionCheck.h"
 #include "engine/Recompute.h"
+#include "engine/TypedValueLimits.h"
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
 #include "widgets/DialogButtonTexts.h"
@@ -27,6 +28,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -73,6 +75,23 @@ frmSistema::frmSistema(ListeningGeometryServices services, QWidget* parent) : QD
     CaricaDatiSistema();
     CaricamentoInCorso = false;
     ComputeGeometryFromBoxes();
+    // A value from a file beyond what its box takes shows marked, as OK would mark it; the first of
+    // them, marked last, has the focus.
+    const std::vector<QLineEdit*> beyond = BoxesBeyondTheirRanges();
+    for (auto box = beyond.rbegin(); box != beyond.rend(); ++box)
+        ::EvidenziaCampo(*box, true);
+}
+
+void frmSistema::ShowInBox(QLineEdit* box, const QString& text)
+{
+    QString shown = text;
+    if (box->maxLength() > 0 && shown.size() > box->maxLength()) {
+        const double value = ReadNumberText(text);
+        const QLocale locale;
+        for (int digits = 7; digits >= 1 && shown.size() > box->maxLength(); --digits)
+            shown = locale.toString(value, 'g', digits);
+    }
+    box->setText(shown);
 }
 
 frmSistema::~frmSistema() { m_s.engine.State.DialogoModaleAperto = false; }
@@ -93,8 +112,8 @@ float frmSistema::Number(const QLineEdit* box) const
 
 void frmSistema::ShowNumber(QLineEdit* box, const QString& text, float value)
 {
-    m_kept[box] = {text, value};
-    box->setText(text);
+    ShowInBox(box, text);
+    m_kept[box] = {box->text(), value};
 }
 
 // ---- Captions and connections --------------------------------------------------------------
@@ -301,13 +320,13 @@ void frmSistema::VerificaDatiSistema()
         refused = txtAltezza_tw;
     else if (listening <= 0)
         refused = txtAltezza_mic;
-    else if (horizontal < -90 || horizontal > 90)
+    else if (!TypedValueLimits::kListeningAngle.Holds(horizontal))
         refused = txtAngoloOrizzontale;
-    else if (volume < 1)
+    else if (volume < TypedValueLimits::kRoomVolume.lowest)
         refused = txtVolumeAmbiente;
-    else if (room < 0.1f || room > 0.8f)
+    else if (!TypedValueLimits::kRoomAbsorption.Holds(room))
         refused = txtAssorbimentoAmbiente;
-    else if (floor < 0.1f || floor > 0.4f)
+    else if (!TypedValueLimits::kFloorAbsorption.Holds(floor))
         refused = txtAssorbimentoPavimento;
     if (refused) {
         ::EvidenziaCampo(refused, true);

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 struct Progetto;
 class FilterWindowSet;
@@ -67,8 +68,14 @@ private:
     void MostraAltoparlante(int way);
     void VerificaDatiSistema();
     bool WaysBoxesRefused();
-    // The first box (ways' boxes only while they take input) whose value lies beyond its range.
+    // The boxes (ways' boxes only while they take input) whose values lie beyond their typed
+    // ranges, in the order of OK's check, and the first of them.
+    std::vector<QLineEdit*> BoxesBeyondTheirRanges() const;
     QLineEdit* BoxBeyondItsRange() const;
+    // Shows a value's text in a box that takes fewer characters (a value from a file, far beyond
+    // the box's range) in the exponent form, with as many digits as the box holds, so that the box
+    // shows the value the project holds rather than its first digits.
+    static void ShowInBox(QLineEdit* box, const QString& text);
     void ApplicaDatiSistema();
     void WriteGeometry(Progetto& p, const std::function<void()>& afterEachWay) const;
     void ComputeGeometryFromBoxes();

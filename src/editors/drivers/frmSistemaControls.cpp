@@ -2,6 +2,8 @@
 
 #include "editors/drivers/GeometrySideView.h"
 #include "editors/drivers/frmSistemaDesign.h"
+#include "engine/NumericHelpers.h"
+#include "engine/TypedValueLimits.h"
 #include "widgets/CaptionGroup.h"
 #include "widgets/ImageControl.h"
 #include "widgets/PanelColour.h"
@@ -108,9 +110,13 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
     txtAngolo_Verticale_mic = box(picSistema, 7740, 985);
     txtAltezza_mic = box(picSistema, 9900, 3960);
     txtAngoloOrizzontale = box(picSistema, 9900, 4440);
-    for (QLineEdit* length : {txtAltezza_tw, txtDistanza_tw_mic, txtAltezza_mic})
-        SetWidestText(*length, QStringLiteral("10000.0"));
-    SetWidestText(*txtAngolo_Verticale_mic, QStringLiteral("-90.0"));
+    using namespace TypedValueLimits;
+    SetWidestText(*txtAltezza_tw, FormatDecimals(kHeight.highest, 1));
+    SetWidestText(*txtDistanza_tw_mic, FormatDecimals(kListeningDistance.highest, 1));
+    // The listening height the live check computes, with two decimals: at most the tweeter's height
+    // plus the distance.
+    SetWidestText(*txtAltezza_mic, FormatDecimals(kHeight.highest + kListeningDistance.highest, 2));
+    SetWidestText(*txtAngolo_Verticale_mic, FormatDecimals(kListeningAngle.lowest, 1));
     WrappedCaption(picSistema, kTweeterHeightCaption, Qt::AlignRight | Qt::AlignBottom)
         ->setObjectName(QStringLiteral("lblAltezzatweeter"));
     // The captions over the distance and angle boxes take two lines where one is too short; they
@@ -143,7 +149,7 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
         txtDistanza_tw[w] = box(picSistema, kWayDistanceBox[w].x(), kWayDistanceBox[w].y());
         txtOffset_tw[w] = box(picSistema, 2605, frmSistemaDesign::kOffsetRow[w], 600);
         for (QLineEdit* offset : {txtDistanza_tw[w], txtOffset_tw[w]})
-            SetWidestText(*offset, QStringLiteral("-1000.0"));
+            SetWidestText(*offset, FormatDecimals(TypedValueLimits::kWayOffset.lowest, 1));
         lblDistanza_mic[w] = derived(kDistancePlace[w], kLengthColour);
         lblAngolo_Verticale_mic[w] = derived(kAnglePlace[w], kLengthColour);
         lblDistanza_Tw[w] = WrappedCaption(picSistema, kWayDistanceCaption[w],
@@ -221,7 +227,7 @@ void frmSistemaControls::BuildRoomPanels(QWidget* form, const SharedPictures& pi
     // The volume's box stands far enough right for the longest translation of its caption at a
     // readable size, and still clear of the mean absorption's caption.
     txtVolumeAmbiente = box(picAmbiente, 2400);
-    SetWidestText(*txtVolumeAmbiente, QStringLiteral("100000.00"));
+    SetWidestText(*txtVolumeAmbiente, FormatDecimals(TypedValueLimits::kRoomVolume.highest, 2));
     (new QLabel(picAmbiente))->setObjectName(QStringLiteral("lblAssorbimentoAmbiente"));
     txtAssorbimentoAmbiente = box(picAmbiente, 5625);
 

@@ -77,7 +77,7 @@ void frmSistema::SetText(GeometryControl control, int index, const QString& text
     } else if (auto* box = qobject_cast<QLineEdit*>(Control(control, index))) {
         // What the user is typing stays as typed ("3" on the way to "30" is not made "3.0").
         if (box != m_typedInto)
-            box->setText(text);
+            ShowInBox(box, text);
     } else if (QLabel* label = DerivedLabel(control, index)) {
         label->setText(text);
         label->adjustSize();

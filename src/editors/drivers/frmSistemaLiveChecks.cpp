@@ -16,10 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
-constexpr float kShortestDistance = 25.0f;
 constexpr float kNearestOffset = 30.0f;
 
 // The listening height refused by the check of the height box: below the floor, or so high (or
@@ -36,7 +36,7 @@ bool HeightRefused(float listening, float tweeter, float distance)
     if (std::fabs(RoundHalfEven(hundredfold)) >= 100.0)
         return true;
     const double angle = RadiantiGradi(ArcoSeno(hundredfold / 100.0));
-    return angle < -90.0 || angle > 90.0;
+    return !TypedValueLimits::kListeningAngle.Holds(angle);
 }
 } // namespace
 
@@ -47,7 +47,7 @@ void frmSistema::txtDistanza_tw_mic_Change()
 {
     if (CaricamentoInCorso || !FocusDistanza)
         return;
-    if (Number(txtDistanza_tw_mic) < kShortestDistance) {
+    if (Number(txtDistanza_tw_mic) < TypedValueLimits::kListeningDistance.lowest) {
         ::EvidenziaCampo(txtDistanza_tw_mic, true);
         cmdOk->setEnabled(false);
         return;
@@ -119,10 +119,12 @@ void frmSistema::txtOffset_tw_Change(int way)
         ComputeGeometryFromBoxes();
 }
 
-// The floor strip rises as the floor absorbs more, between 0.1 and 0.4.
+// The floor strip rises as the floor absorbs more, over the range the box takes.
 void frmSistema::txtAssorbimentoPavimento_Change()
 {
-    const float absorption = std::clamp(Number(txtAssorbimentoPavimento), 0.1f, 0.4f);
+    const ValueRange& range = TypedValueLimits::kFloorAbsorption;
+    const float absorption = std::clamp(Number(txtAssorbimentoPavimento), static_cast<float>(range.lowest),
+                                        static_cast<float>(range.highest));
     picSistema->SetFloorTop(RoundEven(GeometrySideView::Height - 5 - 520.0 * absorption));
 }
 
@@ -175,30 +177,33 @@ bool frmSistema::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-// The ways' boxes by the rules of their live checks, for each way whose boxes can be edited; the
-// test reads the values, so a mark left from earlier typing blocks nothing.
-QLineEdit* frmSistema::BoxBeyondItsRange() const
+std::vector<QLineEdit*> frmSistema::BoxesBeyondTheirRanges() const
 {
     using namespace TypedValueLimits;
-    struct Range
-    {
-        QLineEdit* box;
-        float largest; // magnitude
-    };
-    std::vector<Range> ranges{{txtAltezza_tw, kLongestLength},
-                              {txtDistanza_tw_mic, kLongestLength},
-                              {txtAngolo_Verticale_mic, kSteepestAngle},
-                              {txtAltezza_mic, kLongestLength},
-                              {txtVolumeAmbiente, kLargestRoomVolume}};
+    // The listening height has none: the check holds it to the tweeter's height plus the distance.
+    std::vector<std::pair<QLineEdit*, ValueRange>> ranges{{txtAltezza_tw, kHeight},
+                                                          {txtDistanza_tw_mic, kListeningDistance},
+                                                          {txtAngolo_Verticale_mic, kListeningAngle},
+                                                          {txtVolumeAmbiente, kRoomVolume}};
     for (int w = 1; w < 3; ++w)
         if (!txtDistanza_tw[w]->isHidden() && txtDistanza_tw[w]->isEnabled())
-            ranges.insert(ranges.end(), {{txtDistanza_tw[w], kLongestWayOffset}, {txtOffset_tw[w], kLongestWayOffset}});
-    for (const Range& r : ranges)
-        if (!(std::fabs(Number(r.box)) <= r.largest))
-            return r.box;
-    return nullptr;
+            ranges.insert(ranges.end(), {{txtDistanza_tw[w], kWayOffset}, {txtOffset_tw[w], kWayOffset}});
+    // Only the far ends: the near ones are the boxes' own rules, in their own order.
+    std::vector<QLineEdit*> beyond;
+    for (const auto& [box, range] : ranges)
+        if (!(std::fabs(Number(box)) <= range.highest))
+            beyond.push_back(box);
+    return beyond;
 }
 
+QLineEdit* frmSistema::BoxBeyondItsRange() const
+{
+    const std::vector<QLineEdit*> beyond = BoxesBeyondTheirRanges();
+    return beyond.empty() ? nullptr : beyond.front();
+}
+
+// The ways' boxes by the rules of their live checks, for each way whose boxes can be edited; the
+// test reads the values, so a mark left from earlier typing blocks nothing.
 bool frmSistema::WaysBoxesRefused()
 {
     const float tweeter = Number(txtAltezza_tw);

@@ -13,6 +13,14 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <limits>
+
+namespace {
+// The title's top, and the least distance from the left edge it moves to where it is long.
+constexpr double kTitleTop = 120;
+constexpr double kTitleLeftMost = 120;
+} // namespace
+
 PolarGraph::PolarGraph(PolarCurveStore& store, const LanguageTexts& texts, QWidget* parent)
     : InteractiveGraph(texts, parent),
       m_store(store)
@@ -85,7 +93,15 @@ void PolarGraph::PaintBeneathCurves(PolarCurveStore& store)
     painter.setFont(labels);
     PolarPainter paint(painter, twips);
     paint.Background(s);
-    paint.Title(s);
+    // On screen the title ends before the toolbox, which stands over the picture; an exported
+    // picture has no toolbox.
+    const double titleLeft = s.PlotCenterX;
+    const double titleEnd = m_exportSize.isValid() ? std::numeric_limits<double>::max()
+                                                   : ToolboxPlaceFor(twips.ToTwipsX(logical.width())).left();
+    const PolarLabel title = PlacePolarTitle(s.Title, titleLeft, kTitleTop, kTitleLeftMost, titleEnd, measure);
+    const QRect titlePlace = paint.Title(s, title);
+    if (!m_exportSize.isValid())
+        m_title = {title.Text, titlePlace};
     if (!(s.PlotRadius > 0))
         return;
     paint.Grid(s, ComposePolarGrid(s, measure));
@@ -93,6 +109,13 @@ void PolarGraph::PaintBeneathCurves(PolarCurveStore& store)
     for (int slot = 0; slot <= store.HistoryPosition(); ++slot)
         traces.push_back(&store.HistorySlot(slot));
     paint.Curves(s, traces, RimReturn::Straight);
+}
+
+std::vector<PaintedTexts::Text> PolarGraph::PaintedTextPlaces() const
+{
+    if (m_title.place.isEmpty())
+        return {};
+    return {m_title};
 }
 
 void PolarGraph::PaintCurves(PolarCurveStore& store)

@@ -3,6 +3,7 @@
 #include "graphs/common/painting/InteractiveGraph.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "graphs/polar/store/PolarGraphPainter.h"
+#include "widgets/ReachCheck.h"
 
 #include <QImage>
 #include <QLineF>
@@ -23,8 +24,8 @@ class QAction;
 // repaint of the store into a picture that window repaints only copy. Over the picture stand its
 // toolbox, the cursor read-out panel and the radial cursor line; it prints on a printer page,
 // copies its picture and its data table to the clipboard, saves its picture as an image file and
-// edits its look in its properties dialog.
-class PolarGraph : public InteractiveGraph, private PolarGraphPainter
+// edits its look in its properties dialog. Its title keeps clear of its toolbox.
+class PolarGraph : public InteractiveGraph, private PolarGraphPainter, public PaintedTexts
 {
     Q_OBJECT
 
@@ -52,6 +53,8 @@ public:
     QRectF DiagramBoundsFor(int widthTwips, int heightTwips) const;
     // Where the toolbox stands, in twips, in a control of the given width in twips: at its top right.
     static QRectF ToolboxPlaceFor(int widthTwips);
+    // The title as the last repaint drew it on screen, in pixels.
+    std::vector<Text> PaintedTextPlaces() const override;
 
     // ---- Cursor ----
     // The panel is open or opening (from the start of an opening to the start of a closing).
@@ -129,6 +132,7 @@ private:
     QImage m_picture;
     QPixmap m_backgroundPicture;
     QSize m_exportSize; // while an export paints
+    Text m_title;       // as last drawn on screen
 
     std::array<QAction*, 5> m_menuActions{};
 

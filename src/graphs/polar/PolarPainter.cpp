@@ -4,6 +4,7 @@
 #include "graphs/polar/store/PolarPlot.h"
 #include "widgets/QtColour.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -102,12 +103,16 @@ void PolarPainter::RadialGradient(int centerX, int centerY, int radius, float pl
     m_painter.setBrush(Qt::NoBrush);
 }
 
-void PolarPainter::Title(const PolarGraphSettings& s)
+QRect PolarPainter::Title(const PolarGraphSettings& s, const PolarLabel& title)
 {
-    if (!s.TitleVisible)
-        return;
+    if (!s.TitleVisible || title.Text.isEmpty())
+        return {};
     m_painter.setPen(ToQColor(s.TitleColor));
-    Text({s.Title, QPointF(s.PlotCenterX, 120)});
+    Text(title);
+    const QPointF at = Pixels(title.TopLeft);
+    const QFontMetrics metrics = m_painter.fontMetrics();
+    return {QPoint(static_cast<int>(at.x()), static_cast<int>(at.y())),
+            QSize(metrics.horizontalAdvance(title.Text), metrics.height())};
 }
 
 void PolarPainter::Grid(const PolarGraphSettings& s, const PolarGrid& grid)

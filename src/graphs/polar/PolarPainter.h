@@ -38,7 +38,9 @@ public:
     // Clears to BackColor; with a positive radius, fills the plot area with the radial gradient
     // or, unless the span closes the circle, with a pie sector outlined in GridColor.
     void Background(const PolarGraphSettings& settings);
-    void Title(const PolarGraphSettings& settings);
+    // The title, placed, in TitleColor unless it is hidden; the rectangle its text takes on the
+    // painter (empty when hidden).
+    QRect Title(const PolarGraphSettings& settings, const PolarLabel& title);
     // The printed plot area: a sector in GraphBackColor unless the span closes the circle.
     void PrintedBackground(const PolarGraphSettings& settings);
     void Grid(const PolarGraphSettings& settings, const PolarGrid& grid);

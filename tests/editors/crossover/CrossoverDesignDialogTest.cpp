@@ -206,7 +206,7 @@ TEST(CrossoverDesignDialog, PeakAndReRulesRefuseOnTheirBoxes)
         {2, "apc", "", {"6", "6", "-2"}, 2},       {3, "apc", "", {"6", "0", "6"}, 1},
         {2, "apc", "", {"6", "0", "6"}, -1},       {3, "apc", "", {"1000", "1000", "1000"}, -1},
         {2, "apc", "", {"1e308", "6", "6"}, 0},    {3, "apc", "", {"6", "99999999999", "6"}, 1},
-        {2, "apc", "", {"6", "6", "1000.5"}, 2},
+        {2, "apc", "", {"6", "6", "10000.5"}, 2},  {3, "apc", "", {"2000", "10000", "6"}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ways) + " ways " + c.option + " peak '" + c.peak + "' Re " + c.re[0] + " "

@@ -161,11 +161,13 @@ TEST(ListeningGeometryDialog, OkRefusesEachBoxBeyondItsRangeMarkingThatBox)
     };
     const Case cases[] = {
         {"txtAltezza_tw", "1e308", true},          {"txtAltezza_tw", "10000", false},
-        {"txtAltezza_mic", "99999999999", true},   {"txtDistanza_tw_mic", "10000.1", true},
+        {"txtAltezza_mic", "99999999999", true},   {"txtDistanza_tw_mic", "100000.1", true},
+        {"txtDistanza_tw_mic", "1500", false},     {"txtDistanza_tw_mic", "100000", false},
         {"txtAngolo_Verticale_mic", "90.1", true}, {"txtAngolo_Verticale_mic", "-90", false},
         {"txtVolumeAmbiente", "1e308", true},      {"txtVolumeAmbiente", "100000", false},
-        {"txtDistanza_tw1", "-1000.1", true},      {"txtOffset_tw2", "1e308", true},
-        {"txtOffset_tw1", "1000", false},
+        {"txtVolumeAmbiente", "250000", false},    {"txtVolumeAmbiente", "1000000", false},
+        {"txtVolumeAmbiente", "1000000.1", true},  {"txtDistanza_tw1", "-1000.1", true},
+        {"txtOffset_tw2", "1e308", true},          {"txtOffset_tw1", "1000", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);

@@ -52,20 +52,27 @@ QStringList RecomputedWithDrivers(TestEngine& m, const std::vector<std::pair<int
 TEST(ValueLimits, DriversAtTheEdgesOfTheAcceptedRangesComputeWithoutAnError)
 {
     using namespace TypedValueLimits;
+    const auto largestD = static_cast<float>(kDiameter.highest);
+    const auto largestRe = static_cast<float>(kRe.highest);
+    const auto largestLe = static_cast<float>(kLe.highest);
+    const auto smallestQ = static_cast<float>(kQ.lowest);
+    const auto largestQ = static_cast<float>(kQ.highest);
+    const auto smallestFs = static_cast<float>(kDriverFrequency.lowest);
+    const auto highestF = static_cast<float>(kDriverFrequency.highest);
     const std::vector<std::pair<int, float>> cases[] = {
         {},
-        {{ParD, kLargestD}},
-        {{ParD, -kLargestD}},
+        {{ParD, largestD}},
+        {{ParD, -largestD}},
         {{ParD, 1e-30f}},
-        {{ParRe, kLargestRe}},
+        {{ParRe, largestRe}},
         {{ParRe, 1e-30f}},
-        {{ParLe, kLargestLe}},
-        {{ParFs, kSmallestFs}, {ParQts, kSmallestQ}, {ParQms, 2 * kSmallestQ}},
-        {{ParFs, 999998}, {ParFa, 999999}, {ParQts, kLargestQ - 1}, {ParQms, kLargestQ}},
-        {{ParFa, 11.01f}, {ParFs, 11}, {ParQa, kSmallestQ}},
-        {{ParQa, kLargestQ}},
-        {{ParQts, kSmallestQ}, {ParQms, kLargestQ}, {ParRe, kLargestRe}, {ParLe, kLargestLe}},
-        {{ParPendenza, 4}, {ParSpl, 110}, {ParFs, kSmallestFs}},
+        {{ParLe, largestLe}},
+        {{ParFs, smallestFs}, {ParQts, smallestQ}, {ParQms, 2 * smallestQ}},
+        {{ParFs, highestF - 1}, {ParFa, highestF}, {ParQts, largestQ - 1}, {ParQms, largestQ}},
+        {{ParFa, 11.01f}, {ParFs, 11}, {ParQa, smallestQ}},
+        {{ParQa, largestQ}},
+        {{ParQts, smallestQ}, {ParQms, largestQ}, {ParRe, largestRe}, {ParLe, largestLe}},
+        {{ParPendenza, 4}, {ParSpl, 110}, {ParFs, smallestFs}},
         {{ParPendenza, -4}, {ParSpl, 60}, {ParFa, 12}, {ParFs, 11}},
     };
     for (const auto& values : cases) {

@@ -67,6 +67,34 @@ TEST(PolarLayout, EachQuadrantSetPlacesTheCentreAndRadius)
     EXPECT_LT(LayOutPolarPlot(Span(0, 360), 600, 600, FixedTextMeasure()).Radius, 0) << "too small a control";
 }
 
+// The title keeps a 120-twip gap before the toolbox: it stays, moves left as far as it may, and
+// only then loses its end to an ellipsis. "Polar Response" is 1400 twips wide.
+TEST(PolarLayout, TheTitleGivesWayToTheToolbox)
+{
+    struct Case
+    {
+        const char* title;
+        double end;
+        const char* shown;
+        double left;
+    };
+    const Case cases[] = {
+        {"Polar Response", 1920, "Polar Response", 400},     // ends just a gap before the toolbox
+        {"Polar Response", 1700, "Polar Response", 180},     // moves left, as far as it must
+        {"Polar Response", 1640, "Polar Response", 120},     // moves to the leftmost place, and fits
+        {"Polar Response", 1639, "Polar Respon\u2026", 120}, // a character and the ellipsis's room
+        {"Polar Response", 1000, "Polar\u2026", 120},        // no blank before the ellipsis
+        {"Polar Response", 340, "\u2026", 120},
+        {"Polar Response", 339, "", 120},
+        {"", 0, "", 400},
+    };
+    for (const Case& c : cases) {
+        const PolarLabel title = PlacePolarTitle(QString::fromUtf8(c.title), 400, 120, 120, c.end, FixedTextMeasure());
+        EXPECT_EQ(title.Text, QString::fromUtf8(c.shown)) << c.end;
+        EXPECT_EQ(title.TopLeft, QPointF(c.left, 120)) << c.end;
+    }
+}
+
 TEST(PolarLayout, SpokesRunFrom60PastTheRimWithTheirAnglesBeyond)
 {
     const PolarGraphSettings s = LaidOut(Span(-90, 180));

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace {
 
 class PolarSettingsFile : public PolarStoreFixture
@@ -219,8 +221,9 @@ TEST_F(PolarSettingsFile, WritingStoredPropertiesKeepsOnlyWhatDiffersFromTheirDe
     EXPECT_FALSE(written.Contains("GridStyle")) << "0 equals the empty default";
 }
 
-// A damaged file could push the end angle past 360, and the drawing would read beyond the values.
-TEST_F(PolarSettingsFile, AFileWithAnAngleSpanTheGraphCannotShowIsRefused)
+// A damaged file could push the end angle past 360, and the drawing would read beyond the values;
+// a level span that is no finite number would be shown and written back as it is.
+TEST_F(PolarSettingsFile, AFileWithASpanTheGraphCannotShowIsRefused)
 {
     store.Settings().PropertiesFile = Base();
     store.SaveProperties();
@@ -233,9 +236,11 @@ TEST_F(PolarSettingsFile, AFileWithAnAngleSpanTheGraphCannotShowIsRefused)
         bool loads;
     };
     const Case cases[] = {
-        {"start angle 45", 10, "45\r", false}, {"start angle 400", 10, "400\r", false},
-        {"span 100", 11, "100\r", false},      {"span 720", 11, "720\r", false},
-        {"270 and 180", 10, "270\r", true},
+        {"start angle 45", 10, "45\r", false},  {"start angle 400", 10, "400\r", false},
+        {"span 100", 11, "100\r", false},       {"span 720", 11, "720\r", false},
+        {"270 and 180", 10, "270\r", true},     {"level span -INF", 13, "-INF\r", false},
+        {"level span INF", 13, "INF\r", false}, {"level span NAN", 13, "NAN\r", false},
+        {"level span 30", 13, "30\r", true},
     };
     for (const Case& c : cases) {
         QList<QByteArray> lines = good;
@@ -248,6 +253,7 @@ TEST_F(PolarSettingsFile, AFileWithAnAngleSpanTheGraphCannotShowIsRefused)
         other.SetPropertiesFile(Base());
         EXPECT_EQ(other.UDM() == "dB", c.loads) << c.name;
         EXPECT_LE(other.Settings().AngleMax, 360.0f) << c.name;
+        EXPECT_TRUE(std::isfinite(other.Settings().RRange)) << c.name;
     }
 }
 

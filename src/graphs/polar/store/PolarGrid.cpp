@@ -144,3 +144,28 @@ QRectF PolarGridBounds(const PolarGraphSettings& settings, const TextMeasure& me
             bounds |= QRectF(label.TopLeft, QSizeF(measure.TextWidth(label.Text), measure.TextHeight(label.Text)));
     return bounds;
 }
+
+PolarLabel PlacePolarTitle(const QString& title, double left, double top, double leftMost, double end,
+                           const TextMeasure& measure)
+{
+    constexpr double kGap = 120;
+    const double room = end - kGap;
+    const double width = measure.TextWidth(title);
+    if (left + width <= room || title.isEmpty())
+        return {title, QPointF(left, top)};
+    const double start = std::min(left, std::max(leftMost, room - width));
+    if (start + width <= room)
+        return {title, QPointF(start, top)};
+    // Whole characters, never half of a pair that makes one character, before the ellipsis.
+    const QString ellipsis(QChar(0x2026));
+    QString shown = title;
+    while (!shown.isEmpty()) {
+        shown.chop(shown.size() >= 2 && shown.at(shown.size() - 1).isLowSurrogate() ? 2 : 1);
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+        const QString text = shown + ellipsis;
+        if (start + measure.TextWidth(text) <= room)
+            return {text, QPointF(start, top)};
+    }
+    return {start + measure.TextWidth(ellipsis) <= room ? ellipsis : QString(), QPointF(start, top)};
+}

@@ -49,5 +49,12 @@ PolarGrid ComposePolarGrid(const PolarGraphSettings& settings, const TextMeasure
 // (texts measured by measure); empty when there is no grid.
 QRectF PolarGridBounds(const PolarGraphSettings& settings, const TextMeasure& measure);
 
+// The screen's title: drawn from `left` at `top`, it ends at least a gap before `end`, where the
+// graph's toolbox stands. A title longer than that room moves left, as far as `leftMost`; one
+// longer still is shortened with an ellipsis (nothing of it shows where not even the ellipsis
+// fits). A title that fits stands where it is.
+PolarLabel PlacePolarTitle(const QString& title, double left, double top, double leftMost, double end,
+                           const TextMeasure& measure);
+
 // A level as its label shows it: no trailing zeros, the locale's decimal separator.
 QString LevelText(float level);

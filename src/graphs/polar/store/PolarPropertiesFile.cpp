@@ -3,6 +3,7 @@
 #include "graphs/common/SettingsLines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace PolarPropertiesFile {
@@ -81,7 +82,10 @@ bool Read(SettingsLineReader& reader, PolarGraphSettings& settings, CurveRecords
 {
     SettingsLinesReading lines{reader};
     EveryLine(lines, settings, curves);
-    // A damaged span would carry the drawing past the 361 values of a curve.
-    return reader.Ok() && IsShownStartAngle(settings.AngleMin) && IsShownAngleSpan(settings.AngleRange);
+    // A damaged angle span would carry the drawing past the 361 values of a curve, and a level span
+    // that is no finite number would show as such and leave the rim's level undefined: the file is
+    // not taken, and the graph keeps the settings it had.
+    return reader.Ok() && IsShownStartAngle(settings.AngleMin) && IsShownAngleSpan(settings.AngleRange)
+        && std::isfinite(settings.RRange);
 }
 }
