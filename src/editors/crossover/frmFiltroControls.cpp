@@ -243,10 +243,14 @@ void frmFiltroControls::LayOutSchematic(const FilterWindowFrame& frame)
 // Each value box is as wide as the widest value it takes: a centred box grows on both sides, a
 // right-aligned one to the left and a left-aligned one to the right, so that its text stays where
 // the design puts it. The boxes side by side on the top line, up to the driver line, then move
-// apart where they would touch, starting clear of the input's "+".
+// apart where they would touch, starting clear of the input's "+" and ending before the margin
+// the schematic's controls keep from its right edge, as the pins keep it from the left.
 void frmFiltroControls::PlaceValueBoxes(const FilterWindowFrame& frame)
 {
-    constexpr int kGap = 4; // pixels between two boxes of the top line
+    // Pixels between two boxes of the top line. The boxes draw no frame and keep a margin of
+    // their own inside, so at their widest values their texts still stand several pixels apart;
+    // a wider gap would leave the five boxes no room between the "+" and the margin.
+    constexpr int kGap = 2;
     std::vector<std::pair<ValueBox*, LineSpan>> topLine;
     for (const LadderSlot& slot : LadderSlots()) {
         ValueBox* box = SlotBox(slot.cells, slot.position);
@@ -270,7 +274,8 @@ void frmFiltroControls::PlaceValueBoxes(const FilterWindowFrame& frame)
     for (const auto& entry : topLine)
         wanted.push_back(entry.second);
     const int first = lblPinPlus->x() + Advance(lblPinPlus->font(), lblPinPlus->text()) + kGap;
-    const std::vector<int> starts = SpreadAlongLine(wanted, kGap, first, picCell->width());
+    const int margin = std::min(imgPinPlus->x(), kTwips.RoundToPixelsX(kHolderMarginTwips));
+    const std::vector<int> starts = SpreadAlongLine(wanted, kGap, first, picCell->width() - margin);
     for (std::size_t i = 0; i < topLine.size(); ++i)
         topLine[i].first->move(starts[i], topLine[i].first->y());
 }
