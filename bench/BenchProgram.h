@@ -8,6 +8,7 @@
 #include "files/QmtProjectFile.h"
 #include "support/QuietProgramSetup.h"
 #include "support/ShownBodeGraphs.h"
+#include "support/WindowPeer.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -116,7 +117,7 @@ public:
     void CommitStep(bool up)
     {
         QKeyEvent key(QEvent::KeyPress, up ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(m_program->FilterWindows().FinestraFiltro(1)->txtZ[1], &key);
+        QApplication::sendEvent(ControlsOf(*m_program->FilterWindows().FinestraFiltro(1)).txtZ[1], &key);
         Settle();
     }
 

@@ -20,6 +20,7 @@
 #include "graphs/polar/PolarGraph.h"
 #include "platform/QtClipboard.h"
 #include "shell/WindowlessShell.h"
+#include "support/WindowPeer.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WindowsRefresh.h"
 
@@ -69,13 +70,13 @@ void FilterWindowUpStepUntilGraphsRepainted(benchmark::State& run)
     engine.AttachFilterWindows(windows);
     state.AggiornamentoInCorso = true;
     for (int w = 0; w < 3; ++w)
-        windows.Create(w)->txtIndex.setText(QString::number(w));
+        ControlsOf(*windows.Create(w)).txtIndex.setText(QString::number(w));
     state.AggiornamentoInCorso = false;
     CalcolaCurve(engine, -1, true);
 
     frmFiltro& window = *windows.FinestraFiltro(1);
     window.show();
-    ValueBox* box = window.txtZ[1];
+    ValueBox* box = ControlsOf(window).txtZ[1];
     const QString designed = box->text();
     QKeyEvent probe(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(box, &probe);

@@ -21,6 +21,7 @@
 #include "platform/QtClipboard.h"
 #include "results/frmGrafici.h"
 #include "shell/WindowlessShell.h"
+#include "support/WindowPeer.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WindowsRefresh.h"
 
@@ -55,13 +56,13 @@ void ResultsSwitchClickUntilGraphsRepainted(benchmark::State& run)
     results.show();
     RicalcolaTutto(engine, true);
     // All four graphs on screen at once, as with the polar graph in a window of its own.
-    results.picTabPanel[1]->show();
+    ControlsOf(results).picTabPanel[1]->show();
     results.BodeGraph1(2).show();
     QWidget* graphs[] = {&results.BodeGraph1(0), &results.BodeGraph1(1), &results.BodeGraph1(2),
                          &results.pgrpVerticale()};
 
     for (auto _ : run) {
-        results.chkFlagPavimento->click();
+        ControlsOf(results).chkFlagPavimento->click();
         for (QWidget* graph : graphs)
             graph->repaint();
     }

@@ -15,42 +15,6 @@
 namespace {
 constexpr int PrintedPositions = 5;
 
-// While it lives, the window's schematic shows a ladder of five positions: the slot of Z5 and R7
-// become plain wires, and what stands at positions 6 and 7 is hidden, value boxes included, so
-// that no value stands beside a wire. Everything comes back as it was, however the printing ends.
-class FivePositionLadder
-{
-public:
-    FivePositionLadder(frmFiltro& w, const QPixmap& wire)
-    {
-        for (ImageControl* slot : {w.imgZ[5], w.imgR[7]}) {
-            m_pictures.push_back({slot, slot->picture()});
-            slot->setPicture(wire);
-        }
-        for (QWidget* control : std::initializer_list<QWidget*>{
-                 w.imgZb[6], w.imgZ[6], w.imgR[6], w.linZa2[6], w.imgZa[6], w.imgZa[7], w.linZa1[7], w.txtZ[5],
-                 w.txtZb[6], w.txtZ[6], w.txtR[6], w.txtZa[6], w.txtR[7], w.txtZa[7]}) {
-            if (!control)
-                continue;
-            m_hidden.push_back({control, control->isHidden()});
-            control->hide();
-        }
-    }
-    ~FivePositionLadder()
-    {
-        for (const auto& [slot, picture] : m_pictures)
-            slot->setPicture(picture);
-        for (const auto& [control, wasHidden] : m_hidden)
-            control->setHidden(wasHidden);
-    }
-    FivePositionLadder(const FivePositionLadder&) = delete;
-    FivePositionLadder& operator=(const FivePositionLadder&) = delete;
-
-private:
-    std::vector<std::pair<ImageControl*, QPixmap>> m_pictures;
-    std::vector<std::pair<QWidget*, bool>> m_hidden;
-};
-
 void DesignBlock(ReportPage& page, const LanguageTexts& t, const Progetto& p)
 {
     LabelRow(page, t.LanguageString(37) + QStringLiteral(":"), ValueText(p.Generale(GenNumeroVie)));
@@ -153,7 +117,7 @@ void StampaFiltri(ReportContext& report)
         frmFiltro* window = windows ? windows->FinestraFiltro(w) : nullptr;
         if (p.Via(w).Attiva == RecordFalse || !window)
             continue;
-        const FivePositionLadder ladder(*window, windows->Pictures().imgCCOrizz());
+        const FivePositionLadder ladder = window->ShowFivePositions(windows->Pictures().imgCCOrizz());
         page.EndLine();
         StampaSchemaFiltro(report, *window);
     }

@@ -136,5 +136,5 @@ void StampaSchema(ReportContext& report, const QWidget& box) { PrintSnapshot(rep
 
 void StampaSchemaFiltro(ReportContext& report, frmFiltro& window)
 {
-    PrintSnapshot(report, *window.picCell, SnapshotMarks::FilterWindow);
+    PrintSnapshot(report, window.SchematicBox(), SnapshotMarks::FilterWindow);
 }

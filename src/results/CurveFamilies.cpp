@@ -64,8 +64,8 @@ void AggiornaCurveVia(frmGrafici& window, int16_t way)
 void AggiornaCheckGrafici(frmGrafici& window)
 {
     const DatiSistema& system = window.Services().state.ProgettoCorrente.Sistema;
-    window.chkFlagFiltro->setChecked(system.Valore(SisFiltriAttivi).ToBoolean());
-    window.chkFlagRisposta->setChecked(system.Valore(SisUsaRisposta).ToBoolean());
-    window.chkFlagImpedenza->setChecked(system.Valore(SisUsaImpedenza).ToBoolean());
-    window.chkFlagPavimento->setChecked(system.Valore(SisRiflessionePavimento).ToBoolean());
+    window.SetSwitch(frmGrafici::Switch::Filters, system.Valore(SisFiltriAttivi).ToBoolean());
+    window.SetSwitch(frmGrafici::Switch::Response, system.Valore(SisUsaRisposta).ToBoolean());
+    window.SetSwitch(frmGrafici::Switch::Impedance, system.Valore(SisUsaImpedenza).ToBoolean());
+    window.SetSwitch(frmGrafici::Switch::Floor, system.Valore(SisRiflessionePavimento).ToBoolean());
 }

@@ -79,7 +79,7 @@ void ResultsWindowOnDemand::SetListeningPosition(float distance, float verticalA
 void ResultsWindowOnDemand::SetFloorSwitch(bool on)
 {
     if (frmGrafici* window = Window())
-        window->chkFlagPavimento->setChecked(on);
+        window->SetSwitch(frmGrafici::Switch::Floor, on);
 }
 
 void ResultsWindowOnDemand::SettaTitoliGrafici()

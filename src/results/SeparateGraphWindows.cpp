@@ -23,19 +23,6 @@ void PutInArea(SeparateGraphWindow* window, QMdiArea* area)
     holder->hide();
 }
 
-// Gives a control back to a picture box of the results window and lets the window's own resize
-// handling of that box place it again.
-void GiveBack(QWidget* control, QWidget* box)
-{
-    control->setParent(box);
-    control->show();
-}
-
-void LayOutAgain(QWidget* box)
-{
-    QResizeEvent resize(box->size(), box->size());
-    QCoreApplication::sendEvent(box, &resize);
-}
 } // namespace
 
 SeparateGraphWindows::~SeparateGraphWindows() { Unload(); }
@@ -50,7 +37,8 @@ void SeparateGraphWindows::Load(frmGrafici& results, QMdiArea* area)
     PutInArea(m_impedance, area);
     PutInArea(m_polar, area);
     m_impedance->HostGraph(&results.BodeGraph1(1));
-    m_polar->HostGraph(&results.pgrpVerticale(), results.fraRiferimento, results.fraMicrofono);
+    const frmGrafici::PolarParts polar = results.LendPolarParts();
+    m_polar->HostGraph(polar.graph, polar.reference, polar.microphone);
 }
 
 void SeparateGraphWindows::Unload()
@@ -60,15 +48,8 @@ void SeparateGraphWindows::Unload()
     for (SeparateGraphWindow* window :
          {static_cast<SeparateGraphWindow*>(m_impedance), static_cast<SeparateGraphWindow*>(m_polar)})
         window->Holder()->hide();
-    if (frmGrafici* results = m_results) {
-        GiveBack(&results->BodeGraph1(1), results->picGraph2);
-        for (QWidget* control :
-             {static_cast<QWidget*>(&results->pgrpVerticale()), static_cast<QWidget*>(results->fraRiferimento),
-              static_cast<QWidget*>(results->fraMicrofono)})
-            GiveBack(control, results->picGraph3);
-        LayOutAgain(results->picGraph2);
-        LayOutAgain(results->picGraph3);
-    }
+    if (frmGrafici* results = m_results)
+        results->TakeBackLentGraphs();
     delete m_impedance->Holder();
     delete m_polar->Holder();
 }

@@ -20,8 +20,9 @@ struct ResultGraphs;
 // the refresh and undo images, the scale badges, the tabs and the listening-position and
 // polar-frequency fields. One instance for the whole run, created hidden; its graphs show the
 // curve stores the engine fills. Loading sets every curve up and reads the graphs' preset files;
-// Form_Unload writes them back.
-class frmGrafici : public QWidget, public frmGraficiControls
+// Form_Unload writes them back. Its controls are its own: the layouts, the separate graph windows
+// and the refresh reach it through the behaviour it offers below, and tests through their fixture.
+class frmGrafici : public QWidget, private frmGraficiControls
 {
     Q_OBJECT
 public:
@@ -58,6 +59,9 @@ public:
     // The value a listening-position box stands for: the exact one behind an untouched text,
     // else its text read as a number.
     float FieldValue(const QLineEdit* box) const;
+    // The listening position of a project just opened, in every box that shows it, the distance
+    // boxes' invalid look gone (also when the new project shows the same text).
+    void ShowOpenedListeningPosition(float distance, float verticalAngle, float horizontalAngle);
     // Shows the reference frequency in the polar box. A valid one (2 Hz to 200 kHz in the model)
     // shows the polar curve again when the program's own emptying of the box hid it; a curve the
     // user hid stays hidden.
@@ -72,6 +76,34 @@ public:
     void imgTab_Click(int index);
     // A tab's caption, its font made smaller where the text would not fit the tab.
     void SetTabCaption(int index, const QString& text);
+    // What the window layouts ask of it. The third tab (caption and picture) shown or hidden.
+    void ShowThirdTab(bool shown);
+    // The three tabs' captions; a caption that shows already keeps its fitted font.
+    void SetTabCaptions(const std::array<QString, 3>& texts);
+    // The impedance graph's or the polar diagram's box put into a tab's panel, and shown.
+    enum class GraphBox { Impedance, Polar };
+    void PutIntoTab(GraphBox box, int tab);
+    void HideTabPanel(int tab);
+    // The window and its tab panels lay their insides out again after the tabs or boxes changed.
+    void LayOutAgain();
+    // The separate graph windows' mode: the response tab alone with no tab strip, the emptied
+    // impedance box hidden (it would stand as a white patch), the caption the mode's. Entered
+    // once the separate windows hold their graphs; left once they gave them back.
+    void EnterSeparateMode(const QString& caption);
+    void LeaveSeparateMode(const QString& caption);
+    // The separate graph windows borrow the impedance graph and the polar diagram with its two
+    // frames; TakeBackLentGraphs puts every one back in its box.
+    struct PolarParts
+    {
+        PolarGraph* graph;
+        QWidget* reference;
+        QWidget* microphone;
+    };
+    PolarParts LendPolarParts();
+    void TakeBackLentGraphs();
+    // A curve-family switch shown ticked or not, as the project holds it.
+    enum class Switch { Filters, Response, Impedance, Floor };
+    void SetSwitch(Switch which, bool on);
     // Rebuilds the listening-position captions and the graphs' screen and print titles.
     void SettaTitoliGrafici();
     // Lines the listening-position row of the response tab up from left to right.
@@ -100,6 +132,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Tests reach the controls through this peer (tests/support/WindowPeer.h), as a person
+    // reaches them on the screen; no window or routine of the program does.
+    friend struct WindowPeer;
+
     void Form_Load();
     // The handlers connected to the controls' signals and events, and the graphs' host.
     void ConnectControls();

@@ -337,6 +337,14 @@ void frmGrafici::ShowListeningPosition(float distance, float verticalAngle, floa
     SettaTitoliGrafici();
 }
 
+void frmGrafici::ShowOpenedListeningPosition(float distance, float verticalAngle, float horizontalAngle)
+{
+    ShowListeningPosition(distance, verticalAngle, horizontalAngle);
+    ShowFieldValue(txtAngolo_Orizzontale_mic[1], FormatDecimals(horizontalAngle, 1), horizontalAngle);
+    for (QLineEdit* box : txtDistanza_mic)
+        EvidenziaCampo(box, false); // also when the new project shows the same text
+}
+
 void frmGrafici::ShowReferenceFrequency(const QString& text)
 {
     txtFVert->setText(text);

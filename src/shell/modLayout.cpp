@@ -62,12 +62,6 @@ void PlaceAt(QWidget* widget, const TwipsRect& r)
                         kTwips.RoundToPixelsY(r.height));
 }
 
-void SetCaption(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->adjustSize();
-}
-
 } // namespace
 
 modLayout::modLayout(AppState& state, const LanguageTexts& texts, std::function<void()> yield)
@@ -143,12 +137,13 @@ void modLayout::LayoutFiltriASinistra(bool)
     const int previous = LayoutMode();
     if (!PlaceColumn(ModoFiltriASinistra))
         return;
+    frmGrafici* results = m_w.results->Window();
     SetTabCaptions(kTabResponse, kTabPolar, kTabPolar);
-    ShowThirdTab(false);
-    m_w.results->Window()->picTabPanel[2]->hide();
-    PutIntoPanel(&frmGrafici::picGraph2, 0);
-    PutIntoPanel(&frmGrafici::picGraph3, 1);
-    RelayoutResults();
+    results->ShowThirdTab(false);
+    results->HideTabPanel(2);
+    results->PutIntoTab(frmGrafici::GraphBox::Impedance, 0);
+    results->PutIntoTab(frmGrafici::GraphBox::Polar, 1);
+    results->LayOutAgain();
     if (previous == ModoSchermoPiccolo) {
         SelectTab(TabFromThreeToTwo(m_state.SchedaGraficoCorrente));
         m_yield();
@@ -165,11 +160,12 @@ void modLayout::LayoutSchermoPiccolo(bool)
     if (!PlaceColumn(ModoSchermoPiccolo))
         return;
     ResultsHolder()->raise();
+    frmGrafici* results = m_w.results->Window();
     SetTabCaptions(kResponseWord, kImpedanceWord, kTabPolar);
-    ShowThirdTab(true);
-    PutIntoPanel(&frmGrafici::picGraph2, 1);
-    PutIntoPanel(&frmGrafici::picGraph3, 2);
-    RelayoutResults();
+    results->ShowThirdTab(true);
+    results->PutIntoTab(frmGrafici::GraphBox::Impedance, 1);
+    results->PutIntoTab(frmGrafici::GraphBox::Polar, 2);
+    results->LayOutAgain();
     if (previous == ModoSchermoPiccolo) {
         // The tab stays; only windows not shown yet (made anew, or at a start in this mode) show.
         ShowFilters(true);
@@ -252,10 +248,11 @@ void modLayout::LayoutFiltriInFondo(bool fit)
     if (!m_w.main->isMinimized())
         PlaceAt(ResultsHolder(), places.results);
     ResultsHolder()->show();
-    ShowThirdTab(false);
-    PutIntoPanel(&frmGrafici::picGraph2, 0);
-    m_w.results->Window()->SetTabCaption(0, m_texts.LanguageString(kTabResponse));
-    RelayoutResults();
+    frmGrafici* results = m_w.results->Window();
+    results->ShowThirdTab(false);
+    results->PutIntoTab(frmGrafici::GraphBox::Impedance, 0);
+    results->SetTabCaption(0, m_texts.LanguageString(kTabResponse));
+    results->LayOutAgain();
 }
 
 // ---- Mode 2 and back -----------------------------------------------------------------------
@@ -292,23 +289,13 @@ void modLayout::LayoutFinestreSeparate()
     for (int way = 0; way < WayCount; ++way)
         if (QWidget* holder = FilterHolder(way))
             SetSubWindowFrame(holder, SubWindowFrame::FixedDialog);
-    SetCaption(results->lblCaption, m_texts.LanguageString(kCaptionSeparate));
 
     SeparateGraphWindows& separate = m_w.results->SeparateWindows();
     separate.Load(*results, m_w.area);
     for (SeparateGraphWindow* window :
          {static_cast<SeparateGraphWindow*>(separate.Impedance()), static_cast<SeparateGraphWindow*>(separate.Polar())})
         SetSubWindowFrame(window->Holder(), SubWindowFrame::Resizable);
-    SelectTab(0);
-    for (int i = 0; i < 3; ++i) {
-        results->lblTab[static_cast<std::size_t>(i)]->hide();
-        results->imgTab[static_cast<std::size_t>(i)]->hide();
-    }
-    // The response tab holds the response box alone now. The impedance box, emptied, would stand
-    // as a white patch wherever it was last placed (at a start in this layout, never placed,
-    // over the listening-position row); the modes that take the graph back show it again.
-    results->picGraph2->hide();
-    RelayoutResults();
+    results->EnterSeparateMode(m_texts.LanguageString(kCaptionSeparate));
 
     SplitColumnPlaces(PlaceOf(ResultsHolder()));
     RememberFreePlaces();
@@ -466,14 +453,9 @@ void modLayout::RipristinaFinestreGrafici()
     for (int way = 0; way < WayCount; ++way)
         if (QWidget* holder = FilterHolder(way))
             SetSubWindowFrame(holder, SubWindowFrame::FixedSingle);
-    frmGrafici* results = m_w.results->Window();
-    SetCaption(results->lblCaption, m_texts.LanguageString(kCaption));
     // The graphs go back to their holders in the results window, and the windows are closed.
     separate.Unload();
-    for (int i = 0; i < 2; ++i) {
-        results->lblTab[static_cast<std::size_t>(i)]->show();
-        results->imgTab[static_cast<std::size_t>(i)]->show();
-    }
+    m_w.results->Window()->LeaveSeparateMode(m_texts.LanguageString(kCaption));
     m_yield();
     ShowFilters(true);
     m_yield();
@@ -585,42 +567,8 @@ void modLayout::SelectTab(int tab)
 
 void modLayout::SetTabCaptions(int first, int second, int third)
 {
-    frmGrafici* results = m_w.results->Window();
-    const std::array<int, 3> texts{first, second, third};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        // Every resize of the main window sets the captions again; one that shows already has
-        // been fitted to its tab.
-        const QString text = m_texts.LanguageString(texts[i]);
-        if (results->lblTab[i]->text() != text)
-            results->SetTabCaption(static_cast<int>(i), text);
-    }
-}
-
-void modLayout::ShowThirdTab(bool shown)
-{
-    frmGrafici* results = m_w.results->Window();
-    results->lblTab[2]->setVisible(shown);
-    results->imgTab[2]->setVisible(shown);
-}
-
-void modLayout::PutIntoPanel(QWidget* frmGrafici::*graphHolder, int panel)
-{
-    frmGrafici* results = m_w.results->Window();
-    QWidget* holder = results->*graphHolder;
-    holder->setParent(results->picTabPanel[static_cast<std::size_t>(panel)]);
-    holder->show();
-}
-
-void modLayout::RelayoutResults()
-{
-    frmGrafici* results = m_w.results->Window();
-    const auto relayout = [](QWidget* widget) {
-        QResizeEvent resize(widget->size(), widget->size());
-        QCoreApplication::sendEvent(widget, &resize);
-    };
-    relayout(results);
-    for (QWidget* panel : results->picTabPanel)
-        relayout(panel);
+    m_w.results->Window()->SetTabCaptions(
+        {m_texts.LanguageString(first), m_texts.LanguageString(second), m_texts.LanguageString(third)});
 }
 
 TwipsSize modLayout::Client() const

@@ -106,11 +106,6 @@ private:
     int LayoutMode() const;
     void SelectTab(int tab);
     void SetTabCaptions(int first, int second, int third);
-    void ShowThirdTab(bool shown);
-    // Makes a tab panel of the results window the parent of one of its graph holders.
-    void PutIntoPanel(QWidget* frmGrafici::*graphHolder, int panel);
-    // The results window lays its inside out again after its tabs or holders changed.
-    void RelayoutResults();
     TwipsSize Client() const;
 
     AppState& m_state;

@@ -8,6 +8,7 @@
 #include "graphs/polar/frmPolarGraphPreferences.h"
 #include "report/frmStampa.h"
 #include "results/frmGrafici.h"
+#include "support/WindowPeer.h"
 #include "widgets/TextRoom.h"
 
 #include <QCheckBox>
@@ -87,11 +88,12 @@ TEST_F(WindowCaptions, CaptionsOfOneGroupShareOneSizeInBothLanguages)
             results.imgTab_Click(1);
             QApplication::processEvents();
             const QString at = language + QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
-            ExpectOneSize(Grouped({results.lblTab[0], results.lblTab[1], results.lblTab[2]}), results,
-                          at + QStringLiteral(" tabs"));
             ExpectOneSize(
-                Grouped({results.lblDistanza[1], results.lblAngoloOrizzontale[1], results.lblRef, results.lblVert}),
-                results, at + QStringLiteral(" polar frames"));
+                Grouped({ControlsOf(results).lblTab[0], ControlsOf(results).lblTab[1], ControlsOf(results).lblTab[2]}),
+                results, at + QStringLiteral(" tabs"));
+            ExpectOneSize(Grouped({ControlsOf(results).lblDistanza[1], ControlsOf(results).lblAngoloOrizzontale[1],
+                                   ControlsOf(results).lblRef, ControlsOf(results).lblVert}),
+                          results, at + QStringLiteral(" polar frames"));
             results.imgTab_Click(0);
         }
         m_program->MainWindow().resize(1280, 800);
@@ -124,13 +126,14 @@ TEST_F(WindowCaptions, CaptionsOfOneGroupShareOneSizeInBothLanguages)
                         auto& geometry = dynamic_cast<frmSistema&>(dialog);
                         Group captions;
                         for (const char* name : {"lblAltezzatweeter", "Label21", "lblAltezza_mic", "Label22"})
-                            if (QLabel* caption = geometry.picSistema->findChild<QLabel*>(QString::fromLatin1(name)))
+                            if (QLabel* caption = ControlsOf(geometry).picSistema->findChild<QLabel*>(
+                                    QString::fromLatin1(name)))
                                 captions.push_back(caption);
                         for (int w = 1; w < 3; ++w) {
-                            captions.push_back(geometry.lblDistanza_Tw[static_cast<std::size_t>(w)]);
-                            captions.push_back(geometry.lblOffset_tw[static_cast<std::size_t>(w)]);
+                            captions.push_back(ControlsOf(geometry).lblDistanza_Tw[static_cast<std::size_t>(w)]);
+                            captions.push_back(ControlsOf(geometry).lblOffset_tw[static_cast<std::size_t>(w)]);
                         }
-                        captions.push_back(geometry.lblAngolo_Verticale_mic[0]);
+                        captions.push_back(ControlsOf(geometry).lblAngolo_Verticale_mic[0]);
                         ExpectOneSize(captions, geometry, language + QStringLiteral(" geometry drawing"));
                     });
     }
@@ -180,10 +183,10 @@ TEST_F(WindowCaptions, NoLineOfTheGeometryDrawingRunsThroughAText)
                 [&] { m_program->Dialogs().ShowListeningGeometry(); },
                 [&](QWidget& dialog) {
                     auto& geometry = dynamic_cast<frmSistema&>(dialog);
-                    if (geometry.chkPavimento->isChecked() != floor)
-                        geometry.chkPavimento->click();
+                    if (ControlsOf(geometry).chkPavimento->isChecked() != floor)
+                        ControlsOf(geometry).chkPavimento->click();
                     QApplication::processEvents();
-                    const GeometrySideView& view = *geometry.picSistema;
+                    const GeometrySideView& view = *ControlsOf(geometry).picSistema;
                     const std::vector<QLineF> lines = ShownLines(view);
                     for (const QLabel* label : view.findChildren<QLabel*>()) {
                         if (!label->isVisibleTo(&view) || label->text().isEmpty() || label->parentWidget() != &view)

@@ -14,6 +14,7 @@
 #include "results/SeparateGraphWindows.h"
 #include "results/frmGrafici.h"
 #include "shell/MainMenus.h"
+#include "support/WindowPeer.h"
 #include "widgets/ReachCheck.h"
 #include "widgets/TextFit.h"
 
@@ -79,7 +80,7 @@ protected:
                 Check(*filter, QStringLiteral("filter-window-%1").arg(way));
 
         frmGrafici* results = program.ResultsWindow().Window();
-        results->txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("-15.0"));
+        ControlsOf(*results).txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("-15.0"));
         BodeGraph& response = results->BodeGraph1(0);
         response.SetCursorVisible(true);
         response.MoveCursor(response.Store().SearchCursorFrequency(15171.6f));
@@ -150,7 +151,7 @@ protected:
         frmGrafici* results = program.ResultsWindow().Window();
         bool tabs = false;
         for (int tab = 0; tab < 3; ++tab) {
-            if (results->imgTab[static_cast<std::size_t>(tab)]->isHidden())
+            if (ControlsOf(*results).imgTab[static_cast<std::size_t>(tab)]->isHidden())
                 continue;
             tabs = true;
             results->imgTab_Click(tab);
@@ -256,14 +257,14 @@ TEST_F(EveryWindow, ShowsEveryTextWholeInBothLanguages)
     FillEverySlotAtItsWidest(program);
     CheckEveryWindow(program);
     const frmFiltro& filter = *program.FilterWindows().FinestraFiltro(0);
-    const double refreshSize = filter.lblAggiorna->font().pointSizeF();
+    const double refreshSize = ControlsOf(filter).lblAggiorna->font().pointSizeF();
     SwitchLanguage(program, 1, QStringLiteral("italian"));
     CheckEveryWindow(program);
     SwitchLanguage(program, 0, QStringLiteral("english-again"));
     CheckEveryWindow(program);
 
     // A caption made smaller for a longer translation gets its English size back.
-    EXPECT_EQ(filter.lblAggiorna->font().pointSizeF(), refreshSize);
+    EXPECT_EQ(ControlsOf(filter).lblAggiorna->font().pointSizeF(), refreshSize);
 
     EXPECT_EQ(Report(QStringLiteral("english")), 0U);
     EXPECT_EQ(Report(QStringLiteral("italian")), 0U);
@@ -324,7 +325,7 @@ TEST_F(ProgramRoot, TheResponseTitleStatesTheVerticalAngleTheOpenedProjectShows)
     QApplication::processEvents();
     ASSERT_NE(program.Core().State.ProgettoCorrente.Aperto, RecordFalse);
     const frmGrafici& results = *program.ResultsWindow().Window();
-    const QString shown = results.txtAngolo_Verticale_mic->text();
+    const QString shown = ControlsOf(results).txtAngolo_Verticale_mic->text();
     const QString title = program.Core().Core.Response.PrintTitle();
     constexpr int kVerticalAngleText = 155;
     EXPECT_TRUE(title.contains(program.Core().Lingua.LanguageString(kVerticalAngleText) + QLatin1Char(':')

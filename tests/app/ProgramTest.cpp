@@ -20,6 +20,7 @@
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "support/QuietProgramSetup.h"
+#include "support/WindowPeer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,7 +140,7 @@ TEST_F(ProgramRoot, ADesignedThreeWayProjectIsRecomputedIntoTheResultsWindow)
     EXPECT_LT(response.Curves(CurvaGrafico::Level(2), high), response.Curves(CurvaGrafico::Level(2), low) - 20);
     EXPECT_NEAR(response.Curves(CurvaGrafico::TotalLevel, low), 90, 3);
     frmGrafici* results = program.ResultsWindow().Window();
-    EXPECT_EQ(results->txtFVert->text(), QStringLiteral("3500"));
+    EXPECT_EQ(ControlsOf(*results).txtFVert->text(), QStringLiteral("3500"));
     program.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/results-window-three-way.png"));
     results->imgTab_Click(1);
     QApplication::processEvents();
@@ -150,12 +151,12 @@ TEST_F(ProgramRoot, ADesignedThreeWayProjectIsRecomputedIntoTheResultsWindow)
     // The small-screen arrangement, as the layout routines will make it: three tabs, the
     // impedance graph on the second and the polar graph on the third.
     program.Core().State.Environment(EnvLayout) = Variant::Integer16(5);
-    results->imgTab[2]->show();
-    results->lblTab[2]->show();
-    results->picGraph2->setParent(results->picTabPanel[1]);
-    results->picGraph3->setParent(results->picTabPanel[2]);
-    results->picGraph2->show();
-    results->picGraph3->show();
+    ControlsOf(*results).imgTab[2]->show();
+    ControlsOf(*results).lblTab[2]->show();
+    ControlsOf(*results).picGraph2->setParent(ControlsOf(*results).picTabPanel[1]);
+    ControlsOf(*results).picGraph3->setParent(ControlsOf(*results).picTabPanel[2]);
+    ControlsOf(*results).picGraph2->show();
+    ControlsOf(*results).picGraph3->show();
     results->InizializzaCaptions();
     results->resize(results->width() + 15, results->height()); // the layout's resize
     for (int tab : {0, 1, 2}) {
@@ -265,7 +266,7 @@ TEST_F(ProgramRoot, TheItalianFlagSwitchesTheOpenProjectsWindowsAndKeepsAShownCu
     frmGrafici* results = program.ResultsWindow().Window();
     results->BodeGraph1(0).SetCursorVisible(true);
     frmFiltro* tweeter = program.FilterWindows().FinestraFiltro(0);
-    const QString englishPhase = tweeter->lblFase->text();
+    const QString englishPhase = ControlsOf(*tweeter).lblFase->text();
     MenuStripPanel& strip = program.Strip();
     EXPECT_TRUE(strip.picFlag(1)->isEnabled());
     EXPECT_FALSE(strip.picFlag(0)->isEnabled());
@@ -281,8 +282,8 @@ TEST_F(ProgramRoot, TheItalianFlagSwitchesTheOpenProjectsWindowsAndKeepsAShownCu
     const QString verify = QStringLiteral("&") + program.Core().Lingua.LanguageString(6);
     EXPECT_EQ(strip.Menus().mnuMenu[1]->title(), verify);
     EXPECT_EQ(strip.CustomMenu1().ButtonCaption(1), verify);
-    EXPECT_EQ(tweeter->lblFase->text(), program.Core().Lingua.LanguageString(66) + ":");
-    EXPECT_NE(tweeter->lblFase->text(), englishPhase);
+    EXPECT_EQ(ControlsOf(*tweeter).lblFase->text(), program.Core().Lingua.LanguageString(66) + ":");
+    EXPECT_NE(ControlsOf(*tweeter).lblFase->text(), englishPhase);
     EXPECT_TRUE(results->BodeGraph1(0).CursorVisible());
     EXPECT_FALSE(results->BodeGraph1(1).CursorVisible());
     EXPECT_TRUE(program.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/main-window-italian.png")));

@@ -4,6 +4,7 @@
 #include "graphs/bode/BodeGraph.h"
 #include "results/CurveFamilies.h"
 #include "results/ResultsWindowFixture.h"
+#include "support/WindowPeer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -55,9 +56,9 @@ TEST_F(WindowsRefresh, ThePolarBoxShowsTheReferenceFrequencyWithEitherRoutine)
     for (const Case& c : {Case{3500, "3500", "3500"}, Case{0, "0", ""}}) {
         t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(c.frequency);
         refresh.AggiornaFinestre(false, false);
-        EXPECT_EQ(window->txtFVert->text(), QString::fromLatin1(c.afterRefresh));
+        EXPECT_EQ(ControlsOf(*window).txtFVert->text(), QString::fromLatin1(c.afterRefresh));
         AggiornaCurveVia(*window, 1);
-        EXPECT_EQ(window->txtFVert->text(), QString::fromLatin1(c.afterWayCurves));
+        EXPECT_EQ(ControlsOf(*window).txtFVert->text(), QString::fromLatin1(c.afterWayCurves));
     }
     // An empty box hides the polar curve at once.
     EXPECT_FALSE(t.polar.CurveVisible(0));
@@ -86,12 +87,12 @@ TEST_F(WindowsRefresh, ThePolarCurveComesBackOnlyWhereTheProgramEmptiedItsBox)
               Case{"hidden by the user", false, 3500, false}}) {
             SCOPED_TRACE(std::string(road) + ", " + c.road);
             window = Create();
-            window->txtFVert->setText(QStringLiteral("500")); // the last project's frequency
-            t.polar.SetCurveVisible(0, false);                // as the user unticks it in the properties dialog
+            ControlsOf(*window).txtFVert->setText(QStringLiteral("500")); // the last project's frequency
+            t.polar.SetCurveVisible(0, false); // as the user unticks it in the properties dialog
             if (c.emptied) {
                 t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(0);
                 AggiornaCurveVia(*window, 0);
-                ASSERT_TRUE(window->txtFVert->text().isEmpty());
+                ASSERT_TRUE(ControlsOf(*window).txtFVert->text().isEmpty());
             }
             t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(c.frequency);
             run();
@@ -107,10 +108,10 @@ TEST_F(WindowsRefresh, ThePolarSettingsFileKeepsTheUsersVisibilityNotTheEmptyBox
     for (const bool emptied : {false, true}) {
         SCOPED_TRACE(emptied ? "emptied by the program" : "hidden by the user");
         window = Create();
-        window->txtFVert->setText(QStringLiteral("500"));
+        ControlsOf(*window).txtFVert->setText(QStringLiteral("500"));
         t.polar.SetCurveVisible(0, false);
         if (emptied)
-            window->txtFVert->clear();
+            ControlsOf(*window).txtFVert->clear();
         window->Form_Unload();
         t.polar.SetCurveVisible(0, !emptied);
         window = Create(); // the next start reads the file
@@ -123,13 +124,13 @@ TEST_F(WindowsRefresh, TheResponseScaleShownBeforeIsShownAgain)
     window->lbl5dB_Click();
     refresh.AggiornaFinestre(false, false);
     EXPECT_FALSE(window->BodeGraph1(2).isHidden());
-    EXPECT_FALSE(window->txtDistanza_mic[0]->isEnabled());
+    EXPECT_FALSE(ControlsOf(*window).txtDistanza_mic[0]->isEnabled());
     EXPECT_TRUE(t.P().Generale(GenScalaFine).ToBoolean());
     window->lbl50dB_Click();
     refresh.AggiornaFinestre(false, false);
     EXPECT_FALSE(window->BodeGraph1(0).isHidden());
     EXPECT_TRUE(window->BodeGraph1(2).isHidden());
-    EXPECT_TRUE(window->txtDistanza_mic[0]->isEnabled());
+    EXPECT_TRUE(ControlsOf(*window).txtDistanza_mic[0]->isEnabled());
 }
 
 // After an undo the switches and the listening position show the restored project, without a
@@ -137,8 +138,8 @@ TEST_F(WindowsRefresh, TheResponseScaleShownBeforeIsShownAgain)
 TEST_F(WindowsRefresh, ARestoredProjectShowsItsSwitchesAndListeningPosition)
 {
     // What the windows showed before the restore.
-    window->chkFlagImpedenza->setChecked(true);
-    window->txtAngolo_Orizzontale_mic[0]->setText("-45");
+    ControlsOf(*window).chkFlagImpedenza->setChecked(true);
+    ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->setText("-45");
     // The restored project.
     Progetto& p = t.P();
     p.Sistema.Valore(SisUsaImpedenza) = Variant::Boolean(false);
@@ -151,11 +152,11 @@ TEST_F(WindowsRefresh, ARestoredProjectShowsItsSwitchesAndListeningPosition)
 
     refresh.ShowRestoredProject();
 
-    EXPECT_FALSE(window->chkFlagImpedenza->isChecked());
-    EXPECT_TRUE(window->chkFlagPavimento->isChecked());
-    EXPECT_EQ(window->txtDistanza_mic[0]->text(), QStringLiteral("180"));
-    EXPECT_EQ(window->txtAngolo_Verticale_mic->text(), QLocale().toString(5.0, 'f', 1));
-    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QLocale().toString(-15.0, 'f', 1));
+    EXPECT_FALSE(ControlsOf(*window).chkFlagImpedenza->isChecked());
+    EXPECT_TRUE(ControlsOf(*window).chkFlagPavimento->isChecked());
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), QStringLiteral("180"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Verticale_mic->text(), QLocale().toString(5.0, 'f', 1));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text(), QLocale().toString(-15.0, 'f', 1));
     EXPECT_FALSE(t.P().Sistema.Valore(SisUsaImpedenza).ToBoolean()); // the switch wrote nothing back
     EXPECT_EQ(t.filters.indices.size(), 9u); // the reload of every window, then the recomputation's
     EXPECT_FALSE(t.state.AggiornamentoInCorso);

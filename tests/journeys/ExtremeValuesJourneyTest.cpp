@@ -14,6 +14,7 @@
 #include "shell/CustomMenu.h"
 #include "shell/frmPreferenze.h"
 #include "support/RealDesignValues.h"
+#include "support/WindowPeer.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -142,7 +143,7 @@ Entry DialogBox(const char* className, std::function<void(ExtremeValues&)> open,
                 auto& dialog = static_cast<Dialog&>(widget);
                 TypeOrPaste(box(dialog), value);
                 ++j.m_boxesTyped;
-                ClickOn(dialog.cmdOk);
+                ClickOn(ControlsOf(dialog).cmdOk);
                 if (guard && guard->isVisible())
                     PressKey(guard, Qt::Key_Escape);
                 if (guard && guard->isVisible())
@@ -166,8 +167,10 @@ Entry GeometryBox(std::function<QLineEdit*(frmSistema&)> box)
 Entry DriverEditorBox(int way, int parameter)
 {
     return DialogBox<frmLoudspeaker>(
-        "frmLoudspeaker", [way](ExtremeValues& j) { ClickOn(j.Filter(way).imgSpeaker1); },
-        [parameter](frmLoudspeaker& d) { return parameter < 0 ? d.txtAngoloFuoriAsse : d.Field(parameter); });
+        "frmLoudspeaker", [way](ExtremeValues& j) { ClickOn(ControlsOf(j.Filter(way)).imgSpeaker1); },
+        [parameter](frmLoudspeaker& d) {
+            return parameter < 0 ? ControlsOf(d).txtAngoloFuoriAsse : d.Field(parameter);
+        });
 }
 
 // A cell of the drivers table: chosen with a click, then typed into the cell editor.
@@ -232,27 +235,27 @@ struct ValueBoxRow
 std::vector<ValueBoxRow> Rows()
 {
     std::vector<ValueBoxRow> rows{
-        {"CrossoverUpperFrequency", CrossoverBox([](auto& d) { return d.txtFt[0]; })},
-        {"CrossoverLowerFrequency", CrossoverBox([](auto& d) { return d.txtFt[1]; })},
+        {"CrossoverUpperFrequency", CrossoverBox([](auto& d) { return ControlsOf(d).txtFt[0]; })},
+        {"CrossoverLowerFrequency", CrossoverBox([](auto& d) { return ControlsOf(d).txtFt[1]; })},
         {"CrossoverPeak", CrossoverBox([](auto& d) {
-             d.optCompromesso->setChecked(true);
-             return d.txtAmpiezzaPicco;
+             ControlsOf(d).optCompromesso->setChecked(true);
+             return ControlsOf(d).txtAmpiezzaPicco;
          })},
-        {"CrossoverTweeterRe", CrossoverBox([](auto& d) { return d.txtRe[0]; })},
-        {"CrossoverMidrangeRe", CrossoverBox([](auto& d) { return d.txtRe[1]; })},
-        {"CrossoverWooferRe", CrossoverBox([](auto& d) { return d.txtRe[2]; })},
-        {"GeometryTweeterHeight", GeometryBox([](auto& d) { return d.txtAltezza_tw; })},
-        {"GeometryDistance", GeometryBox([](auto& d) { return d.txtDistanza_tw_mic; })},
-        {"GeometryVerticalAngle", GeometryBox([](auto& d) { return d.txtAngolo_Verticale_mic; })},
-        {"GeometryListeningHeight", GeometryBox([](auto& d) { return d.txtAltezza_mic; })},
-        {"GeometryHorizontalAngle", GeometryBox([](auto& d) { return d.txtAngoloOrizzontale; })},
-        {"GeometryMidrangeBelowTweeter", GeometryBox([](auto& d) { return d.txtDistanza_tw[1]; })},
-        {"GeometryWooferBelowTweeter", GeometryBox([](auto& d) { return d.txtDistanza_tw[2]; })},
-        {"GeometryMidrangeOffset", GeometryBox([](auto& d) { return d.txtOffset_tw[1]; })},
-        {"GeometryWooferOffset", GeometryBox([](auto& d) { return d.txtOffset_tw[2]; })},
-        {"GeometryRoomVolume", GeometryBox([](auto& d) { return d.txtVolumeAmbiente; })},
-        {"GeometryRoomAbsorption", GeometryBox([](auto& d) { return d.txtAssorbimentoAmbiente; })},
-        {"GeometryFloorAbsorption", GeometryBox([](auto& d) { return d.txtAssorbimentoPavimento; })},
+        {"CrossoverTweeterRe", CrossoverBox([](auto& d) { return ControlsOf(d).txtRe[0]; })},
+        {"CrossoverMidrangeRe", CrossoverBox([](auto& d) { return ControlsOf(d).txtRe[1]; })},
+        {"CrossoverWooferRe", CrossoverBox([](auto& d) { return ControlsOf(d).txtRe[2]; })},
+        {"GeometryTweeterHeight", GeometryBox([](auto& d) { return ControlsOf(d).txtAltezza_tw; })},
+        {"GeometryDistance", GeometryBox([](auto& d) { return ControlsOf(d).txtDistanza_tw_mic; })},
+        {"GeometryVerticalAngle", GeometryBox([](auto& d) { return ControlsOf(d).txtAngolo_Verticale_mic; })},
+        {"GeometryListeningHeight", GeometryBox([](auto& d) { return ControlsOf(d).txtAltezza_mic; })},
+        {"GeometryHorizontalAngle", GeometryBox([](auto& d) { return ControlsOf(d).txtAngoloOrizzontale; })},
+        {"GeometryMidrangeBelowTweeter", GeometryBox([](auto& d) { return ControlsOf(d).txtDistanza_tw[1]; })},
+        {"GeometryWooferBelowTweeter", GeometryBox([](auto& d) { return ControlsOf(d).txtDistanza_tw[2]; })},
+        {"GeometryMidrangeOffset", GeometryBox([](auto& d) { return ControlsOf(d).txtOffset_tw[1]; })},
+        {"GeometryWooferOffset", GeometryBox([](auto& d) { return ControlsOf(d).txtOffset_tw[2]; })},
+        {"GeometryRoomVolume", GeometryBox([](auto& d) { return ControlsOf(d).txtVolumeAmbiente; })},
+        {"GeometryRoomAbsorption", GeometryBox([](auto& d) { return ControlsOf(d).txtAssorbimentoAmbiente; })},
+        {"GeometryFloorAbsorption", GeometryBox([](auto& d) { return ControlsOf(d).txtAssorbimentoPavimento; })},
         {"DriverEditorOffAxisAngle", DriverEditorBox(1, -1)},
         {"PropertiesTitle", PropertiesBox([](auto& d) { return d.txtNomeProgetto; })},
         {"PropertiesAuthor", PropertiesBox([](auto& d) { return d.txtAutore; })},
@@ -262,13 +265,17 @@ std::vector<ValueBoxRow> Rows()
         {"PreferencesFloorAbsorption", PreferencesBox([](auto& d) { return d.txtAssorbimentoPavimento; })},
         {"PreferencesOffAxisAngle", PreferencesBox([](auto& d) { return d.txtAngoloFuoriAsse; })},
         {"ResultsDistance",
-         ResultsBox([](auto& r) { return r.txtDistanza_mic[0]; }, [](auto& r) { return r.txtFVert; })},
+         ResultsBox([](auto& r) { return ControlsOf(r).txtDistanza_mic[0]; },
+                    [](auto& r) { return ControlsOf(r).txtFVert; })},
         {"ResultsVerticalAngle",
-         ResultsBox([](auto& r) { return r.txtAngolo_Verticale_mic; }, [](auto& r) { return r.txtFVert; })},
+         ResultsBox([](auto& r) { return ControlsOf(r).txtAngolo_Verticale_mic; },
+                    [](auto& r) { return ControlsOf(r).txtFVert; })},
         {"ResultsHorizontalAngle",
-         ResultsBox([](auto& r) { return r.txtAngolo_Orizzontale_mic[0]; }, [](auto& r) { return r.txtFVert; })},
+         ResultsBox([](auto& r) { return ControlsOf(r).txtAngolo_Orizzontale_mic[0]; },
+                    [](auto& r) { return ControlsOf(r).txtFVert; })},
         {"ResultsPolarFrequency",
-         ResultsBox([](auto& r) { return r.txtFVert; }, [](auto& r) { return r.txtDistanza_mic[0]; })},
+         ResultsBox([](auto& r) { return ControlsOf(r).txtFVert; },
+                    [](auto& r) { return ControlsOf(r).txtDistanza_mic[0]; })},
         // The compensation view shows its values in labels: it has no box to type into.
         {"HighPassFilterWindow", FilterBoxes(0)},
         {"BandPassFilterWindow", FilterBoxes(1)},
@@ -351,7 +358,7 @@ TEST_F(ExtremeValues, TheValuesOfRealDesignsAreTakenWhereABoxEditsThem)
     const auto distance = [project] { return project().Altoparlante(0).Geometria(GeoDistanza); };
     // The results window's distance, committed with Enter in its own box.
     const Entry resultsDistance = [](ExtremeValues& j, const QString& value) {
-        QLineEdit* box = j.Running().ResultsWindow().Window()->txtDistanza_mic[0];
+        QLineEdit* box = ControlsOf(*j.Running().ResultsWindow().Window()).txtDistanza_mic[0];
         TypeOrPaste(box, value);
         PressKeyIn(box, Qt::Key_Return);
     };
@@ -389,7 +396,7 @@ TEST_F(ExtremeValues, TheValuesOfRealDesignsAreTakenWhereABoxEditsThem)
         "frmSistema", [this] { ByKey(Qt::Key_F4); },
         [&shown](QWidget& dialog) {
             shown = true;
-            ClickOn(static_cast<frmSistema&>(dialog).cmdOk);
+            ClickOn(ControlsOf(static_cast<frmSistema&>(dialog)).cmdOk);
             EXPECT_FALSE(dialog.isVisible()) << "OK refused";
             if (dialog.isVisible())
                 PressKey(&dialog, Qt::Key_Escape);

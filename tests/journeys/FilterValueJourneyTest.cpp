@@ -8,6 +8,7 @@
 #include "results/frmGrafici.h"
 #include "shell/MenuStripPanel.h"
 #include "support/LocaleScope.h"
+#include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 #include "widgets/TextFit.h"
 
@@ -28,7 +29,7 @@ struct TweeterSlot
     SlotCells cells = SlotCells::Z;
     int position = 0;
 
-    ValueBox* Box(frmFiltro& window) const { return window.SlotBox(cells, position); }
+    ValueBox* Box(frmFiltro& window) const { return ControlsOf(window).SlotBox(cells, position); }
     float Value(const Progetto& project) const
     {
         DatiVia via = project.Via(0);
@@ -119,8 +120,8 @@ TEST_F(FilterValueJourney, AnEditSavesTheUntouchedValuesExactly)
         {"Up, Undo",
          [](frmGrafici& results, ValueBox* box) {
              PressKeyIn(box, Qt::Key_Up);
-             ASSERT_TRUE(results.imgUndo->isEnabled());
-             ClickOn(results.imgUndo);
+             ASSERT_TRUE(ControlsOf(results).imgUndo->isEnabled());
+             ClickOn(ControlsOf(results).imgUndo);
          },
          0},
     };

@@ -10,6 +10,7 @@
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
+#include "support/WindowPeer.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -110,7 +111,7 @@ QString Journey::SavedProject()
 void Journey::ConfirmTheCrossoverDesignWithOk()
 {
     m_answers.On(QStringLiteral("frmCalcoloCrossover2"),
-                 [](QWidget& dialog) { ClickOn(static_cast<frmCalcoloCrossover2&>(dialog).cmdOk); });
+                 [](QWidget& dialog) { ClickOn(ControlsOf(static_cast<frmCalcoloCrossover2&>(dialog)).cmdOk); });
 }
 
 bool Journey::ChooseTheLayoutItemByMouse()

@@ -12,6 +12,7 @@
 #include "shell/mdiMainForm.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/ShownBodeGraphs.h"
+#include "support/WindowPeer.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -50,7 +51,7 @@ const FocusPlace kFocusPlaces[] = {
      [](Program& p) -> QWidget* { return AValueBoxOf(*p.FilterWindows().FinestraFiltro(0)); }},
     {"the low-pass filter window", [](Program& p) -> QWidget* { return p.FilterWindows().FinestraFiltro(2); }},
     {"the results window's polar frequency",
-     [](Program& p) -> QWidget* { return p.ResultsWindow().Window()->txtFVert; }},
+     [](Program& p) -> QWidget* { return ControlsOf(*p.ResultsWindow().Window()).txtFVert; }},
     {"the response graph", [](Program& p) -> QWidget* { return &p.ResultsWindow().Window()->BodeGraph1(0); }},
 };
 
@@ -128,12 +129,12 @@ protected:
         frmGrafici* results = Running().ResultsWindow().Window();
         QStringList covered;
         const std::pair<const char*, QWidget*> row[] = {
-            {"distance label", results->lblDistanza[0]},
-            {"distance box", results->txtDistanza_mic[0]},
-            {"vertical-angle label", results->lblAngoloVerticale},
-            {"vertical-angle box", results->txtAngolo_Verticale_mic},
-            {"horizontal-angle label", results->lblAngoloOrizzontale[0]},
-            {"horizontal-angle box", results->txtAngolo_Orizzontale_mic[0]}};
+            {"distance label", ControlsOf(*results).lblDistanza[0]},
+            {"distance box", ControlsOf(*results).txtDistanza_mic[0]},
+            {"vertical-angle label", ControlsOf(*results).lblAngoloVerticale},
+            {"vertical-angle box", ControlsOf(*results).txtAngolo_Verticale_mic},
+            {"horizontal-angle label", ControlsOf(*results).lblAngoloOrizzontale[0]},
+            {"horizontal-angle box", ControlsOf(*results).txtAngolo_Orizzontale_mic[0]}};
         for (const auto& [name, control] : row) {
             const QWidget* top = results->childAt(control->mapTo(results, control->rect().center()));
             if (top != control && !control->isAncestorOf(top))
@@ -258,7 +259,7 @@ TEST_F(Journey, AfterAResizeOrALayoutSwitchTheGraphsRestOnTheirExactTraces)
     StartProgram({project});
     PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F3); // the View menu comes with a design
     for (int step = 0; step < 12; ++step)
-        PressKeyIn(Filter(1).txtZ[1], step < 8 ? Qt::Key_Up : Qt::Key_Down);
+        PressKeyIn(ControlsOf(Filter(1)).txtZ[1], step < 8 ? Qt::Key_Up : Qt::Key_Down);
     ASSERT_GE(ShownBodeGraphs().size(), 2u);
     // The traces the last step captured show from the next redraw on, as after any repaint.
     for (BodeGraph* graph : ShownBodeGraphs())
@@ -292,7 +293,7 @@ TEST_F(Journey, ADragFromTheWindowSystemLaysTheWindowsOutForTheLastSizeOfEachTur
 {
     StartProgram({SavedProject()});
     for (int step = 0; step < 4; ++step)
-        PressKeyIn(Filter(1).txtZ[1], Qt::Key_Up);
+        PressKeyIn(ControlsOf(Filter(1)).txtZ[1], Qt::Key_Up);
     mdiMainForm& main = Running().MainWindow();
     for (int width = 1240; width >= 1000; width -= 60) {
         for (int k = 0; k < 3; ++k)

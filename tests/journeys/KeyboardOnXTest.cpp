@@ -30,6 +30,7 @@
 #include "shell/ShortcutKey.h"
 #include "shell/mdiMainForm.h"
 #include "support/Patience.h"
+#include "support/WindowPeer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -544,7 +545,7 @@ TEST_P(KeyboardOnX, TheDriverEditorClosesWithEscAfterAnyNumberOfTabs)
         });
         typist.start();
         m_answers.Pause();
-        ClickOn(Filter(0).imgSpeakerButton);
+        ClickOn(ControlsOf(Filter(0)).imgSpeakerButton);
         static_cast<void>(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kScreenWaitMs));
         typist.stop();
         m_answers.Resume();
@@ -552,7 +553,7 @@ TEST_P(KeyboardOnX, TheDriverEditorClosesWithEscAfterAnyNumberOfTabs)
         EXPECT_EQ(faults, QStringList());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Esc left the editor open";
         if (auto* editor = dynamic_cast<frmLoudspeaker*>(QApplication::activeModalWidget()))
-            editor->cmdCancel->click();
+            ControlsOf(*editor).cmdCancel->click();
         Settle();
     }
 }
@@ -580,19 +581,23 @@ TEST_P(KeyboardOnX, ACommandKeyFromAnyControlDoesWhatItSaysAndNothingElse)
         return nullptr;
     };
     for (const WindowControl& c : {
-             WindowControl{"results window, text box",
-                           [](Program& p) -> QWidget* { return p.ResultsWindow().Window()->txtDistanza_mic[0]; }},
-             WindowControl{"results window, check box",
-                           [](Program& p) -> QWidget* { return p.ResultsWindow().Window()->chkFlagFiltro; }},
-             WindowControl{"polar window, text box",
-                           [](Program& p) -> QWidget* { return p.ResultsWindow().Window()->txtDistanza_mic[1]; }},
+             WindowControl{
+                 "results window, text box",
+                 [](Program& p) -> QWidget* { return ControlsOf(*p.ResultsWindow().Window()).txtDistanza_mic[0]; }},
+             WindowControl{
+                 "results window, check box",
+                 [](Program& p) -> QWidget* { return ControlsOf(*p.ResultsWindow().Window()).chkFlagFiltro; }},
+             WindowControl{
+                 "polar window, text box",
+                 [](Program& p) -> QWidget* { return ControlsOf(*p.ResultsWindow().Window()).txtDistanza_mic[1]; }},
              WindowControl{"polar window, frequency box",
-                           [](Program& p) -> QWidget* { return p.ResultsWindow().Window()->txtFVert; }},
+                           [](Program& p) -> QWidget* { return ControlsOf(*p.ResultsWindow().Window()).txtFVert; }},
              WindowControl{"impedance window, graph",
                            [](Program& p) -> QWidget* { return &p.ResultsWindow().Window()->BodeGraph1(1); }},
              WindowControl{"filter window, value box", firstShownValueBox},
-             WindowControl{"filter window, check box",
-                           [](Program& p) -> QWidget* { return p.FilterWindows().FinestraFiltro(0)->chkWayEnabled; }},
+             WindowControl{
+                 "filter window, check box",
+                 [](Program& p) -> QWidget* { return ControlsOf(*p.FilterWindows().FinestraFiltro(0)).chkWayEnabled; }},
          }) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(KeysFrom(c.control(Running()), false), QStringList());
@@ -606,14 +611,17 @@ TEST_P(KeyboardOnX, ACommandKeyFromAnyControlDoesWhatItSaysAndNothingElse)
         std::function<QWidget*(QWidget& dialog)> control;
     };
     for (const DialogControl& c : {
-             DialogControl{"listening geometry, text box", ShortcutCommand::ListeningGeometry,
-                           [](QWidget& d) -> QWidget* { return static_cast<frmSistema&>(d).txtAltezza_tw; }},
              DialogControl{
-                 "crossover design, list", ShortcutCommand::CrossoverDesign,
-                 [](QWidget& d) -> QWidget* { return static_cast<frmCalcoloCrossover2&>(d).cmbOrdineFiltro; }},
-             DialogControl{
-                 "crossover design, check box", ShortcutCommand::CrossoverDesign,
-                 [](QWidget& d) -> QWidget* { return static_cast<frmCalcoloCrossover2&>(d).chkAggiornaGrafici; }},
+                 "listening geometry, text box", ShortcutCommand::ListeningGeometry,
+                 [](QWidget& d) -> QWidget* { return ControlsOf(static_cast<frmSistema&>(d)).txtAltezza_tw; }},
+             DialogControl{"crossover design, list", ShortcutCommand::CrossoverDesign,
+                           [](QWidget& d) -> QWidget* {
+                               return ControlsOf(static_cast<frmCalcoloCrossover2&>(d)).cmbOrdineFiltro;
+                           }},
+             DialogControl{"crossover design, check box", ShortcutCommand::CrossoverDesign,
+                           [](QWidget& d) -> QWidget* {
+                               return ControlsOf(static_cast<frmCalcoloCrossover2&>(d)).chkAggiornaGrafici;
+                           }},
              DialogControl{"drivers table, list", ShortcutCommand::DriversTable,
                            [](QWidget& d) -> QWidget* { return static_cast<frmLoudspeakers&>(d).MSFlexGrid1; }},
              DialogControl{"project properties, text box", ShortcutCommand::Properties,

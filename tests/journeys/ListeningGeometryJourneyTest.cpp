@@ -8,6 +8,7 @@
 #include "journeys/UserInput.h"
 #include "results/frmGrafici.h"
 #include "shell/CustomMenu.h"
+#include "support/WindowPeer.h"
 #include "widgets/ResultsColours.h"
 
 #include <QApplication>
@@ -71,13 +72,13 @@ TEST_F(ListeningGeometryJourney, TheGeometryDialogLeavesTheKeysInTheBoxTypedIn)
     m_answers.On(QStringLiteral("frmSistema"), [&answered](QWidget& window) {
         auto& dialog = static_cast<frmSistema&>(window);
         QPointer<frmSistema> open(&dialog);
-        ClickOn(dialog.txtDistanza_tw_mic);
+        ClickOn(ControlsOf(dialog).txtDistanza_tw_mic);
         for (int key : {Qt::Key_2, Qt::Key_0, Qt::Key_0, Qt::Key_0, Qt::Key_5}) {
             PressKey(&dialog, key);
-            EXPECT_EQ(QApplication::focusWidget(), dialog.txtDistanza_tw_mic) << key;
+            EXPECT_EQ(QApplication::focusWidget(), ControlsOf(dialog).txtDistanza_tw_mic) << key;
         }
-        EXPECT_EQ(dialog.txtDistanza_tw_mic->text(), QStringLiteral("20005"));
-        EXPECT_TRUE(MarkedInvalid(*dialog.txtAltezza_mic));
+        EXPECT_EQ(ControlsOf(dialog).txtDistanza_tw_mic->text(), QStringLiteral("20005"));
+        EXPECT_TRUE(MarkedInvalid(*ControlsOf(dialog).txtAltezza_mic));
         PressKey(&dialog, Qt::Key_Return);
         EXPECT_TRUE(open && open->isVisible()); // OK refused
         answered = true;
@@ -99,13 +100,13 @@ TEST_F(ListeningGeometryJourney, ASavedPictureStatesTheStoredPositionWhateverThe
     const QString project = TiltedProject();
     StartProgram({project});
     frmGrafici& window = Results();
-    QLineEdit* vertical = window.txtAngolo_Verticale_mic;
+    QLineEdit* vertical = ControlsOf(window).txtAngolo_Verticale_mic;
     ClickOn(vertical);
     vertical->selectAll();
     QTest::keyClicks(vertical, QStringLiteral("90.01"));
     PressKeyIn(vertical, Qt::Key_Return);
     ASSERT_TRUE(MarkedInvalid(*vertical));
-    QLineEdit* horizontal = window.txtAngolo_Orizzontale_mic[0];
+    QLineEdit* horizontal = ControlsOf(window).txtAngolo_Orizzontale_mic[0];
     ClickOn(horizontal);
     horizontal->selectAll();
     QTest::keyClicks(horizontal, QStringLiteral("-20"));
@@ -152,7 +153,7 @@ TEST_F(ListeningGeometryJourney, AnUnchangedPositionIsSavedAsItWasOpened)
         return saved;
     };
     const QString untouched = save("untouched.tarvo");
-    QLineEdit* horizontal = Results().txtAngolo_Orizzontale_mic[0];
+    QLineEdit* horizontal = ControlsOf(Results()).txtAngolo_Orizzontale_mic[0];
     ClickOn(horizontal);
     horizontal->selectAll();
     QTest::keyClicks(horizontal, QStringLiteral("-15"));

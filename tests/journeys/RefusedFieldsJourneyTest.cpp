@@ -3,6 +3,7 @@
 #include "journeys/JourneyFixture.h"
 #include "journeys/UserInput.h"
 #include "results/frmGrafici.h"
+#include "support/WindowPeer.h"
 #include "widgets/ResultsColours.h"
 
 #include <QLineEdit>
@@ -48,9 +49,9 @@ struct RefusedCase
     std::function<ListeningPosition(ListeningPosition)> expected;
 };
 
-QLineEdit* Distance(frmGrafici& w) { return w.txtDistanza_mic[0]; }
-QLineEdit* VerticalAngle(frmGrafici& w) { return w.txtAngolo_Verticale_mic; }
-QLineEdit* HorizontalAngle(frmGrafici& w) { return w.txtAngolo_Orizzontale_mic[0]; }
+QLineEdit* Distance(frmGrafici& w) { return ControlsOf(w).txtDistanza_mic[0]; }
+QLineEdit* VerticalAngle(frmGrafici& w) { return ControlsOf(w).txtAngolo_Verticale_mic; }
+QLineEdit* HorizontalAngle(frmGrafici& w) { return ControlsOf(w).txtAngolo_Orizzontale_mic[0]; }
 
 ListeningPosition DistanceOnly(ListeningPosition p) { return {120, p.verticalAngle, p.horizontalAngle}; }
 

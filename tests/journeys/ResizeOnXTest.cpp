@@ -16,6 +16,7 @@
 #include "shell/mdiMainForm.h"
 #include "support/OutsideSizeRequests.h"
 #include "support/ShownBodeGraphs.h"
+#include "support/WindowPeer.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -64,7 +65,7 @@ TEST_F(ResizeOnX, ADragOfTheCornerRestsWithTheScreenShowingTheNewLayout)
     ASSERT_TRUE(windowManager.Connected());
     StartProgram({SavedProject()});
     for (int step = 0; step < 4; ++step)
-        PressKeyIn(Filter(1).txtZ[1], Qt::Key_Up); // traces that a resize shows stretched first
+        PressKeyIn(ControlsOf(Filter(1)).txtZ[1], Qt::Key_Up); // traces that a resize shows stretched first
     mdiMainForm& main = Running().MainWindow();
     main.move(0, 0);
     Settle();

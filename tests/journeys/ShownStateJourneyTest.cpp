@@ -11,6 +11,7 @@
 #include "journeys/JourneyFixture.h"
 #include "journeys/UserInput.h"
 #include "results/frmGrafici.h"
+#include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 
 #include <QCheckBox>
@@ -39,13 +40,13 @@ frmGrafici& Results(Program& program) { return *program.ResultsWindow().Window()
 int PolarCurvePixels(Program& program)
 {
     frmGrafici& window = Results(program);
-    ClickOn(window.imgTab[1]);
+    ClickOn(ControlsOf(window).imgTab[1]);
     const QImage shown = window.pgrpVerticale().grab().toImage().convertToFormat(QImage::Format_RGB32);
     int count = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
             count += shown.pixel(x, y) == kPolarCurveRed ? 1 : 0;
-    ClickOn(window.imgTab[0]);
+    ClickOn(ControlsOf(window).imgTab[0]);
     return count;
 }
 
@@ -88,9 +89,9 @@ TEST_F(Journey, ANewProjectShowsItsPolarDiagramAndSoDoesTheNextStart)
     for (const char* when : {"after the wizard", "after a restart"}) {
         SCOPED_TRACE(when);
         const frmGrafici& window = Results(Running());
-        EXPECT_EQ(window.txtFVert->text(), QStringLiteral("3500"));
+        EXPECT_EQ(ControlsOf(window).txtFVert->text(), QStringLiteral("3500"));
         EXPECT_GT(PolarCurvePixels(Running()), 0);
-        EXPECT_NE(window.lblFRef->text(), FormatDecimals(0.0, 2));
+        EXPECT_NE(ControlsOf(window).lblFRef->text(), FormatDecimals(0.0, 2));
         ExitProgram();
         StartProgram(); // the last project comes back
     }
@@ -113,7 +114,7 @@ protected:
     void HideThePolarCurveInItsPropertiesDialog()
     {
         frmGrafici& window = Results(Running());
-        ClickOn(window.imgTab[1]);
+        ClickOn(ControlsOf(window).imgTab[1]);
         m_answers.On(QStringLiteral("frmPolarGraphPreferences"), [](QWidget& dialog) {
             auto& preferences = static_cast<frmPolarGraphPreferences&>(dialog);
             ClickOn(preferences.Row(0)->ChkCurva);
@@ -123,7 +124,7 @@ protected:
         ASSERT_NE(toolbox, nullptr);
         ClickOn(toolbox, toolbox->ButtonRect(GraphToolbox::PropertiesButton).center());
         Settle();
-        ClickOn(window.imgTab[0]);
+        ClickOn(ControlsOf(window).imgTab[0]);
         ASSERT_EQ(m_answers.Seen().back(), QStringLiteral("frmPolarGraphPreferences"));
     }
 
@@ -145,8 +146,8 @@ TEST_F(PolarCurveJourney, ACurveTheUserHidStaysHiddenUntilANewProject)
     HideThePolarCurveInItsPropertiesDialog();
     EXPECT_EQ(PolarCurvePixels(Running()), 0);
 
-    PressKeyIn(Filter(1).txtZ[1], Qt::Key_Up); // a step offers the undo
-    ClickOn(Results(Running()).imgUndo);
+    PressKeyIn(ControlsOf(Filter(1)).txtZ[1], Qt::Key_Up); // a step offers the undo
+    ClickOn(ControlsOf(Results(Running())).imgUndo);
     EXPECT_EQ(PolarCurvePixels(Running()), 0) << "after an undo";
     Open(project);
     EXPECT_EQ(PolarCurvePixels(Running()), 0) << "after the project was opened again";
@@ -157,7 +158,7 @@ TEST_F(PolarCurveJourney, ACurveTheUserHidStaysHiddenUntilANewProject)
     EXPECT_EQ(PolarCurvePixels(Running()), 0) << "after a restart";
 
     NewProjectWithTheWizard();
-    EXPECT_EQ(Results(Running()).txtFVert->text(), QStringLiteral("3500"));
+    EXPECT_EQ(ControlsOf(Results(Running())).txtFVert->text(), QStringLiteral("3500"));
     EXPECT_GT(PolarCurvePixels(Running()), 0) << "after a new project";
     ExitProgram();
     EXPECT_EQ(StoredPolarCurveVisibility(settings), QByteArray("#TRUE#"));
@@ -189,31 +190,32 @@ TEST_P(UndoJourney, ShowsTheRestoredSwitchesAndFieldsWithTheirCurves)
     c.make(window);
     ASSERT_NE(c.shown(window), committedShown);
     ASSERT_GT(LargestDifference(Totals(Running()), committedTotals), 100 * kSameCurve);
-    PressKeyIn(Filter(1).txtZ[1], Qt::Key_Up); // a step takes no snapshot and offers the undo
-    ASSERT_TRUE(window.imgUndo->isEnabled());
-    ClickOn(window.imgUndo);
+    PressKeyIn(ControlsOf(Filter(1)).txtZ[1], Qt::Key_Up); // a step takes no snapshot and offers the undo
+    ASSERT_TRUE(ControlsOf(window).imgUndo->isEnabled());
+    ClickOn(ControlsOf(window).imgUndo);
 
     EXPECT_EQ(c.shown(window), committedShown);
     // The curves are those of what the window shows: committing the listening position as shown
     // computes them anew from the boxes and the switches, and finds them as they are.
     const std::vector<float> afterUndo = Totals(Running());
-    PressKeyIn(window.txtAngolo_Orizzontale_mic[0], Qt::Key_Return);
+    PressKeyIn(ControlsOf(window).txtAngolo_Orizzontale_mic[0], Qt::Key_Return);
     EXPECT_LT(LargestDifference(Totals(Running()), afterUndo), kSameCurve);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, UndoJourney,
-    testing::Values(UndoCase{"ImpedanceSwitch", [](frmGrafici& w) { ClickOn(w.chkFlagImpedenza); },
-                             [](frmGrafici& w) { return QString::number(w.chkFlagImpedenza->isChecked()); }},
+    testing::Values(UndoCase{
+                        "ImpedanceSwitch", [](frmGrafici& w) { ClickOn(ControlsOf(w).chkFlagImpedenza); },
+                        [](frmGrafici& w) { return QString::number(ControlsOf(w).chkFlagImpedenza->isChecked()); }},
                     UndoCase{"HorizontalAngle",
                              [](frmGrafici& w) {
-                                 QLineEdit* box = w.txtAngolo_Orizzontale_mic[0];
+                                 QLineEdit* box = ControlsOf(w).txtAngolo_Orizzontale_mic[0];
                                  box->setFocus();
                                  box->selectAll();
                                  QTest::keyClicks(box, QStringLiteral("-45"));
                                  PressKeyIn(box, Qt::Key_Return);
                              },
-                             [](frmGrafici& w) { return w.txtAngolo_Orizzontale_mic[0]->text(); }}),
+                             [](frmGrafici& w) { return ControlsOf(w).txtAngolo_Orizzontale_mic[0]->text(); }}),
     [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.change); });
 
 // The listening-geometry dialog's OK states the listening position in the graph titles once and

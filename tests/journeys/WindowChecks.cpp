@@ -4,6 +4,7 @@
 #include "editors/crossover/frmFiltro.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
+#include "support/WindowPeer.h"
 #include "widgets/QtColour.h"
 
 #include <QMdiArea>
@@ -96,9 +97,9 @@ QStringList WindowFaults(Program& program)
             continue;
         const QColor colour = ToQColor(
             program.Core().Engine().Graphs.Response.CurveColor(CurvaGrafico::Level(static_cast<int16_t>(way))));
-        if (filter->picLeft->palette().color(QPalette::Window) != colour)
+        if (ControlsOf(*filter).picLeft->palette().color(QPalette::Window) != colour)
             faults << QStringLiteral("filter window %1 not in its way's colour").arg(way);
-        if (filter->lblTipo->palette().color(QPalette::WindowText) != colour)
+        if (ControlsOf(*filter).lblTipo->palette().color(QPalette::WindowText) != colour)
             faults << QStringLiteral("filter window %1's driver label not in its way's colour").arg(way);
     }
     return faults;

@@ -4,6 +4,7 @@
 #include "graphs/polar/PolarGraph.h"
 #include "report/StampaFiltri.h"
 #include "support/LocaleScope.h"
+#include "support/WindowPeer.h"
 
 #include <QLineEdit>
 
@@ -170,9 +171,9 @@ TEST_F(ReportTest, PolarTitleAndTheFineResponseGraph)
     m.P().Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(-15);
     m.P().Generale(GenFrequenzaRiferimento) = Variant::Single(2500);
     results->SetFRef(QString());
-    results->txtFVert->setText(QStringLiteral("1000"));
-    results->txtDistanza_mic[0]->setText(QStringLiteral("1e308"));
-    results->txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("90.01"));
+    ControlsOf(*results).txtFVert->setText(QStringLiteral("1000"));
+    ControlsOf(*results).txtDistanza_mic[0]->setText(QStringLiteral("1e308"));
+    ControlsOf(*results).txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("90.01"));
     results->lbl5dB_Click();
     Print();
     const QString title = results->pgrpVerticale().Store().PrintTitle();

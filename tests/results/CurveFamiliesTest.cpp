@@ -5,6 +5,7 @@
 #include "results/CurveColours.h"
 #include "results/CurveFamilies.h"
 #include "results/ResultsWindowFixture.h"
+#include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 
 #include <QCheckBox>
@@ -78,14 +79,14 @@ TEST_F(Refresh, SwitchesSetByCodeWhileReloadingRecomputeNothing)
     t.state.AggiornamentoInCorso = true;
     const int before = t.turns;
     AggiornaCheckGrafici(*window);
-    EXPECT_FALSE(window->chkFlagRisposta->isChecked());
+    EXPECT_FALSE(ControlsOf(*window).chkFlagRisposta->isChecked());
     EXPECT_EQ(t.turns, before);
     EXPECT_FALSE(t.P().Sistema.Valore(SisUsaRisposta).ToBoolean());
     t.state.AggiornamentoInCorso = false;
 
     // The same switch used by the user writes the flag back and recomputes.
     t.P().Aperto = RecordTrue;
-    window->chkFlagRisposta->setChecked(true);
+    ControlsOf(*window).chkFlagRisposta->setChecked(true);
     EXPECT_TRUE(t.P().Sistema.Valore(SisUsaRisposta).ToBoolean());
     EXPECT_GT(t.turns, before);
 }
@@ -93,11 +94,11 @@ TEST_F(Refresh, SwitchesSetByCodeWhileReloadingRecomputeNothing)
 TEST_F(Refresh, UndoImageFollowsSteppedValuesAndCommits)
 {
     auto window = Create();
-    EXPECT_FALSE(window->imgUndo->isEnabled());
+    EXPECT_FALSE(ControlsOf(*window).imgUndo->isEnabled());
     window->SetUndoEnabled(true);
-    EXPECT_TRUE(window->imgUndo->isEnabled());
+    EXPECT_TRUE(ControlsOf(*window).imgUndo->isEnabled());
     window->SetUndoEnabled(false);
-    EXPECT_FALSE(window->imgUndo->isEnabled());
+    EXPECT_FALSE(ControlsOf(*window).imgUndo->isEnabled());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "results/GraphTitles.h"
 #include "results/ResultsWindowFixture.h"
 #include "support/LocaleScope.h"
+#include "support/WindowPeer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,15 +39,15 @@ TEST_F(Titles, TheWindowRebuildsEveryTitleAndNormalisesTheAngleBoxes)
     p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(15);
     p.Generale(GenFrequenzaRiferimento) = Variant::Single(3500);
     t.state.ErroreTitoliGrafici = QStringLiteral("an earlier failure");
-    window->txtDistanza_mic[0]->setText(QStringLiteral("280"));
-    window->txtAngolo_Verticale_mic->setText(QStringLiteral("12,5"));
-    window->txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("15")); // rewritten at once, one inner run
+    ControlsOf(*window).txtDistanza_mic[0]->setText(QStringLiteral("280"));
+    ControlsOf(*window).txtAngolo_Verticale_mic->setText(QStringLiteral("12,5"));
+    ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("15")); // rewritten at once, one inner run
     window->SetFRef(QStringLiteral("-3.4"));
-    window->txtFVert->setText(QStringLiteral("3000"));
+    ControlsOf(*window).txtFVert->setText(QStringLiteral("3000"));
 
-    EXPECT_EQ(window->txtAngolo_Verticale_mic->text(), QStringLiteral("12.5"));
-    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("15.0"));
-    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[1]->text(), QStringLiteral("15.0"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Verticale_mic->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("15.0"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[1]->text(), QStringLiteral("15.0"));
     EXPECT_EQ(t.response.Title(), QStringLiteral("LS43"));
     EXPECT_EQ(t.response.PrintTitle(), QStringLiteral("Box - LS257:300.0 LS299 - LS155:12.5\u00B0 - LS156:15.0\u00B0"));
     EXPECT_EQ(t.fine.PrintTitle(), QStringLiteral("Box - LS43"));
@@ -58,10 +59,10 @@ TEST_F(Titles, TheWindowRebuildsEveryTitleAndNormalisesTheAngleBoxes)
     EXPECT_TRUE(t.state.ErroreTitoliGrafici.isEmpty());
 
     // Longer captions push the row's boxes to the right.
-    const int before = window->txtDistanza_mic[0]->x();
+    const int before = ControlsOf(*window).txtDistanza_mic[0]->x();
     t.language.texts[257] = QStringLiteral("A much longer listening distance caption");
     window->SettaTitoliGrafici();
-    EXPECT_GT(window->txtDistanza_mic[0]->x(), before);
+    EXPECT_GT(ControlsOf(*window).txtDistanza_mic[0]->x(), before);
 }
 
 } // namespace

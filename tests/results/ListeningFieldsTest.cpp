@@ -4,6 +4,7 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "results/ResultsWindowFixture.h"
 #include "support/LocaleScope.h"
+#include "support/WindowPeer.h"
 #include "widgets/ResultsColours.h"
 
 #include <QLabel>
@@ -52,14 +53,14 @@ TEST_F(Fields, ADistanceBelow25IsReplacedAndMarkedUntilAValidCommit)
 {
     const float before = Distance();
     for (const QString& text : {QStringLiteral("10"), QString()}) {
-        Enter(window->txtDistanza_mic[0], text);
-        EXPECT_EQ(window->txtDistanza_mic[0]->text(), QStringLiteral("25"));
-        EXPECT_TRUE(Marked(window->txtDistanza_mic[0]));
+        Enter(ControlsOf(*window).txtDistanza_mic[0], text);
+        EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), QStringLiteral("25"));
+        EXPECT_TRUE(Marked(ControlsOf(*window).txtDistanza_mic[0]));
         EXPECT_FLOAT_EQ(Distance(), before);
     }
-    QTest::keyClick(window->txtDistanza_mic[0], Qt::Key_Return);
+    QTest::keyClick(ControlsOf(*window).txtDistanza_mic[0], Qt::Key_Return);
     EXPECT_FLOAT_EQ(Distance(), 25);
-    EXPECT_FALSE(Marked(window->txtDistanza_mic[0]));
+    EXPECT_FALSE(Marked(ControlsOf(*window).txtDistanza_mic[0]));
 }
 
 // A distance whose geometry no single-precision number holds is refused like a short one, but keeps
@@ -68,16 +69,16 @@ TEST_F(Fields, ADistanceTheGeometryCannotHoldIsRefusedAndMarked)
 {
     const float before = Distance();
     const QString huge = QStringLiteral("999999999999999999999");
-    Enter(window->txtDistanza_mic[0], huge);
-    EXPECT_EQ(window->txtDistanza_mic[0]->text(), huge);
-    EXPECT_TRUE(Marked(window->txtDistanza_mic[0]));
+    Enter(ControlsOf(*window).txtDistanza_mic[0], huge);
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), huge);
+    EXPECT_TRUE(Marked(ControlsOf(*window).txtDistanza_mic[0]));
     EXPECT_FLOAT_EQ(Distance(), before);
     for (const DatiAltoparlante& driver : t.P().Altoparlante)
         for (float value : driver.Geometria)
             EXPECT_TRUE(std::isfinite(value));
 
-    Enter(window->txtDistanza_mic[0], QStringLiteral("100000"));
-    EXPECT_FALSE(Marked(window->txtDistanza_mic[0]));
+    Enter(ControlsOf(*window).txtDistanza_mic[0], QStringLiteral("100000"));
+    EXPECT_FALSE(Marked(ControlsOf(*window).txtDistanza_mic[0]));
     EXPECT_FLOAT_EQ(Distance(), 100000);
 }
 
@@ -92,13 +93,15 @@ TEST_F(Fields, AnglesOutsideNinetyDegreesAreIgnoredAndTheLimitsAccepted)
     for (const Case& c : {Case{"91", false, 0}, Case{"-90", true, -90}, Case{"90", true, 90}, Case{"abc", true, 0},
                           Case{"-91", false, 0}}) {
         t.P().Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(33);
-        Enter(window->txtAngolo_Orizzontale_mic[0], QString::fromLatin1(c.typed));
+        Enter(ControlsOf(*window).txtAngolo_Orizzontale_mic[0], QString::fromLatin1(c.typed));
         const float stored = t.P().Sistema.Valore(SisAngoloOrizzontale).ToSingle();
         EXPECT_FLOAT_EQ(stored, c.accepted ? c.stored : 33) << c.typed;
         if (c.accepted)
-            EXPECT_EQ(window->txtAngolo_Orizzontale_mic[1]->text(), window->txtAngolo_Orizzontale_mic[0]->text());
+            EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[1]->text(),
+                      ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text());
         else
-            EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QString::fromLatin1(c.typed)); // as typed
+            EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text(),
+                      QString::fromLatin1(c.typed)); // as typed
     }
 }
 
@@ -114,19 +117,19 @@ TEST_F(Fields, ARefusedTextNeverReachesTheProjectWithAnotherBoxsCommit)
         QLineEdit* committed;
         const char* committedText;
     };
-    QLineEdit* distance = window->txtDistanza_mic[0];
-    QLineEdit* vertical = window->txtAngolo_Verticale_mic;
-    QLineEdit* horizontal = window->txtAngolo_Orizzontale_mic[0];
+    QLineEdit* distance = ControlsOf(*window).txtDistanza_mic[0];
+    QLineEdit* vertical = ControlsOf(*window).txtAngolo_Verticale_mic;
+    QLineEdit* horizontal = ControlsOf(*window).txtAngolo_Orizzontale_mic[0];
     const Case cases[] = {
         {"horizontal 300, then a distance", horizontal, "300", distance, "120"},
         {"horizontal beyond every angle, then a distance", horizontal, "99999999999", distance, "120"},
         {"vertical beyond every angle, then a distance", vertical, "99999999999", distance, "120"},
-        {"vertical -91 on the polar tab's distance", vertical, "-91", window->txtDistanza_mic[1], "130"},
+        {"vertical -91 on the polar tab's distance", vertical, "-91", ControlsOf(*window).txtDistanza_mic[1], "130"},
         {"distance beyond a number, then an angle", distance, "1e308", horizontal, "10"},
         {"distance beyond 1 km, then an angle", distance, "100001", vertical, "5"},
         {"distance below 25, then an angle", distance, "10", horizontal, "-20"},
-        {"horizontal on the polar tab, then a vertical angle", window->txtAngolo_Orizzontale_mic[1], "-300", vertical,
-         "3"},
+        {"horizontal on the polar tab, then a vertical angle", ControlsOf(*window).txtAngolo_Orizzontale_mic[1], "-300",
+         vertical, "3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,9 +151,10 @@ TEST_F(Fields, ARefusedTextNeverReachesTheProjectWithAnotherBoxsCommit)
         const auto expected = [&](std::initializer_list<const QLineEdit*> field, float old) {
             return std::find(field.begin(), field.end(), c.committed) != field.end() ? committed : old;
         };
-        const std::initializer_list<const QLineEdit*> distances{window->txtDistanza_mic[0], window->txtDistanza_mic[1]};
-        const std::initializer_list<const QLineEdit*> horizontals{window->txtAngolo_Orizzontale_mic[0],
-                                                                  window->txtAngolo_Orizzontale_mic[1]};
+        const std::initializer_list<const QLineEdit*> distances{ControlsOf(*window).txtDistanza_mic[0],
+                                                                ControlsOf(*window).txtDistanza_mic[1]};
+        const std::initializer_list<const QLineEdit*> horizontals{ControlsOf(*window).txtAngolo_Orizzontale_mic[0],
+                                                                  ControlsOf(*window).txtAngolo_Orizzontale_mic[1]};
         EXPECT_FLOAT_EQ(p.Altoparlante(0).Geometria(GeoDistanza),
                         expected(distances, before.Altoparlante(0).Geometria(GeoDistanza)));
         EXPECT_NEAR(p.Altoparlante(0).Geometria(GeoAngoloVerticale),
@@ -160,8 +164,8 @@ TEST_F(Fields, ARefusedTextNeverReachesTheProjectWithAnotherBoxsCommit)
         EXPECT_FLOAT_EQ(p.Sistema.Valore(SisAngoloOrizzontale).ToSingle(),
                         expected(horizontals, before.Sistema.Valore(SisAngoloOrizzontale).ToSingle()));
         // The boxes show what the curves were computed from, without a mark; nothing failed.
-        for (QLineEdit* box :
-             {distance, vertical, horizontal, window->txtDistanza_mic[1], window->txtAngolo_Orizzontale_mic[1]})
+        for (QLineEdit* box : {distance, vertical, horizontal, ControlsOf(*window).txtDistanza_mic[1],
+                               ControlsOf(*window).txtAngolo_Orizzontale_mic[1]})
             EXPECT_FALSE(Marked(box)) << box->text().toStdString();
         EXPECT_FLOAT_EQ(TextToNumber(distance->text()), p.Altoparlante(0).Geometria(GeoDistanza));
         EXPECT_NEAR(TextToNumber(vertical->text()), p.Altoparlante(0).Geometria(GeoAngoloVerticale), kSameAngle);
@@ -180,12 +184,13 @@ TEST_F(Fields, ARefusedTextKeepsItsTextAndMarkWhileAnotherBoxIsTyped)
         QLineEdit* box;
         const char* refused;
     };
-    QLineEdit* distance = window->txtDistanza_mic[0];
-    QLineEdit* vertical = window->txtAngolo_Verticale_mic;
-    QLineEdit* horizontal = window->txtAngolo_Orizzontale_mic[0];
-    for (const Case& c : {Case{vertical, "90.01"}, Case{vertical, "-90.01"}, Case{horizontal, "90.01"},
-                          Case{horizontal, "-90.01"}, Case{vertical, "1e308"}, Case{vertical, "-1e308"},
-                          Case{horizontal, "1e308"}, Case{window->txtAngolo_Orizzontale_mic[1], "-1e308"}}) {
+    QLineEdit* distance = ControlsOf(*window).txtDistanza_mic[0];
+    QLineEdit* vertical = ControlsOf(*window).txtAngolo_Verticale_mic;
+    QLineEdit* horizontal = ControlsOf(*window).txtAngolo_Orizzontale_mic[0];
+    for (const Case& c :
+         {Case{vertical, "90.01"}, Case{vertical, "-90.01"}, Case{horizontal, "90.01"}, Case{horizontal, "-90.01"},
+          Case{vertical, "1e308"}, Case{vertical, "-1e308"}, Case{horizontal, "1e308"},
+          Case{ControlsOf(*window).txtAngolo_Orizzontale_mic[1], "-1e308"}}) {
         SCOPED_TRACE(std::string(c.refused) + (c.box == vertical ? " vertical" : " horizontal"));
         t.P().Aperto = RecordTrue;
         Enter(distance, QStringLiteral("200"));
@@ -236,16 +241,18 @@ TEST_F(Fields, ReEnteringABoxsOwnTextChangesNothing)
         EXPECT_EQ(p.Sistema.Valore(SisAngoloOrizzontale), before.Sistema.Valore(SisAngoloOrizzontale));
         EXPECT_EQ(p.Sistema.Valore(SisAltezzaAscolto), before.Sistema.Valore(SisAltezzaAscolto));
     };
-    for (QLineEdit* box : {window->txtDistanza_mic[0], window->txtDistanza_mic[1], window->txtAngolo_Verticale_mic,
-                           window->txtAngolo_Orizzontale_mic[0], window->txtAngolo_Orizzontale_mic[1]}) {
+    for (QLineEdit* box :
+         {ControlsOf(*window).txtDistanza_mic[0], ControlsOf(*window).txtDistanza_mic[1],
+          ControlsOf(*window).txtAngolo_Verticale_mic, ControlsOf(*window).txtAngolo_Orizzontale_mic[0],
+          ControlsOf(*window).txtAngolo_Orizzontale_mic[1]}) {
         const QString own = box->text();
         Enter(box, own);
         same(qPrintable(own));
     }
-    Enter(window->txtAngolo_Orizzontale_mic[0], QStringLiteral("-15"));
+    Enter(ControlsOf(*window).txtAngolo_Orizzontale_mic[0], QStringLiteral("-15"));
     EXPECT_EQ(p.Sistema.Valore(SisAngoloOrizzontale).ToSingle(), -15.0f);
     EXPECT_EQ(p.Sistema.Valore(SisAltezzaAscolto), before.Sistema.Valore(SisAltezzaAscolto));
-    Enter(window->txtAngolo_Verticale_mic, QStringLiteral("-5.70"));
+    Enter(ControlsOf(*window).txtAngolo_Verticale_mic, QStringLiteral("-5.70"));
     EXPECT_EQ(p.Sistema.Valore(SisAngoloVerticale).ToSingle(), -5.7f);
     EXPECT_NE(p.Sistema.Valore(SisAltezzaAscolto), before.Sistema.Valore(SisAltezzaAscolto)); // a new angle moves it
 }
@@ -263,11 +270,14 @@ TEST_F(Fields, ARefusedBoxIsMarkedUntilItHoldsATextItTakes)
         const char* mended;
     };
     for (const Case& c :
-         {Case{window->txtAngolo_Orizzontale_mic[0], window->txtAngolo_Orizzontale_mic[1], "91", "9"},
-          Case{window->txtAngolo_Orizzontale_mic[1], window->txtAngolo_Orizzontale_mic[0], "-1e40", "-9"},
-          Case{window->txtAngolo_Verticale_mic, nullptr, "-90.5", "-90"},
-          Case{window->txtFVert, nullptr, "200001", "200000"}, Case{window->txtFVert, nullptr, "1.9", "2"},
-          Case{window->txtDistanza_mic[0], window->txtDistanza_mic[1], "1e308", "300"}}) {
+         {Case{ControlsOf(*window).txtAngolo_Orizzontale_mic[0], ControlsOf(*window).txtAngolo_Orizzontale_mic[1], "91",
+               "9"},
+          Case{ControlsOf(*window).txtAngolo_Orizzontale_mic[1], ControlsOf(*window).txtAngolo_Orizzontale_mic[0],
+               "-1e40", "-9"},
+          Case{ControlsOf(*window).txtAngolo_Verticale_mic, nullptr, "-90.5", "-90"},
+          Case{ControlsOf(*window).txtFVert, nullptr, "200001", "200000"},
+          Case{ControlsOf(*window).txtFVert, nullptr, "1.9", "2"},
+          Case{ControlsOf(*window).txtDistanza_mic[0], ControlsOf(*window).txtDistanza_mic[1], "1e308", "300"}}) {
         SCOPED_TRACE(c.refused);
         c.box->setFocus();
         Enter(c.box, QString::fromLatin1(c.refused));
@@ -288,11 +298,11 @@ TEST_F(Fields, ARefusedBoxIsMarkedUntilItHoldsATextItTakes)
 TEST_F(Fields, ACommitWithoutAProjectWritesAllFourItemsAndRecomputesNothing)
 {
     t.P().Aperto = RecordFalse;
-    window->txtDistanza_mic[0]->setText(QStringLiteral("180"));
-    window->txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("15"));
+    ControlsOf(*window).txtDistanza_mic[0]->setText(QStringLiteral("180"));
+    ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("15"));
     const int turns = t.turns;
     const auto refreshes = t.results.references.size();
-    Enter(window->txtAngolo_Verticale_mic, QStringLiteral("-7.5"));
+    Enter(ControlsOf(*window).txtAngolo_Verticale_mic, QStringLiteral("-7.5"));
     EXPECT_FLOAT_EQ(Distance(), 180);
     EXPECT_FLOAT_EQ(t.P().Altoparlante(0).Geometria(GeoAngoloVerticale), -7.5f);
     EXPECT_FLOAT_EQ(t.P().Sistema.Valore(SisAngoloOrizzontale).ToSingle(), 15);
@@ -305,9 +315,9 @@ TEST_F(Fields, ADistanceCommittedOnThePolarTabReachesTheResponseTabAndRecomputes
 {
     t.P().Aperto = RecordTrue;
     const auto references = t.results.references.size();
-    Enter(window->txtDistanza_mic[1], QStringLiteral("250"));
-    EXPECT_EQ(window->txtDistanza_mic[0]->text(), QStringLiteral("250"));
-    EXPECT_EQ(window->txtDistanza_mic[1]->text(), QStringLiteral("250"));
+    Enter(ControlsOf(*window).txtDistanza_mic[1], QStringLiteral("250"));
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), QStringLiteral("250"));
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[1]->text(), QStringLiteral("250"));
     EXPECT_FLOAT_EQ(Distance(), 250);
     EXPECT_GT(t.results.references.size(), references); // the polar diagram was drawn again
 }
@@ -323,16 +333,16 @@ TEST_F(Fields, ThePolarFrequencyCommitsBetweenTwoHertzAnd200kHz)
          {Case{"1.9", false}, Case{"200001", false}, Case{"2", true}, Case{"200000", true}, Case{"1000", true}}) {
         t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(500);
         t.state.ProgettoModificato = false;
-        Enter(window->txtFVert, QString::fromLatin1(c.typed));
+        Enter(ControlsOf(*window).txtFVert, QString::fromLatin1(c.typed));
         const float stored = t.P().Generale(GenFrequenzaRiferimento).ToSingle();
         EXPECT_FLOAT_EQ(stored, c.accepted ? QString::fromLatin1(c.typed).toFloat() : 500) << c.typed;
         // A changed reference frequency is a change to save.
         EXPECT_EQ(t.state.ProgettoModificato, c.accepted) << c.typed;
     }
     EXPECT_TRUE(t.polar.CurveVisible(0));
-    window->txtFVert->clear();
+    ControlsOf(*window).txtFVert->clear();
     EXPECT_FALSE(t.polar.CurveVisible(0)); // at once, without Enter
-    QTest::keyClick(window->txtFVert, Qt::Key_Return);
+    QTest::keyClick(ControlsOf(*window).txtFVert, Qt::Key_Return);
     EXPECT_FALSE(t.polar.CurveVisible(0));
 }
 
@@ -343,46 +353,46 @@ TEST_F(Fields, UpAndDownStepThePolarFrequencyAlongTheGridWithinTheAudioBand)
     const int lo = grid.SearchCursorFrequency(20);
     const int hi = grid.SearchCursorFrequency(20000);
 
-    window->txtFVert->clear();
-    QTest::keyClick(window->txtFVert, Qt::Key_Up);
-    EXPECT_EQ(window->txtFVert->text(), text(lo));
-    QTest::keyClick(window->txtFVert, Qt::Key_Down);
-    EXPECT_EQ(window->txtFVert->text(), text(lo));
+    ControlsOf(*window).txtFVert->clear();
+    QTest::keyClick(ControlsOf(*window).txtFVert, Qt::Key_Up);
+    EXPECT_EQ(ControlsOf(*window).txtFVert->text(), text(lo));
+    QTest::keyClick(ControlsOf(*window).txtFVert, Qt::Key_Down);
+    EXPECT_EQ(ControlsOf(*window).txtFVert->text(), text(lo));
 
-    window->txtFVert->setText(QString::number(static_cast<double>(grid.Frequency(200)), 'g', 9));
-    QTest::keyClick(window->txtFVert, Qt::Key_Down);
-    EXPECT_EQ(window->txtFVert->text(), text(198));
-    window->txtFVert->setText(QString::number(static_cast<double>(grid.Frequency(200)), 'g', 9));
-    QTest::keyClick(window->txtFVert, Qt::Key_Up);
-    EXPECT_EQ(window->txtFVert->text(), text(201));
+    ControlsOf(*window).txtFVert->setText(QString::number(static_cast<double>(grid.Frequency(200)), 'g', 9));
+    QTest::keyClick(ControlsOf(*window).txtFVert, Qt::Key_Down);
+    EXPECT_EQ(ControlsOf(*window).txtFVert->text(), text(198));
+    ControlsOf(*window).txtFVert->setText(QString::number(static_cast<double>(grid.Frequency(200)), 'g', 9));
+    QTest::keyClick(ControlsOf(*window).txtFVert, Qt::Key_Up);
+    EXPECT_EQ(ControlsOf(*window).txtFVert->text(), text(201));
 
-    window->txtFVert->setText(QStringLiteral("30000"));
-    QTest::keyClick(window->txtFVert, Qt::Key_Up);
-    EXPECT_EQ(window->txtFVert->text(), text(hi));
+    ControlsOf(*window).txtFVert->setText(QStringLiteral("30000"));
+    QTest::keyClick(ControlsOf(*window).txtFVert, Qt::Key_Up);
+    EXPECT_EQ(ControlsOf(*window).txtFVert->text(), text(hi));
     EXPECT_TRUE(t.state.ProgettoModificato);
 }
 
 TEST_F(Fields, TypingIsNeverRewrittenUnderTheCursor)
 {
     // The horizontal angle: titles follow each key, the box keeps what is typed; Enter normalises.
-    Type(window->txtAngolo_Orizzontale_mic[0], QStringLiteral("15"));
-    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("15"));
-    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[1]->text(), QStringLiteral("15.0"));
-    QTest::keyClick(window->txtAngolo_Orizzontale_mic[0], Qt::Key_Return);
-    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("15.0"));
+    Type(ControlsOf(*window).txtAngolo_Orizzontale_mic[0], QStringLiteral("15"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("15"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[1]->text(), QStringLiteral("15.0"));
+    QTest::keyClick(ControlsOf(*window).txtAngolo_Orizzontale_mic[0], Qt::Key_Return);
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("15.0"));
 
     // The polar tab's twin keeps its own typing too.
-    Type(window->txtAngolo_Orizzontale_mic[1], QStringLiteral("-2"));
-    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[1]->text(), QStringLiteral("-2"));
+    Type(ControlsOf(*window).txtAngolo_Orizzontale_mic[1], QStringLiteral("-2"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[1]->text(), QStringLiteral("-2"));
 
     // The distance mirrors only into the other box.
-    Type(window->txtDistanza_mic[0], QStringLiteral("30."));
-    EXPECT_EQ(window->txtDistanza_mic[0]->text(), QStringLiteral("30."));
-    EXPECT_EQ(window->txtDistanza_mic[1]->text(), QStringLiteral("30"));
-    window->txtDistanza_mic[0]->selectAll();
-    QTest::keyClick(window->txtDistanza_mic[0], Qt::Key_Backspace);
-    EXPECT_EQ(window->txtDistanza_mic[0]->text(), QString());
-    EXPECT_EQ(window->txtDistanza_mic[1]->text(), QStringLiteral("0"));
+    Type(ControlsOf(*window).txtDistanza_mic[0], QStringLiteral("30."));
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), QStringLiteral("30."));
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[1]->text(), QStringLiteral("30"));
+    ControlsOf(*window).txtDistanza_mic[0]->selectAll();
+    QTest::keyClick(ControlsOf(*window).txtDistanza_mic[0], Qt::Key_Backspace);
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), QString());
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[1]->text(), QStringLiteral("0"));
 }
 
 TEST_F(Fields, TheResponsePanelRefillsTheAnglesWithTheirDecimal)
@@ -390,12 +400,12 @@ TEST_F(Fields, TheResponsePanelRefillsTheAnglesWithTheirDecimal)
     t.P().Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(12.5f);
     t.P().Sistema.Valore(SisAngoloVerticale) = Variant::Single(-3.5f);
     t.P().Altoparlante(0).Geometria(GeoDistanza) = 212.4f;
-    window->picTabPanel[0]->resize(window->picTabPanel[0]->size() + QSize(10, 10));
-    EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("12.5"));
-    EXPECT_EQ(window->txtAngolo_Verticale_mic->text(), QStringLiteral("-3.5"));
-    EXPECT_EQ(window->txtDistanza_mic[0]->text(), QStringLiteral("212"));
+    ControlsOf(*window).picTabPanel[0]->resize(ControlsOf(*window).picTabPanel[0]->size() + QSize(10, 10));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Verticale_mic->text(), QStringLiteral("-3.5"));
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), QStringLiteral("212"));
     // A commit of the distance as shown stores the angles and the distance as they were.
-    Enter(window->txtDistanza_mic[0], QStringLiteral("212"));
+    Enter(ControlsOf(*window).txtDistanza_mic[0], QStringLiteral("212"));
     EXPECT_FLOAT_EQ(t.P().Sistema.Valore(SisAngoloOrizzontale).ToSingle(), 12.5f);
     EXPECT_FLOAT_EQ(t.P().Sistema.Valore(SisAngoloVerticale).ToSingle(), -3.5f);
     EXPECT_FLOAT_EQ(t.P().Altoparlante(0).Geometria(GeoDistanza), 212.4f);
@@ -404,26 +414,26 @@ TEST_F(Fields, TheResponsePanelRefillsTheAnglesWithTheirDecimal)
 TEST_F(Fields, TheDistanceMarkGoesWithTheNextDistanceInEitherBox)
 {
     // Refused on the polar tab, then a valid distance committed on the response tab.
-    Enter(window->txtDistanza_mic[1], QStringLiteral("10"));
-    ASSERT_TRUE(Marked(window->txtDistanza_mic[1]));
-    Enter(window->txtDistanza_mic[0], QStringLiteral("200"));
-    EXPECT_FALSE(Marked(window->txtDistanza_mic[0]));
-    EXPECT_FALSE(Marked(window->txtDistanza_mic[1]));
+    Enter(ControlsOf(*window).txtDistanza_mic[1], QStringLiteral("10"));
+    ASSERT_TRUE(Marked(ControlsOf(*window).txtDistanza_mic[1]));
+    Enter(ControlsOf(*window).txtDistanza_mic[0], QStringLiteral("200"));
+    EXPECT_FALSE(Marked(ControlsOf(*window).txtDistanza_mic[0]));
+    EXPECT_FALSE(Marked(ControlsOf(*window).txtDistanza_mic[1]));
 
     // Refused, then a new distance written by the program (another project, the geometry dialog).
-    Enter(window->txtDistanza_mic[0], QStringLiteral("10"));
-    ASSERT_TRUE(Marked(window->txtDistanza_mic[0]));
-    window->txtDistanza_mic[0]->setText(QStringLiteral("120"));
-    EXPECT_FALSE(Marked(window->txtDistanza_mic[0]));
-    EXPECT_FALSE(Marked(window->txtDistanza_mic[1]));
+    Enter(ControlsOf(*window).txtDistanza_mic[0], QStringLiteral("10"));
+    ASSERT_TRUE(Marked(ControlsOf(*window).txtDistanza_mic[0]));
+    ControlsOf(*window).txtDistanza_mic[0]->setText(QStringLiteral("120"));
+    EXPECT_FALSE(Marked(ControlsOf(*window).txtDistanza_mic[0]));
+    EXPECT_FALSE(Marked(ControlsOf(*window).txtDistanza_mic[1]));
 }
 
 TEST_F(Fields, AClickIntoAFieldSelectsItsWholeText)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    for (QLineEdit* box :
-         {window->txtDistanza_mic[0], window->txtAngolo_Verticale_mic, window->txtAngolo_Orizzontale_mic[0]}) {
+    for (QLineEdit* box : {ControlsOf(*window).txtDistanza_mic[0], ControlsOf(*window).txtAngolo_Verticale_mic,
+                           ControlsOf(*window).txtAngolo_Orizzontale_mic[0]}) {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
         ASSERT_TRUE(box->hasFocus());
         EXPECT_FALSE(box->text().isEmpty());

@@ -5,6 +5,7 @@
 #include "results/CurveFamilies.h"
 #include "results/ResultsWindowFixture.h"
 #include "results/ScaleBadge.h"
+#include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 #include "widgets/QtColour.h"
 
@@ -37,7 +38,7 @@ TEST_F(Interaction, AUsersSwitchWritesItsFlagAndRecomputesKeepingTheTraces)
     QSignalSpy cleared(&t.response, &BodeCurveStore::HistoryCleared);
     for (bool ticked : {false, true}) {
         const int turns = t.turns;
-        window->chkFlagRisposta->click();
+        ControlsOf(*window).chkFlagRisposta->click();
         EXPECT_EQ(t.P().Sistema.Valore(SisUsaRisposta).ToBoolean(), ticked);
         EXPECT_GT(t.turns, turns);
     }
@@ -54,10 +55,10 @@ TEST_F(Interaction, UndoGoesBackToTheSnapshotCommitsWayZeroAndClearsEveryTrace)
     QSignalSpy response(&t.response, &BodeCurveStore::HistoryCleared),
         impedance(&t.impedance, &BodeCurveStore::HistoryCleared), fine(&t.fine, &BodeCurveStore::HistoryCleared),
         polar(&t.polar, &PolarCurveStore::HistoryCleared);
-    QTest::mouseClick(window->imgUndo, Qt::LeftButton);
+    QTest::mouseClick(ControlsOf(*window).imgUndo, Qt::LeftButton);
     EXPECT_EQ(t.P(), t.state.CopiaProgetto);
     EXPECT_EQ(t.filters.commits, std::vector<int>{0});
-    EXPECT_FALSE(window->imgUndo->isEnabled());
+    EXPECT_FALSE(ControlsOf(*window).imgUndo->isEnabled());
     for (QSignalSpy* spy : {&response, &impedance, &fine, &polar})
         EXPECT_GE(spy->count(), 1);
     for (const BodeCurveStore* store : {&t.response, &t.impedance, &t.fine})
@@ -70,9 +71,9 @@ TEST_F(Interaction, FineClearsItsTracesOnceAProject)
     t.state.StoriaFineAzzerata = false;
     window->lbl5dB_Click();
     EXPECT_EQ(cleared.count(), 1);
-    EXPECT_FALSE(window->txtAngolo_Verticale_mic->isEnabled());
-    EXPECT_TRUE(window->txtDistanza_mic[1]->isEnabled()); // the polar tab's boxes stay usable
-    EXPECT_FALSE(window->lbl5dB->isEnabled());            // the scale shown cannot be clicked
+    EXPECT_FALSE(ControlsOf(*window).txtAngolo_Verticale_mic->isEnabled());
+    EXPECT_TRUE(ControlsOf(*window).txtDistanza_mic[1]->isEnabled()); // the polar tab's boxes stay usable
+    EXPECT_FALSE(ControlsOf(*window).lbl5dB->isEnabled());            // the scale shown cannot be clicked
     window->lbl50dB_Click();
     window->lbl5dB_Click();
     EXPECT_EQ(cleared.count(), 1);
@@ -81,7 +82,7 @@ TEST_F(Interaction, FineClearsItsTracesOnceAProject)
     window->lbl5dB_Click();
     EXPECT_EQ(cleared.count(), 2);
     // Resizes keep the fine graph shown.
-    window->picGraph1->resize(window->picGraph1->size() + QSize(20, 20));
+    ControlsOf(*window).picGraph1->resize(ControlsOf(*window).picGraph1->size() + QSize(20, 20));
     EXPECT_FALSE(window->BodeGraph1(2).isHidden());
     EXPECT_TRUE(window->BodeGraph1(0).isHidden());
 }
@@ -92,7 +93,7 @@ TEST_F(Interaction, AScaleBadgeShowsItsGraphAtThePlaceOfTheOneItReplaces)
 {
     for (const bool toFine : {true, false, true}) {
         SCOPED_TRACE(toFine ? "to the fine scale" : "to the 50 dB scale");
-        window->picGraph1->resize(window->picGraph1->size() + QSize(30, 16));
+        ControlsOf(*window).picGraph1->resize(ControlsOf(*window).picGraph1->size() + QSize(30, 16));
         const QRect place = window->BodeGraph1(toFine ? 0 : 2).geometry();
         if (toFine)
             window->lbl5dB_Click();
@@ -107,7 +108,7 @@ TEST_F(Interaction, AScaleBadgeShowsItsGraphAtThePlaceOfTheOneItReplaces)
 
 TEST_F(Interaction, ConfirmedResponsePropertiesShareTheBackColourAndImpedanceOnesDoNot)
 {
-    const auto picBack = [&] { return FromQColor(window->picGraph1->palette().color(QPalette::Window)); };
+    const auto picBack = [&] { return FromQColor(ControlsOf(*window).picGraph1->palette().color(QPalette::Window)); };
     t.impedance.SetBackColor(0x112233);
     emit window->BodeGraph1(1).PropertiesChanged();
     EXPECT_NE(t.response.BackColor(), 0x112233);
@@ -130,7 +131,8 @@ TEST_F(Interaction, ConfirmedResponsePropertiesShareTheBackColourAndImpedanceOne
 
 TEST_F(Interaction, ADoubleClickMovesAPressedLookControlOnlyOnce)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{window->imgAggiornaGrafici, window->lbl50dB}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ControlsOf(*window).imgAggiornaGrafici, ControlsOf(*window).lbl50dB}) {
         control->setEnabled(true);
         const QPoint at = control->pos();
         QTest::mousePress(control, Qt::LeftButton);
@@ -144,8 +146,8 @@ TEST_F(Interaction, ADoubleClickMovesAPressedLookControlOnlyOnce)
 
 TEST_F(Interaction, KeysFromAListeningBoxReachTheShortcutsOnce)
 {
-    QTest::keyClick(window->txtDistanza_mic[0], Qt::Key_F5);
-    QTest::keyClick(window->txtFVert, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(ControlsOf(*window).txtDistanza_mic[0], Qt::Key_F5);
+    QTest::keyClick(ControlsOf(*window).txtFVert, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(shortcuts.keys, (std::vector<int>{Qt::Key_F5, Qt::Key_Control, Qt::Key_N}));
 }
 
@@ -155,9 +157,9 @@ TEST_F(Interaction, TabsStackTheirImagesAndThePolarTabShowsItsMenuEntriesForGood
         std::vector<int> stack; // tab images and labels from back to front
         for (QObject* child : window->children())
             for (int i = 0; i < 3; ++i) {
-                if (child == window->imgTab[static_cast<std::size_t>(i)])
+                if (child == ControlsOf(*window).imgTab[static_cast<std::size_t>(i)])
                     stack.push_back(10 + i);
-                if (child == window->lblTab[static_cast<std::size_t>(i)])
+                if (child == ControlsOf(*window).lblTab[static_cast<std::size_t>(i)])
                     stack.push_back(20 + i);
             }
         return stack;
@@ -166,18 +168,18 @@ TEST_F(Interaction, TabsStackTheirImagesAndThePolarTabShowsItsMenuEntriesForGood
     // Tab 0 in front of the others; the labels always in front (the third one's caption would
     // begin under the second tab's picture).
     EXPECT_EQ(order(), (std::vector<int>{12, 11, 10, 20, 21, 22}));
-    EXPECT_TRUE(window->picTabPanel[0]->isVisible());
+    EXPECT_TRUE(ControlsOf(*window).picTabPanel[0]->isVisible());
     EXPECT_EQ(graphMenu.shown, 0);
     window->imgTab_Click(1);
     EXPECT_EQ(order(), (std::vector<int>{12, 10, 11, 20, 21, 22}));
-    EXPECT_TRUE(window->picTabPanel[1]->isVisible());
-    EXPECT_FALSE(window->picTabPanel[0]->isVisible());
+    EXPECT_TRUE(ControlsOf(*window).picTabPanel[1]->isVisible());
+    EXPECT_FALSE(ControlsOf(*window).picTabPanel[0]->isVisible());
     EXPECT_EQ(graphMenu.shown, 1);
     window->imgTab_Click(2);
     EXPECT_EQ(order(), (std::vector<int>{11, 10, 12, 20, 21, 22}));
     window->imgTab_Click(7); // only recorded, and the labels brought forward
     EXPECT_EQ(t.state.SchedaGraficoCorrente, 7);
-    EXPECT_TRUE(window->picTabPanel[2]->isVisible());
+    EXPECT_TRUE(ControlsOf(*window).picTabPanel[2]->isVisible());
     window->imgTab_Click(0);
     EXPECT_EQ(graphMenu.shown, 1); // nothing hides the entries again
 }
@@ -188,66 +190,67 @@ TEST_F(Interaction, ThePendingPolarDiagramIsComputedOnceWhenItsPanelIsLaidOut)
     for (int mode : {3, 5}) {
         t.state.Environment(EnvLayout) = Variant::Integer16(static_cast<int16_t>(mode));
         if (mode == 5) { // what the layout routines do for the small-screen mode
-            window->imgTab[2]->show();
-            window->lblTab[2]->show();
-            window->picGraph2->setParent(window->picTabPanel[1]);
-            window->picGraph3->setParent(window->picTabPanel[2]);
-            window->picGraph2->show();
-            window->picGraph3->show();
+            ControlsOf(*window).imgTab[2]->show();
+            ControlsOf(*window).lblTab[2]->show();
+            ControlsOf(*window).picGraph2->setParent(ControlsOf(*window).picTabPanel[1]);
+            ControlsOf(*window).picGraph3->setParent(ControlsOf(*window).picTabPanel[2]);
+            ControlsOf(*window).picGraph2->show();
+            ControlsOf(*window).picGraph3->show();
         }
         const int polarPanel = mode == 5 ? 2 : 1;
         const int otherPanel = mode == 5 ? 1 : 0;
         t.state.PolareDaAggiornare = true;
         auto before = computed();
         window->imgTab_Click(otherPanel);
-        window->picTabPanel[static_cast<std::size_t>(otherPanel)]->resize(3000 / 15, 3000 / 15);
+        ControlsOf(*window).picTabPanel[static_cast<std::size_t>(otherPanel)]->resize(3000 / 15, 3000 / 15);
         EXPECT_EQ(computed(), before) << mode;
         window->imgTab_Click(polarPanel);
-        window->picTabPanel[static_cast<std::size_t>(polarPanel)]->resize(4000 / 15, 4000 / 15);
+        ControlsOf(*window).picTabPanel[static_cast<std::size_t>(polarPanel)]->resize(4000 / 15, 4000 / 15);
         EXPECT_EQ(computed(), before + 1) << mode;
         EXPECT_FALSE(t.state.PolareDaAggiornare);
-        window->picTabPanel[static_cast<std::size_t>(polarPanel)]->resize(4200 / 15, 4200 / 15);
+        ControlsOf(*window).picTabPanel[static_cast<std::size_t>(polarPanel)]->resize(4200 / 15, 4200 / 15);
         EXPECT_EQ(computed(), before + 1) << mode; // once
     }
     // In the small-screen mode the response box takes its whole panel.
     window->imgTab_Click(0);
-    window->picTabPanel[0]->resize(6000 / 15, 6000 / 15);
-    EXPECT_EQ(window->picGraph1->geometry(), QRect(8, 8, 384, 384));
+    ControlsOf(*window).picTabPanel[0]->resize(6000 / 15, 6000 / 15);
+    EXPECT_EQ(ControlsOf(*window).picGraph1->geometry(), QRect(8, 8, 384, 384));
 }
 
 TEST_F(Interaction, PanelsWithoutTabsMoveUpAndTakeABorderOfTheirOwn)
 {
     window->imgTab_Click(0);
     window->resize(741, 519);
-    EXPECT_EQ(window->picTabPanel[0]->y(), 57); // 855 twips, under the tabs
-    const QImage outlined = window->picTabPanel[0]->grab().toImage();
+    EXPECT_EQ(ControlsOf(*window).picTabPanel[0]->y(), 57); // 855 twips, under the tabs
+    const QImage outlined = ControlsOf(*window).picTabPanel[0]->grab().toImage();
     EXPECT_EQ(outlined.pixelColor(0, outlined.height() / 2), QColor(76, 89, 93));
-    const int underTab = window->imgTab[0]->x() - window->picTabPanel[0]->x() + window->imgTab[0]->width() / 2;
-    EXPECT_EQ(outlined.pixelColor(underTab, 0), window->picTabPanel[0]->palette().color(QPalette::Window));
+    const int underTab = ControlsOf(*window).imgTab[0]->x() - ControlsOf(*window).picTabPanel[0]->x()
+        + ControlsOf(*window).imgTab[0]->width() / 2;
+    EXPECT_EQ(outlined.pixelColor(underTab, 0), ControlsOf(*window).picTabPanel[0]->palette().color(QPalette::Window));
 
     // A window too narrow for the switch strip leaves it where it was.
-    QPoint strip = window->chkFlagPavimento->pos();
+    QPoint strip = ControlsOf(*window).chkFlagPavimento->pos();
     window->resize(120, 519);
-    EXPECT_EQ(window->chkFlagPavimento->pos(), strip);
+    EXPECT_EQ(ControlsOf(*window).chkFlagPavimento->pos(), strip);
 
-    for (ImageControl* tab : window->imgTab) // the freely placed layout shows no tabs
+    for (ImageControl* tab : ControlsOf(*window).imgTab) // the freely placed layout shows no tabs
         tab->hide();
     window->resize(742, 519);
-    EXPECT_EQ(window->picTabPanel[0]->y(), 32); // 480 twips, the tabs' row
-    const QImage bordered = window->picTabPanel[0]->grab().toImage();
+    EXPECT_EQ(ControlsOf(*window).picTabPanel[0]->y(), 32); // 480 twips, the tabs' row
+    const QImage bordered = ControlsOf(*window).picTabPanel[0]->grab().toImage();
     EXPECT_NE(bordered.pixelColor(0, bordered.height() / 2), QColor(76, 89, 93));
 
     // Without tabs, a window that holds the strip only by itself gives it a second line of the
     // caption strip, and the panels start a line lower; one too narrow even for that leaves it.
-    const int stripWidth = window->width() - window->chkFlagFiltro->x();
+    const int stripWidth = window->width() - ControlsOf(*window).chkFlagFiltro->x();
     window->resize(stripWidth + 20, 519);
-    EXPECT_EQ(window->chkFlagPavimento->y(), 28); // 75 + 345 twips
-    EXPECT_EQ(window->imgCaption->height(), 46);
-    EXPECT_EQ(window->picTabPanel[0]->y(), 55); // 480 + 345 twips
-    EXPECT_GE(window->chkFlagFiltro->x(), 0);
-    strip = window->chkFlagPavimento->pos();
+    EXPECT_EQ(ControlsOf(*window).chkFlagPavimento->y(), 28); // 75 + 345 twips
+    EXPECT_EQ(ControlsOf(*window).imgCaption->height(), 46);
+    EXPECT_EQ(ControlsOf(*window).picTabPanel[0]->y(), 55); // 480 + 345 twips
+    EXPECT_GE(ControlsOf(*window).chkFlagFiltro->x(), 0);
+    strip = ControlsOf(*window).chkFlagPavimento->pos();
     window->resize(120, 519);
-    EXPECT_EQ(window->chkFlagPavimento->pos(), strip);
+    EXPECT_EQ(ControlsOf(*window).chkFlagPavimento->pos(), strip);
 }
 
 } // namespace

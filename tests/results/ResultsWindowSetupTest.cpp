@@ -3,6 +3,7 @@
 #include "results/FormCaricato.h"
 #include "results/ResultsWindowFixture.h"
 #include "results/ResultsWindowOnDemand.h"
+#include "support/WindowPeer.h"
 #include "widgets/QtColour.h"
 
 #include <QFile>
@@ -125,8 +126,8 @@ TEST_F(ResultsWindowTest, UnloadWritesTheFourPresetsAndTheirSettingsComeBack)
     EXPECT_TRUE(t.response.CurveVisible(16));
     // Whatever the fine graph's preset says, its total level takes dialog scales.
     EXPECT_TRUE(t.fine.EnableCurveScale(12));
-    EXPECT_EQ(FromQColor(window->picGraph1->palette().color(QPalette::Window)), 0x203040);
-    EXPECT_EQ(FromQColor(window->lblFRef->palette().color(QPalette::WindowText)), 0x00AA00);
+    EXPECT_EQ(FromQColor(ControlsOf(*window).picGraph1->palette().color(QPalette::Window)), 0x203040);
+    EXPECT_EQ(FromQColor(ControlsOf(*window).lblFRef->palette().color(QPalette::WindowText)), 0x00AA00);
 }
 
 // Presets written while the dialogs offered no colours must not take them away again.

@@ -7,6 +7,7 @@
 #include "results/ResultsWindowFixture.h"
 #include "results/SeparateGraphWindows.h"
 #include "results/SeparateWindowGeometry.h"
+#include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 
 #include <QGroupBox>
@@ -104,8 +105,8 @@ TEST_F(SeparateGraphWindowsTest, TheWindowsHostTheResultsWindowsControlsAndKeepT
     polar.show();
     EXPECT_EQ(results->BodeGraph1(1).parentWidget(), impedance.picGraph);
     for (QWidget* control :
-         {static_cast<QWidget*>(&results->pgrpVerticale()), static_cast<QWidget*>(results->fraRiferimento),
-          static_cast<QWidget*>(results->fraMicrofono)})
+         {static_cast<QWidget*>(&results->pgrpVerticale()), static_cast<QWidget*>(ControlsOf(*results).fraRiferimento),
+          static_cast<QWidget*>(ControlsOf(*results).fraMicrofono)})
         EXPECT_EQ(control->parentWidget(), polar.picGraph);
     EXPECT_EQ(impedance.lblCaption->text(), "LS67");
     EXPECT_EQ(polar.lblCaption->text(), "LS108");
@@ -120,8 +121,8 @@ TEST_F(SeparateGraphWindowsTest, TheWindowsHostTheResultsWindowsControlsAndKeepT
     EXPECT_LT(polar.picGraph->width(), results->pgrpVerticale().width()) << "cut off by the box";
     Resize(&polar, 6000 + 240, 5000 + 600);
     const TwipsRect box = Twips(polar.picGraph);
-    const TwipsRect reference = Twips(results->fraRiferimento);
-    const TwipsRect microphone = Twips(results->fraMicrofono);
+    const TwipsRect reference = Twips(ControlsOf(*results).fraRiferimento);
+    const TwipsRect microphone = Twips(ControlsOf(*results).fraMicrofono);
     EXPECT_NEAR(reference.left + reference.width, box.width - 60, 15);
     EXPECT_NEAR(reference.top + reference.height, box.height - 60, 15);
     EXPECT_NEAR(microphone.top + microphone.height, reference.top - 60, 15);
@@ -157,8 +158,9 @@ TEST_F(SeparateGraphWindowsTest, TheFramesCoverNothingOfTheDiagram)
             & QRectF(0, 0, place.width, place.height);
         ASSERT_FALSE(diagram.isEmpty()) << at;
         EXPECT_TRUE(graph.width() == polar.picGraph->width() || graph.height() == polar.picGraph->height()) << at;
-        for (const auto& [name, frame] : {std::pair<const char*, QWidget*>{"microphone", results->fraMicrofono},
-                                          {"reference", results->fraRiferimento}}) {
+        for (const auto& [name, frame] :
+             {std::pair<const char*, QWidget*>{"microphone", ControlsOf(*results).fraMicrofono},
+              {"reference", ControlsOf(*results).fraRiferimento}}) {
             const TwipsRect f = Twips(frame);
             const QRectF frameInGraph(f.left - place.left, f.top - place.top, f.width, f.height);
             EXPECT_FALSE(diagram.intersects(frameInGraph)) << at << ", " << name;
@@ -207,19 +209,19 @@ TEST_F(SeparateGraphWindowsTest, UnloadGivesTheControlsBackAndTheyStillWork)
 {
     separate.Unload();
     EXPECT_FALSE(separate.Loaded());
-    EXPECT_EQ(results->BodeGraph1(1).parentWidget(), results->picGraph2);
+    EXPECT_EQ(results->BodeGraph1(1).parentWidget(), ControlsOf(*results).picGraph2);
     for (QWidget* control :
-         {static_cast<QWidget*>(&results->pgrpVerticale()), static_cast<QWidget*>(results->fraRiferimento),
-          static_cast<QWidget*>(results->fraMicrofono)})
-        EXPECT_EQ(control->parentWidget(), results->picGraph3);
+         {static_cast<QWidget*>(&results->pgrpVerticale()), static_cast<QWidget*>(ControlsOf(*results).fraRiferimento),
+          static_cast<QWidget*>(ControlsOf(*results).fraMicrofono)})
+        EXPECT_EQ(control->parentWidget(), ControlsOf(*results).picGraph3);
 
     // A polar-frequency commit in the frame, back home, still reaches the model.
-    results->txtFVert->setText("2500");
-    QTest::keyClick(results->txtFVert, Qt::Key_Return);
+    ControlsOf(*results).txtFVert->setText("2500");
+    QTest::keyClick(ControlsOf(*results).txtFVert, Qt::Key_Return);
     EXPECT_EQ(t.P().Generale(GenFrequenzaRiferimento).ToSingle(), 2500.0f);
 
     separate.Load(*results, nullptr); // and the layout may load them again
-    EXPECT_EQ(results->fraRiferimento->parentWidget(), separate.Polar()->picGraph);
+    EXPECT_EQ(ControlsOf(*results).fraRiferimento->parentWidget(), separate.Polar()->picGraph);
 }
 
 } // namespace
@@ -247,7 +249,7 @@ TEST_F(SeparateGraphWindowsTest, Picture)
     both.save(QStringLiteral(TARVO_BINARY_DIR "/separate-graph-windows.png"));
     EXPECT_TRUE(results->BodeGraph1(1).isVisible());
     EXPECT_TRUE(results->pgrpVerticale().isVisible());
-    EXPECT_TRUE(results->fraRiferimento->isVisible());
+    EXPECT_TRUE(ControlsOf(*results).fraRiferimento->isVisible());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "graphs/polar/PolarGraph.h"
 #include "results/SeparateGraphWindows.h"
 #include "shell/LayoutFixture.h"
+#include "support/WindowPeer.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -14,22 +15,22 @@ TEST_F(LayoutTest, A600PixelWindowTakesTwoTabsAndOnePixelLessThree)
 {
     ResizeTo(1024, 600);
     EXPECT_EQ(Mode(), 3);
-    EXPECT_TRUE(R().imgTab[2]->isHidden());
-    EXPECT_EQ(R().picGraph2->parentWidget(), R().picTabPanel[0]);
+    EXPECT_TRUE(ControlsOf(R()).imgTab[2]->isHidden());
+    EXPECT_EQ(ControlsOf(R()).picGraph2->parentWidget(), ControlsOf(R()).picTabPanel[0]);
     EXPECT_EQ(Place(Results()).x() * 15, Filter(0)->width() * 15 + 120); // beside the column
 
     ResizeTo(1024, 599);
     EXPECT_EQ(Mode(), 5);
-    EXPECT_FALSE(R().imgTab[2]->isHidden());
-    EXPECT_EQ(R().picGraph2->parentWidget(), R().picTabPanel[1]);
-    EXPECT_EQ(R().picGraph3->parentWidget(), R().picTabPanel[2]);
-    EXPECT_EQ(R().lblTab[1]->text(), "LS67");
+    EXPECT_FALSE(ControlsOf(R()).imgTab[2]->isHidden());
+    EXPECT_EQ(ControlsOf(R()).picGraph2->parentWidget(), ControlsOf(R()).picTabPanel[1]);
+    EXPECT_EQ(ControlsOf(R()).picGraph3->parentWidget(), ControlsOf(R()).picTabPanel[2]);
+    EXPECT_EQ(ControlsOf(R()).lblTab[1]->text(), "LS67");
     EXPECT_EQ((Place(Results()).right() + 1) * 15, ClientWidth() - 60); // right-aligned
 
     ResizeTo(1024, 600);
     EXPECT_EQ(Mode(), 3);
-    EXPECT_EQ(R().lblTab[1]->text(), "LS107");
-    EXPECT_EQ(R().picGraph3->parentWidget(), R().picTabPanel[1]);
+    EXPECT_EQ(ControlsOf(R()).lblTab[1]->text(), "LS107");
+    EXPECT_EQ(ControlsOf(R()).picGraph3->parentWidget(), ControlsOf(R()).picTabPanel[1]);
 }
 
 TEST_F(LayoutTest, ThreeFilterWindowsInALowAreaOverlapAndEndAGapAboveTheBottom)
@@ -60,7 +61,7 @@ TEST_F(LayoutTest, TheSelectedGraphKeepsItsTabBetweenTwoAndThreeTabs)
         R().imgTab_Click(c.tab);
         ResizeTo(1024, c.toHeight);
         EXPECT_EQ(t.state.SchedaGraficoCorrente, c.expected) << c.fromHeight << " tab " << c.tab;
-        EXPECT_FALSE(R().picTabPanel[static_cast<std::size_t>(c.expected)]->isHidden());
+        EXPECT_FALSE(ControlsOf(R()).picTabPanel[static_cast<std::size_t>(c.expected)]->isHidden());
     }
 }
 
@@ -93,9 +94,9 @@ TEST_F(LayoutTest, SeparateWindowsHostTheGraphsAndGiveThemBack)
     ASSERT_TRUE(separate.Loaded());
     EXPECT_EQ(R().BodeGraph1(1).parentWidget(), separate.Impedance()->picGraph);
     EXPECT_EQ(R().pgrpVerticale().parentWidget(), separate.Polar()->picGraph);
-    EXPECT_EQ(R().lblCaption->text(), "LS43");
+    EXPECT_EQ(ControlsOf(R()).lblCaption->text(), "LS43");
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(R().lblTab[static_cast<std::size_t>(i)]->isHidden()) << i;
+        EXPECT_TRUE(ControlsOf(R()).lblTab[static_cast<std::size_t>(i)]->isHidden()) << i;
     EXPECT_EQ(Filter(0)->height(), filterHeight + 4);                 // the dialog frame, 60 twips taller
     EXPECT_NE(Results()->findChild<QWidget*>("resizeGrip"), nullptr); // resizable
     EXPECT_FALSE(separate.Impedance()->Holder()->isHidden());
@@ -106,11 +107,11 @@ TEST_F(LayoutTest, SeparateWindowsHostTheGraphsAndGiveThemBack)
     layout.DisponiFinestre(3, false);
     EXPECT_FALSE(layout.FinestreGraficiSeparate());
     EXPECT_FALSE(separate.Loaded());
-    EXPECT_EQ(R().BodeGraph1(1).parentWidget(), R().picGraph2);
-    EXPECT_EQ(R().pgrpVerticale().parentWidget(), R().picGraph3);
-    EXPECT_EQ(R().lblCaption->text(), "LS59");
-    EXPECT_FALSE(R().lblTab[0]->isHidden());
-    EXPECT_FALSE(R().lblTab[1]->isHidden());
+    EXPECT_EQ(R().BodeGraph1(1).parentWidget(), ControlsOf(R()).picGraph2);
+    EXPECT_EQ(R().pgrpVerticale().parentWidget(), ControlsOf(R()).picGraph3);
+    EXPECT_EQ(ControlsOf(R()).lblCaption->text(), "LS59");
+    EXPECT_FALSE(ControlsOf(R()).lblTab[0]->isHidden());
+    EXPECT_FALSE(ControlsOf(R()).lblTab[1]->isHidden());
     EXPECT_EQ(Filter(0)->height(), filterHeight);
     EXPECT_EQ(Results()->findChild<QWidget*>("resizeGrip"), nullptr);
     EXPECT_FALSE(Results()->isHidden());
@@ -151,7 +152,7 @@ TEST_F(LayoutTest, LeavingSeparateWindowsBelow600PixelsGivesThreeTabs)
     layout.DisponiFinestre(2, false);
     layout.DisponiFinestre(3, false);
     EXPECT_EQ(Mode(), 5);
-    EXPECT_FALSE(R().imgTab[2]->isHidden());
+    EXPECT_FALSE(ControlsOf(R()).imgTab[2]->isHidden());
 }
 
 TEST_F(LayoutTest, FilterRowFitsTheMainWindowToThreeWidthsWithinTheScreen)

@@ -97,13 +97,13 @@ bool FilterWindowSet::Exists(int way) const { return FinestraFiltro(way) != null
 void FilterWindowSet::SetIndex(int way, const QString& text)
 {
     if (frmFiltro* window = FinestraFiltro(way))
-        window->txtIndex.setText(text);
+        window->SetIndexText(text);
 }
 
 void FilterWindowSet::SetTypeCaption(int way, const QString& text)
 {
     if (frmFiltro* window = FinestraFiltro(way))
-        window->lblTipo->setText(text);
+        window->SetTypeCaption(text);
 }
 
 void FilterWindowSet::SetWayColour(int way, std::int32_t colour)
@@ -128,5 +128,5 @@ void FilterWindowSet::ShowUpdateImages()
 {
     for (const QPointer<frmFiltro>& window : m_windows)
         if (window)
-            window->ShowUpdateImage(window->chkWayEnabled->isChecked());
+            window->ShowUpdateImage(window->WaySwitchTicked());
 }

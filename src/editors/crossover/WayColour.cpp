@@ -8,21 +8,14 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "widgets/QtColour.h"
 
-#include <QAction>
-#include <QCheckBox>
-
 QColor WayColour(const FilterWindowSet& windows, const AcousticEngine& engine, int way)
 {
     if (const frmFiltro* window = windows.FinestraFiltro(way))
-        return window->picLeft->palette().color(QPalette::Window);
+        return window->WayColourShown();
     return ToQColor(engine.Graphs.Response.CurveColor(CurvaGrafico::Level(way)));
 }
 
 void SetWaySwitch(frmFiltro& window, AppState& state, bool enabled, bool ticked)
 {
-    window.chkWayEnabled->setEnabled(enabled);
-    window.mnuFiltroAbilita->setEnabled(enabled);
-    state.AggiornamentoInCorso = true;
-    window.chkWayEnabled->setChecked(ticked);
-    state.AggiornamentoInCorso = false;
+    window.SetWaySwitch(state, enabled, ticked);
 }

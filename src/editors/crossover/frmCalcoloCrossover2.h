@@ -34,7 +34,7 @@ struct CrossoverDesignServices
 // then synthesises every way's ladder into new filter windows and, outside the new-project wizard,
 // recomputes every curve. DialogCancelled tells the caller the outcome. Setting a list, an option
 // or a box from code runs its handler as the user's change does; the loading relies on it.
-class frmCalcoloCrossover2 : public QDialog, public frmCalcoloCrossover2Controls
+class frmCalcoloCrossover2 : public QDialog, private frmCalcoloCrossover2Controls
 {
     Q_OBJECT
 public:
@@ -52,6 +52,9 @@ protected:
     void reject() override;
 
 private:
+    // Tests reach the controls through this peer (tests/support/WindowPeer.h); no other window does.
+    friend struct WindowPeer;
+
     void ConnectControls();
     void ImpostaCaptions();
     void RiempiListe();

@@ -62,8 +62,8 @@ void frmCalcoloCrossover2::MostraAltoparlante(int16_t way)
     using namespace frmCalcoloCrossover2Design;
     const AppState& state = m_s.engine.State;
     const frmFiltro* window = m_s.windows.FinestraFiltro(way);
-    const QPixmap& picture = state.ProgettoCorrente.Aperto != RecordFalse && window
-        ? window->imgSpeaker1->picture()
+    const QPixmap picture = state.ProgettoCorrente.Aperto != RecordFalse && window
+        ? window->DriverPicture()
         : m_s.pictures.imgSpeakerType(WholeNumber(state.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo)));
     ImageControl* image = imgSpeaker1.at(way);
     const QRect button = imgSpeakerButton.at(way)->geometry();

@@ -1,6 +1,7 @@
 #pragma once
 #include "editors/crossover/FilterWindowFrame.h"
 #include "editors/crossover/FilterWindowServices.h"
+#include "editors/crossover/FivePositionLadder.h"
 #include "editors/crossover/LadderSlotScheme.h"
 #include "editors/crossover/PressedLook.h"
 #include "editors/crossover/SchematicEditor.h"
@@ -30,7 +31,7 @@ class FilterWindowNeighbours;
 // restores the last commit, Up and Down step and recompute at once) and kinds through the slots'
 // popup; the driver picture opens the driver editor. Its controls are built in frmFiltroControls;
 // what it shows is loaded in frmFiltroDisplay.cpp and its mouse is handled in frmFiltroMouse.cpp.
-class frmFiltro : public QWidget, public frmFiltroControls, private ValueBoxHost, private SchematicEditorHost
+class frmFiltro : public QWidget, private frmFiltroControls, private ValueBoxHost, private SchematicEditorHost
 {
     Q_OBJECT
 public:
@@ -63,6 +64,23 @@ public:
 
     // The way colour: the colour bar at the left and the type label's text.
     void SetWayColour(const QColor& colour);
+    // What other windows and the report read of it: whether the way's switch is ticked, the
+    // driver picture it shows, the height of its caption strip, and the schematic's box.
+    bool WaySwitchTicked() const;
+    QColor WayColourShown() const;
+    // The way switch (and its menu command) set from a dialog: enabled or not, ticked or not, with
+    // the window-update flag of the given state held so that the switch makes no commit.
+    void SetWaySwitch(AppState& state, bool enabled, bool ticked);
+    // The hidden index field and the type caption, as the set of windows writes them.
+    void SetIndexText(const QString& text);
+    void SetTypeCaption(const QString& text);
+    QPixmap DriverPicture() const;
+    int CaptionHeight() const;
+    const QWidget& SchematicBox() const;
+    // While the returned guard lives, the schematic shows a ladder of five positions, as the
+    // report prints it: the slots of Z5 and R7 become the given wire, and what stands at positions
+    // 6 and 7 is hidden, value boxes included. Everything comes back as it was when it goes.
+    FivePositionLadder ShowFivePositions(const QPixmap& wire);
 
     // The window's size in twips, as the layout places it.
     const FilterWindowFrame& Frame() const { return m_frame; }
@@ -77,6 +95,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Tests reach the controls through this peer (tests/support/WindowPeer.h); no other window does.
+    friend struct WindowPeer;
+
     void ValueBoxClicked() override;
     void ValueBoxHovered(ValueBox& box) override;
     void ValueBoxCommit() override;

@@ -36,7 +36,7 @@ struct LoudspeakerEditorServices
 // step of a value. OK checks once more, stores the driver with its curves, recomputes the
 // listening geometry and every curve and sets the way's filter window; Cancel stores nothing.
 // A new window for each use, shown modally.
-class frmLoudspeaker : public QDialog, public DriverEditorWindow, public frmLoudspeakerControls
+class frmLoudspeaker : public QDialog, public DriverEditorWindow, private frmLoudspeakerControls
 {
     Q_OBJECT
 public:
@@ -79,6 +79,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Tests reach the controls through this peer (tests/support/WindowPeer.h); no other window does.
+    friend struct WindowPeer;
+
     // The flags a passing check found for the driver; OK writes them with the parameters.
     struct CheckedFlags
     {

@@ -212,7 +212,7 @@ void frmLoudspeakers::RiempiTabella()
         MSFlexGrid1->setItem(0, column, header);
     }
     if (const frmFiltro* tweeter = m_s.windows.FinestraFiltro(0))
-        MSFlexGrid1->setRowHeight(0, tweeter->imgCaption->height());
+        MSFlexGrid1->setRowHeight(0, tweeter->CaptionHeight());
     SetCurrentCell(0, 1);
     txtEditValue->hide();
 }

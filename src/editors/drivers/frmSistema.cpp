@@ -182,7 +182,7 @@ void frmSistema::ConnectControls()
 bool frmSistema::WaySwitchTicked(int way) const
 {
     if (const frmFiltro* window = m_s.windows.FinestraFiltro(way))
-        return window->chkWayEnabled->isChecked();
+        return window->WaySwitchTicked();
     return m_s.engine.State.ProgettoCorrente.Via(way).Attiva != RecordFalse;
 }
 
@@ -216,7 +216,7 @@ void frmSistema::MostraAltoparlante(int way)
 {
     const frmFiltro* window = m_s.windows.FinestraFiltro(way);
     const int type = PositionAfter(0, m_s.engine.State.ProgettoCorrente.Altoparlante(way).Parametro(ParTipo));
-    QPixmap picture = window ? window->imgSpeaker1->picture() : m_s.pictures.imgSpeakerType(type);
+    QPixmap picture = window ? window->DriverPicture() : m_s.pictures.imgSpeakerType(type);
     if (way == 0 && !WaySwitchTicked(0))
         picture = Greyed(m_s.pictures.imgSpeakerType(2));
     // The filter windows' pictures are drawn for their own frames; the side view takes them at

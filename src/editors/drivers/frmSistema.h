@@ -35,7 +35,7 @@ struct ListeningGeometryServices
 // boxes are the working copy; the engine's geometry reads them and writes the derived distances,
 // delays and angles while the user types, and OK stores them into the project and recomputes.
 // DialogCancelled tells the caller the outcome.
-class frmSistema : public QDialog, public ListeningGeometryDialogView, public frmSistemaControls
+class frmSistema : public QDialog, public ListeningGeometryDialogView, private frmSistemaControls
 {
     Q_OBJECT
 public:
@@ -58,6 +58,9 @@ protected:
     void reject() override;
 
 private:
+    // Tests reach the controls through this peer (tests/support/WindowPeer.h); no other window does.
+    friend struct WindowPeer;
+
     void ConnectControls();
     void ImpostaCaptionsSistema();
     void CaricaDatiSistema();

@@ -52,12 +52,9 @@ QString StartFolder(const ProjectFlowServices& s, const QString& path)
 void ShowListeningPosition(frmGrafici& window, const Progetto& project)
 {
     const DatiSistema& system = project.Sistema;
-    const float horizontal = system.Valore(SisAngoloOrizzontale).ToSingle();
-    window.ShowListeningPosition(system.Valore(SisDistanzaAscoltoGrafico).ToSingle(),
-                                 system.Valore(SisAngoloVerticale).ToSingle(), horizontal);
-    window.ShowFieldValue(window.txtAngolo_Orizzontale_mic[1], FormatDecimals(horizontal, 1), horizontal);
-    for (QLineEdit* box : window.txtDistanza_mic)
-        EvidenziaCampo(box, false); // also when the new project shows the same text
+    window.ShowOpenedListeningPosition(system.Valore(SisDistanzaAscoltoGrafico).ToSingle(),
+                                       system.Valore(SisAngoloVerticale).ToSingle(),
+                                       system.Valore(SisAngoloOrizzontale).ToSingle());
 }
 
 // Everything that follows the new open project: its windows, curves, geometry and refreshes.

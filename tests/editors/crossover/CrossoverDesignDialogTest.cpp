@@ -5,6 +5,7 @@
 #include "engine/Recompute.h"
 #include "shell/WindowlessShell.h"
 #include "support/LocaleScope.h"
+#include "support/WindowPeer.h"
 #include "widgets/BalloonTip.h"
 
 #include <QApplication>
@@ -102,8 +103,8 @@ TEST(CrossoverDesignDialog, ThreeWayFrequenciesRoundTripIntoEveryCutOff)
     CrossoverDialog f;
     f.Design(3, 3000, 400);
     frmCalcoloCrossover2& d = f.Open();
-    EXPECT_EQ(d.txtFt[0]->text(), "3000");
-    EXPECT_EQ(d.txtFt[1]->text(), "400");
+    EXPECT_EQ(ControlsOf(d).txtFt[0]->text(), "3000");
+    EXPECT_EQ(ControlsOf(d).txtFt[1]->text(), "400");
     d.cmdOk_Click();
     ASSERT_FALSE(f.m.state.DialogCancelled);
     const float expected[3][3] = {{FilterHighPass, 3000, 3000}, {FilterBandPass, 400, 3000}, {FilterLowPass, 400, 400}};
@@ -120,10 +121,10 @@ TEST(CrossoverDesignDialog, TwoWaysLeaveTheMiddleWayOutWithEveryCutOffAtTheUpper
     CrossoverDialog f;
     f.Design(3, 3000, 400);
     frmCalcoloCrossover2& d = f.Open();
-    d.cmbNumeroVie->setCurrentIndex(0);
-    EXPECT_FALSE(d.txtFt[1]->isEnabled());
-    EXPECT_FALSE(d.txtRe[1]->isEnabled());
-    d.txtRe[1]->setText("0"); // no rule looks at it with two ways
+    ControlsOf(d).cmbNumeroVie->setCurrentIndex(0);
+    EXPECT_FALSE(ControlsOf(d).txtFt[1]->isEnabled());
+    EXPECT_FALSE(ControlsOf(d).txtRe[1]->isEnabled());
+    ControlsOf(d).txtRe[1]->setText("0"); // no rule looks at it with two ways
     d.cmdOk_Click();
     ASSERT_FALSE(f.m.state.DialogCancelled);
     EXPECT_EQ(f.m.P().Generale(GenNumeroVie).ToDouble(), 2);
@@ -144,10 +145,10 @@ TEST(CrossoverDesignDialog, SwitchingTwoWaysToThreeProposesATenthOfTheUpperFrequ
     CrossoverDialog f;
     f.Design(2, 3500, 0);
     frmCalcoloCrossover2& d = f.Open();
-    EXPECT_EQ(d.txtFt[1]->text(), "3500");
-    d.cmbNumeroVie->setCurrentIndex(1);
-    EXPECT_EQ(d.txtFt[1]->text(), "350");
-    EXPECT_TRUE(d.txtFt[1]->isEnabled());
+    EXPECT_EQ(ControlsOf(d).txtFt[1]->text(), "3500");
+    ControlsOf(d).cmbNumeroVie->setCurrentIndex(1);
+    EXPECT_EQ(ControlsOf(d).txtFt[1]->text(), "350");
+    EXPECT_TRUE(ControlsOf(d).txtFt[1]->isEnabled());
 }
 
 TEST(CrossoverDesignDialog, FrequencyRulesMarkTheirBoxAndOnlySpacingShowsTheBalloon)
@@ -171,15 +172,15 @@ TEST(CrossoverDesignDialog, FrequencyRulesMarkTheirBoxAndOnlySpacingShowsTheBall
         CrossoverDialog f;
         f.Design(c.ways, 3000, 400);
         frmCalcoloCrossover2& d = f.Open();
-        d.txtFt[0]->setText(QString::fromLatin1(c.upper));
-        d.txtFt[1]->setText(QString::fromLatin1(c.lower));
+        ControlsOf(d).txtFt[0]->setText(QString::fromLatin1(c.upper));
+        ControlsOf(d).txtFt[1]->setText(QString::fromLatin1(c.lower));
         d.cmdOk_Click();
         EXPECT_EQ(f.m.state.DialogCancelled, c.marked >= 0);
         for (int k = 0; k < 2; ++k)
-            EXPECT_EQ(Marked(d.txtFt[k]), c.marked == k) << k;
+            EXPECT_EQ(Marked(ControlsOf(d).txtFt[k]), c.marked == k) << k;
         ASSERT_EQ(f.balloon.shown.size(), c.balloon ? 1u : 0u);
         if (c.balloon) {
-            EXPECT_EQ(f.balloon.shown[0].box, d.txtFt[1]);
+            EXPECT_EQ(f.balloon.shown[0].box, ControlsOf(d).txtFt[1]);
             EXPECT_EQ(f.balloon.shown[0].title, "LS300");
             EXPECT_EQ(f.balloon.shown[0].text, "LS307");
             EXPECT_EQ(f.balloon.shown[0].icon, 16);
@@ -214,15 +215,18 @@ TEST(CrossoverDesignDialog, PeakAndReRulesRefuseOnTheirBoxes)
         f.Design(c.ways, 3000, 400);
         frmCalcoloCrossover2& d = f.Open();
         const std::string option = c.option;
-        (option == "custom" ? d.optCompromesso : option == "cpc" ? d.optCPC : d.optAPC)->setChecked(true);
-        d.txtAmpiezzaPicco->setText(QString::fromLatin1(c.peak));
+        (option == "custom"    ? ControlsOf(d).optCompromesso
+             : option == "cpc" ? ControlsOf(d).optCPC
+                               : ControlsOf(d).optAPC)
+            ->setChecked(true);
+        ControlsOf(d).txtAmpiezzaPicco->setText(QString::fromLatin1(c.peak));
         for (int w = 0; w < 3; ++w)
-            d.txtRe[w]->setText(QString::fromLatin1(c.re[w]));
+            ControlsOf(d).txtRe[w]->setText(QString::fromLatin1(c.re[w]));
         d.cmdOk_Click();
         EXPECT_EQ(f.m.state.DialogCancelled, c.marked >= 0);
-        EXPECT_EQ(Marked(d.txtAmpiezzaPicco), c.marked == 3);
+        EXPECT_EQ(Marked(ControlsOf(d).txtAmpiezzaPicco), c.marked == 3);
         for (int w = 0; w < 3; ++w)
-            EXPECT_EQ(Marked(d.txtRe[w]), c.marked == w) << w;
+            EXPECT_EQ(Marked(ControlsOf(d).txtRe[w]), c.marked == w) << w;
     }
 }
 
@@ -238,9 +242,9 @@ TEST(CrossoverDesignDialog, TheDefaultPeakIsStoredWithTheCompromise)
         f.Design(2, 3000, 0);
         f.m.P().Via(0).Parametro(ViaAllineamento) = Variant::Text("CPC - constant power");
         frmCalcoloCrossover2& d = f.Open();
-        EXPECT_TRUE(d.optCPC->isChecked());
-        EXPECT_EQ(d.txtAmpiezzaPicco->text(), shown);
-        d.optCompromesso->setChecked(true);
+        EXPECT_TRUE(ControlsOf(d).optCPC->isChecked());
+        EXPECT_EQ(ControlsOf(d).txtAmpiezzaPicco->text(), shown);
+        ControlsOf(d).optCompromesso->setChecked(true);
         d.cmdOk_Click();
         for (int w = 0; w < 3; ++w) {
             EXPECT_EQ(f.m.P().Via(w).Parametro(ViaAllineamento).ToText(), "Custom");
@@ -265,9 +269,9 @@ TEST(CrossoverDesignDialog, AnAlignmentStoredUnderTheOtherLanguagesTextsOpensAsI
                 f.m.language.texts[19 + k] = from[k];
             {
                 frmCalcoloCrossover2& d = f.Open();
-                QRadioButton* options[] = {d.optAPC, d.optCPC, d.optCompromesso};
+                QRadioButton* options[] = {ControlsOf(d).optAPC, ControlsOf(d).optCPC, ControlsOf(d).optCompromesso};
                 options[chosen]->setChecked(true);
-                d.txtAmpiezzaPicco->setText(QStringLiteral("2.0"));
+                ControlsOf(d).txtAmpiezzaPicco->setText(QStringLiteral("2.0"));
                 d.cmdOk_Click();
                 ASSERT_FALSE(f.m.state.DialogCancelled);
             }
@@ -277,10 +281,11 @@ TEST(CrossoverDesignDialog, AnAlignmentStoredUnderTheOtherLanguagesTextsOpensAsI
             for (int k = 0; k < 3; ++k)
                 f.m.language.texts[19 + k] = to[k];
             frmCalcoloCrossover2& d = f.Open();
-            EXPECT_TRUE(d.optAPC->isChecked() == (chosen == 0) && d.optCPC->isChecked() == (chosen == 1)
-                        && d.optCompromesso->isChecked() == (chosen == 2));
+            EXPECT_TRUE(ControlsOf(d).optAPC->isChecked() == (chosen == 0)
+                        && ControlsOf(d).optCPC->isChecked() == (chosen == 1)
+                        && ControlsOf(d).optCompromesso->isChecked() == (chosen == 2));
             if (chosen == 2) {
-                EXPECT_EQ(d.txtAmpiezzaPicco->text(), "2.0");
+                EXPECT_EQ(ControlsOf(d).txtAmpiezzaPicco->text(), "2.0");
             }
             d.cmdOk_Click();
             // Stored again in this language's words, it designs the same ladder.
@@ -298,7 +303,7 @@ TEST(CrossoverDesignDialog, AProjectWithNoAlignmentChosenOffersTheAllPass)
     CrossoverDialog f;
     f.Design(2, 3000, 0);
     f.m.P().Via(0).Parametro(ViaAllineamento) = Variant::Text(QString());
-    EXPECT_TRUE(f.Open().optAPC->isChecked());
+    EXPECT_TRUE(ControlsOf(f.Open()).optAPC->isChecked());
 }
 
 TEST(CrossoverDesignDialog, ThreeWaysOfferTheFirstTwoOrdersAndTheAllPassAlignment)
@@ -307,13 +312,13 @@ TEST(CrossoverDesignDialog, ThreeWaysOfferTheFirstTwoOrdersAndTheAllPassAlignmen
     f.Design(2, 3000, 0, 4);
     f.m.P().Via(0).Parametro(ViaAllineamento) = Variant::Text("CPC - constant power");
     frmCalcoloCrossover2& d = f.Open();
-    EXPECT_EQ(d.cmbOrdineFiltro->count(), 4);
-    EXPECT_TRUE(d.optCPC->isEnabled());
-    d.cmbNumeroVie->setCurrentIndex(1);
-    EXPECT_EQ(d.cmbOrdineFiltro->count(), 2);
-    EXPECT_EQ(d.cmbOrdineFiltro->currentText(), "2");
-    EXPECT_TRUE(d.optAPC->isChecked());
-    EXPECT_FALSE(d.optCPC->isEnabled());
+    EXPECT_EQ(ControlsOf(d).cmbOrdineFiltro->count(), 4);
+    EXPECT_TRUE(ControlsOf(d).optCPC->isEnabled());
+    ControlsOf(d).cmbNumeroVie->setCurrentIndex(1);
+    EXPECT_EQ(ControlsOf(d).cmbOrdineFiltro->count(), 2);
+    EXPECT_EQ(ControlsOf(d).cmbOrdineFiltro->currentText(), "2");
+    EXPECT_TRUE(ControlsOf(d).optAPC->isChecked());
+    EXPECT_FALSE(ControlsOf(d).optCPC->isEnabled());
     d.cmdOk_Click();
     for (int w = 0; w < 3; ++w) {
         EXPECT_EQ(f.Cut(w, ViaOrdine), 2);
@@ -327,9 +332,9 @@ TEST(CrossoverDesignDialog, OddOrdersOfTwoWaysDisableTheAlignmentButKeepIt)
     f.Design(2, 3000, 0, 2);
     f.m.P().Via(0).Parametro(ViaAllineamento) = Variant::Text("CPC - constant power");
     frmCalcoloCrossover2& d = f.Open();
-    d.cmbOrdineFiltro->setCurrentIndex(2);
-    EXPECT_FALSE(d.optCPC->isEnabled());
-    EXPECT_TRUE(d.optCPC->isChecked());
+    ControlsOf(d).cmbOrdineFiltro->setCurrentIndex(2);
+    EXPECT_FALSE(ControlsOf(d).optCPC->isEnabled());
+    EXPECT_TRUE(ControlsOf(d).optCPC->isChecked());
     d.cmdOk_Click();
     EXPECT_EQ(f.m.P().Via(0).Parametro(ViaAllineamento).ToText(), "CPC - constant power");
 }
@@ -372,8 +377,8 @@ TEST(CrossoverDesignDialog, CancelAfterARefusedOkLeavesTheProject)
     f.Design(3, 3000, 400);
     frmCalcoloCrossover2& d = f.Open();
     const Progetto before = f.m.P();
-    d.txtFt[1]->setText("2000");
-    d.txtRe[0]->setText("8");
+    ControlsOf(d).txtFt[1]->setText("2000");
+    ControlsOf(d).txtRe[0]->setText("8");
     d.cmdOk_Click();
     ASSERT_TRUE(f.m.state.DialogCancelled);
     ASSERT_TRUE(f.m.state.DialogoModaleAperto);
@@ -390,7 +395,7 @@ TEST(CrossoverDesignDialog, OutsideTheWizardOkEnablesTheViewMenuAndRefreshesTheW
     CrossoverDialog f;
     f.Design(3, 3000, 400);
     frmCalcoloCrossover2& d = f.Open();
-    d.chkAggiornaGrafici->setChecked(false);
+    ControlsOf(d).chkAggiornaGrafici->setChecked(false);
     d.cmdOk_Click();
     EXPECT_EQ(f.shell.viewMenu, std::vector<bool>{true});
     ASSERT_EQ(f.refresh.refreshes.size(), 1u);
@@ -422,7 +427,7 @@ TEST(CrossoverDesignDialog, WhatTheDriverEditorStoresSurvivesOk)
     CrossoverDialog f;
     f.Design(3, 3000, 400);
     frmCalcoloCrossover2& d = f.Open();
-    d.txtRe[2]->setText("5");
+    ControlsOf(d).txtRe[2]->setText("5");
     f.shell.editorOk = [&](int way) {
         DatiAltoparlante& driver = f.m.P().Altoparlante(way);
         driver.Parametro(ParRe) = Variant::Single(3.2f);
@@ -430,13 +435,13 @@ TEST(CrossoverDesignDialog, WhatTheDriverEditorStoresSurvivesOk)
         driver.Parametro(ParTipo) = Variant::Integer16(1);
     };
     d.imgSpeaker1_Click(0);
-    EXPECT_EQ(d.txtRe[0]->text(), "3.20");
-    EXPECT_EQ(d.txtAltoparlante[0]->text(), "Edited");
-    EXPECT_EQ(d.lblAltoparlante[0]->text(), "LS16 1 - LS141");
+    EXPECT_EQ(ControlsOf(d).txtRe[0]->text(), "3.20");
+    EXPECT_EQ(ControlsOf(d).txtAltoparlante[0]->text(), "Edited");
+    EXPECT_EQ(ControlsOf(d).lblAltoparlante[0]->text(), "LS16 1 - LS141");
     // An editor closed without a change leaves what was typed in the panel.
     f.shell.editorOk = nullptr;
     d.imgSpeaker1_Click(2);
-    EXPECT_EQ(d.txtRe[2]->text(), "5");
+    EXPECT_EQ(ControlsOf(d).txtRe[2]->text(), "5");
     d.cmdOk_Click();
     EXPECT_FLOAT_EQ(f.m.P().Altoparlante(0).Parametro(ParRe).ToSingle(), 3.2f);
     EXPECT_EQ(f.m.P().Altoparlante(0).Parametro(ParNome).ToText(), "Edited");
@@ -452,7 +457,7 @@ TEST(CrossoverDesignDialog, AThreeWayDesignShowsTheSynthesisedCellsAndItsCurvesM
         RicalcolaTutto(f.m.engine, clearHistory);
     };
     frmCalcoloCrossover2& d = f.Open();
-    d.txtRe[1]->setText("7.5");
+    ControlsOf(d).txtRe[1]->setText("7.5");
     d.cmdOk_Click();
     ASSERT_FALSE(f.m.state.DialogCancelled);
 
@@ -467,7 +472,8 @@ TEST(CrossoverDesignDialog, AThreeWayDesignShowsTheSynthesisedCellsAndItsCurvesM
         for (int position = 1; position <= 6; ++position) {
             const CellaFiltro& cell = f.Via(w).Z(position);
             if (cell.Tipo >= CellInductor) {
-                EXPECT_EQ(window.txtZ[position]->text(), ShownValueText(cell.Valore, cell.Tipo).value_or(""))
+                EXPECT_EQ(ControlsOf(window).txtZ[position]->text(),
+                          ShownValueText(cell.Valore, cell.Tipo).value_or(""))
                     << w << position;
             }
         }
@@ -487,13 +493,13 @@ TEST(CrossoverDesignDialog, ANameWiderThanItsBoxIsCutFromItsEnd)
     CrossoverDialog f;
     f.m.P().Altoparlante(2).Parametro(ParNome) = Variant::Text(QString(200, QChar('W')));
     frmCalcoloCrossover2& d = f.Open();
-    const QString loaded = d.txtAltoparlante[2]->text();
+    const QString loaded = ControlsOf(d).txtAltoparlante[2]->text();
     EXPECT_LT(loaded.size(), 200);
     EXPECT_GT(loaded.size(), 3);
-    EXPECT_LE(d.fontMetrics().horizontalAdvance(loaded), d.txtAltoparlante[2]->width() - 6);
-    EXPECT_GT(d.fontMetrics().horizontalAdvance(loaded + "W"), d.txtAltoparlante[2]->width() - 6);
-    d.txtAltoparlante[2]->setText("Short name");
-    EXPECT_EQ(d.txtAltoparlante[2]->text(), "Short name");
+    EXPECT_LE(d.fontMetrics().horizontalAdvance(loaded), ControlsOf(d).txtAltoparlante[2]->width() - 6);
+    EXPECT_GT(d.fontMetrics().horizontalAdvance(loaded + "W"), ControlsOf(d).txtAltoparlante[2]->width() - 6);
+    ControlsOf(d).txtAltoparlante[2]->setText("Short name");
+    EXPECT_EQ(ControlsOf(d).txtAltoparlante[2]->text(), "Short name");
 }
 
 // The cut is only what the box shows: OK stores the name whole, a name typed while the box has
@@ -506,19 +512,19 @@ TEST(CrossoverDesignDialog, ANameCutToFitIsStoredWhole)
     f.Design(3, 3000, 400);
     f.m.P().Altoparlante(0).Parametro(ParNome) = Variant::Text(longName);
     frmCalcoloCrossover2& d = f.Open();
-    EXPECT_LT(d.txtAltoparlante[0]->text().size(), longName.size());
-    EXPECT_TRUE(longName.startsWith(d.txtAltoparlante[0]->text()));
+    EXPECT_LT(ControlsOf(d).txtAltoparlante[0]->text().size(), longName.size());
+    EXPECT_TRUE(longName.startsWith(ControlsOf(d).txtAltoparlante[0]->text()));
 
     d.show();
     QApplication::setActiveWindow(&d);
-    QLineEdit* box = d.txtAltoparlante[1];
+    QLineEdit* box = ControlsOf(d).txtAltoparlante[1];
     box->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(box->hasFocus());
     box->selectAll();
     QTest::keyClicks(box, typed);
     EXPECT_EQ(box->text(), typed);
-    d.txtRe[1]->setFocus();
+    ControlsOf(d).txtRe[1]->setFocus();
     QApplication::processEvents();
     EXPECT_LT(box->text().size(), typed.size());
 

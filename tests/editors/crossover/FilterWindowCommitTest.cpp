@@ -2,6 +2,7 @@
 #include "editors/crossover/LadderCellText.h"
 #include "engine/CurvaGrafico.h"
 #include "platform/QtPointerControl.h"
+#include "support/WindowPeer.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
@@ -29,13 +30,13 @@ TEST(FilterWindowCommit, ElementsReadBackAsZeroTakeTheNeutralValueOfTheirPositio
         LoadedWindows f;
         frmFiltro& w = f.W(0);
         // The parallel slot of the position carries the element (a popup command would put it there).
-        w.imgZa[c.position]->Tag = QString::fromLatin1(c.tag);
-        w.txtZa[c.position]->setText(QString::fromUtf8(c.typed));
+        ControlsOf(w).imgZa[c.position]->Tag = QString::fromLatin1(c.tag);
+        ControlsOf(w).txtZa[c.position]->setText(QString::fromUtf8(c.typed));
         w.imgOk_Click();
         const CellaFiltro& cell = f.Via(0).Za(c.position);
         EXPECT_EQ(cell.Tipo, *TagKind(QString::fromLatin1(c.tag)));
         EXPECT_FLOAT_EQ(cell.Valore, c.stored);
-        EXPECT_EQ(w.txtZa[c.position]->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(ControlsOf(w).txtZa[c.position]->text(), QString::fromUtf8(c.shown));
     }
 }
 
@@ -46,22 +47,22 @@ TEST(FilterWindowCommit, ResistorsStoreZeroAsZeroAndShortedOnesKeepTheirKind)
     f.Via(1).R(3) = {CellShort, 0};
     f.Reload(1);
     f.Via(1).R(1) = {CellResistor, 5};
-    w.imgR[1]->Tag = QStringLiteral("R");
-    w.txtR[1]->setText(QStringLiteral("0"));
+    ControlsOf(w).imgR[1]->Tag = QStringLiteral("R");
+    ControlsOf(w).txtR[1]->setText(QStringLiteral("0"));
     w.imgOk_Click();
     EXPECT_EQ(f.Via(1).R(1), (CellaFiltro{CellResistor, 0}));
     EXPECT_EQ(f.Via(1).R(3), (CellaFiltro{CellShort, 0}));
-    EXPECT_EQ(w.txtR[3]->text(), QStringLiteral("0.00 Ω"));
-    EXPECT_FALSE(w.txtR[3]->isVisibleTo(&w));
+    EXPECT_EQ(ControlsOf(w).txtR[3]->text(), QStringLiteral("0.00 Ω"));
+    EXPECT_FALSE(ControlsOf(w).txtR[3]->isVisibleTo(&w));
 }
 
 TEST(FilterWindowCommit, LeavesTheRecordAsShownTheSnapshotEqualAndEveryIconByItsOwnSwitch)
 {
     LoadedWindows f;
-    f.W(1).chkWayEnabled->setChecked(false); // commits way 1
+    ControlsOf(f.W(1)).chkWayEnabled->setChecked(false); // commits way 1
     f.undo.disabled = 0;
     frmFiltro& w = f.W(0);
-    w.txtZ[1]->setText(QStringLiteral("3.3"));
+    ControlsOf(w).txtZ[1]->setText(QStringLiteral("3.3"));
     f.m.state.ProgettoModificato = false;
     w.imgOk_Click();
 
@@ -70,20 +71,20 @@ TEST(FilterWindowCommit, LeavesTheRecordAsShownTheSnapshotEqualAndEveryIconByIts
     EXPECT_TRUE(f.m.state.ProgettoModificato);
     EXPECT_EQ(f.undo.disabled, 1);
     const FilterPictures& pictures = f.windows.Pictures();
-    EXPECT_EQ(f.W(0).imgOk->picture().cacheKey(), pictures.imgUpdateBlue().cacheKey());
-    EXPECT_EQ(f.W(1).imgOk->picture().cacheKey(), pictures.imgUpdateGreyed().cacheKey());
-    EXPECT_EQ(f.W(2).imgOk->picture().cacheKey(), pictures.imgUpdateBlue().cacheKey());
+    EXPECT_EQ(ControlsOf(f.W(0)).imgOk->picture().cacheKey(), pictures.imgUpdateBlue().cacheKey());
+    EXPECT_EQ(ControlsOf(f.W(1)).imgOk->picture().cacheKey(), pictures.imgUpdateGreyed().cacheKey());
+    EXPECT_EQ(ControlsOf(f.W(2)).imgOk->picture().cacheKey(), pictures.imgUpdateBlue().cacheKey());
 }
 
 TEST(FilterWindowCommit, UntickingAWayStoresItAndSwitchesOffItsLevelAndImpedanceCurves)
 {
     LoadedWindows f;
     for (int way = 0; way < WayCount; ++way) {
-        f.W(way).chkWayEnabled->setChecked(false);
+        ControlsOf(f.W(way)).chkWayEnabled->setChecked(false);
         EXPECT_EQ(f.Via(way).Attiva, RecordFalse);
         EXPECT_FALSE(f.m.response.CurveEnabled(CurvaGrafico::Level(way)));
         EXPECT_FALSE(f.m.impedance.CurveEnabled(CurvaGrafico::ImpedanceModulus(way)));
-        f.W(way).chkWayEnabled->setChecked(true);
+        ControlsOf(f.W(way)).chkWayEnabled->setChecked(true);
         EXPECT_TRUE(f.m.response.CurveEnabled(CurvaGrafico::Level(way)));
         EXPECT_TRUE(f.m.impedance.CurveEnabled(CurvaGrafico::ImpedanceModulus(way)));
     }
@@ -111,15 +112,15 @@ TEST(FilterWindowCommit, IsDroppedWhileTheHourglassShowsOrWithoutAWay)
     LoadedWindows f;
     QtPointerControl pointer;
     pointer.ReportBusyIn(f.m.state.BusyPointer);
-    f.W(0).txtZ[1]->setText(QStringLiteral("9"));
-    f.W(0).imgOk->setPicture(f.windows.Pictures().imgUpdateRed());
+    ControlsOf(f.W(0)).txtZ[1]->setText(QStringLiteral("9"));
+    ControlsOf(f.W(0)).imgOk->setPicture(f.windows.Pictures().imgUpdateRed());
     const Progetto before = f.m.P();
 
     pointer.SetWait();
     f.W(0).imgOk_Click();
     pointer.SetDefault();
     EXPECT_EQ(f.m.P(), before);
-    EXPECT_EQ(f.W(0).imgOk->picture().cacheKey(), f.windows.Pictures().imgUpdateRed().cacheKey());
+    EXPECT_EQ(ControlsOf(f.W(0)).imgOk->picture().cacheKey(), f.windows.Pictures().imgUpdateRed().cacheKey());
     EXPECT_EQ(f.undo.disabled, 0);
 
     f.windows.SetIndex(0, QString());
@@ -134,12 +135,12 @@ TEST(FilterWindowCommit, APolarityClickTurnsTheSignAndCommits)
     LoadedWindows f;
     frmFiltro& w = f.W(1);
     w.show();
-    QTest::mouseClick(w.imgPolarità, Qt::LeftButton);
-    EXPECT_EQ(w.imgPolarità->Tag, QStringLiteral("-"));
-    EXPECT_EQ(w.imgPolarità->picture().cacheKey(), f.windows.Pictures().imgMinus().cacheKey());
+    QTest::mouseClick(ControlsOf(w).imgPolarità, Qt::LeftButton);
+    EXPECT_EQ(ControlsOf(w).imgPolarità->Tag, QStringLiteral("-"));
+    EXPECT_EQ(ControlsOf(w).imgPolarità->picture().cacheKey(), f.windows.Pictures().imgMinus().cacheKey());
     EXPECT_EQ(f.m.P().Altoparlante(1).Polarita, QStringLiteral("-"));
     EXPECT_EQ(f.m.state.CopiaProgetto, f.m.P());
-    QTest::mouseClick(w.imgPolarità, Qt::LeftButton);
+    QTest::mouseClick(ControlsOf(w).imgPolarità, Qt::LeftButton);
     EXPECT_EQ(f.m.P().Altoparlante(1).Polarita, QStringLiteral("+"));
     EXPECT_EQ(f.undo.disabled, 2);
 }
@@ -155,14 +156,14 @@ TEST(FilterWindowCommit, ANegativeNumberIsRefusedAtItsBox)
     f.Via(0).R(1) = {CellResistor, 4.7f};
     f.Reload(0);
     f.clipboard.SetText(QStringLiteral("-5"));
-    for (ValueBox* box : {w.txtZ[1], w.txtR[1]}) {
+    for (ValueBox* box : {ControlsOf(w).txtZ[1], ControlsOf(w).txtR[1]}) {
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(box->text(), QStringLiteral("-5"));
     }
-    QTest::mouseClick(w.imgOk, Qt::LeftButton);
+    QTest::mouseClick(ControlsOf(w).imgOk, Qt::LeftButton);
     EXPECT_FLOAT_EQ(f.Via(0).Z(1).Valore, 1.5f);
     EXPECT_FLOAT_EQ(f.Via(0).R(1).Valore, 4.7f);
-    for (ValueBox* box : {w.txtZ[1], w.txtR[1]}) {
+    for (ValueBox* box : {ControlsOf(w).txtZ[1], ControlsOf(w).txtR[1]}) {
         EXPECT_EQ(box->text(), QStringLiteral("-5"));
         EXPECT_TRUE(box->Refused());
     }

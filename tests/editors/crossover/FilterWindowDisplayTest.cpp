@@ -2,6 +2,7 @@
 #include "editors/crossover/FilterWindowFixture.h"
 #include "editors/crossover/FilterWindowFrame.h"
 #include "support/LocaleScope.h"
+#include "support/WindowPeer.h"
 #include "widgets/ShapeForm.h"
 #include "widgets/TextFit.h"
 #include "widgets/TextRoom.h"
@@ -47,12 +48,12 @@ TEST(FilterWindowDisplay, EachCellShowsItsKindValueAndUnitAndKeepsTheModelConsis
         FilterWindowFixture f;
         CellaFiltro& cell = CellOf(f.Via(0), c.cells, c.position);
         cell = {c.kind, c.value};
-        QLineEdit* box = f.W(0).SlotBox(c.cells, c.position);
+        QLineEdit* box = ControlsOf(f.W(0)).SlotBox(c.cells, c.position);
         box->setText(QStringLiteral("kept"));
         f.m.state.AggiornamentoInCorso = true; // no commit after the load
         f.windows.SetIndex(0, QStringLiteral("0"));
 
-        EXPECT_EQ(f.W(0).SlotImage(c.cells, c.position)->Tag, QString::fromUtf8(c.tag));
+        EXPECT_EQ(ControlsOf(f.W(0)).SlotImage(c.cells, c.position)->Tag, QString::fromUtf8(c.tag));
         EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(box->isVisibleTo(&f.W(0)), c.boxShown);
         EXPECT_EQ(cell.Tipo, c.storedKind);
@@ -86,7 +87,7 @@ TEST(FilterWindowDisplay, AWideValueGivesUpDecimalsThenTakesTheExponentForm)
             FilterWindowFixture f;
             f.Via(0).Z(1) = {CellCapacitor, c.value};
             f.Reload(0);
-            ValueBox* box = f.W(0).txtZ[1];
+            ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
             const int widest = Advance(box->font(), WidestText(*box));
             EXPECT_EQ(box->text(), written(c.atRest));
             EXPECT_LE(Advance(box->font(), box->text()), widest);
@@ -106,10 +107,11 @@ TEST(FilterWindowDisplay, TheLastSeriesPositionShowsNothingAndTheSchematicEndsAf
     f.Via(0).R(7) = {CellShort, 0};
     f.Reload(0);
     frmFiltro& w = f.W(0);
-    EXPECT_EQ(w.imgR[7]->picture().cacheKey(), f.windows.Pictures().imgCAOrizz().cacheKey());
+    EXPECT_EQ(ControlsOf(w).imgR[7]->picture().cacheKey(), f.windows.Pictures().imgCAOrizz().cacheKey());
     for (QWidget* hidden :
-         {static_cast<QWidget*>(w.imgR[7]), static_cast<QWidget*>(w.imgZ[5]), static_cast<QWidget*>(w.imgCC[5]),
-          static_cast<QWidget*>(w.linZa2[6]), static_cast<QWidget*>(w.linZa1[7])})
+         {static_cast<QWidget*>(ControlsOf(w).imgR[7]), static_cast<QWidget*>(ControlsOf(w).imgZ[5]),
+          static_cast<QWidget*>(ControlsOf(w).imgCC[5]), static_cast<QWidget*>(ControlsOf(w).linZa2[6]),
+          static_cast<QWidget*>(ControlsOf(w).linZa1[7])})
         EXPECT_FALSE(hidden->isVisibleTo(&w));
 }
 
@@ -118,12 +120,12 @@ TEST(FilterWindowDisplay, TitleNamesTheWayFromOneAndItsFilterKindOrBandPassForNo
     FilterWindowFixture f;
     f.Via(1).Parametro(ViaTipoFiltro) = Variant::Integer16(-1);
     f.ReloadAll();
-    EXPECT_EQ(f.W(0).lblNomeFiltro->text(), QStringLiteral("LS248 1 - LS83"));
-    EXPECT_EQ(f.W(1).lblNomeFiltro->text(), QStringLiteral("LS248 2 - LS82"));
-    EXPECT_EQ(f.W(2).lblNomeFiltro->text(), QStringLiteral("LS248 3 - LS81"));
+    EXPECT_EQ(ControlsOf(f.W(0)).lblNomeFiltro->text(), QStringLiteral("LS248 1 - LS83"));
+    EXPECT_EQ(ControlsOf(f.W(1)).lblNomeFiltro->text(), QStringLiteral("LS248 2 - LS82"));
+    EXPECT_EQ(ControlsOf(f.W(2)).lblNomeFiltro->text(), QStringLiteral("LS248 3 - LS81"));
     f.W(1).InizializzaCaptions();
-    EXPECT_EQ(f.W(1).lblNomeFiltro->text(), QStringLiteral("LS248 2 - LS82"));
-    EXPECT_EQ(f.W(1).imgPolarità->toolTip(), QStringLiteral("LS66 ls16/ls140"));
+    EXPECT_EQ(ControlsOf(f.W(1)).lblNomeFiltro->text(), QStringLiteral("LS248 2 - LS82"));
+    EXPECT_EQ(ControlsOf(f.W(1)).imgPolarità->toolTip(), QStringLiteral("LS66 ls16/ls140"));
 }
 
 TEST(FilterWindowDisplay, TheWooferPolarityIsAlwaysGreyedAndFollowsTheStoredSign)
@@ -134,13 +136,13 @@ TEST(FilterWindowDisplay, TheWooferPolarityIsAlwaysGreyedAndFollowsTheStoredSign
         f.Via(2).Attiva = RecordBoolean(active);
         f.Reload(2);
         frmFiltro& w = f.W(2);
-        EXPECT_EQ(w.imgPolarità->picture().cacheKey(), f.windows.Pictures().imgMinusGreyed().cacheKey());
-        EXPECT_EQ(w.imgPolarità->Tag, QStringLiteral("-"));
-        EXPECT_FALSE(w.imgPolarità->isEnabled());
+        EXPECT_EQ(ControlsOf(w).imgPolarità->picture().cacheKey(), f.windows.Pictures().imgMinusGreyed().cacheKey());
+        EXPECT_EQ(ControlsOf(w).imgPolarità->Tag, QStringLiteral("-"));
+        EXPECT_FALSE(ControlsOf(w).imgPolarità->isEnabled());
         // The other ways' polarity can be switched while they are active.
         f.Reload(0);
-        EXPECT_EQ(f.W(0).imgPolarità->isEnabled(), true);
-        EXPECT_EQ(f.W(0).imgPolarità->picture().cacheKey(), f.windows.Pictures().imgPlus().cacheKey());
+        EXPECT_EQ(ControlsOf(f.W(0)).imgPolarità->isEnabled(), true);
+        EXPECT_EQ(ControlsOf(f.W(0)).imgPolarità->picture().cacheKey(), f.windows.Pictures().imgPlus().cacheKey());
     }
 }
 
@@ -150,13 +152,13 @@ TEST(FilterWindowDisplay, ADriverWithoutResistanceIsFlaggedAndOnlyAZeroOneCannot
         FilterWindowFixture f;
         f.m.P().Altoparlante(1).Parametro(ParRe) = Variant::Single(re);
         f.Reload(1);
-        EXPECT_EQ(f.W(1).lblTipo->text(), QStringLiteral("Re = 0!"));
-        EXPECT_EQ(f.W(1).chkWayEnabled->isEnabled(), re != 0);
-        EXPECT_EQ(f.W(1).mnuFiltroAbilita->isEnabled(), re != 0);
+        EXPECT_EQ(ControlsOf(f.W(1)).lblTipo->text(), QStringLiteral("Re = 0!"));
+        EXPECT_EQ(ControlsOf(f.W(1)).chkWayEnabled->isEnabled(), re != 0);
+        EXPECT_EQ(ControlsOf(f.W(1)).mnuFiltroAbilita->isEnabled(), re != 0);
     }
     FilterWindowFixture f;
     f.Reload(0);
-    EXPECT_EQ(f.W(0).lblTipo->text(), QStringLiteral("LS142"));
+    EXPECT_EQ(ControlsOf(f.W(0)).lblTipo->text(), QStringLiteral("LS142"));
 }
 
 TEST(FilterWindowDisplay, LoadingCommitsOnlyWhenTheSwitchFlipsOutsideAWindowUpdate)
@@ -173,8 +175,8 @@ TEST(FilterWindowDisplay, LoadingCommitsOnlyWhenTheSwitchFlipsOutsideAWindowUpda
         f.m.state.AggiornamentoInCorso = c.updating;
         f.windows.SetIndex(0, QStringLiteral("0"));
         EXPECT_EQ(f.undo.disabled, c.commits);
-        EXPECT_EQ(f.W(0).chkWayEnabled->isChecked(), c.active);
-        EXPECT_EQ(f.W(0).imgOk->isEnabled(), c.active);
+        EXPECT_EQ(ControlsOf(f.W(0)).chkWayEnabled->isChecked(), c.active);
+        EXPECT_EQ(ControlsOf(f.W(0)).imgOk->isEnabled(), c.active);
     }
 }
 
@@ -199,16 +201,16 @@ TEST(FilterWindowDisplay, AReloadHidesTheLinesOfAParallelElementThatIsGone)
     f.Via(0).Za(2) = {CellResistor, 8.0f};
     f.Reload(0);
     frmFiltro& w = f.W(0);
-    EXPECT_TRUE(w.linZa1[1]->isVisibleTo(&w));
-    EXPECT_TRUE(w.linZa2[1]->isVisibleTo(&w));
-    EXPECT_TRUE(w.linZa2[2]->isVisibleTo(&w));
+    EXPECT_TRUE(ControlsOf(w).linZa1[1]->isVisibleTo(&w));
+    EXPECT_TRUE(ControlsOf(w).linZa2[1]->isVisibleTo(&w));
+    EXPECT_TRUE(ControlsOf(w).linZa2[2]->isVisibleTo(&w));
 
     f.Via(0).Za(1) = {CellOpen, 0};
     f.Via(0).Za(2) = {CellOpen, 0};
     f.Reload(0);
-    EXPECT_FALSE(w.linZa1[1]->isVisibleTo(&w));
-    EXPECT_FALSE(w.linZa2[1]->isVisibleTo(&w));
-    EXPECT_FALSE(w.linZa2[2]->isVisibleTo(&w));
+    EXPECT_FALSE(ControlsOf(w).linZa1[1]->isVisibleTo(&w));
+    EXPECT_FALSE(ControlsOf(w).linZa2[1]->isVisibleTo(&w));
+    EXPECT_FALSE(ControlsOf(w).linZa2[2]->isVisibleTo(&w));
 }
 
 TEST(FilterWindowDisplay, SwitchingTheWayOffGreysItsElementsButNotItsWires)
@@ -219,13 +221,13 @@ TEST(FilterWindowDisplay, SwitchingTheWayOffGreysItsElementsButNotItsWires)
     f.Reload(0);
     frmFiltro& w = f.W(0);
     const FilterPictures& pictures = f.windows.Pictures();
-    EXPECT_EQ(w.imgZ[1]->picture().cacheKey(), pictures.imgCOrizz().cacheKey());
-    w.chkWayEnabled->setChecked(false);
-    EXPECT_EQ(w.imgZ[1]->picture().cacheKey(), pictures.imgCOrizzGreyed().cacheKey());
-    EXPECT_EQ(w.imgR[1]->picture().cacheKey(), pictures.imgCCOrizz().cacheKey());
-    EXPECT_FALSE(w.txtZ[1]->isEnabled());
-    EXPECT_EQ(w.imgOk->picture().cacheKey(), pictures.imgUpdateGreyed().cacheKey());
-    EXPECT_FALSE(w.mnuFiltroAbilita->isChecked());
+    EXPECT_EQ(ControlsOf(w).imgZ[1]->picture().cacheKey(), pictures.imgCOrizz().cacheKey());
+    ControlsOf(w).chkWayEnabled->setChecked(false);
+    EXPECT_EQ(ControlsOf(w).imgZ[1]->picture().cacheKey(), pictures.imgCOrizzGreyed().cacheKey());
+    EXPECT_EQ(ControlsOf(w).imgR[1]->picture().cacheKey(), pictures.imgCCOrizz().cacheKey());
+    EXPECT_FALSE(ControlsOf(w).txtZ[1]->isEnabled());
+    EXPECT_EQ(ControlsOf(w).imgOk->picture().cacheKey(), pictures.imgUpdateGreyed().cacheKey());
+    EXPECT_FALSE(ControlsOf(w).mnuFiltroAbilita->isChecked());
 }
 
 TEST(FilterWindowFrame, TakesItsPlacesFromTheSchematicBox)

@@ -1,5 +1,6 @@
 #include "editors/crossover/FilterWindowFixture.h"
 #include "engine/EnvironmentIndex.h"
+#include "support/WindowPeer.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -44,7 +45,7 @@ TEST(FilterWindowFrame, EveryKeyReachesTheShortcutsBeforeTheFocusedBoxAndOnlyOnc
     f.ReloadAll();
     frmFiltro& w = f.W(0);
     w.show();
-    QLineEdit* box = w.txtZ[1];
+    QLineEdit* box = ControlsOf(w).txtZ[1];
     box->setText(QStringLiteral("1.5"));
     f.shortcuts.watchedBox = box;
 
@@ -88,7 +89,7 @@ TEST(FilterWindowFrame, TheCaptionStripMovesTheWindowOnlyWithTheLeftButtonInFree
         QWidget* holder = f.W(0).Holder();
         holder->move(100, 100);
         holder->show();
-        ImageControl* strip = f.W(0).imgCaption;
+        ImageControl* strip = ControlsOf(f.W(0)).imgCaption;
 
         SendMouse(strip, QEvent::MouseButtonPress, c.button, c.button, QPoint(50, 10));
         SendMouse(strip, QEvent::MouseMove, Qt::NoButton, c.button, QPoint(80, 30));

@@ -1,4 +1,5 @@
 #include "editors/crossover/FilterWindowFixture.h"
+#include "support/WindowPeer.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -33,7 +34,7 @@ TEST(FilterWindowPicture, ThreeWaysWithOneSwitchedOff)
         EXPECT_EQ(picture.pixelColor(6, way * h + 80), colours[way]) << "the tab in the way colour";
     EXPECT_EQ(picture.pixelColor(2, 190), QColor(0x46, 0x46, 0x46)) << "outside the outline";
     // The update icon: blue while the way is active, grey while it is not.
-    const QPoint ok = f.W(0).imgOk->geometry().center();
+    const QPoint ok = ControlsOf(f.W(0)).imgOk->geometry().center();
     EXPECT_GT(picture.pixelColor(ok + QPoint(-7, 5)).blue(), picture.pixelColor(ok + QPoint(-7, 5)).red());
     const QColor off = picture.pixelColor(ok + QPoint(-7, 5 + h));
     EXPECT_EQ(off.red(), off.blue());

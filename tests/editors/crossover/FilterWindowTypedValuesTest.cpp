@@ -4,6 +4,7 @@
 #include "engine/LadderCells.h"
 #include "engine/TypedValueLimits.h"
 #include "support/LocaleScope.h"
+#include "support/WindowPeer.h"
 
 #include <QTest>
 
@@ -44,9 +45,9 @@ struct TypedRoad
 
 const TypedRoad kTypedRoads[] = {
     {"Enter in the box", [](frmFiltro&, ValueBox* box) { QTest::keyClick(box, Qt::Key_Return); }},
-    {"Enter in another box", [](frmFiltro& w, ValueBox*) { QTest::keyClick(w.txtZ[3], Qt::Key_Return); }},
-    {"a step in another box", [](frmFiltro& w, ValueBox*) { QTest::keyClick(w.txtZ[3], Qt::Key_Up); }},
-    {"the update image", [](frmFiltro& w, ValueBox*) { QTest::mouseClick(w.imgOk, Qt::LeftButton); }},
+    {"Enter in another box", [](frmFiltro& w, ValueBox*) { QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_Return); }},
+    {"a step in another box", [](frmFiltro& w, ValueBox*) { QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_Up); }},
+    {"the update image", [](frmFiltro& w, ValueBox*) { QTest::mouseClick(ControlsOf(w).imgOk, Qt::LeftButton); }},
 };
 
 } // namespace
@@ -58,24 +59,24 @@ TEST(FilterWindowTypedValues, ABoxNobodyEditedKeepsItsExactValueThroughEveryComm
     LocaleScope english(QLocale::c());
     PreciseWay f;
     frmFiltro& w = f.W(0);
-    ASSERT_EQ(w.txtZ[2]->text(), QStringLiteral("0.13 mH"));
+    ASSERT_EQ(ControlsOf(w).txtZ[2]->text(), QStringLiteral("0.13 mH"));
     for (const TypedRoad& road : kTypedRoads) {
         SCOPED_TRACE(road.name);
-        w.txtZ[1]->setText(QStringLiteral("9.7"));
-        road.take(w, w.txtZ[1]);
+        ControlsOf(w).txtZ[1]->setText(QStringLiteral("9.7"));
+        road.take(w, ControlsOf(w).txtZ[1]);
         const DatiVia& via = f.Via(0);
         EXPECT_EQ(via.Z(1), (CellaFiltro{CellCapacitor, 9.7f}));
         EXPECT_EQ(via.R(1).Valore, 4.567f);
         EXPECT_EQ(via.Z(2).Valore, 0.134f);
         EXPECT_EQ(via.Za(3).Valore, 2.345f);
         EXPECT_EQ(via.Zb(2).Valore, 150.25f);
-        EXPECT_EQ(w.txtZb[2]->text(), QStringLiteral("150.25 µF"));
+        EXPECT_EQ(ControlsOf(w).txtZb[2]->text(), QStringLiteral("150.25 µF"));
     }
     // A box the person edits takes what it shows, even when that reads as before.
-    w.txtZ[2]->setFocus();
-    w.txtZ[2]->selectAll();
-    QTest::keyClicks(w.txtZ[2], QStringLiteral("0.13"));
-    QTest::keyClick(w.txtZ[2], Qt::Key_Return);
+    ControlsOf(w).txtZ[2]->setFocus();
+    ControlsOf(w).txtZ[2]->selectAll();
+    QTest::keyClicks(ControlsOf(w).txtZ[2], QStringLiteral("0.13"));
+    QTest::keyClick(ControlsOf(w).txtZ[2], Qt::Key_Return);
     EXPECT_EQ(f.Via(0).Z(2).Valore, 0.13f);
 }
 
@@ -125,7 +126,7 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
             PreciseWay f;
             frmFiltro& w = f.ShownActive();
             const Progetto before = f.m.P();
-            ValueBox* box = w.SlotBox(c.cells, c.position);
+            ValueBox* box = ControlsOf(w).SlotBox(c.cells, c.position);
             f.clipboard.SetText(QString::fromUtf8(c.text));
             box->setFocus();
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -191,7 +192,7 @@ TEST(FilterWindowTypedValues, AStepPastTheLimitGoesNowhere)
         f.Via(0).Z(1) = {c.kind, c.value};
         f.Reload(0);
         const Progetto before = f.m.P();
-        ValueBox* box = f.W(0).txtZ[1];
+        ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
         ASSERT_EQ(box->text(), QString::fromUtf8(c.shown));
         QTest::keyClick(box, c.key);
         if (!c.stepped) {
@@ -208,7 +209,7 @@ TEST(FilterWindowTypedValues, AStepPastTheLimitGoesNowhere)
     }
     // A typed 0.504 steps Down to 0.004, whose two decimals read 0.
     PreciseWay f;
-    ValueBox* box = f.W(0).txtZ[1];
+    ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
     box->setText(QStringLiteral("0.504"));
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_TRUE(box->Refused());
@@ -242,10 +243,10 @@ TEST(FilterWindowTypedValues, EveryAcceptedExtremeComputesWithoutAnError)
                     CellOf(f.Via(way), e.cells, position) = {e.kind, 1.0f};
                     RegolePosizione(f.m.P(), static_cast<int16_t>(way), static_cast<int16_t>(position));
                     f.Reload(way);
-                    w.SlotBox(e.cells, position)->setText(text);
+                    ControlsOf(w).SlotBox(e.cells, position)->setText(text);
                     w.imgOk_Click();
                     EXPECT_TRUE(f.m.reporter.errors.empty()) << f.m.reporter.routines.join(u',').toStdString();
-                    EXPECT_FALSE(w.SlotBox(e.cells, position)->Refused());
+                    EXPECT_FALSE(ControlsOf(w).SlotBox(e.cells, position)->Refused());
                 }
             }
         }
@@ -284,8 +285,8 @@ TEST(FilterWindowTypedValues, ANonFiniteCellIsNamedNotShownAsANumber)
     f.Via(0).Z(2) = {CellInductor, std::numeric_limits<float>::infinity()};
     f.m.state.AggiornamentoInCorso = true;
     f.windows.SetIndex(0, QStringLiteral("0"));
-    EXPECT_EQ(f.W(0).txtZ[1]->text(), QStringLiteral("NAN µF"));
-    EXPECT_EQ(f.W(0).txtZ[2]->text(), QStringLiteral("INF mH"));
+    EXPECT_EQ(ControlsOf(f.W(0)).txtZ[1]->text(), QStringLiteral("NAN µF"));
+    EXPECT_EQ(ControlsOf(f.W(0)).txtZ[2]->text(), QStringLiteral("INF mH"));
 }
 
 // A way switched while one of its boxes holds a refused value: the switch writes the way's flag
@@ -296,7 +297,7 @@ TEST(FilterWindowTypedValues, TheWaySwitchFollowsWhileABoxIsRefused)
     LocaleScope english(QLocale::c());
     PreciseWay f;
     frmFiltro& w = f.ShownActive();
-    ValueBox* box = w.txtZ[1];
+    ValueBox* box = ControlsOf(w).txtZ[1];
     f.clipboard.SetText(QStringLiteral("1e308"));
     box->setFocus();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -306,7 +307,7 @@ TEST(FilterWindowTypedValues, TheWaySwitchFollowsWhileABoxIsRefused)
 
     for (const bool on : {false, true}) {
         SCOPED_TRACE(on ? "switched on" : "switched off");
-        w.chkWayEnabled->setChecked(on);
+        ControlsOf(w).chkWayEnabled->setChecked(on);
         EXPECT_EQ(f.Via(0).Attiva, RecordBoolean(on));
         EXPECT_EQ(f.m.response.CurveEnabled(CurvaGrafico::Level(0)), on);
         EXPECT_EQ(f.m.impedance.CurveEnabled(CurvaGrafico::ImpedanceModulus(0)), on);

@@ -1,5 +1,6 @@
 #include "editors/crossover/FilterWindowFixture.h"
 #include "editors/crossover/LadderCellText.h"
+#include "support/WindowPeer.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,21 +15,21 @@ using S = SlotCells;
 // A press on a slot; the popup it may open is closed again, as a test never runs it.
 void PressSlot(frmFiltro& w, SlotCells cells, int position, Qt::MouseButton button = Qt::LeftButton)
 {
-    SendMouse(w.SlotImage(cells, position), QEvent::MouseButtonPress, button);
-    w.mnuComponente->hide();
+    SendMouse(ControlsOf(w).SlotImage(cells, position), QEvent::MouseButtonPress, button);
+    ControlsOf(w).mnuComponente->hide();
 }
 
 QAction* CommandAction(frmFiltro& w, int32_t kind)
 {
     switch (kind) {
     case CellInductor:
-        return w.mnuInduttanza;
+        return ControlsOf(w).mnuInduttanza;
     case CellCapacitor:
-        return w.mnuCondensatore;
+        return ControlsOf(w).mnuCondensatore;
     case CellResistor:
-        return w.mnuResistenza;
+        return ControlsOf(w).mnuResistenza;
     default:
-        return w.mnuElimina;
+        return ControlsOf(w).mnuElimina;
     }
 }
 
@@ -160,9 +161,9 @@ TEST(SchematicEditor, ComponentCommandsRewriteThePositionWithoutRecomputingOrSna
         if (p % 2 == 0) {
             EXPECT_EQ(after.zb, c.after.zb);
         }
-        EXPECT_EQ(w.SlotBox(c.cells, p)->text(), QString::fromUtf8(c.boxText));
-        EXPECT_EQ(w.linZa2[p]->isVisibleTo(&w), c.linesShown);
-        EXPECT_EQ(w.imgOk->picture().cacheKey(), f.windows.Pictures().imgUpdateRed().cacheKey());
+        EXPECT_EQ(ControlsOf(w).SlotBox(c.cells, p)->text(), QString::fromUtf8(c.boxText));
+        EXPECT_EQ(ControlsOf(w).linZa2[p]->isVisibleTo(&w), c.linesShown);
+        EXPECT_EQ(ControlsOf(w).imgOk->picture().cacheKey(), f.windows.Pictures().imgUpdateRed().cacheKey());
         EXPECT_EQ(f.m.state.CopiaProgetto, snapshot);
         EXPECT_FALSE(f.m.state.ProgettoModificato);
         EXPECT_EQ(f.undo.enabled + f.undo.disabled, 0);
@@ -177,17 +178,17 @@ TEST(SchematicEditor, ComponentCommandsFocusTheirBoxAndADeleteLeavesTheFocus)
     f.Reload(0);
     frmFiltro& w = f.ShownActive();
     PressSlot(w, S::Z, 1);
-    w.mnuCondensatore->trigger();
-    EXPECT_TRUE(w.txtZ[1]->hasFocus());
-    EXPECT_EQ(w.txtZ[1]->selectedText(), QStringLiteral("3.30"));
+    ControlsOf(w).mnuCondensatore->trigger();
+    EXPECT_TRUE(ControlsOf(w).txtZ[1]->hasFocus());
+    EXPECT_EQ(ControlsOf(w).txtZ[1]->selectedText(), QStringLiteral("3.30"));
     PressSlot(w, S::R, 3);
-    w.mnuElimina->trigger();
-    EXPECT_TRUE(w.txtZ[1]->hasFocus());
+    ControlsOf(w).mnuElimina->trigger();
+    EXPECT_TRUE(ControlsOf(w).txtZ[1]->hasFocus());
     PressSlot(w, S::R, 3);
-    w.mnuResistenza->trigger();
-    EXPECT_TRUE(w.txtR[3]->hasFocus());
+    ControlsOf(w).mnuResistenza->trigger();
+    EXPECT_TRUE(ControlsOf(w).txtR[3]->hasFocus());
     // Deleted and chosen again, it starts from the neutral value: the delete emptied the box.
-    EXPECT_EQ(w.txtR[3]->text(), QStringLiteral("0.01 Ω"));
+    EXPECT_EQ(ControlsOf(w).txtR[3]->text(), QStringLiteral("0.01 Ω"));
 }
 
 TEST(SchematicEditor, ThePopupOffersTheCommandsThatFitThePressedSlot)
@@ -222,17 +223,17 @@ TEST(SchematicEditor, ThePopupOffersTheCommandsThatFitThePressedSlot)
         f.Reload(0);
         frmFiltro& w = f.ShownActive();
         w.Schematic().CellaSelezionata.reset();
-        SendMouse(w.SlotImage(c.cells, c.position), QEvent::MouseButtonPress, c.button);
-        EXPECT_EQ(w.mnuComponente->isVisible(), c.opens);
-        w.mnuComponente->hide();
+        SendMouse(ControlsOf(w).SlotImage(c.cells, c.position), QEvent::MouseButtonPress, c.button);
+        EXPECT_EQ(ControlsOf(w).mnuComponente->isVisible(), c.opens);
+        ControlsOf(w).mnuComponente->hide();
         EXPECT_EQ(f.order.calls, 1); // every press brings the window forward
         EXPECT_EQ(w.Schematic().CellaSelezionata.has_value(), c.opens);
         if (!c.opens)
             continue;
-        EXPECT_EQ(w.mnuInduttanza->isVisible(), c.inductor);
-        EXPECT_EQ(w.mnuCondensatore->isVisible(), c.capacitor);
-        EXPECT_EQ(w.mnuResistenza->isVisible(), c.resistor);
-        EXPECT_EQ(w.mnuElimina->isVisible(), c.remove);
+        EXPECT_EQ(ControlsOf(w).mnuInduttanza->isVisible(), c.inductor);
+        EXPECT_EQ(ControlsOf(w).mnuCondensatore->isVisible(), c.capacitor);
+        EXPECT_EQ(ControlsOf(w).mnuResistenza->isVisible(), c.resistor);
+        EXPECT_EQ(ControlsOf(w).mnuElimina->isVisible(), c.remove);
     }
 }
 
@@ -243,10 +244,10 @@ TEST(SchematicEditor, ACommandInAWindowWithoutAWayDoesNothing)
     PressSlot(w, S::Z, 1);
     f.windows.SetIndex(0, QString());
     const Progetto before = f.m.P();
-    const qint64 icon = w.imgOk->picture().cacheKey();
-    w.mnuInduttanza->trigger();
+    const qint64 icon = ControlsOf(w).imgOk->picture().cacheKey();
+    ControlsOf(w).mnuInduttanza->trigger();
     EXPECT_EQ(f.m.P(), before);
-    EXPECT_EQ(w.imgOk->picture().cacheKey(), icon);
+    EXPECT_EQ(ControlsOf(w).imgOk->picture().cacheKey(), icon);
 }
 
 // The greyed preview follows the mouse from one empty slot to the next; slots without commands
@@ -265,27 +266,28 @@ TEST(SchematicEditor, OnlyTheEmptySlotUnderTheMouseShowsItsPreview)
         return image->picture().cacheKey() == picture.cacheKey();
     };
 
-    Hover(w.imgR[3]);
-    EXPECT_TRUE(shows(w.imgR[3], pictures.imgROrizzGreyed()));
-    EXPECT_EQ(w.imgR[3]->MousePointer(), ImageControl::CustomPointer);
-    Hover(w.imgZ[3]);
-    EXPECT_TRUE(shows(w.imgZ[3], pictures.imgZOrizzGreyed()));
-    EXPECT_TRUE(shows(w.imgR[3], pictures.imgCCOrizz()));
-    EXPECT_EQ(w.imgR[3]->MousePointer(), ImageControl::DefaultPointer);
-    EXPECT_EQ(w.imgR[3]->Tag, QStringLiteral("CC")); // a preview leaves the cell empty
+    Hover(ControlsOf(w).imgR[3]);
+    EXPECT_TRUE(shows(ControlsOf(w).imgR[3], pictures.imgROrizzGreyed()));
+    EXPECT_EQ(ControlsOf(w).imgR[3]->MousePointer(), ImageControl::CustomPointer);
+    Hover(ControlsOf(w).imgZ[3]);
+    EXPECT_TRUE(shows(ControlsOf(w).imgZ[3], pictures.imgZOrizzGreyed()));
+    EXPECT_TRUE(shows(ControlsOf(w).imgR[3], pictures.imgCCOrizz()));
+    EXPECT_EQ(ControlsOf(w).imgR[3]->MousePointer(), ImageControl::DefaultPointer);
+    EXPECT_EQ(ControlsOf(w).imgR[3]->Tag, QStringLiteral("CC")); // a preview leaves the cell empty
 
-    Hover(w.imgZa[1]);
-    EXPECT_EQ(w.imgZa[1]->MousePointer(), ImageControl::DefaultPointer);
-    EXPECT_TRUE(shows(w.imgZa[1], pictures.imgCAOrizz()));
-    Hover(w.imgR[1]); // holds a resistor: no preview
-    EXPECT_TRUE(shows(w.imgR[1], pictures.imgROrizz()));
+    Hover(ControlsOf(w).imgZa[1]);
+    EXPECT_EQ(ControlsOf(w).imgZa[1]->MousePointer(), ImageControl::DefaultPointer);
+    EXPECT_TRUE(shows(ControlsOf(w).imgZa[1], pictures.imgCAOrizz()));
+    Hover(ControlsOf(w).imgR[1]); // holds a resistor: no preview
+    EXPECT_TRUE(shows(ControlsOf(w).imgR[1], pictures.imgROrizz()));
 
-    for (QWidget* elsewhere : {static_cast<QWidget*>(w.picCell), static_cast<QWidget*>(w.imgSpeaker1),
-                               static_cast<QWidget*>(w.imgSpeakerButton), static_cast<QWidget*>(w.lblTipo)}) {
-        Hover(w.imgZ[3]);
-        Hover(w.imgR[3]);
-        ASSERT_TRUE(shows(w.imgR[3], pictures.imgROrizzGreyed()));
+    for (QWidget* elsewhere :
+         {static_cast<QWidget*>(ControlsOf(w).picCell), static_cast<QWidget*>(ControlsOf(w).imgSpeaker1),
+          static_cast<QWidget*>(ControlsOf(w).imgSpeakerButton), static_cast<QWidget*>(ControlsOf(w).lblTipo)}) {
+        Hover(ControlsOf(w).imgZ[3]);
+        Hover(ControlsOf(w).imgR[3]);
+        ASSERT_TRUE(shows(ControlsOf(w).imgR[3], pictures.imgROrizzGreyed()));
         Hover(elsewhere);
-        EXPECT_TRUE(shows(w.imgR[3], pictures.imgCCOrizz()));
+        EXPECT_TRUE(shows(ControlsOf(w).imgR[3], pictures.imgCCOrizz()));
     }
 }

@@ -1,6 +1,7 @@
 #include "editors/crossover/FilterWindowFixture.h"
 #include "engine/CurvaGrafico.h"
 #include "support/LocaleScope.h"
+#include "support/WindowPeer.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,7 +16,7 @@ namespace {
 int BorderedBoxes(frmFiltro& w)
 {
     int count = 0;
-    for (const auto* boxes : {&w.txtR, &w.txtZ, &w.txtZa, &w.txtZb})
+    for (const auto* boxes : {&ControlsOf(w).txtR, &ControlsOf(w).txtZ, &ControlsOf(w).txtZa, &ControlsOf(w).txtZb})
         for (ValueBox* box : *boxes)
             count += box && box->BorderStyle() != 0 ? 1 : 0;
     return count;
@@ -49,13 +50,13 @@ TEST(ValueBox, UpAndDownStepTheValueAndRecomputeTheWayWithoutASnapshot)
         f.Reload(0);
         f.m.state.CopiaProgetto = f.m.P();
         f.m.state.ProgettoModificato = false;
-        const QPixmap icon = f.W(0).imgOk->picture();
+        const QPixmap icon = ControlsOf(f.W(0)).imgOk->picture();
         QSignalSpy redraws(&f.m.response, &BodeCurveStore::RedrawRequested);
         QSignalSpy cleared(&f.m.response, &BodeCurveStore::HistoryCleared);
         const Progetto snapshot = f.m.state.CopiaProgetto;
 
-        QTest::keyClick(f.W(0).SlotBox(c.cells, c.position), c.key);
-        EXPECT_EQ(f.W(0).SlotBox(c.cells, c.position)->text(), QString::fromUtf8(c.shown));
+        QTest::keyClick(ControlsOf(f.W(0)).SlotBox(c.cells, c.position), c.key);
+        EXPECT_EQ(ControlsOf(f.W(0)).SlotBox(c.cells, c.position)->text(), QString::fromUtf8(c.shown));
         EXPECT_FLOAT_EQ(CellOf(f.Via(0), c.cells, c.position).Valore, c.stored);
         EXPECT_EQ(f.undo.enabled, 1);
         EXPECT_EQ(f.undo.disabled, 0);
@@ -63,14 +64,14 @@ TEST(ValueBox, UpAndDownStepTheValueAndRecomputeTheWayWithoutASnapshot)
         EXPECT_GT(redraws.count(), 0);
         EXPECT_EQ(cleared.count(), 0);
         EXPECT_EQ(f.m.state.CopiaProgetto, snapshot);
-        EXPECT_EQ(f.W(0).imgOk->picture().cacheKey(), icon.cacheKey());
+        EXPECT_EQ(ControlsOf(f.W(0)).imgOk->picture().cacheKey(), icon.cacheKey());
     }
 }
 
 TEST(ValueBox, AStepInAnEmptyBoxChangesAndRecomputesNothing)
 {
     LoadedWindows f;
-    QLineEdit* box = f.W(0).txtZ[1];
+    QLineEdit* box = ControlsOf(f.W(0)).txtZ[1];
     box->clear();
     f.m.state.ProgettoModificato = false;
     const Progetto before = f.m.P();
@@ -86,7 +87,7 @@ TEST(ValueBox, AdmitsDigitsBackspaceAndOneSeparatorAndSwallowsEveryOtherCharacte
 {
     LocaleScope english(QLocale::c());
     LoadedWindows f;
-    QLineEdit* box = f.W(0).txtZ[1];
+    QLineEdit* box = ControlsOf(f.W(0)).txtZ[1];
     f.clipboard.SetText(QStringLiteral("kept"));
     box->setText(QStringLiteral("3.3"));
     QTest::keyClicks(box, QStringLiteral(".cvx-a 7"));
@@ -119,10 +120,10 @@ TEST(ValueBox, EnterCommitsEveryBoxOfTheWindowExceptWhileTheHourglassShows)
         f.Via(0).R(1) = {CellResistor, 1.0f};
         f.Reload(0);
         const Progetto before = f.m.P();
-        w.txtZ[1]->setText(QStringLiteral("2.5"));
-        w.txtR[1]->setText(QStringLiteral("6"));
+        ControlsOf(w).txtZ[1]->setText(QStringLiteral("2.5"));
+        ControlsOf(w).txtR[1]->setText(QStringLiteral("6"));
         f.m.state.BusyPointer = busy;
-        QTest::keyClick(w.txtZ[1], Qt::Key_Return);
+        QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_Return);
         if (busy) {
             EXPECT_EQ(f.m.P(), before);
             EXPECT_EQ(f.undo.disabled, 0);
@@ -143,25 +144,25 @@ TEST(ValueBox, ClipboardKeysExchangeThePlainNumberInTheUsersFormat)
     f.Via(0).Z(1) = {CellInductor, 4.7f};
     f.Via(0).Z(3) = {CellInductor, 1.0f};
     f.Reload(0);
-    ASSERT_EQ(w.txtZ[1]->text(), QStringLiteral("4,70 mH"));
+    ASSERT_EQ(ControlsOf(w).txtZ[1]->text(), QStringLiteral("4,70 mH"));
 
-    QTest::keyClick(w.txtZ[1], Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(f.clipboard.Text(), QStringLiteral("4,7"));
-    EXPECT_EQ(w.txtZ[1]->text(), QStringLiteral("4,70 mH"));
-    QTest::keyClick(w.txtZ[3], Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.txtZ[3]->text(), QStringLiteral("4,7"));
-    QTest::keyClick(w.txtZ[3], Qt::Key_Return);
+    EXPECT_EQ(ControlsOf(w).txtZ[1]->text(), QStringLiteral("4,70 mH"));
+    QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QStringLiteral("4,7"));
+    QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_Return);
     EXPECT_FLOAT_EQ(f.Via(0).Z(3).Valore, 4.7f);
-    EXPECT_EQ(w.txtZ[3]->text(), QStringLiteral("4,70 mH"));
+    EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QStringLiteral("4,70 mH"));
 
-    QTest::keyClick(w.txtZ[1], Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(w.txtZ[1]->text(), QString());
+    QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(ControlsOf(w).txtZ[1]->text(), QString());
     EXPECT_EQ(f.clipboard.Text(), QStringLiteral("4,7"));
-    QTest::keyClick(w.txtZ[1], Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(f.clipboard.Text(), QStringLiteral("0"));
     QGuiApplication::clipboard()->clear();
-    QTest::keyClick(w.txtZ[3], Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.txtZ[3]->text(), QString());
+    QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QString());
 }
 
 // Esc puts the last committed project back, commits it again and clears the graphs' traces, in
@@ -174,7 +175,7 @@ TEST(ValueBox, EscRestoresTheSnapshotThenCommitsThenClearsTheHistory)
     f.Reload(0);
     w.imgOk_Click();
     const Progetto committed = f.m.P();
-    QTest::keyClick(w.txtZ[1], Qt::Key_Up);
+    QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_Up);
     ASSERT_FLOAT_EQ(f.Via(0).Z(1).Valore, 1.5f);
 
     std::vector<std::string> steps;
@@ -184,12 +185,12 @@ TEST(ValueBox, EscRestoresTheSnapshotThenCommitsThenClearsTheHistory)
     };
     f.undo.onDisabled = [&] { steps.push_back("commit"); };
     QObject::connect(&f.m.response, &BodeCurveStore::HistoryCleared, [&] { steps.push_back("clear"); });
-    QTest::keyClick(w.txtZ[1], Qt::Key_Escape);
+    QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_Escape);
 
     EXPECT_EQ(steps, (std::vector<std::string>{"restore", "commit", "clear"}));
     EXPECT_EQ(f.m.P(), committed);
     EXPECT_EQ(f.m.state.CopiaProgetto, committed);
-    EXPECT_EQ(w.txtZ[1]->text(), QStringLiteral("1.00 mH"));
+    EXPECT_EQ(ControlsOf(w).txtZ[1]->text(), QStringLiteral("1.00 mH"));
 }
 
 TEST(ValueBox, AClickTurnsTheUpdateIconRedButTabbingInAndTypingDoesNot)
@@ -197,14 +198,14 @@ TEST(ValueBox, AClickTurnsTheUpdateIconRedButTabbingInAndTypingDoesNot)
     LoadedWindows f;
     frmFiltro& w = f.ShownActive();
     const FilterPictures& pictures = f.windows.Pictures();
-    ASSERT_EQ(w.imgOk->picture().cacheKey(), pictures.imgUpdateBlue().cacheKey());
+    ASSERT_EQ(ControlsOf(w).imgOk->picture().cacheKey(), pictures.imgUpdateBlue().cacheKey());
 
-    w.txtZ[2]->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(w.txtZ[2], QStringLiteral("12"));
-    EXPECT_EQ(w.imgOk->picture().cacheKey(), pictures.imgUpdateBlue().cacheKey());
+    ControlsOf(w).txtZ[2]->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(ControlsOf(w).txtZ[2], QStringLiteral("12"));
+    EXPECT_EQ(ControlsOf(w).imgOk->picture().cacheKey(), pictures.imgUpdateBlue().cacheKey());
 
-    QTest::mouseClick(w.txtZ[1], Qt::LeftButton);
-    EXPECT_EQ(w.imgOk->picture().cacheKey(), pictures.imgUpdateRed().cacheKey());
+    QTest::mouseClick(ControlsOf(w).txtZ[1], Qt::LeftButton);
+    EXPECT_EQ(ControlsOf(w).imgOk->picture().cacheKey(), pictures.imgUpdateRed().cacheKey());
     EXPECT_EQ(f.order.calls, 1);
     EXPECT_EQ(f.undo.disabled, 0);
 }
@@ -213,16 +214,16 @@ TEST(ValueBox, TheFocusSelectsTheNumberAndBordersTheBoxOnAWhiteGround)
 {
     LoadedWindows f;
     frmFiltro& w = f.ShownActive();
-    QLineEdit* box = w.txtZ[1];
+    QLineEdit* box = ControlsOf(w).txtZ[1];
     box->setFocus(Qt::TabFocusReason);
     const QString number = box->text().section(u' ', 0, 0);
     EXPECT_EQ(box->selectedText(), number);
     EXPECT_EQ(box->cursorPosition(), 0);
-    EXPECT_EQ(w.txtZ[1]->BorderStyle(), 1);
+    EXPECT_EQ(ControlsOf(w).txtZ[1]->BorderStyle(), 1);
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
-    w.chkWayEnabled->setFocus();
-    EXPECT_EQ(w.txtZ[1]->BorderStyle(), 0);
-    EXPECT_EQ(box->palette().color(QPalette::Base), w.picCell->palette().color(QPalette::Window));
+    ControlsOf(w).chkWayEnabled->setFocus();
+    EXPECT_EQ(ControlsOf(w).txtZ[1]->BorderStyle(), 0);
+    EXPECT_EQ(box->palette().color(QPalette::Base), ControlsOf(w).picCell->palette().color(QPalette::Window));
 
     // A click into the box selects the number just the same, wherever it lands.
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() / 2));
@@ -238,20 +239,20 @@ TEST(ValueBox, HoverBordersOnlyTheBoxUnderTheMouseAndNoneWhileABoxHasTheFocus)
         f.Via(0).Z(p) = {CellInductor, 1.0f};
     f.Reload(0);
     frmFiltro& w = f.ShownActive();
-    w.chkWayEnabled->setFocus();
-    Hover(w.txtZ[1]);
-    Hover(w.txtZ[2]);
+    ControlsOf(w).chkWayEnabled->setFocus();
+    Hover(ControlsOf(w).txtZ[1]);
+    Hover(ControlsOf(w).txtZ[2]);
     EXPECT_EQ(BorderedBoxes(w), 1);
-    EXPECT_EQ(w.txtZ[2]->BorderStyle(), 1);
-    Hover(w.picCell);
+    EXPECT_EQ(ControlsOf(w).txtZ[2]->BorderStyle(), 1);
+    Hover(ControlsOf(w).picCell);
     EXPECT_EQ(BorderedBoxes(w), 0);
 
-    Hover(w.txtZ[2]);
-    w.txtZ[3]->setFocus();
-    ASSERT_TRUE(w.txtZ[3]->hasFocus());
-    Hover(w.txtZ[1]);
-    Hover(w.picCell);
-    EXPECT_EQ(w.txtZ[1]->BorderStyle(), 0);
-    EXPECT_EQ(w.txtZ[2]->BorderStyle(), 1);
-    EXPECT_EQ(w.txtZ[3]->BorderStyle(), 1);
+    Hover(ControlsOf(w).txtZ[2]);
+    ControlsOf(w).txtZ[3]->setFocus();
+    ASSERT_TRUE(ControlsOf(w).txtZ[3]->hasFocus());
+    Hover(ControlsOf(w).txtZ[1]);
+    Hover(ControlsOf(w).picCell);
+    EXPECT_EQ(ControlsOf(w).txtZ[1]->BorderStyle(), 0);
+    EXPECT_EQ(ControlsOf(w).txtZ[2]->BorderStyle(), 1);
+    EXPECT_EQ(ControlsOf(w).txtZ[3]->BorderStyle(), 1);
 }

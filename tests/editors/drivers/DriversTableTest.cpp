@@ -3,6 +3,7 @@
 #include "engine/GeometryChain.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
+#include "support/WindowPeer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -264,8 +265,8 @@ TEST(DriversTable, OkStoresTheTableSynthesisesDefinedDriversAndRecomputesOnce)
     for (int w : {0, 2}) {
         EXPECT_NE(d.t.State().CurveAltoparlanti(w).Valore(0)(100), -999) << w;
         EXPECT_EQ(p.Altoparlante(w).Definito, RecordTrue);
-        EXPECT_TRUE(d.t.f.W(w).chkWayEnabled->isEnabled());
-        EXPECT_TRUE(d.t.f.W(w).chkWayEnabled->isChecked());
+        EXPECT_TRUE(ControlsOf(d.t.f.W(w)).chkWayEnabled->isEnabled());
+        EXPECT_TRUE(ControlsOf(d.t.f.W(w)).chkWayEnabled->isChecked());
     }
     EXPECT_EQ(d.t.State().CurveAltoparlanti(1).Valore(0)(100), -999) << "no synthesis without Re";
     const DatiAltoparlante& midrange = p.Altoparlante(1);
@@ -273,9 +274,9 @@ TEST(DriversTable, OkStoresTheTableSynthesisesDefinedDriversAndRecomputesOnce)
          {midrange.Definito, midrange.CurveDisponibili, midrange.RispostaPresente, midrange.ImpedenzaPresente})
         EXPECT_EQ(flag, RecordFalse);
     EXPECT_EQ(p.Via(1).Attiva, RecordFalse);
-    EXPECT_EQ(d.t.f.W(1).lblTipo->text(), "Re = 0!");
-    EXPECT_FALSE(d.t.f.W(1).chkWayEnabled->isEnabled());
-    EXPECT_FALSE(d.t.f.W(1).chkWayEnabled->isChecked());
+    EXPECT_EQ(ControlsOf(d.t.f.W(1)).lblTipo->text(), "Re = 0!");
+    EXPECT_FALSE(ControlsOf(d.t.f.W(1)).chkWayEnabled->isEnabled());
+    EXPECT_FALSE(ControlsOf(d.t.f.W(1)).chkWayEnabled->isChecked());
     EXPECT_EQ(d.t.f.undo.disabled, 0) << "the switches commit nothing";
     EXPECT_TRUE(d.t.State().CopiaProgetto == snapshot);
     EXPECT_FALSE(d.t.State().AggiornamentoInCorso);

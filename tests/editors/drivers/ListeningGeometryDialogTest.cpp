@@ -3,6 +3,7 @@
 #include "editors/drivers/frmSistema.h"
 #include "engine/NumericHelpers.h"
 #include "files/FileFakes.h"
+#include "support/WindowPeer.h"
 #include "widgets/ResultsColours.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ struct GeometryDialog : FilterWindowFixture
     void SwitchOff(int way)
     {
         m.state.AggiornamentoInCorso = true;
-        W(way).chkWayEnabled->setChecked(false);
+        ControlsOf(W(way)).chkWayEnabled->setChecked(false);
         m.state.AggiornamentoInCorso = false;
     }
 
@@ -80,7 +81,7 @@ TEST(ListeningGeometryDialog, AStoredDistanceOfZeroOpensAsOneHundredEvenWhenCanc
     GeometryDialog f;
     f.m.P().Altoparlante(0).Geometria(GeoDistanza) = 0;
     frmSistema& d = f.Open();
-    EXPECT_EQ(d.txtDistanza_tw_mic->text(), OneDecimal(100));
+    EXPECT_EQ(ControlsOf(d).txtDistanza_tw_mic->text(), OneDecimal(100));
     EXPECT_TRUE(f.m.state.DialogoModaleAperto);
     d.cmdCancel_Click();
     f.dialog.reset();
@@ -123,22 +124,22 @@ TEST(ListeningGeometryDialog, OkChecksTheValuesInOrderAndMarksTheFirstWrongBox)
         SCOPED_TRACE(c.what);
         GeometryDialog f;
         frmSistema& d = f.Open();
-        d.txtAltezza_tw->setText(OneDecimal(c.tweeter));
-        d.txtAltezza_mic->setText(FormatDecimals(c.listening, 2));
-        d.txtDistanza_tw_mic->setText(OneDecimal(c.distance));
-        d.txtAngoloOrizzontale->setText(QString::fromLatin1(c.horizontal));
-        d.txtVolumeAmbiente->setText(QString::fromLatin1(c.volume));
-        d.txtAssorbimentoAmbiente->setText(QString::fromLatin1(c.room));
-        d.txtAssorbimentoPavimento->setText(QString::fromLatin1(c.floor));
+        ControlsOf(d).txtAltezza_tw->setText(OneDecimal(c.tweeter));
+        ControlsOf(d).txtAltezza_mic->setText(FormatDecimals(c.listening, 2));
+        ControlsOf(d).txtDistanza_tw_mic->setText(OneDecimal(c.distance));
+        ControlsOf(d).txtAngoloOrizzontale->setText(QString::fromLatin1(c.horizontal));
+        ControlsOf(d).txtVolumeAmbiente->setText(QString::fromLatin1(c.volume));
+        ControlsOf(d).txtAssorbimentoAmbiente->setText(QString::fromLatin1(c.room));
+        ControlsOf(d).txtAssorbimentoPavimento->setText(QString::fromLatin1(c.floor));
         d.cmdOk_Click();
         EXPECT_EQ(f.m.state.DialogCancelled, c.refused);
         const QLineEdit* boxes[] = {nullptr,
-                                    d.txtAltezza_mic,
-                                    d.txtAltezza_tw,
-                                    d.txtAngoloOrizzontale,
-                                    d.txtVolumeAmbiente,
-                                    d.txtAssorbimentoAmbiente,
-                                    d.txtAssorbimentoPavimento};
+                                    ControlsOf(d).txtAltezza_mic,
+                                    ControlsOf(d).txtAltezza_tw,
+                                    ControlsOf(d).txtAngoloOrizzontale,
+                                    ControlsOf(d).txtVolumeAmbiente,
+                                    ControlsOf(d).txtAssorbimentoAmbiente,
+                                    ControlsOf(d).txtAssorbimentoPavimento};
         for (int b = Height; b <= Floor; ++b)
             EXPECT_EQ(Marked(boxes[b]), b == c.marked) << b;
         if (c.marked != None) {
@@ -173,16 +174,20 @@ TEST(ListeningGeometryDialog, OkRefusesEachBoxBeyondItsRangeMarkingThatBox)
         GeometryDialog f;
         frmSistema& d = f.Open();
         const std::map<std::string, QLineEdit*> boxes{
-            {"txtAltezza_tw", d.txtAltezza_tw},           {"txtAltezza_mic", d.txtAltezza_mic},
-            {"txtDistanza_tw_mic", d.txtDistanza_tw_mic}, {"txtAngolo_Verticale_mic", d.txtAngolo_Verticale_mic},
-            {"txtVolumeAmbiente", d.txtVolumeAmbiente},   {"txtDistanza_tw1", d.txtDistanza_tw[1]},
-            {"txtOffset_tw1", d.txtOffset_tw[1]},         {"txtOffset_tw2", d.txtOffset_tw[2]}};
+            {"txtAltezza_tw", ControlsOf(d).txtAltezza_tw},
+            {"txtAltezza_mic", ControlsOf(d).txtAltezza_mic},
+            {"txtDistanza_tw_mic", ControlsOf(d).txtDistanza_tw_mic},
+            {"txtAngolo_Verticale_mic", ControlsOf(d).txtAngolo_Verticale_mic},
+            {"txtVolumeAmbiente", ControlsOf(d).txtVolumeAmbiente},
+            {"txtDistanza_tw1", ControlsOf(d).txtDistanza_tw[1]},
+            {"txtOffset_tw1", ControlsOf(d).txtOffset_tw[1]},
+            {"txtOffset_tw2", ControlsOf(d).txtOffset_tw[2]}};
         QLineEdit* box = boxes.at(c.box);
         const Progetto before = f.m.state.ProgettoCorrente;
         box->setText(QString::fromLatin1(c.typed));
         // A tweeter this high would leave the listening height out of the distance's reach.
-        if (box == d.txtAltezza_tw)
-            d.txtAltezza_mic->setText(QStringLiteral("10000"));
+        if (box == ControlsOf(d).txtAltezza_tw)
+            ControlsOf(d).txtAltezza_mic->setText(QStringLiteral("10000"));
         d.cmdOk_Click();
         EXPECT_EQ(f.m.state.DialogCancelled, c.refused);
         EXPECT_EQ(Marked(box), c.refused);
@@ -199,10 +204,10 @@ TEST(ListeningGeometryDialog, OkRefusesADistanceTheGeometryCannotHold)
     GeometryDialog f;
     frmSistema& d = f.Open();
     const float before = f.m.state.ProgettoCorrente.Altoparlante(0).Geometria(GeoDistanza);
-    d.txtDistanza_tw_mic->setText(QStringLiteral("1E+39"));
+    ControlsOf(d).txtDistanza_tw_mic->setText(QStringLiteral("1E+39"));
     d.cmdOk_Click();
     EXPECT_TRUE(f.m.state.DialogCancelled);
-    EXPECT_TRUE(Marked(d.txtDistanza_tw_mic));
+    EXPECT_TRUE(Marked(ControlsOf(d).txtDistanza_tw_mic));
     EXPECT_EQ(f.m.state.ProgettoCorrente.Altoparlante(0).Geometria(GeoDistanza), before);
 }
 
@@ -214,12 +219,13 @@ TEST(ListeningGeometryDialog, WaysSwitchedOffHideTheirElementsAndInactiveWaysDis
     f.Via(2).Attiva = RecordFalse; // its filter window still ticked
     f.m.P().Sistema.Valore(SisRiflessionePavimento) = Variant::Boolean(true);
     frmSistema& d = f.Open();
-    GeometrySideView& view = *d.picSistema;
+    GeometrySideView& view = *ControlsOf(d).picSistema;
 
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             d.txtDistanza_tw[1], d.txtOffset_tw[1], d.lblRitardo_mic[1], d.lblTipo[1], d.lblOffset_tw[1],
-             d.lblDistanza_mic[1], d.lblAngolo_Verticale_mic[1], d.lblOffsetPlus[1], d.lblOffsetMinus[1],
-             d.lblDistanza_Tw[1], d.lblRitardo_mic[0], d.lblTipo[0]})
+             ControlsOf(d).txtDistanza_tw[1], ControlsOf(d).txtOffset_tw[1], ControlsOf(d).lblRitardo_mic[1],
+             ControlsOf(d).lblTipo[1], ControlsOf(d).lblOffset_tw[1], ControlsOf(d).lblDistanza_mic[1],
+             ControlsOf(d).lblAngolo_Verticale_mic[1], ControlsOf(d).lblOffsetPlus[1], ControlsOf(d).lblOffsetMinus[1],
+             ControlsOf(d).lblDistanza_Tw[1], ControlsOf(d).lblRitardo_mic[0], ControlsOf(d).lblTipo[0]})
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_FALSE(view.SpeakerVisible(1));
     for (SideViewLine line :
@@ -227,20 +233,20 @@ TEST(ListeningGeometryDialog, WaysSwitchedOffHideTheirElementsAndInactiveWaysDis
         EXPECT_FALSE(view.LineVisible(line, 1));
     // The tweeter shows greyed; the floor elements follow the floor switch on every way.
     EXPECT_TRUE(view.SpeakerVisible(0));
-    EXPECT_FALSE(view.SpeakerPicture(0).toImage() == f.W(0).imgSpeaker1->picture().toImage());
+    EXPECT_FALSE(view.SpeakerPicture(0).toImage() == ControlsOf(f.W(0)).imgSpeaker1->picture().toImage());
     EXPECT_TRUE(view.LineVisible(SideViewLine::linFloorReflection1, 1));
-    EXPECT_FALSE(d.lblPosizioneRiflessione[1]->isHidden());
+    EXPECT_FALSE(ControlsOf(d).lblPosizioneRiflessione[1]->isHidden());
 
-    EXPECT_FALSE(d.txtDistanza_tw[2]->isHidden());
-    EXPECT_FALSE(d.txtDistanza_tw[2]->isEnabled());
-    EXPECT_FALSE(d.txtOffset_tw[2]->isEnabled());
-    EXPECT_FALSE(d.lblDistanza_mic[2]->isEnabled());
+    EXPECT_FALSE(ControlsOf(d).txtDistanza_tw[2]->isHidden());
+    EXPECT_FALSE(ControlsOf(d).txtDistanza_tw[2]->isEnabled());
+    EXPECT_FALSE(ControlsOf(d).txtOffset_tw[2]->isEnabled());
+    EXPECT_FALSE(ControlsOf(d).lblDistanza_mic[2]->isEnabled());
     EXPECT_TRUE(view.SpeakerVisible(2));
-    EXPECT_TRUE(d.txtDistanza_tw[1]->isEnabled()); // hidden, not disabled
+    EXPECT_TRUE(ControlsOf(d).txtDistanza_tw[1]->isEnabled()); // hidden, not disabled
 
     // Hidden and disabled boxes are stored like the others.
-    d.txtDistanza_tw[1]->setText("40");
-    d.txtOffset_tw[2]->setText("12");
+    ControlsOf(d).txtDistanza_tw[1]->setText("40");
+    ControlsOf(d).txtOffset_tw[2]->setText("12");
     d.cmdOk_Click();
     ASSERT_FALSE(f.m.state.DialogCancelled);
     EXPECT_EQ(f.m.P().Altoparlante(1).Geometria(GeoOffsetVerticale), 40);
@@ -252,14 +258,14 @@ TEST(ListeningGeometryDialog, OkStoresTheBoxesAndTheWaysLabelsThenRecomputesAndT
     GeometryDialog f;
     f.SetSystem(SisAngoloOrizzontale, 15);
     frmSistema& d = f.Open();
-    d.txtAltezza_tw->setText("100");
-    d.txtDistanza_tw[1]->setText("20");
-    d.txtDistanza_tw[2]->setText("50");
-    d.txtOffset_tw[2]->setText("5");
-    d.chkPavimento->setChecked(true);
-    d.txtVolumeAmbiente->setText("60");
-    const QString wayDistance = d.lblDistanza_mic[2]->text();
-    const QString wayAngle = d.lblAngolo_Verticale_mic[2]->text();
+    ControlsOf(d).txtAltezza_tw->setText("100");
+    ControlsOf(d).txtDistanza_tw[1]->setText("20");
+    ControlsOf(d).txtDistanza_tw[2]->setText("50");
+    ControlsOf(d).txtOffset_tw[2]->setText("5");
+    ControlsOf(d).chkPavimento->setChecked(true);
+    ControlsOf(d).txtVolumeAmbiente->setText("60");
+    const QString wayDistance = ControlsOf(d).lblDistanza_mic[2]->text();
+    const QString wayAngle = ControlsOf(d).lblAngolo_Verticale_mic[2]->text();
     f.m.response.SetCurves(12, 100, 77);
     d.cmdOk_Click();
     ASSERT_FALSE(f.m.state.DialogCancelled);
@@ -301,9 +307,9 @@ TEST(ListeningGeometryDialog, InTheWizardOkStoresWithoutRecomputing)
     f.Via(1).Attiva = RecordFalse;
     f.windows.CloseAll(); // the wizard may run before any filter window exists
     frmSistema& d = f.Open();
-    EXPECT_TRUE(d.txtDistanza_tw[1]->isHidden());
-    EXPECT_FALSE(d.txtDistanza_tw[2]->isHidden());
-    d.txtAltezza_tw->setText("95");
+    EXPECT_TRUE(ControlsOf(d).txtDistanza_tw[1]->isHidden());
+    EXPECT_FALSE(ControlsOf(d).txtDistanza_tw[2]->isHidden());
+    ControlsOf(d).txtAltezza_tw->setText("95");
     f.m.response.SetCurves(12, 100, 77);
     f.m.state.ProgettoModificato = false;
     d.cmdOk_Click();
@@ -318,51 +324,51 @@ TEST(ListeningGeometryDialog, TypingTheDistanceRefusesShortOnesAndRecomputesTheL
     GeometryDialog f;
     f.SetSystem(SisAngoloVerticale, 30);
     frmSistema& d = f.Open();
-    const QString delay = d.lblRitardo_mic[0]->text();
-    d.txtAngolo_Verticale_mic->setText("30.0");
-    f.Type(d.txtDistanza_tw_mic, "2");
-    EXPECT_TRUE(Marked(d.txtDistanza_tw_mic));
-    EXPECT_FALSE(d.cmdOk->isEnabled());
-    f.Type(d.txtDistanza_tw_mic, "24");
-    EXPECT_TRUE(Marked(d.txtDistanza_tw_mic));
-    EXPECT_EQ(d.lblRitardo_mic[0]->text(), delay);
-    f.Type(d.txtDistanza_tw_mic, "240");
-    EXPECT_FALSE(Marked(d.txtDistanza_tw_mic));
-    EXPECT_TRUE(d.cmdOk->isEnabled());
+    const QString delay = ControlsOf(d).lblRitardo_mic[0]->text();
+    ControlsOf(d).txtAngolo_Verticale_mic->setText("30.0");
+    f.Type(ControlsOf(d).txtDistanza_tw_mic, "2");
+    EXPECT_TRUE(Marked(ControlsOf(d).txtDistanza_tw_mic));
+    EXPECT_FALSE(ControlsOf(d).cmdOk->isEnabled());
+    f.Type(ControlsOf(d).txtDistanza_tw_mic, "24");
+    EXPECT_TRUE(Marked(ControlsOf(d).txtDistanza_tw_mic));
+    EXPECT_EQ(ControlsOf(d).lblRitardo_mic[0]->text(), delay);
+    f.Type(ControlsOf(d).txtDistanza_tw_mic, "240");
+    EXPECT_FALSE(Marked(ControlsOf(d).txtDistanza_tw_mic));
+    EXPECT_TRUE(ControlsOf(d).cmdOk->isEnabled());
     // The box typed in keeps its text: rewritten at each key, "1000" could never be typed ("100"
     // would become "100.0" before the last key).
-    EXPECT_EQ(d.txtDistanza_tw_mic->text(), "240");
-    EXPECT_EQ(d.txtAltezza_mic->text(), FormatDecimals(110 + 240 * std::sin(GradiRadianti(30)), 2));
-    EXPECT_EQ(d.lblRitardo_mic[0]->text(), FormatDecimals(10 * 240 / 344.0, 2) + " msec");
-    f.Type(d.txtDistanza_tw_mic, "1000");
-    EXPECT_EQ(d.txtDistanza_tw_mic->text(), "1000");
+    EXPECT_EQ(ControlsOf(d).txtDistanza_tw_mic->text(), "240");
+    EXPECT_EQ(ControlsOf(d).txtAltezza_mic->text(), FormatDecimals(110 + 240 * std::sin(GradiRadianti(30)), 2));
+    EXPECT_EQ(ControlsOf(d).lblRitardo_mic[0]->text(), FormatDecimals(10 * 240 / 344.0, 2) + " msec");
+    f.Type(ControlsOf(d).txtDistanza_tw_mic, "1000");
+    EXPECT_EQ(ControlsOf(d).txtDistanza_tw_mic->text(), "1000");
 }
 
 TEST(ListeningGeometryDialog, ListeningHeightAndVerticalAngleFollowEachOther)
 {
     GeometryDialog f;
     frmSistema& d = f.Open();
-    d.txtAltezza_tw->setText("100");
-    d.txtDistanza_tw_mic->setText("200");
-    f.Type(d.txtAltezza_mic, "290");
-    EXPECT_FALSE(Marked(d.txtAltezza_mic));
-    EXPECT_EQ(d.txtAngolo_Verticale_mic->text(), OneDecimal(71.8));
+    ControlsOf(d).txtAltezza_tw->setText("100");
+    ControlsOf(d).txtDistanza_tw_mic->setText("200");
+    f.Type(ControlsOf(d).txtAltezza_mic, "290");
+    EXPECT_FALSE(Marked(ControlsOf(d).txtAltezza_mic));
+    EXPECT_EQ(ControlsOf(d).txtAngolo_Verticale_mic->text(), OneDecimal(71.8));
 
-    f.Paste(d.txtAltezza_mic, "300"); // a ratio of exactly 1
-    EXPECT_TRUE(Marked(d.txtAltezza_mic));
-    EXPECT_EQ(d.txtAngolo_Verticale_mic->text(), OneDecimal(71.8));
+    f.Paste(ControlsOf(d).txtAltezza_mic, "300"); // a ratio of exactly 1
+    EXPECT_TRUE(Marked(ControlsOf(d).txtAltezza_mic));
+    EXPECT_EQ(ControlsOf(d).txtAngolo_Verticale_mic->text(), OneDecimal(71.8));
 
     // Typed key by key, the angle stays as typed while the height follows each key.
-    f.Type(d.txtAngolo_Verticale_mic, "30");
-    EXPECT_EQ(d.txtAngolo_Verticale_mic->text(), "30");
-    EXPECT_EQ(d.txtAltezza_mic->text(), FormatDecimals(200, 2));
-    EXPECT_FALSE(Marked(d.txtAltezza_mic));
+    f.Type(ControlsOf(d).txtAngolo_Verticale_mic, "30");
+    EXPECT_EQ(ControlsOf(d).txtAngolo_Verticale_mic->text(), "30");
+    EXPECT_EQ(ControlsOf(d).txtAltezza_mic->text(), FormatDecimals(200, 2));
+    EXPECT_FALSE(Marked(ControlsOf(d).txtAltezza_mic));
 
     // Below the floor: the height box is marked, and the keys stay in the box typed in.
-    f.Paste(d.txtAngolo_Verticale_mic, "-60");
-    EXPECT_TRUE(Marked(d.txtAltezza_mic));
-    EXPECT_TRUE(d.txtAngolo_Verticale_mic->hasFocus());
-    EXPECT_TRUE(d.txtAltezza_mic->selectedText().isEmpty());
+    f.Paste(ControlsOf(d).txtAngolo_Verticale_mic, "-60");
+    EXPECT_TRUE(Marked(ControlsOf(d).txtAltezza_mic));
+    EXPECT_TRUE(ControlsOf(d).txtAngolo_Verticale_mic->hasFocus());
+    EXPECT_TRUE(ControlsOf(d).txtAltezza_mic->selectedText().isEmpty());
 }
 
 // A listening height that the typed distance makes negative is marked without taking the keys, the
@@ -375,22 +381,22 @@ TEST(ListeningGeometryDialog, AComputedHeightTurningInvalidLeavesTheKeysWhereThe
     f.SetSystem(SisAngoloVerticale, -5.7391);
     const Progetto before = f.m.P();
     frmSistema& d = f.Open();
-    d.txtDistanza_tw_mic->setFocus();
+    ControlsOf(d).txtDistanza_tw_mic->setFocus();
     QCoreApplication::processEvents();
-    d.txtDistanza_tw_mic->selectAll();
+    ControlsOf(d).txtDistanza_tw_mic->selectAll();
     for (const char* key : {"2", "0", "0", "0"}) {
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(key));
-        EXPECT_TRUE(d.txtDistanza_tw_mic->hasFocus()) << key;
+        EXPECT_TRUE(ControlsOf(d).txtDistanza_tw_mic->hasFocus()) << key;
     }
-    EXPECT_EQ(d.txtDistanza_tw_mic->text(), "2000");
-    EXPECT_TRUE(MarkedInvalid(*d.txtAltezza_mic));
-    EXPECT_LT(TextToNumber(d.txtAltezza_mic->text()), 0);
+    EXPECT_EQ(ControlsOf(d).txtDistanza_tw_mic->text(), "2000");
+    EXPECT_TRUE(MarkedInvalid(*ControlsOf(d).txtAltezza_mic));
+    EXPECT_LT(TextToNumber(ControlsOf(d).txtAltezza_mic->text()), 0);
     d.cmdOk_Click();
     EXPECT_TRUE(f.m.state.DialogCancelled);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(f.m.P(), before);
-    f.Type(d.txtDistanza_tw_mic, "150");
-    EXPECT_FALSE(MarkedInvalid(*d.txtAltezza_mic));
+    f.Type(ControlsOf(d).txtDistanza_tw_mic, "150");
+    EXPECT_FALSE(MarkedInvalid(*ControlsOf(d).txtAltezza_mic));
     d.cmdOk_Click();
     EXPECT_FALSE(f.m.state.DialogCancelled);
     EXPECT_EQ(f.m.P().Altoparlante(0).Geometria(GeoDistanza), 150.0f);
@@ -427,7 +433,7 @@ TEST(ListeningGeometryDialog, OkKeepsEveryValueNobodyEdited)
         f.dialog.reset();
     }
     frmSistema& d = f.Open();
-    f.Type(d.txtAltezza_tw, "97.35");
+    f.Type(ControlsOf(d).txtAltezza_tw, "97.35");
     d.cmdOk_Click();
     EXPECT_EQ(f.m.P().Sistema.Valore(SisAltezzaTweeter).ToSingle(), 97.35f);
     EXPECT_EQ(f.m.P().Sistema.Valore(SisAngoloOrizzontale).ToSingle(), -15.03f);
@@ -439,9 +445,9 @@ TEST(ListeningGeometryDialog, TheHeightCheckRefusesTinyDistancesWithoutFailing)
         SCOPED_TRACE(distance);
         GeometryDialog f;
         frmSistema& d = f.Open();
-        d.txtDistanza_tw_mic->setText(QString::fromLatin1(distance));
-        f.Type(d.txtAltezza_mic, "120");
-        EXPECT_TRUE(Marked(d.txtAltezza_mic));
+        ControlsOf(d).txtDistanza_tw_mic->setText(QString::fromLatin1(distance));
+        f.Type(ControlsOf(d).txtAltezza_mic, "120");
+        EXPECT_TRUE(Marked(ControlsOf(d).txtAltezza_mic));
     }
 }
 
@@ -449,43 +455,43 @@ TEST(ListeningGeometryDialog, WayBoxesAreCheckedAgainstTheTweeterHeightAndTheDis
 {
     GeometryDialog f;
     frmSistema& d = f.Open();
-    d.txtDistanza_tw_mic->setText("200");
-    d.txtAltezza_tw->setText("100");
-    d.txtOffset_tw[1]->setText("-170");
-    EXPECT_FALSE(Marked(d.txtOffset_tw[1]));
-    const QString distance = d.lblDistanza_mic[1]->text();
-    d.txtOffset_tw[1]->setText("-171");
-    EXPECT_TRUE(Marked(d.txtOffset_tw[1]));
-    EXPECT_EQ(d.lblDistanza_mic[1]->text(), distance);
+    ControlsOf(d).txtDistanza_tw_mic->setText("200");
+    ControlsOf(d).txtAltezza_tw->setText("100");
+    ControlsOf(d).txtOffset_tw[1]->setText("-170");
+    EXPECT_FALSE(Marked(ControlsOf(d).txtOffset_tw[1]));
+    const QString distance = ControlsOf(d).lblDistanza_mic[1]->text();
+    ControlsOf(d).txtOffset_tw[1]->setText("-171");
+    EXPECT_TRUE(Marked(ControlsOf(d).txtOffset_tw[1]));
+    EXPECT_EQ(ControlsOf(d).lblDistanza_mic[1]->text(), distance);
 
-    d.txtDistanza_tw[1]->setText("100"); // the driver at floor level
-    EXPECT_FALSE(Marked(d.txtDistanza_tw[1]));
-    d.txtDistanza_tw[1]->setText("100.1");
-    EXPECT_TRUE(Marked(d.txtDistanza_tw[1]));
-    d.txtDistanza_tw[1]->setText("60");
-    d.txtAltezza_tw->setText("50");
-    EXPECT_TRUE(Marked(d.txtAltezza_tw));
+    ControlsOf(d).txtDistanza_tw[1]->setText("100"); // the driver at floor level
+    EXPECT_FALSE(Marked(ControlsOf(d).txtDistanza_tw[1]));
+    ControlsOf(d).txtDistanza_tw[1]->setText("100.1");
+    EXPECT_TRUE(Marked(ControlsOf(d).txtDistanza_tw[1]));
+    ControlsOf(d).txtDistanza_tw[1]->setText("60");
+    ControlsOf(d).txtAltezza_tw->setText("50");
+    EXPECT_TRUE(Marked(ControlsOf(d).txtAltezza_tw));
 }
 
 TEST(ListeningGeometryDialog, OkRefusesWayBoxesThatBreakTheirRulesButNotAStaleMark)
 {
     GeometryDialog f;
     frmSistema& d = f.Open();
-    d.txtAltezza_tw->setText("100");
-    d.txtDistanza_tw[2]->setText("120");
+    ControlsOf(d).txtAltezza_tw->setText("100");
+    ControlsOf(d).txtDistanza_tw[2]->setText("120");
     d.cmdOk_Click();
     EXPECT_TRUE(f.m.state.DialogCancelled);
-    EXPECT_TRUE(Marked(d.txtDistanza_tw[2]));
-    EXPECT_TRUE(d.txtDistanza_tw[2]->hasFocus());
+    EXPECT_TRUE(Marked(ControlsOf(d).txtDistanza_tw[2]));
+    EXPECT_TRUE(ControlsOf(d).txtDistanza_tw[2]->hasFocus());
 
-    d.txtAltezza_tw->setText("130"); // valid now, the mark stays
-    ASSERT_TRUE(Marked(d.txtDistanza_tw[2]));
-    d.txtOffset_tw[1]->setText("-80"); // below 30 - 100
+    ControlsOf(d).txtAltezza_tw->setText("130"); // valid now, the mark stays
+    ASSERT_TRUE(Marked(ControlsOf(d).txtDistanza_tw[2]));
+    ControlsOf(d).txtOffset_tw[1]->setText("-80"); // below 30 - 100
     d.cmdOk_Click();
     EXPECT_TRUE(f.m.state.DialogCancelled);
-    EXPECT_TRUE(Marked(d.txtOffset_tw[1]));
+    EXPECT_TRUE(Marked(ControlsOf(d).txtOffset_tw[1]));
 
-    d.txtOffset_tw[1]->setText("-70");
+    ControlsOf(d).txtOffset_tw[1]->setText("-70");
     d.cmdOk_Click();
     EXPECT_FALSE(f.m.state.DialogCancelled);
     EXPECT_EQ(f.m.P().Altoparlante(2).Geometria(GeoOffsetVerticale), 120);
@@ -495,9 +501,9 @@ TEST(ListeningGeometryDialog, TheFloorStripFollowsTheAbsorptionAndTheSwitch)
 {
     GeometryDialog f;
     frmSistema& d = f.Open();
-    GeometrySideView& view = *d.picSistema;
+    GeometrySideView& view = *ControlsOf(d).picSistema;
     auto top = [&](const char* absorption) {
-        d.txtAssorbimentoPavimento->setText(QString::fromLatin1(absorption));
+        ControlsOf(d).txtAssorbimentoPavimento->setText(QString::fromLatin1(absorption));
         return view.FloorTop();
     };
     EXPECT_EQ(top("0.1"), GeometrySideView::Height - 5 - 52);
@@ -507,16 +513,16 @@ TEST(ListeningGeometryDialog, TheFloorStripFollowsTheAbsorptionAndTheSwitch)
     EXPECT_EQ(top("0.05"), lowest);
     const int highest = top("0.4");
     EXPECT_EQ(top("0.9"), highest);
-    EXPECT_FALSE(Marked(d.txtAssorbimentoPavimento));
-    EXPECT_EQ(d.txtAssorbimentoPavimento->text(), "0.9");
+    EXPECT_FALSE(Marked(ControlsOf(d).txtAssorbimentoPavimento));
+    EXPECT_EQ(ControlsOf(d).txtAssorbimentoPavimento->text(), "0.9");
 
     for (const bool on : {true, false}) {
-        d.chkPavimento->setChecked(on);
+        ControlsOf(d).chkPavimento->setChecked(on);
         EXPECT_EQ(view.FloorVisible(), on);
         for (int w = 0; w < 3; ++w) {
             EXPECT_EQ(view.LineVisible(SideViewLine::linFloorReflection1, w), on);
             EXPECT_EQ(view.LineVisible(SideViewLine::linFloorReflection2, w), on);
-            EXPECT_EQ(d.lblRitardoRiflessione_mic[w]->isHidden(), !on);
+            EXPECT_EQ(ControlsOf(d).lblRitardoRiflessione_mic[w]->isHidden(), !on);
         }
     }
 }
@@ -525,12 +531,12 @@ TEST(ListeningGeometryDialog, ValuesWrittenWhileTheUserIsElsewhereRunNoCheck)
 {
     GeometryDialog f;
     frmSistema& d = f.Open();
-    f.Type(d.txtAltezza_tw, "120");
-    d.txtDistanza_tw_mic->setText("10");
-    d.txtAltezza_mic->setText("-5");
-    EXPECT_FALSE(Marked(d.txtDistanza_tw_mic));
-    EXPECT_FALSE(Marked(d.txtAltezza_mic));
-    EXPECT_TRUE(d.cmdOk->isEnabled());
+    f.Type(ControlsOf(d).txtAltezza_tw, "120");
+    ControlsOf(d).txtDistanza_tw_mic->setText("10");
+    ControlsOf(d).txtAltezza_mic->setText("-5");
+    EXPECT_FALSE(Marked(ControlsOf(d).txtDistanza_tw_mic));
+    EXPECT_FALSE(Marked(ControlsOf(d).txtAltezza_mic));
+    EXPECT_TRUE(ControlsOf(d).cmdOk->isEnabled());
 }
 
 TEST(ListeningGeometryDialog, TheCaptionStripTakesTheMovePointerWhileTheLeftButtonIsDown)
@@ -549,10 +555,11 @@ TEST(ListeningGeometryDialog, AClickIntoABoxSelectsItsWholeText)
 {
     GeometryDialog f;
     frmSistema& d = f.Open();
-    for (QLineEdit* box : {d.txtVolumeAmbiente, d.txtAssorbimentoPavimento, d.txtAltezza_tw, d.txtDistanza_tw_mic,
-                           d.txtDistanza_tw[2]}) {
+    for (QLineEdit* box :
+         {ControlsOf(d).txtVolumeAmbiente, ControlsOf(d).txtAssorbimentoPavimento, ControlsOf(d).txtAltezza_tw,
+          ControlsOf(d).txtDistanza_tw_mic, ControlsOf(d).txtDistanza_tw[2]}) {
         SCOPED_TRACE(box->objectName().toStdString());
-        d.cmdCancel->setFocus();
+        ControlsOf(d).cmdCancel->setFocus();
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
         ASSERT_TRUE(box->hasFocus());
         EXPECT_FALSE(box->text().isEmpty());

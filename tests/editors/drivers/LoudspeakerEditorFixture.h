@@ -3,6 +3,7 @@
 #include "editors/drivers/frmLoudspeaker.h"
 #include "engine/DriverCurves.h"
 #include "files/WindowPlacementFile.h"
+#include "support/WindowPeer.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -60,7 +61,7 @@ struct LoudspeakerEditorFixture
     std::vector<int> MarkedFields() const
     {
         std::vector<int> marked;
-        for (const auto& [parameter, field] : editor->txtValue)
+        for (const auto& [parameter, field] : ControlsOf(*editor).txtValue)
             if (frmLoudspeaker::Marked(field))
                 marked.push_back(parameter);
         return marked;

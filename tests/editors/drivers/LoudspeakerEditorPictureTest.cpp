@@ -1,5 +1,6 @@
 #include "editors/drivers/LoudspeakerEditorFixture.h"
 #include "graphs/bode/BodeGraph.h"
+#include "support/WindowPeer.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,11 +28,11 @@ TEST(LoudspeakerEditorPicture, MidrangeOfAThreeWayProject)
     picture.save(QStringLiteral(TARVO_BINARY_DIR "/driver-editor.png"));
 
     // The on-axis level in blue somewhere in the graph, and the help box's first line.
-    const QRect graph(e.BodeGraph1->mapTo(&e, QPoint(0, 0)), e.BodeGraph1->size());
+    const QRect graph(ControlsOf(e).BodeGraph1->mapTo(&e, QPoint(0, 0)), ControlsOf(e).BodeGraph1->size());
     bool blue = false;
     for (int x = graph.left(); x < graph.right() && !blue; ++x)
         for (int y = graph.top(); y < graph.bottom() && !blue; ++y)
             blue = picture.pixelColor(x, y) == QColor(0, 0, 0xDD);
     EXPECT_TRUE(blue);
-    EXPECT_TRUE(e.rtbDescrizione->toPlainText().startsWith("DC resistance Re (ohm)"));
+    EXPECT_TRUE(ControlsOf(e).rtbDescrizione->toPlainText().startsWith("DC resistance Re (ohm)"));
 }

@@ -4,6 +4,7 @@
 #include "engine/PistonDirectivity.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
+#include "support/WindowPeer.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,7 +24,7 @@ void ValidFields(LoudspeakerEditorFixture& t)
     };
     for (const auto& [parameter, text] : values)
         t.Set(parameter, QString::fromLatin1(text));
-    t.editor->cmbTipo->setCurrentIndex(DriverWoofer);
+    ControlsOf(*t.editor).cmbTipo->setCurrentIndex(DriverWoofer);
 }
 
 TEST(LoudspeakerEditor, EachCheckMarksItsFieldOrPasses)
@@ -95,7 +96,7 @@ TEST(LoudspeakerEditor, AStoredTypeOutsideTheListStopsEveryCheckSilently)
     LoudspeakerEditorFixture t;
     t.P().Altoparlante(1).Parametro(ParTipo) = Variant::Integer16(5);
     t.Open(1);
-    EXPECT_EQ(t.editor->cmbTipo->currentIndex(), -1);
+    EXPECT_EQ(ControlsOf(*t.editor).cmbTipo->currentIndex(), -1);
     t.Set(ParD, "0");
     t.editor->VerificaECalcola();
     EXPECT_TRUE(t.State().DialogCancelled);
@@ -106,17 +107,17 @@ TEST(LoudspeakerEditor, TypeChangesConvertLeBetweenItsTwoReferenceFrequencies)
 {
     LoudspeakerEditorFixture t;
     t.Open(2);
-    EXPECT_EQ(t.editor->lblFle->text(), "1k");
+    EXPECT_EQ(ControlsOf(*t.editor).lblFle->text(), "1k");
     t.Set(ParLe, "1");
-    t.editor->cmbTipo->setCurrentIndex(DriverTweeter);
+    ControlsOf(*t.editor).cmbTipo->setCurrentIndex(DriverTweeter);
     EXPECT_EQ(t.Text(ParLe), "0.32");
-    EXPECT_EQ(t.editor->lblFle->text(), "10k");
-    t.editor->cmbTipo->setCurrentIndex(DriverWoofer);
+    EXPECT_EQ(ControlsOf(*t.editor).lblFle->text(), "10k");
+    ControlsOf(*t.editor).cmbTipo->setCurrentIndex(DriverWoofer);
     EXPECT_EQ(t.Text(ParLe), "1.01");
-    EXPECT_EQ(t.editor->lblFle->text(), "1k");
+    EXPECT_EQ(ControlsOf(*t.editor).lblFle->text(), "1k");
 
     t.Open(1); // a midrange
-    EXPECT_EQ(t.editor->lblFle->text(), "10k");
+    EXPECT_EQ(ControlsOf(*t.editor).lblFle->text(), "10k");
     EXPECT_EQ(t.Text(ParLe), t.P().Altoparlante(1).Parametro(ParLe).ToText());
 }
 
@@ -125,25 +126,25 @@ TEST(LoudspeakerEditor, OffAxisAngleIsClampedAtTheCheckAndStoredAsTypedByOk)
     LoudspeakerEditorFixture t;
     t.State().Environment(EnvAngoloFuoriAsse) = Variant::Integer16(0);
     frmLoudspeaker& e = t.Open(1);
-    EXPECT_EQ(e.txtAngoloFuoriAsse->text(), "30");
+    EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->text(), "30");
     for (const auto& [typed, shown] : {std::pair{"-0.01", "0"}, std::pair{"95", "90"}, std::pair{"45", "45"}}) {
-        e.txtAngoloFuoriAsse->setText(QString::fromLatin1(typed));
+        ControlsOf(e).txtAngoloFuoriAsse->setText(QString::fromLatin1(typed));
         e.VerificaECalcola();
-        EXPECT_EQ(e.txtAngoloFuoriAsse->text(), QString::fromLatin1(shown));
+        EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->text(), QString::fromLatin1(shown));
     }
     // An angle beyond a whole turn is refused with its mark, and the setting does not take it.
     for (const char* typed : {"361", "1e308", "-1e308"}) {
-        e.txtAngoloFuoriAsse->setText(QString::fromLatin1(typed));
+        ControlsOf(e).txtAngoloFuoriAsse->setText(QString::fromLatin1(typed));
         e.cmdOk_Click();
         EXPECT_TRUE(t.State().DialogCancelled) << typed;
-        EXPECT_TRUE(frmLoudspeaker::Marked(e.txtAngoloFuoriAsse)) << typed;
+        EXPECT_TRUE(frmLoudspeaker::Marked(ControlsOf(e).txtAngoloFuoriAsse)) << typed;
         EXPECT_EQ(t.State().Environment(EnvAngoloFuoriAsse), Variant::Integer16(0)) << typed;
     }
-    e.txtAngoloFuoriAsse->setText("120");
-    EXPECT_FALSE(frmLoudspeaker::Marked(e.txtAngoloFuoriAsse));
+    ControlsOf(e).txtAngoloFuoriAsse->setText("120");
+    EXPECT_FALSE(frmLoudspeaker::Marked(ControlsOf(e).txtAngoloFuoriAsse));
     e.cmdOk_Click();
     EXPECT_EQ(t.State().Environment(EnvAngoloFuoriAsse), Variant::Single(120));
-    EXPECT_EQ(t.Open(1).txtAngoloFuoriAsse->text(), "120");
+    EXPECT_EQ(ControlsOf(t.Open(1)).txtAngoloFuoriAsse->text(), "120");
 }
 
 TEST(LoudspeakerEditor, AFreshWayShowsThe30DegreeCurveUntilTheFirstCheck)
@@ -172,7 +173,7 @@ TEST(LoudspeakerEditor, CurvesAreTheEngineRoutinesOutputForTheFields)
     LoudspeakerEditorFixture t;
     frmLoudspeaker& e = t.Open(2);
     ValidFields(t);
-    e.txtAngoloFuoriAsse->setText("60.5"); // a half goes to the even degree
+    ControlsOf(e).txtAngoloFuoriAsse->setText("60.5"); // a half goes to the even degree
     e.VerificaECalcola();
     ASSERT_FALSE(t.State().DialogCancelled);
 
@@ -225,7 +226,7 @@ TEST(LoudspeakerEditor, OkWritesOnlyTheEditedParametersThenRecomputesEverything)
 
     frmLoudspeaker& e = t.Open(2);
     ValidFields(t);
-    e.cmbTipo->setCurrentIndex(DriverMidrange);
+    ControlsOf(e).cmbTipo->setCurrentIndex(DriverMidrange);
     t.f.m.turns = 0;
     e.cmdOk_Click();
     ASSERT_FALSE(t.State().DialogCancelled);
@@ -248,7 +249,7 @@ TEST(LoudspeakerEditor, OkWritesOnlyTheEditedParametersThenRecomputesEverything)
     for (int k = 0; k <= 3; ++k)
         for (int i = 0; i <= 500; ++i)
             ASSERT_EQ(t.State().CurveAltoparlanti(2).Valore(k)(i), e.Curves().Curves(k, i)) << k << " " << i;
-    EXPECT_EQ(t.f.W(2).lblTipo->text(), "LS141") << "the engine's check labels the way last";
+    EXPECT_EQ(ControlsOf(t.f.W(2)).lblTipo->text(), "LS141") << "the engine's check labels the way last";
     EXPECT_EQ(t.f.m.turns, 1) << "one recomputation of all ways";
     EXPECT_FALSE(t.State().DialogoModaleAperto);
 
@@ -279,9 +280,9 @@ TEST(LoudspeakerEditor, OkWithReZeroStoresNoCurvesAndSwitchesTheWayOff)
     EXPECT_EQ(t.P().Via(0).Attiva, RecordFalse);
     EXPECT_TRUE(t.State().CurveAltoparlanti(0) == curvesBefore);
     frmFiltro& window = t.f.W(0);
-    EXPECT_EQ(window.lblTipo->text(), "Re = 0!");
-    EXPECT_FALSE(window.chkWayEnabled->isEnabled());
-    EXPECT_FALSE(window.chkWayEnabled->isChecked());
+    EXPECT_EQ(ControlsOf(window).lblTipo->text(), "Re = 0!");
+    EXPECT_FALSE(ControlsOf(window).chkWayEnabled->isEnabled());
+    EXPECT_FALSE(ControlsOf(window).chkWayEnabled->isChecked());
     EXPECT_FALSE(t.State().AggiornamentoInCorso);
 }
 

@@ -1,6 +1,7 @@
 #include "editors/drivers/LoudspeakerEditorFixture.h"
 #include "editors/drivers/LoudspeakerInputAids.h"
 #include "support/LocaleScope.h"
+#include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 
 #include <QApplication>
@@ -57,9 +58,9 @@ TEST(LoudspeakerInputAids, NumericFieldsTakeDigitsAndOneSeparator)
     name->clear();
     QTest::keyClicks(name, "A-1 b,");
     EXPECT_EQ(name->text(), "A-1 b,");
-    e.txtAngoloFuoriAsse->clear();
-    QTest::keyClicks(e.txtAngoloFuoriAsse, "-4x5,,5");
-    EXPECT_EQ(e.txtAngoloFuoriAsse->text(), "45,5");
+    ControlsOf(e).txtAngoloFuoriAsse->clear();
+    QTest::keyClicks(ControlsOf(e).txtAngoloFuoriAsse, "-4x5,,5");
+    EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->text(), "45,5");
 }
 
 TEST(LoudspeakerInputAids, AMarkedFieldStepsUpButNotDown)
@@ -86,10 +87,10 @@ TEST(LoudspeakerInputAids, AMarkedFieldStepsUpButNotDown)
     e.MouseScroll(0, 1, 0, 0, qms);
     EXPECT_EQ(qms->text(), "0.31");
     markedQms();
-    emit e.imgPlus.at(ParQms)->clicked();
+    emit ControlsOf(e).imgPlus.at(ParQms)->clicked();
     EXPECT_EQ(qms->text(), "0.31");
     markedQms();
-    emit e.imgMinus.at(ParQms)->clicked();
+    emit ControlsOf(e).imgMinus.at(ParQms)->clicked();
     EXPECT_EQ(qms->text(), "0.29");
 }
 
@@ -109,13 +110,13 @@ TEST(LoudspeakerInputAids, TheWheelStepsTheCurrentFieldAndAlwaysTheAngle)
     e.MouseScroll(0, 1, 0, 0, e.Field(ParNome));
     EXPECT_EQ(t.Text(ParNome), "Driver 2");
 
-    e.txtAngoloFuoriAsse->setText("90");
+    ControlsOf(e).txtAngoloFuoriAsse->setText("90");
     QStringList shown;
-    QObject::connect(e.txtAngoloFuoriAsse, &QLineEdit::textChanged, [&](const QString& s) { shown << s; });
-    e.MouseScroll(0, 1, 0, 0, e.txtAngoloFuoriAsse);
+    QObject::connect(ControlsOf(e).txtAngoloFuoriAsse, &QLineEdit::textChanged, [&](const QString& s) { shown << s; });
+    e.MouseScroll(0, 1, 0, 0, ControlsOf(e).txtAngoloFuoriAsse);
     EXPECT_EQ(shown, (QStringList{"91.00", "90"}));
-    e.MouseScroll(0, -1, 0, 0, e.txtAngoloFuoriAsse);
-    EXPECT_EQ(e.txtAngoloFuoriAsse->text(), "89.00");
+    e.MouseScroll(0, -1, 0, 0, ControlsOf(e).txtAngoloFuoriAsse);
+    EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->text(), "89.00");
 }
 
 TEST(LoudspeakerInputAids, FocusShowsTheParametersHelpAndThePicturesPressOnce)
@@ -127,11 +128,11 @@ TEST(LoudspeakerInputAids, FocusShowsTheParametersHelpAndThePicturesPressOnce)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
     e.Field(ParRe)->setFocus();
     QApplication::processEvents();
-    EXPECT_TRUE(e.rtbDescrizione->toPlainText().startsWith("LS222 (ohm)"));
+    EXPECT_TRUE(ControlsOf(e).rtbDescrizione->toPlainText().startsWith("LS222 (ohm)"));
     EXPECT_EQ(e.ParametroCorrente, ParRe);
     EXPECT_EQ(e.Field(ParRe)->selectedText(), e.Field(ParRe)->text());
 
-    ImageControl* plus = e.imgPlus.at(ParSpl);
+    ImageControl* plus = ControlsOf(e).imgPlus.at(ParSpl);
     const QPoint at = plus->pos();
     QTest::mousePress(plus, Qt::LeftButton);
     EXPECT_EQ(plus->pos(), at + QPoint(1, 1));
@@ -139,7 +140,7 @@ TEST(LoudspeakerInputAids, FocusShowsTheParametersHelpAndThePicturesPressOnce)
     EXPECT_EQ(plus->pos(), at + QPoint(1, 1)) << "a second press is not applied twice";
     QTest::mouseRelease(plus, Qt::LeftButton);
     EXPECT_EQ(plus->pos(), at);
-    EXPECT_TRUE(e.rtbDescrizione->toPlainText().startsWith("LS231 (dB SPL)"));
+    EXPECT_TRUE(ControlsOf(e).rtbDescrizione->toPlainText().startsWith("LS231 (dB SPL)"));
 }
 
 TEST(LoudspeakerInputAids, SavedPlacementOpensNormalAndAtLeastTheDefaultWidth)
@@ -175,10 +176,10 @@ TEST(LoudspeakerInputAids, TabWalksTheFieldsInTheirOrderSelectingEachOne)
 {
     LoudspeakerEditorFixture t;
     frmLoudspeaker& e = OpenActive(t, 2);
-    const std::vector<QWidget*> order{e.Field(ParNome), e.cmbTipo,       e.Field(ParD),        e.Field(ParRe),
-                                      e.Field(ParFs),   e.Field(ParQts), e.Field(ParQms),      e.Field(ParSpl),
-                                      e.Field(ParFa),   e.Field(ParQa),  e.Field(ParPendenza), e.Field(ParLe),
-                                      e.cmdOk};
+    const std::vector<QWidget*> order{e.Field(ParNome),   ControlsOf(e).cmbTipo, e.Field(ParD),        e.Field(ParRe),
+                                      e.Field(ParFs),     e.Field(ParQts),       e.Field(ParQms),      e.Field(ParSpl),
+                                      e.Field(ParFa),     e.Field(ParQa),        e.Field(ParPendenza), e.Field(ParLe),
+                                      ControlsOf(e).cmdOk};
     e.Field(ParNome)->setFocus();
     for (std::size_t k = 1; k < order.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -202,7 +203,7 @@ TEST(LoudspeakerInputAids, TabNeverLeavesTheShownControlsAndEscClosesAfterAnyNum
         const QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr) << "tab " << tab;
         EXPECT_TRUE(focus->isVisible() && focus->window() == &e) << "tab " << tab;
-        EXPECT_NE(focus, e.rtbDescrizione) << "tab " << tab;
+        EXPECT_NE(focus, ControlsOf(e).rtbDescrizione) << "tab " << tab;
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(e.isVisible());
@@ -214,9 +215,9 @@ TEST(LoudspeakerInputAids, AClickIntoAnyBoxSelectsItsWholeTextAndCtrlASelectsItA
     LocaleScope c(QLocale::c());
     LoudspeakerEditorFixture t;
     frmLoudspeaker& e = OpenActive(t, 2);
-    for (QLineEdit* box : {e.Field(ParNome), e.Field(ParD), e.Field(ParLe), e.txtAngoloFuoriAsse}) {
+    for (QLineEdit* box : {e.Field(ParNome), e.Field(ParD), e.Field(ParLe), ControlsOf(e).txtAngoloFuoriAsse}) {
         SCOPED_TRACE(box->text().toStdString());
-        e.cmbTipo->setFocus();
+        ControlsOf(e).cmbTipo->setFocus();
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
         ASSERT_TRUE(box->hasFocus());
         EXPECT_EQ(box->selectedText(), box->text());

@@ -2,6 +2,7 @@
 #include "files/ui/ApriProgetto.h"
 #include "files/ui/ProjectFlowFixture.h"
 #include "results/frmGrafici.h"
+#include "support/WindowPeer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -39,19 +40,19 @@ struct ResultsWindowInStep : ProjectFlowFixture, testing::Test
 TEST_F(ResultsWindowInStep, TheGeometryDialogsOkSetsTheFloorSwitch)
 {
     OpenProject(100);
-    ASSERT_FALSE(Window().chkFlagPavimento->isChecked());
+    ASSERT_FALSE(ControlsOf(Window()).chkFlagPavimento->isChecked());
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on);
         frmSistema dialog(ListeningGeometryServices{m.engine, windows, pictures, messages, pointer});
         dialog.show();
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        ASSERT_NE(dialog.chkPavimento->isChecked(), on);
-        QTest::mouseClick(dialog.chkPavimento, Qt::LeftButton);
-        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+        ASSERT_NE(ControlsOf(dialog).chkPavimento->isChecked(), on);
+        QTest::mouseClick(ControlsOf(dialog).chkPavimento, Qt::LeftButton);
+        QTest::mouseClick(ControlsOf(dialog).cmdOk, Qt::LeftButton);
         ASSERT_FALSE(m.state.DialogCancelled);
         EXPECT_EQ(m.P().Sistema.Valore(SisRiflessionePavimento).ToBoolean(), on);
-        EXPECT_EQ(Window().chkFlagPavimento->isChecked(), on);
+        EXPECT_EQ(ControlsOf(Window()).chkFlagPavimento->isChecked(), on);
     }
 }
 
@@ -59,7 +60,7 @@ TEST_F(ResultsWindowInStep, TheGeometryDialogsOkSetsTheFloorSwitch)
 TEST_F(ResultsWindowInStep, AnOpenedProjectTakesTheDistanceMarkAway)
 {
     const QString path = OpenProject(25);
-    QLineEdit* box = Window().txtDistanza_mic[0];
+    QLineEdit* box = ControlsOf(Window()).txtDistanza_mic[0];
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("10"));
     QTest::keyClick(box, Qt::Key_Return);
