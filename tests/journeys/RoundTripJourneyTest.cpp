@@ -60,8 +60,7 @@ const char* const kSetByTheOpen[] = {
     // The title written is the file's name; the date becomes a date, of the file when empty.
     R"(^Generale\(0\)=)",
     R"(^Generale\(1\)=)",
-    // The number of ways follows the midrange's Re; a reference frequency of none becomes 3500.
-    R"(^Generale\(3\)=)",
+    // A reference frequency of none becomes 3500.
     R"(^Generale\(5\)=(0|\(empty\))->3500$)",
     // A QMT file's notes gain a line break at each save and open.
     R"(^Generale\(4\)=)",
