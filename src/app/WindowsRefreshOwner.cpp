@@ -53,9 +53,8 @@ void WindowsRefreshOwner::ShowRestoredProject()
     // The listening position as the geometry dialog shows it, and the geometry computed from it,
     // so that the curves are those of the position shown.
     const DatiAltoparlante& tweeter = project.Altoparlante(0);
-    window->ShowListeningPosition(FormatDecimals(tweeter.Geometria(GeoDistanza), 0),
-                                  FormatDecimals(tweeter.Geometria(GeoAngoloVerticale), 1),
-                                  FormatDecimals(project.Sistema.Valore(SisAngoloOrizzontale), 1));
+    window->ShowListeningPosition(tweeter.Geometria(GeoDistanza), project.Sistema.Valore(SisAngoloVerticale).ToSingle(),
+                                  project.Sistema.Valore(SisAngoloOrizzontale).ToSingle());
     GeometryChain(m_engine);
     AggiornaFinestre(true, true);
 }

@@ -42,7 +42,7 @@ Inputs FromModel(const Progetto& project, int w)
 
 Inputs FromDialog(const ListeningGeometryDialogView& dialog, int w)
 {
-    auto read = [&](C control, int index = 0) { return TextToNumber(dialog.Text(control, index)); };
+    auto read = [&](C control, int index = 0) { return dialog.Value(control, index); };
     Inputs in;
     in.D = read(C::txtDistanza_tw_mic);
     in.Ht = read(C::txtAltezza_tw);
@@ -83,7 +83,12 @@ void CalcolaGeometriaVia(Progetto& project, const GeometryDialog* DaDialogo, boo
     const float Hm = Riflessa ? -in.Hm : in.Hm; // the floor image for the reflected path
     const float H = h0 + in.o;
     const float V = Hm - (in.Ht - in.v);
-    const float L = std::sqrt(V * V + H * H);
+    // Way 0's direct path to a listening point D away is D itself when the tweeter sits at the
+    // origin and the point lies no nearer than the height difference: the listening distance then
+    // keeps the value it was given, not the rounding of its single-precision square roots.
+    const bool pathIsDistance = w == 0 && !Riflessa && in.v == 0.0f && in.o == 0.0f
+        && in.D * in.D >= heightDifference * heightDifference;
+    const float L = pathIsDistance ? in.D : std::sqrt(V * V + H * H);
     const float tau = 10.0f * (L - in.D) / kSpeedOfSound;
     const float tau0 = 10.0f * in.D / kSpeedOfSound;
     const float phi = static_cast<float>(RadiantiGradi(std::atan(V / (H + 0.000001))));
@@ -106,9 +111,9 @@ void CalcolaGeometriaVia(Progetto& project, const GeometryDialog* DaDialogo, boo
     const QString unit = QStringLiteral(" ") + DaDialogo->language.LanguageString(kLengthUnitText);
     if (!Riflessa) {
         if (w == 0) {
-            dialog.SetText(C::txtDistanza_tw_mic, 0, FormatDecimals(L, 1));
+            dialog.ShowValue(C::txtDistanza_tw_mic, 0, FormatDecimals(L, 1), L);
             dialog.SetText(C::lblRitardo_mic, 0, FormatDecimals(tau0, 2) + QStringLiteral(" msec"));
-            dialog.SetText(C::txtAngolo_Verticale_mic, 0, FormatDecimals(phi, 1));
+            dialog.ShowValue(C::txtAngolo_Verticale_mic, 0, FormatDecimals(phi, 1), phi);
         } else {
             dialog.SetText(C::lblDistanza_mic, w, FormatDecimals(L, 1) + unit);
             dialog.SetText(C::lblRitardo_mic, w, Delay(tau));
@@ -136,15 +141,15 @@ void CalcolaAltezzaAscolto(const QString& Origine, Progetto& project, ListeningG
                            const ResultsListeningFields* graph)
 {
     if (Origine == QLatin1String("Sistema") && sistema) {
-        const float D = TextToNumber(sistema->Text(C::txtDistanza_tw_mic));
-        const float theta = TextToNumber(sistema->Text(C::txtAngolo_Verticale_mic));
-        const float Ht = TextToNumber(sistema->Text(C::txtAltezza_tw));
+        const float D = sistema->Value(C::txtDistanza_tw_mic);
+        const float theta = sistema->Value(C::txtAngolo_Verticale_mic);
+        const float Ht = sistema->Value(C::txtAltezza_tw);
         const double Hm = Ht + D * std::sin(GradiRadianti(theta));
-        sistema->SetText(C::txtAltezza_mic, 0, FormatDecimals(Hm, 2));
+        sistema->ShowValue(C::txtAltezza_mic, 0, FormatDecimals(Hm, 2), static_cast<float>(Hm));
         sistema->EvidenziaCampo(C::txtAltezza_mic, Hm < 0);
     } else if (Origine == QLatin1String("Grafico") && graph) {
-        const float D = TextToNumber(graph->distance);
-        const float theta = TextToNumber(graph->verticalAngle);
+        const float D = graph->distance;
+        const float theta = graph->verticalAngle;
         Variant& stored = project.Sistema.Valore(SisAltezzaAscolto);
         const float Ht = TextToNumber(project.Sistema.Valore(SisAltezzaTweeter).ToText());
         const float Hm = static_cast<float>(Ht + D * std::sin(GradiRadianti(theta)));

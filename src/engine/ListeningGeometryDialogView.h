@@ -1,4 +1,6 @@
 #pragma once
+#include "base/NumberText.h"
+
 #include <QString>
 
 // The controls of the listening-geometry dialog that the geometry computation reads and fills.
@@ -32,6 +34,14 @@ public:
     virtual ~ListeningGeometryDialogView() = default;
     virtual QString Text(GeometryControl control, int index = 0) const = 0;
     virtual void SetText(GeometryControl control, int index, const QString& text) = 0;
+    // The number a box stands for. A dialog that remembers the exact value behind a text it wrote
+    // gives that value while the text is still the one written; by default the text is read.
+    virtual float Value(GeometryControl control, int index = 0) const { return TextToNumber(Text(control, index)); }
+    // Writes a box's text for an exact value, which a dialog may remember with it.
+    virtual void ShowValue(GeometryControl control, int index, const QString& text, float /*value*/)
+    {
+        SetText(control, index, text);
+    }
     // Red background and white text when invalid, the normal colours otherwise.
     virtual void EvidenziaCampo(GeometryControl control, bool invalid) = 0;
 };

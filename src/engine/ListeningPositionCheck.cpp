@@ -1,6 +1,5 @@
 #include "engine/ListeningPositionCheck.h"
 
-#include "base/NumberText.h"
 #include "engine/ListeningGeometry.h"
 #include "engine/Progetto.h"
 
@@ -23,13 +22,13 @@ bool ListeningGeometryFinite(Progetto trial)
     return true;
 }
 
-bool ListeningPositionFinite(const Progetto& project, const QString& distance, const QString& verticalAngle)
+bool ListeningPositionFinite(const Progetto& project, float distance, float verticalAngle)
 {
     Progetto trial = project;
     const ResultsListeningFields typed{distance, verticalAngle};
     DatiAltoparlante& first = trial.Altoparlante(0);
-    first.Geometria(GeoDistanza) = TextToNumber(distance);
-    first.Geometria(GeoAngoloVerticale) = TextToNumber(verticalAngle);
+    first.Geometria(GeoDistanza) = distance;
+    first.Geometria(GeoAngoloVerticale) = verticalAngle;
     try {
         CalcolaAltezzaAscolto(QStringLiteral("Grafico"), trial, nullptr, &typed);
     } catch (const std::exception&) {

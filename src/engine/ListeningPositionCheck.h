@@ -1,5 +1,4 @@
 #pragma once
-#include <QString>
 
 struct Progetto;
 
@@ -9,6 +8,6 @@ struct Progetto;
 // the geometry refuse it.
 bool ListeningGeometryFinite(Progetto trial);
 
-// The same for a listening position typed into the results window (distance in cm, vertical
-// angle in degrees, as texts) over the project's other values.
-bool ListeningPositionFinite(const Progetto& project, const QString& distance, const QString& verticalAngle);
+// The same for a listening position given in the results window (distance in cm, vertical angle
+// in degrees) over the project's other values.
+bool ListeningPositionFinite(const Progetto& project, float distance, float verticalAngle);

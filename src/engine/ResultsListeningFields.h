@@ -1,10 +1,9 @@
 #pragma once
-#include <QString>
 
-// The texts of the results window's listening-position boxes that the engine reads, as the
-// window hands them over.
+// The values of the results window's listening-position boxes that the engine reads, as the
+// window hands them over: what each box stands for, the exact value behind an untouched text.
 struct ResultsListeningFields
 {
-    QString distance;      // txtDistanza_mic(0): listening distance, cm
-    QString verticalAngle; // txtAngolo_Verticale_mic: vertical listening angle, degrees
+    float distance = 0;      // txtDistanza_mic(0): listening distance, cm
+    float verticalAngle = 0; // txtAngolo_Verticale_mic: vertical listening angle, degrees
 };

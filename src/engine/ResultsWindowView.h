@@ -16,10 +16,8 @@ public:
     virtual void AggiornaCurveVia(int16_t way) = 0;
     // Writes the listening position into the response tab's boxes (distance in cm, vertical and
     // horizontal angle in degrees), as the listening-geometry dialog stores it, and states it in
-    // the graph titles.
-    virtual void SetListeningPosition(const QString& distance, const QString& verticalAngle,
-                                      const QString& horizontalAngle)
-        = 0;
+    // the graph titles. The boxes show the values rounded and stand for the exact ones.
+    virtual void SetListeningPosition(float distance, float verticalAngle, float horizontalAngle) = 0;
     // Ticks or clears the floor-reflection switch, as the listening-geometry dialog stores it; a
     // change runs the switch's own handling (model and recomputation).
     virtual void SetFloorSwitch(bool on) = 0;
@@ -34,7 +32,7 @@ class NoResultsWindow : public ResultsWindowView
 public:
     void ShowPolarReference(const QString&) override {}
     void AggiornaCurveVia(int16_t) override {}
-    void SetListeningPosition(const QString&, const QString&, const QString&) override {}
+    void SetListeningPosition(float, float, float) override {}
     void SetFloorSwitch(bool) override {}
     void SettaTitoliGrafici() override {}
 };

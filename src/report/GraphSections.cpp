@@ -14,8 +14,6 @@
 #include "report/ResultGraphAdapters.h"
 #include "results/frmGrafici.h"
 
-#include <QLineEdit>
-
 namespace {
 constexpr int BodeLinesAbove = 3;
 constexpr int PolarLinesAbove = 2;
@@ -41,7 +39,6 @@ void BodeSection(ReportContext& report, int titleText, BodeGraph& graph)
     report.page.PrintGraph(printed, request, BodeLinesAbove);
 }
 
-QString OneDecimal(const QLineEdit* box) { return FormatDecimals(TextToNumber(box->text()), 1); }
 } // namespace
 
 void StampaRispostaAcustica(ReportContext& report)
@@ -78,13 +75,17 @@ void StampaDiagrammaPolare(ReportContext& report)
     GraphTitle(page, t.LanguageString(107), request.lHeight, PolarLinesAbove);
     page.SetXToLeftMargin();
 
+    // The position and frequency the project holds, which the diagram was computed for, whatever
+    // a box shows while it is edited or refused.
     const float referenceLevel = TextToNumber(results->FRef());
+    const float distance = project.Altoparlante(0).Geometria(GeoDistanza);
+    const Variant& horizontal = project.Sistema.Valore(SisAngoloOrizzontale);
     results->pgrpVerticale().Store().SetPrintTitle(
         project.Generale(GenTitolo).ToText() + QStringLiteral(" - ") + t.LanguageString(257) + QStringLiteral(":")
-        + OneDecimal(results->txtDistanza_mic[0]) + QStringLiteral(" ") + t.LanguageString(299) + QStringLiteral(" - ")
-        + t.LanguageString(156) + QStringLiteral(":") + OneDecimal(results->txtAngolo_Orizzontale_mic[0])
+        + FormatDecimals(static_cast<double>(distance), 1) + QStringLiteral(" ") + t.LanguageString(299)
+        + QStringLiteral(" - ") + t.LanguageString(156) + QStringLiteral(":") + FormatDecimals(horizontal, 1)
         + QStringLiteral("° - Ref.:") + Variant::Single(referenceLevel).ToText() + QStringLiteral(" dB - Freq.:")
-        + FormatDecimals(TextToNumber(results->txtFVert->text()), 2) + QStringLiteral(" Hz"));
+        + FormatDecimals(project.Generale(GenFrequenzaRiferimento), 2) + QStringLiteral(" Hz"));
 
     PolarReportGraph printed(results->pgrpVerticale());
     page.PrintGraph(printed, request, PolarLinesAbove);

@@ -4,8 +4,9 @@
 class LanguageTexts;
 
 // The print titles of the results window's graphs: what a printed, copied or saved graph says
-// about the project and where the microphone stood. The field texts are read as the boxes hold
-// them (empty or digit-less gives 0) and written with the stated decimals.
+// about the project and where the microphone stood. The window hands over the project's values as
+// texts; each is read as a number (empty or digit-less gives 0) and written with the stated
+// decimals.
 struct ListeningFieldTexts
 {
     QString distance;        // cm

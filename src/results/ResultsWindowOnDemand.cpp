@@ -70,8 +70,7 @@ void ResultsWindowOnDemand::AggiornaCurveVia(int16_t way)
         ::AggiornaCurveVia(*window, way);
 }
 
-void ResultsWindowOnDemand::SetListeningPosition(const QString& distance, const QString& verticalAngle,
-                                                 const QString& horizontalAngle)
+void ResultsWindowOnDemand::SetListeningPosition(float distance, float verticalAngle, float horizontalAngle)
 {
     if (frmGrafici* window = Window())
         window->ShowListeningPosition(distance, verticalAngle, horizontalAngle);

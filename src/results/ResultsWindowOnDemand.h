@@ -45,8 +45,7 @@ public:
     // ResultsWindowView
     void ShowPolarReference(const QString& text) override;
     void AggiornaCurveVia(int16_t way) override;
-    void SetListeningPosition(const QString& distance, const QString& verticalAngle,
-                              const QString& horizontalAngle) override;
+    void SetListeningPosition(float distance, float verticalAngle, float horizontalAngle) override;
     void SetFloorSwitch(bool on) override;
     void SettaTitoliGrafici() override;
     // UndoImage

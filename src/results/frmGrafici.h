@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 
 class BodeGraph;
 class PolarGraph;
@@ -48,8 +49,15 @@ public:
     // Shows again the response graph that is on show, with all that goes with it.
     void KeepResponseScale();
     // Writes the listening position into the response tab's boxes (distance in cm, vertical and
-    // horizontal angle in degrees) and states it in the graph titles.
-    void ShowListeningPosition(const QString& distance, const QString& verticalAngle, const QString& horizontalAngle);
+    // horizontal angle in degrees), each box keeping the exact value behind its text, and rebuilds
+    // the graph titles.
+    void ShowListeningPosition(float distance, float verticalAngle, float horizontalAngle);
+    // Writes a listening-position box's text for an exact value, which the box stands for while
+    // the text is unchanged: a commit then takes the value, not its rounded text.
+    void ShowFieldValue(QLineEdit* box, const QString& text, float value);
+    // The value a listening-position box stands for: the exact one behind an untouched text,
+    // else its text read as a number.
+    float FieldValue(const QLineEdit* box) const;
     // Shows the reference frequency in the polar box. A valid one (2 Hz to 200 kHz in the model)
     // shows the polar curve again when the program's own emptying of the box hid it; a curve the
     // user hid stays hidden.
@@ -118,10 +126,15 @@ private:
     // refuses shows the project's value again.
     void ShowStoredWhereRefused(const QLineEdit* committed);
     void ShowStoredValue(QLineEdit* box);
-    QString StoredText(const QLineEdit* box) const;
+    float StoredValue(const QLineEdit* box) const;
+    // The value a box would stand for with this text, and whether its text is still the one
+    // written with its kept value.
+    float ValueOf(const QLineEdit* box, const QString& text) const;
+    bool Kept(const QLineEdit* box) const;
     bool IsDistanceBox(const QLineEdit* box) const;
-    // Writes a box from code unless the user is typing in it.
-    void Rewrite(QLineEdit* box, const QString& text);
+    // Writes a box with one decimal of another's value (or its own), unless the user is typing in
+    // it or either text is refused.
+    void Rewrite(QLineEdit* box, const QLineEdit* from);
     // The pressed look shared by the images and scale badges.
     void PressedLook(QWidget* control, QEvent* event);
     void LayOutWindow();
@@ -148,6 +161,13 @@ private:
     bool m_committing = false;
     // A distance box being mirrored into its twin, which must not mirror back.
     bool m_mirroring = false;
+    // The exact value behind the text the program last wrote into each listening-position box.
+    struct KeptValue
+    {
+        QString text;
+        float value = 0;
+    };
+    std::map<const QLineEdit*, KeptValue> m_kept;
     // The polar curve is hidden because the program emptied the polar box (a new project's way
     // curves before it has a reference frequency), not because the user hid it.
     bool m_polarHiddenByEmptiedBox = false;

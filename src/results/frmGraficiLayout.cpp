@@ -102,19 +102,23 @@ void frmGrafici::LayOutPanel(int index)
         // A drag resizes the panel at every step with the same position: a box that shows its
         // value already keeps it, and the titles that quote the boxes stay as they are.
         bool refilled = false;
-        const auto refill = [&refilled](QLineEdit* box, const QString& text) {
+        // Each box keeps the exact value behind its text, so that a later commit stores the
+        // project's own values and not their rounded texts.
+        const auto refill = [this, &refilled](QLineEdit* box, float value, int decimals) {
+            const QString text = FormatDecimals(value, decimals);
             if (box->text() == text)
                 return;
-            box->setText(text);
+            ShowFieldValue(box, text, value);
             refilled = true;
         };
+        const float horizontal = project.Sistema.Valore(SisAngoloOrizzontale).ToSingle();
         for (std::size_t i = 0; i < 2; ++i) {
-            refill(txtDistanza_mic[i], FormatDecimals(project.Altoparlante[0].Geometria[GeoDistanza], 0));
-            // The angles keep their decimal, as the other writers give them: a later commit stores
-            // what the boxes show.
-            refill(txtAngolo_Orizzontale_mic[i], FormatDecimals(project.Sistema.Valore(SisAngoloOrizzontale), 1));
+            refill(txtDistanza_mic[i], project.Altoparlante[0].Geometria[GeoDistanza], 0);
+            refill(txtAngolo_Orizzontale_mic[i], horizontal, 1);
         }
-        refill(txtAngolo_Verticale_mic, FormatDecimals(project.Altoparlante[0].Geometria[GeoAngoloVerticale], 1));
+        // The listening angle as stored, which every other writer of the box shows too: the
+        // tweeter's path angle, computed again from the heights, may round to another text.
+        refill(txtAngolo_Verticale_mic, project.Sistema.Valore(SisAngoloVerticale).ToSingle(), 1);
         // The vertical-angle box has no change handler, and the other boxes' handlers may have
         // rebuilt the titles before the last box was filled: the printed and copied titles must
         // state the position the boxes now show.

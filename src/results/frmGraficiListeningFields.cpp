@@ -72,10 +72,35 @@ void frmGrafici::txtDistanza_mic_Change(int index)
     if (m_mirroring)
         return;
     // Only into the twin: writing back would rewrite the box being typed in ("30." would become
-    // "30").
+    // "30"). The twin stands for the same value, the exact one behind an untouched text.
     m_mirroring = true;
-    txtDistanza_mic[1 - i]->setText(Variant::Single(TextToNumber(txtDistanza_mic[i]->text())).ToText());
+    const QLineEdit* from = txtDistanza_mic[i];
+    const float value = FieldValue(from);
+    ShowFieldValue(txtDistanza_mic[1 - i], Variant::Single(TextToNumber(from->text())).ToText(), value);
     m_mirroring = false;
+}
+
+float frmGrafici::ValueOf(const QLineEdit* box, const QString& text) const
+{
+    const auto kept = m_kept.find(box);
+    if (kept != m_kept.end() && kept->second.text == text)
+        return kept->second.value;
+    return TextToNumber(text);
+}
+
+float frmGrafici::FieldValue(const QLineEdit* box) const { return ValueOf(box, box->text()); }
+
+bool frmGrafici::Kept(const QLineEdit* box) const
+{
+    const auto kept = m_kept.find(box);
+    return kept != m_kept.end() && kept->second.text == box->text();
+}
+
+void frmGrafici::ShowFieldValue(QLineEdit* box, const QString& text, float value)
+{
+    m_kept[box] = {text, value};
+    if (box->text() != text)
+        box->setText(text);
 }
 
 void frmGrafici::txtAngolo_Orizzontale_mic_Change(const QLineEdit* box)
@@ -90,12 +115,18 @@ void frmGrafici::txtAngolo_Orizzontale_mic_Change(const QLineEdit* box)
 // being typed in it until then.
 void frmGrafici::txtAngolo_Verticale_mic_Change() { UnmarkWhenAccepted(txtAngolo_Verticale_mic); }
 
-void frmGrafici::Rewrite(QLineEdit* box, const QString& text)
+void frmGrafici::Rewrite(QLineEdit* box, const QLineEdit* from)
 {
     if (box == m_typedInto && !m_committing)
         return;
-    if (box->text() != text)
-        box->setText(text);
+    // A text its box refuses stays as it is, marked or waiting for its own Enter: the one-decimal
+    // form of it could be a text the box takes.
+    if (MarkedInvalid(*box) || !Accepts(from, from->text()))
+        return;
+    // Also when the text stays: a twin typed through the same text on the way ("-15." then
+    // "-15.0") stands for the value of the last one.
+    const float value = FieldValue(from);
+    ShowFieldValue(box, FormatDecimals(static_cast<double>(value), 1), value);
 }
 
 void frmGrafici::SettaTitoliGrafici()
@@ -109,19 +140,22 @@ void frmGrafici::SettaTitoliGrafici()
                                              + ls(frmGraficiDesign::kCentimetres) + QStringLiteral("):"));
     frmGraficiDesign::SetAutoSizeCaption(lblAngoloVerticale, ls(frmGraficiDesign::kVerticalAngle) + degrees);
     // The box the user is typing in keeps the text as typed; Enter normalises it.
-    Rewrite(txtAngolo_Verticale_mic, FieldDecimals(txtAngolo_Verticale_mic->text(), 1));
+    Rewrite(txtAngolo_Verticale_mic, txtAngolo_Verticale_mic);
     frmGraficiDesign::SetAutoSizeCaption(lblAngoloOrizzontale[0], ls(frmGraficiDesign::kHorizontalAngle) + degrees);
-    const QLineEdit* typedHorizontal = m_typedInto == txtAngolo_Orizzontale_mic[1] && !m_committing
-        ? txtAngolo_Orizzontale_mic[1]
-        : nullptr;
-    const QString horizontal = FieldDecimals(
-        typedHorizontal ? txtAngolo_Orizzontale_mic[1]->text() : txtAngolo_Orizzontale_mic[0]->text(), 1);
+    const bool typedHorizontal = m_typedInto == txtAngolo_Orizzontale_mic[1] && !m_committing;
+    const QLineEdit* horizontal = txtAngolo_Orizzontale_mic[typedHorizontal ? 1 : 0];
     Rewrite(txtAngolo_Orizzontale_mic[0], horizontal);
     Rewrite(txtAngolo_Orizzontale_mic[1], horizontal);
 
-    const QString projectTitle = m_s.state.ProgettoCorrente.Generale(GenTitolo).ToText();
-    const ListeningFieldTexts fields{txtDistanza_mic[0]->text(), txtAngolo_Verticale_mic->text(),
-                                     txtAngolo_Orizzontale_mic[0]->text(), lblFRef->text(), txtFVert->text()};
+    // The titles state the position the project holds, whatever a box shows while it is edited
+    // or refused: a printed or saved graph says where the curves it shows were computed.
+    const Progetto& project = m_s.state.ProgettoCorrente;
+    const QString projectTitle = project.Generale(GenTitolo).ToText();
+    const auto number = [](float value) { return Variant::Single(value).ToText(); };
+    const ListeningFieldTexts fields{number(project.Altoparlante(0).Geometria(GeoDistanza)),
+                                     number(project.Sistema.Valore(SisAngoloVerticale).ToSingle()),
+                                     number(project.Sistema.Valore(SisAngoloOrizzontale).ToSingle()), lblFRef->text(),
+                                     number(project.Generale(GenFrequenzaRiferimento).ToSingle())};
     graphs.Response.SetTitle(ls(frmGraficiDesign::kCaptionSeparate));
     graphs.Response.SetPrintTitle(ResponsePrintTitle(t, projectTitle, fields));
     graphs.FineResponse.SetTitle(ls(frmGraficiDesign::kCaptionSeparate));
@@ -141,26 +175,26 @@ bool frmGrafici::IsDistanceBox(const QLineEdit* box) const
 
 bool frmGrafici::Accepts(const QLineEdit* box, const QString& text) const
 {
-    const float v = TextToNumber(text);
+    const float v = ValueOf(box, text);
     const Progetto& project = m_s.state.ProgettoCorrente;
     if (box == txtFVert)
         return TakenBetween(v, kLowestPolarFrequency, kHighestPolarFrequency);
     if (IsDistanceBox(box))
         return TakenBetween(v, kLeastDistance, kFarthestDistance)
-            && ListeningPositionFinite(project, text, StoredText(txtAngolo_Verticale_mic));
+            && ListeningPositionFinite(project, v, StoredValue(txtAngolo_Verticale_mic));
     if (!TakenBetween(v, -kWidestListeningAngle, kWidestListeningAngle))
         return false;
-    return box != txtAngolo_Verticale_mic || ListeningPositionFinite(project, StoredText(txtDistanza_mic[0]), text);
+    return box != txtAngolo_Verticale_mic || ListeningPositionFinite(project, StoredValue(txtDistanza_mic[0]), v);
 }
 
-QString frmGrafici::StoredText(const QLineEdit* box) const
+float frmGrafici::StoredValue(const QLineEdit* box) const
 {
     const Progetto& project = m_s.state.ProgettoCorrente;
     if (IsDistanceBox(box))
-        return Variant::Single(project.Altoparlante(0).Geometria(GeoDistanza)).ToText();
+        return project.Altoparlante(0).Geometria(GeoDistanza);
     if (box == txtAngolo_Verticale_mic)
-        return Variant::Single(project.Altoparlante(0).Geometria(GeoAngoloVerticale)).ToText();
-    return Variant::Single(project.Sistema.Valore(SisAngoloOrizzontale).ToSingle()).ToText();
+        return project.Sistema.Valore(SisAngoloVerticale).ToSingle();
+    return project.Sistema.Valore(SisAngoloOrizzontale).ToSingle();
 }
 
 void frmGrafici::MarkRefused(QLineEdit* box)
@@ -180,7 +214,11 @@ void frmGrafici::UnmarkWhenAccepted(QLineEdit* box)
         EvidenziaCampo(box, false);
 }
 
-void frmGrafici::ShowStoredValue(QLineEdit* box) { box->setText(StoredText(box)); }
+void frmGrafici::ShowStoredValue(QLineEdit* box)
+{
+    const float value = StoredValue(box);
+    ShowFieldValue(box, Variant::Single(value).ToText(), value);
+}
 
 void frmGrafici::ShowStoredWhereRefused(const QLineEdit* committed)
 {
@@ -195,12 +233,15 @@ void frmGrafici::ShowStoredWhereRefused(const QLineEdit* committed)
         ShowStoredValue(txtDistanza_mic[0]);
     if (other(vertical) && refused(txtAngolo_Verticale_mic))
         ShowStoredValue(txtAngolo_Verticale_mic);
-    if (other(txtAngolo_Orizzontale_mic) && refused(txtAngolo_Orizzontale_mic[0]))
-        ShowStoredValue(txtAngolo_Orizzontale_mic[0]);
+    // The two horizontal boxes show one angle: a refused text in either goes from both.
+    if (other(txtAngolo_Orizzontale_mic)
+        && (refused(txtAngolo_Orizzontale_mic[0]) || refused(txtAngolo_Orizzontale_mic[1])))
+        for (QLineEdit* twin : txtAngolo_Orizzontale_mic)
+            ShowStoredValue(twin);
     // Each taken alone, a waiting distance and vertical angle may still give no finite geometry
     // together: the one not committed goes back to the project's value.
     const Progetto& project = m_s.state.ProgettoCorrente;
-    if (!ListeningPositionFinite(project, txtDistanza_mic[0]->text(), txtAngolo_Verticale_mic->text())) {
+    if (!ListeningPositionFinite(project, FieldValue(txtDistanza_mic[0]), FieldValue(txtAngolo_Verticale_mic))) {
         if (other(txtDistanza_mic))
             ShowStoredValue(txtDistanza_mic[0]);
         if (other(vertical))
@@ -210,7 +251,7 @@ void frmGrafici::ShowStoredWhereRefused(const QLineEdit* committed)
 
 void frmGrafici::CommitListeningPosition(QLineEdit* box)
 {
-    const float v = TextToNumber(box->text());
+    const float v = FieldValue(box);
     const bool distance = IsDistanceBox(box);
     if (distance && v < kLeastDistance) {
         box->setText(QString::number(kLeastDistance));
@@ -226,25 +267,38 @@ void frmGrafici::CommitListeningPosition(QLineEdit* box)
     if (distance)
         EvidenziaCampo(box, false);
     m_committing = true;
-    if (distance)
-        txtDistanza_mic[0]->setText(Variant::Single(v).ToText());
-    else if (box != txtAngolo_Verticale_mic)
-        txtAngolo_Orizzontale_mic[0]->setText(Variant::Single(v).ToText());
+    // Box 0 takes the committed value: a text re-entered as the program wrote it stands for the
+    // exact value behind it, and a typed one for the number typed.
+    QLineEdit* first = distance          ? txtDistanza_mic[0]
+        : box != txtAngolo_Verticale_mic ? txtAngolo_Orizzontale_mic[0]
+                                         : nullptr;
+    if (first)
+        ShowFieldValue(first, Kept(box) ? box->text() : Variant::Single(v).ToText(), v);
     // The project is written from every box below: only texts their boxes take may be there.
     ShowStoredWhereRefused(box);
-    SettaTitoliGrafici();
     m_committing = false;
 
     AppState& state = m_s.state;
     Progetto& project = state.ProgettoCorrente;
-    const float vertical = TextToNumber(txtAngolo_Verticale_mic->text());
-    project.Altoparlante(0).Geometria(GeoDistanza) = TextToNumber(txtDistanza_mic[0]->text());
-    project.Altoparlante(0).Geometria(GeoAngoloVerticale) = vertical;
-    project.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(TextToNumber(txtAngolo_Orizzontale_mic[0]->text()));
+    const float newDistance = FieldValue(txtDistanza_mic[0]);
+    const float vertical = FieldValue(txtAngolo_Verticale_mic);
+    DatiAltoparlante& tweeter = project.Altoparlante(0);
+    // The listening height follows the distance and the vertical angle only when one of them
+    // moved: the same position computed again would round the height it gave.
+    const bool moved = newDistance != tweeter.Geometria(GeoDistanza)
+        || vertical != project.Sistema.Valore(SisAngoloVerticale).ToSingle();
+    tweeter.Geometria(GeoDistanza) = newDistance;
+    tweeter.Geometria(GeoAngoloVerticale) = vertical;
+    project.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(FieldValue(txtAngolo_Orizzontale_mic[0]));
     project.Sistema.Valore(SisAngoloVerticale) = Variant::Single(vertical);
+    m_committing = true;
+    SettaTitoliGrafici();
+    m_committing = false;
     if (project.Aperto != RecordFalse) {
-        const ResultsListeningFields fields{txtDistanza_mic[0]->text(), txtAngolo_Verticale_mic->text()};
-        CalcolaAltezzaAscolto(QStringLiteral("Grafico"), project, nullptr, &fields);
+        if (moved) {
+            const ResultsListeningFields fields{newDistance, vertical};
+            CalcolaAltezzaAscolto(QStringLiteral("Grafico"), project, nullptr, &fields);
+        }
         GeometryChain(m_s.engine, distance);
         CalcolaCurve(m_s.engine, -1, false);
     }
@@ -266,6 +320,8 @@ void frmGrafici::CommitPolarFrequency()
     Graphs().VerticalPolar.SetCurveVisible(0, true);
     m_polarHiddenByEmptiedBox = false;
     CalcolaDiagrammaPolareVerticale(m_s.engine, static_cast<int16_t>(point));
+    // The titles state the new frequency also when the reference level stayed the same.
+    SettaTitoliGrafici();
 }
 
 void frmGrafici::StepPolarFrequency(bool up)
@@ -285,12 +341,11 @@ void frmGrafici::StepPolarFrequency(bool up)
     CommitPolarFrequency();
 }
 
-void frmGrafici::ShowListeningPosition(const QString& distance, const QString& verticalAngle,
-                                       const QString& horizontalAngle)
+void frmGrafici::ShowListeningPosition(float distance, float verticalAngle, float horizontalAngle)
 {
-    txtDistanza_mic[0]->setText(distance);
-    txtAngolo_Verticale_mic->setText(verticalAngle);
-    txtAngolo_Orizzontale_mic[0]->setText(horizontalAngle);
+    ShowFieldValue(txtDistanza_mic[0], FormatDecimals(distance, 0), distance);
+    ShowFieldValue(txtAngolo_Verticale_mic, FormatDecimals(verticalAngle, 1), verticalAngle);
+    ShowFieldValue(txtAngolo_Orizzontale_mic[0], FormatDecimals(horizontalAngle, 1), horizontalAngle);
     // The vertical-angle box has no change handler of its own, and an unchanged distance or
     // horizontal angle calls none: the titles must still state the position just shown.
     SettaTitoliGrafici();

@@ -4,6 +4,7 @@
 #include "widgets/QtColour.h"
 
 #include <QPalette>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
@@ -12,6 +13,8 @@ namespace {
 constexpr GraphColour kInvalidBack = RgbColour(204, 0, 0);
 constexpr GraphColour kWhite = RgbColour(255, 255, 255);
 constexpr GraphColour kBlack = 0;
+// The field's own record of the mark.
+constexpr char kMarkedInvalid[] = "markedInvalid";
 
 // A disabled field in the normal look is greyed: typing into it does nothing, and it must not look
 // as if it did. A field marked invalid shows the mark whether or not it can take the focus.
@@ -45,16 +48,19 @@ std::int16_t LuminositaColore(std::int32_t colour)
 
 GraphColour TextColourOn(std::int32_t colour) { return LuminositaColore(colour) >= 128 ? kBlack : kWhite; }
 
-void EvidenziaCampo(QWidget* control, bool invalid)
+void ShowMark(QWidget* control, bool invalid)
 {
     if (!control)
         return;
+    control->setProperty(kMarkedInvalid, invalid);
     SetColours(control, invalid ? kInvalidBack : kWhite, invalid ? kWhite : kBlack, !invalid);
-    if (invalid && control->isEnabled())
+}
+
+void EvidenziaCampo(QWidget* control, bool invalid)
+{
+    ShowMark(control, invalid);
+    if (control && invalid && control->isEnabled())
         control->setFocus();
 }
 
-bool MarkedInvalid(const QWidget& control)
-{
-    return control.palette().color(QPalette::Active, QPalette::Base) == ToQColor(kInvalidBack);
-}
+bool MarkedInvalid(const QWidget& control) { return control.property(kMarkedInvalid).toBool(); }

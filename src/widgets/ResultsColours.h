@@ -13,8 +13,13 @@ std::int16_t LuminositaColore(std::int32_t colour);
 // Black (0) or white (&HFFFFFF), whichever reads on a ground of the colour.
 GraphColour TextColourOn(std::int32_t colour);
 
-// The invalid look of an input field (red &H0000CC, white text, and the focus when the field is
-// enabled) or its normal look (white, black text; the focus stays where it is).
+// Whether a field holds a value its rule refuses is a state the field keeps; the look only shows
+// it. EvidenziaCampo sets the state and shows it: the invalid look (red &H0000CC, white text, and
+// the focus when the field is enabled) or the normal look (white, black text; the focus stays where
+// it is).
 void EvidenziaCampo(QWidget* control, bool invalid);
-// Whether the field shows the invalid look.
+// The same without moving the focus: for a value the program computed into a field while the
+// person types in another.
+void ShowMark(QWidget* control, bool invalid);
+// Whether the field is marked invalid, as the state was last set (never read from its colours).
 bool MarkedInvalid(const QWidget& control);

@@ -145,6 +145,7 @@ TEST_F(WindowsRefresh, ARestoredProjectShowsItsSwitchesAndListeningPosition)
     p.Sistema.Valore(SisRiflessionePavimento) = Variant::Boolean(true);
     p.Altoparlante(0).Geometria(GeoDistanza) = 180;
     p.Altoparlante(0).Geometria(GeoAngoloVerticale) = 5;
+    p.Sistema.Valore(SisAngoloVerticale) = Variant::Single(5);
     p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(-15);
     t.filters.indices.clear();
 

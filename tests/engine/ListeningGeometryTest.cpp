@@ -147,6 +147,31 @@ TEST(ListeningGeometry, ShortDistanceTakesTheAbsoluteDifference)
     EXPECT_NEAR(p.Altoparlante(1).Geometria(GeoDistanza), rewritten, 1e-3);
 }
 
+// The direct path of a tweeter without offsets to a listening point no nearer than the height
+// difference is the listening distance itself: the distance keeps its exact value through any
+// number of runs (its single-precision square roots gave 99.99999 for 100).
+TEST(ListeningGeometry, TheListeningDistanceKeepsItsValueThroughEveryRun)
+{
+    struct Case
+    {
+        float tweeter, listening, distance;
+    };
+    const Case cases[] = {{110, 100, 100}, {110, 100, 200}, {97.3f, 12.9f, 333.3f}, {100, 200, 100}, {110, 110, 25}};
+    for (const Case& c : cases) {
+        Progetto p;
+        p.Sistema.Valore(SisAltezzaTweeter) = Variant::Single(c.tweeter);
+        p.Sistema.Valore(SisAltezzaAscolto) = Variant::Single(c.listening);
+        p.Altoparlante(0).Geometria(GeoDistanza) = c.distance;
+        p.Altoparlante(1).Geometria(GeoOffsetVerticale) = 20;
+        for (int run = 0; run < 3; ++run)
+            CalcolaGeometria(p);
+        EXPECT_EQ(p.Altoparlante(0).Geometria(GeoDistanza), c.distance) << c.distance;
+        const double h0 = std::sqrt(double(c.distance) * c.distance
+                                    - double(c.tweeter - c.listening) * (c.tweeter - c.listening));
+        EXPECT_NEAR(p.Altoparlante(1).Geometria(GeoDistanza), std::hypot(h0, c.listening - c.tweeter + 20), 1e-3);
+    }
+}
+
 TEST(ListeningGeometry, MissingOrNegativeHeightsBecome110InBothModes)
 {
     for (bool fromDialog : {false, true}) {
@@ -204,7 +229,7 @@ TEST(ListeningHeight, FromResultsWindowWritesTheModel)
 {
     Progetto p;
     p.Sistema.Valore(SisAltezzaTweeter) = Variant::Double(95.5);
-    const ResultsListeningFields fields{"200", "-10"};
+    const ResultsListeningFields fields{200, -10};
     FakeGeometryDialog dialog;
     CalcolaAltezzaAscolto("Grafico", p, &dialog, &fields);
     const Variant& stored = p.Sistema.Valore(SisAltezzaAscolto);

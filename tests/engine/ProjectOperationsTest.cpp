@@ -151,7 +151,7 @@ TEST(UndoRestore, ResynthesisesCurvesFromParametersKeepsCurvesFromAFileAndLeaves
     ASSERT_NE(m.state.CurveAltoparlanti(0), synthesised);
 
     const std::size_t reloads = m.filters.indices.size();
-    const qsizetype positionsShown = m.results.listeningPositions.size();
+    const std::size_t positionsShown = m.results.listeningPositions.size();
     RipristinaProgetto(m.engine, m.state.CopiaProgetto);
     EXPECT_EQ(m.P(), m.state.CopiaProgetto);
     EXPECT_EQ(m.state.CurveAltoparlanti(0), synthesised);

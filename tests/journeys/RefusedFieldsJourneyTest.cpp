@@ -3,6 +3,7 @@
 #include "journeys/JourneyFixture.h"
 #include "journeys/UserInput.h"
 #include "results/frmGrafici.h"
+#include "widgets/ResultsColours.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -51,6 +52,8 @@ QLineEdit* Distance(frmGrafici& w) { return w.txtDistanza_mic[0]; }
 QLineEdit* VerticalAngle(frmGrafici& w) { return w.txtAngolo_Verticale_mic; }
 QLineEdit* HorizontalAngle(frmGrafici& w) { return w.txtAngolo_Orizzontale_mic[0]; }
 
+ListeningPosition DistanceOnly(ListeningPosition p) { return {120, p.verticalAngle, p.horizontalAngle}; }
+
 } // namespace
 
 class RefusedFieldsJourney : public Journey
@@ -78,6 +81,16 @@ TEST_F(RefusedFieldsJourney, AValueARefusingBoxKeptNeverReachesTheSavedProject)
          [](ListeningPosition p) {
              return ListeningPosition{p.distance, p.verticalAngle, 10};
          }},
+        // Just beyond the limits, and beyond every number: their one-decimal forms ("90.0", "0.0")
+        // are texts the boxes take.
+        {"vertical angle 90.01, then a distance", VerticalAngle, "90.01", Distance, "120", DistanceOnly},
+        {"vertical angle -90.01, then a distance", VerticalAngle, "-90.01", Distance, "120", DistanceOnly},
+        {"horizontal angle 90.01, then a distance", HorizontalAngle, "90.01", Distance, "120", DistanceOnly},
+        {"horizontal angle -90.01, then a distance", HorizontalAngle, "-90.01", Distance, "120", DistanceOnly},
+        {"vertical angle 1e308, then a distance", VerticalAngle, "1e308", Distance, "120", DistanceOnly},
+        {"vertical angle -1e308, then a distance", VerticalAngle, "-1e308", Distance, "120", DistanceOnly},
+        {"horizontal angle 1e308, then a distance", HorizontalAngle, "1e308", Distance, "120", DistanceOnly},
+        {"horizontal angle -1e308, then a distance", HorizontalAngle, "-1e308", Distance, "120", DistanceOnly},
     };
     const QString project = SavedProject();
     for (const RefusedCase& c : cases) {
@@ -86,9 +99,18 @@ TEST_F(RefusedFieldsJourney, AValueARefusingBoxKeptNeverReachesTheSavedProject)
         frmGrafici& window = *Running().ResultsWindow().Window();
         const Progetto& current = Running().Core().State.ProgettoCorrente;
         const ListeningPosition expected = c.expected(PositionOf(current));
+        const float height = current.Sistema.Valore(SisAltezzaAscolto).ToSingle();
         m_answers.Forget();
 
         TypeAndEnter(c.refusedIn(window), c.typed);
+        // Typing in another box leaves the refused text (as far as the box took it) and its mark
+        // as they are.
+        QLineEdit* refused = c.refusedIn(window);
+        const QString refusedText = refused->text();
+        ClickOn(c.committed(window));
+        PressKeyIn(c.committed(window), Qt::Key_1);
+        EXPECT_EQ(refused->text(), refusedText);
+        EXPECT_TRUE(MarkedInvalid(*refused));
         TypeAndEnter(c.committed(window), c.committedText);
         const QString saved = m_home.filePath(QStringLiteral("kept.tarvo"));
         QFile::remove(saved);
@@ -108,6 +130,8 @@ TEST_F(RefusedFieldsJourney, AValueARefusingBoxKeptNeverReachesTheSavedProject)
             EXPECT_FLOAT_EQ(kept.distance, expected.distance);
             EXPECT_FLOAT_EQ(kept.verticalAngle, expected.verticalAngle);
             EXPECT_FLOAT_EQ(kept.horizontalAngle, expected.horizontalAngle);
+            // The tweeter and the listening point stand at one height: no angle moves it.
+            EXPECT_FLOAT_EQ(read.Sistema.Valore(SisAltezzaAscolto).ToSingle(), height);
         }
     }
 }

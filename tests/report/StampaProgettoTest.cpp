@@ -1,4 +1,5 @@
 #include "ReportFixture.h"
+#include "engine/NumericHelpers.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "report/StampaFiltri.h"
@@ -161,14 +162,24 @@ TEST_F(ReportTest, CompensationFollowsTheDriversAtPrintingTime)
     EXPECT_NE(surface.Find(QStringLiteral("0.00 µF")), nullptr);
 }
 
+// The printed polar title states the position and frequency the project holds, not texts left in
+// the boxes (a refused one, or one not yet committed).
 TEST_F(ReportTest, PolarTitleAndTheFineResponseGraph)
 {
+    m.P().Altoparlante(0).Geometria(GeoDistanza) = 150;
+    m.P().Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(-15);
+    m.P().Generale(GenFrequenzaRiferimento) = Variant::Single(2500);
     results->SetFRef(QString());
     results->txtFVert->setText(QStringLiteral("1000"));
+    results->txtDistanza_mic[0]->setText(QStringLiteral("1e308"));
+    results->txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("90.01"));
     results->lbl5dB_Click();
     Print();
-    EXPECT_TRUE(results->pgrpVerticale().Store().PrintTitle().contains(QStringLiteral("° - Ref.:0 dB - Freq.:")));
-    EXPECT_TRUE(results->pgrpVerticale().Store().PrintTitle().endsWith(QStringLiteral(" Hz")));
+    const QString title = results->pgrpVerticale().Store().PrintTitle();
+    EXPECT_TRUE(title.contains(FormatDecimals(150, 1) + QStringLiteral(" LS299"))) << title.toStdString();
+    EXPECT_TRUE(title.contains(QStringLiteral(":") + FormatDecimals(-15, 1) + QStringLiteral("° - Ref.:0 dB - Freq.:")))
+        << title.toStdString();
+    EXPECT_TRUE(title.endsWith(FormatDecimals(2500, 2) + QStringLiteral(" Hz"))) << title.toStdString();
     EXPECT_EQ(surface.graphs[0].control, &results->BodeGraph1(2));
 }
 

@@ -25,17 +25,24 @@ TEST(GraphTitles, PrintTitlesSayWhereTheMicrophoneStood)
 
 using Titles = ResultsWindowTest;
 
+// The titles state the position and frequency the project holds; the boxes' texts, which may be
+// being edited or refused, are only normalised.
 TEST_F(Titles, TheWindowRebuildsEveryTitleAndNormalisesTheAngleBoxes)
 {
     LocaleScope c{QLocale::c()};
     auto window = Create();
-    t.P().Generale(GenTitolo) = Variant::Text(QStringLiteral("Box"));
+    Progetto& p = t.P();
+    p.Generale(GenTitolo) = Variant::Text(QStringLiteral("Box"));
+    p.Altoparlante(0).Geometria(GeoDistanza) = 300;
+    p.Sistema.Valore(SisAngoloVerticale) = Variant::Single(12.5f);
+    p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(15);
+    p.Generale(GenFrequenzaRiferimento) = Variant::Single(3500);
     t.state.ErroreTitoliGrafici = QStringLiteral("an earlier failure");
-    window->txtDistanza_mic[0]->setText(QStringLiteral("300"));
+    window->txtDistanza_mic[0]->setText(QStringLiteral("280"));
     window->txtAngolo_Verticale_mic->setText(QStringLiteral("12,5"));
     window->txtAngolo_Orizzontale_mic[0]->setText(QStringLiteral("15")); // rewritten at once, one inner run
     window->SetFRef(QStringLiteral("-3.4"));
-    window->txtFVert->setText(QStringLiteral("3500"));
+    window->txtFVert->setText(QStringLiteral("3000"));
 
     EXPECT_EQ(window->txtAngolo_Verticale_mic->text(), QStringLiteral("12.5"));
     EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("15.0"));

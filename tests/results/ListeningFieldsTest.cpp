@@ -4,6 +4,7 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "results/ResultsWindowFixture.h"
 #include "support/LocaleScope.h"
+#include "widgets/ResultsColours.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -168,6 +170,86 @@ TEST_F(Fields, ARefusedTextNeverReachesTheProjectWithAnotherBoxsCommit)
     }
 }
 
+// Typing in another box never turns a refused text into one its box takes (90.01 into "90.0", 1e308
+// into "0.0"): the refused box keeps its text and mark, and the other box's commit puts the
+// project's value back; the graph titles state the project's angle throughout.
+TEST_F(Fields, ARefusedTextKeepsItsTextAndMarkWhileAnotherBoxIsTyped)
+{
+    struct Case
+    {
+        QLineEdit* box;
+        const char* refused;
+    };
+    QLineEdit* distance = window->txtDistanza_mic[0];
+    QLineEdit* vertical = window->txtAngolo_Verticale_mic;
+    QLineEdit* horizontal = window->txtAngolo_Orizzontale_mic[0];
+    for (const Case& c : {Case{vertical, "90.01"}, Case{vertical, "-90.01"}, Case{horizontal, "90.01"},
+                          Case{horizontal, "-90.01"}, Case{vertical, "1e308"}, Case{vertical, "-1e308"},
+                          Case{horizontal, "1e308"}, Case{window->txtAngolo_Orizzontale_mic[1], "-1e308"}}) {
+        SCOPED_TRACE(std::string(c.refused) + (c.box == vertical ? " vertical" : " horizontal"));
+        t.P().Aperto = RecordTrue;
+        Enter(distance, QStringLiteral("200"));
+        Enter(vertical, QStringLiteral("-4"));
+        Enter(horizontal, QStringLiteral("15"));
+        const Progetto before = t.P();
+
+        Enter(c.box, QString::fromLatin1(c.refused));
+        Type(distance, QStringLiteral("12"));
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.refused));
+        EXPECT_TRUE(MarkedInvalid(*c.box));
+        EXPECT_TRUE(t.response.PrintTitle().contains(QStringLiteral(":-4.0\u00B0 - ")));
+        EXPECT_TRUE(t.response.PrintTitle().endsWith(QStringLiteral(":15.0\u00B0")));
+
+        QTest::keyClicks(distance, QStringLiteral("0"));
+        QTest::keyClick(distance, Qt::Key_Return);
+        const Progetto& p = t.P();
+        EXPECT_EQ(p.Sistema.Valore(SisAngoloVerticale), before.Sistema.Valore(SisAngoloVerticale));
+        EXPECT_EQ(p.Sistema.Valore(SisAngoloOrizzontale), before.Sistema.Valore(SisAngoloOrizzontale));
+        EXPECT_FLOAT_EQ(p.Altoparlante(0).Geometria(GeoDistanza), 120);
+        EXPECT_FALSE(MarkedInvalid(*c.box));
+        EXPECT_FLOAT_EQ(
+            TextToNumber(c.box->text()),
+            (c.box == vertical ? p.Sistema.Valore(SisAngoloVerticale) : p.Sistema.Valore(SisAngoloOrizzontale))
+                .ToSingle());
+    }
+}
+
+// What the user did not edit keeps its exact value through every commit: re-entering a box's own
+// text changes nothing (not the listening height, which a rounded angle would move), and a typed
+// number is stored as typed.
+TEST_F(Fields, ReEnteringABoxsOwnTextChangesNothing)
+{
+    Progetto& p = t.P();
+    p.Aperto = RecordTrue;
+    p.Sistema.Valore(SisAltezzaTweeter) = Variant::Single(110);
+    p.Sistema.Valore(SisAltezzaAscolto) = Variant::Single(100);
+    p.Altoparlante(0).Geometria(GeoDistanza) = 99.99999f;
+    p.Sistema.Valore(SisAngoloVerticale) = Variant::Single(-5.7391f);
+    p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(-15.03f);
+    t.GeometryChain();
+    window->ShowListeningPosition(99.99999f, -5.7391f, -15.03f);
+    const Progetto before = p;
+    const auto same = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(p.Altoparlante(0).Geometria(GeoDistanza), before.Altoparlante(0).Geometria(GeoDistanza));
+        EXPECT_EQ(p.Sistema.Valore(SisAngoloVerticale), before.Sistema.Valore(SisAngoloVerticale));
+        EXPECT_EQ(p.Sistema.Valore(SisAngoloOrizzontale), before.Sistema.Valore(SisAngoloOrizzontale));
+        EXPECT_EQ(p.Sistema.Valore(SisAltezzaAscolto), before.Sistema.Valore(SisAltezzaAscolto));
+    };
+    for (QLineEdit* box : {window->txtDistanza_mic[0], window->txtDistanza_mic[1], window->txtAngolo_Verticale_mic,
+                           window->txtAngolo_Orizzontale_mic[0], window->txtAngolo_Orizzontale_mic[1]}) {
+        const QString own = box->text();
+        Enter(box, own);
+        same(qPrintable(own));
+    }
+    Enter(window->txtAngolo_Orizzontale_mic[0], QStringLiteral("-15"));
+    EXPECT_EQ(p.Sistema.Valore(SisAngoloOrizzontale).ToSingle(), -15.0f);
+    EXPECT_EQ(p.Sistema.Valore(SisAltezzaAscolto), before.Sistema.Valore(SisAltezzaAscolto));
+    Enter(window->txtAngolo_Verticale_mic, QStringLiteral("-5.70"));
+    EXPECT_EQ(p.Sistema.Valore(SisAngoloVerticale).ToSingle(), -5.7f);
+    EXPECT_NE(p.Sistema.Valore(SisAltezzaAscolto), before.Sistema.Valore(SisAltezzaAscolto)); // a new angle moves it
+}
+
 // Each box refuses at Enter what its rule does not take, marks itself (and its twin on the other
 // tab) and keeps the text, selected, to be mended; the mark goes once the box holds a text it
 // takes.
@@ -306,16 +388,17 @@ TEST_F(Fields, TypingIsNeverRewrittenUnderTheCursor)
 TEST_F(Fields, TheResponsePanelRefillsTheAnglesWithTheirDecimal)
 {
     t.P().Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(12.5f);
-    t.P().Altoparlante(0).Geometria(GeoAngoloVerticale) = -3.5f;
+    t.P().Sistema.Valore(SisAngoloVerticale) = Variant::Single(-3.5f);
     t.P().Altoparlante(0).Geometria(GeoDistanza) = 212.4f;
     window->picTabPanel[0]->resize(window->picTabPanel[0]->size() + QSize(10, 10));
     EXPECT_EQ(window->txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("12.5"));
     EXPECT_EQ(window->txtAngolo_Verticale_mic->text(), QStringLiteral("-3.5"));
     EXPECT_EQ(window->txtDistanza_mic[0]->text(), QStringLiteral("212"));
-    // A commit of another field now stores the angles as they were.
+    // A commit of the distance as shown stores the angles and the distance as they were.
     Enter(window->txtDistanza_mic[0], QStringLiteral("212"));
     EXPECT_FLOAT_EQ(t.P().Sistema.Valore(SisAngoloOrizzontale).ToSingle(), 12.5f);
-    EXPECT_FLOAT_EQ(t.P().Altoparlante(0).Geometria(GeoAngoloVerticale), -3.5f);
+    EXPECT_FLOAT_EQ(t.P().Sistema.Valore(SisAngoloVerticale).ToSingle(), -3.5f);
+    EXPECT_FLOAT_EQ(t.P().Altoparlante(0).Geometria(GeoDistanza), 212.4f);
 }
 
 TEST_F(Fields, TheDistanceMarkGoesWithTheNextDistanceInEitherBox)

@@ -56,17 +56,16 @@ public:
             onReference();
     }
     void AggiornaCurveVia(int16_t way) override { wayCaptions.push_back(way); }
-    void SetListeningPosition(const QString& distance, const QString& verticalAngle,
-                              const QString& horizontalAngle) override
+    void SetListeningPosition(float distance, float verticalAngle, float horizontalAngle) override
     {
-        listeningPositions.append({distance, verticalAngle, horizontalAngle});
+        listeningPositions.push_back({distance, verticalAngle, horizontalAngle});
     }
     void SetFloorSwitch(bool on) override { floorSwitches.push_back(on); }
     void SettaTitoliGrafici() override { ++titleRebuilds; }
 
     QStringList references;
     std::vector<int16_t> wayCaptions;
-    QList<QStringList> listeningPositions;
+    std::vector<std::array<float, 3>> listeningPositions;
     std::vector<bool> floorSwitches;
     int titleRebuilds = 0;
     std::function<void()> onReference;

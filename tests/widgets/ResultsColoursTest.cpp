@@ -54,6 +54,36 @@ TEST(ResultsColours, MarkingRecoloursAndTakesTheFocusOnlyWhenEnabled)
     EXPECT_TRUE(field->hasFocus()); // the normal look leaves the focus alone
 }
 
+// The refused state is the field's own: its colours only show it, so a field recoloured by
+// another hand (a pale field that happens to be red, a palette copied over it) keeps its state;
+// ShowMark sets it without moving the focus.
+TEST(ResultsColours, TheMarkIsAKeptStateThatTheColoursOnlyShow)
+{
+    QWidget window;
+    QLineEdit* other = new QLineEdit(&window);
+    QLineEdit* field = new QLineEdit(&window);
+    window.show();
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(MarkedInvalid(*field));
+
+    QPalette red = field->palette();
+    red.setColor(QPalette::Base, QColor(204, 0, 0));
+    field->setPalette(red);
+    EXPECT_FALSE(MarkedInvalid(*field));
+
+    ShowMark(field, true);
+    QApplication::processEvents();
+    EXPECT_TRUE(MarkedInvalid(*field));
+    EXPECT_EQ(field->palette().color(QPalette::Base), QColor(204, 0, 0));
+    EXPECT_TRUE(other->hasFocus());
+    field->setPalette(other->palette());
+    EXPECT_TRUE(MarkedInvalid(*field));
+
+    EvidenziaCampo(field, false);
+    EXPECT_FALSE(MarkedInvalid(*field));
+}
+
 // With the fine scale shown the listening fields are disabled: typing into them does nothing, so
 // they must not look as they do when they take input.
 TEST(ResultsColours, ADisabledFieldInTheNormalLookIsGreyed)

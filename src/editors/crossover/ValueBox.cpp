@@ -116,16 +116,19 @@ void ValueBox::Edited()
     SetRefused(false);
 }
 
+bool ValueBox::Refused() const { return MarkedInvalid(*this); }
+
 void ValueBox::SetRefused(bool refused)
 {
-    if (refused == m_refused)
+    if (refused == Refused())
         return;
-    m_refused = refused;
     if (refused) {
         m_ownPalette = palette();
         m_ownAutoFill = autoFillBackground();
         EvidenziaCampo(this, true);
     } else {
+        // The state goes with the invalid look, and the box's own look comes back.
+        ShowMark(this, false);
         setPalette(m_ownPalette);
         setAutoFillBackground(m_ownAutoFill);
     }
@@ -142,7 +145,7 @@ void ValueBox::SetBorderStyle(int style)
 void ValueBox::SetBackColour(const QColor& colour)
 {
     // Under the invalid look the box's own ground changes unseen, and shows once the mark goes.
-    if (m_refused) {
+    if (Refused()) {
         m_ownPalette.setColor(QPalette::Base, colour);
         return;
     }

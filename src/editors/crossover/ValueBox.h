@@ -55,7 +55,7 @@ public:
 
     // The invalid look (and the focus, when the box is enabled), or the box's own look again.
     void SetRefused(bool refused);
-    bool Refused() const { return m_refused; }
+    bool Refused() const;
 
     // 0 none, 1 a fixed single line.
     int BorderStyle() const { return m_borderStyle; }
@@ -88,7 +88,6 @@ private:
     bool m_pressed = false;
     std::optional<float> m_kept;
     QString m_keptText;
-    bool m_refused = false;
     QPalette m_ownPalette; // the look the invalid one covers
     bool m_ownAutoFill = false;
 };

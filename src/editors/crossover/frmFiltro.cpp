@@ -7,6 +7,7 @@
 #include "editors/crossover/LadderCellText.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
+#include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
@@ -91,7 +92,9 @@ void frmFiltro::ConnectControls()
 
 // ---- Commit --------------------------------------------------------------------------------
 
-void frmFiltro::imgOk_Click()
+void frmFiltro::imgOk_Click() { Commit(false); }
+
+void frmFiltro::Commit(bool waySwitch)
 {
     if (m_s.state.BusyPointer)
         return;
@@ -99,17 +102,39 @@ void frmFiltro::imgOk_Click()
     if (txtIndex.text().isEmpty())
         return;
     const int w = WayOfIndexText();
-    if (!TypedValuesAccepted())
+    const bool accepted = TypedValuesAccepted();
+    if (!accepted && !waySwitch)
         return;
     m_neighbours.DisabilitaUndo();
     m_neighbours.ShowUpdateImages();
-    AggiornaFiltro();
+    if (waySwitch) {
+        // The way's curves follow the switch before the graphs redraw: a way switched off is not
+        // drawn by the redraw whose sums leave it out (switching the flags changes no sum, which
+        // takes a way only while it is active as well).
+        const bool on = chkWayEnabled->isChecked();
+        m_s.engine.Graphs.Response.SetCurveEnabled(CurvaGrafico::Level(w), on);
+        m_s.engine.Graphs.Impedance.SetCurveEnabled(CurvaGrafico::ImpedanceModulus(w), on);
+    }
+    if (accepted) {
+        AggiornaFiltro();
+    } else {
+        // The way's switch is not a value of the boxes: while one of them holds a refused value,
+        // the switch writes the way's flag alone, the boxes stay as they are, marked, and the way
+        // is computed as the switch shows it.
+        m_s.state.ProgettoCorrente.Via(m_formIndex).Attiva = RecordBoolean(chkWayEnabled->isChecked());
+        RecomputeWay();
+    }
     SwitchWayCurvesAndTakeSnapshot(m_s.engine, static_cast<int16_t>(w), chkWayEnabled->isChecked());
 }
 
 void frmFiltro::AggiornaFiltro()
 {
     SalvaSchema(m_formIndex);
+    RecomputeWay();
+}
+
+void frmFiltro::RecomputeWay()
+{
     AcousticEngine& engine = m_s.engine;
     CalcolaCurve(engine, m_formIndex, false);
     // The engine has told the graphs already, and they redrew then. The window tells them once
@@ -209,7 +234,7 @@ void frmFiltro::chkWayEnabled_Click()
     AbilitaSchema(chkWayEnabled->isChecked() ? 1 : 0);
     mnuFiltroAbilita->setChecked(chkWayEnabled->isChecked());
     if (!m_s.state.AggiornamentoInCorso)
-        imgOk_Click();
+        Commit(true);
 }
 
 void frmFiltro::imgPolarità_Click()

@@ -86,6 +86,10 @@ private:
     QWidget* FocusedControl() const override { return focusWidget(); }
     void LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, ValueBox* box) override;
     bool TypedValuesAccepted();
+    // The commit; from the way switch it still writes the way's flag when a box is refused.
+    void Commit(bool waySwitch);
+    // Recomputes the way and tells the graphs: the end of every write-back.
+    void RecomputeWay();
     bool SlotMouse(QObject* watched, QEvent* event);
     void ButtonMouse(QObject* watched, QEvent* event);
     bool HoverElsewhere(QObject* watched);

@@ -83,7 +83,19 @@ void frmSistema::Turn()
         m_s.engine.Yield();
 }
 
-float frmSistema::Number(const QLineEdit* box) { return TextToNumber(box->text()); }
+float frmSistema::Number(const QLineEdit* box) const
+{
+    const auto kept = m_kept.find(box);
+    if (kept != m_kept.end() && kept->second.text == box->text())
+        return kept->second.value;
+    return TextToNumber(box->text());
+}
+
+void frmSistema::ShowNumber(QLineEdit* box, const QString& text, float value)
+{
+    m_kept[box] = {text, value};
+    box->setText(text);
+}
 
 // ---- Captions and connections --------------------------------------------------------------
 
@@ -210,9 +222,14 @@ void frmSistema::CaricaDatiSistema()
         if (!WaySwitchTicked(w))
             NascondiVia(w);
 
-    txtVolumeAmbiente->setText(FormatDecimals(sistema(SisVolumeAmbiente).ToDouble(), 2));
-    txtAssorbimentoAmbiente->setText(FormatDecimals(sistema(SisAssorbimentoAmbiente).ToDouble(), 2));
-    txtAssorbimentoPavimento->setText(FormatDecimals(sistema(SisAssorbimentoPavimento).ToDouble(), 2));
+    // Every box stands for the project's exact value while its text is untouched, so that OK
+    // stores what nobody edited as it was, not as its rounded text.
+    const auto show = [this](QLineEdit* box, const Variant& value, int decimals) {
+        ShowNumber(box, FormatDecimals(value, decimals), value.ToSingle());
+    };
+    show(txtVolumeAmbiente, sistema(SisVolumeAmbiente), 2);
+    show(txtAssorbimentoAmbiente, sistema(SisAssorbimentoAmbiente), 2);
+    show(txtAssorbimentoPavimento, sistema(SisAssorbimentoPavimento), 2);
     txtAssorbimentoPavimento_Change(); // also when the text was already there
     chkPavimento->setChecked(sistema(SisRiflessionePavimento).ToBoolean());
     chkPavimento_Click();
@@ -220,11 +237,11 @@ void frmSistema::CaricaDatiSistema()
     float& distance = p.Altoparlante(0).Geometria(GeoDistanza);
     if (distance == 0.0f)
         distance = 100.0f;
-    txtDistanza_tw_mic->setText(FormatDecimals(distance, 1));
-    txtAltezza_mic->setText(FormatDecimals(sistema(SisAltezzaAscolto).ToDouble(), 1));
-    txtAltezza_tw->setText(FormatDecimals(sistema(SisAltezzaTweeter).ToDouble(), 1));
-    txtAngolo_Verticale_mic->setText(FormatDecimals(sistema(SisAngoloVerticale).ToDouble(), 1));
-    txtAngoloOrizzontale->setText(FormatDecimals(sistema(SisAngoloOrizzontale).ToDouble(), 1));
+    ShowNumber(txtDistanza_tw_mic, FormatDecimals(distance, 1), distance);
+    show(txtAltezza_mic, sistema(SisAltezzaAscolto), 1);
+    show(txtAltezza_tw, sistema(SisAltezzaTweeter), 1);
+    show(txtAngolo_Verticale_mic, sistema(SisAngoloVerticale), 1);
+    show(txtAngoloOrizzontale, sistema(SisAngoloOrizzontale), 1);
 
     const LanguageTexts& t = m_s.engine.Lingua;
     for (int w = 0; w < 3; ++w) {
@@ -232,8 +249,10 @@ void frmSistema::CaricaDatiSistema()
         const bool active = p.Via(w).Attiva != RecordFalse;
         if (w > 0) {
             lblDistanza_mic[w]->setText(FormatDecimals(driver.Geometria(GeoDistanza), 1));
-            txtDistanza_tw[w]->setText(FormatDecimals(driver.Geometria(GeoOffsetVerticale), 1));
-            txtOffset_tw[w]->setText(FormatDecimals(driver.Geometria(GeoOffsetProfondita), 1));
+            const float below = driver.Geometria(GeoOffsetVerticale);
+            const float behind = driver.Geometria(GeoOffsetProfondita);
+            ShowNumber(txtDistanza_tw[w], FormatDecimals(below, 1), below);
+            ShowNumber(txtOffset_tw[w], FormatDecimals(behind, 1), behind);
             lblAngolo_Verticale_mic[w]->setText(FormatDecimals(driver.Geometria(GeoAngoloVerticale), 1));
             lblDistanza_mic[w]->setEnabled(active);
             lblAngolo_Verticale_mic[w]->setEnabled(active);
@@ -333,7 +352,7 @@ void frmSistema::ApplicaDatiSistema()
 {
     Progetto& p = m_s.engine.State.ProgettoCorrente;
     VariantArray& sistema = p.Sistema.Valore;
-    auto single = [](const QLineEdit* box) { return Variant::Single(Number(box)); };
+    auto single = [this](const QLineEdit* box) { return Variant::Single(Number(box)); };
     sistema(SisVolumeAmbiente) = single(txtVolumeAmbiente);
     sistema(SisAssorbimentoAmbiente) = single(txtAssorbimentoAmbiente);
     sistema(SisAssorbimentoPavimento) = single(txtAssorbimentoPavimento);
@@ -341,17 +360,15 @@ void frmSistema::ApplicaDatiSistema()
     ResultsWindowView& results = m_s.engine.Results();
     results.SetFloorSwitch(chkPavimento->isChecked());
     WriteGeometry(p, [this] { Turn(); });
-    const auto& tweeter = p.Altoparlante(0).Geometria;
-    results.SetListeningPosition(FormatDecimals(tweeter(GeoDistanza), 0),
-                                 FormatDecimals(tweeter(GeoAngoloVerticale), 1),
-                                 FormatDecimals(Number(txtAngoloOrizzontale), 1));
+    results.SetListeningPosition(p.Altoparlante(0).Geometria(GeoDistanza), sistema(SisAngoloVerticale).ToSingle(),
+                                 sistema(SisAngoloOrizzontale).ToSingle());
 }
 
 // The heights, angles and each way's distances and offsets of the boxes, into the project.
 void frmSistema::WriteGeometry(Progetto& p, const std::function<void()>& afterEachWay) const
 {
     VariantArray& sistema = p.Sistema.Valore;
-    auto single = [](const QLineEdit* box) { return Variant::Single(Number(box)); };
+    auto single = [this](const QLineEdit* box) { return Variant::Single(Number(box)); };
     sistema(SisAltezzaAscolto) = single(txtAltezza_mic);
     sistema(SisAltezzaTweeter) = single(txtAltezza_tw);
     sistema(SisAngoloOrizzontale) = single(txtAngoloOrizzontale);

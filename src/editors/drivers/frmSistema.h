@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 
 struct Progetto;
 class FilterWindowSet;
@@ -45,6 +46,10 @@ public:
 
     QString Text(GeometryControl control, int index = 0) const override;
     void SetText(GeometryControl control, int index, const QString& text) override;
+    float Value(GeometryControl control, int index = 0) const override;
+    void ShowValue(GeometryControl control, int index, const QString& text, float value) override;
+    // The engine's mark on a value it computed: the look alone, so that the keys stay in the box
+    // the user types in; OK's check refuses the value until it is mended.
     void EvidenziaCampo(GeometryControl control, bool invalid) override;
 
 protected:
@@ -79,13 +84,22 @@ private:
     QLabel* DerivedLabel(GeometryControl control, int index) const;
     QWidget* Control(GeometryControl control, int index) const;
     void Turn();
-    static float Number(const QLineEdit* box);
+    // The value a box stands for: the exact one behind the text the dialog wrote, while that text
+    // is unchanged, else the text read as a number; and the writing of such a text.
+    float Number(const QLineEdit* box) const;
+    void ShowNumber(QLineEdit* box, const QString& text, float value);
 
     ListeningGeometryServices m_s;
     // Hidden read-outs kept for the geometry computation: wall distances and floor distances.
     std::array<QString, 3> m_floorDistances;
     QLineEdit* m_typedInto = nullptr; // the box whose typed change is being handled
     std::array<QString, 3> m_frontWallDistances;
+    struct KeptNumber
+    {
+        QString text;
+        float value = 0;
+    };
+    std::map<const QLineEdit*, KeptNumber> m_kept;
     bool CaricamentoInCorso = false;
     bool FocusDistanza = false;
     bool FocusAngolo = false;

@@ -2,10 +2,12 @@
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/ListeningGeometry.h"
+#include "engine/NumericHelpers.h"
 #include "widgets/ResultsColours.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 
 namespace {
 using C = GeometryControl;
@@ -82,10 +84,33 @@ void frmSistema::SetText(GeometryControl control, int index, const QString& text
     }
 }
 
-void frmSistema::EvidenziaCampo(GeometryControl control, bool invalid)
+float frmSistema::Value(GeometryControl control, int index) const
 {
-    ::EvidenziaCampo(Control(control, 0), invalid);
+    if (const auto* box = qobject_cast<const QLineEdit*>(Control(control, index)))
+        return Number(box);
+    return TextToNumber(Text(control, index));
 }
+
+void frmSistema::ShowValue(GeometryControl control, int index, const QString& text, float value)
+{
+    auto* box = qobject_cast<QLineEdit*>(Control(control, index));
+    if (!box) {
+        SetText(control, index, text);
+        return;
+    }
+    // What the user is typing stays as typed.
+    if (box == m_typedInto)
+        return;
+    // The computation run again shows the value the box stands for in the same text: the box keeps
+    // that value, so that a value the user gave is not replaced by its own recomputation.
+    const float current = Number(box);
+    const QLocale locale;
+    const auto point = static_cast<int>(text.indexOf(locale.decimalPoint()));
+    const int decimals = point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
+    ShowNumber(box, text, FormatDecimals(current, decimals) == text ? current : value);
+}
+
+void frmSistema::EvidenziaCampo(GeometryControl control, bool invalid) { ShowMark(Control(control, 0), invalid); }
 
 void frmSistema::ComputeGeometryFromBoxes()
 {

@@ -70,7 +70,8 @@ void frmSistema::txtAltezza_mic_Change()
         return;
     }
     ::EvidenziaCampo(txtAltezza_mic, false);
-    txtAngolo_Verticale_mic->setText(FormatDecimals(RadiantiGradi(ArcoSeno((listening - tweeter) / distance)), 2));
+    const double angle = RadiantiGradi(ArcoSeno((listening - tweeter) / distance));
+    ShowNumber(txtAngolo_Verticale_mic, FormatDecimals(angle, 2), static_cast<float>(angle));
     ComputeGeometryFromBoxes();
 }
 

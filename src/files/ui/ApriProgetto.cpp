@@ -52,13 +52,12 @@ QString StartFolder(const ProjectFlowServices& s, const QString& path)
 void ShowListeningPosition(frmGrafici& window, const Progetto& project)
 {
     const DatiSistema& system = project.Sistema;
-    window.txtAngolo_Verticale_mic->setText(FormatDecimals(system.Valore(SisAngoloVerticale), 1));
-    for (QLineEdit* box : window.txtDistanza_mic) {
-        box->setText(FormatDecimals(system.Valore(SisDistanzaAscoltoGrafico), 0));
+    const float horizontal = system.Valore(SisAngoloOrizzontale).ToSingle();
+    window.ShowListeningPosition(system.Valore(SisDistanzaAscoltoGrafico).ToSingle(),
+                                 system.Valore(SisAngoloVerticale).ToSingle(), horizontal);
+    window.ShowFieldValue(window.txtAngolo_Orizzontale_mic[1], FormatDecimals(horizontal, 1), horizontal);
+    for (QLineEdit* box : window.txtDistanza_mic)
         EvidenziaCampo(box, false); // also when the new project shows the same text
-    }
-    for (QLineEdit* box : window.txtAngolo_Orizzontale_mic)
-        box->setText(FormatDecimals(system.Valore(SisAngoloOrizzontale), 1));
 }
 
 // Everything that follows the new open project: its windows, curves, geometry and refreshes.

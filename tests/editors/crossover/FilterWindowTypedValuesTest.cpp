@@ -1,4 +1,5 @@
 #include "editors/crossover/FilterWindowFixture.h"
+#include "engine/CurvaGrafico.h"
 #include "engine/LadderCells.h"
 #include "support/LocaleScope.h"
 
@@ -211,4 +212,35 @@ TEST(FilterWindowTypedValues, ANonFiniteCellIsNamedNotShownAsANumber)
     f.windows.SetIndex(0, QStringLiteral("0"));
     EXPECT_EQ(f.W(0).txtZ[1]->text(), QStringLiteral("NAN µF"));
     EXPECT_EQ(f.W(0).txtZ[2]->text(), QStringLiteral("INF mH"));
+}
+
+// A way switched while one of its boxes holds a refused value: the switch writes the way's flag
+// alone, so the switch shown and the way computed agree both ways, and the refused text stays in
+// its box, marked, out of the project.
+TEST(FilterWindowTypedValues, TheWaySwitchFollowsWhileABoxIsRefused)
+{
+    LocaleScope english(QLocale::c());
+    PreciseWay f;
+    frmFiltro& w = f.ShownActive();
+    ValueBox* box = w.txtZ[1];
+    f.clipboard.SetText(QStringLiteral("1e308"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(box->Refused());
+    const DatiVia cells = f.Via(0);
+
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        w.chkWayEnabled->setChecked(on);
+        EXPECT_EQ(f.Via(0).Attiva, RecordBoolean(on));
+        EXPECT_EQ(f.m.response.CurveEnabled(CurvaGrafico::Level(0)), on);
+        EXPECT_EQ(f.m.impedance.CurveEnabled(CurvaGrafico::ImpedanceModulus(0)), on);
+        EXPECT_EQ(f.Via(0).Z(1), cells.Z(1));
+        EXPECT_EQ(box->text(), QStringLiteral("1e308"));
+        EXPECT_TRUE(box->Refused());
+        EXPECT_EQ(box->isEnabled(), on);
+        EXPECT_EQ(f.m.state.CopiaProgetto, f.m.P());
+        EXPECT_TRUE(f.m.reporter.errors.empty());
+    }
 }

@@ -3,7 +3,9 @@
 #include "editors/drivers/frmSistema.h"
 #include "engine/NumericHelpers.h"
 #include "files/FileFakes.h"
+#include "widgets/ResultsColours.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,7 +87,7 @@ TEST(ListeningGeometryDialog, AStoredDistanceOfZeroOpensAsOneHundredEvenWhenCanc
     EXPECT_TRUE(f.m.state.DialogCancelled);
     EXPECT_FALSE(f.m.state.DialogoModaleAperto);
     EXPECT_EQ(f.m.P().Altoparlante(0).Geometria(GeoDistanza), 100);
-    EXPECT_TRUE(f.m.results.listeningPositions.isEmpty());
+    EXPECT_TRUE(f.m.results.listeningPositions.empty());
 }
 
 TEST(ListeningGeometryDialog, OkChecksTheValuesInOrderAndMarksTheFirstWrongBox)
@@ -272,7 +274,7 @@ TEST(ListeningGeometryDialog, OkStoresTheBoxesAndTheWaysLabelsThenRecomputesAndT
     EXPECT_NE(f.m.response.Curves(12, 100), 77);
     ASSERT_EQ(f.m.results.listeningPositions.size(), 1);
     EXPECT_EQ(f.m.results.listeningPositions[0],
-              (QStringList{"100", OneDecimal(p.Altoparlante(0).Geometria(GeoAngoloVerticale)), OneDecimal(15)}));
+              (std::array<float, 3>{100, p.Sistema.Valore(SisAngoloVerticale).ToSingle(), 15}));
     EXPECT_EQ(f.m.results.titleRebuilds, 0); // the position shown states itself in the titles, once
     EXPECT_EQ(f.m.results.floorSwitches, std::vector<bool>{true});
     EXPECT_FALSE(f.pointer.waiting);
@@ -354,11 +356,79 @@ TEST(ListeningGeometryDialog, ListeningHeightAndVerticalAngleFollowEachOther)
     EXPECT_EQ(d.txtAltezza_mic->text(), FormatDecimals(200, 2));
     EXPECT_FALSE(Marked(d.txtAltezza_mic));
 
-    // Below the floor: the height box is marked and takes the focus with its text selected.
+    // Below the floor: the height box is marked, and the keys stay in the box typed in.
     f.Paste(d.txtAngolo_Verticale_mic, "-60");
     EXPECT_TRUE(Marked(d.txtAltezza_mic));
-    EXPECT_TRUE(d.txtAltezza_mic->hasFocus());
-    EXPECT_EQ(d.txtAltezza_mic->selectedText(), d.txtAltezza_mic->text());
+    EXPECT_TRUE(d.txtAngolo_Verticale_mic->hasFocus());
+    EXPECT_TRUE(d.txtAltezza_mic->selectedText().isEmpty());
+}
+
+// A listening height that the typed distance makes negative is marked without taking the keys, the
+// distance is typed on to its last digit, and OK refuses until the height is mended.
+TEST(ListeningGeometryDialog, AComputedHeightTurningInvalidLeavesTheKeysWhereTheyAre)
+{
+    GeometryDialog f;
+    f.SetSystem(SisAltezzaTweeter, 110);
+    f.SetSystem(SisAltezzaAscolto, 100);
+    f.SetSystem(SisAngoloVerticale, -5.7391);
+    const Progetto before = f.m.P();
+    frmSistema& d = f.Open();
+    d.txtDistanza_tw_mic->setFocus();
+    QCoreApplication::processEvents();
+    d.txtDistanza_tw_mic->selectAll();
+    for (const char* key : {"2", "0", "0", "0"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(key));
+        EXPECT_TRUE(d.txtDistanza_tw_mic->hasFocus()) << key;
+    }
+    EXPECT_EQ(d.txtDistanza_tw_mic->text(), "2000");
+    EXPECT_TRUE(MarkedInvalid(*d.txtAltezza_mic));
+    EXPECT_LT(TextToNumber(d.txtAltezza_mic->text()), 0);
+    d.cmdOk_Click();
+    EXPECT_TRUE(f.m.state.DialogCancelled);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(f.m.P(), before);
+    f.Type(d.txtDistanza_tw_mic, "150");
+    EXPECT_FALSE(MarkedInvalid(*d.txtAltezza_mic));
+    d.cmdOk_Click();
+    EXPECT_FALSE(f.m.state.DialogCancelled);
+    EXPECT_EQ(f.m.P().Altoparlante(0).Geometria(GeoDistanza), 150.0f);
+}
+
+// OK stores what nobody edited at the project's exact values, not at the boxes' rounded texts, and a
+// typed number as typed.
+TEST(ListeningGeometryDialog, OkKeepsEveryValueNobodyEdited)
+{
+    GeometryDialog f;
+    f.SetSystem(SisAltezzaTweeter, 110.04);
+    f.SetSystem(SisAltezzaAscolto, 100.07);
+    f.SetSystem(SisAngoloOrizzontale, -15.03);
+    f.SetSystem(SisVolumeAmbiente, 50.123);
+    f.SetSystem(SisAssorbimentoAmbiente, 0.333);
+    f.SetSystem(SisAssorbimentoPavimento, 0.2567);
+    f.m.P().Altoparlante(0).Geometria(GeoDistanza) = 123.456f;
+    f.m.P().Altoparlante(1).Geometria(GeoOffsetVerticale) = 12.34f;
+    f.m.P().Altoparlante(2).Geometria(GeoOffsetProfondita) = -3.21f;
+    f.m.GeometryChain();
+    f.SetSystem(SisAngoloVerticale, f.m.P().Altoparlante(0).Geometria(GeoAngoloVerticale));
+    const Progetto before = f.m.P();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        f.Open().cmdOk_Click();
+        ASSERT_FALSE(f.m.state.DialogCancelled);
+        const Progetto& p = f.m.P();
+        for (int index : {SisAltezzaTweeter, SisAltezzaAscolto, SisAngoloOrizzontale, SisAngoloVerticale,
+                          SisVolumeAmbiente, SisAssorbimentoAmbiente, SisAssorbimentoPavimento})
+            EXPECT_EQ(p.Sistema.Valore(index).ToSingle(), before.Sistema.Valore(index).ToSingle()) << index;
+        for (int w = 0; w < 3; ++w)
+            for (int index : {GeoDistanza, GeoOffsetVerticale, GeoOffsetProfondita})
+                EXPECT_EQ(p.Altoparlante(w).Geometria(index), before.Altoparlante(w).Geometria(index)) << w << index;
+        f.dialog.reset();
+    }
+    frmSistema& d = f.Open();
+    f.Type(d.txtAltezza_tw, "97.35");
+    d.cmdOk_Click();
+    EXPECT_EQ(f.m.P().Sistema.Valore(SisAltezzaTweeter).ToSingle(), 97.35f);
+    EXPECT_EQ(f.m.P().Sistema.Valore(SisAngoloOrizzontale).ToSingle(), -15.03f);
 }
 
 TEST(ListeningGeometryDialog, TheHeightCheckRefusesTinyDistancesWithoutFailing)
