@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
