@@ -1,6 +1,7 @@
 #include "editors/crossover/ValueBox.h"
 #include "editors/crossover/frmCalcoloCrossover2.h"
 #include "editors/crossover/frmFiltro.h"
+#include "editors/drivers/frmLoudspeaker.h"
 #include "editors/drivers/frmLoudspeakers.h"
 #include "editors/drivers/frmSistema.h"
 #include "engine/AppState.h"
@@ -138,8 +139,14 @@ public:
     // A dialog opened by a key, in which `work` is done once it shows.
     void InDialog(const char* className, int key, std::function<void(QWidget&)> work)
     {
+        InDialog(
+            className, [this, key] { Key(key); }, std::move(work));
+    }
+    // A dialog opened by `open`, in which `work` is done once it shows.
+    void InDialog(const char* className, const std::function<void()>& open, std::function<void(QWidget&)> work)
+    {
         m_answers.On(QString::fromLatin1(className), std::move(work));
-        Key(key);
+        open();
         m_answers.On(QString::fromLatin1(className), [](QWidget& dialog) { PressKey(&dialog, Qt::Key_Return); });
     }
 
@@ -276,6 +283,20 @@ const std::vector<WindowEdit>& WindowEdits()
              return true;
          },
          {R"(^Altoparlante\(2\)\.Parametro\(21\)=)", R"(^Curves\(2\)$)"}},
+        {"the woofer's Qts in its driver editor",
+         [](RoundTrip& j) {
+             j.InDialog(
+                 "frmLoudspeaker", [&j] { ClickOn(j.Running().FilterWindows().FinestraFiltro(2)->imgSpeaker1); },
+                 [](QWidget& dialog) {
+                     auto& editor = static_cast<frmLoudspeaker&>(dialog);
+                     TypeWhole(editor.Field(ParQts), QStringLiteral("0.45"));
+                     ClickOn(editor.cmdOk);
+                 });
+             return true;
+         },
+         // The editor also stores the frequency its type gives Le at, where the driver had none.
+         {R"(^Altoparlante\(2\)\.Parametro\(17\)=)", R"(^Curves\(2\)$)",
+          R"(^Altoparlante\(2\)\.Parametro\(23\)=\(empty\)->1000$)"}},
         {"a line added to the notes in the project properties",
          [](RoundTrip& j) {
              j.InDialog("frmProprieta", Qt::Key_F7, [](QWidget& dialog) {
