@@ -63,8 +63,6 @@ const char* const kSetByTheOpen[] = {
     R"(^Generale\(1\)=)",
     // A reference frequency of none becomes 3500.
     R"(^Generale\(5\)=(0|\(empty\))->3500$)",
-    // A QMT file's notes gain a line break at each save and open.
-    R"(^Generale\(4\)=)",
     // The open project is open; each driver is checked by its Re, and its way's filter is used.
     R"(^Aperto=0->-1$)",
     R"(^Via\(\d\)\.FiltroUsato=0->-1$)",
@@ -342,7 +340,9 @@ TEST_P(RoundTrip, SavesOnlyWhatWasEditedAndOpensAsTheSameDesign)
     const QByteArray first = ReadFileBytes(m_saved);
     DriverCurveSet savedCurves;
     Progetto saved = ReadSaved(savedCurves);
-    const std::vector<QString> setByTheOpen(std::begin(kSetByTheOpen), std::end(kSetByTheOpen));
+    std::vector<QString> setByTheOpen(std::begin(kSetByTheOpen), std::end(kSetByTheOpen));
+    if (QString::fromLatin1(c.extension) == QLatin1String(".qmt"))
+        setByTheOpen.emplace_back(R"(^Generale\(4\)=)"); // the notes gain a line break at each save and open
     EXPECT_EQ(UnexpectedDifferences(RecordDifferences(file, saved), setByTheOpen), QStringList())
         << "saved with no edit";
     QStringList movedCurves;
