@@ -275,8 +275,14 @@ void frmGrafici::CommitListeningPosition(QLineEdit* box)
         || vertical != project.Sistema.Valore(SisAngoloVerticale).ToSingle();
     tweeter.Geometria(GeoDistanza) = newDistance;
     tweeter.Geometria(GeoAngoloVerticale) = vertical;
-    project.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(FieldValue(txtAngolo_Orizzontale_mic[0]));
-    project.Sistema.Valore(SisAngoloVerticale) = Variant::Single(vertical);
+    // An angle the commit leaves as it was keeps its stored value, an empty one included.
+    const auto store = [&project](int index, float angle) {
+        Variant& stored = project.Sistema.Valore(index);
+        if (angle != stored.ToSingle())
+            stored = Variant::Single(angle);
+    };
+    store(SisAngoloOrizzontale, FieldValue(txtAngolo_Orizzontale_mic[0]));
+    store(SisAngoloVerticale, vertical);
     m_committing = true;
     SettaTitoliGrafici();
     m_committing = false;

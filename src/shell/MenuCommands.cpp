@@ -111,7 +111,7 @@ void MenuCommands::Run(ShortcutCommand command)
         m_s.dialogs.ShowDriversTable();
         break;
     case ShortcutCommand::CrossoverDesign:
-        m_s.dialogs.ShowCrossoverDesign();
+        mnuVerificaCrossover_Click();
         break;
     case ShortcutCommand::ListeningGeometry:
         mnuVerificaSistema_Click();
@@ -139,6 +139,17 @@ void MenuCommands::mnuFileEsce_Click()
 {
     if (m_s.exit)
         m_s.exit();
+}
+
+// A crossover designed while no project is open (nothing opened yet, or the wizard cancelled with
+// no last project to go back to) becomes the open project, as at the end of the wizard.
+void MenuCommands::mnuVerificaCrossover_Click()
+{
+    const AppState& state = m_s.engine.State;
+    const bool open = state.ProgettoCorrente.Aperto != RecordFalse;
+    m_s.dialogs.ShowCrossoverDesign();
+    if (!open && !state.DialogCancelled && !state.NuovoProgettoInCorso)
+        m_s.wizard.Complete();
 }
 
 void MenuCommands::mnuVerificaSistema_Click()

@@ -59,6 +59,7 @@ public:
     void mnuFileCaricaProgetto_Click();
     void mnuFileSalvaProgetto_Click();
     void mnuFileEsce_Click();
+    void mnuVerificaCrossover_Click();
     void mnuVerificaSistema_Click();
     void mnuVisualizzaFinestre_Click();
     void mnuGraficoCancellaCurve_Click();

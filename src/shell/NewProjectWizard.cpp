@@ -75,6 +75,8 @@ void NewProjectWizard::Complete()
     state.NuovoProgettoInCorso = false;
     state.StoriaFineAzzerata = false;
     state.ProgettoCorrente.Aperto = RecordTrue;
+    // Save proposes the new project's own title, never the file of the project before it.
+    state.FileProgettoCorrente.clear();
     m_s.plate.SetText(state.ProgettoCorrente.Generale(GenTitolo).ToText());
     m_s.menu.AggiornaMenu();
     GeometryChain(engine);

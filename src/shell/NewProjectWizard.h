@@ -36,9 +36,10 @@ public:
     explicit NewProjectWizard(NewProjectWizardServices services) : m_s(services) {}
 
     void mnuFileNuovoProgetto_Click();
-
-private:
+    // Makes the design in the model the open project, as the wizard's last step does: also for a
+    // crossover designed while no project was open. A new project has no file yet.
     void Complete();
 
+private:
     NewProjectWizardServices m_s;
 };

@@ -257,6 +257,24 @@ TEST_F(Fields, ReEnteringABoxsOwnTextChangesNothing)
     EXPECT_NE(p.Sistema.Valore(SisAltezzaAscolto), before.Sistema.Valore(SisAltezzaAscolto)); // a new angle moves it
 }
 
+// An angle a commit leaves as it was keeps its stored form: an empty one stays empty, a double
+// stays a double.
+TEST_F(Fields, AnAngleACommitLeavesKeepsItsStoredForm)
+{
+    for (const Variant& stored : {Variant(), Variant::Double(-5.7391)}) {
+        SCOPED_TRACE(stored.ToText().toStdString());
+        Progetto& p = t.P();
+        p.Aperto = RecordTrue;
+        p.Altoparlante(0).Geometria(GeoDistanza) = 100.0f;
+        p.Sistema.Valore(SisAngoloVerticale) = stored;
+        t.GeometryChain();
+        window->ShowListeningPosition(100.0f, stored.ToSingle(), 0.0f);
+        Enter(window->txtAngolo_Orizzontale_mic[0], QStringLiteral("-15"));
+        EXPECT_EQ(p.Sistema.Valore(SisAngoloOrizzontale).ToSingle(), -15.0f);
+        EXPECT_EQ(p.Sistema.Valore(SisAngoloVerticale), stored);
+    }
+}
+
 // Each box refuses at Enter what its rule does not take, marks itself (and its twin on the other
 // tab) and keeps the text, selected, to be mended; the mark goes once the box holds a text it
 // takes.

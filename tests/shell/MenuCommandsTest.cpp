@@ -37,10 +37,43 @@ TEST_F(Commands, KeysRunTheirCommandsWhateverTheItemsState)
         {Qt::Key_N, Qt::NoModifier, ""},
         {Qt::Key_S, Qt::NoModifier, ""},
     };
+    dialogs.work = [this](const QString&) { t.state.DialogCancelled = true; }; // each dialog cancelled
     for (const Case& c : cases) {
         log.calls.clear();
         commands.GestioneShortcut(c.key, c.modifiers);
         EXPECT_EQ(log.calls, c.call.isEmpty() ? QStringList{} : QStringList{c.call}) << c.key;
+    }
+}
+
+// A crossover designed while no project is open becomes the open project as at the end of the
+// wizard; with a project open, or after Cancel, the command adds nothing to the dialog's own work.
+TEST_F(Commands, ACrossoverDesignedWithNoProjectOpenBecomesTheOpenProject)
+{
+    struct Case
+    {
+        bool open;
+        bool cancelled;
+        bool completed;
+    };
+    for (const Case c : {Case{false, false, true}, Case{false, true, false}, Case{true, false, false}}) {
+        t.P().Aperto = RecordBoolean(c.open);
+        t.P().Generale(GenTitolo) = Variant::Text("Designed");
+        t.state.FileProgettoCorrente = "/projects/Old.qmt";
+        t.state.ProgettoModificato = false;
+        refresh.refreshes.clear();
+        log.calls.clear();
+        dialogs.work = [&](const QString&) { t.state.DialogCancelled = c.cancelled; };
+        commands.GestioneShortcut(Qt::Key_F3, Qt::NoModifier);
+        SCOPED_TRACE(testing::Message() << "open " << c.open << ", cancelled " << c.cancelled);
+        EXPECT_EQ(t.P().Aperto != RecordFalse, c.open || c.completed);
+        EXPECT_EQ(t.state.ProgettoModificato, c.completed);
+        EXPECT_EQ(refresh.refreshes.size(), c.completed ? 1u : 0u);
+        EXPECT_EQ(log.calls.contains("AggiornaMenu"), c.completed);
+        EXPECT_EQ(t.state.FileProgettoCorrente.isEmpty(), c.completed);
+        if (c.completed) {
+            EXPECT_EQ(menu.plate, "Designed");
+            EXPECT_EQ(t.state.CopiaProgetto, t.P());
+        }
     }
 }
 

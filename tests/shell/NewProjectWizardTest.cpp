@@ -70,6 +70,7 @@ TEST_F(Wizard, CompletionOpensTheNewProjectOverTheDefaults)
     EXPECT_FALSE(t.state.StoriaFineAzzerata);
     EXPECT_TRUE(t.state.ProgettoModificato);
     EXPECT_EQ(menu.plate, "New box");
+    EXPECT_EQ(t.state.FileProgettoCorrente, QString()); // Save proposes the new title, not Old.qmt
     ASSERT_FALSE(refresh.refreshes.empty());
     EXPECT_EQ(refresh.refreshes.back(), std::make_pair(true, true));
     for (int way = 0; way < WayCount; ++way)

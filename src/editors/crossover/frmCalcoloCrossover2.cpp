@@ -62,6 +62,8 @@ frmCalcoloCrossover2::~frmCalcoloCrossover2() { m_s.engine.State.DialogoModaleAp
 
 int frmCalcoloCrossover2::Ways() const { return cmbNumeroVie->currentIndex() + 2; }
 
+bool frmCalcoloCrossover2::UsesWay(int way) const { return way != 1 || Ways() == 3; }
+
 void frmCalcoloCrossover2::ConnectControls()
 {
     connect(cmbNumeroVie, &QComboBox::currentIndexChanged, this, [this] { cmbNumeroVie_Click(); });

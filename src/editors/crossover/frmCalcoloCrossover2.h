@@ -78,6 +78,7 @@ private:
     int WayOfPicture(QObject* watched) const;
     int WayOfNameBox(QObject* watched) const;
     int Ways() const;
+    bool UsesWay(int way) const; // the middle way with three ways only
 
     CrossoverDesignServices m_s;
     std::array<QColor, 3> m_wayColours;

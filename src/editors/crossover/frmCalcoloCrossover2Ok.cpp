@@ -104,10 +104,12 @@ void frmCalcoloCrossover2::cmdOk_Click()
     CreaFinestreFiltro(state, m_s.windows, m_s.engine.Yield);
     Progetto& p = state.ProgettoCorrente;
     for (int16_t w = 0; w < WayCount; ++w) {
+        // The middle way of a two-way design has no driver, and so no curves, as when it is opened.
         DatiAltoparlante& driver = p.Altoparlante(w);
-        driver.CurveDisponibili = RecordTrue;
-        driver.RispostaPresente = RecordTrue;
-        driver.ImpedenzaPresente = RecordTrue;
+        const int16_t curves = RecordBoolean(UsesWay(w));
+        driver.CurveDisponibili = curves;
+        driver.RispostaPresente = curves;
+        driver.ImpedenzaPresente = curves;
         m_s.engine.Results().AggiornaCurveVia(w);
     }
     CalcolaComponenti();
@@ -123,7 +125,10 @@ void frmCalcoloCrossover2::cmdOk_Click()
         m_s.engine.Yield();
     m_s.menu.SetViewMenuEnabled(true);
     state.DialogCancelled = false;
-    m_s.refresh.AggiornaFinestre(true, chkAggiornaGrafici->isChecked());
+    // With no project open the design is a new one: the command that opened the dialog completes
+    // it as the wizard does, the listening geometry first, which every recomputation needs.
+    if (p.Aperto != RecordFalse)
+        m_s.refresh.AggiornaFinestre(true, chkAggiornaGrafici->isChecked());
     accept();
 }
 
@@ -160,7 +165,7 @@ void frmCalcoloCrossover2::ApplicaDati()
         settings(ViaFtPA) = Variant::Single(cuts.at(w).from);
         settings(ViaFtPB) = Variant::Single(cuts.at(w).to);
         settings(ViaOrdine) = Variant::Integer16(static_cast<int16_t>(order));
-        if (p.Altoparlante(w).Definito == RecordFalse)
+        if (p.Altoparlante(w).Definito == RecordFalse && UsesWay(w))
             AltoparlanteIdeale(engine, w);
     }
     if (ways == 3)
@@ -169,7 +174,10 @@ void frmCalcoloCrossover2::ApplicaDati()
     const LanguageTexts& t = engine.Lingua;
     for (int16_t w = 0; w < WayCount; ++w) {
         DatiAltoparlante& driver = p.Altoparlante(w);
-        driver.Parametro(ParRe) = Variant::Single(TextToNumber(txtRe.at(w)->text()));
+        // A two-way design leaves the middle way without a driver: both project files tell a
+        // two-way from a three-way by the midrange's Re alone, so an Re kept there would open as a
+        // three-way. Going back to three ways asks for the midrange's Re again.
+        driver.Parametro(ParRe) = Variant::Single(UsesWay(w) ? TextToNumber(txtRe.at(w)->text()) : 0.0f);
         driver.Parametro(ParNome) = Variant::Text(m_names.at(w));
         if (w == 1)
             VerificaAltoparlante(engine, 1);
@@ -184,7 +192,7 @@ void frmCalcoloCrossover2::ApplicaDati()
         }
         for (int d = 0; d < WayCount; ++d)
             p.Altoparlante(d).Polarita = Polarity(d, ways, order);
-        if (driver.Definito == RecordFalse)
+        if (driver.Definito == RecordFalse && UsesWay(w))
             AltoparlanteIdeale(engine, w);
         p.Via(w).Attiva = RecordBoolean(txtAltoparlante.at(w)->isEnabled());
     }

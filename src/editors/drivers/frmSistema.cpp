@@ -371,10 +371,9 @@ void frmSistema::ApplicaDatiSistema()
 {
     Progetto& p = m_s.engine.State.ProgettoCorrente;
     VariantArray& sistema = p.Sistema.Valore;
-    auto single = [this](const QLineEdit* box) { return Variant::Single(Number(box)); };
-    sistema(SisVolumeAmbiente) = single(txtVolumeAmbiente);
-    sistema(SisAssorbimentoAmbiente) = single(txtAssorbimentoAmbiente);
-    sistema(SisAssorbimentoPavimento) = single(txtAssorbimentoPavimento);
+    StoreChanged(sistema(SisVolumeAmbiente), Number(txtVolumeAmbiente));
+    StoreChanged(sistema(SisAssorbimentoAmbiente), Number(txtAssorbimentoAmbiente));
+    StoreChanged(sistema(SisAssorbimentoPavimento), Number(txtAssorbimentoPavimento));
     sistema(SisRiflessionePavimento) = Variant::Boolean(chkPavimento->isChecked());
     ResultsWindowView& results = m_s.engine.Results();
     results.SetFloorSwitch(chkPavimento->isChecked());
@@ -387,10 +386,9 @@ void frmSistema::ApplicaDatiSistema()
 void frmSistema::WriteGeometry(Progetto& p, const std::function<void()>& afterEachWay) const
 {
     VariantArray& sistema = p.Sistema.Valore;
-    auto single = [this](const QLineEdit* box) { return Variant::Single(Number(box)); };
-    sistema(SisAltezzaAscolto) = single(txtAltezza_mic);
-    sistema(SisAltezzaTweeter) = single(txtAltezza_tw);
-    sistema(SisAngoloOrizzontale) = single(txtAngoloOrizzontale);
+    StoreChanged(sistema(SisAltezzaAscolto), Number(txtAltezza_mic));
+    StoreChanged(sistema(SisAltezzaTweeter), Number(txtAltezza_tw));
+    StoreChanged(sistema(SisAngoloOrizzontale), Number(txtAngoloOrizzontale));
     for (int w = 0; w < 3; ++w) {
         auto& geometry = p.Altoparlante(w).Geometria;
         geometry(GeoOffsetVerticale) = Number(txtDistanza_tw[w]);
@@ -406,7 +404,15 @@ void frmSistema::WriteGeometry(Progetto& p, const std::function<void()>& afterEa
         if (afterEachWay)
             afterEachWay();
     }
-    sistema(SisAngoloVerticale) = Variant::Single(p.Altoparlante(0).Geometria(GeoAngoloVerticale));
+    StoreChanged(sistema(SisAngoloVerticale), p.Altoparlante(0).Geometria(GeoAngoloVerticale));
+}
+
+// A value whose box gives it back as it was keeps its stored form (an empty one included); a
+// changed one is stored in single precision.
+void frmSistema::StoreChanged(Variant& stored, float value)
+{
+    if (value != stored.ToSingle())
+        stored = Variant::Single(value);
 }
 
 void frmSistema::cmdCancel_Click()

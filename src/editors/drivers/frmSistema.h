@@ -15,6 +15,7 @@ class MessageBoxService;
 class PointerControl;
 class QLineEdit;
 class SharedPictures;
+class Variant;
 struct AcousticEngine;
 
 // What the listening-geometry dialog works with: the engine with the model and the results
@@ -78,6 +79,7 @@ private:
     static void ShowInBox(QLineEdit* box, const QString& text);
     void ApplicaDatiSistema();
     void WriteGeometry(Progetto& p, const std::function<void()>& afterEachWay) const;
+    static void StoreChanged(Variant& stored, float value);
     void ComputeGeometryFromBoxes();
     void ComputeHeightFromBoxes();
     void txtDistanza_tw_mic_Change();

@@ -49,9 +49,12 @@ private:
 QString ProposedSaveName(const ProjectFlowServices& s)
 {
     const AppState& state = s.files.state;
-    if (IsLastProjectFile(state.FileProgettoCorrente))
-        return state.ProgettoCorrente.Generale(GenTitolo).ToText() + QStringLiteral(".qmt");
-    return state.FileProgettoCorrente;
+    // A new project has no file yet: like one that came from the last-project file, it is
+    // proposed under its title in the documents folder.
+    if (!state.FileProgettoCorrente.isEmpty() && !IsLastProjectFile(state.FileProgettoCorrente))
+        return state.FileProgettoCorrente;
+    const QString title = state.ProgettoCorrente.Generale(GenTitolo).ToText();
+    return title.isEmpty() ? QString() : title + QStringLiteral(".qmt");
 }
 
 bool SalvaCrossover(ProjectFlowServices& s, QString& path)

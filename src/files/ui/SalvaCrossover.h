@@ -10,6 +10,6 @@ struct ProjectFlowServices;
 // declined replace or a failed write, with everything as it was.
 bool SalvaCrossover(ProjectFlowServices& s, QString& path);
 
-// The name the Save command proposes: the project's file, or for a project reopened from the
-// last-project file its title followed by ".qmt" in the documents folder.
+// The name the Save command proposes: the project's file, or for a new project and one reopened
+// from the last-project file its title followed by ".qmt" in the documents folder.
 QString ProposedSaveName(const ProjectFlowServices& s);

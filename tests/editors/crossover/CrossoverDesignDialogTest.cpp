@@ -133,11 +133,24 @@ TEST(CrossoverDesignDialog, TwoWaysLeaveTheMiddleWayOutWithEveryCutOffAtTheUpper
     for (int w = 0; w < 3; ++w)
         for (int cut : {ViaFtPA, ViaFtPB})
             EXPECT_EQ(f.Cut(w, cut), 3000) << w;
-    // The midrange without an Re is the ideal default driver again.
+    // The middle way is left without a driver: a project file tells two ways from three by the
+    // midrange's Re alone. Its other parameters stay, and three ways again ask for an Re.
     const DatiAltoparlante& midrange = f.m.P().Altoparlante(1);
-    EXPECT_EQ(midrange.Parametro(ParRe).ToDouble(), 6);
-    EXPECT_EQ(midrange.Parametro(ParNome).ToText(), "LS141");
+    EXPECT_EQ(midrange.Parametro(ParRe).ToDouble(), 0);
+    EXPECT_EQ(midrange.Definito, RecordFalse);
+    EXPECT_GT(midrange.Parametro(ParQts).ToDouble(), 0);
+    frmCalcoloCrossover2& again = f.Open();
+    EXPECT_EQ(again.cmbNumeroVie->currentIndex(), 0);
+    again.cmbNumeroVie->setCurrentIndex(1);
+    again.cmdOk_Click();
+    EXPECT_TRUE(f.m.state.DialogCancelled);
+    EXPECT_TRUE(Marked(again.txtRe[1]));
+    again.txtRe[1]->setText("8");
+    again.cmdOk_Click();
+    ASSERT_FALSE(f.m.state.DialogCancelled);
+    EXPECT_EQ(midrange.Parametro(ParRe).ToDouble(), 8);
     EXPECT_NE(midrange.Definito, RecordFalse);
+    EXPECT_NE(f.m.P().Via(1).Attiva, RecordFalse);
 }
 
 TEST(CrossoverDesignDialog, SwitchingTwoWaysToThreeProposesATenthOfTheUpperFrequency)
@@ -403,23 +416,28 @@ TEST(CrossoverDesignDialog, OutsideTheWizardOkEnablesTheViewMenuAndRefreshesTheW
     EXPECT_EQ(f.m.results.wayCaptions, (std::vector<int16_t>{0, 1, 2}));
 }
 
-TEST(CrossoverDesignDialog, InTheWizardOkDesignsTheWaysButRecomputesNoCurve)
+// In the wizard, and with no project open (its command then completes the design as the wizard
+// does, the listening geometry first), OK designs the ways and recomputes no curve.
+TEST(CrossoverDesignDialog, InTheWizardOrWithNoProjectOpenOkDesignsTheWaysButRecomputesNoCurve)
 {
-    CrossoverDialog f;
-    f.Design(3, 3000, 400);
-    f.m.P().Aperto = RecordFalse;
-    f.m.state.NuovoProgettoInCorso = true;
-    for (int w = 0; w < 3; ++w)
-        f.Via(w) = DatiVia{f.Via(w).Attiva, f.Via(w).FiltroUsato, f.Via(w).Parametro, {}, {}, {}, {}};
-    f.m.response.SetCurves(12, 100, 77);
-    f.Open().cmdOk_Click();
-    EXPECT_FALSE(f.m.state.DialogCancelled);
-    EXPECT_TRUE(f.m.state.AggiornamentoInCorso);
-    EXPECT_TRUE(f.refresh.refreshes.empty());
-    EXPECT_TRUE(f.shell.viewMenu.empty());
-    EXPECT_EQ(f.m.response.Curves(12, 100), 77);
-    EXPECT_EQ(f.Via(0).Z(1).Tipo, CellCapacitor);
-    EXPECT_EQ(f.Via(2).Z(1).Tipo, CellInductor);
+    for (const bool wizard : {true, false}) {
+        SCOPED_TRACE(wizard ? "in the wizard" : "no project open");
+        CrossoverDialog f;
+        f.Design(3, 3000, 400);
+        f.m.P().Aperto = RecordFalse;
+        f.m.state.NuovoProgettoInCorso = wizard;
+        for (int w = 0; w < 3; ++w)
+            f.Via(w) = DatiVia{f.Via(w).Attiva, f.Via(w).FiltroUsato, f.Via(w).Parametro, {}, {}, {}, {}};
+        f.m.response.SetCurves(12, 100, 77);
+        f.Open().cmdOk_Click();
+        EXPECT_FALSE(f.m.state.DialogCancelled);
+        EXPECT_TRUE(f.m.state.AggiornamentoInCorso);
+        EXPECT_TRUE(f.refresh.refreshes.empty());
+        EXPECT_EQ(f.shell.viewMenu, wizard ? std::vector<bool>{} : std::vector<bool>{true});
+        EXPECT_EQ(f.m.response.Curves(12, 100), 77);
+        EXPECT_EQ(f.Via(0).Z(1).Tipo, CellCapacitor);
+        EXPECT_EQ(f.Via(2).Z(1).Tipo, CellInductor);
+    }
 }
 
 TEST(CrossoverDesignDialog, WhatTheDriverEditorStoresSurvivesOk)

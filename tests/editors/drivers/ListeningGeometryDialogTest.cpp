@@ -410,7 +410,7 @@ TEST(ListeningGeometryDialog, OkKeepsEveryValueNobodyEdited)
     f.SetSystem(SisAltezzaTweeter, 110.04);
     f.SetSystem(SisAltezzaAscolto, 100.07);
     f.SetSystem(SisAngoloOrizzontale, -15.03);
-    f.SetSystem(SisVolumeAmbiente, 50.123);
+    f.m.P().Sistema.Valore(SisVolumeAmbiente) = Variant::Double(50.123); // as a QMT file gives it
     f.SetSystem(SisAssorbimentoAmbiente, 0.333);
     f.SetSystem(SisAssorbimentoPavimento, 0.2567);
     f.m.P().Altoparlante(0).Geometria(GeoDistanza) = 123.456f;
@@ -426,7 +426,7 @@ TEST(ListeningGeometryDialog, OkKeepsEveryValueNobodyEdited)
         const Progetto& p = f.m.P();
         for (int index : {SisAltezzaTweeter, SisAltezzaAscolto, SisAngoloOrizzontale, SisAngoloVerticale,
                           SisVolumeAmbiente, SisAssorbimentoAmbiente, SisAssorbimentoPavimento})
-            EXPECT_EQ(p.Sistema.Valore(index).ToSingle(), before.Sistema.Valore(index).ToSingle()) << index;
+            EXPECT_EQ(p.Sistema.Valore(index), before.Sistema.Valore(index)) << index; // in its stored form
         for (int w = 0; w < 3; ++w)
             for (int index : {GeoDistanza, GeoOffsetVerticale, GeoOffsetProfondita})
                 EXPECT_EQ(p.Altoparlante(w).Geometria(index), before.Altoparlante(w).Geometria(index)) << w << index;

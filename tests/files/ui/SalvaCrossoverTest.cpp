@@ -67,18 +67,21 @@ TEST_F(SaveFlow, TheChosenNameGivesPlateTitleAndFormat)
     EXPECT_FALSE(QFileInfo::exists(Path("x.txt")));
 }
 
-TEST_F(SaveFlow, ProposesTheFileOrForTheLastProjectTheTitleInTheDocumentsFolder)
+TEST_F(SaveFlow, ProposesTheFileOrForANewOrLastProjectTheTitleInTheDocumentsFolder)
 {
     m.state.FileProgettoCorrente = Path("Box.qmt");
     commands.SalvaCrossover(); // cancelled: the chooser answers nothing
     EXPECT_EQ(chooser.lastFolder, GetFolder(Path("Box.qmt")));
     EXPECT_EQ(chooser.lastFileName, "Box.qmt");
 
-    m.state.FileProgettoCorrente = LastProjectPath(folders);
-    m.P().Generale(GenTitolo) = Variant::Text("Reopened");
-    commands.SalvaCrossover();
-    EXPECT_EQ(QDir(chooser.lastFolder), QDir(Documents()));
-    EXPECT_EQ(chooser.lastFileName, "Reopened.qmt");
+    // The last project reopened, and a new project, which has no file yet.
+    for (const QString& file : {LastProjectPath(folders), QString()}) {
+        m.state.FileProgettoCorrente = file;
+        m.P().Generale(GenTitolo) = Variant::Text("Reopened");
+        commands.SalvaCrossover();
+        EXPECT_EQ(QDir(chooser.lastFolder), QDir(Documents())) << file.toStdString();
+        EXPECT_EQ(chooser.lastFileName, "Reopened.qmt") << file.toStdString();
+    }
 }
 
 TEST_F(SaveFlow, EmptyDateBecomesToday)

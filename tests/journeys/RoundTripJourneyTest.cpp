@@ -1,0 +1,385 @@
+#include "editors/crossover/ValueBox.h"
+#include "editors/crossover/frmCalcoloCrossover2.h"
+#include "editors/crossover/frmFiltro.h"
+#include "editors/drivers/frmLoudspeaker.h"
+#include "editors/drivers/frmLoudspeakers.h"
+#include "editors/drivers/frmSistema.h"
+#include "engine/AppState.h"
+#include "files/PathPieces.h"
+#include "files/ui/frmProprieta.h"
+#include "journeys/JourneyFixture.h"
+#include "journeys/ProjectComparison.h"
+#include "journeys/UserInput.h"
+#include "results/ResultsWindowOnDemand.h"
+#include "results/frmGrafici.h"
+#include "shell/CustomMenu.h"
+#include "shell/MenuStripPanel.h"
+#include "support/FileBytes.h"
+#include "support/Patience.h"
+#include "widgets/ImageControl.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A design saved and opened again is the same design. Each project the tests hold, and a two-way
+// and a three-way made with the wizard, is opened, saved with no edit, saved after one edit in each
+// window, and opened again. A save with no edit changes only what opening and writing set by their
+// own rules, and a second save writes the same bytes; an edit changes only the edited value and
+// what it determines; the reopened design has the same ways on and the same curves.
+
+namespace {
+
+// A project of the round trip: a file of tests/fixtures, or a design made with the wizard.
+struct RoundTripProject
+{
+    const char* name;
+    const char* fixture; // none: made with the wizard
+    int ways;            // with the wizard
+    const char* extension;
+    const char* listeningHeight; // with the wizard: typed into the geometry dialog, or none
+};
+
+void PrintTo(const RoundTripProject& project, std::ostream* out) { *out << project.name; }
+
+// What the readers, the open and the writers set by their own rules, in a file as the program
+// saves it again: "field=before->after" of RecordDifferences, as patterns.
+const char* const kSetByTheOpen[] = {
+    // The title written is the file's name; the date becomes a date, of the file when empty.
+    R"(^Generale\(0\)=)",
+    R"(^Generale\(1\)=)",
+    // A reference frequency of none becomes 3500.
+    R"(^Generale\(5\)=(0|\(empty\))->3500$)",
+    // The open project is open; each driver is checked by its Re, and its way's filter is used.
+    R"(^Aperto=0->-1$)",
+    R"(^Via\(\d\)\.FiltroUsato=0->-1$)",
+    R"(^Altoparlante\(\d\)\.(Definito|RispostaPresente|ImpedenzaPresente|CurveDisponibili)=)",
+    // The response scale shown is the one the project keeps.
+    R"(^Generale\(11\)=)",
+    // The listening geometry is computed again: every driver's paths, but the listening distance.
+    R"(^Altoparlante\([12]\)\.Geometria\(0\)=)",
+    R"(^Altoparlante\(\d\)\.Geometria\((6|7|8|9|10)\)=)",
+};
+
+bool MatchesAnyPattern(const QString& difference, const std::vector<QString>& patterns)
+{
+    for (const QString& pattern : patterns)
+        if (QRegularExpression(pattern).match(difference).hasMatch())
+            return true;
+    return false;
+}
+
+QStringList UnexpectedDifferences(const QStringList& differences, const std::vector<QString>& patterns)
+{
+    QStringList left;
+    for (const QString& difference : differences)
+        if (!MatchesAnyPattern(difference, patterns))
+            left << difference;
+    return left;
+}
+
+QByteArray CurveDump(const QString& project)
+{
+    QProcess dump;
+    dump.start(QStringLiteral(TARVO_BINARY_DIR "/bin/curvedump"), {project});
+    EXPECT_TRUE(dump.waitForFinished(kPatienceMs));
+    EXPECT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
+    return dump.readAllStandardOutput();
+}
+
+// The whole text at once, as a paste over the selection gives it.
+void TypeWhole(QLineEdit* box, const QString& text)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    box->insert(text);
+}
+
+} // namespace
+
+class RoundTrip : public Journey, public testing::WithParamInterface<RoundTripProject>
+{
+protected:
+    RoundTrip()
+    {
+        // The question to write over the saved file: Yes; any other box is kept and answered No.
+        m_answers.On(QStringLiteral("QMessageBox"), [this](QWidget& dialog) {
+            auto& box = static_cast<QMessageBox&>(dialog);
+            const bool replace = !m_saved.isEmpty() && box.text().startsWith(m_saved + u'\n');
+            if (!replace)
+                m_boxes << box.text();
+            if (QAbstractButton* answer = box.button(replace ? QMessageBox::Yes : QMessageBox::No))
+                ClickOn(answer);
+            else
+                box.close();
+        });
+    }
+
+public:
+    using Journey::Running;
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        PressKeyIn(&Running().Strip().CustomMenu1(), key, modifiers);
+    }
+    // A dialog opened by a key, in which `work` is done once it shows.
+    void InDialog(const char* className, int key, std::function<void(QWidget&)> work)
+    {
+        InDialog(
+            className, [this, key] { Key(key); }, std::move(work));
+    }
+    // A dialog opened by `open`, in which `work` is done once it shows.
+    void InDialog(const char* className, const std::function<void()>& open, std::function<void(QWidget&)> work)
+    {
+        m_answers.On(QString::fromLatin1(className), std::move(work));
+        open();
+        m_answers.On(QString::fromLatin1(className), [](QWidget& dialog) { PressKey(&dialog, Qt::Key_Return); });
+    }
+
+protected:
+    // Ctrl+S with a new name typed over the proposed one.
+    void SaveAs(const QString& path)
+    {
+        m_saved = path;
+        AnswerTheSaveDialogWith(m_answers, path);
+        Key(Qt::Key_S, Qt::ControlModifier);
+    }
+    // Ctrl+S with the proposed name taken, and Yes to writing over it.
+    QByteArray SaveAgain()
+    {
+        m_answers.On(QStringLiteral("QFileDialog"), [](QWidget& dialog) { PressKey(&dialog, Qt::Key_Return); });
+        Key(Qt::Key_S, Qt::ControlModifier);
+        return ReadFileBytes(m_saved);
+    }
+    void Open(const QString& path)
+    {
+        AnswerTheOpenDialogWith(m_answers, path);
+        Key(Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(Running().Core().State.FileProgettoCorrente, path);
+    }
+    Progetto ReadSaved(DriverCurveSet& curves)
+    {
+        Progetto project;
+        EXPECT_TRUE(ReadProjectFile(Running(), m_saved, project, curves)) << m_saved.toStdString();
+        return project;
+    }
+    // Opening the saved file again shows the design as it was before: the same ways on, the same
+    // curves.
+    void ExpectTheSameDesignOnceOpenedAgain(const char* when)
+    {
+        SCOPED_TRACE(when);
+        const QString ways = WaysOn(Running().Core().State.ProgettoCorrente);
+        const ShownCurveSet curves = ShownCurves(Running().Core().Engine());
+        Open(m_saved);
+        EXPECT_EQ(WaysOn(Running().Core().State.ProgettoCorrente), ways);
+        EXPECT_EQ(ShownCurveDifferences(curves, ShownCurves(Running().Core().Engine())), QStringList());
+    }
+
+    // The file of the case: a copy of the fixture, or the wizard's design saved by Ctrl+S.
+    QString MakeProject(const RoundTripProject& c)
+    {
+        const QString path = m_home.filePath(QString::fromLatin1(c.name) + QString::fromLatin1(c.extension));
+        if (c.fixture) {
+            EXPECT_TRUE(QFile::copy(QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/") + c.fixture, path));
+            QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            StartProgram();
+            Open(path);
+            return path;
+        }
+        StartProgram();
+        m_answers.On(QStringLiteral("frmCalcoloCrossover2"), [c](QWidget& dialog) {
+            auto& design = static_cast<frmCalcoloCrossover2&>(dialog);
+            design.cmbNumeroVie->setCurrentIndex(c.ways - 2);
+            ClickOn(design.cmdOk);
+        });
+        m_answers.On(QStringLiteral("frmSistema"), [c](QWidget& dialog) {
+            auto& geometry = static_cast<frmSistema&>(dialog);
+            if (c.listeningHeight)
+                TypeWhole(geometry.txtAltezza_mic, QString::fromLatin1(c.listeningHeight));
+            ClickOn(geometry.cmdOk);
+        });
+        NewProjectWithTheWizard();
+        SaveAs(path);
+        ExpectTheSameDesignOnceOpenedAgain("the wizard's design saved and opened");
+        return path;
+    }
+
+    QString m_saved; // the file the saves write
+    QStringList m_boxes;
+};
+
+namespace {
+
+// One edit in one window, and the fields it may change; the first is the field it edits.
+struct WindowEdit
+{
+    const char* name;
+    std::function<bool(RoundTrip&)> edit; // false: the project shows nothing to edit there
+    std::vector<QString> changes;
+};
+
+const std::vector<WindowEdit>& WindowEdits()
+{
+    static const std::vector<WindowEdit> edits = {
+        {"the tweeter's polarity in its filter window",
+         [](RoundTrip& j) {
+             ClickOn(j.Running().FilterWindows().FinestraFiltro(0)->imgPolarità);
+             return true;
+         },
+         {R"(^Altoparlante\(0\)\.Polarita=)"}},
+        {"a value typed into the tweeter's filter window",
+         [](RoundTrip& j) {
+             ValueBox* box = j.Running().FilterWindows().FinestraFiltro(0)->SlotBox(SlotCells::Z, 1);
+             if (!box->isVisible())
+                 return false;
+             TypeWhole(box, QStringLiteral("4.7"));
+             PressKeyIn(box, Qt::Key_Return);
+             return true;
+         },
+         {R"(^Via\(0\)\.Z\(1\)=)"}},
+        {"the horizontal angle in the results window",
+         [](RoundTrip& j) {
+             QLineEdit* box = j.Running().ResultsWindow().Window()->txtAngolo_Orizzontale_mic[0];
+             TypeWhole(box, QStringLiteral("-15"));
+             PressKeyIn(box, Qt::Key_Return);
+             return true;
+         },
+         {R"(^Sistema\(12\)=)", R"(^Altoparlante\(\d\)\.Geometria\((7|10)\)=)"}},
+        {"the room volume in the listening geometry",
+         [](RoundTrip& j) {
+             j.InDialog("frmSistema", Qt::Key_F4, [](QWidget& dialog) {
+                 auto& geometry = static_cast<frmSistema&>(dialog);
+                 TypeWhole(geometry.txtVolumeAmbiente, QStringLiteral("60"));
+                 ClickOn(geometry.cmdOk);
+             });
+             return true;
+         },
+         {R"(^Sistema\(3\)=)"}},
+        {"the woofer's Spl in the drivers table",
+         [](RoundTrip& j) {
+             j.InDialog("frmLoudspeakers", Qt::Key_F2, [](QWidget& dialog) {
+                 auto& table = static_cast<frmLoudspeakers&>(dialog);
+                 QTableWidget& grid = *table.MSFlexGrid1;
+                 constexpr int kSplRow = 9;
+                 ClickOn(grid.viewport(),
+                         grid.visualRect(grid.model()->index(kSplRow, frmLoudspeakers::ColumnOf(2))).center());
+                 TypeWhole(table.txtEditValue, QStringLiteral("88"));
+                 ClickOn(table.cmdOk);
+             });
+             return true;
+         },
+         {R"(^Altoparlante\(2\)\.Parametro\(21\)=)", R"(^Curves\(2\)$)"}},
+        {"the woofer's Qts in its driver editor",
+         [](RoundTrip& j) {
+             j.InDialog(
+                 "frmLoudspeaker", [&j] { ClickOn(j.Running().FilterWindows().FinestraFiltro(2)->imgSpeaker1); },
+                 [](QWidget& dialog) {
+                     auto& editor = static_cast<frmLoudspeaker&>(dialog);
+                     TypeWhole(editor.Field(ParQts), QStringLiteral("0.45"));
+                     ClickOn(editor.cmdOk);
+                 });
+             return true;
+         },
+         // The editor also stores the frequency its type gives Le at, where the driver had none.
+         {R"(^Altoparlante\(2\)\.Parametro\(17\)=)", R"(^Curves\(2\)$)",
+          R"(^Altoparlante\(2\)\.Parametro\(23\)=\(empty\)->1000$)"}},
+        {"a line added to the notes in the project properties",
+         [](RoundTrip& j) {
+             j.InDialog("frmProprieta", Qt::Key_F7, [](QWidget& dialog) {
+                 auto& properties = static_cast<frmProprietà&>(dialog);
+                 properties.rtbNote->setFocus(Qt::OtherFocusReason);
+                 properties.rtbNote->moveCursor(QTextCursor::End);
+                 QTest::keyClicks(properties.rtbNote, QStringLiteral("Sealed box."));
+                 ClickOn(properties.cmdOk);
+             });
+             return true;
+         },
+         {R"(^Generale\(4\)=)"}},
+        {"the upper crossover frequency in the crossover design",
+         [](RoundTrip& j) {
+             j.InDialog("frmCalcoloCrossover2", Qt::Key_F3, [](QWidget& dialog) {
+                 auto& design = static_cast<frmCalcoloCrossover2&>(dialog);
+                 TypeWhole(design.txtFt[0], QStringLiteral("3000"));
+                 ClickOn(design.cmdOk);
+             });
+             return true;
+         },
+         {R"(^Via\(0\)\.(Parametro\(3\)|Z\(1\))=)",
+          R"(^Via\(\d\)\.(Parametro\(\d+\)|R\(\d\)|Z\(\d\)|Za\(\d\)|Zb\(\d\))=)", R"(^Altoparlante\(\d\)\.Polarita=)"}},
+    };
+    return edits;
+}
+
+} // namespace
+
+TEST_P(RoundTrip, SavesOnlyWhatWasEditedAndOpensAsTheSameDesign)
+{
+    const RoundTripProject& c = GetParam();
+    const QString project = MakeProject(c);
+    DriverCurveSet fileCurves;
+    Progetto file;
+    ASSERT_TRUE(ReadProjectFile(Running(), project, file, fileCurves));
+    if (!c.fixture) { // the listening distance the geometry dialog showed, as it showed it
+        EXPECT_EQ(QString::number(file.Altoparlante(0).Geometria(GeoDistanza), 'g', 9), QStringLiteral("100"));
+    }
+
+    // Saved with no edit: only what the open and the writer set by their rules; then the same bytes.
+    SaveAs(m_home.filePath(QStringLiteral("saved") + QString::fromLatin1(c.extension)));
+    const QByteArray first = ReadFileBytes(m_saved);
+    DriverCurveSet savedCurves;
+    Progetto saved = ReadSaved(savedCurves);
+    std::vector<QString> setByTheOpen(std::begin(kSetByTheOpen), std::end(kSetByTheOpen));
+    if (QString::fromLatin1(c.extension) == QLatin1String(".qmt"))
+        setByTheOpen.emplace_back(R"(^Generale\(4\)=)"); // the notes gain a line break at each save and open
+    EXPECT_EQ(UnexpectedDifferences(RecordDifferences(file, saved), setByTheOpen), QStringList())
+        << "saved with no edit";
+    QStringList movedCurves;
+    for (const QString& moved : CurveDifferences(fileCurves, savedCurves)) // a driver without Re has none
+        if (saved.Altoparlante(moved.mid(7, 1).toInt()).Parametro(ParRe).ToDouble() > 0)
+            movedCurves << moved;
+    EXPECT_EQ(movedCurves, QStringList());
+    EXPECT_EQ(SaveAgain(), first) << "a second save";
+    EXPECT_EQ(CurveDump(m_saved), CurveDump(project));
+
+    // One edit in each window, each saved: only the edited value and what it determines change.
+    for (const WindowEdit& edit : WindowEdits()) {
+        SCOPED_TRACE(edit.name);
+        if (!edit.edit(*this))
+            continue;
+        SaveAgain();
+        DriverCurveSet curves;
+        const Progetto edited = ReadSaved(curves);
+        const QStringList differences = RecordDifferences(saved, edited) + CurveDifferences(savedCurves, curves);
+        EXPECT_TRUE(std::any_of(differences.begin(), differences.end(), [&edit](const QString& difference) {
+            return MatchesAnyPattern(difference, {edit.changes.front()});
+        })) << "the edit did not reach the file";
+        EXPECT_EQ(UnexpectedDifferences(differences, edit.changes), QStringList());
+        saved = edited;
+        savedCurves = curves;
+    }
+
+    ExpectTheSameDesignOnceOpenedAgain("the edited design saved and opened");
+    EXPECT_EQ(m_boxes, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, RoundTrip,
+    testing::Values(RoundTripProject{"FixtureQmt", "new-project.qmt", 3, ".qmt", nullptr},
+                    RoundTripProject{"FixtureTarvo", "new-project.tarvo", 3, ".tarvo", nullptr},
+                    RoundTripProject{"WizardTwoWayQmt", nullptr, 2, ".qmt", nullptr},
+                    RoundTripProject{"WizardTwoWayTarvo", nullptr, 2, ".tarvo", nullptr},
+                    RoundTripProject{"WizardThreeWayListeningBelowQmt", nullptr, 3, ".qmt", "100"},
+                    RoundTripProject{"WizardThreeWayListeningBelowTarvo", nullptr, 3, ".tarvo", "100"}),
+    [](const testing::TestParamInfo<RoundTripProject>& info) { return std::string(info.param.name); });
