@@ -12,6 +12,7 @@
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
+#include "support/WindowPeer.h"
 #include "widgets/ResultsColours.h"
 
 #include <QAction>
@@ -50,8 +51,8 @@ ShownDesign DesignShownBy(Program& program)
 {
     ShownDesign shown{ShownCurves(program.Core().Engine()), {}, WaysOn(program.Core().State.ProgettoCorrente)};
     if (frmGrafici* results = program.ResultsWindow().Window())
-        for (QCheckBox* box :
-             {results->chkFlagFiltro, results->chkFlagRisposta, results->chkFlagImpedenza, results->chkFlagPavimento})
+        for (QCheckBox* box : {ControlsOf(*results).chkFlagFiltro, ControlsOf(*results).chkFlagRisposta,
+                               ControlsOf(*results).chkFlagImpedenza, ControlsOf(*results).chkFlagPavimento})
             shown.switches += box->isChecked() ? u'1' : u'0';
     return shown;
 }
@@ -186,12 +187,12 @@ TEST_P(TwoWayReopened, OpensAsTheTwoWayThatWasSaved)
     StartProgram();
     m_answers.On(QStringLiteral("frmCalcoloCrossover2"), [](QWidget& dialog) {
         auto& design = static_cast<frmCalcoloCrossover2&>(dialog);
-        design.cmbNumeroVie->setCurrentIndex(0);
-        TypeOverText(design.txtFt[0], QStringLiteral("2500"));
-        ClickOn(design.cmdOk);
+        ControlsOf(design).cmbNumeroVie->setCurrentIndex(0);
+        TypeOverText(ControlsOf(design).txtFt[0], QStringLiteral("2500"));
+        ClickOn(ControlsOf(design).cmdOk);
     });
     NewProjectWithTheWizard();
-    ValueBox* capacitor = Filter(0).SlotBox(SlotCells::Z, 1);
+    ValueBox* capacitor = ControlsOf(Filter(0)).SlotBox(SlotCells::Z, 1);
     ASSERT_TRUE(capacitor->isVisible());
     TypeOverText(capacitor, QStringLiteral("6.8"));
     PressKeyIn(capacitor, Qt::Key_Return);
@@ -212,12 +213,12 @@ TEST_P(TwoWayReopened, OpensAsTheTwoWayThatWasSaved)
     bool refused = false;
     m_answers.On(QStringLiteral("frmCalcoloCrossover2"), [&refused](QWidget& dialog) {
         auto& design = static_cast<frmCalcoloCrossover2&>(dialog);
-        EXPECT_EQ(design.cmbNumeroVie->currentIndex(), 0);
-        design.cmbNumeroVie->setCurrentIndex(1);
-        ClickOn(design.cmdOk);
-        refused = design.isVisible() && MarkedInvalid(*design.txtRe[1]);
-        TypeOverText(design.txtRe[1], QStringLiteral("8"));
-        ClickOn(design.cmdOk);
+        EXPECT_EQ(ControlsOf(design).cmbNumeroVie->currentIndex(), 0);
+        ControlsOf(design).cmbNumeroVie->setCurrentIndex(1);
+        ClickOn(ControlsOf(design).cmdOk);
+        refused = design.isVisible() && MarkedInvalid(*ControlsOf(design).txtRe[1]);
+        TypeOverText(ControlsOf(design).txtRe[1], QStringLiteral("8"));
+        ClickOn(ControlsOf(design).cmdOk);
     });
     Key(Qt::Key_F3);
     EXPECT_TRUE(refused);

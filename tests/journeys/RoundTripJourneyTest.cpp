@@ -16,6 +16,7 @@
 #include "shell/MenuStripPanel.h"
 #include "support/FileBytes.h"
 #include "support/Patience.h"
+#include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 
 #include <QAbstractButton>
@@ -201,14 +202,14 @@ protected:
         StartProgram();
         m_answers.On(QStringLiteral("frmCalcoloCrossover2"), [c](QWidget& dialog) {
             auto& design = static_cast<frmCalcoloCrossover2&>(dialog);
-            design.cmbNumeroVie->setCurrentIndex(c.ways - 2);
-            ClickOn(design.cmdOk);
+            ControlsOf(design).cmbNumeroVie->setCurrentIndex(c.ways - 2);
+            ClickOn(ControlsOf(design).cmdOk);
         });
         m_answers.On(QStringLiteral("frmSistema"), [c](QWidget& dialog) {
             auto& geometry = static_cast<frmSistema&>(dialog);
             if (c.listeningHeight)
-                TypeWhole(geometry.txtAltezza_mic, QString::fromLatin1(c.listeningHeight));
-            ClickOn(geometry.cmdOk);
+                TypeWhole(ControlsOf(geometry).txtAltezza_mic, QString::fromLatin1(c.listeningHeight));
+            ClickOn(ControlsOf(geometry).cmdOk);
         });
         NewProjectWithTheWizard();
         SaveAs(path);
@@ -235,13 +236,13 @@ const std::vector<WindowEdit>& WindowEdits()
     static const std::vector<WindowEdit> edits = {
         {"the tweeter's polarity in its filter window",
          [](RoundTrip& j) {
-             ClickOn(j.Running().FilterWindows().FinestraFiltro(0)->imgPolarità);
+             ClickOn(ControlsOf(*j.Running().FilterWindows().FinestraFiltro(0)).imgPolarità);
              return true;
          },
          {R"(^Altoparlante\(0\)\.Polarita=)"}},
         {"a value typed into the tweeter's filter window",
          [](RoundTrip& j) {
-             ValueBox* box = j.Running().FilterWindows().FinestraFiltro(0)->SlotBox(SlotCells::Z, 1);
+             ValueBox* box = ControlsOf(*j.Running().FilterWindows().FinestraFiltro(0)).SlotBox(SlotCells::Z, 1);
              if (!box->isVisible())
                  return false;
              TypeWhole(box, QStringLiteral("4.7"));
@@ -251,7 +252,7 @@ const std::vector<WindowEdit>& WindowEdits()
          {R"(^Via\(0\)\.Z\(1\)=)"}},
         {"the horizontal angle in the results window",
          [](RoundTrip& j) {
-             QLineEdit* box = j.Running().ResultsWindow().Window()->txtAngolo_Orizzontale_mic[0];
+             QLineEdit* box = ControlsOf(*j.Running().ResultsWindow().Window()).txtAngolo_Orizzontale_mic[0];
              TypeWhole(box, QStringLiteral("-15"));
              PressKeyIn(box, Qt::Key_Return);
              return true;
@@ -261,8 +262,8 @@ const std::vector<WindowEdit>& WindowEdits()
          [](RoundTrip& j) {
              j.InDialog("frmSistema", Qt::Key_F4, [](QWidget& dialog) {
                  auto& geometry = static_cast<frmSistema&>(dialog);
-                 TypeWhole(geometry.txtVolumeAmbiente, QStringLiteral("60"));
-                 ClickOn(geometry.cmdOk);
+                 TypeWhole(ControlsOf(geometry).txtVolumeAmbiente, QStringLiteral("60"));
+                 ClickOn(ControlsOf(geometry).cmdOk);
              });
              return true;
          },
@@ -284,11 +285,12 @@ const std::vector<WindowEdit>& WindowEdits()
         {"the woofer's Qts in its driver editor",
          [](RoundTrip& j) {
              j.InDialog(
-                 "frmLoudspeaker", [&j] { ClickOn(j.Running().FilterWindows().FinestraFiltro(2)->imgSpeaker1); },
+                 "frmLoudspeaker",
+                 [&j] { ClickOn(ControlsOf(*j.Running().FilterWindows().FinestraFiltro(2)).imgSpeaker1); },
                  [](QWidget& dialog) {
                      auto& editor = static_cast<frmLoudspeaker&>(dialog);
                      TypeWhole(editor.Field(ParQts), QStringLiteral("0.45"));
-                     ClickOn(editor.cmdOk);
+                     ClickOn(ControlsOf(editor).cmdOk);
                  });
              return true;
          },
@@ -311,8 +313,8 @@ const std::vector<WindowEdit>& WindowEdits()
          [](RoundTrip& j) {
              j.InDialog("frmCalcoloCrossover2", Qt::Key_F3, [](QWidget& dialog) {
                  auto& design = static_cast<frmCalcoloCrossover2&>(dialog);
-                 TypeWhole(design.txtFt[0], QStringLiteral("3000"));
-                 ClickOn(design.cmdOk);
+                 TypeWhole(ControlsOf(design).txtFt[0], QStringLiteral("3000"));
+                 ClickOn(ControlsOf(design).cmdOk);
              });
              return true;
          },

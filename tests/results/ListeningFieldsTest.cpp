@@ -269,7 +269,7 @@ TEST_F(Fields, AnAngleACommitLeavesKeepsItsStoredForm)
         p.Sistema.Valore(SisAngoloVerticale) = stored;
         t.GeometryChain();
         window->ShowListeningPosition(100.0f, stored.ToSingle(), 0.0f);
-        Enter(window->txtAngolo_Orizzontale_mic[0], QStringLiteral("-15"));
+        Enter(ControlsOf(*window).txtAngolo_Orizzontale_mic[0], QStringLiteral("-15"));
         EXPECT_EQ(p.Sistema.Valore(SisAngoloOrizzontale).ToSingle(), -15.0f);
         EXPECT_EQ(p.Sistema.Valore(SisAngoloVerticale), stored);
     }

@@ -140,12 +140,12 @@ TEST(CrossoverDesignDialog, TwoWaysLeaveTheMiddleWayOutWithEveryCutOffAtTheUpper
     EXPECT_EQ(midrange.Definito, RecordFalse);
     EXPECT_GT(midrange.Parametro(ParQts).ToDouble(), 0);
     frmCalcoloCrossover2& again = f.Open();
-    EXPECT_EQ(again.cmbNumeroVie->currentIndex(), 0);
-    again.cmbNumeroVie->setCurrentIndex(1);
+    EXPECT_EQ(ControlsOf(again).cmbNumeroVie->currentIndex(), 0);
+    ControlsOf(again).cmbNumeroVie->setCurrentIndex(1);
     again.cmdOk_Click();
     EXPECT_TRUE(f.m.state.DialogCancelled);
-    EXPECT_TRUE(Marked(again.txtRe[1]));
-    again.txtRe[1]->setText("8");
+    EXPECT_TRUE(Marked(ControlsOf(again).txtRe[1]));
+    ControlsOf(again).txtRe[1]->setText("8");
     again.cmdOk_Click();
     ASSERT_FALSE(f.m.state.DialogCancelled);
     EXPECT_EQ(midrange.Parametro(ParRe).ToDouble(), 8);
