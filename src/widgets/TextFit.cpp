@@ -26,12 +26,14 @@ bool IsBox(const QWidget& w);
 namespace {
 
 // The font size a control was designed with: remembered the first time, and taken anew when the
-// program itself gave the control another font since the last fit.
+// program itself gave the control another font since the last fit. A caption its group gave a size
+// before it was ever fitted itself (it had no text yet) has none remembered: its font is the design.
 double DesignPointSize(QWidget& control)
 {
     const double current = control.font().pointSizeF();
     const QVariant fitted = control.property(kFittedPointSize);
-    if (!fitted.isValid() || std::abs(fitted.toDouble() - current) > 0.01)
+    if (!fitted.isValid() || !control.property(kDesignPointSize).isValid()
+        || std::abs(fitted.toDouble() - current) > 0.01)
         control.setProperty(kDesignPointSize, current);
     return control.property(kDesignPointSize).toDouble();
 }
