@@ -5,8 +5,10 @@
 #include "engine/AppState.h"
 #include "platform/LinkOpener.h"
 #include "platform/ModalPresenter.h"
+#include "widgets/CaptionGroup.h"
 #include "widgets/SetTranslucency.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/TextFit.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QCloseEvent>
@@ -72,8 +74,8 @@ QString Description(bool italian)
 {
     return italian ? QStringLiteral("Simulazione di sistemi di altoparlanti fino a tre vie con filtri crossover "
                                     "passivi fino al quarto ordine.")
-                   : QStringLiteral("Simulation of loudspeaker systems of up to three ways with passive crossover "
-                                    "networks of up to the fourth order.");
+                   : QStringLiteral("Simulation of loudspeaker systems of up to three ways with passive "
+                                    "crossovers up to the fourth order.");
 }
 
 // A rounded rectangle as the platform's rounded-rectangle regions make it: right and bottom edges
@@ -209,7 +211,12 @@ void frmSplashScreen::BuildControls()
         description->setWordWrap(true);
         description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    lblOmbraDescrizione->resize(lblDescrizione->size());
+    // Each text is lettering of its own, not one of a column of captions: the fitting rule leaves it
+    // at its designed size wherever it fits, and its shadow follows it.
+    for (auto [shadow, label] : ShadowPairs()) {
+        SetCaptionGroup({label});
+        SetTextShadow(*shadow, *label);
+    }
     lblAutori->setMouseTracking(true);
 
     picQrCode = new QLabel(this);
@@ -262,16 +269,20 @@ void frmSplashScreen::SetTexts()
     lblCopyright->setText(ProductInfo::LegalNotice());
     for (QLabel* label : {lblNome, lblAutori, lblCopyright})
         label->adjustSize();
-    const std::array<std::pair<QLabel*, QLabel*>, 5> pairs{{{lblOmbraNome, lblNome},
-                                                            {lblOmbraAutori, lblAutori},
-                                                            {lblOmbraDescrizione, lblDescrizione},
-                                                            {lblOmbraCopyright, lblCopyright},
-                                                            {lblOmbraVersione, lblVersione}}};
-    for (auto [shadow, label] : pairs) {
+    for (auto [shadow, label] : ShadowPairs()) {
         shadow->setText(label->text());
-        shadow->resize(label->size());
+        FollowLabel(*shadow);
         shadow->move(label->pos() + kShadowOffset);
     }
+}
+
+std::array<std::pair<QLabel*, QLabel*>, 5> frmSplashScreen::ShadowPairs() const
+{
+    return {{{lblOmbraNome, lblNome},
+             {lblOmbraAutori, lblAutori},
+             {lblOmbraDescrizione, lblDescrizione},
+             {lblOmbraCopyright, lblCopyright},
+             {lblOmbraVersione, lblVersione}}};
 }
 
 void frmSplashScreen::CentreOnScreen()

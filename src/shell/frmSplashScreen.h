@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QTimer>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class LinkOpener;
 class MessageBoxService;
@@ -96,6 +98,8 @@ private:
     void BuildControls();
     void Form_Load();
     void SetTexts();
+    // Each shadow with the label it lies beneath.
+    std::array<std::pair<QLabel*, QLabel*>, 5> ShadowPairs() const;
     void ApplyOpacity(int opacity);
     void Underline(bool on);
     void CloseByUser();

@@ -100,8 +100,8 @@ std::vector<std::vector<QWidget*>> FindSideBySideCaptions(const QList<QWidget*>&
     std::map<Key, std::vector<QWidget*>> candidates;
     for (QWidget* w : controls) {
         const CaptionKind kind = KindOf(*w);
-        if (kind == CaptionKind::None || InCaptionGroup(*w) || w->isWindow() || w->font().pointSizeF() <= 0
-            || !w->parentWidget() || !w->isVisibleTo(&window))
+        if (kind == CaptionKind::None || InCaptionGroup(*w) || ShadowedLabel(*w) || w->isWindow()
+            || w->font().pointSizeF() <= 0 || !w->parentWidget() || !w->isVisibleTo(&window))
             continue;
         candidates[{w->parentWidget(), kind, std::lround(DesignSizeOf(*w) * 100), w->font().bold()}].push_back(w);
     }

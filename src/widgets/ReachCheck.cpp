@@ -50,8 +50,8 @@ struct SignalPeek : QObject
 // What the user acts on: a button, a box, a list, or a picture whose click something takes.
 bool IsClickable(const QWidget& w)
 {
-    if (!w.isEnabled())
-        return false;
+    if (!w.isEnabled() || ShadowedLabel(w))
+        return false; // a shadow is clicked through the label above it
     if (qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QLineEdit*>(&w)
         || qobject_cast<const QComboBox*>(&w) || w.cursor().shape() == Qt::PointingHandCursor)
         return true;
@@ -278,7 +278,7 @@ std::vector<TextFitFault> FindReachFaults(const QWidget& window)
                 continue;
             if (!HasText(w) && !HasText(x) && !IsClickable(x) && !(IsHolder(x) && x.autoFillBackground()))
                 continue;
-            if (IsCaptionOn(x, w) || IsPartOf(other, item)
+            if (IsCaptionOn(x, w) || IsPartOf(other, item) || ShadowedLabel(w) == &x
                 || (x.property(kOverlapsNeighboursProperty).toBool()
                     && w.property(kOverlapsNeighboursProperty).toBool()))
                 continue;

@@ -26,12 +26,14 @@ bool IsBox(const QWidget& w);
 namespace {
 
 // The font size a control was designed with: remembered the first time, and taken anew when the
-// program itself gave the control another font since the last fit.
+// program itself gave the control another font since the last fit. A caption its group gave a size
+// before it was ever fitted itself (it had no text yet) has none remembered: its font is the design.
 double DesignPointSize(QWidget& control)
 {
     const double current = control.font().pointSizeF();
     const QVariant fitted = control.property(kFittedPointSize);
-    if (!fitted.isValid() || std::abs(fitted.toDouble() - current) > 0.01)
+    if (!fitted.isValid() || !control.property(kDesignPointSize).isValid()
+        || std::abs(fitted.toDouble() - current) > 0.01)
         control.setProperty(kDesignPointSize, current);
     return control.property(kDesignPointSize).toDouble();
 }
@@ -74,7 +76,7 @@ int RoomBeforeNextControl(const QLabel& label)
     const QRect own = label.geometry();
     for (const QObject* object : parent->children()) {
         const auto* sibling = qobject_cast<const QWidget*>(object);
-        if (!sibling || sibling == &label || sibling->isHidden() || sibling->isWindow())
+        if (!sibling || sibling == &label || sibling->isHidden() || sibling->isWindow() || ShadowedLabel(*sibling))
             continue;
         const QRect other = sibling->geometry();
         const bool sameLine = other.top() < own.bottom() && other.bottom() > own.top();
@@ -147,7 +149,7 @@ int FreeRight(const QWidget& control)
     int right = parent->width();
     for (const QObject* object : parent->children()) {
         const auto* sibling = qobject_cast<const QWidget*>(object);
-        if (!sibling || sibling == &control || sibling->isHidden() || sibling->isWindow())
+        if (!sibling || sibling == &control || sibling->isHidden() || sibling->isWindow() || ShadowedLabel(*sibling))
             continue;
         const QRect other = sibling->geometry();
         if (other.top() < own.bottom() && other.bottom() > own.top() && other.left() >= own.right())
@@ -258,8 +260,18 @@ void FitHeader(QHeaderView& header)
     }
 }
 
+// The shadows lying beneath the controls take their labels' font and size again.
+void FollowLabels(const QList<QWidget*>& controls)
+{
+    for (QWidget* w : controls)
+        if (ShadowedLabel(*w))
+            FollowLabel(*static_cast<QLabel*>(w));
+}
+
 void FitControl(QWidget& w)
 {
+    if (ShadowedLabel(w))
+        return; // it follows its label
     if (auto* label = qobject_cast<QLabel*>(&w))
         FitLabel(*label);
     else if (auto* box = qobject_cast<QLineEdit*>(&w))
@@ -273,6 +285,28 @@ void FitControl(QWidget& w)
 }
 
 } // namespace
+
+void SetTextShadow(QLabel& shadow, QLabel& label)
+{
+    shadow.setProperty(kShadowOfProperty, QVariant::fromValue(static_cast<QObject*>(&label)));
+    FollowLabel(shadow);
+}
+
+QLabel* ShadowedLabel(const QWidget& control)
+{
+    const QVariant label = control.property(kShadowOfProperty);
+    return label.isValid() ? qobject_cast<QLabel*>(label.value<QObject*>()) : nullptr;
+}
+
+void FollowLabel(QLabel& shadow)
+{
+    const QLabel* label = ShadowedLabel(shadow);
+    if (!label)
+        return;
+    if (shadow.font() != label->font())
+        shadow.setFont(label->font());
+    shadow.resize(label->size());
+}
 
 void SetWidestText(QWidget& control, const QString& widest)
 {
@@ -303,11 +337,12 @@ void FitText(QWidget& control)
             if (caption != &control)
                 FitControl(*caption);
         SizeSideBySideCaptions(QList<QWidget*>(beside.begin(), beside.end()), *control.window());
-        return;
+    } else {
+        for (QWidget* caption : group) // the group's size is that of the caption with the least room
+            FitControl(*caption);
+        SizeCaptionGroups(group);
     }
-    for (QWidget* caption : group) // the group's size is that of the caption with the least room
-        FitControl(*caption);
-    SizeCaptionGroups(group);
+    FollowLabels(control.window()->findChildren<QWidget*>());
 }
 
 void SetDesignPointSize(QWidget& control, double pointSize)
@@ -381,11 +416,12 @@ void FitTexts(QWidget& window)
                 FitControl(*w);
     QList<QWidget*> own;
     for (QWidget* w : controls)
-        if (!w->isWindow())
+        if (!w->isWindow() && !ShadowedLabel(*w))
             own.push_back(w);
     SizeCaptionGroups(own);
     SizeSideBySideCaptions(own, window);
     ShrinkTogether(own);
+    FollowLabels(controls);
 }
 
 void FitAllWindows()

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 // The one rule by which every window shows its texts whole at the font this platform gives. The
@@ -20,6 +21,15 @@ class QWidget;
 //   room up to that control; captions that belong together, declared or standing side by side,
 //   take one size (widgets/CaptionGroup.h);
 // - a column header widens its column.
+
+// A label drawn beneath another as its shadow (lettering on a picture, a few pixels off) is no
+// caption of its own: it takes no part in the rule, its groups or its checks, and shows its label's
+// font and size wherever the rule gives the label another. ShadowedLabel is the label it lies
+// beneath, null for any other control.
+void SetTextShadow(QLabel& shadow, QLabel& label);
+QLabel* ShadowedLabel(const QWidget& control);
+// Gives the shadow its label's font and size, at its own place.
+void FollowLabel(QLabel& shadow);
 
 // The widest text a box can hold in its format ("-180.0", "20000.0"); without one, its text.
 void SetWidestText(QWidget& control, const QString& widest);

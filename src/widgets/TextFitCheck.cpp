@@ -151,6 +151,16 @@ std::vector<TextFitFault> FindTextFitFaults(const QWidget& window)
             continue;
         if (Shown(*w, w->rect(), window).isEmpty())
             continue;
+        if (const QLabel* label = ShadowedLabel(*w)) {
+            if (w->font() != label->font() || w->size() != label->size())
+                AddFault(faults, window, *w, TextOf(*w),
+                         QStringLiteral("lies beneath %1 at %2 pt, %3x%4")
+                             .arg(WidgetPath(*label, window))
+                             .arg(label->font().pointSizeF())
+                             .arg(label->width())
+                             .arg(label->height()));
+            continue; // the rest is its label's
+        }
         CheckFits(*w, window, faults);
         shown.push_back(w);
         if (InsideItemView(*w, window))

@@ -18,6 +18,8 @@ inline constexpr const char* kWidestTextProperty = "tarvoWidestText";
 // The font size a caption was designed with, and the one the last fit gave it.
 inline constexpr const char* kDesignPointSize = "tarvoDesignPointSize";
 inline constexpr const char* kFittedPointSize = "tarvoFittedPointSize";
+// The label a shadow lies beneath (widgets/TextFit.h).
+inline constexpr const char* kShadowOfProperty = "tarvoShadowOf";
 inline constexpr int kGroupTitleMargin = 8; // a group box's title starts this far in
 // Below seven points a caption is hard to read: a window whose caption would need less gives it room.
 inline constexpr double kSmallestCaptionSize = 7.0;

@@ -110,6 +110,7 @@ protected:
         CheckModal(QStringLiteral("crossover-design"), [&] { program.Dialogs().ShowCrossoverDesign(); });
         CheckModal(QStringLiteral("listening-geometry"), [&] { program.Dialogs().ShowListeningGeometry(); });
         CheckModal(QStringLiteral("compensation"), [&] { program.Dialogs().ShowCompensation(); });
+        CheckModal(QStringLiteral("about"), [&] { program.Commands().mnuAiutoInformazioni_Click(); });
         for (int16_t way = 0; way < WayCount; ++way)
             CheckModal(QStringLiteral("driver-editor-%1").arg(way),
                        [&] { ModificaAltoparlante(program.DriverEditors(), way); });

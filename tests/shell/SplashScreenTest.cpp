@@ -5,7 +5,9 @@
 #include "support/FakeLanguageTexts.h"
 #include "support/RecordingOpener.h"
 #include "widgets/QrCodePicture.h"
+#include "widgets/ReachCheck.h"
 #include "widgets/SetTranslucency.h"
+#include "widgets/TextFit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -244,6 +246,41 @@ TEST_F(SplashScreen, ShowsItsTextsWithShadowsTwoPixelsOff)
         EXPECT_EQ(shadow->pos(), label->pos() + QPoint(2, 2));
     }
     EXPECT_EQ(splash.lblNome->pos(), QPoint(20, 128));
+}
+
+// The program's text-fitting rule leaves the lettering as designed: each text at its own size, its
+// shadow at the same size two pixels off, all of it whole inside the window, in both languages.
+TEST_F(SplashScreen, KeepsEachTextAndItsShadowAtTheDesignedSizeUnderTheFitRule)
+{
+    for (const char* file : {"english.lng", "italiano.lng"}) {
+        SCOPED_TRACE(file);
+        language = QString::fromLatin1(file);
+        splash.Show();
+        FitTexts(splash);
+        struct Text
+        {
+            QLabel* label;
+            QLabel* shadow;
+            double points;
+        };
+        for (const Text& text :
+             {Text{splash.lblNome, splash.lblOmbraNome, 63.75}, Text{splash.lblAutori, splash.lblOmbraAutori, 15.75},
+              Text{splash.lblDescrizione, splash.lblOmbraDescrizione, 15.75},
+              Text{splash.lblCopyright, splash.lblOmbraCopyright, 14.25},
+              Text{splash.lblVersione, splash.lblOmbraVersione, 13.5}}) {
+            SCOPED_TRACE(text.label->objectName().toStdString());
+            EXPECT_EQ(text.label->font().pointSizeF(), text.points);
+            EXPECT_EQ(text.shadow->font(), text.label->font());
+            EXPECT_EQ(text.shadow->geometry(), text.label->geometry().translated(2, 2));
+            EXPECT_TRUE(splash.rect().contains(text.shadow->geometry()));
+        }
+        for (const TextFitFault& fault : FindTextFitFaults(splash))
+            ADD_FAILURE() << Describe(fault).toStdString();
+        for (const TextFitFault& fault : FindReachFaults(splash))
+            ADD_FAILURE() << Describe(fault).toStdString();
+        splash.RequestClose();
+        RunFade();
+    }
 }
 
 TEST_F(SplashScreen, IsCutToARoundedRectangle)

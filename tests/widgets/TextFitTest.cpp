@@ -48,6 +48,39 @@ TEST(TextFit, CaptionsThatMustShrinkShrinkTogetherToOneSizePerWindow)
     EXPECT_DOUBLE_EQ(slightly->font().pointSizeF(), alone->font().pointSizeF());
 }
 
+// A shadow beneath its label, two pixels off, does not take the label's room: the label keeps its
+// designed size where its text fits, and where it must shrink its shadow takes the same font and
+// size. The check names a shadow left at another size than its label, but not the shadow's
+// overlapping its own label.
+TEST(TextFit, AShadowTakesItsLabelsFontAndSizeAndNotItsRoom)
+{
+    for (const int width : {300, 120}) {
+        QWidget window; // no room beside the label to widen into
+        window.resize(width + 20, 60);
+        QLabel* shadow = Caption(&window, QStringLiteral("Lettering with a shadow"), 12, 12, width);
+        QLabel* label = Caption(&window, QStringLiteral("Lettering with a shadow"), 10, 10, width);
+        SetTextShadow(*shadow, *label);
+
+        FitTexts(window);
+        if (width == 300) {
+            EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 9.0);
+        } else {
+            EXPECT_LT(label->font().pointSizeF(), 9.0);
+        }
+        EXPECT_EQ(shadow->font(), label->font()) << width;
+        EXPECT_EQ(shadow->geometry(), label->geometry().translated(2, 2)) << width;
+        EXPECT_TRUE(FindTextFitFaults(window).empty()) << width;
+
+        QFont other = shadow->font();
+        other.setPointSizeF(20);
+        shadow->setFont(other);
+        const std::vector<TextFitFault> faults = FindTextFitFaults(window);
+        ASSERT_EQ(faults.size(), 1U) << width;
+        EXPECT_EQ(faults[0].control, QStringLiteral("QLabel"));
+        EXPECT_TRUE(faults[0].problem.startsWith(QStringLiteral("lies beneath"))) << faults[0].problem.toStdString();
+    }
+}
+
 // A box grows to its widest value to the right while its holder has room, and to the left where the
 // holder ends, even when it already reaches past the edge: never past it, nor into the 8-pixel
 // margin the windows keep from a holder's edge unless it was designed nearer. A right-aligned caption
