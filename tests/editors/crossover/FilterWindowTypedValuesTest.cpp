@@ -6,6 +6,7 @@
 #include "support/LocaleScope.h"
 #include "support/WindowPeer.h"
 
+#include <QCheckBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
