@@ -16,6 +16,7 @@
 #include "engine/EnvironmentIndex.h"
 #include "files/QmtProjectFile.h"
 #include "files/ui/frmProprieta.h"
+#include "graphs/bode/BodeGraph.h"
 #include "journeys/JourneyFixture.h"
 #include "journeys/KeysThroughX.h"
 #include "journeys/ScreenChecks.h"
