@@ -13,12 +13,15 @@ ResultsWindowOnDemand::ResultsWindowOnDemand(ResultsWindowServices services) : m
 ResultsWindowOnDemand::~ResultsWindowOnDemand()
 {
     m_separate.Unload(); // the hosted controls go back to the window they belong to
-    delete Holder();
+    QWidget* holder = m_holder ? static_cast<QWidget*>(m_holder) : m_window.data();
+    delete holder;
 }
 
 frmGrafici* ResultsWindowOnDemand::Window()
 {
-    if (m_window || m_unloaded)
+    if (m_unloaded)
+        return nullptr;
+    if (m_window)
         return m_window;
     m_window = new frmGrafici(m_s);
     if (m_area) {
@@ -35,6 +38,8 @@ frmGrafici* ResultsWindowOnDemand::Window()
 
 QWidget* ResultsWindowOnDemand::Holder() const
 {
+    if (m_unloaded)
+        return nullptr;
     if (m_holder)
         return m_holder;
     return m_window;
@@ -51,10 +56,14 @@ void ResultsWindowOnDemand::Unload()
 {
     if (m_unloaded)
         return;
-    m_separate.Unload();
+    // Closed for good but deleted only with this object, once the run's event loop has ended: the
+    // shut-down may come from a turn of the event loop that a graph of these windows lets run
+    // inside its own event (a cursor panel rolling up in a resize), and the graph returns to it.
+    m_separate.Close();
     if (m_window)
         m_window->Form_Unload();
-    delete Holder();
+    if (QWidget* holder = Holder())
+        holder->hide();
     m_unloaded = true;
 }
 

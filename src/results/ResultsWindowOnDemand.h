@@ -17,7 +17,7 @@ class frmGrafici;
 // The one results window of the run as everyone else reaches it: the first reference creates it,
 // hidden, in the main window's area (at start-up that is the language step); Unload, at shut-down,
 // writes its preset files and closes it for good, after which references find no window and do
-// nothing.
+// nothing. The closed windows are deleted with this object.
 class ResultsWindowOnDemand : public ResultsWindowHost, public ResultsWindowView, public UndoImage
 {
 public:
@@ -32,7 +32,7 @@ public:
     frmGrafici* Window();
     // The sub-window that holds it (the window itself without an area); null while there is none.
     QWidget* Holder() const;
-    bool Loaded() const { return m_window != nullptr; }
+    bool Loaded() const { return !m_unloaded && m_window != nullptr; }
     // The impedance and polar graphs' own windows of the freely placed layout, which the layout
     // loads (with this window and the area) and unloads; they follow the language switch and go
     // before this window at shut-down.

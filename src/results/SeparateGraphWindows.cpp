@@ -29,7 +29,7 @@ SeparateGraphWindows::~SeparateGraphWindows() { Unload(); }
 
 void SeparateGraphWindows::Load(frmGrafici& results, QMdiArea* area)
 {
-    if (Loaded())
+    if (m_impedance) // loaded, or closed at shut-down
         return;
     m_results = &results;
     m_impedance = new frmGraficoImpedenza(results.Services());
@@ -43,7 +43,7 @@ void SeparateGraphWindows::Load(frmGrafici& results, QMdiArea* area)
 
 void SeparateGraphWindows::Unload()
 {
-    if (!Loaded())
+    if (!m_impedance)
         return;
     for (SeparateGraphWindow* window :
          {static_cast<SeparateGraphWindow*>(m_impedance), static_cast<SeparateGraphWindow*>(m_polar)})
@@ -52,6 +52,16 @@ void SeparateGraphWindows::Unload()
         results->TakeBackLentGraphs();
     delete m_impedance->Holder();
     delete m_polar->Holder();
+    m_closed = false;
+}
+
+void SeparateGraphWindows::Close()
+{
+    if (!Loaded())
+        return;
+    m_impedance->Holder()->hide();
+    m_polar->Holder()->hide();
+    m_closed = true;
 }
 
 void SeparateGraphWindows::InizializzaCaptions()

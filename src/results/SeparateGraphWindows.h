@@ -26,7 +26,10 @@ public:
     void Load(frmGrafici& results, QMdiArea* area);
     // Gives the controls back and closes the windows; nothing while none are loaded.
     void Unload();
-    bool Loaded() const { return m_impedance != nullptr; }
+    // At shut-down: hides the windows for good, as they are; they count as unloaded, and Unload or
+    // the end of this object deletes them.
+    void Close();
+    bool Loaded() const { return m_impedance != nullptr && !m_closed; }
     // The windows' captions in the current language (the language switch).
     void InizializzaCaptions();
 
@@ -37,4 +40,5 @@ private:
     QPointer<frmGrafici> m_results;
     QPointer<frmGraficoImpedenza> m_impedance;
     QPointer<frmGraficoPolare> m_polar;
+    bool m_closed = false;
 };

@@ -135,7 +135,16 @@ Monkey::Figures Monkey::Run()
             outer.quit();
     });
     finished.start();
-    outer.exec();
+    m_outer = &outer;
+    for (;;) {
+        outer.exec();
+        if (!m_restarting)
+            break;
+        // Started again from here, with nothing of the old program on the stack.
+        m_program.restart();
+        m_restarting = false;
+    }
+    m_outer = nullptr;
     m_tick.stop();
     m_figures.milliseconds = clock.elapsed();
     return m_figures;
@@ -206,14 +215,15 @@ void Monkey::Act()
     }
     if (!target || !target->isVisible()) {
         // The program exited (File, Exit): a person starts it again once it has gone, that is once
-        // every loop of its own has returned.
+        // every loop of its own has returned, and every turn of the loop that its work took too
+        // (a graph lets the loop turn while its cursor panel rolls up, inside its own event): the
+        // run's own loop ends and starts the program again.
         if (QThread::currentThread()->loopLevel() > 1)
             return;
         Note(QStringLiteral("start again"));
         ++m_figures.restarts;
         m_restarting = true;
-        m_program.restart();
-        m_restarting = false;
+        m_outer->quit();
         return;
     }
     if (target != m_program.main() && ClosedUnseen(target)) {

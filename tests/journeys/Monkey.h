@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+class QEventLoop;
 class QWidget;
 
 // Random keys and clicks over whatever the program shows, as a cat on the keyboard would give
@@ -58,7 +59,8 @@ private:
     Program m_program;
     QTimer m_tick;
     bool m_windingDown = false;
-    bool m_restarting = false;
+    bool m_restarting = false; // from the program's exit until it was started again
+    QEventLoop* m_outer = nullptr;
     struct Acting
     {
         QPointer<QWidget> window;

@@ -6,8 +6,10 @@
 #include "support/WindowPeer.h"
 #include "widgets/QtColour.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -173,20 +175,59 @@ TEST_F(ResultsWindowTest, WithoutASettingsFolderNoPresetIsReadOrWritten)
     EXPECT_FALSE(QFile::exists(QStringLiteral("grafon0.prs")));
 }
 
-TEST_F(ResultsWindowTest, TheWindowIsCreatedOnFirstUseAndGoneAfterUnload)
+TEST_F(ResultsWindowTest, TheWindowIsCreatedOnFirstUseClosedByUnloadAndGoneWithItsOwner)
 {
-    ResultsWindowOnDemand results(Services());
-    EXPECT_FALSE(results.Loaded());
-    results.InizializzaCaptions();
-    QWidget* first = results.Window();
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(FormCaricato(first));
     auto other = Create(); // another instance stays loaded
-    results.Unload();
+    QWidget* first = nullptr;
+    {
+        ResultsWindowOnDemand results(Services());
+        EXPECT_FALSE(results.Loaded());
+        results.InizializzaCaptions();
+        first = results.Window();
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(FormCaricato(first));
+        first->show();
+        results.Unload();
+        EXPECT_FALSE(first->isVisible());
+        EXPECT_FALSE(results.Loaded());
+        EXPECT_EQ(results.Window(), nullptr);
+        EXPECT_EQ(results.Holder(), nullptr);
+        EXPECT_TRUE(QFile::exists(Preset("grafon10.prs")));
+    }
     EXPECT_FALSE(FormCaricato(first));
     EXPECT_TRUE(FormCaricato(other.get()));
-    EXPECT_EQ(results.Window(), nullptr);
-    EXPECT_TRUE(QFile::exists(Preset("grafon10.prs")));
+}
+
+// A graph's cursor panel rolls up on a resize and lets the event loop turn meanwhile; a shut-down
+// that comes in that turn (File, Exit from a menu a key opened) must not pull the window away
+// from under the graph, which goes on with its resize once the turn returns.
+TEST_F(ResultsWindowTest, AShutDownInsideAGraphsTurnOfTheEventLoopLeavesTheGraphToFinish)
+{
+    QPointer<BodeGraph> graph;
+    {
+        ResultsWindowOnDemand results(Services());
+        frmGrafici* window = results.Window();
+        window->show();
+        graph = &window->BodeGraph1(0);
+        graph->SetCursorVisible(true);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(graph->CursorVisible());
+        bool unloaded = false;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                results.Unload();
+                unloaded = true;
+            },
+            Qt::QueuedConnection);
+        graph->resize(graph->width() - 10, graph->height());
+        ASSERT_TRUE(unloaded);
+        ASSERT_FALSE(graph.isNull());
+        EXPECT_FALSE(graph->CursorVisible());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(results.Window(), nullptr);
+    }
+    EXPECT_TRUE(graph.isNull());
 }
 
 } // namespace

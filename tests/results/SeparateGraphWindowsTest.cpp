@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QRectF>
 #include <QTest>
 
@@ -222,6 +223,24 @@ TEST_F(SeparateGraphWindowsTest, UnloadGivesTheControlsBackAndTheyStillWork)
 
     separate.Load(*results, nullptr); // and the layout may load them again
     EXPECT_EQ(ControlsOf(*results).fraRiferimento->parentWidget(), separate.Polar()->picGraph);
+}
+
+// At shut-down the windows close for good as they are (a graph they host may be inside a turn of the
+// event loop); the controls go back and the windows go only when they are unloaded at the end.
+TEST_F(SeparateGraphWindowsTest, CloseHidesTheWindowsAsTheyAreAndUnloadStillDeletesThem)
+{
+    const QPointer<QWidget> polar = separate.Polar()->Holder();
+    polar->show();
+    separate.Close();
+    EXPECT_FALSE(separate.Loaded());
+    ASSERT_FALSE(polar.isNull());
+    EXPECT_FALSE(polar->isVisible());
+    EXPECT_EQ(ControlsOf(*results).fraRiferimento->parentWidget(), separate.Polar()->picGraph);
+    separate.Load(*results, nullptr); // no layout loads them again after shut-down
+    EXPECT_FALSE(separate.Loaded());
+    separate.Unload();
+    EXPECT_TRUE(polar.isNull());
+    EXPECT_EQ(ControlsOf(*results).fraRiferimento->parentWidget(), ControlsOf(*results).picGraph3);
 }
 
 } // namespace
