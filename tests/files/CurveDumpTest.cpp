@@ -3,6 +3,7 @@
 #include "engine/FilterSynthesis.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
+#include "support/CurveDumpOutput.h"
 #include "support/Patience.h"
 
 #include <QFile>
@@ -33,11 +34,7 @@ Progetto TwoWayProject(RecordingErrorReporter& reporter, AppState& state)
 
 QStringList RunCurveDump(const QString& project)
 {
-    QProcess dump;
-    dump.start(QStringLiteral(TARVO_BINARY_DIR "/bin/curvedump"), {project});
-    EXPECT_TRUE(dump.waitForFinished(kPatienceMs));
-    EXPECT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
-    return QString::fromLatin1(dump.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return QString::fromLatin1(CurveDumpOutput(project)).split('\n', Qt::SkipEmptyParts);
 }
 
 TEST(CurveDump, PrintsEveryGridPointOfATwoWayProjectInBothFormats)

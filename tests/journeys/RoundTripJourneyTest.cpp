@@ -14,6 +14,7 @@
 #include "results/frmGrafici.h"
 #include "shell/CustomMenu.h"
 #include "shell/MenuStripPanel.h"
+#include "support/CurveDumpOutput.h"
 #include "support/FileBytes.h"
 #include "support/Patience.h"
 #include "support/WindowPeer.h"
@@ -24,7 +25,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -90,15 +90,6 @@ QStringList UnexpectedDifferences(const QStringList& differences, const std::vec
         if (!MatchesAnyPattern(difference, patterns))
             left << difference;
     return left;
-}
-
-QByteArray CurveDump(const QString& project)
-{
-    QProcess dump;
-    dump.start(QStringLiteral(TARVO_BINARY_DIR "/bin/curvedump"), {project});
-    EXPECT_TRUE(dump.waitForFinished(kPatienceMs));
-    EXPECT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
-    return dump.readAllStandardOutput();
 }
 
 // The whole text at once, as a paste over the selection gives it.
@@ -353,7 +344,7 @@ TEST_P(RoundTrip, SavesOnlyWhatWasEditedAndOpensAsTheSameDesign)
             movedCurves << moved;
     EXPECT_EQ(movedCurves, QStringList());
     EXPECT_EQ(SaveAgain(), first) << "a second save";
-    EXPECT_EQ(CurveDump(m_saved), CurveDump(project));
+    EXPECT_EQ(CurveDumpOutput(m_saved), CurveDumpOutput(project));
 
     // One edit in each window, each saved: only the edited value and what it determines change.
     for (const WindowEdit& edit : WindowEdits()) {
