@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <array>
-#include <map>
 
 class BodeGraph;
 class PolarGraph;
@@ -163,10 +162,6 @@ private:
     void ShowStoredWhereRefused(const QLineEdit* committed);
     void ShowStoredValue(QLineEdit* box);
     float StoredValue(const QLineEdit* box) const;
-    // The value a box would stand for with this text, and whether its text is still the one
-    // written with its kept value.
-    float ValueOf(const QLineEdit* box, const QString& text) const;
-    bool Kept(const QLineEdit* box) const;
     bool IsDistanceBox(const QLineEdit* box) const;
     // Writes a box with one decimal of another's value (or its own), unless the user is typing in
     // it or either text is refused.
@@ -197,13 +192,6 @@ private:
     bool m_committing = false;
     // A distance box being mirrored into its twin, which must not mirror back.
     bool m_mirroring = false;
-    // The exact value behind the text the program last wrote into each listening-position box.
-    struct KeptValue
-    {
-        QString text;
-        float value = 0;
-    };
-    std::map<const QLineEdit*, KeptValue> m_kept;
     // The polar curve is hidden because the program emptied the polar box (a new project's way
     // curves before it has a reference frequency), not because the user hid it.
     bool m_polarHiddenByEmptiedBox = false;

@@ -14,6 +14,7 @@
 #include "results/GraphTitles.h"
 #include "results/frmGrafici.h"
 #include "results/frmGraficiDesign.h"
+#include "widgets/KeptNumber.h"
 #include "widgets/ResultsColours.h"
 
 #include <QLabel>
@@ -66,25 +67,12 @@ void frmGrafici::txtDistanza_mic_Change(int index)
     m_mirroring = false;
 }
 
-float frmGrafici::ValueOf(const QLineEdit* box, const QString& text) const
-{
-    const auto kept = m_kept.find(box);
-    if (kept != m_kept.end() && kept->second.text == text)
-        return kept->second.value;
-    return TextToNumber(text);
-}
-
-float frmGrafici::FieldValue(const QLineEdit* box) const { return ValueOf(box, box->text()); }
-
-bool frmGrafici::Kept(const QLineEdit* box) const
-{
-    const auto kept = m_kept.find(box);
-    return kept != m_kept.end() && kept->second.text == box->text();
-}
+float frmGrafici::FieldValue(const QLineEdit* box) const { return KeptOrTypedNumber(*box); }
 
 void frmGrafici::ShowFieldValue(QLineEdit* box, const QString& text, float value)
 {
-    m_kept[box] = {text, value};
+    // Kept first: the box's change handlers read the value it now stands for.
+    KeepNumber(*box, text, value);
     if (box->text() != text)
         box->setText(text);
 }
@@ -161,7 +149,7 @@ bool frmGrafici::IsDistanceBox(const QLineEdit* box) const
 
 bool frmGrafici::Accepts(const QLineEdit* box, const QString& text) const
 {
-    const float v = ValueOf(box, text);
+    const float v = KeptOrTypedNumber(*box, text);
     const Progetto& project = m_s.state.ProgettoCorrente;
     if (box == txtFVert)
         return TypedValueLimits::kPolarFrequency.Holds(v);
@@ -259,7 +247,7 @@ void frmGrafici::CommitListeningPosition(QLineEdit* box)
         : box != txtAngolo_Verticale_mic ? txtAngolo_Orizzontale_mic[0]
                                          : nullptr;
     if (first)
-        ShowFieldValue(first, Kept(box) ? box->text() : Variant::Single(v).ToText(), v);
+        ShowFieldValue(first, ShowsKeptNumber(*box) ? box->text() : Variant::Single(v).ToText(), v);
     // The project is written from every box below: only texts their boxes take may be there.
     ShowStoredWhereRefused(box);
     m_committing = false;

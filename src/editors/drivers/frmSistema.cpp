@@ -19,6 +19,7 @@
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
 #include "widgets/DialogButtonTexts.h"
+#include "widgets/KeptNumber.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
@@ -102,18 +103,12 @@ void frmSistema::Turn()
         m_s.engine.Yield();
 }
 
-float frmSistema::Number(const QLineEdit* box) const
-{
-    const auto kept = m_kept.find(box);
-    if (kept != m_kept.end() && kept->second.text == box->text())
-        return kept->second.value;
-    return TextToNumber(box->text());
-}
+float frmSistema::Number(const QLineEdit* box) const { return KeptOrTypedNumber(*box); }
 
 void frmSistema::ShowNumber(QLineEdit* box, const QString& text, float value)
 {
     ShowInBox(box, text);
-    m_kept[box] = {box->text(), value};
+    KeepNumber(*box, box->text(), value);
 }
 
 // ---- Captions and connections --------------------------------------------------------------

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <vector>
 
 struct Progetto;
@@ -106,12 +105,6 @@ private:
     std::array<QString, 3> m_floorDistances;
     QLineEdit* m_typedInto = nullptr; // the box whose typed change is being handled
     std::array<QString, 3> m_frontWallDistances;
-    struct KeptNumber
-    {
-        QString text;
-        float value = 0;
-    };
-    std::map<const QLineEdit*, KeptNumber> m_kept;
     bool CaricamentoInCorso = false;
     bool FocusDistanza = false;
     bool FocusAngolo = false;
