@@ -155,9 +155,14 @@ void RipristinaProgetto(AcousticEngine& engine, const Progetto& source)
             SintetizzaCurve(state, engine.HiddenGraph, w, &engine.Reporter);
 }
 
-void SwitchWayCurvesAndTakeSnapshot(AcousticEngine& engine, int16_t way, bool active)
+void SwitchWayCurves(AcousticEngine& engine, int16_t way, bool active)
 {
     engine.Graphs.Response.SetCurveEnabled(CurvaGrafico::Level(way), active);
     engine.Graphs.Impedance.SetCurveEnabled(CurvaGrafico::ImpedanceModulus(way), active);
+}
+
+void SwitchWayCurvesAndTakeSnapshot(AcousticEngine& engine, int16_t way, bool active)
+{
+    SwitchWayCurves(engine, way, active);
     engine.State.CopiaProgetto = engine.State.ProgettoCorrente;
 }

@@ -28,7 +28,9 @@ void AltoparlanteIdeale(AcousticEngine& engine, int16_t way);
 // (ShowRestoredProject).
 void RipristinaProgetto(AcousticEngine& engine, const Progetto& source);
 
-// The end of a filter window's commit: the way's level curve on the response graph and its
-// impedance curve on the impedance graph are switched on or off with the way, so that a
-// switched-off way drops out of the totals; then the open project becomes the undo snapshot.
+// The way's level curve on the response graph and its impedance curve on the impedance graph
+// switched on or off with the way, so that a switched-off way drops out of the totals.
+void SwitchWayCurves(AcousticEngine& engine, int16_t way, bool active);
+// The end of a filter window's commit: the way's curves switched with it, then the open project
+// becomes the undo snapshot.
 void SwitchWayCurvesAndTakeSnapshot(AcousticEngine& engine, int16_t way, bool active);

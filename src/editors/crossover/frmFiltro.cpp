@@ -7,7 +7,6 @@
 #include "editors/crossover/LadderCellText.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
-#include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
@@ -107,14 +106,11 @@ void frmFiltro::Commit(bool waySwitch)
         return;
     m_neighbours.DisabilitaUndo();
     m_neighbours.ShowUpdateImages();
-    if (waySwitch) {
-        // The way's curves follow the switch before the graphs redraw: a way switched off is not
-        // drawn by the redraw whose sums leave it out (switching the flags changes no sum, which
-        // takes a way only while it is active as well).
-        const bool on = chkWayEnabled->isChecked();
-        m_s.engine.Graphs.Response.SetCurveEnabled(CurvaGrafico::Level(w), on);
-        m_s.engine.Graphs.Impedance.SetCurveEnabled(CurvaGrafico::ImpedanceModulus(w), on);
-    }
+    // The way's curves follow the switch before the graphs redraw: a way switched off is not
+    // drawn by the redraw whose sums leave it out (switching the flags changes no sum, which takes
+    // a way only while it is active as well).
+    if (waySwitch)
+        SwitchWayCurves(m_s.engine, static_cast<int16_t>(w), chkWayEnabled->isChecked());
     if (accepted) {
         AggiornaFiltro();
     } else {
