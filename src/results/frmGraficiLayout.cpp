@@ -64,18 +64,20 @@ void frmGrafici::LayOutWindow()
     const std::array<QWidget*, 8> strip{chkFlagFiltro,    lblFlagFiltro,    chkFlagRisposta,  lblFlagRisposta,
                                         chkFlagImpedenza, lblFlagImpedenza, chkFlagPavimento, lblFlagPavimento};
     const int refreshRight = Twips(imgAggiornaGrafici).left + WidthTwips(imgAggiornaGrafici);
-    const auto stripLefts = [&] {
+    // The strip's places from the given left end on (beside the refresh image, or anywhere up to
+    // the right edge), at the sizes its captions have now.
+    const auto stripLefts = [&](int leftEnd) {
         std::array<int, 8> widths{};
         for (std::size_t i = 0; i < strip.size(); ++i)
             widths[i] = WidthTwips(strip[i]);
-        return SwitchStripLefts(width, widths, refreshRight);
+        return SwitchStripLefts(width, widths, leftEnd);
     };
+    constexpr int kAgainstTheRightEdge = std::numeric_limits<int>::min() / 2;
     // Where the strip does not stand beside the caption and the refresh image at its designed
     // size, its captions take one smaller size, down to the smallest readable one, rather than run
     // under the refresh image.
     const std::array<QLabel*, 4> flags{lblFlagFiltro, lblFlagRisposta, lblFlagImpedenza, lblFlagPavimento};
-    const QVariant designed = lblFlagFiltro->property(kDesignPointSize);
-    const double design = designed.isValid() ? designed.toDouble() : lblFlagFiltro->font().pointSizeF();
+    const double design = DesignedPointSize(*lblFlagFiltro);
     const auto sizeFlags = [&flags, design](double size) {
         for (QLabel* flag : flags) {
             QFont font = flag->font();
@@ -87,37 +89,33 @@ void frmGrafici::LayOutWindow()
     };
     double size = design;
     sizeFlags(size);
-    std::optional<std::array<int, 8>> lefts = stripLefts();
+    std::optional<std::array<int, 8>> lefts = stripLefts(refreshRight);
     while (!lefts && size > kSmallestCaptionSize + 0.01) {
         size -= 0.5;
         sizeFlags(size);
-        lefts = stripLefts();
+        lefts = stripLefts(refreshRight);
     }
-    const auto rightAligned = [&] {
-        std::array<int, 8> widths{};
-        for (std::size_t i = 0; i < strip.size(); ++i)
-            widths[i] = WidthTwips(strip[i]);
-        return SwitchStripLefts(width, widths, std::numeric_limits<int>::min() / 2);
-    };
-    // Without tabs (the separate windows' layout) a window too narrow for the strip beside its
-    // caption even then gives the strip a second line of the caption strip, right-aligned at its
-    // designed size; the panels start that much lower.
     const bool tabs = !imgTab[0]->isHidden() || !imgTab[1]->isHidden() || !imgTab[2]->isHidden();
     int secondLine = 0;
     if (!lefts) {
         sizeFlags(design);
-        lefts = stripLefts();
+        lefts = stripLefts(refreshRight);
     }
-    if (const auto right = rightAligned(); !lefts && !tabs && right && (*right)[0] >= 0) {
-        secondLine = frmGraficiDesign::kCaptionStripHeight;
-        lefts = right;
-    } else if (!lefts && strip[7]->geometry().right() >= this->width()) {
-        // Left where it was, the strip would reach past the right edge of a window made narrower
-        // than its caption and the strip need together: where the window holds the strip alone,
-        // it stands against the right edge all the same.
-        const auto right = rightAligned();
-        if (right && (*right)[0] >= 0)
+    if (!lefts) {
+        const auto right = stripLefts(kAgainstTheRightEdge);
+        const bool fits = right && (*right)[0] >= 0;
+        if (fits && !tabs) {
+            // Without tabs (the separate windows' layout) a window too narrow for the strip beside
+            // its caption even then gives the strip a second line of the caption strip,
+            // right-aligned at its designed size; the panels start that much lower.
+            secondLine = frmGraficiDesign::kCaptionStripHeight;
             lefts = right;
+        } else if (fits && strip[7]->geometry().right() >= this->width()) {
+            // Left where it was, the strip would reach past the right edge of a window made
+            // narrower than its caption and the strip need together: where the window holds the
+            // strip alone, it stands against the right edge all the same.
+            lefts = right;
+        }
     }
     imgCaption->resize(this->width(), kTwips.RoundToPixelsY(frmGraficiDesign::kCaptionStripHeight + secondLine));
     if (lefts)

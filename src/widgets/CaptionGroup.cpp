@@ -62,13 +62,6 @@ CaptionKind KindOf(const QWidget& w)
     return CaptionKind::None;
 }
 
-// The font size the caption was designed with (before any fit made it smaller).
-double DesignSizeOf(const QWidget& caption)
-{
-    const QVariant design = caption.property(kDesignPointSize);
-    return design.isValid() ? design.toDouble() : caption.font().pointSizeF();
-}
-
 // Where a caption's column is told: its left edge, or the right edge or middle of a caption
 // aligned there.
 int ColumnEdge(const QWidget& caption)
@@ -103,7 +96,7 @@ std::vector<std::vector<QWidget*>> FindSideBySideCaptions(const QList<QWidget*>&
         if (kind == CaptionKind::None || InCaptionGroup(*w) || ShadowedLabel(*w) || w->isWindow()
             || w->font().pointSizeF() <= 0 || !w->parentWidget() || !w->isVisibleTo(&window))
             continue;
-        candidates[{w->parentWidget(), kind, std::lround(DesignSizeOf(*w) * 100), w->font().bold()}].push_back(w);
+        candidates[{w->parentWidget(), kind, std::lround(DesignedPointSize(*w) * 100), w->font().bold()}].push_back(w);
     }
     std::vector<std::vector<QWidget*>> groups;
     for (const auto& [key, members] : candidates) {

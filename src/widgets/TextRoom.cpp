@@ -228,3 +228,9 @@ int HolderInset(const QWidget& holder, const QWidget* asking)
     }
     return std::max(frame, inset == INT_MAX ? 0 : inset);
 }
+
+double DesignedPointSize(const QWidget& caption)
+{
+    const QVariant design = caption.property(kDesignPointSize);
+    return design.isValid() ? design.toDouble() : caption.font().pointSizeF();
+}

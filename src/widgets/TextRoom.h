@@ -18,6 +18,9 @@ inline constexpr const char* kWidestTextProperty = "tarvoWidestText";
 // The font size a caption was designed with, and the one the last fit gave it.
 inline constexpr const char* kDesignPointSize = "tarvoDesignPointSize";
 inline constexpr const char* kFittedPointSize = "tarvoFittedPointSize";
+// The font size a caption was designed with (before any fit made it smaller): its remembered
+// design size, else the size it has.
+double DesignedPointSize(const QWidget& caption);
 // The label a shadow lies beneath (widgets/TextFit.h).
 inline constexpr const char* kShadowOfProperty = "tarvoShadowOf";
 inline constexpr int kGroupTitleMargin = 8; // a group box's title starts this far in
