@@ -20,18 +20,21 @@ std::vector<float> RingLevels(const PolarGraphSettings& s, float step)
     return levels;
 }
 
+// Where a label's text stands.
+QRectF LabelRect(const PolarLabel& label, const TextMeasure& measure)
+{
+    return QRectF(label.TopLeft, QSizeF(measure.TextWidth(label.Text), measure.TextHeight(label.Text)));
+}
+
 bool AnyLabelsMeet(const std::vector<PolarLabel>& labels, const TextMeasure& measure)
 {
-    const auto rect = [&measure](const PolarLabel& label) {
-        return QRectF(label.TopLeft, QSizeF(measure.TextWidth(label.Text), measure.TextHeight(label.Text)));
-    };
     // A label drawn twice on one spot (the centre's level, on the first angle and its mirror) is one.
     const auto same = [](const PolarLabel& a, const PolarLabel& b) {
         return a.Text == b.Text && QLineF(a.TopLeft, b.TopLeft).length() < 1;
     };
     for (std::size_t i = 0; i < labels.size(); ++i)
         for (std::size_t j = i + 1; j < labels.size(); ++j)
-            if (!same(labels[i], labels[j]) && rect(labels[i]).intersects(rect(labels[j])))
+            if (!same(labels[i], labels[j]) && LabelRect(labels[i], measure).intersects(LabelRect(labels[j], measure)))
                 return true;
     return false;
 }
@@ -141,7 +144,7 @@ QRectF PolarGridBounds(const PolarGraphSettings& settings, const TextMeasure& me
             bounds |= QRectF(plot.PolarToX(plot.Radius, a) - 1, plot.PolarToY(plot.Radius, a) - 1, 2, 2);
     for (const std::vector<PolarLabel>* labels : {&grid.AngleLabels, &grid.LevelLabels})
         for (const PolarLabel& label : *labels)
-            bounds |= QRectF(label.TopLeft, QSizeF(measure.TextWidth(label.Text), measure.TextHeight(label.Text)));
+            bounds |= LabelRect(label, measure);
     return bounds;
 }
 
