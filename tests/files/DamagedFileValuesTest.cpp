@@ -163,16 +163,31 @@ void ExpectEachRefusedNamingItsLine(const QString& path, const QByteArray& writt
     }
 }
 
+// The new project written in both formats, in a folder of its own where a test writes damaged
+// copies of it.
+struct NewProjectInBothFormats
+{
+    bool Write() const
+    {
+        FileServicesFixture writer;
+        return SalvaTARVO(writer.services, tarvo, NewProjectDefaults(), NewProjectCurves())
+            && SalvaQMT(writer.services, qmt, NewProjectDefaults());
+    }
+
+    QTemporaryDir dir;
+    const QString tarvo = dir.filePath("project.tarvo");
+    const QString qmt = dir.filePath("project.qmt");
+};
+
 // A value a computation cannot take, in either format, is refused where it is read: one message
 // names its line, and the record and curves stay as they were.
 TEST(DamagedFileValues, EachValueOutOfItsRangeIsRefusedNamingItsLine)
 {
-    QTemporaryDir dir;
-    FileServicesFixture f;
-    const QString tarvo = dir.filePath("project.tarvo");
-    const QString qmt = dir.filePath("project.qmt");
-    ASSERT_TRUE(SalvaTARVO(f.services, tarvo, NewProjectDefaults(), NewProjectCurves()));
-    ASSERT_TRUE(SalvaQMT(f.services, qmt, NewProjectDefaults()));
+    NewProjectInBothFormats saved;
+    ASSERT_TRUE(saved.Write());
+    const QTemporaryDir& dir = saved.dir;
+    const QString& tarvo = saved.tarvo;
+    const QString& qmt = saved.qmt;
     std::vector<DamagedValue> tarvoCases = DamagedValues(TarvoPlaces());
     std::vector<DamagedValue> qmtCases = DamagedValues(QmtPlaces());
     // A series inductor the ladder's sums would carry past the singles.
@@ -344,12 +359,11 @@ TEST(DamagedFileValues, BothReadersTakeAndRefuseAlikeAtTheDeclaredEnds)
         {"midrange Qa 1e-9", DriverLine(1, ParQa), 117 + 6, false, "1E-09", true},
         {"midrange Qa below 1e-9", DriverLine(1, ParQa), 117 + 6, false, "9.9999E-10", false},
     };
-    QTemporaryDir dir;
-    FileServicesFixture writer;
-    const QString tarvo = dir.filePath("project.tarvo");
-    const QString qmt = dir.filePath("project.qmt");
-    ASSERT_TRUE(SalvaTARVO(writer.services, tarvo, NewProjectDefaults(), NewProjectCurves()));
-    ASSERT_TRUE(SalvaQMT(writer.services, qmt, NewProjectDefaults()));
+    NewProjectInBothFormats saved;
+    ASSERT_TRUE(saved.Write());
+    const QTemporaryDir& dir = saved.dir;
+    const QString& tarvo = saved.tarvo;
+    const QString& qmt = saved.qmt;
     for (const End& end : ends) {
         SCOPED_TRACE(end.name);
         std::vector<bool> taken;
