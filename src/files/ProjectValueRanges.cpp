@@ -83,4 +83,10 @@ ValueRange GeometryRange(int index)
 
 ValueRange CellValueRange() { return FileValueLimits::kCellValue; }
 
+ValueRange CellValueRange(int kind, bool rCell)
+{
+    return !rCell && (kind == CellOpen || kind == CellShort) ? FileValueLimits::kFiniteSingle
+                                                             : FileValueLimits::kCellValue;
+}
+
 ValueRange CurveValueRange(int) { return FileValueLimits::kFiniteSingle; }

@@ -35,8 +35,15 @@ ValueRange FileValueRange(ValueArray array, int index);
 
 // Listening geometry of a driver (`Geometria`), by index.
 ValueRange GeometryRange(int index);
-// A ladder cell's value, whatever its kind.
+// A ladder cell's value where the ladder computes with it as an element: an inductor's, a
+// capacitor's or a resistor's.
 ValueRange CellValueRange();
+// A ladder cell's value by the cell's kind (`TipoCella`). An R cell's value is a resistance whatever
+// the kind (the ladder adds it, and the filter window shows a positive one as a resistor), so it is
+// held to CellValueRange(); so is a Z, Za or Zb cell's where the kind is an element's. An open or a
+// short Z, Za or Zb cell stands for no element, whatever its value, which only has to be a number a
+// single holds, so that it is written again as it was read.
+ValueRange CellValueRange(int kind, bool rCell);
 // A point of a driver curve: 0 level in dB, 1 phase in degrees, 2 impedance modulus in ohm, 3
 // impedance phase in degrees.
 ValueRange CurveValueRange(int curve);

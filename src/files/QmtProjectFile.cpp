@@ -167,6 +167,16 @@ public:
         }
         return static_cast<float>(Within(value, range));
     }
+    // A cell's value. A value at or below the threshold stands for no element, whatever number it
+    // is (the reader makes the cell a short or an open), so it only has to be a number a single
+    // holds; one above it is an element's, within the cell range.
+    float CellNumber(float threshold)
+    {
+        const float value = Number(CellValueRange(CellShort, false));
+        if (value > threshold && !CellValueRange().Holds(value))
+            m_items.RefuseValue();
+        return value;
+    }
     // The number at the start of a text, within `range`; 0 when there is none.
     double NumberText(ValueRange range) { return Within(NumberAtStart(m_items.Next().text), range); }
     QString Text() { return m_items.Next().text; }
@@ -187,17 +197,20 @@ private:
     ProjectItemReader m_items;
 };
 
+// A cell at or below the threshold is no element: a short or an open, which holds 0 as the filter
+// windows store it. The ladder adds an R cell's value as a resistance whatever its kind, so a
+// negative value left in it would make the short an open.
 void ApplyThreshold(CellaFiltro& cell, TipoCella below)
 {
     if (cell.Valore <= kThreshold)
-        cell.Tipo = below;
+        cell = {below, 0.0f};
 }
 
 void ReadFilterBlock(QmtReader& r, int way, DatiVia& via)
 {
     std::array<float, 9> numbers{};
     for (float& n : numbers)
-        n = r.Number(CellValueRange());
+        n = r.CellNumber(kThreshold);
     r.Pads(1); // the tenth number carries nothing
     std::array<char, kReactivePositions> letters = kInitialLetters[static_cast<size_t>(way)];
     for (char& letter : letters) {

@@ -19,17 +19,18 @@ const QString kVersion = QStringLiteral("2.0");
 constexpr double kVersionRead = 2.0;
 constexpr int kNewerVersion = 138;
 
-// The ladder cells of a way in file order: positions 1 to 6 with R, Z, Za, Zb each, then R(7).
+// The ladder cells of a way in file order: positions 1 to 6 with R, Z, Za, Zb each, then R(7);
+// visit takes the cell and whether it is an R cell.
 template <class Via, class Visit>
 void ForEachCell(Via& via, Visit visit)
 {
     for (int p = 1; p <= 6; ++p) {
-        visit(via.R(p));
-        visit(via.Z(p));
-        visit(via.Za(p));
-        visit(via.Zb(p));
+        visit(via.R(p), true);
+        visit(via.Z(p), false);
+        visit(via.Za(p), false);
+        visit(via.Zb(p), false);
     }
-    visit(via.R(7));
+    visit(via.R(7), true);
 }
 
 // ---- Writing -------------------------------------------------------------------------------
@@ -57,7 +58,7 @@ QByteArray ProjectBytes(const Progetto& project, const DriverCurveSet& curves)
         w.Line(WrittenInteger(via.Attiva));
         w.Line(WrittenInteger(via.FiltroUsato));
         WriteValues(w, via.Parametro);
-        ForEachCell(via, [&](const CellaFiltro& cell) { WriteCell(w, cell); });
+        ForEachCell(via, [&](const CellaFiltro& cell, bool) { WriteCell(w, cell); });
     }
     for (int d = 0; d <= 2; ++d) {
         const DatiAltoparlante& driver = project.Altoparlante(d);
@@ -156,10 +157,10 @@ public:
         }
     }
 
-    void Cell(CellaFiltro& cell)
+    void Cell(CellaFiltro& cell, bool rCell)
     {
         cell.Tipo = Kind();
-        cell.Valore = Single(CellValueRange());
+        cell.Valore = Single(CellValueRange(cell.Tipo, rCell));
     }
 
 private:
@@ -183,7 +184,7 @@ void ReadProject(TarvoReader& r, Progetto& project, DriverCurveSet& curves)
         via.Attiva = r.Flag();
         via.FiltroUsato = r.Flag();
         r.Values(via.Parametro, ValueArray::Way, kWayKinds);
-        ForEachCell(via, [&](CellaFiltro& cell) { r.Cell(cell); });
+        ForEachCell(via, [&](CellaFiltro& cell, bool rCell) { r.Cell(cell, rCell); });
     }
     for (int d = 0; d <= 2; ++d) {
         DatiAltoparlante& driver = project.Altoparlante(d);

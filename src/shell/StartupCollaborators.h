@@ -82,8 +82,9 @@ class ProjectActions
 {
 public:
     virtual ~ProjectActions() = default;
-    virtual void ApriProgetto(const QString& file) = 0; // opens without dialogs
-    virtual void NewProjectCommand() = 0;               // the new-project wizard
+    // Opens without dialogs; whether a project was opened (a refused file has shown its message).
+    virtual bool ApriProgetto(const QString& file) = 0;
+    virtual void NewProjectCommand() = 0; // the new-project wizard
     virtual void CaricaUltimoProgetto() = 0;
     virtual void FileOpenCommand() = 0;     // the open dialog
     virtual void SalvaUltimoProgetto() = 0; // the automatic last-project file

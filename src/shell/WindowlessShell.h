@@ -39,7 +39,7 @@ public:
     bool ConvertePreferenze() override { return false; }
     void Unload() override {}
     void DisponiFinestre(int, bool) override {}
-    void ApriProgetto(const QString&) override {}
+    bool ApriProgetto(const QString&) override { return false; }
     void NewProjectCommand() override {}
     void CaricaUltimoProgetto() override {}
     void FileOpenCommand() override {}

@@ -39,7 +39,9 @@
 
 namespace {
 
-constexpr const char* kCommandLineExtensions = ".qmt";
+// Either project format opens from the command line: a desktop's "open with" passes the
+// complete format, which the program writes at every exit, as readily as a QMT file.
+constexpr const char* kCommandLineExtensions = ".qmt .tarvo";
 constexpr const char* kDocumentsWord = "Crossovers";
 constexpr int kUpdateQuestionText = 159;
 constexpr int kSaveProjectQuestionText = 160;
@@ -278,8 +280,10 @@ void mdiMainForm::ImpostaLingua(int k)
 void mdiMainForm::OpenStartDocument()
 {
     if (FileExists(m_commandLine.StartFile, false)) {
-        m_c.project->ApriProgetto(m_commandLine.StartFile);
-        return;
+        if (m_c.project->ApriProgetto(m_commandLine.StartFile))
+            return;
+        // A file that could not be read has had its message; the start goes on as without one.
+        m_s.state.DialogCancelled = false;
     }
     while (m_c.splash->IsVisible()) {
         Yield();

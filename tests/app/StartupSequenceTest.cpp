@@ -108,7 +108,8 @@ struct FakeResults : ResultsWindowHost
 };
 
 // Opening a project marks it open and computes its listening geometry, as the open flow does;
-// the state at each call is noted where the order matters.
+// the state at each call is noted where the order matters. A file named "Damaged" is refused as
+// the open flow refuses one: nothing opens and the cancel flag is set.
 struct FakeProject : ProjectActions
 {
     FakeProject(Log& log, AcousticEngine& engine) : log(log), engine(engine), state(engine.State) {}
@@ -119,7 +120,17 @@ struct FakeProject : ProjectActions
         state.ProgettoModificato = true;
         GeometryChain(engine);
     }
-    void ApriProgetto(const QString& file) override { Open("ApriProgetto " + QFileInfo(file).fileName()); }
+    bool ApriProgetto(const QString& file) override
+    {
+        const QString name = QFileInfo(file).fileName();
+        if (QFileInfo(file).baseName() != "Damaged") {
+            Open("ApriProgetto " + name);
+            return true;
+        }
+        log(QString("Project.ApriProgetto %1 starting=%2").arg(name).arg(state.AvvioInCorso));
+        state.DialogCancelled = true;
+        return false;
+    }
     void NewProjectCommand() override { Open("NewProjectCommand"); }
     void CaricaUltimoProgetto() override { Open("CaricaUltimoProgetto"); }
     void FileOpenCommand() override { Open("FileOpenCommand"); }
@@ -272,7 +283,8 @@ protected:
     std::vector<std::unique_ptr<HelpFiles>> m_helps;
 };
 
-// The whole start-up in order, for a first start in English with the help page present.
+// The whole start-up in order, for a first start in English with the help page present. The
+// start action's calls are separated by "|".
 QStringList ExpectedStartup(bool splash, const QString& startAction)
 {
     QStringList e = {"#WebPages",
@@ -306,8 +318,8 @@ QStringList ExpectedStartup(bool splash, const QString& startAction)
       << "#NuovoProgetto"
       << "Menu.AggiornaMenu"
       << "#StartDocument";
-    if (!startAction.isEmpty())
-        e << "Project." + startAction + " starting=1";
+    for (const QString& call : startAction.split('|', Qt::SkipEmptyParts))
+        e << "Project." + call + " starting=1";
     e << "#StartupEnd"
       << "Splash.RequestClose"
       << "#Recompute";
@@ -327,7 +339,10 @@ QStringList ExpectedStartup(bool splash, const QString& startAction)
 TEST_F(StartupSequence, RunsItsStepsInOrderWithAndWithoutSplashAndStartFile)
 {
     const QString startFile = m_home.filePath("Box.qmt");
-    QFile(startFile).open(QIODevice::WriteOnly);
+    const QString completeFile = m_home.filePath("Box.tarvo");
+    const QString damagedFile = m_home.filePath("Damaged.tarvo");
+    for (const QString& file : {startFile, completeFile, damagedFile})
+        QFile(file).open(QIODevice::WriteOnly);
     // polls: how often the splash was asked whether it is visible (3: waited until it closed).
     struct Case
     {
@@ -342,6 +357,9 @@ TEST_F(StartupSequence, RunsItsStepsInOrderWithAndWithoutSplashAndStartFile)
         {{startFile}, true, "ApriProgetto Box.qmt", 0},
         {{startFile, "/s"}, false, "ApriProgetto Box.qmt", 0},
         {{m_home.filePath("Missing.qmt")}, true, "CaricaUltimoProgetto", 3},
+        {{completeFile}, true, "ApriProgetto Box.tarvo", 0},
+        // A file that cannot be read: the start goes on as without one.
+        {{damagedFile}, true, "ApriProgetto Damaged.tarvo|CaricaUltimoProgetto", 3},
     };
     for (const Case& c : cases) {
         QFile::remove(SettingsPath());
@@ -353,6 +371,7 @@ TEST_F(StartupSequence, RunsItsStepsInOrderWithAndWithoutSplashAndStartFile)
             << c.arguments.join(' ').toStdString();
         EXPECT_EQ(m_splash.polls, c.polls) << c.arguments.join(' ').toStdString();
         EXPECT_FALSE(state.AvvioInCorso);
+        EXPECT_FALSE(state.DialogCancelled);
         EXPECT_FALSE(state.ModalitaInformazioni);
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->windowTitle().startsWith("Tarvo-Qs v"));

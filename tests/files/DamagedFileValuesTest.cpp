@@ -31,7 +31,13 @@ QByteArray WithValueOnLine(const QByteArray& bytes, int line, const QByteArray& 
 int GeneralLine(int k) { return 3 + k; }
 int SystemLine(int k) { return 54 + k; }
 int WayLine(int way, int k) { return 105 + 103 * way + 2 + k; }
-int CellValueLine(int way, int position) { return 105 + 103 * way + 53 + 8 * (position - 1) + 3; } // Z(position)
+// The kind of ladder cell `cell` (0 R, 1 Z, 2 Za, 3 Zb) at a position 1 to 6, or R(7); its value is
+// on the next line.
+int CellKindLine(int way, int position, int cell)
+{
+    return 105 + 103 * way + 53 + (position == 7 ? 48 : 8 * (position - 1) + 2 * cell);
+}
+int CellValueLine(int way, int position) { return CellKindLine(way, position, 1) + 1; } // Z(position)
 int DriverLine(int driver, int k) { return 414 + 2071 * driver + 5 + k; }
 int GeometryLine(int driver, int g) { return 414 + 2071 * driver + 56 + g; }
 int CurveLine(int driver, int point, int curve) { return 414 + 2071 * driver + 67 + 4 * point + curve; }
@@ -93,8 +99,10 @@ std::vector<Place> TarvoPlaces()
         {"depth offset", GeometryLine(1, GeoOffsetProfondita), GeometryRange(GeoOffsetProfondita)},
         {"reflection angle", GeometryLine(1, GeoAngoloRiflessione), GeometryRange(GeoAngoloRiflessione)},
         {"carried geometry", GeometryLine(1, 4), GeometryRange(4)},
-        {"cell value", CellValueLine(2, 1), CellValueRange()},
-        {"resistor at position 7", CellValueLine(0, 7) - 2, CellValueRange()},
+        {"inductor", CellValueLine(2, 1), CellValueRange()},
+        {"resistor at position 7", CellKindLine(0, 7, 0) + 1, CellValueRange()},
+        {"short cell", CellValueLine(1, 1), CellValueRange(CellShort, false)},
+        {"open cell", CellKindLine(1, 3, 2) + 1, CellValueRange(CellOpen, false)},
         {"level point", CurveLine(2, 0, 0), CurveValueRange(0)},
         {"phase point", CurveLine(0, 250, 1), CurveValueRange(1)},
         {"impedance point", CurveLine(1, 100, 2), CurveValueRange(2)},
@@ -113,9 +121,12 @@ std::vector<Place> TarvoPlaces()
 std::vector<Place> QmtPlaces()
 {
     using A = ValueArray;
+    // A cell at or below 1e-6 stands for no element, whatever number it holds; one above is an
+    // element's, up to the end of the cell range.
+    const ValueRange cell{-std::numeric_limits<float>::max(), CellValueRange().highest};
     std::vector<Place> places = {
-        {"woofer Z(1)", 1, CellValueRange()},
-        {"tweeter R(5)", 48 + 9, CellValueRange()},
+        {"woofer Z(1)", 1, cell},
+        {"tweeter R(5)", 48 + 9, cell},
         {"listening distance", 145, GeometryRange(GeoDistanza), true},
         {"reference frequency", 146, FileValueRange(A::General, GenFrequenzaRiferimento), true},
         {"horizontal angle", 147, FileValueRange(A::System, SisAngoloOrizzontale), true},
@@ -164,14 +175,23 @@ void ExpectEachRefusedNamingItsLine(const QString& path, const QByteArray& writt
 }
 
 // The new project written in both formats, in a folder of its own where a test writes damaged
-// copies of it.
+// copies of it. Its ladders hold a short, an open and two elements where the damaged values go.
 struct NewProjectInBothFormats
 {
+    static Progetto Written()
+    {
+        Progetto p = NewProjectDefaults();
+        p.Via(1).Z(1) = {CellShort, 0};
+        p.Via(1).Za(3) = {CellOpen, 0};
+        p.Via(2).Z(1) = {CellInductor, 1.5f};
+        p.Via(0).R(7) = {CellResistor, 1};
+        return p;
+    }
     bool Write() const
     {
         FileServicesFixture writer;
-        return SalvaTARVO(writer.services, tarvo, NewProjectDefaults(), NewProjectCurves())
-            && SalvaQMT(writer.services, qmt, NewProjectDefaults());
+        return SalvaTARVO(writer.services, tarvo, Written(), NewProjectCurves())
+            && SalvaQMT(writer.services, qmt, Written());
     }
 
     QTemporaryDir dir;
@@ -195,6 +215,95 @@ TEST(DamagedFileValues, EachValueOutOfItsRangeIsRefusedNamingItsLine)
     qmtCases.push_back({"woofer inductor 4e35", 1, "4E+35"});
     ExpectEachRefusedNamingItsLine(dir.filePath("damaged.tarvo"), ReadFileBytes(tarvo), tarvoCases);
     ExpectEachRefusedNamingItsLine(dir.filePath("damaged.qmt"), ReadFileBytes(qmt), qmtCases);
+}
+
+// A cell that stands for no element is read as the formats say, whatever number it holds. In a QMT
+// file a cell at or below 1e-6, negative ones included, is no element: the reader makes it a short
+// or an open by its position, exactly as a 0 there, at every position of every way. In the complete
+// format an open or a short Z, Za or Zb cell is taken as stored. A value that is computed is still
+// held to the cell range, both ends and the least size, and refused naming its line: an element's,
+// and an R cell's whatever its kind (the ladder adds it as a resistance, and the filter window
+// shows a positive one as a resistor).
+TEST(DamagedFileValues, CellsThatHoldNoElementAreReadAsTheFormatsSay)
+{
+    NewProjectInBothFormats saved;
+    ASSERT_TRUE(saved.Write());
+    const QByteArray noElement[] = {"1E-16", "1E-20", "-1E+31"};
+    const auto read = [&](const QString& name, const QByteArray& bytes, Progetto& p) {
+        const QString path = saved.dir.filePath(name);
+        WriteFileBytes(path, bytes);
+        FileServicesFixture f;
+        DriverCurveSet curves;
+        const bool taken = Read(f, path, p, curves);
+        EXPECT_EQ(f.messages.messages.join('\n').toStdString(), "");
+        return taken;
+    };
+
+    // The nine cell values of each QMT filter block, ways 2, 0 and 1.
+    const QByteArray qmt = ReadFileBytes(saved.qmt);
+    std::vector<DamagedValue> qmtElements;
+    for (const int block : {0, 48, 96})
+        for (int line = block + 1; line <= block + 9; ++line) {
+            Progetto asZero;
+            ASSERT_TRUE(read("cells.qmt", WithValueOnLine(qmt, line, "0"), asZero));
+            for (const QByteArray& text : noElement) {
+                SCOPED_TRACE(text.toStdString() + " on QMT line " + std::to_string(line));
+                Progetto p;
+                EXPECT_TRUE(read("cells.qmt", WithValueOnLine(qmt, line, text), p));
+                EXPECT_TRUE(p == asZero);
+            }
+            qmtElements.push_back({"element 1E+31", line, "1E+31"});
+        }
+    ExpectEachRefusedNamingItsLine(saved.dir.filePath("damaged.qmt"), qmt, qmtElements);
+
+    // Every cell of a way of the complete format (the ways are read alike) as an open and as a short,
+    // then holding an element of each kind in turn.
+    const QByteArray tarvo = ReadFileBytes(saved.tarvo);
+    const auto cellOf = [](DatiVia& via, int position, int cell) -> CellaFiltro& {
+        switch (cell) {
+        case 1:
+            return via.Z(position);
+        case 2:
+            return via.Za(position);
+        case 3:
+            return via.Zb(position);
+        default:
+            return via.R(position);
+        }
+    };
+    constexpr int way = 1;
+    const TipoCella elements[] = {CellInductor, CellCapacitor, CellResistor};
+    int cells = 0;
+    for (int position = 1; position <= 7; ++position)
+        for (int cell = 0; cell <= (position == 7 ? 0 : 3); ++cell, ++cells) {
+            const int kindLine = CellKindLine(way, position, cell);
+            if (cell == 0) {
+                ExpectEachRefusedNamingItsLine(
+                    saved.dir.filePath("damaged.tarvo"),
+                    WithValueOnLine(tarvo, kindLine, QByteArray::number(position % 2 == 0 ? CellOpen : CellShort)),
+                    {{"R cell 1E-16", kindLine + 1, "1E-16"},
+                     {"R cell 1E-20", kindLine + 1, "1E-20"},
+                     {"R cell -1E+31", kindLine + 1, "-1E+31"}});
+                continue;
+            }
+            for (const TipoCella kind : {CellOpen, CellShort})
+                for (const QByteArray& text : noElement) {
+                    SCOPED_TRACE("kind " + std::to_string(kind) + " holding " + text.toStdString() + " on line "
+                                 + std::to_string(kindLine + 1));
+                    Progetto p;
+                    EXPECT_TRUE(read(
+                        "cells.tarvo",
+                        WithValueOnLine(WithValueOnLine(tarvo, kindLine, QByteArray::number(kind)), kindLine + 1, text),
+                        p));
+                    EXPECT_EQ(cellOf(p.Via(way), position, cell), (CellaFiltro{kind, text.toFloat()}));
+                }
+            ExpectEachRefusedNamingItsLine(saved.dir.filePath("damaged.tarvo"),
+                                           WithValueOnLine(tarvo, kindLine, QByteArray::number(elements[cells % 3])),
+                                           {{"element 1E-20", kindLine + 1, "1E-20"},
+                                            {"element -1E+31", kindLine + 1, "-1E+31"},
+                                            {"element 1E+31", kindLine + 1, "1E+31"}});
+        }
+    EXPECT_EQ(cells, 25);
 }
 
 // What the program itself writes is read: values at either end of their ranges, and the

@@ -125,6 +125,18 @@ std::vector<Edge> Edges()
                          });
             }
         }
+        // Every Z, Za and Zb cell of the way an open or a short, holding a value at an end of what
+        // such a cell may hold: the ladder reads none of them.
+        for (const TipoCella kind : {CellOpen, CellShort})
+            both("no-element cells of kind " + std::to_string(kind) + " way " + std::to_string(way),
+                 CellValueRange(kind, false), [=](Progetto& p, DriverCurveSet&, float v) {
+                     DatiVia& via = p.Via(way);
+                     for (int pos = 1; pos <= 6; ++pos) {
+                         via.Z(pos) = {kind, v};
+                         via.Za(pos) = {kind, v};
+                         via.Zb(pos) = {kind, v};
+                     }
+                 });
         for (int c = 0; c <= 3; ++c)
             both("curve " + std::to_string(c) + " way " + std::to_string(way), CurveValueRange(c),
                  [=](Progetto&, DriverCurveSet& curves, float v) {

@@ -3,7 +3,10 @@
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 #include "journeys/DamagedFileJourney.h"
+#include "shell/MenuStripPanel.h"
 #include "support/FileBytes.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +138,50 @@ TEST_F(DamagedFiles, AnImpossibleValueOrASecondValueOnALineIsRefusedNamingItsLin
         EXPECT_EQ(m_messages.size(), 1);
         EXPECT_TRUE(m_messages.join('\n').contains(line)) << m_messages.join('\n').toStdString();
         EXPECT_EQ(Running().Core().State.ProgettoCorrente.Aperto, RecordFalse);
+    }
+}
+
+// Either project format named on the command line, as a desktop's "open with" passes it, opens as
+// the project; a damaged one gets the message of the open flow, and the start goes on as without
+// one: the last project opens.
+TEST_F(DamagedFiles, AFileNamedOnTheCommandLineOpensOrADamagedOneLetsTheStartGoOn)
+{
+    const QByteArray written = DesignedProject();
+    const QString designed = m_home.filePath(QStringLiteral("designed.tarvo"));
+    StartProgram();
+    NewProjectWithTheWizard();
+    const QString lastTitle = Running().Core().State.ProgettoCorrente.Generale(GenTitolo).ToText();
+    ExitProgram();
+    const QString lastProject = SettingsFolder() + QStringLiteral("/LastProject.TARVO");
+    ASSERT_TRUE(QFileInfo::exists(lastProject));
+
+    for (const QString& file : {designed, m_designed}) {
+        SCOPED_TRACE(file.toStdString());
+        m_messages.clear();
+        StartProgram({file});
+        const AppState& state = Running().Core().State;
+        EXPECT_EQ(m_messages, QStringList());
+        EXPECT_NE(state.ProgettoCorrente.Aperto, RecordFalse);
+        EXPECT_EQ(state.FileProgettoCorrente, file);
+        EXPECT_EQ(Running().Strip().ProjectName(), QStringLiteral("designed"));
+    }
+
+    const QString damagedTarvo = m_home.filePath(QStringLiteral("damaged.tarvo"));
+    const QString damagedQmt = m_home.filePath(QStringLiteral("damaged.qmt"));
+    WriteFileBytes(damagedTarvo, WithLine(written, kWooferCurveLine, "NAN"));
+    WriteFileBytes(damagedQmt, WithLine(ReadFileBytes(m_designed), 49, "NAN"));
+    for (const auto& [file, line] : {std::pair{damagedTarvo, kWooferCurveLine}, std::pair{damagedQmt, 49}}) {
+        SCOPED_TRACE(file.toStdString());
+        m_messages.clear();
+        StartProgram({file});
+        const AppState& state = Running().Core().State;
+        ASSERT_EQ(m_messages.size(), 1);
+        EXPECT_TRUE(m_messages[0].contains(QStringLiteral("line %1").arg(line))) << m_messages[0].toStdString();
+        EXPECT_FALSE(state.DialogCancelled);
+        EXPECT_NE(state.ProgettoCorrente.Aperto, RecordFalse);
+        EXPECT_EQ(state.FileProgettoCorrente, lastProject);
+        EXPECT_EQ(Running().Strip().ProjectName(), lastTitle);
+        EXPECT_TRUE(Running().MainWindow().isVisible());
     }
 }
 

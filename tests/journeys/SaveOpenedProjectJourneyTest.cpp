@@ -42,5 +42,5 @@ TEST_F(Journey, CtrlSOnALowerCaseProjectFileWritesThatFileAfterTheQuestionAndNoT
     EXPECT_EQ(QDir(m_home.path()).entryList({QStringLiteral("three-way.*")}, QDir::Files, QDir::Name),
               (QStringList{"three-way.QMT", "three-way.qmt"}));
     EXPECT_EQ(Running().Core().State.FileProgettoCorrente, project);
-    EXPECT_EQ(open.Generale(GenTitolo).ToText(), "three-way.qmt");
+    EXPECT_EQ(open.Generale(GenTitolo).ToText(), "three-way");
 }

@@ -79,7 +79,11 @@ struct RecordingDialogs : MenuDialogs
 struct RecordingProjectFiles : ProjectActions, NewProjectFiles
 {
     explicit RecordingProjectFiles(CallLog& log) : log(log) {}
-    void ApriProgetto(const QString&) override { log("ApriProgetto"); }
+    bool ApriProgetto(const QString&) override
+    {
+        log("ApriProgetto");
+        return true;
+    }
     void NewProjectCommand() override { log("NewProjectCommand"); }
     void CaricaUltimoProgetto() override { log("CaricaUltimoProgetto"); }
     void FileOpenCommand() override { log("FileOpenCommand"); }

@@ -12,6 +12,7 @@
 #include "files/FileIO.h"
 #include "files/PathPieces.h"
 #include "files/PointerControl.h"
+#include "files/ProjectTitle.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 #include "files/UserFolders.h"
@@ -139,8 +140,11 @@ bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent)
     const bool busy = installed && !state.AvvioInCorso;
     if (installed) {
         state.FileProgettoCorrente = path;
-        if (!IsLastProjectFile(path))
-            record.Generale(GenTitolo) = Variant::Text(GetBaseName(path));
+        // The last-project file keeps the title stored in it; earlier saves stored the file's
+        // name with its extension there, which is not shown.
+        const QString stored = record.Generale(GenTitolo).ToText();
+        record.Generale(GenTitolo) = Variant::Text(IsLastProjectFile(path) ? TitleWithoutProjectExtension(stored)
+                                                                           : TitleFromFileName(path, stored));
         s.plate.SetText(record.Generale(GenTitolo).ToText());
         if (busy)
             s.files.pointer.SetWait();

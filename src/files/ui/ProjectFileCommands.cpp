@@ -15,12 +15,12 @@ void ProjectFileCommands::Attach(ProjectFlowServices services, LinkOpener& links
     m_links = &links;
 }
 
-void ProjectFileCommands::ApriProgetto(const QString& file)
+bool ProjectFileCommands::ApriProgetto(const QString& file)
 {
     if (!m_s)
-        return;
+        return false;
     QString path = file;
-    ::ApriProgetto(*m_s, path, true);
+    return ::ApriProgetto(*m_s, path, true);
 }
 
 void ProjectFileCommands::NewProjectCommand()

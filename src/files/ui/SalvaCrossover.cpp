@@ -6,6 +6,7 @@
 #include "files/FileChooser.h"
 #include "files/FileIO.h"
 #include "files/PathPieces.h"
+#include "files/ProjectTitle.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 #include "files/UserFolders.h"
@@ -50,11 +51,11 @@ QString ProposedSaveName(const ProjectFlowServices& s)
 {
     const AppState& state = s.files.state;
     // A new project has no file yet: like one that came from the last-project file, it is
-    // proposed under its title in the documents folder.
+    // proposed under its whole title in the documents folder.
     if (!state.FileProgettoCorrente.isEmpty() && !IsLastProjectFile(state.FileProgettoCorrente))
         return state.FileProgettoCorrente;
     const QString title = state.ProgettoCorrente.Generale(GenTitolo).ToText();
-    return title.isEmpty() ? QString() : title + QStringLiteral(".qmt");
+    return title.isEmpty() ? QString() : DocumentsFolder(s.folders) + TitleAsFileName(title) + QStringLiteral(".qmt");
 }
 
 bool SalvaCrossover(ProjectFlowServices& s, QString& path)
@@ -75,15 +76,15 @@ bool SalvaCrossover(ProjectFlowServices& s, QString& path)
     if (chosen.isEmpty())
         return false;
 
-    // Title and date are prepared on a copy: a failed write leaves the project as it was.
+    // Title and date are prepared on a copy: a failed write leaves the project as it was. The
+    // title is the file's name without its extension, whole, or the title itself when the file is
+    // named after it; never the name with its extension, which would come back from the
+    // last-project file at the next start and be proposed as "name.qmt.qmt".
     Progetto project = state.ProgettoCorrente;
-    const QString name = GetFileName(chosen);
-    QString plate = project.Generale(GenTitolo).ToText();
     if (!IsLastProjectFile(chosen))
-        plate = name.section(u'.', 0, 0);
+        project.Generale(GenTitolo) = Variant::Text(TitleFromFileName(chosen, project.Generale(GenTitolo).ToText()));
     Variant& date = project.Generale(GenData);
     date = Variant::Date(date.IsEmpty() ? QDateTime(QDate::currentDate(), QTime(0, 0)) : ParseDate(date));
-    project.Generale(GenTitolo) = Variant::Text(name);
     const bool written = IsQmt(chosen) ? SalvaQMT(s.files, chosen, project)
                                        : SalvaTARVO(s.files, chosen, project, state.CurveAltoparlanti);
     if (!written) {
@@ -94,7 +95,7 @@ bool SalvaCrossover(ProjectFlowServices& s, QString& path)
     state.FileProgettoCorrente = chosen;
     state.ProgettoCorrente.Generale(GenTitolo) = project.Generale(GenTitolo);
     state.ProgettoCorrente.Generale(GenData) = project.Generale(GenData);
-    s.plate.SetText(plate);
+    s.plate.SetText(project.Generale(GenTitolo).ToText());
     s.results.SettaTitoliGrafici();
     return true;
 }

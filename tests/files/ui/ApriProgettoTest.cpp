@@ -1,4 +1,5 @@
 #include "editors/crossover/frmFiltro.h"
+#include "files/PathPieces.h"
 #include "files/ui/ApriProgetto.h"
 #include "files/ui/LastProjectFile.h"
 #include "files/ui/ProjectFileCommands.h"
@@ -147,6 +148,36 @@ TEST_F(OpenFlow, LastProjectFileKeepsItsStoredTitleAndIsRecomputedWithTheHistory
     m.P().Generale(GenTitolo) = Variant::Text("kept");
     CaricaUltimoProgetto(s);
     EXPECT_EQ(m.P().Generale(GenTitolo).ToText(), "kept");
+}
+
+// The title an open gives: a file's name without its last extension, or the title a complete file
+// holds when the file is named after that title; the last-project file's own title, without the
+// extension that earlier saves stored in it.
+TEST_F(OpenFlow, TheTitleComesFromTheFileNameOrTheLastProjectFile)
+{
+    struct Case
+    {
+        const char* stored;
+        const char* file; // empty: the last-project file
+        const char* title;
+    };
+    for (const Case c :
+         {Case{"Box 1.5", "Box 1.5.tarvo", "Box 1.5"}, Case{"A/B test", "A_B test.tarvo", "A/B test"},
+          Case{"C:\\D", "C__D.tarvo", "C:\\D"}, Case{"A/B test", "A_B test.qmt", "A_B test"},
+          Case{"Stored", "Other.tarvo", "Other"}, Case{"n.tarvo", "n.tarvo", "n"}, Case{"x.qmt", "", "x"},
+          Case{"n.TARVO", "", "n"}, Case{"Box 1.5", "", "Box 1.5"}, Case{"A/B test", "", "A/B test"}}) {
+        SCOPED_TRACE(std::string(c.stored) + " in " + c.file);
+        m.P().Generale(GenTitolo) = Variant::Text(c.stored);
+        const QString path = *c.file == 0 ? LastProjectPath(folders) : Path(c.file);
+        if (GetExtension(path) == ".qmt")
+            SavedQmt(c.file);
+        else
+            ASSERT_TRUE(SalvaTARVO(s.files, path, m.P(), m.state.CurveAltoparlanti));
+        m.P().Generale(GenTitolo) = Variant::Text("other");
+        ASSERT_TRUE(OpenSilently(path));
+        EXPECT_EQ(m.P().Generale(GenTitolo).ToText(), c.title);
+        EXPECT_EQ(plate.text, c.title);
+    }
 }
 
 TEST_F(OpenFlow, DateNumberOfWaysAndReferenceFrequencyAreCompletedOnOpening)

@@ -39,29 +39,39 @@ struct SaveFlow : ProjectFlowFixture, testing::Test
 
 } // namespace
 
+// The title becomes the chosen file's name without its extension, whole: never the name with the
+// extension, which the last-project file would give back at the next start. A file named after the
+// title (as Save proposes it, with the characters no file name holds replaced) keeps the title.
 TEST_F(SaveFlow, TheChosenNameGivesPlateTitleAndFormat)
 {
     struct Case
     {
+        const char* before;
         const char* typed;
         const char* written;
-        const char* plate;
+        const char* title;
     };
-    for (const Case c : {Case{"Speaker.qmt", "Speaker.qmt", "Speaker"}, Case{"My.Box.qmt", "My.Box.qmt", "My"},
-                         Case{"x.txt", "x.txt.qmt", "x"}, Case{"Whole.tarvo", "Whole.tarvo", "Whole"}}) {
+    for (const Case c :
+         {Case{"Before", "Speaker.qmt", "Speaker.qmt", "Speaker"}, Case{"Before", "My.Box.qmt", "My.Box.qmt", "My.Box"},
+          Case{"Before", "x.txt", "x.txt.qmt", "x.txt"}, Case{"Before", "Whole.tarvo", "Whole.tarvo", "Whole"},
+          Case{"A/B test: 1\\2", "A_B test_ 1_2.tarvo", "A_B test_ 1_2.tarvo", "A/B test: 1\\2"},
+          Case{"A/B test", "A_B test.qmt", "A_B test.qmt", "A/B test"},
+          Case{"A/B test", "A_B.qmt", "A_B.qmt", "A_B"}}) {
         SCOPED_TRACE(c.typed);
+        m.P().Generale(GenTitolo) = Variant::Text(c.before);
         chooser.answer = Path(c.typed);
         m.state.ProgettoModificato = true;
         commands.SalvaCrossover();
         const QString written = Path(c.written);
         EXPECT_EQ(m.state.FileProgettoCorrente, written);
-        EXPECT_EQ(plate.text, c.plate);
-        EXPECT_EQ(m.P().Generale(GenTitolo).ToText(), c.written);
+        EXPECT_EQ(plate.text, c.title);
+        EXPECT_EQ(m.P().Generale(GenTitolo).ToText(), c.title);
         EXPECT_TRUE(QFileInfo::exists(written));
         if (GetExtension(written) == ".tarvo") { // the QMT format carries no title
-            EXPECT_EQ(ReadBack(written).Generale(GenTitolo).ToText(), c.written);
+            EXPECT_EQ(ReadBack(written).Generale(GenTitolo).ToText(), c.title);
         }
-        EXPECT_TRUE(m.impedance.PrintTitle().startsWith(c.written)) << m.impedance.PrintTitle().toStdString();
+        EXPECT_TRUE(m.impedance.PrintTitle().startsWith(QString(c.title) + " - "))
+            << m.impedance.PrintTitle().toStdString();
         EXPECT_FALSE(m.state.ProgettoModificato);
     }
     EXPECT_FALSE(QFileInfo::exists(Path("x.txt")));
@@ -74,14 +84,19 @@ TEST_F(SaveFlow, ProposesTheFileOrForANewOrLastProjectTheTitleInTheDocumentsFold
     EXPECT_EQ(chooser.lastFolder, GetFolder(Path("Box.qmt")));
     EXPECT_EQ(chooser.lastFileName, "Box.qmt");
 
-    // The last project reopened, and a new project, which has no file yet.
-    for (const QString& file : {LastProjectPath(folders), QString()}) {
-        m.state.FileProgettoCorrente = file;
-        m.P().Generale(GenTitolo) = Variant::Text("Reopened");
-        commands.SalvaCrossover();
-        EXPECT_EQ(QDir(chooser.lastFolder), QDir(Documents())) << file.toStdString();
-        EXPECT_EQ(chooser.lastFileName, "Reopened.qmt") << file.toStdString();
-    }
+    // The last project reopened, and a new project, which has no file yet: the whole title, with
+    // the characters no file name holds replaced, in the documents folder.
+    for (const QString& file : {LastProjectPath(folders), QString()})
+        for (const auto& [title, proposed] :
+             {std::pair{"Reopened", "Reopened.qmt"}, std::pair{"Box 1.5", "Box 1.5.qmt"},
+              std::pair{"A/B test", "A_B test.qmt"}, std::pair{"C:\\x*?\"<>|", "C__x______.qmt"}}) {
+            SCOPED_TRACE(file.toStdString() + " " + title);
+            m.state.FileProgettoCorrente = file;
+            m.P().Generale(GenTitolo) = Variant::Text(title);
+            commands.SalvaCrossover();
+            EXPECT_EQ(QDir(chooser.lastFolder), QDir(Documents()));
+            EXPECT_EQ(chooser.lastFileName, proposed);
+        }
 }
 
 TEST_F(SaveFlow, EmptyDateBecomesToday)

@@ -1,0 +1,35 @@
+#include "files/ProjectTitle.h"
+
+#include "files/PathPieces.h"
+
+namespace {
+
+bool UnfitForFileName(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c);
+}
+
+} // namespace
+
+QString TitleAsFileName(const QString& title)
+{
+    QString name = title;
+    for (QChar& c : name)
+        if (UnfitForFileName(c))
+            c = u'_';
+    return name;
+}
+
+QString TitleFromFileName(const QString& path, const QString& heldTitle)
+{
+    const QString base = GetBaseName(GetFileName(path));
+    return !heldTitle.isEmpty() && TitleAsFileName(heldTitle) == base ? heldTitle : base;
+}
+
+QString TitleWithoutProjectExtension(const QString& title)
+{
+    for (const QLatin1String extension : {QLatin1String(".qmt"), QLatin1String(".tarvo")})
+        if (title.endsWith(extension, Qt::CaseInsensitive))
+            return title.chopped(extension.size());
+    return title;
+}
