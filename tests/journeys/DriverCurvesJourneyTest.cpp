@@ -205,7 +205,6 @@ public:
         const ShownCurveSet shown = ShownCurves(Running().Core().Engine());
         ASSERT_TRUE(shown.count(QStringLiteral("impedance 14"))) << "no total impedance";
         const DriverCurveSet drivers = State().CurveAltoparlanti;
-        const Progetto project = State().ProgettoCorrente;
         const QString qmt = m_home.filePath(QStringLiteral("road.qmt"));
         const QString tarvo = m_home.filePath(QStringLiteral("road.tarvo"));
         SaveWithCtrlS(qmt);
@@ -227,22 +226,17 @@ public:
             EXPECT_EQ(
                 ShownCurveDifferences(expected, OfTheParameters(ShownCurves(Running().Core().Engine()), compared)),
                 QStringList());
-            QStringList moved;
-            for (int w = 0; w < WayCount; ++w)
-                if (project.Altoparlante(w).Parametro(ParRe).ToDouble() > 0 && !(compared & (1u << w))
-                    && !(drivers(w) == State().CurveAltoparlanti(w)))
-                    moved << QStringLiteral("driver %1").arg(w);
-            EXPECT_EQ(moved, QStringList());
+            EXPECT_EQ(DriversWithoutTheCurvesOf(drivers, compared), QStringList());
         }
     }
 
-    // The ways whose drivers hold the curves of `file` ("driver w" for each that does not).
-    QStringList DriversWithoutTheCurvesOf(const DriverCurveSet& file)
+    // The drivers with an Re that do not hold these curves ("driver w"), those of `skipped` aside.
+    QStringList DriversWithoutTheCurvesOf(const DriverCurveSet& curves, FileWays skipped = kNoFileWays)
     {
         QStringList without;
         for (int w = 0; w < WayCount; ++w)
-            if (State().ProgettoCorrente.Altoparlante(w).Parametro(ParRe).ToDouble() > 0
-                && !(file(w) == State().CurveAltoparlanti(w)))
+            if (State().ProgettoCorrente.Altoparlante(w).Parametro(ParRe).ToDouble() > 0 && !(skipped & (1u << w))
+                && !(curves(w) == State().CurveAltoparlanti(w)))
                 without << QStringLiteral("driver %1").arg(w);
         return without;
     }

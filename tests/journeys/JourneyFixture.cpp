@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path)
 {
     answers.On(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
