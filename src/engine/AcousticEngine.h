@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/DirectionMatrices.h"
+#include "engine/DriverCurveSource.h"
 #include "engine/FilterWindowsView.h"
 #include "engine/PathLevelsAndPhases.h"
 #include "engine/Progetto.h"
@@ -51,10 +52,11 @@ struct AcousticEngine
     // The vertical polar circle and the 36 room directions (the geometry chain fills them).
     DirectionMatrices Directions;
 
-    // Where each driver's curves in CurveAltoparlanti came from: true when a project file supplied
-    // them, false when they were synthesised from the driver's parameters. Not part of the project
-    // record, so an undo restore leaves it alone; whoever fills the curves sets it.
-    std::array<bool, WayCount> CurvesFromFile{};
+    // The curves a project file gave each driver, with the parameters it gave with them
+    // (MakeDriverCurves shows them while the driver holds those parameters). Not part of the
+    // project record, so an undo restore leaves them alone; an open sets them, a new driver
+    // clears them.
+    std::array<FileDriverCurves, WayCount> FileCurves{};
 
     // One turn of the message loop in the middle of a piece of work: windows repaint and timers fire,
     // but input waits until the work is done (QCoreApplication::processEvents without user input

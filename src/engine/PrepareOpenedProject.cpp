@@ -2,7 +2,7 @@
 
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
-#include "engine/DriverCurves.h"
+#include "engine/DriverCurveSource.h"
 #include "engine/ErrorReporter.h"
 #include "engine/GeometryChain.h"
 #include "engine/NumericHelpers.h"
@@ -12,24 +12,26 @@ namespace {
 
 constexpr int16_t kDefaultReferenceFrequency = 3500;
 
-void PrepareDriverCurves(AcousticEngine& engine, const DriverCurveSet& curvesRead, int16_t way)
+// Where the driver's curves come from: a QMT file holds none, so its drivers' curves are made from
+// their parameters (a driver the file left alone, as a partial import does, keeps what it had); a
+// "2.0" file gives each driver with an Re the curves read with it, kept with its parameters.
+void TakeDriverCurves(AcousticEngine& engine, const DriverCurveSet& curvesRead, int16_t way)
 {
     AppState& state = engine.State;
     DatiAltoparlante& driver = state.ProgettoCorrente.Altoparlante(way);
+    FileDriverCurves& file = engine.FileCurves.at(static_cast<std::size_t>(way));
     if (state.FormatoQMT) {
         if (driver.Definito != RecordFalse && driver.CurveDisponibili == RecordFalse) {
-            SintetizzaCurve(state, engine.HiddenGraph, way, &engine.Reporter);
+            file = {};
             driver.RispostaPresente = RecordTrue;
             driver.ImpedenzaPresente = RecordTrue;
-            engine.CurvesFromFile[way] = false;
         }
         return;
     }
     const bool withCurves = driver.Parametro(ParRe).ToDouble() > 0;
-    if (withCurves) {
-        state.CurveAltoparlanti(way) = curvesRead(way);
-        engine.CurvesFromFile[way] = true;
-    }
+    file = {};
+    if (withCurves)
+        file = {true, CurveMakingParametersOf(driver), curvesRead(way)};
     driver.CurveDisponibili = RecordBoolean(withCurves);
     driver.RispostaPresente = RecordBoolean(withCurves);
     driver.ImpedenzaPresente = RecordBoolean(withCurves);
@@ -43,8 +45,9 @@ void PrepareOpenedProject(AcousticEngine& engine, const DriverCurveSet& curvesRe
     Progetto& project = engine.State.ProgettoCorrente;
     for (int16_t way = WayCount - 1; way >= 0; --way) {
         VerificaAltoparlante(engine, way);
-        PrepareDriverCurves(engine, curvesRead, way);
+        TakeDriverCurves(engine, curvesRead, way);
     }
+    MakeDriverCurves(engine);
 
     Variant& reference = project.Generale(GenFrequenzaRiferimento);
     if (reference.IsNull() || ReadNumberText(reference.ToText()) == 0)

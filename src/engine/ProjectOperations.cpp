@@ -5,6 +5,7 @@
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
+#include "engine/DriverCurveSource.h"
 #include "engine/DriverCurves.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/FilterSynthesis.h"
@@ -140,7 +141,7 @@ void AltoparlanteIdeale(AcousticEngine& engine, int16_t way)
     params(ParFaRidotta) = Variant::Double(params(ParFa).ToDouble() / 2.5);
 
     SintetizzaCurve(state, engine.HiddenGraph, way);
-    engine.CurvesFromFile[way] = false;
+    engine.FileCurves.at(static_cast<std::size_t>(way)) = {};
     driver.Definito = RecordTrue;
     driver.CurveDisponibili = RecordTrue;
 }
@@ -150,9 +151,8 @@ void RipristinaProgetto(AcousticEngine& engine, const Progetto& source)
     AppState& state = engine.State;
     if (&source != &state.ProgettoCorrente)
         state.ProgettoCorrente = source;
-    for (int16_t w = 0; w < WayCount; ++w)
-        if (!engine.CurvesFromFile[w])
-            SintetizzaCurve(state, engine.HiddenGraph, w, &engine.Reporter);
+    // The restored parameters with their curves: a file's curves come back with its parameters.
+    MakeDriverCurves(engine);
 }
 
 void SwitchWayCurves(AcousticEngine& engine, int16_t way, bool active)

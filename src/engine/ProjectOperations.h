@@ -22,10 +22,9 @@ void VerificaAltoparlante(AcousticEngine& engine, int16_t way);
 // a flat 90 dB) with the type and name of the way's position, and synthesises its curves.
 void AltoparlanteIdeale(AcousticEngine& engine, int16_t way);
 
-// Makes `source` the open project and brings the curves of the drivers that were synthesised from
-// their parameters in line with the restored parameters (curves read from a project file stay as
-// they are). The model alone: the windows and the curves follow with the refresh of every window
-// (ShowRestoredProject).
+// Makes `source` the open project and gives each driver the curves of its restored parameters
+// (MakeDriverCurves: a project file's curves while it holds the file's parameters). The model alone: the windows and
+// the curves follow with the refresh of every window (ShowRestoredProject).
 void RipristinaProgetto(AcousticEngine& engine, const Progetto& source);
 
 // The way's level curve on the response graph and its impedance curve on the impedance graph

@@ -52,7 +52,7 @@ TEST(NewProject, RepairsTheSettingsItUsesAndGivesEveryUndefinedWayTheIdealDriver
         EXPECT_EQ(d.Polarita, "+");
         EXPECT_TRUE(d.Definito && d.CurveDisponibili && d.RispostaPresente && d.ImpedenzaPresente);
         EXPECT_TRUE(p.Via(w).Attiva && p.Via(w).FiltroUsato);
-        EXPECT_FALSE(m.engine.CurvesFromFile[w]);
+        EXPECT_FALSE(m.engine.FileCurves.at(w).held);
         // The ideal driver: flat 90 dB, 6 ohm above its resonance.
         EXPECT_NEAR(m.state.CurveAltoparlanti(w).Valore(0)(250), 90, 0.5);
         EXPECT_NEAR(m.state.CurveAltoparlanti(w).Valore(2)(250), 6, 0.1);
@@ -137,9 +137,9 @@ TEST(UndoRestore, ResynthesisesCurvesFromParametersKeepsCurvesFromAFileAndLeaves
 {
     TestEngine m;
     NuovoProgetto(m.engine);
-    m.engine.CurvesFromFile[1] = true;
     for (int i = 0; i < GridPointCount; ++i)
         m.state.CurveAltoparlanti(1).Valore(0)(i) = 77; // a measured curve read from the project
+    m.engine.FileCurves.at(1) = {true, CurveMakingParametersOf(m.P().Altoparlante(1)), m.state.CurveAltoparlanti(1)};
     m.state.CopiaProgetto = m.P();
     const CurveVia synthesised = m.state.CurveAltoparlanti(0);
     const CurveVia measured = m.state.CurveAltoparlanti(1);

@@ -34,7 +34,7 @@ TEST(PrepareOpenedProject, CompleteProjectTakesTheCurvesReadWithTheFile)
     for (int w : {0, 2}) {
         EXPECT_EQ(o.state.CurveAltoparlanti(w).Valore(0)(100), 42.0f);
         EXPECT_EQ(p.Altoparlante(w).CurveDisponibili, RecordTrue);
-        EXPECT_TRUE(o.engine.CurvesFromFile[w]);
+        EXPECT_TRUE(o.engine.FileCurves.at(w).held);
     }
     // The way without a driver: no curves taken, the store left alone, the way switched off.
     EXPECT_EQ(o.state.CurveAltoparlanti(1).Valore(0)(100), -7.0f);
@@ -50,12 +50,15 @@ TEST(PrepareOpenedProject, QmtProjectSynthesisesMissingCurvesAndKeepsAvailableOn
 {
     OpenedProject o;
     o.state.FormatoQMT = true;
-    o.state.ProgettoCorrente.Altoparlante(2).CurveDisponibili = RecordTrue; // kept by a partial import
+    // Left alone by a partial import, with the curves an earlier file gave it.
+    o.state.ProgettoCorrente.Altoparlante(2).CurveDisponibili = RecordTrue;
     o.state.CurveAltoparlanti(2).Valore(0)(100) = 55.0f;
+    o.engine.FileCurves.at(2) = {true, CurveMakingParametersOf(o.state.ProgettoCorrente.Altoparlante(2)),
+                                 o.state.CurveAltoparlanti(2)};
     o.state.ProgettoCorrente.Generale(GenFrequenzaRiferimento) = Variant::Text("0");
     PrepareOpenedProject(o.engine, o.curvesRead);
     EXPECT_NEAR(o.state.CurveAltoparlanti(0).Valore(0)(100), 90.0f, 0.5f); // the ideal driver's level
-    EXPECT_FALSE(o.engine.CurvesFromFile[0]);
+    EXPECT_FALSE(o.engine.FileCurves.at(0).held);
     EXPECT_EQ(o.state.CurveAltoparlanti(2).Valore(0)(100), 55.0f);
     EXPECT_EQ(o.state.ProgettoCorrente.Generale(GenFrequenzaRiferimento), Variant::Integer16(3500));
 }

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path)
 {
     answers.On(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
@@ -112,6 +114,36 @@ void Journey::ConfirmTheCrossoverDesignWithOk()
 {
     m_answers.On(QStringLiteral("frmCalcoloCrossover2"),
                  [](QWidget& dialog) { ClickOn(ControlsOf(static_cast<frmCalcoloCrossover2&>(dialog)).cmdOk); });
+}
+
+void Journey::Key(int key, Qt::KeyboardModifiers modifiers)
+{
+    PressKeyIn(&Running().Strip().CustomMenu1(), key, modifiers);
+}
+
+void Journey::InDialog(const char* className, int key, std::function<void(QWidget&)> work)
+{
+    InDialog(
+        className, [this, key] { Key(key); }, std::move(work));
+}
+
+void Journey::InDialog(const char* className, const std::function<void()>& open, std::function<void(QWidget&)> work)
+{
+    m_answers.On(QString::fromLatin1(className), std::move(work));
+    open();
+    m_answers.On(QString::fromLatin1(className), [](QWidget& dialog) { PressKey(&dialog, Qt::Key_Return); });
+}
+
+void Journey::SaveWithCtrlS(const QString& path)
+{
+    AnswerTheSaveDialogWith(m_answers, path);
+    Key(Qt::Key_S, Qt::ControlModifier);
+}
+
+void Journey::OpenWithCtrlO(const QString& path)
+{
+    AnswerTheOpenDialogWith(m_answers, path);
+    Key(Qt::Key_O, Qt::ControlModifier);
 }
 
 bool Journey::ChooseTheLayoutItemByMouse()

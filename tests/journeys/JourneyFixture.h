@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -36,6 +37,16 @@ protected:
 
     // From now on the crossover design dialog is confirmed by a click on its OK.
     void ConfirmTheCrossoverDesignWithOk();
+
+    // A key pressed in the main window's menu bar, as a person presses a shortcut.
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A dialog opened by a key, or by `open`, in which `work` is done once it shows; the next one
+    // of its class is confirmed with Enter again.
+    void InDialog(const char* className, int key, std::function<void(QWidget&)> work);
+    void InDialog(const char* className, const std::function<void()>& open, std::function<void(QWidget&)> work);
+    // Ctrl+S with this path typed over the proposed name; Ctrl+O of this path, the whole file.
+    void SaveWithCtrlS(const QString& path);
+    void OpenWithCtrlO(const QString& path);
 
     // Layout ▸ the layout item, by a click on the menu's button and, once the window system shows
     // the menu, one on the item. Whether the item was clicked.

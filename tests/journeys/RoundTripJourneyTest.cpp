@@ -121,32 +121,16 @@ protected:
     }
 
 public:
+    using Journey::InDialog;
+    using Journey::Key;
     using Journey::Running;
-    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        PressKeyIn(&Running().Strip().CustomMenu1(), key, modifiers);
-    }
-    // A dialog opened by a key, in which `work` is done once it shows.
-    void InDialog(const char* className, int key, std::function<void(QWidget&)> work)
-    {
-        InDialog(
-            className, [this, key] { Key(key); }, std::move(work));
-    }
-    // A dialog opened by `open`, in which `work` is done once it shows.
-    void InDialog(const char* className, const std::function<void()>& open, std::function<void(QWidget&)> work)
-    {
-        m_answers.On(QString::fromLatin1(className), std::move(work));
-        open();
-        m_answers.On(QString::fromLatin1(className), [](QWidget& dialog) { PressKey(&dialog, Qt::Key_Return); });
-    }
 
 protected:
     // Ctrl+S with a new name typed over the proposed one.
     void SaveAs(const QString& path)
     {
         m_saved = path;
-        AnswerTheSaveDialogWith(m_answers, path);
-        Key(Qt::Key_S, Qt::ControlModifier);
+        SaveWithCtrlS(path);
     }
     // Ctrl+S with the proposed name taken, and Yes to writing over it.
     QByteArray SaveAgain()
@@ -157,8 +141,7 @@ protected:
     }
     void Open(const QString& path)
     {
-        AnswerTheOpenDialogWith(m_answers, path);
-        Key(Qt::Key_O, Qt::ControlModifier);
+        OpenWithCtrlO(path);
         EXPECT_EQ(Running().Core().State.FileProgettoCorrente, path);
     }
     Progetto ReadSaved(DriverCurveSet& curves)

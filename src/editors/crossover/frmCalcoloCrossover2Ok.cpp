@@ -7,6 +7,7 @@
 #include "editors/crossover/frmCalcoloCrossover2Design.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
+#include "engine/DriverCurveSource.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
@@ -101,6 +102,8 @@ void frmCalcoloCrossover2::cmdOk_Click()
         return;
     hide();
     ApplicaDati();
+    // The drivers show the curves of the Re just typed, in the new design as in an open one.
+    MakeDriverCurves(m_s.engine);
     CreaFinestreFiltro(state, m_s.windows, m_s.engine.Yield);
     Progetto& p = state.ProgettoCorrente;
     for (int16_t w = 0; w < WayCount; ++w) {

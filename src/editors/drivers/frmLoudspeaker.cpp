@@ -8,6 +8,7 @@
 #include "editors/drivers/frmLoudspeakerDesign.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
+#include "engine/DriverCurveSource.h"
 #include "engine/DriverCurves.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/GeometryChain.h"
@@ -396,13 +397,10 @@ void frmLoudspeaker::StoreDriver(int16_t way)
     if (m_checked.activateWay)
         project.Via(way).Attiva = RecordTrue;
 
-    if (driver.Definito == RecordFalse)
-        return;
-    CurveVia& stored = state.CurveAltoparlanti(way);
-    for (int k = 0; k <= kImpedancePhase; ++k)
-        for (int i = 0; i <= m_curves.Points(); ++i)
-            stored.Valore(k)(i) = m_curves.Curves(k, i);
-    m_s.engine.CurvesFromFile.at(way) = false; // computed from the parameters, as an undo would
+    // The curves of the parameters stored, which the editor's graph shows; a driver left with the
+    // parameters its file gave keeps the file's curves.
+    if (driver.Definito != RecordFalse)
+        MakeDriverCurves(m_s.engine);
 }
 
 void frmLoudspeaker::UpdateFilterWindow(int16_t way)

@@ -8,7 +8,7 @@
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
-#include "engine/DriverCurves.h"
+#include "engine/DriverCurveSource.h"
 #include "engine/GeometryChain.h"
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
@@ -423,13 +423,13 @@ void frmLoudspeakers::cmdOk_Click()
         return;
     hide();
     SalvaTabella();
+    // Each driver shows the curves of the parameters it now holds: a driver whose parameters the
+    // table left as its file gave them keeps the file's curves.
+    MakeDriverCurves(engine);
     for (int16_t way = 0; way < 3; ++way) {
         DatiAltoparlante& driver = state.ProgettoCorrente.Altoparlante(way);
-        if (driver.Definito != RecordFalse) {
-            SintetizzaCurve(state, engine.HiddenGraph, way, &engine.Reporter);
+        if (driver.Definito != RecordFalse)
             driver.CurveDisponibili = driver.RispostaPresente = driver.ImpedenzaPresente = RecordTrue;
-            engine.CurvesFromFile.at(way) = false;
-        }
         engine.Results().AggiornaCurveVia(way);
     }
     GeometryChain(engine);

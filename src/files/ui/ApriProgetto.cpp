@@ -171,7 +171,7 @@ void ReinstateProject(ProjectFlowServices& s, const ProjectSnapshot& snapshot)
     state.FormatoQMT = false;
     InstallProject(s, snapshot.curves);
     state.FormatoQMT = snapshot.formatoQMT;
-    s.engine.CurvesFromFile = snapshot.curvesFromFile;
+    s.engine.FileCurves = snapshot.fileCurves;
     CalcolaCurve(s.engine, -1, true);
     state.CopiaProgetto = state.ProgettoCorrente;
     if (busy)

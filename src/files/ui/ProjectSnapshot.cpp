@@ -6,6 +6,6 @@
 ProjectSnapshot TakeProjectSnapshot(const AcousticEngine& engine)
 {
     const AppState& state = engine.State;
-    return {state.ProgettoCorrente, state.CurveAltoparlanti, engine.CurvesFromFile, state.FileProgettoCorrente,
+    return {state.ProgettoCorrente, state.CurveAltoparlanti, engine.FileCurves, state.FileProgettoCorrente,
             state.FormatoQMT};
 }

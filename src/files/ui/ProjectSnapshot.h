@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/DriverCurveSource.h"
 #include "engine/Progetto.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ struct ProjectSnapshot
 {
     Progetto project;
     DriverCurveSet curves{};
-    std::array<bool, WayCount> curvesFromFile{};
+    std::array<FileDriverCurves, WayCount> fileCurves{};
     QString file;
     bool formatoQMT = false;
 };
