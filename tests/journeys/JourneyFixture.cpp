@@ -108,6 +108,19 @@ QString Journey::SavedProject()
     return path;
 }
 
+void Journey::InDialog(const char* className, const std::function<void()>& open, std::function<void(QWidget&)> work)
+{
+    m_answers.On(QString::fromLatin1(className), std::move(work));
+    open();
+    m_answers.On(QString::fromLatin1(className), [](QWidget& dialog) { PressKey(&dialog, Qt::Key_Return); });
+}
+
+void Journey::InDialog(const char* className, int key, std::function<void(QWidget&)> work)
+{
+    InDialog(
+        className, [this, key] { PressKeyIn(&m_program->Strip().CustomMenu1(), key); }, std::move(work));
+}
+
 void Journey::ConfirmTheCrossoverDesignWithOk()
 {
     m_answers.On(QStringLiteral("frmCalcoloCrossover2"),

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -33,6 +34,11 @@ protected:
     void NewProjectWithTheWizard();
     // A project file with a designed three-way crossover, saved by the program itself.
     QString SavedProject();
+
+    // A dialog opened by `open` (or by a key pressed in the menu bar), in which `work` is done once
+    // it shows; from then on Enter confirms the dialog of that class.
+    void InDialog(const char* className, const std::function<void()>& open, std::function<void(QWidget&)> work);
+    void InDialog(const char* className, int key, std::function<void(QWidget&)> work);
 
     // From now on the crossover design dialog is confirmed by a click on its OK.
     void ConfirmTheCrossoverDesignWithOk();

@@ -92,14 +92,6 @@ QStringList UnexpectedDifferences(const QStringList& differences, const std::vec
     return left;
 }
 
-// The whole text at once, as a paste over the selection gives it.
-void TypeWhole(QLineEdit* box, const QString& text)
-{
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
-    box->insert(text);
-}
-
 } // namespace
 
 class RoundTrip : public Journey, public testing::WithParamInterface<RoundTripProject>
@@ -126,19 +118,7 @@ public:
     {
         PressKeyIn(&Running().Strip().CustomMenu1(), key, modifiers);
     }
-    // A dialog opened by a key, in which `work` is done once it shows.
-    void InDialog(const char* className, int key, std::function<void(QWidget&)> work)
-    {
-        InDialog(
-            className, [this, key] { Key(key); }, std::move(work));
-    }
-    // A dialog opened by `open`, in which `work` is done once it shows.
-    void InDialog(const char* className, const std::function<void()>& open, std::function<void(QWidget&)> work)
-    {
-        m_answers.On(QString::fromLatin1(className), std::move(work));
-        open();
-        m_answers.On(QString::fromLatin1(className), [](QWidget& dialog) { PressKey(&dialog, Qt::Key_Return); });
-    }
+    using Journey::InDialog;
 
 protected:
     // Ctrl+S with a new name typed over the proposed one.
