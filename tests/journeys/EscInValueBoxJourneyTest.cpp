@@ -10,6 +10,7 @@
 #include "journeys/ProjectComparison.h"
 #include "journeys/UserInput.h"
 #include "results/ResultsWindowOnDemand.h"
+#include "results/ScaleBadge.h"
 #include "results/frmGrafici.h"
 #include "shell/CustomMenu.h"
 #include "shell/MenuStripPanel.h"
@@ -133,6 +134,10 @@ const ConfirmedChange kConfirmedChanges[] = {
          j.Key(Qt::Key_S, Qt::ControlModifier);
      },
      R"(^Generale\(0\)=)"},
+    // The scale is kept by the refresh itself, which shows the scale shown; last, since the fine
+    // scale disables the listening fields.
+    {"the fine response scale of the results window",
+     [](EscInValueBoxJourney& j) { ClickOn(ControlsOf(j.Results()).lbl5dB); }, R"(^Generale\(11\)=)"},
 };
 
 // The first value box the tweeter's filter shows.
