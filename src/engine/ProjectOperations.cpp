@@ -164,5 +164,7 @@ void SwitchWayCurves(AcousticEngine& engine, int16_t way, bool active)
 void SwitchWayCurvesAndTakeSnapshot(AcousticEngine& engine, int16_t way, bool active)
 {
     SwitchWayCurves(engine, way, active);
-    engine.State.CopiaProgetto = engine.State.ProgettoCorrente;
+    TakeUndoSnapshot(engine.State);
 }
+
+void TakeUndoSnapshot(AppState& state) { state.CopiaProgetto = state.ProgettoCorrente; }

@@ -287,6 +287,7 @@ void frmGrafici::CurveFamilySwitch(QCheckBox* box)
                                           : SisRiflessionePavimento;
     state.ProgettoCorrente.Sistema.Valore(item) = Variant::Boolean(box->isChecked());
     RicalcolaTutto(m_s.engine, false);
+    TakeUndoSnapshot(state);
 }
 
 void frmGrafici::imgUndo_Click()

@@ -6,6 +6,7 @@
 #include "engine/ListeningGeometry.h"
 #include "engine/ListeningPositionCheck.h"
 #include "engine/NumericHelpers.h"
+#include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "engine/TypedValueLimits.h"
 #include "engine/VerticalPolarDiagram.h"
@@ -282,6 +283,7 @@ void frmGrafici::CommitListeningPosition(QLineEdit* box)
         GeometryChain(m_s.engine, distance);
         CalcolaCurve(m_s.engine, -1, false);
     }
+    TakeUndoSnapshot(state);
     m_s.engine.Yield();
 }
 
@@ -302,6 +304,7 @@ void frmGrafici::CommitPolarFrequency()
     CalcolaDiagrammaPolareVerticale(m_s.engine, static_cast<int16_t>(point));
     // The titles state the new frequency also when the reference level stayed the same.
     SettaTitoliGrafici();
+    TakeUndoSnapshot(state);
 }
 
 void frmGrafici::StepPolarFrequency(bool up)

@@ -92,14 +92,6 @@ QStringList UnexpectedDifferences(const QStringList& differences, const std::vec
     return left;
 }
 
-// The whole text at once, as a paste over the selection gives it.
-void TypeWhole(QLineEdit* box, const QString& text)
-{
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
-    box->insert(text);
-}
-
 } // namespace
 
 class RoundTrip : public Journey, public testing::WithParamInterface<RoundTripProject>

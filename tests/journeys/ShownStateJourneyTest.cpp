@@ -164,8 +164,9 @@ TEST_F(PolarCurveJourney, ACurveTheUserHidStaysHiddenUntilANewProject)
     EXPECT_EQ(StoredPolarCurveVisibility(settings), QByteArray("#TRUE#"));
 }
 
-// Undo takes the whole project back to the last commit: a switch or a listening position changed
-// since then shows its committed state again, and the curves are those of what is shown.
+// Undo takes the project back to its last confirmed state: a switch or a listening position
+// confirmed after the last commit stays as shown, the value stepped since goes, and the curves are
+// those of what the window shows.
 struct UndoCase
 {
     const char* change;
@@ -178,7 +179,7 @@ void PrintTo(const UndoCase& c, std::ostream* out) { *out << c.change; }
 class UndoJourney : public Journey, public testing::WithParamInterface<UndoCase>
 {};
 
-TEST_P(UndoJourney, ShowsTheRestoredSwitchesAndFieldsWithTheirCurves)
+TEST_P(UndoJourney, TakesBackTheStepAndKeepsTheConfirmedSwitchOrField)
 {
     const UndoCase& c = GetParam();
     const QString project = SavedProject();
@@ -188,13 +189,17 @@ TEST_P(UndoJourney, ShowsTheRestoredSwitchesAndFieldsWithTheirCurves)
     const std::vector<float> committedTotals = Totals(Running());
 
     c.make(window);
-    ASSERT_NE(c.shown(window), committedShown);
-    ASSERT_GT(LargestDifference(Totals(Running()), committedTotals), 100 * kSameCurve);
+    const QString confirmedShown = c.shown(window);
+    ASSERT_NE(confirmedShown, committedShown);
+    const std::vector<float> confirmedTotals = Totals(Running());
+    ASSERT_GT(LargestDifference(confirmedTotals, committedTotals), 100 * kSameCurve);
     PressKeyIn(ControlsOf(Filter(1)).txtZ[1], Qt::Key_Up); // a step takes no snapshot and offers the undo
+    ASSERT_GT(LargestDifference(Totals(Running()), confirmedTotals), 100 * kSameCurve);
     ASSERT_TRUE(ControlsOf(window).imgUndo->isEnabled());
     ClickOn(ControlsOf(window).imgUndo);
 
-    EXPECT_EQ(c.shown(window), committedShown);
+    EXPECT_EQ(c.shown(window), confirmedShown);
+    EXPECT_LT(LargestDifference(Totals(Running()), confirmedTotals), kSameCurve);
     // The curves are those of what the window shows: committing the listening position as shown
     // computes them anew from the boxes and the switches, and finds them as they are.
     const std::vector<float> afterUndo = Totals(Running());

@@ -1,6 +1,7 @@
 #include "journeys/UserInput.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -46,3 +47,10 @@ void ClickOn(QWidget* target, QPoint at, Qt::MouseButton button)
 }
 
 void ClickOn(QWidget* target) { ClickOn(target, target->rect().center()); }
+
+void TypeWhole(QLineEdit* box, const QString& text)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    box->insert(text);
+}

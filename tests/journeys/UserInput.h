@@ -2,6 +2,8 @@
 #include <QPoint>
 #include <Qt>
 
+class QLineEdit;
+class QString;
 class QWidget;
 
 // Input as a person gives it. A key goes in through the window system's queue to the window that
@@ -19,3 +21,5 @@ void PressKey(QWidget* anyWidgetOfWindow, int key, Qt::KeyboardModifiers modifie
 // Clicks `target` at a point of its own (its centre when none is given).
 void ClickOn(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void ClickOn(QWidget* target);
+// Gives the box the focus and puts the whole text in at once, as a paste over its selected text.
+void TypeWhole(QLineEdit* box, const QString& text);

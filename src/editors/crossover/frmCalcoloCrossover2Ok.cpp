@@ -130,8 +130,10 @@ void frmCalcoloCrossover2::cmdOk_Click()
     state.DialogCancelled = false;
     // With no project open the design is a new one: the command that opened the dialog completes
     // it as the wizard does, the listening geometry first, which every recomputation needs.
-    if (p.Aperto != RecordFalse)
+    if (p.Aperto != RecordFalse) {
         m_s.refresh.AggiornaFinestre(true, chkAggiornaGrafici->isChecked());
+        TakeUndoSnapshot(state);
+    }
     accept();
 }
 

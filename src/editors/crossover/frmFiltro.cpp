@@ -287,8 +287,10 @@ void frmFiltro::ValueBoxHovered(ValueBox& box) { m_schematic.ValueBoxMouseMove(b
 
 void frmFiltro::ValueBoxCommit() { imgOk_Click(); }
 
-// The last committed project comes back with every window and curve; the commit then takes it as
-// the new snapshot, and the graphs keep no trace of the abandoned values.
+// The project as last confirmed, in this window or in any other (each confirmation takes the
+// snapshot), comes back with every window and curve: what was typed into the boxes, stepped or
+// changed through a slot's popup since then goes, and nothing else. The commit then takes it as the
+// new snapshot, and the graphs keep no trace of the abandoned values.
 void frmFiltro::ValueBoxRestore()
 {
     RipristinaProgetto(m_s.engine, m_s.state.CopiaProgetto);

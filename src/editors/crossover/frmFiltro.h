@@ -28,9 +28,10 @@ class FilterWindowNeighbours;
 // everything back, recomputes the way and takes the undo snapshot. It is shown inside a frameless
 // sub-window of the main window, draws its own caption strip and passes every key to the program's
 // shortcuts before its controls see it. The user edits values in the boxes (Enter commits, Esc
-// restores the last commit, Up and Down step and recompute at once) and kinds through the slots'
-// popup; the driver picture opens the driver editor. Its controls are built in frmFiltroControls;
-// what it shows is loaded in frmFiltroDisplay.cpp and its mouse is handled in frmFiltroMouse.cpp.
+// takes back what was typed, stepped or changed through a popup since the last confirmed change,
+// Up and Down step and recompute at once) and kinds through the slots' popup; the driver picture
+// opens the driver editor. Its controls are built in frmFiltroControls; what it shows is loaded in
+// frmFiltroDisplay.cpp and its mouse is handled in frmFiltroMouse.cpp.
 class frmFiltro : public QWidget, private frmFiltroControls, private ValueBoxHost, private SchematicEditorHost
 {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include "engine/GeometryChain.h"
 #include "engine/ListeningGeometry.h"
 #include "engine/ListeningPositionCheck.h"
+#include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "engine/TypedValueLimits.h"
 #include "files/MessageBoxService.h"
@@ -356,6 +357,7 @@ void frmSistema::cmdOk_Click()
         }
         Turn();
     }
+    TakeUndoSnapshot(state);
     if (!state.ErroreTitoliGrafici.isEmpty())
         m_s.messages.Show(state.ErroreTitoliGrafici, MessageBoxService::Icon::Critical, MessageBoxService::Buttons::Ok);
     state.DialogCancelled = false;

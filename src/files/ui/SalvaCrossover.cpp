@@ -3,6 +3,7 @@
 #include "base/LanguageTexts.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
+#include "engine/ProjectOperations.h"
 #include "files/FileChooser.h"
 #include "files/FileIO.h"
 #include "files/PathPieces.h"
@@ -95,6 +96,7 @@ bool SalvaCrossover(ProjectFlowServices& s, QString& path)
     state.FileProgettoCorrente = chosen;
     state.ProgettoCorrente.Generale(GenTitolo) = project.Generale(GenTitolo);
     state.ProgettoCorrente.Generale(GenData) = project.Generale(GenData);
+    TakeUndoSnapshot(state);
     s.plate.SetText(project.Generale(GenTitolo).ToText());
     s.results.SettaTitoliGrafici();
     return true;

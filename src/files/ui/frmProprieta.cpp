@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "engine/AppState.h"
+#include "engine/ProjectOperations.h"
 #include "files/FileIO.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "files/ui/RichWordOver.h"
@@ -151,6 +152,7 @@ void frmProprietà::cmdOk_Click()
     Variant date = Variant::Text(txtData->text());
     project.Generale(GenData) = Variant::Date(ParseDate(date));
     project.Generale(GenNote) = Variant::Text(WithCrLf(rtbNote->toPlainText().trimmed()));
+    TakeUndoSnapshot(m_s.state);
     m_s.plate.SetText(project.Generale(GenTitolo).ToText());
     accept();
 }

@@ -1,5 +1,6 @@
 #include "editors/crossover/FilterWindowFixture.h"
 #include "engine/CurvaGrafico.h"
+#include "engine/ProjectOperations.h"
 #include "support/LocaleScope.h"
 #include "support/WindowPeer.h"
 
@@ -165,8 +166,9 @@ TEST(ValueBox, ClipboardKeysExchangeThePlainNumberInTheUsersFormat)
     EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QString());
 }
 
-// Esc puts the last committed project back, commits it again and clears the graphs' traces, in
-// this order, so that neither the stepped values nor their traces survive.
+// Esc puts the project as last confirmed back, commits it again and clears the graphs' traces, in
+// this order, so that neither the stepped values nor their traces survive; a change another window
+// confirmed after the window's last commit (it takes the snapshot too) stays.
 TEST(ValueBox, EscRestoresTheSnapshotThenCommitsThenClearsTheHistory)
 {
     LoadedWindows f;
@@ -174,6 +176,8 @@ TEST(ValueBox, EscRestoresTheSnapshotThenCommitsThenClearsTheHistory)
     f.Via(0).Z(1) = {CellInductor, 1.0f};
     f.Reload(0);
     w.imgOk_Click();
+    f.m.P().Altoparlante(2).Parametro(ParQts) = Variant::Single(0.45f);
+    TakeUndoSnapshot(f.m.state);
     const Progetto committed = f.m.P();
     QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_Up);
     ASSERT_FLOAT_EQ(f.Via(0).Z(1).Valore, 1.5f);

@@ -251,7 +251,6 @@ TEST(DriversTable, OkStoresTheTableSynthesisesDefinedDriversAndRecomputesOnce)
     d.Type(1, 2, "0");       // the midrange loses its driver
     d.Type(2, 2, "4,4");     // the woofer's Re changes
     d.Type(0, 1, "Tweeter"); // and the tweeter's name
-    const Progetto snapshot = d.t.State().CopiaProgetto;
     d.t.f.m.turns = 0;
     d.t.f.undo.disabled = 0;
     d.t.f.m.results.wayCaptions.clear();
@@ -278,7 +277,7 @@ TEST(DriversTable, OkStoresTheTableSynthesisesDefinedDriversAndRecomputesOnce)
     EXPECT_FALSE(ControlsOf(d.t.f.W(1)).chkWayEnabled->isEnabled());
     EXPECT_FALSE(ControlsOf(d.t.f.W(1)).chkWayEnabled->isChecked());
     EXPECT_EQ(d.t.f.undo.disabled, 0) << "the switches commit nothing";
-    EXPECT_TRUE(d.t.State().CopiaProgetto == snapshot);
+    EXPECT_TRUE(d.t.State().CopiaProgetto == p) << "the confirmed table is what an undo goes back to";
     EXPECT_FALSE(d.t.State().AggiornamentoInCorso);
     EXPECT_EQ(d.t.f.m.turns, 1) << "one recomputation of all ways";
     EXPECT_EQ(d.t.f.m.results.wayCaptions, (std::vector<int16_t>{0, 1, 2}));
