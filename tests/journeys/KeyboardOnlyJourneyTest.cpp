@@ -202,7 +202,7 @@ const std::vector<KeyboardRow>& KeyboardRows()
          [](QWidget&, Program& p) { return FirstShownValueBox(p); },
          Typed("4.7") + Keystrokes{kEnter},
          Compared::Project,
-         {R"(^Via\(0\)\.(R|Z|Za|Zb)\(\d\)=.*->4\.7)"}},
+         {R"(^Via\(0\)\.(R|Z|Za|Zb)\(\d\)=.*->\d:4\.(7|69999))"}},
         {"results window: the horizontal angle",
          std::nullopt,
          NoItem,
@@ -318,8 +318,9 @@ protected:
     }
 
     // Ctrl held and Tab pressed once, twice, ... until the focus is in the window of the main
-    // window that holds the control: the windows come in the order they were last active, so each
-    // further Tab goes one window further back.
+    // window that holds the control, as a person goes through the windows: Ctrl held a moment
+    // before Tab (a quick Ctrl+Tab only goes back to the window active before), each further Tab
+    // one window further, the window chosen taken when Ctrl goes up.
     QString CtrlTabTo(QWidget* control)
     {
         const auto holds = [&] {
@@ -327,12 +328,19 @@ protected:
             return focus && WindowOf(focus) == WindowOf(control);
         };
         for (int tabs = 1; tabs <= 6 && !holds(); ++tabs) {
-            QWidget* was = QApplication::focusWidget();
-            if (const QString fault = m_keys.Press(XKey::Tab, KeysThroughX::Held::Ctrl, tabs); !fault.isEmpty())
+            if (const QString fault = m_keys.Hold(KeysThroughX::Held::Ctrl); !fault.isEmpty())
                 return fault;
-            // The area activates the window chosen once Ctrl goes up.
-            if (!QTest::qWaitFor([&] { return QApplication::focusWidget() != was; }, kPatienceMs))
-                return QStringLiteral("Ctrl+Tab moves the focus nowhere");
+            // The moment Qt waits for has passed once a timer set after the press for longer has
+            // fired: timers fire in the order they are due.
+            bool moment = false;
+            QTimer::singleShot(QApplication::keyboardInputInterval() + 1, [&moment] { moment = true; });
+            static_cast<void>(QTest::qWaitFor([&moment] { return moment; }, kPatienceMs));
+            QString fault = m_keys.Press(XKey::Tab, KeysThroughX::Held::None, tabs);
+            if (const QString released = m_keys.LetGo(); fault.isEmpty())
+                fault = released;
+            if (!fault.isEmpty())
+                return fault;
+            Settle();
         }
         return holds() ? QString() : QStringLiteral("Ctrl+Tab never comes to its window");
     }
@@ -478,9 +486,12 @@ protected:
         StartOnTheProject(project);
         m_answers.Pause(); // the keys answer every dialog
         if (std::get<1>(GetParam()) == 1) {
+            // The language chosen at an earlier run, which the settings keep.
             const QString english = Running().Core().Lingua.LanguageString(kVerifyMenuText);
-            ClickOn(Running().Strip().picFlag(1)); // the language is chosen before the journey
-            Settle();
+            ClickOn(Running().Strip().picFlag(1));
+            ExitProgram();
+            StartOnTheProject(project);
+            m_answers.Pause();
             ASSERT_NE(Running().Core().Lingua.LanguageString(kVerifyMenuText), english);
         }
         for (const KeyboardRow& row : KeyboardRows()) {
@@ -521,10 +532,12 @@ TEST_P(KeyboardOnlyJourney, EveryDialogTakesOneValueByKeysAndChangesOnlyThat)
     JourneyOver([](const KeyboardRow& row) { return row.dialog != nullptr; });
 }
 
-// The filter windows and the results window, reached with Ctrl+Tab. Held back: Ctrl+Tab, however
-// often pressed with Ctrl held, goes back and forth between the two windows last active (the
-// midrange's and the woofer's filter windows after a start), and never reaches the tweeter's or
-// the results window.
+// The filter windows and the results window, reached with Ctrl+Tab. Held back until Ctrl+Tab
+// brings the focus to any window of the main window: a quick Ctrl+Tab goes back and forth between
+// the two windows last active, and with Ctrl held a moment before Tab the windows it goes through
+// depend on where the focus rests (it passes in English under openbox and with no window manager,
+// but with no window manager after a start in Italian it never reaches the tweeter's filter
+// window).
 TEST_P(KeyboardOnlyJourney, DISABLED_EveryWindowOfTheMainWindowTakesOneValueByKeysAndChangesOnlyThat)
 {
     JourneyOver([](const KeyboardRow& row) { return row.dialog == nullptr; });

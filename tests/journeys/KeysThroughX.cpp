@@ -16,21 +16,32 @@ namespace {
 class PressWatch : public QObject
 {
 public:
-    explicit PressWatch(quint32 code) : m_code(code) { qApp->installEventFilter(this); }
+    explicit PressWatch(quint32 code, QEvent::Type type = QEvent::KeyPress) : m_code(code), m_type(type)
+    {
+        qApp->installEventFilter(this);
+    }
     int Seen() const { return m_seen; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->nativeScanCode() == m_code)
+        if (event->type() == m_type && static_cast<QKeyEvent*>(event)->nativeScanCode() == m_code)
             ++m_seen;
         return false;
     }
 
 private:
     quint32 m_code;
+    QEvent::Type m_type;
     int m_seen = 0;
 };
+
+uint16_t StateOf(KeysThroughX::Held held)
+{
+    return held == KeysThroughX::Held::Alt ? XCB_MOD_MASK_1
+        : held == KeysThroughX::Held::Ctrl ? XCB_MOD_MASK_CONTROL
+                                           : 0;
+}
 
 } // namespace
 
@@ -123,7 +134,7 @@ QString KeysThroughX::Press(uint32_t keysym, Held held, int times)
     if (code == 0 || modifierCode == 0 || (shifted && shiftCode == 0))
         return QStringLiteral("the keyboard has no such key");
     const PressWatch watch(code);
-    uint16_t state = held == Held::Alt ? XCB_MOD_MASK_1 : held == Held::Ctrl ? XCB_MOD_MASK_CONTROL : 0;
+    uint16_t state = StateOf(held) | StateOf(m_holding);
     if (held != Held::None)
         Send(target, XCB_KEY_PRESS, modifierCode, 0);
     if (shifted) {
@@ -143,5 +154,46 @@ QString KeysThroughX::Press(uint32_t keysym, Held held, int times)
     QGuiApplication::sync();
     if (!QTest::qWaitFor([&watch, times] { return watch.Seen() >= times; }, kPatienceMs))
         return QStringLiteral("the program never received the key");
+    return {};
+}
+
+QString KeysThroughX::Hold(Held held)
+{
+    if (!Connected())
+        return QStringLiteral("no X connection");
+    const xcb_window_t target = KeyWindow();
+    if (target == XCB_NONE)
+        return QStringLiteral("no window takes the X keyboard");
+    const xcb_keycode_t code = KeycodeOf(held == Held::Ctrl ? XKey::ControlLeft : XKey::AltLeft).first;
+    if (code == 0)
+        return QStringLiteral("the keyboard has no such key");
+    const PressWatch watch(code);
+    Send(target, XCB_KEY_PRESS, code, 0);
+    xcb_connection_t* c = m_connection.get();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    QGuiApplication::sync();
+    if (!QTest::qWaitFor([&watch] { return watch.Seen() > 0; }, kPatienceMs))
+        return QStringLiteral("the program never received the key");
+    m_holding = held;
+    return {};
+}
+
+QString KeysThroughX::LetGo()
+{
+    const Held held = m_holding;
+    m_holding = Held::None;
+    const xcb_window_t target = KeyWindow();
+    if (held == Held::None)
+        return {};
+    if (target == XCB_NONE)
+        return QStringLiteral("no window takes the X keyboard");
+    const xcb_keycode_t code = KeycodeOf(held == Held::Ctrl ? XKey::ControlLeft : XKey::AltLeft).first;
+    const PressWatch watch(code, QEvent::KeyRelease);
+    Send(target, XCB_KEY_RELEASE, code, StateOf(held));
+    xcb_connection_t* c = m_connection.get();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    QGuiApplication::sync();
+    if (!QTest::qWaitFor([&watch] { return watch.Seen() > 0; }, kPatienceMs))
+        return QStringLiteral("the program never received the key's release");
     return {};
 }

@@ -30,6 +30,11 @@ public:
     // A key pressed several times with the modifier held throughout (Ctrl held while Tab goes
     // further through the windows) is sent as a person presses it.
     QString Press(uint32_t keysym, Held held = Held::None, int times = 1);
+    // Holds a modifier down, once the program has received its press, until LetGo (which returns
+    // once the program has received the release): the keys pressed meanwhile come with it, as a
+    // person holds Ctrl while pressing Tab now and then.
+    QString Hold(Held held);
+    QString LetGo();
     // Whether the server would give a key to this top-level window now.
     bool GetsTheKeys(const QWidget& window);
     // Moves the pointer to the window's centre, where it rests, as a person's hand leaves it.
@@ -44,6 +49,7 @@ private:
 
     std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> m_connection;
     xcb_window_t m_root = XCB_NONE;
+    Held m_holding = Held::None;
 };
 
 // The key symbols the journeys press.
