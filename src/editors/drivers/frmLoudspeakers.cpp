@@ -131,6 +131,8 @@ void frmLoudspeakers::BuildControls()
     connect(MSFlexGrid1, &QTableWidget::cellPressed, this, [this] { ChooseCell(); });
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { CurrentCellMoved(); });
     MSFlexGrid1->installEventFilter(this);
+    // Tab and Shift+Tab leave the grid for the dialog's other controls; the arrows move the cell.
+    MSFlexGrid1->setTabKeyNavigation(false);
 
     txtEditValue = new QLineEdit(picBackGround);
     QFont editorFont = font();

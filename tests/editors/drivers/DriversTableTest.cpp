@@ -225,7 +225,7 @@ TEST(DriversTable, TheKeyboardAloneChoosesEditsAndConfirmsACell)
         std::pair<int, int> current;
         bool editorShown;
         const char* cell;  // the current cell's text afterwards; none: as it was
-        const char* focus; // "grid", "editor" or "closed" (OK or Cancel ran)
+        const char* focus; // "grid", "editor", "away" (another control) or "closed" (OK or Cancel ran)
     };
     const Case cases[] = {
         {"the grid's arrows move the current cell only", "Down Down Right", {2, 2}, false, nullptr, "grid"},
@@ -241,9 +241,11 @@ TEST(DriversTable, TheKeyboardAloneChoosesEditsAndConfirmsACell)
         {"the arrows in the editor move it", "Down*2 8 Down", {3, 1}, true, nullptr, "editor"},
         {"Enter on the grid runs OK", "Down*2 8 Enter Enter", {2, 1}, false, "8", "closed"},
         {"Esc on the grid runs Cancel", "Down*2 8 Enter Esc", {2, 1}, false, "8", "closed"},
+        {"Tab leaves the grid, not its cell", "Down Tab", {1, 1}, false, nullptr, "away"},
     };
     const std::map<QString, int> named = {{"Down", Qt::Key_Down},   {"Right", Qt::Key_Right},  {"F2", Qt::Key_F2},
-                                          {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape}};
+                                          {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape},
+                                          {"Tab", Qt::Key_Tab}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DriversTable d;
@@ -278,9 +280,14 @@ TEST(DriversTable, TheKeyboardAloneChoosesEditsAndConfirmsACell)
         if (c.editorShown)
             EXPECT_EQ(d.Editor().text(), d.Cell(row, column));
         EXPECT_TRUE(d.dialog->isVisible());
-        QWidget* expected = QString::fromLatin1(c.focus) == QLatin1String("grid") ? static_cast<QWidget*>(&d.Grid())
-                                                                                  : &d.Editor();
-        EXPECT_EQ(QApplication::focusWidget(), expected);
+        const QString focus = QString::fromLatin1(c.focus);
+        if (focus == QLatin1String("away")) {
+            EXPECT_NE(QApplication::focusWidget(), &d.Grid());
+            EXPECT_NE(QApplication::focusWidget(), &d.Editor());
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(),
+                      focus == QLatin1String("grid") ? static_cast<QWidget*>(&d.Grid()) : &d.Editor());
+        }
         EXPECT_TRUE(d.t.P() == before) << "nothing stored before OK";
     }
 }
