@@ -17,12 +17,10 @@
 #include "files/QmtProjectFile.h"
 #include "files/ui/frmProprieta.h"
 #include "graphs/bode/BodeGraph.h"
-#include "journeys/JourneyFixture.h"
-#include "journeys/KeysThroughX.h"
+#include "journeys/JourneyOnX.h"
 #include "journeys/ScreenChecks.h"
 #include "journeys/UserInput.h"
 #include "journeys/WindowChecks.h"
-#include "journeys/WindowManagerOnX.h"
 #include "results/frmGrafici.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
@@ -58,9 +56,6 @@
 
 namespace {
 
-// The size of the main window's inside in these journeys: its frame fits the screen.
-const QSize kInside(1100, 680);
-
 // The keys that open a menu, and a few shortcuts, with what each opens from a window.
 struct CommandKeyCase
 {
@@ -81,55 +76,12 @@ const CommandKeyCase kCommandKeys[] = {
 };
 
 // With a window manager (true) or none.
-class KeyboardOnX : public Journey, public testing::WithParamInterface<bool>
+class KeyboardOnX : public JourneyOnX, public testing::WithParamInterface<bool>
 {
 protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs X";
-        if (WithManager()) {
-            m_manager = std::make_unique<WindowManagerOnX>();
-            if (!m_manager->Installed())
-                GTEST_SKIP() << m_manager->Problem().toStdString();
-            ASSERT_EQ(m_manager->Problem(), QString());
-        }
-        ASSERT_TRUE(m_keys.Connected());
-        // A blinking text cursor would make the screen and a drawing differ by a stroke.
-        QApplication::setCursorFlashTime(0);
-    }
+    void SetUp() override { SetUpOnX(GetParam()); }
 
     bool WithManager() const { return GetParam(); }
-
-    // The program started on the project as a person starts it, with the splash window when
-    // asked, its main window at the screen's top left and the pointer resting in it; once the
-    // splash window has gone. Nothing but the program and X makes a window active.
-    void StartOnTheProject(const QString& project, bool splash = false)
-    {
-        m_program.reset();
-        Settle();
-        m_window.arguments = {project};
-        if (!splash)
-            m_window.arguments << QStringLiteral("/s");
-        m_program = std::make_unique<Program>(m_setup, m_window);
-        m_program->Start();
-        mdiMainForm& main = m_program->MainWindow();
-        main.resize(kInside);
-        main.show();
-        main.move(0, 0);
-        m_keys.RestThePointerIn(main);
-        static_cast<void>(QTest::qWaitFor([this] { return !m_program->Splash().isVisible(); }, kPatienceMs));
-        Settle();
-    }
-
-    // Whether a window the program opened can take a key from X: shown, and, unless it is a
-    // popup menu (which takes the keys of the window under it), given the focus by the manager.
-    bool TakesKeys(QWidget& window)
-    {
-        if (!window.isVisible() || !window.windowHandle() || !window.windowHandle()->isExposed())
-            return false;
-        return QApplication::activePopupWidget() == &window || m_keys.GetsTheKeys(window);
-    }
 
     // Presses a key through X that must open a window (found by `opened`), and closes that window
     // again by pressing `close` in it. Empty when both happened; else what went wrong.
@@ -173,23 +125,6 @@ protected:
         if (!shown)
             return what + QStringLiteral(" opened nothing");
         return fault.isEmpty() ? QString() : what + QStringLiteral(": ") + fault;
-    }
-
-    // The dialog open now, when it is the named one (by its object name, or else its class).
-    static QWidget* OpenDialog(const char* name)
-    {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return nullptr;
-        const QString shown = dialog->objectName().isEmpty() ? QString::fromUtf8(dialog->metaObject()->className())
-                                                             : dialog->objectName();
-        return shown == QLatin1String(name) ? dialog : nullptr;
-    }
-
-    QWidget* OpenMenu(int menu)
-    {
-        QWidget* popup = QApplication::activePopupWidget();
-        return popup == Running().Strip().Menus().mnuMenu[static_cast<std::size_t>(menu)] ? popup : nullptr;
     }
 
     // Where the focus rests: on a visible control of the active window, where a stray key changes
@@ -410,9 +345,6 @@ protected:
             faults << QStringLiteral("the saved project differs");
         return faults;
     }
-
-    std::unique_ptr<WindowManagerOnX> m_manager;
-    KeysThroughX m_keys;
 };
 
 // First of the suite: the window manager is the first this run of the program meets, as at a

@@ -11,26 +11,37 @@
 
 namespace {
 
-// Notes the press of one key as the program receives it, whichever object it goes to. (Its
+// Counts the presses of one key as the program receives them, whichever object they go to. (A
 // release may find the window gone that the press closed.)
 class PressWatch : public QObject
 {
 public:
-    explicit PressWatch(quint32 code) : m_code(code) { qApp->installEventFilter(this); }
-    bool Seen() const { return m_seen; }
+    explicit PressWatch(quint32 code, QEvent::Type type = QEvent::KeyPress) : m_code(code), m_type(type)
+    {
+        qApp->installEventFilter(this);
+    }
+    int Seen() const { return m_seen; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->nativeScanCode() == m_code)
-            m_seen = true;
+        if (event->type() == m_type && static_cast<QKeyEvent*>(event)->nativeScanCode() == m_code)
+            ++m_seen;
         return false;
     }
 
 private:
     quint32 m_code;
-    bool m_seen = false;
+    QEvent::Type m_type;
+    int m_seen = 0;
 };
+
+uint16_t StateOf(KeysThroughX::Held held)
+{
+    return held == KeysThroughX::Held::Alt ? XCB_MOD_MASK_1
+        : held == KeysThroughX::Held::Ctrl ? XCB_MOD_MASK_CONTROL
+                                           : 0;
+}
 
 } // namespace
 
@@ -42,7 +53,7 @@ KeysThroughX::KeysThroughX() : m_connection(xcb_connect(nullptr, nullptr), xcb_d
 
 bool KeysThroughX::Connected() const { return m_connection && !xcb_connection_has_error(m_connection.get()); }
 
-xcb_keycode_t KeysThroughX::KeycodeOf(uint32_t keysym) const
+std::pair<xcb_keycode_t, bool> KeysThroughX::KeycodeOf(uint32_t keysym) const
 {
     xcb_connection_t* c = m_connection.get();
     const xcb_setup_t* setup = xcb_get_setup(c);
@@ -52,14 +63,14 @@ xcb_keycode_t KeysThroughX::KeycodeOf(uint32_t keysym) const
                                        nullptr),
         std::free);
     if (!map)
-        return 0;
+        return {0, false};
     const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
     const int perCode = map->keysyms_per_keycode;
     for (int k = 0; k < count; ++k)
         for (int s = 0; s < perCode && s < 2; ++s)
             if (symbols[k * perCode + s] == keysym)
-                return static_cast<xcb_keycode_t>(setup->min_keycode + k);
-    return 0;
+                return {static_cast<xcb_keycode_t>(setup->min_keycode + k), s == 1};
+    return {0, false};
 }
 
 void KeysThroughX::Send(xcb_window_t window, uint8_t type, xcb_keycode_t code, uint16_t state)
@@ -109,7 +120,7 @@ void KeysThroughX::RestThePointerIn(const QWidget& window)
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
-QString KeysThroughX::Press(uint32_t keysym, Held held)
+QString KeysThroughX::Press(uint32_t keysym, Held held, int times)
 {
     if (!Connected())
         return QStringLiteral("no X connection");
@@ -117,22 +128,72 @@ QString KeysThroughX::Press(uint32_t keysym, Held held)
     const xcb_window_t target = KeyWindow();
     if (target == XCB_NONE)
         return QStringLiteral("no window takes the X keyboard");
-    const xcb_keycode_t code = KeycodeOf(keysym);
-    const xcb_keycode_t modifierCode = KeycodeOf(held == Held::Ctrl ? XKey::ControlLeft : XKey::AltLeft);
-    if (code == 0 || modifierCode == 0)
+    const auto [code, shifted] = KeycodeOf(keysym);
+    const xcb_keycode_t modifierCode = KeycodeOf(held == Held::Ctrl ? XKey::ControlLeft : XKey::AltLeft).first;
+    const xcb_keycode_t shiftCode = KeycodeOf(XKey::ShiftLeft).first;
+    if (code == 0 || modifierCode == 0 || (shifted && shiftCode == 0))
         return QStringLiteral("the keyboard has no such key");
     const PressWatch watch(code);
-    const uint16_t state = held == Held::Alt ? XCB_MOD_MASK_1 : held == Held::Ctrl ? XCB_MOD_MASK_CONTROL : 0;
+    uint16_t state = StateOf(held) | StateOf(m_holding);
     if (held != Held::None)
         Send(target, XCB_KEY_PRESS, modifierCode, 0);
-    Send(target, XCB_KEY_PRESS, code, state);
-    Send(target, XCB_KEY_RELEASE, code, state);
+    if (shifted) {
+        Send(target, XCB_KEY_PRESS, shiftCode, state);
+        state |= XCB_MOD_MASK_SHIFT;
+    }
+    for (int time = 0; time < times; ++time) {
+        Send(target, XCB_KEY_PRESS, code, state);
+        Send(target, XCB_KEY_RELEASE, code, state);
+    }
+    if (shifted)
+        Send(target, XCB_KEY_RELEASE, shiftCode, state);
     if (held != Held::None)
-        Send(target, XCB_KEY_RELEASE, modifierCode, state);
+        Send(target, XCB_KEY_RELEASE, modifierCode, state & ~XCB_MOD_MASK_SHIFT);
     // Done by the server once it answers what was asked after them.
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     QGuiApplication::sync();
-    if (!QTest::qWaitFor([&watch] { return watch.Seen(); }, kPatienceMs))
+    if (!QTest::qWaitFor([&watch, times] { return watch.Seen() >= times; }, kPatienceMs))
         return QStringLiteral("the program never received the key");
+    return {};
+}
+
+QString KeysThroughX::Hold(Held held)
+{
+    if (!Connected())
+        return QStringLiteral("no X connection");
+    const xcb_window_t target = KeyWindow();
+    if (target == XCB_NONE)
+        return QStringLiteral("no window takes the X keyboard");
+    const xcb_keycode_t code = KeycodeOf(held == Held::Ctrl ? XKey::ControlLeft : XKey::AltLeft).first;
+    if (code == 0)
+        return QStringLiteral("the keyboard has no such key");
+    const PressWatch watch(code);
+    Send(target, XCB_KEY_PRESS, code, 0);
+    xcb_connection_t* c = m_connection.get();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    QGuiApplication::sync();
+    if (!QTest::qWaitFor([&watch] { return watch.Seen() > 0; }, kPatienceMs))
+        return QStringLiteral("the program never received the key");
+    m_holding = held;
+    return {};
+}
+
+QString KeysThroughX::LetGo()
+{
+    const Held held = m_holding;
+    m_holding = Held::None;
+    const xcb_window_t target = KeyWindow();
+    if (held == Held::None)
+        return {};
+    if (target == XCB_NONE)
+        return QStringLiteral("no window takes the X keyboard");
+    const xcb_keycode_t code = KeycodeOf(held == Held::Ctrl ? XKey::ControlLeft : XKey::AltLeft).first;
+    const PressWatch watch(code, QEvent::KeyRelease);
+    Send(target, XCB_KEY_RELEASE, code, StateOf(held));
+    xcb_connection_t* c = m_connection.get();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    QGuiApplication::sync();
+    if (!QTest::qWaitFor([&watch] { return watch.Seen() > 0; }, kPatienceMs))
+        return QStringLiteral("the program never received the key's release");
     return {};
 }

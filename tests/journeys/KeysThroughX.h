@@ -5,6 +5,7 @@ class QWidget;
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <xcb/xcb.h>
 
 // Keys as the X server delivers them: each press and release goes to the window that holds the
@@ -22,23 +23,33 @@ public:
 
     bool Connected() const;
 
-    // Presses and releases a key (an X key symbol, e.g. 0xffc1 for F4), with a modifier held,
-    // and returns once the program has taken the press from the server and delivered it (a
-    // command that a key queues runs later). Returns why not when the key could not be sent.
-    QString Press(uint32_t keysym, Held held = Held::None);
+    // Presses and releases a key (an X key symbol, e.g. 0xffc1 for F4), with a modifier held
+    // (and Shift, for a symbol that only a shifted key gives, such as "?"), and returns once the program has taken the
+    // press from the server and delivered it (a command that a key queues runs later). Returns why not when the key
+    // could not be sent.
+    // A key pressed several times with the modifier held throughout (Ctrl held while Tab goes
+    // further through the windows) is sent as a person presses it.
+    QString Press(uint32_t keysym, Held held = Held::None, int times = 1);
+    // Holds a modifier down, once the program has received its press, until LetGo (which returns
+    // once the program has received the release): the keys pressed meanwhile come with it, as a
+    // person holds Ctrl while pressing Tab now and then.
+    QString Hold(Held held);
+    QString LetGo();
     // Whether the server would give a key to this top-level window now.
     bool GetsTheKeys(const QWidget& window);
     // Moves the pointer to the window's centre, where it rests, as a person's hand leaves it.
     void RestThePointerIn(const QWidget& window);
 
 private:
-    xcb_keycode_t KeycodeOf(uint32_t keysym) const;
+    // The key that gives the symbol, and whether it gives it shifted; 0 when no key does.
+    std::pair<xcb_keycode_t, bool> KeycodeOf(uint32_t keysym) const;
     // The window a key goes to now; XCB_NONE when none.
     xcb_window_t KeyWindow();
     void Send(xcb_window_t window, uint8_t type, xcb_keycode_t code, uint16_t state);
 
     std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> m_connection;
     xcb_window_t m_root = XCB_NONE;
+    Held m_holding = Held::None;
 };
 
 // The key symbols the journeys press.
@@ -46,15 +57,20 @@ namespace XKey {
 inline constexpr uint32_t Tab = 0xff09;
 inline constexpr uint32_t Return = 0xff0d;
 inline constexpr uint32_t Escape = 0xff1b;
+inline constexpr uint32_t Right = 0xff53;
 inline constexpr uint32_t Down = 0xff54;
+inline constexpr uint32_t End = 0xff57;
+inline constexpr uint32_t Space = 0x20;
 inline constexpr uint32_t F1 = 0xffbe; // F2 to F12 follow
 inline constexpr uint32_t F4 = F1 + 3;
 inline constexpr uint32_t Digit5 = 0x35;
 inline constexpr uint32_t LetterF = 0x66;
 inline constexpr uint32_t LetterL = 0x6c;
+inline constexpr uint32_t LetterP = 0x70;
 inline constexpr uint32_t LetterV = 0x76;
 inline constexpr uint32_t AltLeft = 0xffe9;
 inline constexpr uint32_t ControlLeft = 0xffe3;
+inline constexpr uint32_t ShiftLeft = 0xffe1;
 inline constexpr uint32_t LetterG = 0x67;
 inline constexpr uint32_t LetterH = 0x68;
 inline constexpr uint32_t LetterS = 0x73;

@@ -24,7 +24,7 @@ struct CompensationViewServices
 // The impedance-compensation networks of the three drivers, read only: for each driver a panel in
 // its way colour with the Zobel (R, Ce) and notch (Cm, Lm, Rm) values that the engine computes
 // when the view opens, beside the schematic of the networks. A driver without a positive Re has
-// its panel greyed. Only OK closes it. A new view for each opening, so the values are always those
+// its panel greyed. OK or Esc closes it. A new view for each opening, so the values are always those
 // of the drivers as they are.
 class frmReteCompensazione : public QDialog
 {
@@ -48,8 +48,9 @@ public:
 
 public slots:
     void done(int result) override;
-    // No Esc and no close box: only OK closes the view.
-    void reject() override {}
+    // Esc closes the view as OK does, as it closes every other dialog: the view shows values and
+    // stores none, so there is nothing to keep or to take back.
+    void reject() override { accept(); }
 
 private:
     void BuildPanel(int way);

@@ -6,6 +6,7 @@
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/WayColour.h"
 #include "editors/crossover/frmFiltro.h"
+#include "editors/drivers/DriversGridKey.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/DriverCurveSource.h"
@@ -26,8 +27,10 @@
 #include "widgets/TextFit.h"
 #include "widgets/WidgetTwips.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +130,9 @@ void frmLoudspeakers::BuildControls()
     MSFlexGrid1->setFrameShape(QFrame::NoFrame);
     connect(MSFlexGrid1, &QTableWidget::cellPressed, this, [this] { ChooseCell(); });
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { CurrentCellMoved(); });
+    MSFlexGrid1->installEventFilter(this);
+    // Tab and Shift+Tab leave the grid for the dialog's other controls; the arrows move the cell.
+    MSFlexGrid1->setTabKeyNavigation(false);
 
     txtEditValue = new QLineEdit(picBackGround);
     QFont editorFont = font();
@@ -260,7 +266,8 @@ void frmLoudspeakers::ChooseCell()
         return;
     PlaceEditor();
     txtEditValue->show();
-    SetEditorText(Cell(row, column));
+    m_editStart = Cell(row, column);
+    SetEditorText(m_editStart);
     ShowHelpOfCurrentRow();
     txtEditValue->setFocus();
     txtEditValue->selectAll();
@@ -298,12 +305,22 @@ void frmLoudspeakers::ShowHelpOfCurrentRow()
 
 // An arrow key moves the editor to the neighbouring data cell; at the table's edge the key stays
 // with the editor (Left and Right move the caret). While a refused empty cell keeps the grid
-// disabled, the arrow keys do nothing.
+// disabled, the arrow keys do nothing. Enter and Esc end the cell's edit, as in a spreadsheet: Enter keeps what was
+// typed, Esc puts back the cell's text from before the editor opened; either gives the grid the keyboard, where a
+// second Enter runs OK and Esc Cancel. While a refused empty cell keeps the grid disabled the
+// editor is the only place to type, and Enter and Esc go to the dialog's OK and Cancel at once.
 bool frmLoudspeakers::EditorKey(int key)
 {
     int row = MSFlexGrid1->currentRow();
     int column = MSFlexGrid1->currentColumn();
     switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        if (!MSFlexGrid1->isEnabled())
+            return false;
+        CloseEditor(key != Qt::Key_Escape);
+        return true;
     case Qt::Key_Up:
         row -= row > 1 ? 1 : 0;
         break;
@@ -331,10 +348,54 @@ bool frmLoudspeakers::EditorKey(int key)
     return true;
 }
 
+void frmLoudspeakers::CloseEditor(bool keepTyped)
+{
+    if (!keepTyped)
+        SetEditorText(m_editStart);
+    MSFlexGrid1->setFocus();
+    txtEditValue->hide();
+}
+
+// The grid's own keys move the current cell and leave the editor closed; a character typed on a
+// data cell opens the editor there and goes into it, replacing the cell's text; F2 and Space open
+// it on the text as it is. A character on a header cell does nothing: the grid never searches its
+// cells for it.
+bool frmLoudspeakers::GridKey(QEvent* event)
+{
+    const bool onData = MSFlexGrid1->currentRow() > 0 && MSFlexGrid1->currentColumn() > 0;
+    if (event->type() == QEvent::InputMethod) {
+        const QString typed = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (typed.isEmpty())
+            return false;
+        if (onData) {
+            ChooseCell();
+            txtEditValue->insert(typed);
+        }
+        return true;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (MeaningOfDriversGridKey(*key)) {
+    case DriversGridKey::GridOwn:
+        return false;
+    case DriversGridKey::OpenEditor:
+        ChooseCell();
+        return true;
+    case DriversGridKey::TypeInCell:
+        if (onData) {
+            ChooseCell(); // its text selected, so the character replaces it
+            QCoreApplication::sendEvent(txtEditValue, key);
+        }
+        return true;
+    }
+    return false;
+}
+
 bool frmLoudspeakers::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtEditValue && event->type() == QEvent::KeyPress)
         return EditorKey(static_cast<QKeyEvent*>(event)->key());
+    if (watched == MSFlexGrid1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod))
+        return GridKey(event);
     if ((watched == imgCaption || watched == lblCaption)
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
         m_captionDrag.Mouse(static_cast<QWidget*>(watched), event);
@@ -383,7 +444,8 @@ void frmLoudspeakers::VerificaTabella()
         MSFlexGrid1->setEnabled(false);
         PlaceEditor();
         txtEditValue->show();
-        SetEditorText(Cell(*refused, ColumnOf(way)));
+        m_editStart = Cell(*refused, ColumnOf(way));
+        SetEditorText(m_editStart);
         ShowHelpOfCurrentRow();
         EvidenziaCampo(txtEditValue, true);
         txtEditValue->setFocus();

@@ -96,6 +96,8 @@ void frmProprietà::BuildControls()
     rtbNote = new QTextEdit(picProprietà);
     rtbNote->setAcceptRichText(false); // the notes are plain text; only the link is marked
     rtbNote->setFont(bold);
+    // Tab and Shift+Tab move on, as from every other box of the dialog; Enter still starts a line.
+    rtbNote->setTabChangesFocus(true);
     PlaceInTwips(rtbNote, kBoxLeft, 120 + 3 * kRowPitch, kWideBox, 4 * kRowHeight);
     rtbNote->viewport()->setMouseTracking(true);
     rtbNote->viewport()->installEventFilter(this);

@@ -116,22 +116,30 @@ TEST(CompensationView, ATwoWayProjectStillShowsThreePanels)
     EXPECT_TRUE(view->lblCm[0]->isEnabled());
 }
 
-TEST(CompensationView, OnlyOkClosesAndEachOpeningComputesAgain)
+// The view shows and stores nothing: OK and Esc close it alike, leaving the project as it was.
+TEST(CompensationView, OkOrEscClosesAndEachOpeningComputesAgain)
 {
     CompensationView t;
     AppState& state = t.f.m.state;
-    auto view = t.Open();
-    view->show();
-    EXPECT_TRUE(state.DialogoModaleAperto);
-    QTest::keyClick(view.get(), Qt::Key_Escape);
-    EXPECT_TRUE(view->isVisible()) << "no Esc";
-    view->close();
-    EXPECT_TRUE(view->isVisible()) << "no close box";
-    const QString before = view->lblR[0]->text();
-    QTest::mouseClick(view->cmdOk, Qt::LeftButton);
-    EXPECT_FALSE(view->isVisible());
-    EXPECT_FALSE(state.DialogoModaleAperto);
+    for (const bool byEsc : {true, false}) {
+        SCOPED_TRACE(byEsc ? "Esc" : "OK");
+        state.DialogCancelled = false;
+        auto view = t.Open();
+        view->show();
+        EXPECT_TRUE(state.DialogoModaleAperto);
+        const Progetto before = t.f.m.P();
+        if (byEsc)
+            QTest::keyClick(view.get(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(view->cmdOk, Qt::LeftButton);
+        EXPECT_FALSE(view->isVisible());
+        EXPECT_FALSE(state.DialogoModaleAperto);
+        EXPECT_FALSE(state.DialogCancelled);
+        EXPECT_TRUE(t.f.m.P() == before);
+    }
 
+    auto view = t.Open();
+    const QString before = view->lblR[0]->text();
     t.f.m.P().Altoparlante(0).Parametro(ParRe) = Variant::Single(12);
     view = t.Open();
     EXPECT_NE(view->lblR[0]->text(), before);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace {
@@ -138,6 +139,10 @@ TEST(DriversTable, ARefusedEmptyCellDisablesTheGridUntilATextIsTyped)
     EXPECT_TRUE(d.EditorMarked());
     QTest::keyClick(&d.Editor(), Qt::Key_Down); // the arrow keys do nothing then
     EXPECT_EQ(d.Current(), std::pair(4, 2));
+    QTest::keyClick(&d.Editor(), Qt::Key_Return); // the editor is the only place to type: OK runs
+    EXPECT_TRUE(d.dialog->isVisible());
+    EXPECT_TRUE(d.Editor().isVisible());
+    EXPECT_TRUE(d.EditorMarked());
     QTest::keyClicks(&d.Editor(), "250");
     EXPECT_TRUE(d.Grid().isEnabled());
     EXPECT_FALSE(d.EditorMarked());
@@ -147,6 +152,10 @@ TEST(DriversTable, ARefusedEmptyCellDisablesTheGridUntilATextIsTyped)
     d.dialog->cmdOk_Click();
     EXPECT_TRUE(d.t.State().DialogCancelled);
     EXPECT_TRUE(d.Grid().isEnabled());
+    QTest::keyClick(&d.Editor(), Qt::Key_Escape); // and Esc leaves the editor for the grid
+    EXPECT_FALSE(d.Editor().isVisible());
+    EXPECT_TRUE(d.dialog->isVisible());
+    EXPECT_EQ(d.Cell(9, 2), "120");
 }
 
 TEST(DriversTable, ArrowKeysMoveTheEditorWithinTheDataCells)
@@ -187,17 +196,100 @@ TEST(DriversTable, OnlyAChosenCellTakesTheEditorsText)
     d.Press(3, 0);
     EXPECT_FALSE(d.Editor().isVisible());
 
-    // The grid's own keys move the current cell: the editor goes, and typing changes no cell.
+    // The grid's own keys move the current cell: the editor goes, and its text reaches no cell
+    // until a character typed on the grid opens it on the new current cell.
     d.Press(2, 1);
     const QString before = d.Cell(3, 1);
     d.Grid().setFocus();
     QTest::keyClick(&d.Grid(), Qt::Key_Down);
     ASSERT_EQ(d.Current(), std::pair(3, 1));
     EXPECT_FALSE(d.Editor().isVisible());
-    QTest::keyClicks(&d.Grid(), "9");
     QTest::keyClicks(&d.Editor(), "9");
     EXPECT_EQ(d.Cell(3, 1), before);
+    QTest::keyClicks(&d.Grid(), "7");
+    EXPECT_EQ(d.Cell(3, 1), "7");
     EXPECT_EQ(d.Cell(2, 1), "6.20");
+}
+
+// The keyboard alone, from the grid: its own keys move the current cell without the editor; a
+// character typed on a data cell opens the editor there with that character (never a jump to a
+// cell whose text begins with it); F2 and Space open it on the cell's text. In the editor Enter
+// keeps the cell's new text and Esc puts back the old, both giving the grid the keyboard; there
+// Enter runs OK and Esc Cancel.
+TEST(DriversTable, TheKeyboardAloneChoosesEditsAndConfirmsACell)
+{
+    struct Case
+    {
+        const char* what;
+        const char* keys; // from the grid at the opening's header cell; see Press below
+        std::pair<int, int> current;
+        bool editorShown;
+        const char* cell;  // the current cell's text afterwards; none: as it was
+        const char* focus; // "grid", "editor", "away" (another control) or "closed" (OK or Cancel ran)
+    };
+    const Case cases[] = {
+        {"the grid's arrows move the current cell only", "Down Down Right", {2, 2}, false, nullptr, "grid"},
+        {"a digit on the name opens the editor there", "Down Right Right 5", {1, 3}, true, "5", "editor"},
+        {"a digit on Qms stays on Qms", "Down*6 2", {6, 1}, true, "2", "editor"},
+        {"a letter starts the name", "Down x", {1, 1}, true, "x", "editor"},
+        {"F2 opens the editor on the text", "Down*2 F2", {2, 1}, true, nullptr, "editor"},
+        {"Space opens it likewise", "Down*2 Space", {2, 1}, true, nullptr, "editor"},
+        {"a character on a header cell does nothing", "5 F2", {0, 1}, false, nullptr, "grid"},
+        {"Enter in the editor keeps the text", "Down*2 8 8 Enter", {2, 1}, false, "88", "grid"},
+        {"Esc in the editor puts the text back", "Down*2 F2 7 Esc", {2, 1}, false, nullptr, "grid"},
+        {"after the editor, the arrows move on", "Down*2 8 Enter Down", {3, 1}, false, nullptr, "grid"},
+        {"the arrows in the editor move it", "Down*2 8 Down", {3, 1}, true, nullptr, "editor"},
+        {"Enter on the grid runs OK", "Down*2 8 Enter Enter", {2, 1}, false, "8", "closed"},
+        {"Esc on the grid runs Cancel", "Down*2 8 Enter Esc", {2, 1}, false, "8", "closed"},
+        {"Tab leaves the grid, not its cell", "Down Tab", {1, 1}, false, nullptr, "away"},
+    };
+    const std::map<QString, int> named = {{"Down", Qt::Key_Down},   {"Right", Qt::Key_Right},  {"F2", Qt::Key_F2},
+                                          {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape},
+                                          {"Tab", Qt::Key_Tab}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriversTable d;
+        QApplication::setActiveWindow(d.dialog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get()));
+        d.Grid().setFocus(Qt::TabFocusReason);
+        const Progetto before = d.t.P();
+        const auto [row, column] = c.current;
+        const QString cellBefore = d.Cell(row, column);
+        for (const QString& word : QString::fromLatin1(c.keys).split(u' ')) {
+            const QStringList parts = word.split(u'*');
+            for (int n = parts.size() > 1 ? parts[1].toInt() : 1; n > 0; --n) {
+                QWidget* focus = QApplication::focusWidget();
+                ASSERT_NE(focus, nullptr) << word.toStdString();
+                if (const auto key = named.find(parts[0]); key != named.end())
+                    QTest::keyClick(focus, static_cast<Qt::Key>(key->second));
+                else
+                    QTest::keyClicks(focus, parts[0]);
+            }
+        }
+        if (QString::fromLatin1(c.focus) == QLatin1String("closed")) {
+            EXPECT_FALSE(d.dialog->isVisible());
+            const bool ok = QString::fromLatin1(c.keys).endsWith(QLatin1String("Enter Enter"));
+            EXPECT_EQ(d.t.State().DialogCancelled, !ok);
+            EXPECT_EQ(d.t.P().Altoparlante(2).Parametro(ParRe),
+                      ok ? Variant::Single(8) : before.Altoparlante(2).Parametro(ParRe));
+            continue;
+        }
+        EXPECT_EQ(d.Current(), c.current);
+        EXPECT_EQ(d.Editor().isVisible(), c.editorShown);
+        EXPECT_EQ(d.Cell(row, column), c.cell ? QString::fromLatin1(c.cell) : cellBefore);
+        if (c.editorShown)
+            EXPECT_EQ(d.Editor().text(), d.Cell(row, column));
+        EXPECT_TRUE(d.dialog->isVisible());
+        const QString focus = QString::fromLatin1(c.focus);
+        if (focus == QLatin1String("away")) {
+            EXPECT_NE(QApplication::focusWidget(), &d.Grid());
+            EXPECT_NE(QApplication::focusWidget(), &d.Editor());
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(),
+                      focus == QLatin1String("grid") ? static_cast<QWidget*>(&d.Grid()) : &d.Editor());
+        }
+        EXPECT_TRUE(d.t.P() == before) << "nothing stored before OK";
+    }
 }
 
 // The help box explains the cell that has the focus: the refused cell OK puts in the editor, not
@@ -215,7 +307,8 @@ TEST(DriversTable, TheHelpExplainsTheCellThatHasTheFocus)
          [](DriversTable& d) {
              d.Type(1, 6, "999999");
              d.Press(7, frmLoudspeakers::ColumnOf(1));
-             QTest::keyClick(&d.Editor(), Qt::Key_Return);
+             QTest::keyClick(&d.Editor(), Qt::Key_Return); // ends the cell's edit
+             QTest::keyClick(&d.Grid(), Qt::Key_Return);   // OK
          },
          "LS229"},
         {"dB/oct refused with Fa chosen",

@@ -3,8 +3,10 @@
 #include "files/ui/RichWordOver.h"
 #include "files/ui/frmProprieta.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -66,6 +68,30 @@ TEST_F(PropertiesDialog, StoresTitleAsTypedAndAuthorAndNotesTrimmed)
     EXPECT_EQ(p.Generale(GenNote).ToText(), "first\r\nsecond");
     EXPECT_EQ(p.Generale(GenData).AsDate().date(), QDate(2024, 5, 6));
     EXPECT_EQ(plate.text, "  Big Box ");
+}
+
+// The notes take Enter as a new line but not Tab: Tab and Shift+Tab move on as from every other
+// box, so the keyboard leaves the notes for OK and Enter there confirms.
+TEST_F(PropertiesDialog, TheNotesKeepEnterAndLetTabMoveOn)
+{
+    auto d = Open();
+    QApplication::setActiveWindow(d.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    d->rtbNote->setFocus(Qt::TabFocusReason);
+    d->rtbNote->moveCursor(QTextCursor::End);
+    QTest::keyClick(d->rtbNote, Qt::Key_Return);
+    QTest::keyClicks(d->rtbNote, "Sealed");
+    QTest::keyClick(d->rtbNote, Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    EXPECT_NE(next, d->rtbNote);
+    EXPECT_EQ(next, d->cmdOk);
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), d->rtbNote);
+    QTest::keyClick(d->rtbNote, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(state.DialogCancelled);
+    EXPECT_EQ(state.ProgettoCorrente.Generale(GenNote).ToText(), "see http://example.org/box and more\r\nSealed");
 }
 
 TEST_F(PropertiesDialog, RefusesABlankTitleAndANonDateUntilTodayIsAccepted)

@@ -1,0 +1,77 @@
+#include "journeys/JourneyOnX.h"
+
+#include "journeys/UserInput.h"
+#include "shell/MainMenus.h"
+#include "shell/MenuStripPanel.h"
+#include "shell/frmSplashScreen.h"
+#include "shell/mdiMainForm.h"
+#include "support/Patience.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+// The size of the main window's inside in these journeys: its frame fits the screen.
+const QSize kInsideOnX(1100, 680);
+} // namespace
+
+void JourneyOnX::SetUpOnX(bool withManager)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs X";
+    if (withManager) {
+        m_manager = std::make_unique<WindowManagerOnX>();
+        if (!m_manager->Installed())
+            GTEST_SKIP() << m_manager->Problem().toStdString();
+        ASSERT_EQ(m_manager->Problem(), QString());
+    }
+    ASSERT_TRUE(m_keys.Connected());
+    // A blinking text cursor would make the screen and a drawing differ by a stroke.
+    QApplication::setCursorFlashTime(0);
+}
+
+void JourneyOnX::StartOnTheProject(const QString& project, bool splash)
+{
+    m_program.reset();
+    Settle();
+    m_window.arguments = {project};
+    if (!splash)
+        m_window.arguments << QStringLiteral("/s");
+    m_program = std::make_unique<Program>(m_setup, m_window);
+    m_program->Start();
+    mdiMainForm& main = m_program->MainWindow();
+    main.resize(kInsideOnX);
+    main.show();
+    main.move(0, 0);
+    m_keys.RestThePointerIn(main);
+    static_cast<void>(QTest::qWaitFor([this] { return !m_program->Splash().isVisible(); }, kPatienceMs));
+    Settle();
+}
+
+bool JourneyOnX::TakesKeys(QWidget& window)
+{
+    if (!window.isVisible() || !window.windowHandle() || !window.windowHandle()->isExposed())
+        return false;
+    return QApplication::activePopupWidget() == &window || m_keys.GetsTheKeys(window);
+}
+
+QWidget* JourneyOnX::OpenDialog(const char* name)
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog)
+        return nullptr;
+    const QString shown = dialog->objectName().isEmpty() ? QString::fromUtf8(dialog->metaObject()->className())
+                                                         : dialog->objectName();
+    return shown == QLatin1String(name) ? dialog : nullptr;
+}
+
+QWidget* JourneyOnX::OpenMenu(int menu)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup == Running().Strip().Menus().mnuMenu[static_cast<std::size_t>(menu)] ? popup : nullptr;
+}
