@@ -11,6 +11,10 @@
 
 namespace {
 
+// The keypad's key symbols.
+constexpr uint32_t kKeypadFirst = 0xff80;
+constexpr uint32_t kKeypadLast = 0xffbd;
+
 // Notes the press of one key as the program receives it, whichever object it goes to. (Its
 // release may find the window gone that the press closed.)
 class PressWatch : public QObject
@@ -42,7 +46,9 @@ KeysThroughX::KeysThroughX() : m_connection(xcb_connect(nullptr, nullptr), xcb_d
 
 bool KeysThroughX::Connected() const { return m_connection && !xcb_connection_has_error(m_connection.get()); }
 
-xcb_keycode_t KeysThroughX::KeycodeOf(uint32_t keysym) const
+xcb_keycode_t KeysThroughX::KeycodeOf(uint32_t keysym) const { return KeyOf(keysym).first; }
+
+std::pair<xcb_keycode_t, int> KeysThroughX::KeyOf(uint32_t keysym) const
 {
     xcb_connection_t* c = m_connection.get();
     const xcb_setup_t* setup = xcb_get_setup(c);
@@ -52,14 +58,14 @@ xcb_keycode_t KeysThroughX::KeycodeOf(uint32_t keysym) const
                                        nullptr),
         std::free);
     if (!map)
-        return 0;
+        return {0, 0};
     const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
     const int perCode = map->keysyms_per_keycode;
     for (int k = 0; k < count; ++k)
         for (int s = 0; s < perCode && s < 2; ++s)
             if (symbols[k * perCode + s] == keysym)
-                return static_cast<xcb_keycode_t>(setup->min_keycode + k);
-    return 0;
+                return {static_cast<xcb_keycode_t>(setup->min_keycode + k), s};
+    return {0, 0};
 }
 
 void KeysThroughX::Send(xcb_window_t window, uint8_t type, xcb_keycode_t code, uint16_t state)
@@ -117,12 +123,16 @@ QString KeysThroughX::Press(uint32_t keysym, Held held)
     const xcb_window_t target = KeyWindow();
     if (target == XCB_NONE)
         return QStringLiteral("no window takes the X keyboard");
-    const xcb_keycode_t code = KeycodeOf(keysym);
+    const auto [code, level] = KeyOf(keysym);
     const xcb_keycode_t modifierCode = KeycodeOf(held == Held::Ctrl ? XKey::ControlLeft : XKey::AltLeft);
     if (code == 0 || modifierCode == 0)
         return QStringLiteral("the keyboard has no such key");
     const PressWatch watch(code);
-    const uint16_t state = held == Held::Alt ? XCB_MOD_MASK_1 : held == Held::Ctrl ? XCB_MOD_MASK_CONTROL : 0;
+    uint16_t state = held == Held::Alt ? XCB_MOD_MASK_1 : held == Held::Ctrl ? XCB_MOD_MASK_CONTROL : 0;
+    // The second symbol of a key: a keypad's with Num Lock on (the second modifier of X's
+    // usual map), any other's with Shift.
+    if (level == 1)
+        state |= keysym >= kKeypadFirst && keysym <= kKeypadLast ? XCB_MOD_MASK_2 : XCB_MOD_MASK_SHIFT;
     if (held != Held::None)
         Send(target, XCB_KEY_PRESS, modifierCode, 0);
     Send(target, XCB_KEY_PRESS, code, state);

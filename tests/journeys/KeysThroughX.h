@@ -5,6 +5,7 @@ class QWidget;
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <xcb/xcb.h>
 
 // Keys as the X server delivers them: each press and release goes to the window that holds the
@@ -33,6 +34,8 @@ public:
 
 private:
     xcb_keycode_t KeycodeOf(uint32_t keysym) const;
+    // The key that gives the symbol, and at which level (0 alone, 1 with Shift or Num Lock).
+    std::pair<xcb_keycode_t, int> KeyOf(uint32_t keysym) const;
     // The window a key goes to now; XCB_NONE when none.
     xcb_window_t KeyWindow();
     void Send(xcb_window_t window, uint8_t type, xcb_keycode_t code, uint16_t state);
@@ -49,7 +52,12 @@ inline constexpr uint32_t Escape = 0xff1b;
 inline constexpr uint32_t Down = 0xff54;
 inline constexpr uint32_t F1 = 0xffbe; // F2 to F12 follow
 inline constexpr uint32_t F4 = F1 + 3;
+inline constexpr uint32_t Digit0 = 0x30; // Digit1 to Digit9 follow
 inline constexpr uint32_t Digit5 = 0x35;
+inline constexpr uint32_t Period = 0x2e;
+inline constexpr uint32_t KeypadDecimal = 0xffae;
+inline constexpr uint32_t End = 0xff57;
+inline constexpr uint32_t BackSpace = 0xff08;
 inline constexpr uint32_t LetterF = 0x66;
 inline constexpr uint32_t LetterL = 0x6c;
 inline constexpr uint32_t LetterV = 0x76;
