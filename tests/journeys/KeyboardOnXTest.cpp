@@ -838,8 +838,11 @@ TEST_P(KeyboardOnX, ANumberBoxKeepsItsCaretAfterEveryMenuAndDialogClosedByItsKey
                 popup->close();
                 Settle();
             }
-            // The next digit goes where the caret was: appended, nothing replaced. (Without a window
-            // manager that key is also the one that makes the window active again.)
+            // The next digit goes where the caret was: appended, nothing replaced. A window manager
+            // gives the keyboard back to the box's window in its own time; without one, that key is
+            // also the one that makes the window active again.
+            if (WithManager())
+                static_cast<void>(QTest::qWaitFor([&] { return m_keys.GetsTheKeys(*box->window()); }, kPatienceMs));
             ASSERT_EQ(m_keys.Press(XKey::Digit5).toStdString(), "");
             Settle();
             EXPECT_EQ(QApplication::focusWidget(), box);
