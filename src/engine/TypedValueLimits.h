@@ -92,6 +92,11 @@ inline constexpr ValueRange kRoomAbsorption{0.1, 0.8};      // the walls' mean c
 inline constexpr ValueRange kFloorAbsorption{0.1, 0.4};
 inline constexpr ValueRange kPolarFrequency{2, 200000}; // Hz
 
+// The crossover design: the cut-off frequencies the synthesis takes, and the compromise
+// alignment's peak.
+inline constexpr ValueRange kCutOffFrequency{20, 20000}; // Hz
+inline constexpr ValueRange kPeakAmplitude{0, 3};        // dB
+
 // An off-axis angle beyond a whole turn either way is no angle a person means: it is refused
 // rather than brought into 0 to 90.
 inline constexpr ValueRange kOffAxisAngle{-360, 360}; // degrees

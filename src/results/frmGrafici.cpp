@@ -20,6 +20,7 @@
 #include "widgets/FitLabelText.h"
 #include "widgets/ImageControl.h"
 #include "widgets/KeyPreview.h"
+#include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
@@ -87,7 +88,7 @@ void frmGrafici::ConnectControls()
     connect(lbl50dB, &ScaleBadge::clicked, this, [this] { lbl50dB_Click(); });
     connect(lbl5dB, &ScaleBadge::clicked, this, [this] { lbl5dB_Click(); });
 
-    for (QLineEdit* box : AllFields()) {
+    for (NumberBox* box : AllFields()) {
         // Remembers the box the user types into, for the change handler that follows at once.
         connect(box, &QLineEdit::textEdited, this, [this, box] { m_typedInto = box; });
         box->installEventFilter(this);
@@ -95,7 +96,7 @@ void frmGrafici::ConnectControls()
     for (int i = 0; i < 2; ++i)
         connect(txtDistanza_mic[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
                 [this, i] { txtDistanza_mic_Change(i); });
-    for (QLineEdit* box : txtAngolo_Orizzontale_mic)
+    for (NumberBox* box : txtAngolo_Orizzontale_mic)
         connect(box, &QLineEdit::textChanged, this, [this, box] { txtAngolo_Orizzontale_mic_Change(box); });
     connect(txtAngolo_Verticale_mic, &QLineEdit::textChanged, this, [this] { txtAngolo_Verticale_mic_Change(); });
     connect(txtFVert, &QLineEdit::textChanged, this, [this] { txtFVert_Change(); });
@@ -125,7 +126,7 @@ void frmGrafici::ConnectControls()
     new KeyPreview(*this, m_s.shortcuts);
 }
 
-std::array<QLineEdit*, 6> frmGrafici::AllFields() const
+std::array<NumberBox*, 6> frmGrafici::AllFields() const
 {
     return {txtDistanza_mic[0],           txtDistanza_mic[1],           txtAngolo_Verticale_mic,
             txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1], txtFVert};
@@ -425,7 +426,7 @@ bool frmGrafici::eventFilter(QObject* watched, QEvent* event)
                 PaintPanelBorder(i);
         break;
     case QEvent::KeyPress: {
-        auto* box = qobject_cast<QLineEdit*>(watched);
+        auto* box = qobject_cast<NumberBox*>(watched);
         if (!box)
             break;
         const int key = static_cast<QKeyEvent*>(event)->key();

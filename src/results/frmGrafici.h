@@ -3,6 +3,7 @@
 #include "results/ResultsWindowServices.h"
 #include "results/frmGraficiControls.h"
 #include "widgets/CaptionDrag.h"
+#include "widgets/NumberBox.h"
 
 #include <QWidget>
 
@@ -11,7 +12,6 @@
 class BodeGraph;
 class PolarGraph;
 class QCheckBox;
-class QLineEdit;
 struct ResultGraphs;
 
 // The results window: the three Bode graphs (response on a 50 dB span, impedance, fine response)
@@ -54,10 +54,10 @@ public:
     void ShowListeningPosition(float distance, float verticalAngle, float horizontalAngle);
     // Writes a listening-position box's text for an exact value, which the box stands for while
     // the text is unchanged: a commit then takes the value, not its rounded text.
-    void ShowFieldValue(QLineEdit* box, const QString& text, float value);
+    void ShowFieldValue(NumberBox* box, const QString& text, float value);
     // The value a listening-position box stands for: the exact one behind an untouched text,
     // else its text read as a number.
-    float FieldValue(const QLineEdit* box) const;
+    float FieldValue(const NumberBox* box) const;
     // The listening position of a project just opened, in every box that shows it, the distance
     // boxes' invalid look gone (also when the new project shows the same text).
     void ShowOpenedListeningPosition(float distance, float verticalAngle, float horizontalAngle);
@@ -70,7 +70,7 @@ public:
     // the project. A distance of 25 cm to 1 km, angles of -90 to 90 degrees, a polar frequency of
     // 2 Hz to 200 kHz; a distance or vertical angle only while the listening geometry it gives
     // with the project's other values stays finite.
-    bool Accepts(const QLineEdit* box, const QString& text) const;
+    bool Accepts(const NumberBox* box, const QString& text) const;
     // Selects tab 0, 1 or 2.
     void imgTab_Click(int index);
     // A tab's caption, its font made smaller where the text would not fit the tab.
@@ -146,26 +146,26 @@ private:
     void BodeGraph1_CurveVisibleChanged();
     void txtFVert_Change();
     void txtDistanza_mic_Change(int index);
-    void txtAngolo_Orizzontale_mic_Change(const QLineEdit* box);
+    void txtAngolo_Orizzontale_mic_Change(const NumberBox* box);
     void txtAngolo_Verticale_mic_Change();
-    void ChangeHandled(const QLineEdit* box);
+    void ChangeHandled(const NumberBox* box);
     // Enter in a listening-position box, and in the polar-frequency box; Up and Down in the latter.
-    void CommitListeningPosition(QLineEdit* box);
+    void CommitListeningPosition(NumberBox* box);
     void CommitPolarFrequency();
     void StepPolarFrequency(bool up);
     // The invalid look on a refused box (and its twin), its text selected to be mended; the look
     // goes once the box holds a text it takes.
-    void MarkRefused(QLineEdit* box);
-    void UnmarkWhenAccepted(QLineEdit* box);
+    void MarkRefused(NumberBox* box);
+    void UnmarkWhenAccepted(NumberBox* box);
     // Before a commit writes the project from the boxes: every other box whose text its own rule
     // refuses shows the project's value again.
-    void ShowStoredWhereRefused(const QLineEdit* committed);
-    void ShowStoredValue(QLineEdit* box);
-    float StoredValue(const QLineEdit* box) const;
-    bool IsDistanceBox(const QLineEdit* box) const;
+    void ShowStoredWhereRefused(const NumberBox* committed);
+    void ShowStoredValue(NumberBox* box);
+    float StoredValue(const NumberBox* box) const;
+    bool IsDistanceBox(const NumberBox* box) const;
     // Writes a box with one decimal of another's value (or its own), unless the user is typing in
     // it or either text is refused.
-    void Rewrite(QLineEdit* box, const QLineEdit* from);
+    void Rewrite(NumberBox* box, const NumberBox* from);
     // The pressed look shared by the images and scale badges.
     void PressedLook(QWidget* control, QEvent* event);
     void LayOutWindow();
@@ -177,7 +177,7 @@ private:
     void ComputePendingPolarDiagram();
     void PaintPanelBorder(int index);
     QString PresetFile(const QString& name) const;
-    std::array<QLineEdit*, 6> AllFields() const;
+    std::array<NumberBox*, 6> AllFields() const;
 
     ResultsWindowServices m_s;
     ResultsPictures m_pictures;
@@ -187,7 +187,7 @@ private:
     bool PressioneMostrata = false;
     bool RilascioMostrato = false;
     // The box whose text the user has just typed, while its change is handled.
-    QLineEdit* m_typedInto = nullptr;
+    NumberBox* m_typedInto = nullptr;
     // Inside a listening-position commit, which rewrites even the box it was typed in.
     bool m_committing = false;
     // A distance box being mirrored into its twin, which must not mirror back.

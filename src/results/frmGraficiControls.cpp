@@ -11,10 +11,10 @@
 #include "results/frmGraficiDesign.h"
 #include "widgets/CaptionGroup.h"
 #include "widgets/ImageControl.h"
+#include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 #include "widgets/ReachCheck.h"
 #include "widgets/ResultsColours.h"
-#include "widgets/SelectAllOnFocus.h"
 #include "widgets/TextFit.h"
 #include "widgets/WidgetTwips.h"
 
@@ -34,14 +34,12 @@ QLabel* AutoSizeLabel(QWidget* parent, int left, int top, GraphColour colour = f
     return label;
 }
 
-QLineEdit* Box(QWidget* parent, const TwipsRect& place, int maxLength = 0)
+NumberBox* Box(QWidget* parent, const TwipsRect& place, const ValueRange& range, int decimals, int maxLength = 0)
 {
-    auto* box = new QLineEdit(parent);
+    auto* box = new NumberBox(range, decimals, parent);
     Place(box, place);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
+    box->SetMaxCharacters(maxLength);
     EvidenziaCampo(box, false);
-    SelectAllOnFocus::Install(box);
     return box;
 }
 
@@ -112,22 +110,25 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
 
     lblDistanza[0] = AutoSizeLabel(picGraph1, 60, frmGraficiDesign::kRowLabelTop);
     txtDistanza_mic[0] = Box(picGraph1,
-                             {0, frmGraficiDesign::kRowTop, frmGraficiDesign::kBoxWidth, frmGraficiDesign::kBoxHeight});
+                             {0, frmGraficiDesign::kRowTop, frmGraficiDesign::kBoxWidth, frmGraficiDesign::kBoxHeight},
+                             TypedValueLimits::kListeningDistance, 0);
     lblAngoloVerticale = AutoSizeLabel(picGraph1, 0, frmGraficiDesign::kRowLabelTop);
     txtAngolo_Verticale_mic = Box(
-        picGraph1, {0, frmGraficiDesign::kRowTop, frmGraficiDesign::kBoxWidth, frmGraficiDesign::kBoxHeight}, 10);
+        picGraph1, {0, frmGraficiDesign::kRowTop, frmGraficiDesign::kBoxWidth, frmGraficiDesign::kBoxHeight},
+        TypedValueLimits::kListeningAngle, 1, 10);
     lblAngoloOrizzontale[0] = AutoSizeLabel(picGraph1, 0, frmGraficiDesign::kRowLabelTop);
     txtAngolo_Orizzontale_mic[0] = Box(
-        picGraph1, {0, frmGraficiDesign::kRowTop, frmGraficiDesign::kBoxWidth, frmGraficiDesign::kBoxHeight}, 10);
+        picGraph1, {0, frmGraficiDesign::kRowTop, frmGraficiDesign::kBoxWidth, frmGraficiDesign::kBoxHeight},
+        TypedValueLimits::kListeningAngle, 1, 10);
 
     BuildPolarTab(graphs, texts);
     // The widest texts the fields hold: a distance in cm (just below its farthest, with the seven
     // digits a commit keeps), a signed angle, the polar frequency (Enter takes it up to the top of
     // its range; a step stays in the audio band).
     using namespace TypedValueLimits;
-    for (QLineEdit* box : txtDistanza_mic)
+    for (NumberBox* box : txtDistanza_mic)
         SetWidestText(*box, FormatDecimals(kListeningDistance.highest - 0.01, 2));
-    for (QLineEdit* box : {txtAngolo_Verticale_mic, txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1]})
+    for (NumberBox* box : {txtAngolo_Verticale_mic, txtAngolo_Orizzontale_mic[0], txtAngolo_Orizzontale_mic[1]})
         SetWidestText(*box, FormatDecimals(kListeningAngle.lowest, 1));
     SetWidestText(*txtFVert, FormatDecimals(kPolarFrequency.highest, 1));
 
@@ -152,9 +153,11 @@ void frmGraficiControls::BuildPolarTab(const ResultGraphs& graphs, const Languag
     const int boxWidth = 700;
     const int boxLeft = frmGraficiDesign::kFrameMicrophoneWidth - boxWidth - 120;
     lblDistanza[1] = AutoSizeLabel(fraMicrofono, 120, 345);
-    txtDistanza_mic[1] = Box(fraMicrofono, {boxLeft, 300, boxWidth, frmGraficiDesign::kBoxHeight}, 10);
+    txtDistanza_mic[1] = Box(fraMicrofono, {boxLeft, 300, boxWidth, frmGraficiDesign::kBoxHeight},
+                             TypedValueLimits::kListeningDistance, 0, 10);
     lblAngoloOrizzontale[1] = AutoSizeLabel(fraMicrofono, 120, 675);
-    txtAngolo_Orizzontale_mic[1] = Box(fraMicrofono, {boxLeft, 630, boxWidth, frmGraficiDesign::kBoxHeight}, 10);
+    txtAngolo_Orizzontale_mic[1] = Box(fraMicrofono, {boxLeft, 630, boxWidth, frmGraficiDesign::kBoxHeight},
+                                       TypedValueLimits::kListeningAngle, 1, 10);
 
     lblRef = AutoSizeLabel(fraRiferimento, 120, 345);
     lblFRef = new QLabel(fraRiferimento);
@@ -163,5 +166,6 @@ void frmGraficiControls::BuildPolarTab(const ResultGraphs& graphs, const Languag
     lblFRef->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     frmGraficiDesign::SetBackColour(lblFRef, frmGraficiDesign::kWhite);
     lblVert = AutoSizeLabel(fraRiferimento, 120, 675);
-    txtFVert = Box(fraRiferimento, {boxLeft, 630, boxWidth, frmGraficiDesign::kBoxHeight});
+    txtFVert = Box(fraRiferimento, {boxLeft, 630, boxWidth, frmGraficiDesign::kBoxHeight},
+                   TypedValueLimits::kPolarFrequency, 1);
 }

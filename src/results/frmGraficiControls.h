@@ -1,4 +1,6 @@
 #pragma once
+#include "widgets/NumberBox.h"
+
 #include <array>
 
 class BodeGraph;
@@ -8,7 +10,6 @@ class PolarGraph;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QWidget;
 class ResultsPictures;
 class ScaleBadge;
@@ -45,17 +46,17 @@ struct frmGraficiControls
     ScaleBadge* lbl50dB = nullptr; // drawn with its outline (shp50dB)
     ScaleBadge* lbl5dB = nullptr;  // drawn with its outline (shp5dB)
     std::array<QLabel*, 2> lblDistanza{};
-    std::array<QLineEdit*, 2> txtDistanza_mic{};
+    std::array<NumberBox*, 2> txtDistanza_mic{};
     QLabel* lblAngoloVerticale = nullptr;
-    QLineEdit* txtAngolo_Verticale_mic = nullptr;
+    NumberBox* txtAngolo_Verticale_mic = nullptr;
     std::array<QLabel*, 2> lblAngoloOrizzontale{};
-    std::array<QLineEdit*, 2> txtAngolo_Orizzontale_mic{};
+    std::array<NumberBox*, 2> txtAngolo_Orizzontale_mic{};
     QGroupBox* fraMicrofono = nullptr;
     QGroupBox* fraRiferimento = nullptr;
     QLabel* lblRef = nullptr;
     QLabel* lblFRef = nullptr;
     QLabel* lblVert = nullptr;
-    QLineEdit* txtFVert = nullptr;
+    NumberBox* txtFVert = nullptr;
 
 protected:
     // The graphs, which the window lends out through its own accessors.

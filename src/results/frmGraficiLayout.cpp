@@ -11,6 +11,7 @@
 #include "results/frmGrafici.h"
 #include "results/frmGraficiDesign.h"
 #include "widgets/ImageControl.h"
+#include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 #include "widgets/TextFit.h"
 #include "widgets/TextRoom.h"
@@ -172,7 +173,7 @@ void frmGrafici::LayOutPanel(int index)
         bool refilled = false;
         // Each box keeps the exact value behind its text, so that a later commit stores the
         // project's own values and not their rounded texts.
-        const auto refill = [this, &refilled](QLineEdit* box, float value, int decimals) {
+        const auto refill = [this, &refilled](NumberBox* box, float value, int decimals) {
             const QString text = FormatDecimals(value, decimals);
             if (box->text() == text)
                 return;

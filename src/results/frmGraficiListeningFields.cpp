@@ -15,7 +15,8 @@
 #include "results/GraphTitles.h"
 #include "results/frmGrafici.h"
 #include "results/frmGraficiDesign.h"
-#include "widgets/KeptNumber.h"
+#include "widgets/NumberBox.h"
+#include "widgets/NumberBoxText.h"
 #include "widgets/ResultsColours.h"
 
 #include <QLabel>
@@ -42,7 +43,7 @@ void frmGrafici::txtFVert_Change()
     ChangeHandled(txtFVert);
 }
 
-void frmGrafici::ChangeHandled(const QLineEdit* box)
+void frmGrafici::ChangeHandled(const NumberBox* box)
 {
     // The typing mark belongs to the change of the box typed in, not to the changes it causes.
     if (m_typedInto == box)
@@ -53,7 +54,7 @@ void frmGrafici::txtDistanza_mic_Change(int index)
 {
     const auto i = static_cast<std::size_t>(index);
     // The two boxes show one distance: a change of either text ends the invalid mark of both.
-    for (QLineEdit* box : txtDistanza_mic)
+    for (NumberBox* box : txtDistanza_mic)
         EvidenziaCampo(box, false);
     SettaTitoliGrafici();
     ChangeHandled(txtDistanza_mic[i]);
@@ -62,25 +63,26 @@ void frmGrafici::txtDistanza_mic_Change(int index)
     // Only into the twin: writing back would rewrite the box being typed in ("30." would become
     // "30"). The twin stands for the same value, the exact one behind an untouched text.
     m_mirroring = true;
-    const QLineEdit* from = txtDistanza_mic[i];
-    const float value = FieldValue(from);
-    ShowFieldValue(txtDistanza_mic[1 - i], Variant::Single(TextToNumber(from->text())).ToText(), value);
+    const NumberBox* from = txtDistanza_mic[i];
+    NumberBox* twin = txtDistanza_mic[1 - i];
+    // A text that is no number goes across as it is, so that the twin refuses it too and never
+    // stands for its leading number.
+    if (const std::optional<double> number = from->NumberOf(from->text())) {
+        const float value = FieldValue(from);
+        ShowFieldValue(twin, ExactNumberText(static_cast<float>(*number)), value);
+    } else {
+        twin->setText(from->text());
+    }
     m_mirroring = false;
 }
 
-float frmGrafici::FieldValue(const QLineEdit* box) const { return KeptOrTypedNumber(*box); }
+float frmGrafici::FieldValue(const NumberBox* box) const { return box->HeldValue(); }
 
-void frmGrafici::ShowFieldValue(QLineEdit* box, const QString& text, float value)
-{
-    // Kept first: the box's change handlers read the value it now stands for.
-    KeepNumber(*box, text, value);
-    if (box->text() != text)
-        box->setText(text);
-}
+void frmGrafici::ShowFieldValue(NumberBox* box, const QString& text, float value) { box->ShowValue(text, value); }
 
-void frmGrafici::txtAngolo_Orizzontale_mic_Change(const QLineEdit* box)
+void frmGrafici::txtAngolo_Orizzontale_mic_Change(const NumberBox* box)
 {
-    for (QLineEdit* twin : txtAngolo_Orizzontale_mic)
+    for (NumberBox* twin : txtAngolo_Orizzontale_mic)
         UnmarkWhenAccepted(twin);
     SettaTitoliGrafici();
     ChangeHandled(box);
@@ -90,7 +92,7 @@ void frmGrafici::txtAngolo_Orizzontale_mic_Change(const QLineEdit* box)
 // being typed in it until then.
 void frmGrafici::txtAngolo_Verticale_mic_Change() { UnmarkWhenAccepted(txtAngolo_Verticale_mic); }
 
-void frmGrafici::Rewrite(QLineEdit* box, const QLineEdit* from)
+void frmGrafici::Rewrite(NumberBox* box, const NumberBox* from)
 {
     if (box == m_typedInto && !m_committing)
         return;
@@ -118,7 +120,7 @@ void frmGrafici::SettaTitoliGrafici()
     Rewrite(txtAngolo_Verticale_mic, txtAngolo_Verticale_mic);
     frmGraficiDesign::SetAutoSizeCaption(lblAngoloOrizzontale[0], ls(frmGraficiDesign::kHorizontalAngle) + degrees);
     const bool typedHorizontal = m_typedInto == txtAngolo_Orizzontale_mic[1] && !m_committing;
-    const QLineEdit* horizontal = txtAngolo_Orizzontale_mic[typedHorizontal ? 1 : 0];
+    const NumberBox* horizontal = txtAngolo_Orizzontale_mic[typedHorizontal ? 1 : 0];
     Rewrite(txtAngolo_Orizzontale_mic[0], horizontal);
     Rewrite(txtAngolo_Orizzontale_mic[1], horizontal);
 
@@ -143,26 +145,25 @@ void frmGrafici::SettaTitoliGrafici()
     m_s.state.ErroreTitoliGrafici.clear();
 }
 
-bool frmGrafici::IsDistanceBox(const QLineEdit* box) const
+bool frmGrafici::IsDistanceBox(const NumberBox* box) const
 {
     return box == txtDistanza_mic[0] || box == txtDistanza_mic[1];
 }
 
-bool frmGrafici::Accepts(const QLineEdit* box, const QString& text) const
+bool frmGrafici::Accepts(const NumberBox* box, const QString& text) const
 {
-    const float v = KeptOrTypedNumber(*box, text);
-    const Progetto& project = m_s.state.ProgettoCorrente;
-    if (box == txtFVert)
-        return TypedValueLimits::kPolarFrequency.Holds(v);
-    if (IsDistanceBox(box))
-        return TypedValueLimits::kListeningDistance.Holds(v)
-            && ListeningPositionFinite(project, v, StoredValue(txtAngolo_Verticale_mic));
-    if (!TypedValueLimits::kListeningAngle.Holds(v))
+    // The box's own range and rule first; the two that place the listener must together give a
+    // finite position.
+    const std::optional<float> v = box->ValueOf(text);
+    if (!v)
         return false;
-    return box != txtAngolo_Verticale_mic || ListeningPositionFinite(project, StoredValue(txtDistanza_mic[0]), v);
+    const Progetto& project = m_s.state.ProgettoCorrente;
+    if (IsDistanceBox(box))
+        return ListeningPositionFinite(project, *v, StoredValue(txtAngolo_Verticale_mic));
+    return box != txtAngolo_Verticale_mic || ListeningPositionFinite(project, StoredValue(txtDistanza_mic[0]), *v);
 }
 
-float frmGrafici::StoredValue(const QLineEdit* box) const
+float frmGrafici::StoredValue(const NumberBox* box) const
 {
     const Progetto& project = m_s.state.ProgettoCorrente;
     if (IsDistanceBox(box))
@@ -172,38 +173,38 @@ float frmGrafici::StoredValue(const QLineEdit* box) const
     return project.Sistema.Valore(SisAngoloOrizzontale).ToSingle();
 }
 
-void frmGrafici::MarkRefused(QLineEdit* box)
+void frmGrafici::MarkRefused(NumberBox* box)
 {
     // The twin first: the mark takes the focus, which stays in the box the user is in.
     for (const auto& twins : {txtDistanza_mic, txtAngolo_Orizzontale_mic})
-        for (QLineEdit* twin : twins)
+        for (NumberBox* twin : twins)
             if (twin != box && (twins[0] == box || twins[1] == box))
                 EvidenziaCampo(twin, true);
     EvidenziaCampo(box, true);
     box->selectAll();
 }
 
-void frmGrafici::UnmarkWhenAccepted(QLineEdit* box)
+void frmGrafici::UnmarkWhenAccepted(NumberBox* box)
 {
     if (MarkedInvalid(*box) && Accepts(box, box->text()))
         EvidenziaCampo(box, false);
 }
 
-void frmGrafici::ShowStoredValue(QLineEdit* box)
+void frmGrafici::ShowStoredValue(NumberBox* box)
 {
     const float value = StoredValue(box);
-    ShowFieldValue(box, Variant::Single(value).ToText(), value);
+    ShowFieldValue(box, ExactNumberText(value), value);
 }
 
-void frmGrafici::ShowStoredWhereRefused(const QLineEdit* committed)
+void frmGrafici::ShowStoredWhereRefused(const NumberBox* committed)
 {
     const auto other = [committed](const auto& field) {
         return std::find(field.begin(), field.end(), committed) == field.end();
     };
-    const std::array<QLineEdit*, 1> vertical{txtAngolo_Verticale_mic};
+    const std::array<NumberBox*, 1> vertical{txtAngolo_Verticale_mic};
     // A marked box holds a refused text, or the least distance proposed for one that still waits
     // for its own Enter.
-    const auto refused = [this](QLineEdit* box) { return MarkedInvalid(*box) || !Accepts(box, box->text()); };
+    const auto refused = [this](NumberBox* box) { return MarkedInvalid(*box) || !Accepts(box, box->text()); };
     if (other(txtDistanza_mic) && refused(txtDistanza_mic[0]))
         ShowStoredValue(txtDistanza_mic[0]);
     if (other(vertical) && refused(txtAngolo_Verticale_mic))
@@ -211,7 +212,7 @@ void frmGrafici::ShowStoredWhereRefused(const QLineEdit* committed)
     // The two horizontal boxes show one angle: a refused text in either goes from both.
     if (other(txtAngolo_Orizzontale_mic)
         && (refused(txtAngolo_Orizzontale_mic[0]) || refused(txtAngolo_Orizzontale_mic[1])))
-        for (QLineEdit* twin : txtAngolo_Orizzontale_mic)
+        for (NumberBox* twin : txtAngolo_Orizzontale_mic)
             ShowStoredValue(twin);
     // Each taken alone, a waiting distance and vertical angle may still give no finite geometry
     // together: the one not committed goes back to the project's value.
@@ -224,11 +225,14 @@ void frmGrafici::ShowStoredWhereRefused(const QLineEdit* committed)
     }
 }
 
-void frmGrafici::CommitListeningPosition(QLineEdit* box)
+void frmGrafici::CommitListeningPosition(NumberBox* box)
 {
     const float v = FieldValue(box);
     const bool distance = IsDistanceBox(box);
-    if (distance && v < TypedValueLimits::kListeningDistance.lowest) {
+    // A whole number below the least distance is replaced by it; a text that is no number is
+    // refused below.
+    const std::optional<double> number = box->KeptValue() ? std::optional<double>(v) : box->NumberOf(box->text());
+    if (distance && number && *number < TypedValueLimits::kListeningDistance.lowest) {
         box->setText(QString::number(TypedValueLimits::kListeningDistance.lowest));
         EvidenziaCampo(box, true);
         box->selectAll();
@@ -244,11 +248,11 @@ void frmGrafici::CommitListeningPosition(QLineEdit* box)
     m_committing = true;
     // Box 0 takes the committed value: a text re-entered as the program wrote it stands for the
     // exact value behind it, and a typed one for the number typed.
-    QLineEdit* first = distance          ? txtDistanza_mic[0]
+    NumberBox* first = distance          ? txtDistanza_mic[0]
         : box != txtAngolo_Verticale_mic ? txtAngolo_Orizzontale_mic[0]
                                          : nullptr;
     if (first)
-        ShowFieldValue(first, ShowsKeptNumber(*box) ? box->text() : Variant::Single(v).ToText(), v);
+        ShowFieldValue(first, box->KeptValue() ? box->text() : ExactNumberText(v), v);
     // The project is written from every box below: only texts their boxes take may be there.
     ShowStoredWhereRefused(box);
     m_committing = false;
@@ -293,7 +297,7 @@ void frmGrafici::CommitPolarFrequency()
         MarkRefused(txtFVert);
         return;
     }
-    const float f = TextToNumber(txtFVert->text());
+    const float f = txtFVert->HeldValue();
     AppState& state = m_s.state;
     state.ProgettoCorrente.Generale(GenFrequenzaRiferimento) = Variant::Single(f);
     // A changed reference frequency is a change of the project, to be saved or asked about.
@@ -310,7 +314,7 @@ void frmGrafici::CommitPolarFrequency()
 void frmGrafici::StepPolarFrequency(bool up)
 {
     const BodeCurveStore& response = Graphs().Response;
-    int k = response.SearchCursorFrequency(TextToNumber(txtFVert->text()));
+    int k = response.SearchCursorFrequency(txtFVert->HeldValue());
     k += up ? 1 : -2;
     const int hi = response.SearchCursorFrequency(20000);
     const int lo = response.SearchCursorFrequency(20);
@@ -320,7 +324,8 @@ void frmGrafici::StepPolarFrequency(bool up)
         k = lo;
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    txtFVert->setText(locale.toString(static_cast<double>(response.Frequency(k)), 'f', 1));
+    const auto frequency = static_cast<float>(response.Frequency(k));
+    txtFVert->ShowValue(locale.toString(static_cast<double>(frequency), 'f', 1), frequency);
     CommitPolarFrequency();
 }
 
@@ -338,7 +343,7 @@ void frmGrafici::ShowOpenedListeningPosition(float distance, float verticalAngle
 {
     ShowListeningPosition(distance, verticalAngle, horizontalAngle);
     ShowFieldValue(txtAngolo_Orizzontale_mic[1], FormatDecimals(horizontalAngle, 1), horizontalAngle);
-    for (QLineEdit* box : txtDistanza_mic)
+    for (NumberBox* box : txtDistanza_mic)
         EvidenziaCampo(box, false); // also when the new project shows the same text
 }
 

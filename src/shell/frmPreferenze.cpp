@@ -12,9 +12,9 @@
 #include "widgets/DialogButtonTexts.h"
 #include "widgets/DialogLook.h"
 #include "widgets/ImageControl.h"
+#include "widgets/NumberBox.h"
 #include "widgets/PanelColour.h"
 #include "widgets/ResultsColours.h"
-#include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
 #include "widgets/WidgetTwips.h"
@@ -107,28 +107,28 @@ void frmPreferenze::BuildControls()
     connect(optCaricaUltimo, &QRadioButton::toggled, chkSaveConfirm, &QCheckBox::setEnabled);
 
     picAmbiente = Panel(3990, 120, 3705, 1860, lblAmbiente);
-    auto row = [&](int top, QLabel*& label) {
+    auto row = [&](int top, QLabel*& label, const ValueRange& range, int decimals) {
         label = new QLabel(picAmbiente);
         PlaceInTwips(label, 120, top + 30, 2560, 240);
-        auto* box = new QLineEdit(picAmbiente);
+        auto* box = new NumberBox(range, decimals, picAmbiente);
         box->setFont(bold);
         PlaceInTwips(box, 2744, top, 825, 285);
         return box;
     };
-    txtVolumeAmbiente = row(458, Label8);
-    txtAssorbimentoAmbiente = row(798, Label9);
-    txtAssorbimentoPavimento = row(1138, Label10);
-    txtAngoloFuoriAsse = row(1478, lblAngoloFuoriAsse);
-    // The room boxes select their text on entry and lose the invalid look once edited; the
-    // off-axis angle box does neither.
-    for (QLineEdit* box : {txtVolumeAmbiente, txtAssorbimentoAmbiente, txtAssorbimentoPavimento}) {
-        SelectAllOnFocus::Install(box);
+    using namespace TypedValueLimits;
+    txtVolumeAmbiente = row(458, Label8, kRoomVolume, 1);
+    txtAssorbimentoAmbiente = row(798, Label9, kRoomAbsorption, 1);
+    txtAssorbimentoPavimento = row(1138, Label10, kFloorAbsorption, 1);
+    txtAngoloFuoriAsse = row(1478, lblAngoloFuoriAsse, kOffAxisAngle, 0);
+    // The room boxes select their number on entry and lose the invalid look once edited; the
+    // off-axis angle box does not select.
+    txtAngoloFuoriAsse->SetSelectsOnFocus(false);
+    for (QLineEdit* box : {txtVolumeAmbiente, txtAssorbimentoAmbiente, txtAssorbimentoPavimento})
         connect(box, &QLineEdit::textChanged, box, [box] { EvidenziaCampo(box, false); });
-    }
     // The angle box is marked only when it holds no angle at all, and loses the mark once edited.
     connect(txtAngoloFuoriAsse, &QLineEdit::textChanged, txtAngoloFuoriAsse,
             [box = txtAngoloFuoriAsse] { EvidenziaCampo(box, false); });
-    SetWidestText(*txtVolumeAmbiente, FormatDecimals(TypedValueLimits::kRoomVolume.highest, 1));
+    SetWidestText(*txtVolumeAmbiente, FormatDecimals(kRoomVolume.highest, 1));
 
     picOpzioniAvanzate = Panel(120, 2040, 7575, 1215, lblOpzioniAvanzate);
     picOpzioniAvanzate->setEnabled(false);
@@ -204,30 +204,22 @@ void frmPreferenze::CaricaPreferenze()
     const QSignalBlocker volume(txtVolumeAmbiente);
     const QSignalBlocker absorption(txtAssorbimentoAmbiente);
     const QSignalBlocker floor(txtAssorbimentoPavimento);
-    txtVolumeAmbiente->setText(FormatDecimals(env(EnvVolumeAmbiente).ToDouble(), 1));
-    txtAssorbimentoAmbiente->setText(FormatDecimals(env(EnvAssorbimentoAmbiente).ToDouble(), 1));
-    txtAssorbimentoPavimento->setText(FormatDecimals(env(EnvAssorbimentoPavimento).ToDouble(), 1));
-    txtAngoloFuoriAsse->setText(FormatDecimals(env(EnvAngoloFuoriAsse).ToDouble(), 0));
+    // Each box stands for the setting's exact value while its text is untouched.
+    txtVolumeAmbiente->ShowValue(env(EnvVolumeAmbiente).ToSingle());
+    txtAssorbimentoAmbiente->ShowValue(env(EnvAssorbimentoAmbiente).ToSingle());
+    txtAssorbimentoPavimento->ShowValue(env(EnvAssorbimentoPavimento).ToSingle());
+    txtAngoloFuoriAsse->ShowValue(env(EnvAngoloFuoriAsse).ToSingle());
 }
 
 void frmPreferenze::ValidaPreferenze()
 {
     AppState& state = m_s.state;
     state.DialogCancelled = false;
-    const float volume = TextToNumber(txtVolumeAmbiente->text());
-    const float absorption = TextToNumber(txtAssorbimentoAmbiente->text());
-    const float floor = TextToNumber(txtAssorbimentoPavimento->text());
-    const float angle = TextToNumber(txtAngoloFuoriAsse->text());
-    QLineEdit* failing = nullptr;
-    using namespace TypedValueLimits;
-    if (!kRoomVolume.Holds(volume))
-        failing = txtVolumeAmbiente;
-    else if (!kRoomAbsorption.Holds(absorption))
-        failing = txtAssorbimentoAmbiente;
-    else if (!kFloorAbsorption.Holds(floor))
-        failing = txtAssorbimentoPavimento;
-    else if (!kOffAxisAngle.Holds(angle))
-        failing = txtAngoloFuoriAsse;
+    // Each box holds its value to its range, and refuses a text that is no whole number.
+    NumberBox* failing = nullptr;
+    for (NumberBox* box : {txtVolumeAmbiente, txtAssorbimentoAmbiente, txtAssorbimentoPavimento, txtAngoloFuoriAsse})
+        if (!failing && !box->Value())
+            failing = box;
     if (failing) {
         EvidenziaCampo(failing, true);
         state.DialogCancelled = true;
@@ -245,10 +237,10 @@ void frmPreferenze::SalvaPreferenze()
     env(EnvAggiornamentoAutomatico) = Variant::Boolean(kAutomaticUpdates);
     env(EnvCloud) = Variant::Boolean(kCloud);
     env(EnvMostraSuggerimenti) = Variant::Boolean(kHelpTexts);
-    env(EnvVolumeAmbiente) = Variant::Single(TextToNumber(txtVolumeAmbiente->text()));
-    env(EnvAssorbimentoAmbiente) = Variant::Single(TextToNumber(txtAssorbimentoAmbiente->text()));
-    env(EnvAssorbimentoPavimento) = Variant::Single(TextToNumber(txtAssorbimentoPavimento->text()));
-    env(EnvAngoloFuoriAsse) = Variant::Single(TextToNumber(txtAngoloFuoriAsse->text()));
+    env(EnvVolumeAmbiente) = Variant::Single(txtVolumeAmbiente->HeldValue());
+    env(EnvAssorbimentoAmbiente) = Variant::Single(txtAssorbimentoAmbiente->HeldValue());
+    env(EnvAssorbimentoPavimento) = Variant::Single(txtAssorbimentoPavimento->HeldValue());
+    env(EnvAngoloFuoriAsse) = Variant::Single(txtAngoloFuoriAsse->HeldValue());
 }
 
 void frmPreferenze::cmdOk_Click()

@@ -1,4 +1,6 @@
 #pragma once
+#include "widgets/NumberBox.h"
+
 #include <QDialog>
 
 class LanguageTexts;
@@ -51,10 +53,10 @@ public:
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* lblAngoloFuoriAsse = nullptr;
-    QLineEdit* txtVolumeAmbiente = nullptr;
-    QLineEdit* txtAssorbimentoAmbiente = nullptr;
-    QLineEdit* txtAssorbimentoPavimento = nullptr;
-    QLineEdit* txtAngoloFuoriAsse = nullptr;
+    NumberBox* txtVolumeAmbiente = nullptr;
+    NumberBox* txtAssorbimentoAmbiente = nullptr;
+    NumberBox* txtAssorbimentoPavimento = nullptr;
+    NumberBox* txtAngoloFuoriAsse = nullptr;
     QWidget* picOpzioniAvanzate = nullptr;
     QLabel* lblOpzioniAvanzate = nullptr;
     QCheckBox* chkAggiornamento = nullptr;

@@ -1,6 +1,7 @@
 #include "widgets/ResultsColours.h"
 
 #include "base/RoundEven.h"
+#include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 
 #include <QPalette>
@@ -48,12 +49,22 @@ std::int16_t LuminositaColore(std::int32_t colour)
 
 GraphColour TextColourOn(std::int32_t colour) { return LuminositaColore(colour) >= 128 ? kBlack : kWhite; }
 
+void PaintFieldMark(QWidget* control, bool invalid)
+{
+    SetColours(control, invalid ? kInvalidBack : kWhite, invalid ? kWhite : kBlack, !invalid);
+}
+
 void ShowMark(QWidget* control, bool invalid)
 {
     if (!control)
         return;
+    // A number box keeps its state as its own member, and may have a look of its own.
+    if (auto* box = qobject_cast<NumberBox*>(control)) {
+        box->SetRefused(invalid);
+        return;
+    }
     control->setProperty(kMarkedInvalid, invalid);
-    SetColours(control, invalid ? kInvalidBack : kWhite, invalid ? kWhite : kBlack, !invalid);
+    PaintFieldMark(control, invalid);
 }
 
 void EvidenziaCampo(QWidget* control, bool invalid)
@@ -63,4 +74,9 @@ void EvidenziaCampo(QWidget* control, bool invalid)
         control->setFocus();
 }
 
-bool MarkedInvalid(const QWidget& control) { return control.property(kMarkedInvalid).toBool(); }
+bool MarkedInvalid(const QWidget& control)
+{
+    if (const auto* box = qobject_cast<const NumberBox*>(&control))
+        return box->Refused();
+    return control.property(kMarkedInvalid).toBool();
+}

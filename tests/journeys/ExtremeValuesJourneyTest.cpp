@@ -182,7 +182,7 @@ Entry DriversTableCell(int way, int row)
             QTableWidget& grid = *d.MSFlexGrid1;
             ClickOn(grid.viewport(),
                     grid.visualRect(grid.model()->index(row, frmLoudspeakers::ColumnOf(way))).center());
-            return d.txtEditValue;
+            return d.Editor();
         });
 }
 

@@ -109,8 +109,9 @@ TEST_F(FilterValueJourney, AnEditSavesTheUntouchedValuesExactly)
              PressKeyIn(box, Qt::Key_Return);
          },
          9.7f},
-        {"Up", [](frmGrafici&, ValueBox* box) { PressKeyIn(box, Qt::Key_Up); }, 10.16f},
-        {"Down", [](frmGrafici&, ValueBox* box) { PressKeyIn(box, Qt::Key_Down); }, 9.16f},
+        // A step starts from the value the box holds, not from its two decimals.
+        {"Up", [](frmGrafici&, ValueBox* box) { PressKeyIn(box, Qt::Key_Up); }, kCapacitorValue + 0.5f},
+        {"Down", [](frmGrafici&, ValueBox* box) { PressKeyIn(box, Qt::Key_Down); }, kCapacitorValue - 0.5f},
         {"Up, Esc",
          [](frmGrafici&, ValueBox* box) {
              PressKeyIn(box, Qt::Key_Up);

@@ -28,8 +28,10 @@
 #include "shell/MenuStripPanel.h"
 #include "shell/ShortcutKey.h"
 #include "shell/mdiMainForm.h"
+#include "support/LocaleScope.h"
 #include "support/Patience.h"
 #include "support/WindowPeer.h"
+#include "widgets/NumberBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -53,6 +55,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -214,7 +217,9 @@ protected:
         QString opened;
         QString fault;
     };
-    Pressed PressFrom(QWidget* control, const CommandKeyCase& key)
+    // Gives the control the focus as Tab does, in its window made active, and waits until that
+    // window takes the keys from X. Empty when so.
+    QString FocusAsByTab(QWidget* control)
     {
         // Without a window manager the program's window is active once a key has come to it;
         // here the control is given the focus before any key.
@@ -225,10 +230,63 @@ protected:
         control->setFocus(Qt::TabFocusReason);
         Settle();
         if (QApplication::focusWidget() != control)
-            return {{}, QStringLiteral("the control never had the focus")};
+            return QStringLiteral("the control never had the focus");
         QWidget* keep = QApplication::activeModalWidget();
-        if (!QTest::qWaitFor([&] { return m_keys.GetsTheKeys(keep ? *keep : Running().MainWindow()); }, kPatienceMs))
-            return {{}, QStringLiteral("its window never takes the X keyboard")};
+        if (!QTest::qWaitFor([&] { return m_keys.GetsTheKeys(keep ? *keep : *control->window()); }, kPatienceMs))
+            return QStringLiteral("its window never takes the X keyboard");
+        return {};
+    }
+
+    // Presses through X the keys of a text: digits, "." the point's key and "#" the keypad's
+    // decimal key. Empty when every key came through.
+    QString TypeThroughX(const QString& text)
+    {
+        for (const QChar c : text) {
+            const uint32_t key = c == u'.' ? XKey::Period
+                : c == u'#'                ? XKey::KeypadDecimal
+                                           : XKey::Digit0 + static_cast<uint32_t>(c.unicode() - u'0');
+            if (QString fault = m_keys.Press(key); !fault.isEmpty())
+                return fault;
+        }
+        return {};
+    }
+
+    // Opens a dialog by `open` and, once it takes the keys from X, runs `inside` on it, which
+    // closes it. The faults, one line each.
+    QStringList InDialog(const std::function<void()>& open, const std::function<QStringList(QDialog&)>& inside)
+    {
+        QStringList faults;
+        bool opened = false;
+        QTimer typist;
+        typist.setInterval(20);
+        QObject::connect(&typist, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (opened || !dialog || !TakesKeys(*dialog))
+                return;
+            opened = true;
+            faults << inside(*dialog);
+        });
+        typist.start();
+        m_answers.Pause();
+        open();
+        static_cast<void>(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kScreenWaitMs));
+        typist.stop();
+        m_answers.Resume();
+        if (!opened)
+            faults << QStringLiteral("the dialog never took the keys");
+        if (QWidget* left = QApplication::activeModalWidget()) {
+            faults << QStringLiteral("the dialog stayed open");
+            left->close();
+        }
+        Settle();
+        return faults;
+    }
+
+    Pressed PressFrom(QWidget* control, const CommandKeyCase& key)
+    {
+        if (const QString fault = FocusAsByTab(control); !fault.isEmpty())
+            return {{}, fault};
+        QWidget* keep = QApplication::activeModalWidget();
         Pressed pressed;
         QTimer closer;
         closer.setInterval(10);
@@ -586,3 +644,149 @@ TEST_P(KeyboardOnX, ACommandKeyFromAnyControlDoesWhatItSaysAndNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(Openbox, KeyboardOnX, testing::Values(true));
 INSTANTIATE_TEST_SUITE_P(NoWindowManager, KeyboardOnX, testing::Values(false));
+
+// In an Italian locale the point's key and the keypad's decimal key type the decimal point in a
+// filter box, the listening geometry's boxes and the driver editor's fields alike, and the saved
+// project holds the number typed.
+TEST_P(KeyboardOnX, InAnItalianLocaleThePointAndTheKeypadsKeyGiveTheNumberTyped)
+{
+    const LocaleScope italian{QLocale(QLocale::Italian, QLocale::Italy)};
+    const QString project = SavedProject();
+    for (const char* typed : {"3074.16", "3074#16"}) {
+        SCOPED_TRACE(typed);
+        const QString keys = QString::fromLatin1(typed);
+        StartOnTheProject(project);
+        Progetto& p = Running().Core().State.ProgettoCorrente;
+
+        // A box of the woofer's filter: Tab selects its number, the keys replace it, Enter commits.
+        frmFiltro& filter = Filter(0);
+        int position = 0;
+        for (int q = 1; q <= 6 && position == 0; ++q)
+            if (ValueBox* box = ControlsOf(filter).txtZ[static_cast<std::size_t>(q)]; box && box->isVisible())
+                position = q;
+        ASSERT_GT(position, 0);
+        ValueBox* box = ControlsOf(filter).txtZ[static_cast<std::size_t>(position)];
+        ASSERT_EQ(FocusAsByTab(box).toStdString(), "");
+        ASSERT_EQ(TypeThroughX(keys).toStdString(), "");
+        // The point's key types a point, the keypad's key the user's separator.
+        EXPECT_EQ(box->text().section(u' ', 0, 0), keys.contains(u'#') ? QStringLiteral("3074,16") : keys);
+        ASSERT_EQ(m_keys.Press(XKey::Return).toStdString(), "");
+        Settle();
+        EXPECT_FLOAT_EQ(p.Via(0).Z(position).Valore, 3074.16f);
+
+        // The room's volume in the listening geometry, F4, then OK.
+        EXPECT_EQ(InDialog([this] { static_cast<void>(m_keys.Press(XKey::F4)); },
+                           [this, &keys](QDialog& dialog) {
+                               QStringList faults;
+                               auto* geometry = dynamic_cast<frmSistema*>(&dialog);
+                               if (!geometry)
+                                   return QStringList{QStringLiteral("F4 opened another dialog")};
+                               NumberBox* volume = ControlsOf(*geometry).txtVolumeAmbiente;
+                               faults << FocusAsByTab(volume) << TypeThroughX(keys);
+                               ControlsOf(*geometry).cmdOk->click();
+                               faults.removeAll(QString());
+                               return faults;
+                           }),
+                  QStringList());
+        EXPECT_FLOAT_EQ(p.Sistema.Valore(SisVolumeAmbiente).ToSingle(), 3074.16f);
+
+        // The woofer's Re in its driver editor, then OK.
+        EXPECT_EQ(InDialog([this] { ClickOn(ControlsOf(Filter(0)).imgSpeakerButton); },
+                           [this, &keys](QDialog& dialog) {
+                               QStringList faults;
+                               auto* editor = dynamic_cast<frmLoudspeaker*>(&dialog);
+                               if (!editor)
+                                   return QStringList{QStringLiteral("the click opened another dialog")};
+                               faults << FocusAsByTab(editor->Field(ParRe)) << TypeThroughX(keys);
+                               ControlsOf(*editor).cmdOk->click();
+                               faults.removeAll(QString());
+                               return faults;
+                           }),
+                  QStringList());
+        EXPECT_FLOAT_EQ(p.Altoparlante(0).Parametro(ParRe).ToSingle(), 3074.16f);
+
+        const QByteArray saved = SavedNow();
+        EXPECT_GE(saved.count("3074.16"), 3) << "the cell, the volume and Re, as written";
+    }
+}
+
+// After every menu opened and closed by its key, and after every dialog closed by Esc, a number
+// box has the focus again with the caret where the user left it, and a digit typed is appended:
+// in a filter window, in the results window and in the separate polar window.
+TEST_P(KeyboardOnX, ANumberBoxKeepsItsCaretAfterEveryMenuAndDialogClosedByItsKey)
+{
+    // The View menu is there once a crossover design has been confirmed.
+    const QString project = SavedProject();
+    ConfirmTheCrossoverDesignWithOk();
+    StartOnTheProject(project);
+    ASSERT_EQ(
+        KeyOpens(
+            QStringLiteral("F3"), XKey::F1 + 2, false, [] { return OpenDialog("frmCalcoloCrossover2"); }, XKey::Return)
+            .toStdString(),
+        "");
+    frmGrafici& results = *Running().ResultsWindow().Window();
+    const auto filterBox = [this]() -> QLineEdit* {
+        for (ValueBox* box : ControlsOf(Filter(0)).txtZ)
+            if (box && box->isVisible())
+                return box;
+        return nullptr;
+    };
+    struct Opener
+    {
+        const char* name;
+        uint32_t symbol;
+        bool alt;
+        std::function<QWidget*()> opened;
+        uint32_t close = XKey::Escape;
+    };
+    std::vector<Opener> openers;
+    const char* const menuKeys[] = {"Alt+F", "Alt+V", "Alt+L", "Alt+G", "Alt+H"};
+    const uint32_t menuSymbols[] = {XKey::LetterF, XKey::LetterV, XKey::LetterL, XKey::LetterG, XKey::LetterH};
+    for (int m = 0; m < 5; ++m)
+        openers.push_back({menuKeys[m], menuSymbols[m], true, [this, m] { return OpenMenu(m); }});
+    openers.push_back({"F2", XKey::F1 + 1, false, [] { return OpenDialog("frmLoudspeakers"); }});
+    openers.push_back({"F3", XKey::F1 + 2, false, [] { return OpenDialog("frmCalcoloCrossover2"); }});
+    openers.push_back({"F4", XKey::F4, false, [] { return OpenDialog("frmSistema"); }});
+    // The compensation view has only its OK.
+    openers.push_back({"F5", XKey::F1 + 4, false, [] { return OpenDialog("frmReteCompensazione"); }, XKey::Return});
+    openers.push_back({"F7", XKey::F1 + 6, false, [] { return OpenDialog("frmProprieta"); }});
+
+    const auto journey = [&](const char* where, const std::function<QLineEdit*()>& boxOf) {
+        SCOPED_TRACE(where);
+        for (const Opener& opener : openers) {
+            SCOPED_TRACE(opener.name);
+            QLineEdit* box = boxOf();
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(FocusAsByTab(box).toStdString(), "");
+            ASSERT_EQ(m_keys.Press(XKey::End).toStdString(), "");
+            const QString before = box->text();
+            const int caret = box->cursorPosition();
+            EXPECT_EQ(KeyOpens(QString::fromLatin1(opener.name), opener.symbol, opener.alt, opener.opened, opener.close)
+                          .toStdString(),
+                      "");
+            // What a failed step left open goes, so that the journey goes on.
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                ADD_FAILURE() << "a menu stayed open";
+                popup->close();
+                Settle();
+            }
+            // The next digit goes where the caret was: appended, nothing replaced. A window manager
+            // gives the keyboard back to the box's window in its own time; without one, that key is
+            // also the one that makes the window active again.
+            if (WithManager())
+                static_cast<void>(QTest::qWaitFor([&] { return m_keys.GetsTheKeys(*box->window()); }, kPatienceMs));
+            ASSERT_EQ(m_keys.Press(XKey::Digit5).toStdString(), "");
+            Settle();
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->text(), before + QStringLiteral("5"));
+            EXPECT_EQ(box->cursorPosition(), caret + 1);
+            ASSERT_EQ(m_keys.Press(XKey::BackSpace).toStdString(), "");
+            EXPECT_EQ(box->text(), before);
+        }
+    };
+    journey("filter window", filterBox);
+    journey("results window", [&results] { return ControlsOf(results).txtDistanza_mic[0]; });
+    ASSERT_EQ(SwitchTheLayoutByMouse().toStdString(), "");
+    ASSERT_TRUE(Separate());
+    journey("separate polar window", [&results] { return ControlsOf(results).txtFVert; });
+}

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The keypad's key symbols.
+constexpr uint32_t kKeypadFirst = 0xff80;
+constexpr uint32_t kKeypadLast = 0xffbd;
+
 // Counts the presses of one key as the program receives them, whichever object they go to. (A
 // release may find the window gone that the press closed.)
 class PressWatch : public QObject
@@ -131,13 +135,19 @@ QString KeysThroughX::Press(uint32_t keysym, Held held, int times)
     const auto [code, shifted] = KeycodeOf(keysym);
     const xcb_keycode_t modifierCode = KeycodeOf(held == Held::Ctrl ? XKey::ControlLeft : XKey::AltLeft).first;
     const xcb_keycode_t shiftCode = KeycodeOf(XKey::ShiftLeft).first;
-    if (code == 0 || modifierCode == 0 || (shifted && shiftCode == 0))
+    // The second symbol of a keypad's key comes with Num Lock on (the second modifier of X's usual
+    // map), any other key's with Shift held.
+    const bool keypad = keysym >= kKeypadFirst && keysym <= kKeypadLast;
+    const bool withShift = shifted && !keypad;
+    if (code == 0 || modifierCode == 0 || (withShift && shiftCode == 0))
         return QStringLiteral("the keyboard has no such key");
     const PressWatch watch(code);
     uint16_t state = StateOf(held) | StateOf(m_holding);
+    if (shifted && keypad)
+        state |= XCB_MOD_MASK_2;
     if (held != Held::None)
         Send(target, XCB_KEY_PRESS, modifierCode, 0);
-    if (shifted) {
+    if (withShift) {
         Send(target, XCB_KEY_PRESS, shiftCode, state);
         state |= XCB_MOD_MASK_SHIFT;
     }
@@ -145,7 +155,7 @@ QString KeysThroughX::Press(uint32_t keysym, Held held, int times)
         Send(target, XCB_KEY_PRESS, code, state);
         Send(target, XCB_KEY_RELEASE, code, state);
     }
-    if (shifted)
+    if (withShift)
         Send(target, XCB_KEY_RELEASE, shiftCode, state);
     if (held != Held::None)
         Send(target, XCB_KEY_RELEASE, modifierCode, state & ~XCB_MOD_MASK_SHIFT);

@@ -41,7 +41,8 @@ public:
     void RestThePointerIn(const QWidget& window);
 
 private:
-    // The key that gives the symbol, and whether it gives it shifted; 0 when no key does.
+    // The key that gives the symbol, and whether it is its second symbol (with Shift, or Num Lock
+    // on the keypad); 0 when no key does.
     std::pair<xcb_keycode_t, bool> KeycodeOf(uint32_t keysym) const;
     // The window a key goes to now; XCB_NONE when none.
     xcb_window_t KeyWindow();
@@ -63,7 +64,11 @@ inline constexpr uint32_t End = 0xff57;
 inline constexpr uint32_t Space = 0x20;
 inline constexpr uint32_t F1 = 0xffbe; // F2 to F12 follow
 inline constexpr uint32_t F4 = F1 + 3;
+inline constexpr uint32_t Digit0 = 0x30; // Digit1 to Digit9 follow
 inline constexpr uint32_t Digit5 = 0x35;
+inline constexpr uint32_t Period = 0x2e;
+inline constexpr uint32_t KeypadDecimal = 0xffae;
+inline constexpr uint32_t BackSpace = 0xff08;
 inline constexpr uint32_t LetterF = 0x66;
 inline constexpr uint32_t LetterL = 0x6c;
 inline constexpr uint32_t LetterP = 0x70;

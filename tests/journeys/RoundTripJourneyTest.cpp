@@ -242,7 +242,7 @@ const std::vector<WindowEdit>& WindowEdits()
                  constexpr int kSplRow = 9;
                  ClickOn(grid.viewport(),
                          grid.visualRect(grid.model()->index(kSplRow, frmLoudspeakers::ColumnOf(2))).center());
-                 TypeWhole(table.txtEditValue, QStringLiteral("88"));
+                 TypeWhole(table.Editor(), QStringLiteral("88"));
                  ClickOn(table.cmdOk);
              });
              return true;

@@ -28,7 +28,8 @@ protected:
         window = Create();
         window->show();
     }
-    // As the user types over the whole text (an empty text is typed as Backspace).
+    // As the user types over the whole text (an empty text is typed as Backspace); a text the key
+    // filter does not let through whole is pasted over it instead.
     void Type(QLineEdit* box, const QString& text)
     {
         box->selectAll();
@@ -36,6 +37,10 @@ protected:
             QTest::keyClick(box, Qt::Key_Backspace);
         else
             QTest::keyClicks(box, text);
+        if (box->text() != text) {
+            box->selectAll();
+            box->insert(text);
+        }
     }
     void Enter(QLineEdit* box, const QString& text)
     {
@@ -90,7 +95,7 @@ TEST_F(Fields, AnglesOutsideNinetyDegreesAreIgnoredAndTheLimitsAccepted)
         bool accepted;
         float stored;
     };
-    for (const Case& c : {Case{"91", false, 0}, Case{"-90", true, -90}, Case{"90", true, 90}, Case{"abc", true, 0},
+    for (const Case& c : {Case{"91", false, 0}, Case{"-90", true, -90}, Case{"90", true, 90}, Case{"abc", false, 0},
                           Case{"-91", false, 0}}) {
         t.P().Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(33);
         Enter(ControlsOf(*window).txtAngolo_Orizzontale_mic[0], QString::fromLatin1(c.typed));
@@ -164,8 +169,9 @@ TEST_F(Fields, ARefusedTextNeverReachesTheProjectWithAnotherBoxsCommit)
         EXPECT_FLOAT_EQ(p.Sistema.Valore(SisAngoloOrizzontale).ToSingle(),
                         expected(horizontals, before.Sistema.Valore(SisAngoloOrizzontale).ToSingle()));
         // The boxes show what the curves were computed from, without a mark; nothing failed.
-        for (QLineEdit* box : {distance, vertical, horizontal, ControlsOf(*window).txtDistanza_mic[1],
-                               ControlsOf(*window).txtAngolo_Orizzontale_mic[1]})
+        for (QLineEdit* box :
+             std::initializer_list<QLineEdit*>{distance, vertical, horizontal, ControlsOf(*window).txtDistanza_mic[1],
+                                               ControlsOf(*window).txtAngolo_Orizzontale_mic[1]})
             EXPECT_FALSE(Marked(box)) << box->text().toStdString();
         EXPECT_FLOAT_EQ(TextToNumber(distance->text()), p.Altoparlante(0).Geometria(GeoDistanza));
         EXPECT_NEAR(TextToNumber(vertical->text()), p.Altoparlante(0).Geometria(GeoAngoloVerticale), kSameAngle);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The checks of the house rules (scripts/window-includes.sh --check, check-format.sh,
-# check-words.sh) on small made-up repositories: each lets a tidy one through and fails on every
+# check-words.sh, check-widest-texts.sh) on small made-up repositories: each lets a tidy one through and fails on every
 # planted offender, naming it. Words and numbers the check bans are split in two here ('spe''c'),
 # so that this file passes it. Each run plants its repositories in a fresh temporary folder of its
 # own, so that runs at the same time never meet.
@@ -51,6 +51,10 @@ cases=(
     "format|a badly laid out file not yet added|src/results/Fresh.cpp, line 1|+src/results/Fresh.cpp|int Fresh() {return  1;}\n"
     "words|a note left for later in a file not yet added|src/base/Fresh.h:1:// TO""DO: tidy|+src/base/Fresh.h|// TO""DO: tidy\n"
     "words|an ignored file is not the repository's||.gitignore|/scratch/\n|+scratch/spe""c-notes.md|// TO""DO: tidy\n"
+    "widest|a tidy tree passes|"
+    "widest|a widest text from its range||src/results/Box.cpp|void Build(QLineEdit& box)\n{\n    SetWidestText(box, FormatDecimals(kRange.highest, 1));\n}\n"
+    "widest|a literal widest text|src/results/Box.cpp:3: SetWidestText(box, QStringLiteral(\"99.9\"))|src/results/Box.cpp|void Build(QLineEdit& box)\n{\n    SetWidestText(box, QStringLiteral(\"99.9\"));\n}\n"
+    "widest|a literal on the next line|src/results/Box.cpp:2: SetWidestText(*boxes.at(Index(2)), \"-90.00\")|src/results/Box.cpp|void Build()\n{ SetWidestText(*boxes.at(Index(2)),\n                  \"-90.00\"); }\n"
 )
 
 # Runs one check on the repository at $1; its report goes to stdout, its status is returned.
@@ -59,6 +63,7 @@ run_check() {
     includes) bash "$scripts/window-includes.sh" --check "$1/src" ;;
     format) bash "$scripts/check-format.sh" "$1" ;;
     words) bash "$scripts/check-words.sh" "$1" ;;
+    widest) bash "$scripts/check-widest-texts.sh" "$1" ;;
     esac
 }
 

@@ -5,6 +5,7 @@
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/LocaleScope.h"
+#include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
 
 #include <QCheckBox>
@@ -166,7 +167,12 @@ TEST_F(PreferencesDialog, OkWritesTheFixedOptionsAndTheRoomValuesAndRefreshesThe
     dialog->txtVolumeAmbiente->setText("72,5");
     dialog->txtAssorbimentoAmbiente->setText("0.45");
     dialog->txtAssorbimentoPavimento->setText("0.2");
+    // A text that is no number is refused and marked, never read as 0.
     dialog->txtAngoloFuoriAsse->setText("not a number");
+    dialog->cmdOk_Click();
+    EXPECT_TRUE(state.DialogCancelled);
+    EXPECT_TRUE(MarkedInvalid(*dialog->txtAngoloFuoriAsse));
+    dialog->txtAngoloFuoriAsse->setText("0");
     dialog->cmdOk_Click();
     EXPECT_FALSE(state.DialogCancelled);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -180,7 +186,7 @@ TEST_F(PreferencesDialog, OkWritesTheFixedOptionsAndTheRoomValuesAndRefreshesThe
     EXPECT_FLOAT_EQ(env(EnvVolumeAmbiente).AsSingle(), 72.5f);
     EXPECT_FLOAT_EQ(env(EnvAssorbimentoAmbiente).AsSingle(), 0.45f);
     EXPECT_FLOAT_EQ(env(EnvAssorbimentoPavimento).AsSingle(), 0.2f);
-    EXPECT_FLOAT_EQ(env(EnvAngoloFuoriAsse).AsSingle(), 0.0f);   // no range check: text that is no number is 0
+    EXPECT_FLOAT_EQ(env(EnvAngoloFuoriAsse).AsSingle(), 0.0f);
     EXPECT_FLOAT_EQ(env(EnvDistanzaAscolto).AsSingle(), 250.0f); // not the dialog's
 }
 

@@ -1,12 +1,9 @@
 #include "editors/crossover/LadderCellText.h"
 
-#include "editors/crossover/FiniteNumberText.h"
 #include "engine/Progetto.h"
-
-#include <QLocale>
+#include "widgets/NumberBoxText.h"
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -14,23 +11,6 @@ const std::array<QString, 5> kTags = {QStringLiteral("CA"), QStringLiteral("CC")
                                       QStringLiteral("C"), QStringLiteral("R")};
 
 bool IsElement(int32_t kind) { return kind == CellInductor || kind == CellCapacitor || kind == CellResistor; }
-
-// "1.23E+08": three significant digits, trailing zeros of the mantissa dropped ("1E+30"), the
-// user's decimal separator.
-QString ExponentText(float value)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2E", static_cast<double>(value));
-    QString text = QString::fromLatin1(buffer);
-    const qsizetype e = text.indexOf(u'E');
-    QString mantissa = text.left(e);
-    while (mantissa.endsWith(u'0'))
-        mantissa.chop(1);
-    if (mantissa.endsWith(u'.'))
-        mantissa.chop(1);
-    mantissa.replace(u'.', QLocale().decimalPoint());
-    return mantissa + text.mid(e);
-}
 
 } // namespace
 
@@ -61,15 +41,7 @@ QString CellUnit(int32_t kind)
     }
 }
 
-QString CellNumberText(float value, int decimals)
-{
-    for (int places = decimals; places >= 0; --places) {
-        const QString text = DecimalsOrNonFinite(value, places);
-        if (text.size() <= kCellNumberCharacters)
-            return text;
-    }
-    return ExponentText(value);
-}
+QString CellNumberText(float value, int decimals) { return ShownNumberText(value, decimals, kCellNumberCharacters); }
 
 std::optional<QString> ShownValueText(float value, int32_t kind)
 {

@@ -99,6 +99,7 @@ void SchematicEditor::Command(int32_t kind)
 
     if (element) {
         box->setFocus();
+        box->SelectNumber(); // the new component's value, to type over
     } else if (project.Via(way).Za(p).Tipo == CellOpen) {
         if (LineControl* first = w.linZa1[static_cast<std::size_t>(p)])
             first->hide();

@@ -1,63 +1,20 @@
 #include "editors/crossover/ValueBox.h"
 
-#include "base/NumberText.h"
-#include "base/Variant.h"
 #include "editors/crossover/LadderCellText.h"
-#include "editors/crossover/TypedCellValue.h"
+#include "engine/TypedValueLimits.h"
 #include "platform/Clipboard.h"
 #include "widgets/EditingKey.h"
 #include "widgets/ResultsColours.h"
-#include "widgets/SelectAllOnFocus.h"
 
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
 
 #include <utility>
 
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 constexpr double kStep = 0.5;
 constexpr double kStepFloor = 0.1;
-
-// The character a key types, as the key filter sees it: Backspace, Enter and Esc as their control
-// codes, Ctrl with a letter as its control code, 0 for a key that types nothing (arrows, Delete).
-int TypedCharacter(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Backspace:
-        return kBackspace;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return kEnter;
-    case Qt::Key_Escape:
-        return kEscape;
-    default:
-        break;
-    }
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && event.key() >= Qt::Key_A
-        && event.key() <= Qt::Key_Z)
-        return event.key() - Qt::Key_A + 1;
-    const QString text = event.text();
-    if (text.isEmpty() || text.at(0).category() == QChar::Other_Control)
-        return 0;
-    return text.at(0).unicode();
-}
-
-// The number without its unit is selected, the caret before it; a text without a blank shows the
-// caret at its start and nothing selected.
-void SelectNumber(QLineEdit& box)
-{
-    const qsizetype blank = box.text().indexOf(u' ');
-    if (blank > 0)
-        box.setSelection(static_cast<int>(blank), -static_cast<int>(blank));
-    else
-        box.setCursorPosition(0);
-}
 
 // The line edit's own clipboard and undo keys that type no character (Shift+Insert and the like).
 bool IsEditCommand(const QKeyEvent& event)
@@ -72,61 +29,67 @@ bool IsEditCommand(const QKeyEvent& event)
 } // namespace
 
 ValueBox::ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<int32_t()> kind, QWidget* parent)
-    : QLineEdit(parent),
+    : NumberBox(TypedValueLimits::kCellValue, 2, parent),
       m_host(host),
       m_clipboard(clipboard),
       m_kind(std::move(kind))
 {
+    SetShownCharacters(kCellNumberCharacters);
+    SetClipboard({[this] { return m_clipboard.Text(); }, [this](const QString& text) { m_clipboard.SetText(text); }});
     setFrame(false);
     setMouseTracking(true);
     // Its menu, dropped text and the middle button's paste would bring text in around the key filter.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
-    SelectAllOnFocus::Install(this, SelectNumber);
-    connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
-    // Any other writer of the text (a window emptying its boxes) leaves no value behind it either,
-    // and a refused text that goes takes its mark with it.
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
-        if (now != m_keptText)
-            m_kept.reset();
-        SetRefused(false);
+    // Down to 0 or below, or to a value below the least a cell takes, gives the floor.
+    SetStepRule([](double held, bool up) -> std::optional<double> {
+        const double value = held + (up ? kStep : -kStep);
+        return !up && value < TypedValueLimits::kCellValue.tiniest ? kStepFloor : value;
     });
+    connect(this, &NumberBox::Stepped, this, [this] { m_host.ValueBoxStepped(); });
+    // The person's edit, or any other writer of the text (a window emptying its boxes), takes a
+    // refused text's mark with it.
+    connect(this, &QLineEdit::textChanged, this, [this] { SetRefused(false); });
 }
 
-void ValueBox::ShowValue(const QString& text, float value)
+QString ValueBox::Unit() const { return CellUnit(m_kind()); }
+
+QString ValueBox::NumberPart(const QString& text) const
 {
-    m_keptText = text;
-    setText(text);
-    m_kept = value;
-    SetRefused(false);
+    // The number ends at the first blank; what follows is a cell's unit or nothing.
+    const QString trimmed = text.trimmed();
+    const qsizetype blank = trimmed.indexOf(u' ');
+    if (blank < 0)
+        return trimmed;
+    const QString rest = trimmed.mid(blank);
+    for (const int32_t kind : {CellInductor, CellCapacitor, CellResistor})
+        if (rest == CellUnit(kind))
+            return trimmed.left(blank);
+    return trimmed;
 }
 
-std::optional<float> ValueBox::Value() const
+QString ValueBox::SteppedText(double value) const { return ReadBackText(static_cast<float>(value), m_kind()); }
+
+void ValueBox::SelectNumber()
 {
-    if (m_kept)
-        return m_kept;
-    return TypedCellValue(text());
+    const qsizetype blank = text().indexOf(u' ');
+    if (blank > 0)
+        setSelection(static_cast<int>(blank), -static_cast<int>(blank));
+    else
+        setCursorPosition(0);
 }
 
-void ValueBox::Edited()
+void ValueBox::PaintRefused(bool refused)
 {
-    m_kept.reset();
-    SetRefused(false);
-}
-
-bool ValueBox::Refused() const { return MarkedInvalid(*this); }
-
-void ValueBox::SetRefused(bool refused)
-{
-    if (refused == Refused())
+    if (refused == m_lookRefused)
         return;
+    m_lookRefused = refused;
     if (refused) {
         m_ownPalette = palette();
         m_ownAutoFill = autoFillBackground();
-        EvidenziaCampo(this, true);
+        PaintFieldMark(this, true);
     } else {
-        // The state goes with the invalid look, and the box's own look comes back.
-        ShowMark(this, false);
+        // The box's own look comes back.
         setPalette(m_ownPalette);
         setAutoFillBackground(m_ownAutoFill);
     }
@@ -143,7 +106,7 @@ void ValueBox::SetBorderStyle(int style)
 void ValueBox::SetBackColour(const QColor& colour)
 {
     // Under the invalid look the box's own ground changes unseen, and shows once the mark goes.
-    if (Refused()) {
+    if (m_lookRefused) {
         m_ownPalette.setColor(QPalette::Base, colour);
         return;
     }
@@ -151,29 +114,6 @@ void ValueBox::SetBackColour(const QColor& colour)
     palette.setColor(QPalette::Base, colour);
     setPalette(palette);
 }
-
-void ValueBox::Step(bool up)
-{
-    if (text().isEmpty())
-        return;
-    double value = static_cast<double>(TextToNumber(text())) + (up ? kStep : -kStep);
-    if (!up && value <= 0)
-        value = kStepFloor;
-    // The box stands for the value its new text reads. A step to a value out of the range goes
-    // nowhere, and so does one whose two decimals read 0, which the commit would turn into the
-    // element's neutral value rather than the stepped one.
-    const QString stepped = ReadBackText(static_cast<float>(value), m_kind());
-    const std::optional<float> reads = TypedCellValue(stepped);
-    if (!reads || *reads == 0) {
-        SetRefused(true);
-        return;
-    }
-    setText(stepped);
-    Edited();
-    m_host.ValueBoxStepped();
-}
-
-void ValueBox::CopyValue() { m_clipboard.SetText(Variant::Single(TextToNumber(text())).ToText()); }
 
 bool ValueBox::ClipboardKey(const QKeyEvent& event)
 {
@@ -185,87 +125,59 @@ bool ValueBox::ClipboardKey(const QKeyEvent& event)
         return true;
     case Qt::Key_V:
         setText(m_clipboard.Text());
-        Edited();
         return true;
     case Qt::Key_X:
         CopyValue();
         setText(QString());
-        Edited();
         return true;
     default:
         return false;
     }
 }
 
-bool ValueBox::Admits(int character) const
+bool ValueBox::Admits(QChar typed) const
 {
-    if (!property("Tag").toString().contains(u'n'))
-        return true;
-    const QString separator = QLocale().decimalPoint();
-    const QString typed(QChar(static_cast<char16_t>(character)));
-    if (typed == separator)
-        return !text().contains(separator);
-    return character >= '0' && character <= '9';
+    return !property("Tag").toString().contains(u'n') || NumberBox::Admits(typed);
 }
 
 void ValueBox::keyPressEvent(QKeyEvent* event)
 {
-    // What the key does as a key...
-    if (ClipboardKey(*event)) {
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        event->accept();
-        Step(event->key() == Qt::Key_Up);
-        return;
-    }
-    if (IsEditingKey(*event)) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    // ...and as the character it types.
-    const int character = TypedCharacter(*event);
-    switch (character) {
-    case 0:
-        if (IsEditCommand(*event))
-            event->accept();
-        else
-            QLineEdit::keyPressEvent(event);
-        return;
-    case kBackspace:
-        QLineEdit::keyPressEvent(event);
-        return;
-    case kEnter:
+    // Enter and Esc belong to the window; every other key is the number box's.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         event->accept();
         m_host.ValueBoxCommit();
         return;
-    case kEscape:
+    case Qt::Key_Escape:
         event->accept();
         m_host.ValueBoxRestore();
         return;
     default:
-        if (Admits(character))
-            QLineEdit::keyPressEvent(event);
-        else
-            event->accept();
+        break;
+    }
+    // The line edit's own undo keys and clipboard keys other than Ctrl+C, V and X, and Ctrl with
+    // any other letter than A, do nothing in a number's box.
+    const bool numeric = property("Tag").toString().contains(u'n');
+    const bool controlLetter = (event->modifiers() & Qt::ControlModifier) && !(event->modifiers() & Qt::AltModifier)
+        && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z && !IsEditingKey(*event);
+    if (ClipboardKey(*event) || IsEditCommand(*event) || (numeric && controlLetter)) {
+        event->accept();
         return;
     }
+    NumberBox::keyPressEvent(event);
 }
 
 void ValueBox::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
+    NumberBox::focusInEvent(event);
     SetBorderStyle(1);
     SetBackColour(Qt::white);
-    // Once more after the line edit's own focus handling, which selects the whole text on Tab
-    // when nothing is selected.
-    SelectNumber(*this);
 }
 
 void ValueBox::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
+    NumberBox::focusOutEvent(event);
     SetBorderStyle(0);
     if (parentWidget())
         SetBackColour(parentWidget()->palette().color(QPalette::Window));
@@ -274,13 +186,13 @@ void ValueBox::focusOutEvent(QFocusEvent* event)
 void ValueBox::mouseMoveEvent(QMouseEvent* event)
 {
     m_host.ValueBoxHovered(*this);
-    QLineEdit::mouseMoveEvent(event);
+    NumberBox::mouseMoveEvent(event);
 }
 
 void ValueBox::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = event->button() == Qt::LeftButton;
-    QLineEdit::mousePressEvent(event);
+    NumberBox::mousePressEvent(event);
 }
 
 void ValueBox::mouseReleaseEvent(QMouseEvent* event)
@@ -291,14 +203,14 @@ void ValueBox::mouseReleaseEvent(QMouseEvent* event)
         event->accept(); // no paste of the selection
         return;
     }
-    QLineEdit::mouseReleaseEvent(event);
+    NumberBox::mouseReleaseEvent(event);
     if (click)
         m_host.ValueBoxClicked();
 }
 
 void ValueBox::paintEvent(QPaintEvent* event)
 {
-    QLineEdit::paintEvent(event);
+    NumberBox::paintEvent(event);
     if (m_borderStyle == 0)
         return;
     QPainter painter(this);

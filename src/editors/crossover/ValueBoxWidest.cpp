@@ -4,21 +4,47 @@
 #include "engine/TypedValueLimits.h"
 #include "widgets/TextRoom.h"
 
+#include <cmath>
 #include <vector>
+
+namespace {
+
+// The widest number of each form the cells write: all its decimals in the characters a number
+// takes, none, and the exponent form, the last at the end of the range and below it.
+std::vector<float> WidestOfEachForm()
+{
+    const double allDecimals = std::pow(10.0, kCellNumberCharacters - 3) - 0.01;
+    const double noDecimals = std::pow(10.0, kCellNumberCharacters) - 10;
+    return {static_cast<float>(allDecimals), static_cast<float>(noDecimals), 9.99e29f,
+            TypedValueLimits::kLargestCellValue};
+}
+
+QString Widest(const QFont& font, const std::vector<QString>& texts)
+{
+    QString widest;
+    for (const QString& text : texts)
+        if (Advance(font, text) > Advance(font, widest))
+            widest = text;
+    return widest;
+}
+
+} // namespace
 
 QString WidestValueText(SlotCells cells, const QFont& font)
 {
-    // The widest number of each form the boxes write: all its decimals, none, and the exponent
-    // form, the last at the end of the range and below it.
-    const float values[] = {99999.99f, 99999990.0f, 9.99e29f, TypedValueLimits::kLargestCellValue};
     const std::vector<int32_t> kinds = cells == SlotCells::R ? std::vector<int32_t>{CellResistor}
                                                              : std::vector<int32_t>{CellInductor, CellCapacitor};
-    QString widest;
+    std::vector<QString> texts;
     for (const int32_t kind : kinds)
-        for (const float value : values) {
-            const QString text = ReadBackText(value, kind);
-            if (Advance(font, text) > Advance(font, widest))
-                widest = text;
-        }
-    return widest;
+        for (const float value : WidestOfEachForm())
+            texts.push_back(ReadBackText(value, kind));
+    return Widest(font, texts);
+}
+
+QString WidestCellNumberText(const QFont& font)
+{
+    std::vector<QString> texts;
+    for (const float value : WidestOfEachForm())
+        texts.push_back(CellNumberText(value, 2));
+    return Widest(font, texts);
 }

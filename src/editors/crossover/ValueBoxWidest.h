@@ -9,3 +9,6 @@ class QFont;
 // takes, the widest as a read-back or a step writes it, with its unit. A box whose slot may hold
 // an inductor or a capacitor takes the wider of the two units.
 QString WidestValueText(SlotCells cells, const QFont& font);
+// The widest number of a cell's value as the cells write it, without a unit: the values a cell
+// takes, the compensation networks' proposals among them.
+QString WidestCellNumberText(const QFont& font);

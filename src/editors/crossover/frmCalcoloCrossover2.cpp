@@ -11,6 +11,8 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "widgets/DialogButtonTexts.h"
 #include "widgets/ImageControl.h"
+#include "widgets/NumberBox.h"
+#include "widgets/NumberBoxText.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
@@ -136,10 +138,10 @@ void frmCalcoloCrossover2::CaricaDati()
 
     const double lower = p.Via(2).Parametro(ViaFtPB).ToDouble();
     if (lower > 0)
-        txtFt[1]->setText(QString::number(std::floor(lower), 'f', 0));
+        txtFt[1]->ShowValue(static_cast<float>(std::floor(lower)));
     const double upper = p.Via(0).Parametro(ViaFtPA).ToDouble();
     if (upper > 0)
-        txtFt[0]->setText(QString::number(std::floor(upper), 'f', 0));
+        txtFt[0]->ShowValue(static_cast<float>(std::floor(upper)));
 
     // Read as the synthesis reads it, so that a project stored under the other language's texts
     // shows the alignment it was designed with. A project with none chosen yet offers the all-pass.
@@ -148,7 +150,7 @@ void frmCalcoloCrossover2::CaricaDati()
         optCPC->setChecked(true);
     } else if (alignment == FilterAlignment::Compromise) {
         optCompromesso->setChecked(true);
-        txtAmpiezzaPicco->setText(FormatDecimals(p.Via(0).Parametro(ViaAmpiezzaPicco).ToDouble(), 1));
+        txtAmpiezzaPicco->ShowValue(p.Via(0).Parametro(ViaAmpiezzaPicco).ToSingle());
     } else {
         optAPC->setChecked(true);
     }
@@ -157,7 +159,7 @@ void frmCalcoloCrossover2::CaricaDati()
     cmbNumeroVie->setCurrentIndex(WholeNumber(ways) - 2);
     // The default peak in the user's number format, the one the box takes and reads.
     if (txtAmpiezzaPicco->text().isEmpty())
-        txtAmpiezzaPicco->setText(FormatDecimals(kDefaultPeak, 1));
+        txtAmpiezzaPicco->ShowValue(static_cast<float>(kDefaultPeak));
     for (int16_t w = 0; w < WayCount; ++w)
         ShowDriverData(w);
     if (m_s.engine.Yield)
@@ -212,7 +214,7 @@ void frmCalcoloCrossover2::AggiornaNumeroVie()
         label->setEnabled(true);
         SetPaletteColour(label, QPalette::WindowText, three ? QColor(Qt::black) : kGreyedLabel);
     }
-    for (QLineEdit* box : {txtFt[1], txtAltoparlante[1], txtRe[1]})
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{txtFt[1], txtAltoparlante[1], txtRe[1]})
         if (three)
             SetPaletteColour(box, QPalette::Text, Qt::black);
 
@@ -222,7 +224,7 @@ void frmCalcoloCrossover2::AggiornaNumeroVie()
         return;
     if (txtFt[1]->text().isEmpty())
         txtFt[1]->setText(QStringLiteral("350"));
-    const float upper = TextToNumber(txtFt[0]->text());
-    if (TextToNumber(txtFt[1]->text()) >= upper)
-        txtFt[1]->setText(Variant::Single(upper / 10.0f).ToText());
+    const float upper = txtFt[0]->HeldValue();
+    if (txtFt[1]->HeldValue() >= upper)
+        txtFt[1]->ShowValue(ExactNumberText(upper / 10.0f), upper / 10.0f);
 }

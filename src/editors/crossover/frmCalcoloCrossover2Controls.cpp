@@ -6,6 +6,7 @@
 #include "engine/TypedValueLimits.h"
 #include "graphs/common/TwipsScale.h"
 #include "widgets/ImageControl.h"
+#include "widgets/NumberBox.h"
 #include "widgets/PanelColour.h"
 #include "widgets/QtColour.h"
 #include "widgets/SelectAllOnFocus.h"
@@ -54,6 +55,11 @@ void frmCalcoloCrossover2Controls::BuildControls(QWidget* form, const SharedPict
         SelectAllOnFocus::Install(edit);
         return edit;
     };
+    auto numberBox = [&](QWidget* panel, const ValueRange& range, int decimals) {
+        auto* edit = new NumberBox(range, decimals, panel);
+        edit->setFont(bold);
+        return edit;
+    };
 
     QWidget* picCrossover = CrossoverPanel(form);
     PlaceInTwips(picCrossover, 120, 120, 4455, 1245);
@@ -85,9 +91,9 @@ void frmCalcoloCrossover2Controls::BuildControls(QWidget* form, const SharedPict
     lblAmpiezzaPicco = new QLabel(picCrossover);
     lblAmpiezzaPicco->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceInTwips(lblAmpiezzaPicco, 2895, 870, 985, 195);
-    txtAmpiezzaPicco = box(picCrossover);
+    txtAmpiezzaPicco = numberBox(picCrossover, TypedValueLimits::kPeakAmplitude, 1);
     PlaceInTwips(txtAmpiezzaPicco, 3900, 810, 435, 315);
-    SetWidestText(*txtAmpiezzaPicco, QStringLiteral("3.00")); // the highest peak OK takes
+    SetWidestText(*txtAmpiezzaPicco, FormatDecimals(TypedValueLimits::kPeakAmplitude.highest, 2));
     lblAmpiezzaPicco->setEnabled(false);
     txtAmpiezzaPicco->setEnabled(false);
 
@@ -97,9 +103,9 @@ void frmCalcoloCrossover2Controls::BuildControls(QWidget* form, const SharedPict
         caption(picFiltro, 4425);
         lblFt.at(k) = new QLabel(picFiltro);
         PlaceInTwips(lblFt.at(k), 120, 435, 2895, 195);
-        txtFt.at(k) = box(picFiltro);
+        txtFt.at(k) = numberBox(picFiltro, TypedValueLimits::kCutOffFrequency, 0);
         PlaceInTwips(txtFt.at(k), 3335, 375, 1000, 315);
-        SetWidestText(*txtFt.at(k), QStringLiteral("20000.0")); // the highest cut-off OK takes
+        SetWidestText(*txtFt.at(k), FormatDecimals(TypedValueLimits::kCutOffFrequency.highest, 1));
     }
 
     for (int w = 0; w < WayCount; ++w) {
@@ -125,7 +131,7 @@ void frmCalcoloCrossover2Controls::BuildControls(QWidget* form, const SharedPict
         PlaceInTwips(txtAltoparlante.at(w), 1380, 360, 2000, 315);
         lblRe.at(w) = new QLabel(panel);
         PlaceInTwips(lblRe.at(w), 1380, 885, 1420, 195);
-        txtRe.at(w) = box(panel);
+        txtRe.at(w) = numberBox(panel, TypedValueLimits::kRe, 2);
         PlaceInTwips(txtRe.at(w), 2890, 825, 750, 315);
         SetWidestText(*txtRe.at(w), FormatDecimals(TypedValueLimits::kRe.highest, 2));
     }

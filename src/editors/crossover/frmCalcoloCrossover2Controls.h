@@ -1,4 +1,6 @@
 #pragma once
+#include "widgets/NumberBox.h"
+
 #include <array>
 
 class ImageControl;
@@ -28,15 +30,15 @@ struct frmCalcoloCrossover2Controls
     QLabel* lblNumeroVie = nullptr;
     QLabel* lblOrdineFiltro = nullptr;
     QLabel* lblAmpiezzaPicco = nullptr;
-    QLineEdit* txtAmpiezzaPicco = nullptr;
+    NumberBox* txtAmpiezzaPicco = nullptr;
     std::array<QLabel*, 2> lblFt{};
-    std::array<QLineEdit*, 2> txtFt{};
+    std::array<NumberBox*, 2> txtFt{};
     std::array<QWidget*, 3> picAltoparlante{};
     std::array<QLabel*, 3> lblAltoparlante{};
     std::array<QLabel*, 3> lblSPeakerFile{};
     std::array<QLabel*, 3> lblRe{};
     std::array<QLineEdit*, 3> txtAltoparlante{};
-    std::array<QLineEdit*, 3> txtRe{};
+    std::array<NumberBox*, 3> txtRe{};
     std::array<ImageControl*, 3> imgSpeakerButton{};
     std::array<ImageControl*, 3> imgSpeaker1{};
     QCheckBox* chkAggiornaGrafici = nullptr;

@@ -12,6 +12,7 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/common/TwipsScale.h"
 #include "widgets/ImageControl.h"
+#include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
@@ -78,7 +79,7 @@ void frmCalcoloCrossover2::MostraAltoparlante(int16_t way)
 void frmCalcoloCrossover2::ShowDriverData(int16_t way)
 {
     const DatiAltoparlante& driver = m_s.engine.State.ProgettoCorrente.Altoparlante(way);
-    txtRe.at(way)->setText(FormatDecimals(driver.Parametro(ParRe).ToDouble(), 2));
+    txtRe.at(way)->ShowValue(driver.Parametro(ParRe).ToSingle());
     const QString name = driver.Parametro(ParNome).ToText();
     m_names.at(way) = name.isEmpty() ? m_s.engine.Lingua.LanguageString(142 - way) : name;
     ShowNameCut(way);

@@ -14,6 +14,7 @@
 #include "engine/ReloadFilterWindows.h"
 #include "engine/TypedValueLimits.h"
 #include "widgets/BalloonTip.h"
+#include "widgets/NumberBox.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/WindowsRefresh.h"
 
@@ -30,10 +31,6 @@ namespace {
 constexpr int kBalloonTitleText = 300;
 constexpr int kBalloonText = 307;
 constexpr int kBalloonIcon = 16;
-
-constexpr float kLowestFrequency = 20.0f;
-constexpr float kHighestFrequency = 20000.0f;
-constexpr float kHighestPeak = 3.0f;
 
 // The drivers' polarities by the number of ways and the order; the woofer is always "+".
 QString Polarity(int way, int ways, int order)
@@ -56,33 +53,33 @@ void frmCalcoloCrossover2::VerificaDati()
 {
     AppState& state = m_s.engine.State;
     state.DialogCancelled = false;
-    const float upper = TextToNumber(txtFt[0]->text());
-    const float lower = TextToNumber(txtFt[1]->text());
+    using TypedValueLimits::kCutOffFrequency;
+    const std::optional<float> upper = txtFt[0]->Value();
+    // A lower frequency read whatever its range, to tell one too near the upper from one too low.
+    const std::optional<double> lower = txtFt[1]->NumberOf(txtFt[1]->text());
     const bool three = Ways() == 3;
     // The synthesis divides by Re, and a driver's Re beyond the largest any driver editor takes
     // would be stored as infinite when typed as 1e308.
     auto reRefused = [this](int w) {
-        const float re = TextToNumber(txtRe.at(w)->text());
-        return re <= 0 || !TypedValueLimits::kRe.Holds(re);
+        const std::optional<float> re = txtRe.at(w)->Value();
+        return !re || *re <= 0;
     };
 
-    if (upper < kLowestFrequency || upper > kHighestFrequency) {
+    if (!upper) {
         RefuseField(txtFt[0]);
-    } else if (three && (lower >= upper / 2 || lower > kHighestFrequency)) {
+    } else if (three && lower && (*lower >= *upper / 2 || *lower > kCutOffFrequency.highest)) {
         RefuseField(txtFt[1]);
         const LanguageTexts& t = m_s.engine.Lingua;
         m_s.balloon.ShowBalloonTip(*txtFt[1], t.LanguageString(kBalloonTitleText), t.LanguageString(kBalloonText),
                                    kBalloonIcon);
-    } else if (three && lower < kLowestFrequency) {
+    } else if (three && !txtFt[1]->Value()) {
         // The synthesis divides by the lower frequency: the floor of the upper one applies.
         RefuseField(txtFt[1]);
     } else if (cmbOrdineFiltro->currentIndex() < 0) {
         RefuseField(cmbOrdineFiltro);
     } else if (!optAPC->isChecked() && !optCPC->isChecked() && !optCompromesso->isChecked()) {
         RefuseField(nullptr);
-    } else if (optCompromesso->isChecked()
-               && (TextToNumber(txtAmpiezzaPicco->text()) < 0
-                   || TextToNumber(txtAmpiezzaPicco->text()) > kHighestPeak)) {
+    } else if (optCompromesso->isChecked() && !txtAmpiezzaPicco->Value()) {
         RefuseField(txtAmpiezzaPicco);
     } else if (reRefused(0)) {
         RefuseField(txtRe[0]);
@@ -152,8 +149,8 @@ void frmCalcoloCrossover2::ApplicaDati()
     Progetto& p = engine.State.ProgettoCorrente;
     const int ways = Ways();
     const int order = cmbOrdineFiltro->currentIndex() + 1;
-    const float upper = TextToNumber(txtFt[0]->text());
-    const float lower = ways == 3 ? TextToNumber(txtFt[1]->text()) : upper;
+    const float upper = txtFt[0]->HeldValue();
+    const float lower = ways == 3 ? txtFt[1]->HeldValue() : upper;
     p.Generale(GenNumeroVie) = Variant::Integer16(static_cast<int16_t>(ways));
 
     struct Cut
@@ -182,7 +179,7 @@ void frmCalcoloCrossover2::ApplicaDati()
         // A two-way design leaves the middle way without a driver: both project files tell a
         // two-way from a three-way by the midrange's Re alone, so an Re kept there would open as a
         // three-way. Going back to three ways asks for the midrange's Re again.
-        driver.Parametro(ParRe) = Variant::Single(UsesWay(w) ? TextToNumber(txtRe.at(w)->text()) : 0.0f);
+        driver.Parametro(ParRe) = Variant::Single(UsesWay(w) ? txtRe.at(w)->HeldValue() : 0.0f);
         driver.Parametro(ParNome) = Variant::Text(m_names.at(w));
         if (w == 1)
             VerificaAltoparlante(engine, 1);
@@ -193,7 +190,7 @@ void frmCalcoloCrossover2::ApplicaDati()
             settings(ViaAllineamento) = Variant::Text(t.LanguageString(kConstantPowerText));
         } else {
             settings(ViaAllineamento) = Variant::Text(t.LanguageString(kCompromiseText));
-            settings(ViaAmpiezzaPicco) = Variant::Single(TextToNumber(txtAmpiezzaPicco->text()));
+            settings(ViaAmpiezzaPicco) = Variant::Single(txtAmpiezzaPicco->HeldValue());
         }
         for (int d = 0; d < WayCount; ++d)
             p.Altoparlante(d).Polarita = Polarity(d, ways, order);

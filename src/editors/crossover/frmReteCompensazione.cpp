@@ -5,7 +5,8 @@
 #include "editors/crossover/CompensationSchematic.h"
 #include "editors/crossover/DriverTypeName.h"
 #include "editors/crossover/FilterWindowSet.h"
-#include "editors/crossover/FiniteNumberText.h"
+#include "editors/crossover/LadderCellText.h"
+#include "editors/crossover/ValueBoxWidest.h"
 #include "editors/crossover/WayColour.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
@@ -137,7 +138,7 @@ void frmReteCompensazione::BuildPanel(int way)
         value->setAutoFillBackground(true);
         SetPaletteColour(value, QPalette::Window, Qt::white);
         PlaceInTwips(value, kValueLeft, kRows[r].valueTop, kValueWidth, kValueHeight);
-        SetWidestText(*value, QStringLiteral("99999.99")); // a notch capacitor runs to tens of thousands of µF
+        SetWidestText(*value, WidestCellNumberText(value->font()));
         (*values[r])[w] = value;
     }
     chkAbilitato[w] = new QCheckBox(t.LanguageString(kEnabledText), panel);
@@ -156,7 +157,8 @@ void frmReteCompensazione::MostraValori()
         const bool hasRe = TextToNumber(state.ProgettoCorrente.Altoparlante(way).Parametro(ParRe).ToText()) > 0;
         for (std::size_t r = 0; r < values.size(); ++r) {
             QLabel* label = (*values[r])[w];
-            label->setText(DecimalsOrNonFinite(params(kRows[r].parameter).ToDouble(), 2));
+            // As a cell writes it: a proposal is a value for a cell.
+            label->setText(CellNumberText(params(kRows[r].parameter).ToSingle(), 2));
             label->setEnabled(hasRe);
         }
     }

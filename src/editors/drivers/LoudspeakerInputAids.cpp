@@ -1,7 +1,5 @@
 #include "editors/drivers/LoudspeakerInputAids.h"
 
-#include "engine/NumericHelpers.h"
-
 #include <cmath>
 
 namespace {
@@ -20,18 +18,9 @@ double StepFor(float value)
 }
 } // namespace
 
-std::optional<QString> SteppedValueText(const QString& text, int direction)
+std::optional<float> SteppedValue(float value, int direction)
 {
-    if (text.isEmpty() || (direction != 1 && direction != -1))
+    if (direction != 1 && direction != -1)
         return std::nullopt;
-    const float value = TextToNumber(text);
-    const auto stepped = static_cast<float>(value + direction * StepFor(value));
-    return FormatDecimals(stepped, 2);
-}
-
-bool AcceptsNumericKey(QChar typed, const QString& fieldText, QChar separator)
-{
-    if (typed >= u'0' && typed <= u'9')
-        return true;
-    return typed == separator && !fieldText.contains(separator);
+    return static_cast<float>(value + direction * StepFor(value));
 }

@@ -23,6 +23,8 @@
 #include "widgets/CentreWindow.h"
 #include "widgets/DialogButtonTexts.h"
 #include "widgets/ImageControl.h"
+#include "widgets/NumberBox.h"
+#include "widgets/NumberBoxText.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WheelCatcher.h"
@@ -35,6 +37,7 @@
 #include <QTextEdit>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 // Language texts.
@@ -209,7 +212,14 @@ QLineEdit* frmLoudspeaker::Field(int parameter) const
     return it == txtValue.end() ? nullptr : it->second;
 }
 
-float frmLoudspeaker::Number(int parameter) const { return TextToNumber(txtValue.at(parameter)->text()); }
+float frmLoudspeaker::Number(int parameter) const
+{
+    // A text that is no whole number holds no value: every check refuses it, in its own order.
+    const auto* box = qobject_cast<const NumberBox*>(txtValue.at(parameter));
+    if (!box->KeptValue() && !box->NumberOf(box->text()))
+        return std::numeric_limits<float>::quiet_NaN();
+    return box->HeldValue();
+}
 
 void frmLoudspeaker::LoadWay(const QString& text)
 {
@@ -222,9 +232,10 @@ void frmLoudspeaker::LoadWay(const QString& text)
     ImpostaGrafico();
 
     const VariantArray& env = m_s.state.Environment;
-    txtAngoloFuoriAsse->setText(FormatDecimals(env(EnvAngoloFuoriAsse).ToDouble(), 0));
-    if (TextToNumber(txtAngoloFuoriAsse->text()) <= 0)
-        txtAngoloFuoriAsse->setText(QString::number(kDefaultAngle));
+    const float setting = env(EnvAngoloFuoriAsse).ToSingle();
+    txtAngoloFuoriAsse->ShowValue(setting);
+    if (txtAngoloFuoriAsse->HeldValue() <= 0)
+        txtAngoloFuoriAsse->ShowValue(static_cast<float>(kDefaultAngle));
 
     for (int parameter = 0; parameter <= VariantArray::LastIndex; ++parameter) {
         const Variant& value = driver.Parametro(parameter);
@@ -232,6 +243,8 @@ void frmLoudspeaker::LoadWay(const QString& text)
             const double type = value.ToDouble();
             cmbTipo->setCurrentIndex(
                 type >= 0 && type < kTypeNames.size() && type == std::floor(type) ? static_cast<int>(type) : -1);
+        } else if (auto* box = qobject_cast<NumberBox*>(Field(parameter))) {
+            box->ShowValue(ExactNumberText(value.ToSingle()), value.ToSingle());
         } else if (QLineEdit* field = Field(parameter)) {
             field->setText(value.ToText());
         }
@@ -269,7 +282,8 @@ void frmLoudspeaker::TypeChanged(int index)
     const bool isWoofer = index == DriverWoofer;
     if (lblFle->text() == (isWoofer ? others : woofer)) {
         const double le = Number(ParLe);
-        txtValue.at(ParLe)->setText(FormatDecimals(isWoofer ? le * kLeFactor : le / kLeFactor, 2));
+        const auto changed = static_cast<float>(isWoofer ? le * kLeFactor : le / kLeFactor);
+        qobject_cast<NumberBox*>(txtValue.at(ParLe))->ShowValue(FormatDecimals(changed, 2), changed);
         VerificaECalcola();
     }
     lblFle->setText(isWoofer ? woofer : others);
@@ -280,7 +294,7 @@ void frmLoudspeaker::AngleChanged()
     EvidenziaCampo(txtAngoloFuoriAsse, false);
     m_curves.SetCurveCaption(kOffAxisLevel,
                              m_s.texts.LanguageString(kLevelText) + QStringLiteral(" ")
-                                 + FormatDecimals(TextToNumber(txtAngoloFuoriAsse->text()), 0) + QStringLiteral("°"));
+                                 + FormatDecimals(txtAngoloFuoriAsse->HeldValue(), 0) + QStringLiteral("°"));
 }
 
 // ---- Check and curves ----------------------------------------------------------------------
@@ -310,18 +324,19 @@ void frmLoudspeaker::VerificaECalcola()
     if (txtIndex.text().isEmpty())
         return;
     const LoudspeakerFieldValues values = FieldValues();
-    float angle = TextToNumber(txtAngoloFuoriAsse->text());
+    const std::optional<float> typedAngle = txtAngoloFuoriAsse->Value();
     if (const std::optional<int> refused = FirstRefusedField(values)) {
         if (QLineEdit* field = *refused == ParTipo ? nullptr : Field(*refused))
             EvidenziaCampo(field, true);
         state.DialogCancelled = true;
         return;
     }
-    if (!TypedValueLimits::kOffAxisAngle.Holds(angle)) {
+    if (!typedAngle) {
         EvidenziaCampo(txtAngoloFuoriAsse, true);
         state.DialogCancelled = true;
         return;
     }
+    float angle = *typedAngle;
     if (angle < 0) {
         angle = 0;
         txtAngoloFuoriAsse->setText(QStringLiteral("0"));
@@ -361,9 +376,8 @@ void frmLoudspeaker::cmdOk_Click()
     AppState& state = m_s.state;
     // The setting takes the angle as typed, before the check brings it into 0 to 90; one that the
     // check refuses is not taken.
-    const float typedAngle = TextToNumber(txtAngoloFuoriAsse->text());
-    if (TypedValueLimits::kOffAxisAngle.Holds(typedAngle))
-        state.Environment(EnvAngoloFuoriAsse) = Variant::Single(typedAngle);
+    if (const std::optional<float> typedAngle = txtAngoloFuoriAsse->Value())
+        state.Environment(EnvAngoloFuoriAsse) = Variant::Single(*typedAngle);
     VerificaECalcola();
     if (state.DialogCancelled)
         return;

@@ -5,6 +5,7 @@
 #include "engine/TypedValueLimits.h"
 #include "graphs/bode/BodeGraph.h"
 #include "widgets/ImageControl.h"
+#include "widgets/NumberBox.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
@@ -71,19 +72,20 @@ void frmLoudspeakerControls::BuildParameterPanel(QWidget* form, const SharedPict
         lblVarWoofer[parameter] = label;
         return label;
     };
-    const auto makeField = [&](int parameter, int left, int top, int width) {
-        auto* field = new QLineEdit(picParametri);
+    const auto makeField = [&](int parameter, int left, int top, int width, const ValueRange* range) {
+        QLineEdit* field = range ? new NumberBox(*range, 2, picParametri) : new QLineEdit(picParametri);
         field->setFont(fieldFont);
         frmLoudspeakerDesign::SetColours(field, Qt::white, Qt::black);
         PlaceInTwips(field, left, top, width, frmLoudspeakerDesign::kFieldHeight);
-        SelectAllOnFocus::Install(field);
+        if (!range)
+            SelectAllOnFocus::Install(field);
         txtValue[parameter] = field;
         return field;
     };
 
     makeLabel(ParNome, frmLoudspeakerDesign::kLeftLabel, frmLoudspeakerDesign::kNameRowTop);
     QLineEdit* name = makeField(ParNome, frmLoudspeakerDesign::kWideField, frmLoudspeakerDesign::kNameRowTop,
-                                frmLoudspeakerDesign::kWideFieldWidth);
+                                frmLoudspeakerDesign::kWideFieldWidth, nullptr);
     makeLabel(ParTipo, frmLoudspeakerDesign::kLeftLabel, frmLoudspeakerDesign::kTypeRowTop);
     cmbTipo = new QComboBox(picParametri);
     cmbTipo->setFont(fieldFont);
@@ -118,7 +120,7 @@ void frmLoudspeakerControls::BuildParameterPanel(QWidget* form, const SharedPict
         makeLabel(f.parameter, f.left, f.top)->setText(QString::fromLatin1(f.caption));
         const int fieldLeft = f.left == frmLoudspeakerDesign::kLeftLabel ? frmLoudspeakerDesign::kLeftField
                                                                          : frmLoudspeakerDesign::kRightField;
-        QLineEdit* field = makeField(f.parameter, fieldLeft, f.top, frmLoudspeakerDesign::kFieldWidth);
+        QLineEdit* field = makeField(f.parameter, fieldLeft, f.top, frmLoudspeakerDesign::kFieldWidth, f.range);
         field->setProperty("Tag", frmLoudspeakerDesign::kNumericTag);
         QWidget::setTabOrder(previous, field);
         previous = field;
@@ -174,11 +176,10 @@ void frmLoudspeakerControls::BuildGraphPanel(QWidget* form, const SharedPictures
     lblAngoloFuoriAsse = new QLabel(caption);
     frmLoudspeakerDesign::SetColours(lblAngoloFuoriAsse, Qt::transparent, Qt::white);
     lblAngoloFuoriAsse->setAutoFillBackground(false);
-    txtAngoloFuoriAsse = new QLineEdit(caption);
+    txtAngoloFuoriAsse = new NumberBox(TypedValueLimits::kOffAxisAngle, 0, caption);
     frmLoudspeakerDesign::SetColours(txtAngoloFuoriAsse, Qt::white, Qt::black);
-    SelectAllOnFocus::Install(txtAngoloFuoriAsse);
     // A stepped angle shows two decimals, and one stepped below nought its sign, until the check.
-    SetWidestText(*txtAngoloFuoriAsse, QStringLiteral("-90.00"));
+    SetWidestText(*txtAngoloFuoriAsse, FormatDecimals(TypedValueLimits::kOffAxisAngle.lowest, 2));
 
     BodeGraph1 = new BodeGraph(curves, texts, picGrafico);
     curves.SetBackColor(frmLoudspeakerDesign::kGraphBack);

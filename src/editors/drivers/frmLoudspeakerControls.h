@@ -1,5 +1,6 @@
 #pragma once
 #include "editors/crossover/WayIndexText.h"
+#include "widgets/NumberBox.h"
 
 #include <map>
 
@@ -32,7 +33,7 @@ struct frmLoudspeakerControls
     std::map<int, QLabel*> lblVarWoofer;
     std::map<int, ImageControl*> imgPlus, imgMinus;
     QLabel* lblFle = nullptr;
-    QLineEdit* txtAngoloFuoriAsse = nullptr;
+    NumberBox* txtAngoloFuoriAsse = nullptr;
     QLabel* lblAngoloFuoriAsse = nullptr;
     QTextEdit* rtbDescrizione = nullptr;
     QPushButton* cmdOk = nullptr;

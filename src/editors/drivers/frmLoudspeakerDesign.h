@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Progetto.h"
+#include "engine/TypedValueLimits.h"
 #include "graphs/common/GraphColour.h"
 #include "graphs/common/TwipsScale.h"
 #include "widgets/PanelColour.h"
@@ -70,22 +71,23 @@ struct NumericField
     const char* tipSuffix;
     int left; // the label's left; the field follows
     int top;
+    const ValueRange* range; // the values the field takes (the checks add their own rules)
 };
 
 constexpr int Row(int n) { return kFirstRowTop + n * kRowPitch; }
 
 // In tab order.
 const NumericField kNumericFields[] = {
-    {ParD, "D (mm):", 219, nullptr, kLeftLabel, Row(0)},
-    {ParRe, "Re (ohm):", 222, " (ohm)", kLeftLabel, Row(1)},
-    {ParFs, "Fs (Hz):", 221, " (Hz)", kLeftLabel, Row(2)},
-    {ParQts, "Qts:", 227, nullptr, kLeftLabel, Row(3)},
-    {ParQms, "Qms:", 229, nullptr, kLeftLabel, Row(4)},
-    {ParSpl, "Spl (dB):", 231, " (dB SPL)", kLeftLabel, Row(5)},
-    {ParFa, "Fa (Hz):", 242, " (Hz)", kRightLabel, Row(0)},
-    {ParQa, "Qa:", 241, nullptr, kRightLabel, Row(1)},
-    {ParPendenza, "dB/oct.:", 243, " (dB/oct)", kRightLabel, Row(2)},
-    {ParLe, "Le (mH):", 232, " (mH)", kRightLabel, kImpedanceHeadingTop + 300 + kRowPitch},
+    {ParD, "D (mm):", 219, nullptr, kLeftLabel, Row(0), &TypedValueLimits::kDiameter},
+    {ParRe, "Re (ohm):", 222, " (ohm)", kLeftLabel, Row(1), &TypedValueLimits::kRe},
+    {ParFs, "Fs (Hz):", 221, " (Hz)", kLeftLabel, Row(2), &TypedValueLimits::kDriverFrequency},
+    {ParQts, "Qts:", 227, nullptr, kLeftLabel, Row(3), &TypedValueLimits::kQ},
+    {ParQms, "Qms:", 229, nullptr, kLeftLabel, Row(4), &TypedValueLimits::kQ},
+    {ParSpl, "Spl (dB):", 231, " (dB SPL)", kLeftLabel, Row(5), &TypedValueLimits::kSensitivity},
+    {ParFa, "Fa (Hz):", 242, " (Hz)", kRightLabel, Row(0), &TypedValueLimits::kDriverFrequency},
+    {ParQa, "Qa:", 241, nullptr, kRightLabel, Row(1), &TypedValueLimits::kQ},
+    {ParPendenza, "dB/oct.:", 243, " (dB/oct)", kRightLabel, Row(2), &TypedValueLimits::kResponseSlope},
+    {ParLe, "Le (mH):", 232, " (mH)", kRightLabel, kImpedanceHeadingTop + 300 + kRowPitch, &TypedValueLimits::kLe},
 };
 constexpr int kFleTop = kImpedanceHeadingTop + 300;
 

@@ -1,20 +1,20 @@
 #include "editors/drivers/LoudspeakerInputAids.h"
 #include "editors/drivers/frmLoudspeaker.h"
+#include "engine/NumericHelpers.h"
 #include "engine/Progetto.h"
 #include "results/MostraDescrizioneRiga.h"
 #include "widgets/EditingKey.h"
 #include "widgets/ImageControl.h"
+#include "widgets/NumberBox.h"
+#include "widgets/ResultsColours.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTextEdit>
 
 namespace {
 QString Tag(const QWidget* field) { return field->property("Tag").toString(); }
-
-QChar DecimalSeparator() { return QLocale().decimalPoint().at(0); }
 
 bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 } // namespace
@@ -22,17 +22,24 @@ bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.k
 // The input aids of the driver editor: the step pictures, the wheel, and the keys of its fields
 // and of the angle box.
 
-bool frmLoudspeaker::Marked(const QWidget* field)
-{
-    return field->palette().color(QPalette::Base) == QColor(204, 0, 0);
-}
+bool frmLoudspeaker::Marked(const QWidget* field) { return MarkedInvalid(*field); }
 
 void frmLoudspeaker::IncrementaValore(QLineEdit* field, int direction)
 {
-    const std::optional<QString> stepped = SteppedValueText(field->text(), direction);
+    auto* box = qobject_cast<NumberBox*>(field);
+    if (!box || box->text().isEmpty())
+        return;
+    // From the value the box holds, not from its rounded text; a text that is no number has none.
+    const std::optional<double> held = box->KeptValue() ? std::optional<double>(*box->KeptValue())
+                                                        : box->NumberOf(box->text());
+    if (!held) {
+        EvidenziaCampo(box, true);
+        return;
+    }
+    const std::optional<float> stepped = SteppedValue(static_cast<float>(*held), direction);
     if (!stepped)
         return;
-    field->setText(*stepped);
+    box->ShowValue(FormatDecimals(*stepped, 2), *stepped);
     VerificaECalcola();
 }
 
@@ -80,9 +87,8 @@ bool frmLoudspeaker::FieldKey(QLineEdit* field, int parameter, const QKeyEvent& 
     }
     if (tag.contains(u'x'))
         return true;
-    if (!tag.contains(u'n'))
-        return false;
-    return !AcceptsNumericKey(typed.at(0), field->text(), DecimalSeparator());
+    // A number's field filters its keys itself.
+    return false;
 }
 
 bool frmLoudspeaker::AngleKey(const QKeyEvent& key)
@@ -98,7 +104,7 @@ bool frmLoudspeaker::AngleKey(const QKeyEvent& key)
         cmdCalcola->click();
         return true;
     }
-    return !AcceptsNumericKey(typed.at(0), txtAngoloFuoriAsse->text(), DecimalSeparator());
+    return false; // the box filters its keys itself
 }
 
 bool frmLoudspeaker::StepPictureMouse(ImageControl* picture, QEvent* event)

@@ -19,6 +19,8 @@
 #include "results/MostraDescrizioneRiga.h"
 #include "widgets/DialogButtonTexts.h"
 #include "widgets/ImageControl.h"
+#include "widgets/NumberBox.h"
+#include "widgets/NumberBoxText.h"
 #include "widgets/PanelColour.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
@@ -37,6 +39,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBrowser>
+
+#include <limits>
 
 namespace {
 const QColor kFixedBack(0xE0, 0xE0, 0xE0);
@@ -134,19 +138,23 @@ void frmLoudspeakers::BuildControls()
     // Tab and Shift+Tab leave the grid for the dialog's other controls; the arrows move the cell.
     MSFlexGrid1->setTabKeyNavigation(false);
 
-    txtEditValue = new QLineEdit(picBackGround);
+    // The rows' own checks hold each number to its range, in their order, when the table is checked.
+    txtEditValue = new NumberBox(FileValueLimits::kFiniteSingle, 2, picBackGround);
+    txtEditName = new QLineEdit(picBackGround);
+    SelectAllOnFocus::Install(txtEditName);
     QFont editorFont = font();
     editorFont.setBold(true);
     editorFont.setPointSizeF(8.25);
-    txtEditValue->setFont(editorFont);
-    txtEditValue->setFrame(false);
-    txtEditValue->resize(kTwips.RoundToPixelsX(855), kTwips.RoundToPixelsY(kEditorHeight));
-    txtEditValue->hide();
+    for (QLineEdit* editor : {static_cast<QLineEdit*>(txtEditValue), txtEditName}) {
+        editor->setFont(editorFont);
+        editor->setFrame(false);
+        editor->resize(kTwips.RoundToPixelsX(855), kTwips.RoundToPixelsY(kEditorHeight));
+        editor->hide();
+        editor->installEventFilter(this);
+        connect(editor, &QLineEdit::textChanged, this, [this] { txtEditValue_Change(); });
+    }
     // The widest value a cell shows: Fa's "no roll-off" with its two decimals.
     SetWidestText(*txtEditValue, FormatDecimals(TypedValueLimits::kDriverFrequency.highest, 2));
-    SelectAllOnFocus::Install(txtEditValue);
-    txtEditValue->installEventFilter(this);
-    connect(txtEditValue, &QLineEdit::textChanged, this, [this] { txtEditValue_Change(); });
 
     rtbDescrizione = new QTextBrowser(picBackGround);
     PlaceInTwips(rtbDescrizione, 6045, 460, 1615, 3810);
@@ -221,6 +229,7 @@ void frmLoudspeakers::RiempiTabella()
         MSFlexGrid1->setRowHeight(0, tweeter->CaptionHeight());
     SetCurrentCell(0, 1);
     txtEditValue->hide();
+    txtEditName->hide();
 }
 
 // ---- The cell editor -----------------------------------------------------------------------
@@ -239,21 +248,31 @@ void frmLoudspeakers::SetCurrentCell(int row, int column)
     m_choosing = choosing;
 }
 
+QLineEdit* frmLoudspeakers::Editor() const
+{
+    if (MSFlexGrid1->currentRow() == kNameRow)
+        return txtEditName;
+    return txtEditValue;
+}
+
 void frmLoudspeakers::PlaceEditor()
 {
     const QRect cell = MSFlexGrid1->visualRect(MSFlexGrid1->currentIndex())
                            .translated(MSFlexGrid1->viewport()->pos() + MSFlexGrid1->pos());
     const int inset = kTwips.RoundToPixelsX(kEditorLeftInset);
-    txtEditValue->setGeometry(cell.left() + inset, cell.top() + (cell.height() - txtEditValue->height()) / 2,
-                              cell.width() - kTwips.RoundToPixelsX(kEditorNarrowing), txtEditValue->height());
-    txtEditValue->raise();
+    QLineEdit* editor = Editor();
+    // One editor at a time: the other one goes with the cell it was over.
+    (editor == txtEditName ? static_cast<QLineEdit*>(txtEditValue) : txtEditName)->hide();
+    editor->setGeometry(cell.left() + inset, cell.top() + (cell.height() - editor->height()) / 2,
+                        cell.width() - kTwips.RoundToPixelsX(kEditorNarrowing), editor->height());
+    editor->raise();
 }
 
 void frmLoudspeakers::SetEditorText(const QString& text)
 {
     {
-        const QSignalBlocker quiet(txtEditValue);
-        txtEditValue->setText(text);
+        const QSignalBlocker quiet(Editor());
+        Editor()->setText(text);
     }
     txtEditValue_Change();
 }
@@ -265,21 +284,22 @@ void frmLoudspeakers::ChooseCell()
     if (row <= 0 || column <= 0)
         return;
     PlaceEditor();
-    txtEditValue->show();
+    Editor()->show();
     m_editStart = Cell(row, column);
     SetEditorText(m_editStart);
     ShowHelpOfCurrentRow();
-    txtEditValue->setFocus();
-    txtEditValue->selectAll();
+    Editor()->setFocus();
+    Editor()->selectAll();
 }
 
 void frmLoudspeakers::txtEditValue_Change()
 {
-    EvidenziaCampo(txtEditValue, false);
+    QLineEdit* editor = Editor();
+    EvidenziaCampo(editor, false);
     QTableWidgetItem* item = MSFlexGrid1->currentItem();
-    if (item && !txtEditValue->isHidden() && MSFlexGrid1->currentRow() > 0 && MSFlexGrid1->currentColumn() > 0)
-        item->setText(txtEditValue->text());
-    if (!txtEditValue->text().isEmpty())
+    if (item && !editor->isHidden() && MSFlexGrid1->currentRow() > 0 && MSFlexGrid1->currentColumn() > 0)
+        item->setText(editor->text());
+    if (!editor->text().isEmpty())
         MSFlexGrid1->setEnabled(true);
 }
 
@@ -291,6 +311,7 @@ void frmLoudspeakers::CurrentCellMoved()
     if (m_choosing)
         return;
     txtEditValue->hide();
+    txtEditName->hide();
     ShowHelpOfCurrentRow();
 }
 
@@ -354,6 +375,7 @@ void frmLoudspeakers::CloseEditor(bool keepTyped)
         SetEditorText(m_editStart);
     MSFlexGrid1->setFocus();
     txtEditValue->hide();
+    txtEditName->hide();
 }
 
 // The grid's own keys move the current cell and leave the editor closed; a character typed on a
@@ -369,7 +391,7 @@ bool frmLoudspeakers::GridKey(QEvent* event)
             return false;
         if (onData) {
             ChooseCell();
-            txtEditValue->insert(typed);
+            Editor()->insert(typed);
         }
         return true;
     }
@@ -383,7 +405,7 @@ bool frmLoudspeakers::GridKey(QEvent* event)
     case DriversGridKey::TypeInCell:
         if (onData) {
             ChooseCell(); // its text selected, so the character replaces it
-            QCoreApplication::sendEvent(txtEditValue, key);
+            QCoreApplication::sendEvent(Editor(), key);
         }
         return true;
     }
@@ -392,7 +414,7 @@ bool frmLoudspeakers::GridKey(QEvent* event)
 
 bool frmLoudspeakers::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtEditValue && event->type() == QEvent::KeyPress)
+    if ((watched == txtEditValue || watched == txtEditName) && event->type() == QEvent::KeyPress)
         return EditorKey(static_cast<QKeyEvent*>(event)->key());
     if (watched == MSFlexGrid1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod))
         return GridKey(event);
@@ -415,7 +437,12 @@ float frmLoudspeakers::CellNumber(int way, int row) const
             DriversTableParameter(row));
         return TextToNumber(stored.ToText());
     }
-    return TextToNumber(Cell(row, ColumnOf(way)));
+    // An empty cell reads 0, as an empty number box does; a typed text that is no whole number
+    // holds no value, and the row's check refuses it.
+    const QString text = Cell(row, ColumnOf(way));
+    if (text.trimmed().isEmpty())
+        return 0;
+    return static_cast<float>(WholeNumberText(text).value_or(std::numeric_limits<double>::quiet_NaN()));
 }
 
 DriversTableColumn frmLoudspeakers::Column(int way) const
@@ -443,13 +470,13 @@ void frmLoudspeakers::VerificaTabella()
         }
         MSFlexGrid1->setEnabled(false);
         PlaceEditor();
-        txtEditValue->show();
+        Editor()->show();
         m_editStart = Cell(*refused, ColumnOf(way));
         SetEditorText(m_editStart);
         ShowHelpOfCurrentRow();
-        EvidenziaCampo(txtEditValue, true);
-        txtEditValue->setFocus();
-        txtEditValue->selectAll();
+        EvidenziaCampo(Editor(), true);
+        Editor()->setFocus();
+        Editor()->selectAll();
         state.DialogCancelled = true;
         return;
     }
@@ -468,7 +495,7 @@ void frmLoudspeakers::SalvaTabella()
                 continue;
             const QString text = Cell(row, ColumnOf(way));
             driver.Parametro(DriversTableParameter(row)) = row == kNameRow ? Variant::Text(text)
-                                                                           : Variant::Single(TextToNumber(text));
+                                                                           : Variant::Single(CellNumber(way, row));
         }
         // The flags the check found go in with the values they were found for.
         driver.Definito = driver.CurveDisponibili = driver.RispostaPresente = driver.ImpedenzaPresente = RecordBoolean(

@@ -1,6 +1,7 @@
 #pragma once
 #include "editors/drivers/DriversTableColumn.h"
 #include "widgets/CaptionDrag.h"
+#include "widgets/NumberBox.h"
 
 #include <QDialog>
 
@@ -57,7 +58,11 @@ public:
     ImageControl* imgCaption = nullptr;
     QLabel* lblCaption = nullptr;
     QTableWidget* MSFlexGrid1 = nullptr;
-    QLineEdit* txtEditValue = nullptr;
+    // The cell editors: a number box over a number's cell, a plain text box over the name's.
+    NumberBox* txtEditValue = nullptr;
+    QLineEdit* txtEditName = nullptr;
+    // The editor of the current cell's row.
+    QLineEdit* Editor() const;
     QTextEdit* rtbDescrizione = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdOk = nullptr;

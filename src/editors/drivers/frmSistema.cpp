@@ -20,7 +20,7 @@
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
 #include "widgets/DialogButtonTexts.h"
-#include "widgets/KeptNumber.h"
+#include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
@@ -79,21 +79,17 @@ frmSistema::frmSistema(ListeningGeometryServices services, QWidget* parent) : QD
     ComputeGeometryFromBoxes();
     // A value from a file beyond what its box takes shows marked, as OK would mark it; the first of
     // them, marked last, has the focus.
-    const std::vector<QLineEdit*> beyond = BoxesBeyondTheirRanges();
+    const std::vector<NumberBox*> beyond = BoxesBeyondTheirRanges();
     for (auto box = beyond.rbegin(); box != beyond.rend(); ++box)
         ::EvidenziaCampo(*box, true);
 }
 
-void frmSistema::ShowInBox(QLineEdit* box, const QString& text)
+QString frmSistema::FittedText(const NumberBox& box, const QString& text)
 {
-    QString shown = text;
-    if (box->maxLength() > 0 && shown.size() > box->maxLength()) {
-        const double value = ReadNumberText(text);
-        const QLocale locale;
-        for (int digits = 7; digits >= 1 && shown.size() > box->maxLength(); --digits)
-            shown = locale.toString(value, 'g', digits);
-    }
-    box->setText(shown);
+    // A text wider than the box takes is shown as the box shows its number when it does not fit.
+    if (box.MaxCharacters() > 0 && text.size() > box.MaxCharacters())
+        return box.TextFor(ReadNumberText(text));
+    return text;
 }
 
 frmSistema::~frmSistema() { m_s.engine.State.DialogoModaleAperto = false; }
@@ -104,12 +100,11 @@ void frmSistema::Turn()
         m_s.engine.Yield();
 }
 
-float frmSistema::Number(const QLineEdit* box) const { return KeptOrTypedNumber(*box); }
+float frmSistema::Number(const NumberBox* box) const { return box->HeldValue(); }
 
-void frmSistema::ShowNumber(QLineEdit* box, const QString& text, float value)
+void frmSistema::ShowNumber(NumberBox* box, const QString& text, float value)
 {
-    ShowInBox(box, text);
-    KeepNumber(*box, box->text(), value);
+    box->ShowValue(FittedText(*box, text), value);
 }
 
 // ---- Captions and connections --------------------------------------------------------------
@@ -239,7 +234,7 @@ void frmSistema::CaricaDatiSistema()
 
     // Every box stands for the project's exact value while its text is untouched, so that OK
     // stores what nobody edited as it was, not as its rounded text.
-    const auto show = [this](QLineEdit* box, const Variant& value, int decimals) {
+    const auto show = [this](NumberBox* box, const Variant& value, int decimals) {
         ShowNumber(box, FormatDecimals(value, decimals), value.ToSingle());
     };
     show(txtVolumeAmbiente, sistema(SisVolumeAmbiente), 2);
@@ -300,7 +295,7 @@ void frmSistema::VerificaDatiSistema()
     const float volume = Number(txtVolumeAmbiente);
     const float room = Number(txtAssorbimentoAmbiente);
     const float floor = Number(txtAssorbimentoPavimento);
-    if (QLineEdit* beyond = BoxBeyondItsRange()) {
+    if (NumberBox* beyond = BoxBeyondItsRange()) {
         ::EvidenziaCampo(beyond, true);
         state.DialogCancelled = true;
         return;
@@ -309,7 +304,7 @@ void frmSistema::VerificaDatiSistema()
         state.DialogCancelled = true;
         return;
     }
-    QLineEdit* refused = nullptr;
+    NumberBox* refused = nullptr;
     if (listening > tweeter + distance || listening < 0)
         refused = txtAltezza_mic;
     else if (tweeter <= 0)

@@ -1,6 +1,7 @@
 #pragma once
 #include "editors/drivers/frmSistemaControls.h"
 #include "engine/ListeningGeometryDialogView.h"
+#include "widgets/NumberBox.h"
 
 #include <QDialog>
 
@@ -70,12 +71,12 @@ private:
     bool WaysBoxesRefused();
     // The boxes (ways' boxes only while they take input) whose values lie beyond their typed
     // ranges, in the order of OK's check, and the first of them.
-    std::vector<QLineEdit*> BoxesBeyondTheirRanges() const;
-    QLineEdit* BoxBeyondItsRange() const;
+    std::vector<NumberBox*> BoxesBeyondTheirRanges() const;
+    NumberBox* BoxBeyondItsRange() const;
     // Shows a value's text in a box that takes fewer characters (a value from a file, far beyond
     // the box's range) in the exponent form, with as many digits as the box holds, so that the box
     // shows the value the project holds rather than its first digits.
-    static void ShowInBox(QLineEdit* box, const QString& text);
+    static QString FittedText(const NumberBox& box, const QString& text);
     void ApplicaDatiSistema();
     void WriteGeometry(Progetto& p, const std::function<void()>& afterEachWay) const;
     static void StoreChanged(Variant& stored, float value);
@@ -97,8 +98,8 @@ private:
     void Turn();
     // The value a box stands for: the exact one behind the text the dialog wrote, while that text
     // is unchanged, else the text read as a number; and the writing of such a text.
-    float Number(const QLineEdit* box) const;
-    void ShowNumber(QLineEdit* box, const QString& text, float value);
+    float Number(const NumberBox* box) const;
+    void ShowNumber(NumberBox* box, const QString& text, float value);
 
     ListeningGeometryServices m_s;
     // Hidden read-outs kept for the geometry computation: wall distances and floor distances.

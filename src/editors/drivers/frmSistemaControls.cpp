@@ -6,8 +6,8 @@
 #include "engine/TypedValueLimits.h"
 #include "widgets/CaptionGroup.h"
 #include "widgets/ImageControl.h"
+#include "widgets/NumberBox.h"
 #include "widgets/PanelColour.h"
-#include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
 #include "widgets/WidgetTwips.h"
@@ -28,6 +28,8 @@ constexpr int kSystemDialogWidth = 12240;
 constexpr int kPanelsTop = 5760;
 constexpr int kPanelHeight = 870; // the caption strip and one row
 constexpr int kSystemButtonHeight = 360;
+// The most characters a box's number may have.
+constexpr int kBoxCharacters = 10;
 
 // Places of the derived labels by way.
 constexpr std::array<QPoint, 3> kDistancePlace{QPoint(0, 0), QPoint(6405, 1600), QPoint(6405, 2400)};
@@ -67,13 +69,12 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
         PlaceInTwips(strip, left, top, width, 345);
         return strip;
     };
-    auto box = [&](QWidget* parent, int left, int top, int width = 800) {
-        auto* edit = new QLineEdit(parent);
+    auto box = [&](QWidget* parent, const ValueRange& range, int decimals, QRect place) {
+        auto* edit = new NumberBox(range, decimals, parent);
         edit->setFont(bold);
-        edit->setMaxLength(10);
+        edit->SetMaxCharacters(kBoxCharacters);
         edit->setAlignment(Qt::AlignCenter);
-        SelectAllOnFocus::Install(edit);
-        PlaceInTwips(edit, left, top, width, 285);
+        PlaceInTwips(edit, place.x(), place.y(), place.width(), 285);
         return edit;
     };
     // A value, like a caption outside the cabinet, hides the lines behind it on the drawing's
@@ -104,13 +105,16 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
 
     picSistema = new GeometrySideView(form);
     MoveInTwips(picSistema, 120, 465);
-    txtAltezza_tw = box(picSistema, frmSistemaDesign::kTweeterHeightRight - kTweeterHeightBoxWidth, 990,
-                        kTweeterHeightBoxWidth);
-    txtDistanza_tw_mic = box(picSistema, 6045, 985);
-    txtAngolo_Verticale_mic = box(picSistema, 7740, 985);
-    txtAltezza_mic = box(picSistema, 9900, 3960);
-    txtAngoloOrizzontale = box(picSistema, 9900, 4440);
     using namespace TypedValueLimits;
+    txtAltezza_tw = box(
+        picSistema, kHeight, 1,
+        {frmSistemaDesign::kTweeterHeightRight - kTweeterHeightBoxWidth, 990, kTweeterHeightBoxWidth, 0});
+    txtDistanza_tw_mic = box(picSistema, kListeningDistance, 1, {6045, 985, 800, 0});
+    txtAngolo_Verticale_mic = box(picSistema, kListeningAngle, 1, {7740, 985, 800, 0});
+    // The listening height has no range of its own: the dialog holds it to the tweeter's height
+    // plus the distance.
+    txtAltezza_mic = box(picSistema, FileValueLimits::kFiniteSingle, 1, {9900, 3960, 800, 0});
+    txtAngoloOrizzontale = box(picSistema, kListeningAngle, 1, {9900, 4440, 800, 0});
     SetWidestText(*txtAltezza_tw, FormatDecimals(kHeight.highest, 1));
     SetWidestText(*txtDistanza_tw_mic, FormatDecimals(kListeningDistance.highest, 1));
     // The listening height the live check computes, with two decimals: at most the tweeter's height
@@ -139,16 +143,18 @@ void frmSistemaControls::BuildControls(QWidget* form, const SharedPictures& pict
         lblOffset_tw[w] = new QLabel(picSistema);
         if (w == 0) {
             // The tweeter against itself: never shown, always 0.
-            txtDistanza_tw[w] = new QLineEdit(QStringLiteral("0"), picSistema);
-            txtOffset_tw[w] = new QLineEdit(QStringLiteral("0"), picSistema);
+            txtDistanza_tw[w] = new NumberBox(kWayOffset, 1, picSistema);
+            txtOffset_tw[w] = new NumberBox(kWayOffset, 1, picSistema);
+            txtDistanza_tw[w]->setText(QStringLiteral("0"));
+            txtOffset_tw[w]->setText(QStringLiteral("0"));
             txtDistanza_tw[w]->hide();
             txtOffset_tw[w]->hide();
             lblOffset_tw[w]->hide();
             continue;
         }
-        txtDistanza_tw[w] = box(picSistema, kWayDistanceBox[w].x(), kWayDistanceBox[w].y());
-        txtOffset_tw[w] = box(picSistema, 2605, frmSistemaDesign::kOffsetRow[w], 600);
-        for (QLineEdit* offset : {txtDistanza_tw[w], txtOffset_tw[w]})
+        txtDistanza_tw[w] = box(picSistema, kWayOffset, 1, {kWayDistanceBox[w].x(), kWayDistanceBox[w].y(), 800, 0});
+        txtOffset_tw[w] = box(picSistema, kWayOffset, 1, {2605, frmSistemaDesign::kOffsetRow[w], 600, 0});
+        for (NumberBox* offset : {txtDistanza_tw[w], txtOffset_tw[w]})
             SetWidestText(*offset, FormatDecimals(TypedValueLimits::kWayOffset.lowest, 1));
         lblDistanza_mic[w] = derived(kDistancePlace[w], kLengthColour);
         lblAngolo_Verticale_mic[w] = derived(kAnglePlace[w], kLengthColour);
@@ -212,11 +218,10 @@ void frmSistemaControls::BuildRoomPanels(QWidget* form, const SharedPictures& pi
         PlaceInTwips(caption, 120, 45, width - 240, 255);
         return back;
     };
-    auto box = [&](QWidget* parent, int left) {
-        auto* edit = new QLineEdit(parent);
+    auto box = [&](QWidget* parent, const ValueRange& range, int left) {
+        auto* edit = new NumberBox(range, 2, parent);
         edit->setFont(bold);
-        edit->setMaxLength(10);
-        SelectAllOnFocus::Install(edit);
+        edit->SetMaxCharacters(kBoxCharacters);
         PlaceInTwips(edit, left, 465, 800, 285);
         return edit;
     };
@@ -226,16 +231,16 @@ void frmSistemaControls::BuildRoomPanels(QWidget* form, const SharedPictures& pi
     MoveInTwips(volume, 120, 510);
     // The volume's box stands far enough right for the longest translation of its caption at a
     // readable size, and still clear of the mean absorption's caption.
-    txtVolumeAmbiente = box(picAmbiente, 2400);
+    txtVolumeAmbiente = box(picAmbiente, TypedValueLimits::kRoomVolume, 2400);
     SetWidestText(*txtVolumeAmbiente, FormatDecimals(TypedValueLimits::kRoomVolume.highest, 2));
     (new QLabel(picAmbiente))->setObjectName(QStringLiteral("lblAssorbimentoAmbiente"));
-    txtAssorbimentoAmbiente = box(picAmbiente, 5625);
+    txtAssorbimentoAmbiente = box(picAmbiente, TypedValueLimits::kRoomAbsorption, 5625);
 
     QWidget* picPareti = panel(6840, 3975, "lblPareti");
     auto* floor = new QLabel(picPareti);
     floor->setObjectName(QStringLiteral("lblAssorbimentoPavimento"));
     MoveInTwips(floor, 120, 510);
-    txtAssorbimentoPavimento = box(picPareti, 2775);
+    txtAssorbimentoPavimento = box(picPareti, TypedValueLimits::kFloorAbsorption, 2775);
     chkPavimento = new QCheckBox(picPareti);
     PlaceInTwips(chkPavimento, 3630, 510, 195, 195);
     SetCaptionGroup({picAmbiente->findChild<QLabel*>(QStringLiteral("lblAmbiente")),

@@ -1,10 +1,11 @@
 #pragma once
+#include "widgets/NumberBox.h"
+
 #include <array>
 
 class GeometrySideView;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 class SharedPictures;
@@ -18,16 +19,16 @@ struct frmSistemaControls
     void BuildControls(QWidget* form, const SharedPictures& pictures);
 
     GeometrySideView* picSistema = nullptr;
-    QLineEdit* txtAltezza_tw = nullptr;
-    QLineEdit* txtDistanza_tw_mic = nullptr;
-    QLineEdit* txtAngolo_Verticale_mic = nullptr;
-    QLineEdit* txtAltezza_mic = nullptr;
-    QLineEdit* txtAngoloOrizzontale = nullptr;
-    std::array<QLineEdit*, 3> txtDistanza_tw{};
-    std::array<QLineEdit*, 3> txtOffset_tw{};
-    QLineEdit* txtVolumeAmbiente = nullptr;
-    QLineEdit* txtAssorbimentoAmbiente = nullptr;
-    QLineEdit* txtAssorbimentoPavimento = nullptr;
+    NumberBox* txtAltezza_tw = nullptr;
+    NumberBox* txtDistanza_tw_mic = nullptr;
+    NumberBox* txtAngolo_Verticale_mic = nullptr;
+    NumberBox* txtAltezza_mic = nullptr;
+    NumberBox* txtAngoloOrizzontale = nullptr;
+    std::array<NumberBox*, 3> txtDistanza_tw{};
+    std::array<NumberBox*, 3> txtOffset_tw{};
+    NumberBox* txtVolumeAmbiente = nullptr;
+    NumberBox* txtAssorbimentoAmbiente = nullptr;
+    NumberBox* txtAssorbimentoPavimento = nullptr;
     QCheckBox* chkPavimento = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;

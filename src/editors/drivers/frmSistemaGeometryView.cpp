@@ -3,6 +3,7 @@
 #include "engine/AppState.h"
 #include "engine/ListeningGeometry.h"
 #include "engine/NumericHelpers.h"
+#include "widgets/NumberBox.h"
 #include "widgets/ResultsColours.h"
 
 #include <QLabel>
@@ -61,7 +62,7 @@ QString frmSistema::Text(GeometryControl control, int index) const
         return m_floorDistances.at(index);
     if (control == C::lblDistanzaPareteAnteriore)
         return m_frontWallDistances.at(index);
-    if (const auto* box = qobject_cast<const QLineEdit*>(Control(control, index)))
+    if (const auto* box = qobject_cast<const NumberBox*>(Control(control, index)))
         return box->text();
     if (const QLabel* label = DerivedLabel(control, index))
         return label->text();
@@ -74,10 +75,10 @@ void frmSistema::SetText(GeometryControl control, int index, const QString& text
         m_floorDistances.at(index) = text;
     } else if (control == C::lblDistanzaPareteAnteriore) {
         m_frontWallDistances.at(index) = text;
-    } else if (auto* box = qobject_cast<QLineEdit*>(Control(control, index))) {
+    } else if (auto* box = qobject_cast<NumberBox*>(Control(control, index))) {
         // What the user is typing stays as typed ("3" on the way to "30" is not made "3.0").
         if (box != m_typedInto)
-            ShowInBox(box, text);
+            box->setText(FittedText(*box, text));
     } else if (QLabel* label = DerivedLabel(control, index)) {
         label->setText(text);
         label->adjustSize();
@@ -86,14 +87,14 @@ void frmSistema::SetText(GeometryControl control, int index, const QString& text
 
 float frmSistema::Value(GeometryControl control, int index) const
 {
-    if (const auto* box = qobject_cast<const QLineEdit*>(Control(control, index)))
+    if (const auto* box = qobject_cast<const NumberBox*>(Control(control, index)))
         return Number(box);
     return TextToNumber(Text(control, index));
 }
 
 void frmSistema::ShowValue(GeometryControl control, int index, const QString& text, float value)
 {
-    auto* box = qobject_cast<QLineEdit*>(Control(control, index));
+    auto* box = qobject_cast<NumberBox*>(Control(control, index));
     if (!box) {
         SetText(control, index, text);
         return;

@@ -4,6 +4,7 @@
 #include "editors/drivers/frmSistema.h"
 #include "engine/NumericHelpers.h"
 #include "engine/TypedValueLimits.h"
+#include "widgets/NumberBox.h"
 #include "widgets/ResultsColours.h"
 
 #include <QCheckBox>
@@ -177,28 +178,31 @@ bool frmSistema::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-std::vector<QLineEdit*> frmSistema::BoxesBeyondTheirRanges() const
+std::vector<NumberBox*> frmSistema::BoxesBeyondTheirRanges() const
 {
-    using namespace TypedValueLimits;
-    // The listening height has none: the check holds it to the tweeter's height plus the distance.
-    std::vector<std::pair<QLineEdit*, ValueRange>> ranges{{txtAltezza_tw, kHeight},
-                                                          {txtDistanza_tw_mic, kListeningDistance},
-                                                          {txtAngolo_Verticale_mic, kListeningAngle},
-                                                          {txtVolumeAmbiente, kRoomVolume}};
+    // The boxes whose far ends come first; the near ends are the boxes' own rules, in their own
+    // order, and so are the ends of the others.
+    std::vector<NumberBox*> ranged{txtAltezza_tw, txtDistanza_tw_mic, txtAngolo_Verticale_mic, txtVolumeAmbiente};
+    std::vector<NumberBox*> others{txtAltezza_mic, txtAngoloOrizzontale, txtAssorbimentoAmbiente,
+                                   txtAssorbimentoPavimento};
     for (int w = 1; w < 3; ++w)
         if (!txtDistanza_tw[w]->isHidden() && txtDistanza_tw[w]->isEnabled())
-            ranges.insert(ranges.end(), {{txtDistanza_tw[w], kWayOffset}, {txtOffset_tw[w], kWayOffset}});
-    // Only the far ends: the near ones are the boxes' own rules, in their own order.
-    std::vector<QLineEdit*> beyond;
-    for (const auto& [box, range] : ranges)
-        if (!(std::fabs(Number(box)) <= range.highest))
+            ranged.insert(ranged.end(), {txtDistanza_tw[w], txtOffset_tw[w]});
+    // A text that is no whole number, or longer than the box takes, is refused in every box.
+    const auto noNumber = [](const NumberBox* box) { return !box->KeptValue() && !box->NumberOf(box->text()); };
+    std::vector<NumberBox*> beyond;
+    for (NumberBox* box : ranged)
+        if (noNumber(box) || !(std::fabs(Number(box)) <= box->Range().highest))
+            beyond.push_back(box);
+    for (NumberBox* box : others)
+        if (noNumber(box))
             beyond.push_back(box);
     return beyond;
 }
 
-QLineEdit* frmSistema::BoxBeyondItsRange() const
+NumberBox* frmSistema::BoxBeyondItsRange() const
 {
-    const std::vector<QLineEdit*> beyond = BoxesBeyondTheirRanges();
+    const std::vector<NumberBox*> beyond = BoxesBeyondTheirRanges();
     return beyond.empty() ? nullptr : beyond.front();
 }
 

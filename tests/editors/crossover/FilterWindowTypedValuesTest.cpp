@@ -185,7 +185,8 @@ TEST(FilterWindowTypedValues, AStepPastTheLimitGoesNowhere)
         {CellCapacitor, 1e30f, "1E+30 µF", Qt::Key_Up, "1E+30 µF", 1e30f},
         {CellInductor, 1e30f, "1E+30 mH", Qt::Key_Down, "1E+30 mH", 1e30f},
         {CellInductor, 0.504f, "0.50 mH", Qt::Key_Down, "0.10 mH", 0.1f},
-        {CellCapacitor, 0.505f, "0.51 µF", Qt::Key_Down, "0.01 µF", 0.01f},
+        // From the value held, 0.505: 0.005 is below the least a cell takes, and gives the floor.
+        {CellCapacitor, 0.505f, "0.51 µF", Qt::Key_Down, "0.10 µF", 0.1f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -208,13 +209,18 @@ TEST(FilterWindowTypedValues, AStepPastTheLimitGoesNowhere)
         EXPECT_EQ(f.Via(0).Z(1).Valore, c.stored);
         EXPECT_EQ(f.undo.enabled, 1);
     }
-    // A typed 0.504 steps Down to 0.004, whose two decimals read 0.
+    // A typed 0.504 steps Down to 0.004, below the least a cell takes: the floor, as for 0.
     PreciseWay f;
     ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
     box->setText(QStringLiteral("0.504"));
     QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_FALSE(box->Refused());
+    EXPECT_EQ(box->text().section(u' ', 0, 0), QStringLiteral("0.10"));
+    // A text that is no number steps nowhere, and is marked.
+    box->setText(QStringLiteral("0.5e"));
+    QTest::keyClick(box, Qt::Key_Up);
     EXPECT_TRUE(box->Refused());
-    EXPECT_EQ(box->text(), QStringLiteral("0.504"));
+    EXPECT_EQ(box->text(), QStringLiteral("0.5e"));
 }
 
 // Every value a box accepts, at either end of its range, in every slot the person can reach, and

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 int BorderedBoxes(frmFiltro& w)
@@ -259,4 +262,79 @@ TEST(ValueBox, HoverBordersOnlyTheBoxUnderTheMouseAndNoneWhileABoxHasTheFocus)
     EXPECT_EQ(ControlsOf(w).txtZ[1]->BorderStyle(), 0);
     EXPECT_EQ(ControlsOf(w).txtZ[2]->BorderStyle(), 1);
     EXPECT_EQ(ControlsOf(w).txtZ[3]->BorderStyle(), 1);
+}
+
+// In either locale, a value typed with the point, the comma or the keypad's key, stepped, copied
+// and pasted, is stored as the value the user meant; a text that is no whole number is refused at
+// the commit and marks its box, and the project keeps its value.
+TEST(ValueBox, TypedSteppedAndPastedValuesAreStoredAsMeantInEitherLocale)
+{
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
+        const LocaleScope scope(locale);
+        struct Row
+        {
+            const char* typed; // typed key by key, or pasted when `pasted`
+            bool pasted;
+            std::optional<float> stored; // nothing: refused
+        };
+        const Row rows[] = {
+            {"3074.16", false, 3074.16f},     {"3074,16", false, 3074.16f},  {"3,074.16", false, 3.07416f},
+            {"3,074.16", true, std::nullopt}, {"77abc", true, std::nullopt}, {"77abc", false, 77.0f},
+            {"1E+30", false, 1e30f},          {"0.5e", false, std::nullopt}, {"1.0000001e30", false, std::nullopt},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(locale.name().toStdString() + ": " + row.typed + (row.pasted ? " pasted" : " typed"));
+            LoadedWindows f;
+            frmFiltro& w = f.W(0);
+            f.Via(0).Z(1) = {CellCapacitor, 4.7f};
+            f.Reload(0);
+            ValueBox* box = ControlsOf(w).txtZ[1];
+            box->clear();
+            if (row.pasted) {
+                f.clipboard.SetText(QString::fromLatin1(row.typed));
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                for (const char c : std::string(row.typed))
+                    QTest::keyClick(box, c);
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+            if (row.stored) {
+                EXPECT_FLOAT_EQ(f.Via(0).Z(1).Valore, *row.stored);
+                EXPECT_FALSE(box->Refused());
+            } else {
+                EXPECT_FLOAT_EQ(f.Via(0).Z(1).Valore, 4.7f);
+                EXPECT_TRUE(box->Refused());
+            }
+        }
+        // The keypad's decimal key, whichever character its map gives.
+        for (const Qt::Key key : {Qt::Key_Period, Qt::Key_Comma}) {
+            LoadedWindows f;
+            f.Via(0).Z(1) = {CellCapacitor, 4.7f};
+            f.Reload(0);
+            ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
+            box->clear();
+            QTest::keyClicks(box, QStringLiteral("47"));
+            QTest::keyClick(box, key, Qt::KeypadModifier);
+            QTest::keyClicks(box, QStringLiteral("5"));
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_FLOAT_EQ(f.Via(0).Z(1).Valore, 47.5f) << locale.name().toStdString();
+        }
+        // A step and a copy start from the value the box holds, not from its shortened text.
+        for (const float value : {0.01f, 3074.16f, 123456789.0f, 9.99e29f}) {
+            SCOPED_TRACE(value);
+            LoadedWindows f;
+            f.Via(0).Z(1) = {CellCapacitor, value};
+            f.Via(0).Z(3) = {CellCapacitor, 1.0f};
+            f.Reload(0);
+            ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
+            QTest::keyClick(box, Qt::Key_Up);
+            EXPECT_FLOAT_EQ(f.Via(0).Z(1).Valore, static_cast<float>(static_cast<double>(value) + 0.5));
+            EXPECT_GE(f.Via(0).Z(1).Valore, value) << "Up never lowers the value";
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(ControlsOf(f.W(0)).txtZ[3], Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(ControlsOf(f.W(0)).txtZ[3], Qt::Key_Return);
+            EXPECT_EQ(f.Via(0).Z(3).Valore, f.Via(0).Z(1).Valore) << f.clipboard.Text().toStdString();
+        }
+    }
 }

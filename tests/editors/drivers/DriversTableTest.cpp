@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +36,7 @@ struct DriversTable
         return *dialog;
     }
     QTableWidget& Grid() { return *dialog->MSFlexGrid1; }
-    QLineEdit& Editor() { return *dialog->txtEditValue; }
+    QLineEdit& Editor() { return *dialog->Editor(); }
 
     // A press of the mouse on a cell, as the user chooses it.
     void Press(int row, int column)
@@ -91,8 +93,8 @@ TEST(DriversTable, TheCheckMarksOnlyTheFirstRefusedCellTweeterFirst)
         {{{1, 1, "   "}}, std::nullopt},
         {{{1, 1, ""}}, std::pair{1, 1}},
         {{{2, 2, "2,2"}, {1, 2, "8 ohm"}}, std::nullopt},
-        {{{0, 5, "abc"}}, std::pair{0, 5}},
-        {{{0, 3, "abc"}}, std::nullopt}, // Le reads as 0
+        {{{0, 5, "abc"}}, std::nullopt},     // letters are not typed: the cell keeps its number
+        {{{0, 3, "0.5e"}}, std::pair{0, 3}}, // no whole number: refused, never read as its leading 0.5
         // Beyond these the driver's curves or its stored values would not be finite.
         {{{0, 2, "1000"}, {1, 3, "1000"}, {2, 11, "-36000"}}, std::nullopt},
         {{{0, 2, "1e308"}}, std::pair{0, 2}},
@@ -127,6 +129,22 @@ TEST(DriversTable, TheCheckMarksOnlyTheFirstRefusedCellTweeterFirst)
         EXPECT_EQ(d.Editor().text(), d.Cell(row, frmLoudspeakers::ColumnOf(way))) << label.toStdString();
         EXPECT_TRUE(d.dialog->isVisible()) << label.toStdString();
     }
+}
+
+// A pasted text passes no key filter: one that is no whole number is refused on its row, never
+// read as its leading number.
+TEST(DriversTable, APastedTextThatIsNoNumberIsRefusedOnItsRow)
+{
+    DriversTable d;
+    d.Press(3, frmLoudspeakers::ColumnOf(0));
+    QGuiApplication::clipboard()->setText(QStringLiteral("77abc"));
+    d.Editor().selectAll();
+    QTest::keyClick(&d.Editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(d.Cell(3, frmLoudspeakers::ColumnOf(0)), "77abc");
+    d.dialog->cmdOk_Click();
+    EXPECT_TRUE(d.t.State().DialogCancelled);
+    EXPECT_EQ(d.Current(), std::pair(3, frmLoudspeakers::ColumnOf(0)));
+    EXPECT_TRUE(d.EditorMarked());
 }
 
 TEST(DriversTable, ARefusedEmptyCellDisablesTheGridUntilATextIsTyped)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST(LoudspeakerEditor, TypeChangesConvertLeBetweenItsTwoReferenceFrequencies)
     EXPECT_EQ(t.Text(ParLe), "0.32");
     EXPECT_EQ(ControlsOf(*t.editor).lblFle->text(), "10k");
     ControlsOf(*t.editor).cmbTipo->setCurrentIndex(DriverWoofer);
-    EXPECT_EQ(t.Text(ParLe), "1.01");
+    EXPECT_EQ(t.Text(ParLe), "1.00") << "converted back from the value the box holds, not from \"0.32\"";
     EXPECT_EQ(ControlsOf(*t.editor).lblFle->text(), "1k");
 
     t.Open(1); // a midrange
@@ -241,7 +242,8 @@ TEST(LoudspeakerEditor, OkWritesOnlyTheEditedParametersThenRecomputesEverything)
     EXPECT_EQ(params(ParTipo), Variant::Integer16(DriverMidrange));
     EXPECT_EQ(params(ParNome), Variant::Text("Test"));
     EXPECT_EQ(params(ParFLe), Variant::Double(10000));
-    EXPECT_EQ(params(ParLe), Variant::Single(0.16f)); // 0.5 referred to 10 kHz
+    // 0.5 referred to 10 kHz, as the box holds it, not as its two decimals show it ("0.16").
+    EXPECT_EQ(params(ParLe), Variant::Single(static_cast<float>(0.5 / std::sqrt(10.0))));
     EXPECT_EQ(params(ParFa), Variant::Single(5000));
     const DatiAltoparlante& driver = t.P().Altoparlante(2);
     for (int16_t flag : {driver.Definito, driver.CurveDisponibili, driver.RispostaPresente, driver.ImpedenzaPresente})

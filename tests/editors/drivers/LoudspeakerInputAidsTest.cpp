@@ -19,21 +19,19 @@ namespace {
 
 TEST(LoudspeakerInputAids, StepSizeFollowsTheValueBeforeTheStep)
 {
-    LocaleScope c(QLocale::c());
     const struct
     {
-        const char* text;
+        float value;
         int direction;
-        const char* result;
+        float result;
     } cases[] = {
-        {"9.9", 1, "10.00"}, {"10.00", 1, "11.00"}, {"200", -1, "190.00"},  {"199", 1, "200.00"},  {"1.00", -1, "0.90"},
-        {"0.90", 1, "0.91"}, {"0", -1, "-0.01"},    {"1000", 1, "1100.00"}, {"999", 1, "1009.00"}, {"-5", -1, "-5.10"},
+        {9.9f, 1, 10.0f}, {10.0f, 1, 11.0f}, {200, -1, 190},  {199, 1, 200},  {1.0f, -1, 0.9f},
+        {0.9f, 1, 0.91f}, {0, -1, -0.01f},   {1000, 1, 1100}, {999, 1, 1009}, {-5, -1, -5.1f},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SteppedValueText(QString::fromLatin1(c.text), c.direction), QString::fromLatin1(c.result)) << c.text;
-    EXPECT_EQ(SteppedValueText(QString(), 1), std::nullopt);
-    EXPECT_EQ(SteppedValueText("5", 0), std::nullopt);
-    EXPECT_EQ(SteppedValueText("5", 2), std::nullopt);
+        EXPECT_FLOAT_EQ(SteppedValue(c.value, c.direction).value_or(-1e9f), c.result) << c.value;
+    EXPECT_EQ(SteppedValue(5, 0), std::nullopt);
+    EXPECT_EQ(SteppedValue(5, 2), std::nullopt);
 }
 
 TEST(LoudspeakerInputAids, NumericFieldsTakeDigitsAndOneSeparator)
@@ -60,7 +58,7 @@ TEST(LoudspeakerInputAids, NumericFieldsTakeDigitsAndOneSeparator)
     EXPECT_EQ(name->text(), "A-1 b,");
     ControlsOf(e).txtAngoloFuoriAsse->clear();
     QTest::keyClicks(ControlsOf(e).txtAngoloFuoriAsse, "-4x5,,5");
-    EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->text(), "45,5");
+    EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->text(), "-45,5"); // an angle takes its sign in front
 }
 
 TEST(LoudspeakerInputAids, AMarkedFieldStepsUpButNotDown)
@@ -215,7 +213,8 @@ TEST(LoudspeakerInputAids, AClickIntoAnyBoxSelectsItsWholeTextAndCtrlASelectsItA
     LocaleScope c(QLocale::c());
     LoudspeakerEditorFixture t;
     frmLoudspeaker& e = OpenActive(t, 2);
-    for (QLineEdit* box : {e.Field(ParNome), e.Field(ParD), e.Field(ParLe), ControlsOf(e).txtAngoloFuoriAsse}) {
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{e.Field(ParNome), e.Field(ParD), e.Field(ParLe),
+                                                            ControlsOf(e).txtAngoloFuoriAsse}) {
         SCOPED_TRACE(box->text().toStdString());
         ControlsOf(e).cmbTipo->setFocus();
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));

@@ -1,0 +1,104 @@
+#include "widgets/NumberBoxText.h"
+
+#include "base/WrittenForm.h"
+#include "engine/NumericHelpers.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+bool IsDecimalDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The exponent form with at most three significant digits, trailing zeros of the mantissa
+// dropped, the user's separator.
+QString ExponentNumberText(double value)
+{
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.2E", value);
+    QString text = QString::fromLatin1(buffer);
+    const qsizetype e = text.indexOf(u'E');
+    QString mantissa = text.left(e);
+    while (mantissa.endsWith(u'0'))
+        mantissa.chop(1);
+    if (mantissa.endsWith(u'.'))
+        mantissa.chop(1);
+    mantissa.replace(u'.', QLocale().decimalPoint());
+    return mantissa + text.mid(e);
+}
+
+} // namespace
+
+QString ShownNumberText(double value, int decimals, int characters)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    for (int places = decimals; places >= 0; --places) {
+        const QString text = FormatDecimals(value, places);
+        if (characters <= 0 || text.size() <= characters)
+            return text;
+    }
+    return ExponentNumberText(value);
+}
+
+QString ExactNumberText(float value)
+{
+    if (!std::isfinite(value))
+        return ShownNumberText(value, 0);
+    QString text = WrittenSingle(value);
+    text.replace(u'.', QLocale().decimalPoint());
+    return text;
+}
+
+std::optional<double> WholeNumberText(const QString& text)
+{
+    const QString t = text.trimmed();
+    std::string plain;
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        plain += static_cast<char>(t[i++].unicode());
+    bool digits = false;
+    bool separator = false;
+    for (; i < n; ++i) {
+        if (IsDecimalDigit(t[i])) {
+            digits = true;
+            plain += static_cast<char>(t[i].unicode());
+        } else if ((t[i] == u'.' || t[i] == u',') && !separator) {
+            separator = true;
+            plain += '.';
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
+        plain += 'e';
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            plain += static_cast<char>(t[i++].unicode());
+        bool exponentDigits = false;
+        for (; i < n && IsDecimalDigit(t[i]); ++i) {
+            exponentDigits = true;
+            plain += static_cast<char>(t[i].unicode());
+        }
+        if (!exponentDigits)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    // Read whatever the C library's locale: the text is written with a point by now.
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(plain.data() + (plain[0] == '+' ? 1 : 0),
+                                                        plain.data() + plain.size(), value);
+    if (read.ec == std::errc::result_out_of_range)
+        return plain.find("e-") != std::string::npos ? 0.0 : HUGE_VAL;
+    return value;
+}

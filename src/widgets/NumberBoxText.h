@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+#include <optional>
+
+// The texts of a number box: how a value is shown and copied, and which texts a box reads back as
+// a number. One rule for every box, so that one number has one text in every window and a box
+// takes back every text it shows.
+
+// The value with the decimals asked for in the user's format (as FormatDecimals writes it), in at
+// most `characters` characters when that is above 0: a wider number gives up decimals, and one
+// wider even without them is written with three significant digits in the exponent form
+// ("1.23E+08", "1E+30"). A value that is not a number or infinite is named so ("NAN", "INF",
+// "-INF"), never shown as a number it does not hold.
+QString ShownNumberText(double value, int decimals, int characters = 0);
+// The text that reads back as the very same single: about seven significant digits, more only where
+// needed, the exponent written as the boxes show it ("1.2345679E+08"), the user's separator.
+QString ExactNumberText(float value);
+// The number a whole text writes, or nothing: blanks around it, an optional sign, digits with at
+// most one decimal separator ("." or "," in any locale; never two, so "3,074.16" is no
+// number), at least one digit, and an optional exponent (E or e, an optional sign, digits).
+// Anything else, before or after, makes it no number: "77abc", "0.5e", "1.000,5".
+std::optional<double> WholeNumberText(const QString& text);

@@ -1,0 +1,316 @@
+#include "engine/TypedValueLimits.h"
+#include "support/LocaleScope.h"
+#include "widgets/NumberBox.h"
+#include "widgets/NumberBoxText.h"
+#include "widgets/ResultsColours.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The kinds of number box the windows make: their quantity's range, the decimals they show, the
+// characters a number may have (0: any) and those a shown number is fitted to.
+struct BoxKind
+{
+    const char* name;
+    ValueRange range;
+    int decimals;
+    int maxCharacters;
+    int shownCharacters;
+};
+
+const BoxKind kKinds[] = {
+    {"filter cell", TypedValueLimits::kCellValue, 2, 0, 8},
+    {"geometry room volume", TypedValueLimits::kRoomVolume, 2, 10, 0},
+    {"geometry way offset", TypedValueLimits::kWayOffset, 1, 10, 0},
+    {"results distance", TypedValueLimits::kListeningDistance, 0, 0, 0},
+    {"results angle", TypedValueLimits::kListeningAngle, 1, 10, 0},
+    {"results polar frequency", TypedValueLimits::kPolarFrequency, 1, 0, 0},
+    {"driver frequency", TypedValueLimits::kDriverFrequency, 2, 0, 0},
+    {"crossover cut-off", TypedValueLimits::kCutOffFrequency, 0, 0, 0},
+    {"preferences off-axis angle", TypedValueLimits::kOffAxisAngle, 0, 0, 0},
+};
+
+const QLocale kLocales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
+                            QLocale(QLocale::Italian, QLocale::Italy)};
+
+// A window with a box of the kind and a second box, the way a window has more than one.
+struct BoxWindow
+{
+    explicit BoxWindow(const BoxKind& kind)
+        : box(new NumberBox(kind.range, kind.decimals)),
+          other(new NumberBox(kind.range, kind.decimals))
+    {
+        for (NumberBox* b : {box, other}) {
+            b->SetMaxCharacters(kind.maxCharacters);
+            b->SetShownCharacters(kind.shownCharacters);
+        }
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+    }
+    // Types the text into the emptied box, one key each.
+    void Type(NumberBox& into, const QString& text)
+    {
+        into.clear();
+        for (QChar c : text)
+            QTest::keyClick(&into, c.toLatin1());
+    }
+
+    QWidget window;
+    NumberBox* box;
+    NumberBox* other;
+};
+
+// What a box of the kind stands for with a number: the number in its range, else nothing.
+std::optional<float> Expected(const BoxKind& kind, double number, int characters)
+{
+    if (kind.maxCharacters > 0 && characters > kind.maxCharacters)
+        return std::nullopt;
+    if (!kind.range.Holds(number))
+        return std::nullopt;
+    return static_cast<float>(number);
+}
+
+QString Localised(const char* text)
+{
+    QString t = QString::fromLatin1(text);
+    return t.replace(u'.', QLocale().decimalPoint());
+}
+
+std::string Trace(const BoxKind& kind, const QLocale& locale, const QString& row)
+{
+    return std::string(kind.name) + ", " + locale.name().toStdString() + ": " + row.toStdString();
+}
+
+} // namespace
+
+// Typed with the point, the comma, the keypad's key, with both; past the box's length and with
+// trailing letters: a box reads "." and "," alike, at most one, and refuses what is no number.
+TEST(NumberBox, ReadsEitherSeparatorOnceAndRefusesWhatIsNoWholeNumber)
+{
+    for (const QLocale& locale : kLocales) {
+        const LocaleScope scope(locale);
+        for (const BoxKind& kind : kKinds) {
+            BoxWindow w(kind);
+            NumberBox& box = *w.box;
+            const struct
+            {
+                const char* typed;
+                const char* shows; // what the key filter let in
+                double number;     // what it reads, NAN for no number
+            } rows[] = {
+                {"3074.16", "3074.16", 3074.16},
+                {"3074,16", "3074,16", 3074.16},
+                {"3,074.16", "3,07416", 3.07416}, // the second separator is not taken
+                {"77abc", "77", 77},              // letters are not taken
+                {"0.5e", "0.5e", NAN},
+                {"1.0000001e30", "1.0000001e30", 1.0000001e30},
+                {"-45", "-45", -45},
+                {"4-5", "45", 45},
+            };
+            for (const auto& row : rows) {
+                SCOPED_TRACE(Trace(kind, locale, QString::fromLatin1(row.typed)));
+                w.Type(box, QString::fromLatin1(row.typed));
+                EXPECT_EQ(box.text(), QString::fromLatin1(row.shows));
+                const std::optional<float> expected = std::isnan(row.number)
+                    ? std::nullopt
+                    : Expected(kind, row.number, static_cast<int>(box.text().size()));
+                EXPECT_EQ(box.Value(), expected);
+            }
+            // The keypad's decimal key types the user's separator, whichever character its map gives.
+            for (const Qt::Key key : {Qt::Key_Period, Qt::Key_Comma}) {
+                SCOPED_TRACE(Trace(kind, locale, QStringLiteral("keypad")));
+                w.Type(box, QStringLiteral("3074"));
+                QTest::keyClick(&box, key, Qt::KeypadModifier);
+                QTest::keyClicks(&box, QStringLiteral("16"));
+                EXPECT_EQ(box.text(), Localised("3074.16"));
+                EXPECT_EQ(box.Value(), Expected(kind, 3074.16, 7));
+            }
+            // Pasted texts pass no key filter: the box refuses what is no whole number.
+            for (const char* pasted : {"3,074.16", "77abc", "1.000,5", "0.5e", "12 34", "--3"}) {
+                SCOPED_TRACE(Trace(kind, locale, QString::fromLatin1(pasted)));
+                box.setText(QString::fromLatin1(pasted));
+                EXPECT_EQ(box.Value(), std::nullopt);
+            }
+        }
+    }
+}
+
+// The text a box shows for a value it takes, typed back, stands for that value again: the display
+// rule writes only what the key filter lets in and the reading takes.
+TEST(NumberBox, TakesBackEveryTextItShows)
+{
+    for (const QLocale& locale : kLocales) {
+        const LocaleScope scope(locale);
+        for (const BoxKind& kind : kKinds) {
+            BoxWindow w(kind);
+            for (const double value : {0.01, 3074.16, 123456789.0, 9.99e29, 1e30, -45.5, 25.0}) {
+                if (!kind.range.Holds(value))
+                    continue;
+                const QString shown = w.box->TextFor(value);
+                SCOPED_TRACE(Trace(kind, locale, shown));
+                w.Type(*w.other, shown);
+                EXPECT_EQ(w.other->text(), shown);
+                const std::optional<float> back = w.other->Value();
+                ASSERT_TRUE(back.has_value());
+                EXPECT_EQ(w.other->TextFor(*back), shown);
+            }
+        }
+    }
+}
+
+// A box the program filled stands for the exact value, not its rounded text: it steps and copies
+// from it, and a paste of the copy into another box gives the very same value.
+TEST(NumberBox, StepsAndCopiesFromTheValueItHolds)
+{
+    for (const QLocale& locale : kLocales) {
+        const LocaleScope scope(locale);
+        const BoxKind& cell = kKinds[0];
+        BoxWindow w(cell);
+        NumberBox& box = *w.box;
+        box.SetStepRule([](double held, bool up) -> std::optional<double> {
+            const double next = held + (up ? 0.5 : -0.5);
+            return !up && next <= 0 ? 0.1 : next;
+        });
+        const struct
+        {
+            float value;
+            Qt::Key key;
+            float stepped;
+        } rows[] = {
+            {0.01f, Qt::Key_Up, 0.51f},
+            {0.01f, Qt::Key_Down, 0.1f},
+            {3074.16f, Qt::Key_Up, 3074.66f},
+            {123456789.0f, Qt::Key_Up, 123456789.5f},
+            {123456789.0f, Qt::Key_Down, 123456788.5f},
+            {9.99e29f, Qt::Key_Up, 9.99e29f},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(Trace(cell, locale, QString::number(row.value) + (row.key == Qt::Key_Up ? " up" : " down")));
+            box.ShowValue(row.value);
+            QTest::keyClick(&box, row.key);
+            ASSERT_TRUE(box.Value().has_value());
+            EXPECT_FLOAT_EQ(*box.Value(), row.stepped);
+            EXPECT_EQ(box.text(), box.TextFor(*box.Value()));
+
+            QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+            const QString copied = QGuiApplication::clipboard()->text();
+            w.other->setText(copied);
+            ASSERT_TRUE(w.other->Value().has_value()) << copied.toStdString();
+            EXPECT_EQ(*w.other->Value(), *box.Value()) << copied.toStdString();
+        }
+        // A step beyond the range goes nowhere and marks the box.
+        box.ShowValue(1e30f);
+        box.SetStepRule([](double held, bool) -> std::optional<double> { return held * 2; });
+        QTest::keyClick(&box, Qt::Key_Up);
+        EXPECT_EQ(box.Value(), 1e30f);
+        EXPECT_TRUE(box.Refused());
+    }
+}
+
+// The kept value lasts while the box shows its text; the refused state is the box's own, set and
+// read through the field-marking helpers as for any field, never from its colours.
+TEST(NumberBox, KeepsItsValueAndRefusedStateAsItsOwn)
+{
+    const LocaleScope english(QLocale::c());
+    BoxWindow w(kKinds[1]);
+    NumberBox& box = *w.box;
+    box.ShowValue(123.456789f);
+    EXPECT_EQ(box.text(), QStringLiteral("123.46"));
+    EXPECT_EQ(box.Value(), 123.456789f);
+    w.other->setText(box.text()); // the same text elsewhere is the number it writes
+    EXPECT_EQ(w.other->Value(), 123.46f);
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.Value(), 123.4f);
+    QTest::keyClicks(&box, QStringLiteral("6"));
+    EXPECT_EQ(box.Value(), 123.456789f) << "the text typed again as it was stands for the value again";
+
+    EvidenziaCampo(&box, true);
+    EXPECT_TRUE(box.Refused());
+    EXPECT_TRUE(MarkedInvalid(box));
+    EXPECT_FALSE(box.property("markedInvalid").isValid());
+    EXPECT_FALSE(MarkedInvalid(*w.other));
+    ShowMark(&box, false);
+    EXPECT_FALSE(box.Refused());
+}
+
+// Tab and a click bring the person to the number; a menu, a dialog or another window that gives the
+// focus back leaves the caret where it was, and the next digit is appended.
+TEST(NumberBox, KeepsTheCaretWhenTheFocusComesBackFromAMenuOrADialog)
+{
+    const LocaleScope english(QLocale::c());
+    BoxWindow w(kKinds[6]);
+    NumberBox& box = *w.box;
+    box.ShowValue(31.8f);
+    w.other->setFocus();
+    QTest::keyClick(w.other, Qt::Key_Backtab);
+    ASSERT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.selectedText(), box.text()) << "Tab selects the number";
+
+    for (const Qt::FocusReason reason :
+         {Qt::MenuBarFocusReason, Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
+        SCOPED_TRACE(reason);
+        box.ShowValue(31.8f);
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_End);
+        box.clearFocus();
+        box.setFocus(reason);
+        ASSERT_TRUE(box.hasFocus());
+        EXPECT_FALSE(box.hasSelectedText());
+        QTest::keyClicks(&box, QStringLiteral("5"));
+        EXPECT_EQ(box.text(), QStringLiteral("31.805"));
+    }
+}
+
+TEST(NumberBoxText, ShortensOnlyWhatDoesNotFitAndWritesEveryValueOnce)
+{
+    const LocaleScope italian(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_EQ(ShownNumberText(3074.16, 2, 8), QStringLiteral("3074,16"));
+    EXPECT_EQ(ShownNumberText(99999.99, 2, 8), QStringLiteral("99999,99"));
+    EXPECT_EQ(ShownNumberText(123456.7, 2, 8), QStringLiteral("123456,7"));
+    EXPECT_EQ(ShownNumberText(123456789, 2, 8), QStringLiteral("1,23E+08"));
+    EXPECT_EQ(ShownNumberText(1e30, 2, 10), QStringLiteral("1E+30"));
+    EXPECT_EQ(ShownNumberText(INFINITY, 2), QStringLiteral("INF"));
+    EXPECT_EQ(ExactNumberText(123456789.0f), QStringLiteral("1,2345679E+08"));
+    EXPECT_EQ(ExactNumberText(4.7f), QStringLiteral("4,7"));
+    const struct
+    {
+        const char* text;
+        std::optional<double> number;
+    } rows[] = {
+        {"3074.16", 3074.16},
+        {"3074,16", 3074.16},
+        {" -5 ", -5},
+        {"1E+30", 1e30},
+        {"1,23E+08", 1.23e8},
+        {",5", 0.5},
+        {"5.", 5},
+        {"3,074.16", {}},
+        {"77abc", {}},
+        {"0.5e", {}},
+        {"", {}},
+        {".", {}},
+        {"1.000,5", {}},
+        {"&H10", {}},
+        {"1e400", HUGE_VAL},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(WholeNumberText(QString::fromLatin1(row.text)), row.number) << row.text;
+}
