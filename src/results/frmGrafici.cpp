@@ -191,10 +191,10 @@ void frmGrafici::InizializzaCaptions()
     frmGraficiDesign::SetAutoSizeCaption(
         lblCaption,
         ls(layout == ModoFinestreSeparate ? frmGraficiDesign::kCaptionSeparate : frmGraficiDesign::kCaption));
-    const bool small = layout == ModoSchermoPiccolo;
-    SetTabCaption(0, ls(small ? frmGraficiDesign::kResponseWord : frmGraficiDesign::kTabResponse));
-    SetTabCaption(1, ls(small ? frmGraficiDesign::kImpedanceWord : frmGraficiDesign::kTabPolar));
-    SetTabCaption(2, ls(frmGraficiDesign::kTabPolar));
+    const std::array<QString, 3> tabs = TabCaptions(layout == ModoSchermoPiccolo ? TabArrangement::ThreeTabs
+                                                                                 : TabArrangement::TwoTabs);
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        SetTabCaption(static_cast<int>(i), tabs[i]);
 
     const auto flag = [&](QLabel* label, QCheckBox* box, int caption, int tip) {
         frmGraficiDesign::SetAutoSizeCaption(label, ls(caption));
