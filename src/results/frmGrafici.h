@@ -168,6 +168,8 @@ private:
     // Writes a box with one decimal of another's value (or its own), unless the user is typing in
     // it or either text is refused.
     void Rewrite(QLineEdit* box, const QLineEdit* from);
+    // Left or Right on a tab's caption: the tab shown next to it in that direction.
+    void StepTab(int from, int direction);
     // The pressed look shared by the images and scale badges.
     void PressedLook(QWidget* control, QEvent* event);
     void LayOutWindow();

@@ -1,4 +1,6 @@
 #pragma once
+#include "results/TabImage.h"
+
 #include <array>
 
 class BodeGraph;
@@ -35,7 +37,7 @@ struct frmGraficiControls
     QLabel* lblFlagRisposta = nullptr;
     QLabel* lblFlagImpedenza = nullptr;
     QLabel* lblFlagPavimento = nullptr;
-    std::array<ImageControl*, 3> imgTab{};
+    std::array<TabImage*, 3> imgTab{};
     std::array<QLabel*, 3> lblTab{};
     std::array<QWidget*, 3> picTabPanel{};
     QWidget* picGraph1 = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/VerticalPolarDiagram.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
+#include "results/GraphMenu.h"
 #include "results/ResultsGeometry.h"
 #include "results/ScaleBadge.h"
 #include "results/TwipsRectPlacement.h"
@@ -313,6 +314,8 @@ void frmGrafici::ArrangeTabs(TabArrangement arrangement)
         }
         picGraph2->hide();
         LayOutAgain();
+        // The polar diagram shows in its own window from now on.
+        m_s.graphMenu.ShowPolarGraphEntries();
         return;
     }
     // Back from the separate windows, the window's own caption and the first two tabs again.
