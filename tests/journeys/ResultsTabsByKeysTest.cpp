@@ -12,6 +12,7 @@
 #include "results/frmGrafici.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
+#include "shell/mdiMainForm.h"
 #include "support/WindowPeer.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <string>
