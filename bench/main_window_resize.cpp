@@ -46,7 +46,7 @@ void MainWindowResizeUntilLaidOutAndRepainted(benchmark::State& run)
     QtClipboard clipboard;
     NoWindowsToRefresh noRefresh; // what the windows are handed: only the refresh below runs
     UserFolders folders(QStringLiteral("Tarvo"), QString(), [](int) { return QString(); });
-    modLayout layout(state, texts, [] { QCoreApplication::processEvents(); });
+    modLayout layout(state, [] { QCoreApplication::processEvents(); });
     QMainWindow main;
     auto* area = new QMdiArea;
     main.setCentralWidget(area);

@@ -41,7 +41,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                                       .printers = m_printers,
                                       .links = m_links,
                                       .modal = m_modal})),
-      m_layout(m_core.State, m_core.Lingua, [this] { Yield(); }),
+      m_layout(m_core.State, [this] { Yield(); }),
       m_refresh(
           m_core.Engine(), [this] { return m_results.Window(); }, m_layout),
       m_results({.state = m_core.State,

@@ -5,7 +5,9 @@
 
 // A scale badge of the results window: its caption centred on a rounded-rectangle outline, both
 // in the badge's own colour. A disabled badge (the scale already shown) greys its caption and
-// takes no clicks.
+// takes no clicks. The enabled one is the scale choice's stop for the keyboard: Tab reaches it, it
+// shows the focus mark while it holds the focus, and Space or an arrow key chooses it as a click
+// does.
 class ScaleBadge : public QWidget
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor m_colour;

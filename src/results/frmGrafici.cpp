@@ -16,6 +16,7 @@
 #include "results/GraphMenu.h"
 #include "results/ResultCurveSetup.h"
 #include "results/ScaleBadge.h"
+#include "results/TabImage.h"
 #include "results/frmGraficiDesign.h"
 #include "widgets/FitLabelText.h"
 #include "widgets/ImageControl.h"
@@ -37,6 +38,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,12 +84,16 @@ void frmGrafici::ConnectControls()
     for (std::size_t i = 0; i < imgTab.size(); ++i) {
         const int index = static_cast<int>(i);
         connect(imgTab[i], &ImageControl::clicked, this, [this, index] { imgTab_Click(index); });
+        connect(imgTab[i], &TabImage::StepRequested, this, [this, index](int direction) { StepTab(index, direction); });
         picTabPanel[i]->installEventFilter(this);
     }
     for (QWidget* box : {picGraph1, picGraph2, picGraph3})
         box->installEventFilter(this);
     connect(lbl50dB, &ScaleBadge::clicked, this, [this] { lbl50dB_Click(); });
     connect(lbl5dB, &ScaleBadge::clicked, this, [this] { lbl5dB_Click(); });
+    // Tab goes along the response tab as it reads: the listening-position boxes, then the scale.
+    setTabOrder(txtAngolo_Orizzontale_mic[0], lbl50dB);
+    setTabOrder(lbl50dB, lbl5dB);
 
     for (NumberBox* box : AllFields()) {
         // Remembers the box the user types into, for the change handler that follows at once.
@@ -192,10 +199,10 @@ void frmGrafici::InizializzaCaptions()
     frmGraficiDesign::SetAutoSizeCaption(
         lblCaption,
         ls(layout == ModoFinestreSeparate ? frmGraficiDesign::kCaptionSeparate : frmGraficiDesign::kCaption));
-    const bool small = layout == ModoSchermoPiccolo;
-    SetTabCaption(0, ls(small ? frmGraficiDesign::kResponseWord : frmGraficiDesign::kTabResponse));
-    SetTabCaption(1, ls(small ? frmGraficiDesign::kImpedanceWord : frmGraficiDesign::kTabPolar));
-    SetTabCaption(2, ls(frmGraficiDesign::kTabPolar));
+    const std::array<QString, 3> tabs = TabCaptions(layout == ModoSchermoPiccolo ? TabArrangement::ThreeTabs
+                                                                                 : TabArrangement::TwoTabs);
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        SetTabCaption(static_cast<int>(i), tabs[i]);
 
     const auto flag = [&](QLabel* label, QCheckBox* box, int caption, int tip) {
         frmGraficiDesign::SetAutoSizeCaption(label, ls(caption));
@@ -358,8 +365,11 @@ void frmGrafici::ShowResponseScale(bool fine)
     txtAngolo_Orizzontale_mic[0]->setEnabled(!fine);
     ScaleBadge* const selected = fine ? lbl5dB : lbl50dB;
     ScaleBadge* const other = fine ? lbl50dB : lbl5dB;
-    selected->setEnabled(false);
+    // The keyboard focus on the badge just chosen goes to the other one, which chooses back.
     other->setEnabled(true);
+    if (selected->hasFocus())
+        other->setFocus(Qt::OtherFocusReason);
+    selected->setEnabled(false);
     m_s.state.ProgettoCorrente.Generale(GenScalaFine) = Variant::Boolean(fine);
     if (fine && !m_s.state.StoriaFineAzzerata) {
         Graphs().FineResponse.ClearHistory();
@@ -396,14 +406,33 @@ void frmGrafici::imgTab_Click(int index)
                 imgTab[k]->lower();
             }
         }
-        if (index == 1)
+        // The Graph menu offers the polar diagram once it has been shown.
+        if (picGraph3->parentWidget() == picTabPanel[static_cast<std::size_t>(index)])
             m_s.graphMenu.ShowPolarGraphEntries();
+        // The selected tab's picture is the strip's one stop for the keyboard, and the focus on
+        // the strip follows the selection.
+        const bool stripFocused = std::any_of(imgTab.begin(), imgTab.end(),
+                                              [](const QWidget* c) { return c->hasFocus(); });
+        for (int i = 0; i < 3; ++i)
+            imgTab[static_cast<std::size_t>(i)]->setFocusPolicy(i == index ? Qt::TabFocus : Qt::NoFocus);
+        if (stripFocused)
+            imgTab[static_cast<std::size_t>(index)]->setFocus(Qt::OtherFocusReason);
     }
     // Every caption in front: the third one begins under the second tab's picture.
     for (QLabel* caption : lblTab)
         caption->raise();
     for (QCheckBox* box : {chkFlagFiltro, chkFlagRisposta, chkFlagImpedenza, chkFlagPavimento})
         box->raise();
+}
+
+void frmGrafici::StepTab(int from, int direction)
+{
+    // The next tab shown in that direction; none beyond the last.
+    for (int i = from + direction; i >= 0 && i < 3; i += direction)
+        if (!imgTab[static_cast<std::size_t>(i)]->isHidden()) {
+            imgTab_Click(i);
+            return;
+        }
 }
 
 bool frmGrafici::eventFilter(QObject* watched, QEvent* event)

@@ -75,21 +75,23 @@ public:
     void imgTab_Click(int index);
     // A tab's caption, its font made smaller where the text would not fit the tab.
     void SetTabCaption(int index, const QString& text);
-    // What the window layouts ask of it. The third tab (caption and picture) shown or hidden.
-    void ShowThirdTab(bool shown);
-    // The three tabs' captions; a caption that shows already keeps its fitted font.
-    void SetTabCaptions(const std::array<QString, 3>& texts);
-    // The impedance graph's or the polar diagram's box put into a tab's panel, and shown.
-    enum class GraphBox { Impedance, Polar };
-    void PutIntoTab(GraphBox box, int tab);
-    void HideTabPanel(int tab);
-    // The window and its tab panels lay their insides out again after the tabs or boxes changed.
-    void LayOutAgain();
-    // The separate graph windows' mode: the response tab alone with no tab strip, the emptied
-    // impedance box hidden (it would stand as a white patch), the caption the mode's. Entered
-    // once the separate windows hold their graphs; left once they gave them back.
-    void EnterSeparateMode(const QString& caption);
-    void LeaveSeparateMode(const QString& caption);
+    // How the window layouts arrange the tabs and the graph boxes on them.
+    enum class TabArrangement {
+        // The filter windows in a column or a row beside the window: the first tab shows the
+        // response graphs above the impedance graph, the second the polar diagram; no third tab.
+        TwoTabs,
+        // The small screen: the response graphs, the impedance graph and the polar diagram each
+        // on a tab of its own.
+        ThreeTabs,
+        // The impedance graph and the polar diagram in windows of their own: the response tab
+        // alone with no tab strip, the emptied impedance box hidden (it would stand as a white
+        // patch), the caption the mode's. Arranged once the separate windows hold their graphs.
+        SeparateWindows,
+    };
+    // Arranges the tabs, their captions and the graph boxes on them, and the window's caption,
+    // then lays the window and its panels out again. Which tab is selected stays as it was, except
+    // that the separate windows' arrangement selects the response tab.
+    void ArrangeTabs(TabArrangement arrangement);
     // The separate graph windows borrow the impedance graph and the polar diagram with its two
     // frames; TakeBackLentGraphs puts every one back in its box.
     struct PolarParts
@@ -166,9 +168,17 @@ private:
     // Writes a box with one decimal of another's value (or its own), unless the user is typing in
     // it or either text is refused.
     void Rewrite(NumberBox* box, const NumberBox* from);
+    // Left or Right on a tab's caption: the tab shown next to it in that direction.
+    void StepTab(int from, int direction);
     // The pressed look shared by the images and scale badges.
     void PressedLook(QWidget* control, QEvent* event);
     void LayOutWindow();
+    // The tabs' captions in an arrangement.
+    std::array<QString, 3> TabCaptions(TabArrangement arrangement) const;
+    // A graph box put into a tab's panel, and shown.
+    void PutIntoTab(QWidget* box, int tab);
+    // The window and its tab panels lay their insides out again after the tabs or boxes changed.
+    void LayOutAgain();
     void LayOutPanel(int index);
     void LayOutResponseBox();
     void LayOutImpedanceBox();

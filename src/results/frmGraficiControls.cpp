@@ -7,6 +7,7 @@
 #include "graphs/polar/PolarGraph.h"
 #include "results/ResultsPictures.h"
 #include "results/ScaleBadge.h"
+#include "results/TabImage.h"
 #include "results/TwipsRectPlacement.h"
 #include "results/frmGraficiDesign.h"
 #include "widgets/CaptionGroup.h"
@@ -74,10 +75,11 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
 
     const std::array<int, 3> tabLefts{135, 1800, 3465};
     for (std::size_t i = 0; i < imgTab.size(); ++i) {
-        imgTab[i] = new ImageControl(form);
+        imgTab[i] = new TabImage(form);
         imgTab[i]->setProperty(kOverlapsNeighboursProperty, true); // neighbouring tabs overlap by 240
         Place(imgTab[i], {tabLefts[i], 480, 1905, 375});
         lblTab[i] = new QLabel(form);
+        imgTab[i]->SetCaption(lblTab[i]);
         Place(lblTab[i], {tabLefts[i] + 165, 555, 1575, 240});
         lblTab[i]->setAlignment(Qt::AlignCenter);
         lblTab[i]->setFont(frmGraficiDesign::BoldCaptionFont());

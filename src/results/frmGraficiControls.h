@@ -1,4 +1,5 @@
 #pragma once
+#include "results/TabImage.h"
 #include "widgets/NumberBox.h"
 
 #include <array>
@@ -36,7 +37,7 @@ struct frmGraficiControls
     QLabel* lblFlagRisposta = nullptr;
     QLabel* lblFlagImpedenza = nullptr;
     QLabel* lblFlagPavimento = nullptr;
-    std::array<ImageControl*, 3> imgTab{};
+    std::array<TabImage*, 3> imgTab{};
     std::array<QLabel*, 3> lblTab{};
     std::array<QWidget*, 3> picTabPanel{};
     QWidget* picGraph1 = nullptr;

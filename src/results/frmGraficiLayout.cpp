@@ -1,3 +1,4 @@
+#include "base/LanguageTexts.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
@@ -5,6 +6,7 @@
 #include "engine/VerticalPolarDiagram.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
+#include "results/GraphMenu.h"
 #include "results/ResultsGeometry.h"
 #include "results/ScaleBadge.h"
 #include "results/TwipsRectPlacement.h"
@@ -293,56 +295,64 @@ void frmGrafici::PaintPanelBorder(int index)
 
 // ---- The tabs and graph boxes as the window layouts arrange them -------------------------
 
-void frmGrafici::ShowThirdTab(bool shown)
+std::array<QString, 3> frmGrafici::TabCaptions(TabArrangement arrangement) const
 {
-    lblTab[2]->setVisible(shown);
-    imgTab[2]->setVisible(shown);
+    using namespace frmGraficiDesign;
+    const auto ls = [this](int n) { return m_s.texts.LanguageString(n); };
+    if (arrangement == TabArrangement::ThreeTabs)
+        return {ls(kResponseWord), ls(kImpedanceWord), ls(kTabPolar)};
+    return {ls(kTabResponse), ls(kTabPolar), ls(kTabPolar)};
 }
 
-void frmGrafici::SetTabCaptions(const std::array<QString, 3>& texts)
+void frmGrafici::ArrangeTabs(TabArrangement arrangement)
 {
-    // Every resize of the main window sets the captions again; one that shows already has been
-    // fitted to its tab.
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (lblTab[i]->text() != texts[i])
-            SetTabCaption(static_cast<int>(i), texts[i]);
+    if (arrangement == TabArrangement::SeparateWindows) {
+        SetCaptionText(lblCaption, m_s.texts.LanguageString(frmGraficiDesign::kCaptionSeparate));
+        imgTab_Click(0);
+        for (std::size_t i = 0; i < 3; ++i) {
+            lblTab[i]->hide();
+            imgTab[i]->hide();
+        }
+        picGraph2->hide();
+        LayOutAgain();
+        // The polar diagram shows in its own window from now on.
+        m_s.graphMenu.ShowPolarGraphEntries();
+        return;
+    }
+    // Back from the separate windows, the window's own caption and the first two tabs again.
+    if (const QString caption = m_s.texts.LanguageString(frmGraficiDesign::kCaption); lblCaption->text() != caption)
+        SetCaptionText(lblCaption, caption);
+    for (std::size_t i = 0; i < 2; ++i) {
+        lblTab[i]->show();
+        imgTab[i]->show();
+    }
+    // Every resize of the main window arranges the tabs again; a caption that shows already has
+    // been fitted to its tab.
+    const std::array<QString, 3> captions = TabCaptions(arrangement);
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        if (lblTab[i]->text() != captions[i])
+            SetTabCaption(static_cast<int>(i), captions[i]);
+    const bool three = arrangement == TabArrangement::ThreeTabs;
+    lblTab[2]->setVisible(three);
+    imgTab[2]->setVisible(three);
+    if (!three)
+        picTabPanel[2]->hide();
+    PutIntoTab(picGraph2, three ? 1 : 0);
+    PutIntoTab(picGraph3, three ? 2 : 1);
+    LayOutAgain();
 }
 
-void frmGrafici::PutIntoTab(GraphBox box, int tab)
+void frmGrafici::PutIntoTab(QWidget* box, int tab)
 {
-    QWidget* holder = box == GraphBox::Impedance ? picGraph2 : picGraph3;
-    holder->setParent(picTabPanel.at(static_cast<std::size_t>(tab)));
-    holder->show();
+    box->setParent(picTabPanel.at(static_cast<std::size_t>(tab)));
+    box->show();
 }
-
-void frmGrafici::HideTabPanel(int tab) { picTabPanel.at(static_cast<std::size_t>(tab))->hide(); }
 
 void frmGrafici::LayOutAgain()
 {
     ResizeInPlace(this);
     for (QWidget* panel : picTabPanel)
         ResizeInPlace(panel);
-}
-
-void frmGrafici::EnterSeparateMode(const QString& caption)
-{
-    SetCaptionText(lblCaption, caption);
-    imgTab_Click(0);
-    for (std::size_t i = 0; i < 3; ++i) {
-        lblTab[i]->hide();
-        imgTab[i]->hide();
-    }
-    picGraph2->hide();
-    LayOutAgain();
-}
-
-void frmGrafici::LeaveSeparateMode(const QString& caption)
-{
-    SetCaptionText(lblCaption, caption);
-    for (std::size_t i = 0; i < 2; ++i) {
-        lblTab[i]->show();
-        imgTab[i]->show();
-    }
 }
 
 frmGrafici::PolarParts frmGrafici::LendPolarParts() { return {m_polarGraph, fraRiferimento, fraMicrofono}; }

@@ -1,6 +1,5 @@
 #include "shell/modLayout.h"
 
-#include "base/LanguageTexts.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AppState.h"
@@ -26,16 +25,6 @@
 #include <vector>
 
 namespace {
-
-// Language positions of the results window's tab and caption labels.
-enum : int {
-    kCaptionSeparate = 43,
-    kCaption = 59,
-    kResponseWord = 65,
-    kImpedanceWord = 67,
-    kTabPolar = 107,
-    kTabResponse = 204,
-};
 
 TwipsRect TwipsOf(const QRect& g)
 {
@@ -64,11 +53,7 @@ void PlaceAt(QWidget* widget, const TwipsRect& r)
 
 } // namespace
 
-modLayout::modLayout(AppState& state, const LanguageTexts& texts, std::function<void()> yield)
-    : m_state(state),
-      m_texts(texts),
-      m_yield(std::move(yield))
-{}
+modLayout::modLayout(AppState& state, std::function<void()> yield) : m_state(state), m_yield(std::move(yield)) {}
 
 void modLayout::Attach(LayoutWindows windows) { m_w = std::move(windows); }
 
@@ -137,13 +122,7 @@ void modLayout::LayoutFiltriASinistra(bool)
     const int previous = LayoutMode();
     if (!PlaceColumn(ModoFiltriASinistra))
         return;
-    frmGrafici* results = m_w.results->Window();
-    SetTabCaptions(kTabResponse, kTabPolar, kTabPolar);
-    results->ShowThirdTab(false);
-    results->HideTabPanel(2);
-    results->PutIntoTab(frmGrafici::GraphBox::Impedance, 0);
-    results->PutIntoTab(frmGrafici::GraphBox::Polar, 1);
-    results->LayOutAgain();
+    m_w.results->Window()->ArrangeTabs(frmGrafici::TabArrangement::TwoTabs);
     if (previous == ModoSchermoPiccolo) {
         SelectTab(TabFromThreeToTwo(m_state.SchedaGraficoCorrente));
         m_yield();
@@ -160,12 +139,7 @@ void modLayout::LayoutSchermoPiccolo(bool)
     if (!PlaceColumn(ModoSchermoPiccolo))
         return;
     ResultsHolder()->raise();
-    frmGrafici* results = m_w.results->Window();
-    SetTabCaptions(kResponseWord, kImpedanceWord, kTabPolar);
-    results->ShowThirdTab(true);
-    results->PutIntoTab(frmGrafici::GraphBox::Impedance, 1);
-    results->PutIntoTab(frmGrafici::GraphBox::Polar, 2);
-    results->LayOutAgain();
+    m_w.results->Window()->ArrangeTabs(frmGrafici::TabArrangement::ThreeTabs);
     if (previous == ModoSchermoPiccolo) {
         // The tab stays; only windows not shown yet (made anew, or at a start in this mode) show.
         ShowFilters(true);
@@ -248,11 +222,7 @@ void modLayout::LayoutFiltriInFondo(bool fit)
     if (!m_w.main->isMinimized())
         PlaceAt(ResultsHolder(), places.results);
     ResultsHolder()->show();
-    frmGrafici* results = m_w.results->Window();
-    results->ShowThirdTab(false);
-    results->PutIntoTab(frmGrafici::GraphBox::Impedance, 0);
-    results->SetTabCaption(0, m_texts.LanguageString(kTabResponse));
-    results->LayOutAgain();
+    m_w.results->Window()->ArrangeTabs(frmGrafici::TabArrangement::TwoTabs);
 }
 
 // ---- Mode 2 and back -----------------------------------------------------------------------
@@ -295,7 +265,7 @@ void modLayout::LayoutFinestreSeparate()
     for (SeparateGraphWindow* window :
          {static_cast<SeparateGraphWindow*>(separate.Impedance()), static_cast<SeparateGraphWindow*>(separate.Polar())})
         SetSubWindowFrame(window->Holder(), SubWindowFrame::Resizable);
-    results->EnterSeparateMode(m_texts.LanguageString(kCaptionSeparate));
+    results->ArrangeTabs(frmGrafici::TabArrangement::SeparateWindows);
 
     SplitColumnPlaces(PlaceOf(ResultsHolder()));
     RememberFreePlaces();
@@ -453,9 +423,9 @@ void modLayout::RipristinaFinestreGrafici()
     for (int way = 0; way < WayCount; ++way)
         if (QWidget* holder = FilterHolder(way))
             SetSubWindowFrame(holder, SubWindowFrame::FixedSingle);
-    // The graphs go back to their holders in the results window, and the windows are closed.
+    // The graphs go back to their holders in the results window, and the windows are closed; the
+    // mode that follows arranges the results window's tabs again.
     separate.Unload();
-    m_w.results->Window()->LeaveSeparateMode(m_texts.LanguageString(kCaption));
     m_yield();
     ShowFilters(true);
     m_yield();
@@ -563,12 +533,6 @@ void modLayout::SelectTab(int tab)
 {
     if (frmGrafici* results = m_w.results->Window())
         results->imgTab_Click(tab);
-}
-
-void modLayout::SetTabCaptions(int first, int second, int third)
-{
-    m_w.results->Window()->SetTabCaptions(
-        {m_texts.LanguageString(first), m_texts.LanguageString(second), m_texts.LanguageString(third)});
 }
 
 TwipsSize modLayout::Client() const

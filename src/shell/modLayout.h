@@ -13,7 +13,6 @@
 #include <vector>
 
 class FilterWindowSet;
-class LanguageTexts;
 class QMainWindow;
 class QMdiArea;
 class QWidget;
@@ -45,7 +44,7 @@ class modLayout : public WindowLayout, public FilterWindowOrder
 {
 public:
     // yield: one turn of the event loop, where the arrangement lets other handlers run.
-    modLayout(AppState& state, const LanguageTexts& texts, std::function<void()> yield);
+    modLayout(AppState& state, std::function<void()> yield);
 
     // Until the windows are attached nothing is arranged.
     void Attach(LayoutWindows windows);
@@ -105,11 +104,9 @@ private:
     void SetLayoutMode(int mode);
     int LayoutMode() const;
     void SelectTab(int tab);
-    void SetTabCaptions(int first, int second, int third);
     TwipsSize Client() const;
 
     AppState& m_state;
-    const LanguageTexts& m_texts;
     std::function<void()> m_yield;
     LayoutWindows m_w;
     bool m_placed = false; // the windows have been arranged at least once

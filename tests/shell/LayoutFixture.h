@@ -89,7 +89,7 @@ protected:
     QtClipboard clipboard;
     UserFolders folders{QStringLiteral("Tarvo"), QString(), [](int) { return QString(); }};
     std::function<void()> onYield;
-    modLayout layout{t.state, t.language, [this] {
+    modLayout layout{t.state, [this] {
                          QCoreApplication::processEvents();
                          if (onYield)
                              onYield();
