@@ -202,6 +202,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_shortcuts.SetBusy([this] { return Yielding(); });
     m_mainWindow->FocusKeeper().SetBusy([this] { return Yielding(); });
     qApp->installEventFilter(&m_dialogMenuKeys);
+    qApp->installEventFilter(&m_plainTextPaste);
     // The engine starts without windows; the results window is built before the area that holds it.
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
     m_results.SetArea(m_mainWindow->mdiArea());

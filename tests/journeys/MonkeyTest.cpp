@@ -8,13 +8,16 @@
 #include "journeys/UrlRecorder.h"
 #include "journeys/UserInput.h"
 #include "support/FileBytes.h"
+#include "support/SelectionOwner.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
@@ -78,16 +81,26 @@ TEST_F(Journey, ThousandsOfRandomKeysAndClicksNeverBreakTheProgram)
         g_lastTurn = MillisecondsNow();
         heartbeat.start();
         const Watchdog watchdog(g_lastTurn, kMonkeyHang, ReportLastEvents);
+        // On X, another program now and then holds text in the selection and the clipboard, and
+        // at other times none does, as on a desktop where such a program has quit.
+        std::unique_ptr<SelectionOwner> otherProgram;
+        std::function<void(bool)> otherProgramSelects;
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            otherProgramSelects = [&otherProgram](bool selects) {
+                otherProgram.reset();
+                if (selects)
+                    otherProgram = std::make_unique<SelectionOwner>("12");
+            };
         Monkey monkey(seed, events,
                       {[this]() -> QWidget* { return m_program ? &m_program->MainWindow() : nullptr; },
                        [this, &project] { StartProgram({project}); },
-                       [this] { return m_program && m_program->Yielding(); }});
+                       [this] { return m_program && m_program->Yielding(); }, otherProgramSelects});
         const Monkey::Figures figures = monkey.Run();
         heartbeat.stop();
         std::printf("Monkey seed %u: %d events in %lld ms, %d restarts, %d choosers closed unseen, %d hidden dialog "
-                    "loops\n",
+                    "loops, %d middle-clicks into text boxes (%d with another program's selection)\n",
                     seed, figures.events, figures.milliseconds, figures.restarts, figures.dialogsClosed,
-                    figures.hiddenLoops);
+                    figures.hiddenLoops, figures.middleClicks, figures.middleClicksOnOthersSelection);
         EXPECT_EQ(figures.events, events) << "seed " << seed;
         EXPECT_TRUE(m_program->MainWindow().isVisible() || figures.restarts > 0);
         // No computation failed on what was typed, and the project as it stands saves with finite
