@@ -200,6 +200,10 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_pointer.ReportBusyIn(m_core.State.BusyPointer);
     m_core.Engine().Yield = [this] { Yield(); };
     m_shortcuts.SetBusy([this] { return Yielding(); });
+    m_opener.SetProgramState([this] {
+        using State = DesktopDocumentOpener::ProgramState;
+        return m_mainWindow->Unloaded() ? State::Ended : Yielding() ? State::Busy : State::Ready;
+    });
     m_mainWindow->FocusKeeper().SetBusy([this] { return Yielding(); });
     qApp->installEventFilter(&m_dialogMenuKeys);
     qApp->installEventFilter(&m_plainTextPaste);

@@ -73,6 +73,8 @@ public:
     // The event loop is turning inside a piece of work, where input waits (tests that inject input
     // wait too).
     bool Yielding() const;
+    // A link waits for the desktop to say whether it would show it.
+    bool AskingTheDesktop() const { return m_opener.Asking(); }
     // What every graph window of the program is handed (BodeGraph::SetHost): the shared flags, the
     // save dialog, message boxes, clipboard, colour dialog, and Qt's modal loops.
     GraphHost GraphServices()
