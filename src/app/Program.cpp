@@ -200,8 +200,13 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_pointer.ReportBusyIn(m_core.State.BusyPointer);
     m_core.Engine().Yield = [this] { Yield(); };
     m_shortcuts.SetBusy([this] { return Yielding(); });
+    m_opener.SetProgramState([this] {
+        using State = DesktopDocumentOpener::ProgramState;
+        return m_mainWindow->Unloaded() ? State::Ended : Yielding() ? State::Busy : State::Ready;
+    });
     m_mainWindow->FocusKeeper().SetBusy([this] { return Yielding(); });
     qApp->installEventFilter(&m_dialogMenuKeys);
+    qApp->installEventFilter(&m_plainTextPaste);
     // The engine starts without windows; the results window is built before the area that holds it.
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
     m_results.SetArea(m_mainWindow->mdiArea());

@@ -31,6 +31,7 @@
 #include "shell/mdiMainForm.h"
 #include "shell/modLayout.h"
 #include "widgets/DialogMenuKeys.h"
+#include "widgets/PlainTextPaste.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
 #include "widgets/ToolTipBalloon.h"
@@ -72,6 +73,8 @@ public:
     // The event loop is turning inside a piece of work, where input waits (tests that inject input
     // wait too).
     bool Yielding() const;
+    // A link waits for the desktop to say whether it would show it.
+    bool AskingTheDesktop() const { return m_opener.Asking(); }
     // What every graph window of the program is handed (BodeGraph::SetHost): the shared flags, the
     // save dialog, message boxes, clipboard, colour dialog, and Qt's modal loops.
     GraphHost GraphServices()
@@ -102,6 +105,7 @@ private:
     MenuStripPanel* m_menuStrip;     // owned by the main window once it holds it
     ShortcutRelay m_shortcuts;       // to the menu commands, once they exist
     DialogMenuKeys m_dialogMenuKeys; // on the application: Alt with a letter types nothing in a dialog
+    PlainTextPaste m_plainTextPaste; // on the application: a paste takes text alone, and nothing when there is none
     modLayout m_layout;              // attached once the windows it arranges exist
     WindowsRefreshOwner m_refresh;   // handed to the windows that change the project as a whole
     ResultsWindowOnDemand m_results; // attached to the engine; created on first use

@@ -118,5 +118,5 @@ void NewsPage::ListArrived(bool done)
     // nothing on the system would show is not opened, and nothing is said: the user did not ask
     // for it, and a box at every start would only be in the way.
     if (address && WebPageAddress(*address))
-        m_opener.Open(*address);
+        m_opener.Open(*address, {});
 }

@@ -8,12 +8,15 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTextStream>
+#include <QTimer>
+
+#include <memory>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 
 namespace {
 
-constexpr int kQueryWaitMs = 5000;
+constexpr int kQueryLimitMs = 60 * 1000;
 
 // The browsers the opener tries, in its order, when the desktop names no program: graphical ones
 // first, then those that run in a terminal.
@@ -40,19 +43,6 @@ bool IsProgram(const QString& command)
         return file.isFile() && file.isExecutable();
     }
     return !QStandardPaths::findExecutable(command).isEmpty();
-}
-
-// The desktop entry the desktop names for the type, as the opener asks for it; empty for none.
-QString DefaultEntryName(const QString& type)
-{
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
-    if (!query.waitForFinished(kQueryWaitMs)) {
-        query.kill();
-        query.waitForFinished();
-        return {};
-    }
-    return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
 }
 
 // The entry's file in the data folders, searched as the opener does ("vendor-app.desktop" may
@@ -125,21 +115,69 @@ bool FallbackBrowserShowsInWindow()
     return false;
 }
 
-} // namespace
-
-bool DesktopShowsInWindow(const QUrl& address)
+// The answer once the desktop has named its entry for the address's type (empty for none).
+bool ShowsInWindow(const QString& entry)
 {
-    const QString type = address.isLocalFile() ? QMimeDatabase().mimeTypeForFile(address.toLocalFile()).name()
-                                               : QStringLiteral("x-scheme-handler/") + address.scheme();
-    const QString entry = DefaultEntryName(type);
     const QString entryFile = entry.isEmpty() ? QString() : EntryFile(entry);
     if (!entryFile.isEmpty())
         return EntryShowsInWindow(entryFile);
     return FallbackBrowserShowsInWindow();
 }
 
+} // namespace
+
+void DesktopShowsInWindow::Ask(const QUrl& address, std::function<void(bool)> answer)
+{
+    const QString type = address.isLocalFile() ? QMimeDatabase().mimeTypeForFile(address.toLocalFile()).name()
+                                               : QStringLiteral("x-scheme-handler/") + address.scheme();
+    // The desktop's entry for the type, as the opener asks for it: the query's end, its failure to
+    // start or its time limit answers, whichever comes first.
+    auto* query = new QProcess(&m_queries);
+    auto* limit = new QTimer(query);
+    limit->setSingleShot(true);
+    const auto answered = std::make_shared<bool>(false);
+    const auto finish = [query, answer = std::move(answer), answered](const QString& entry) {
+        if (*answered)
+            return;
+        *answered = true;
+        query->disconnect();
+        query->deleteLater();
+        answer(ShowsInWindow(entry));
+    };
+    QObject::connect(query, &QProcess::finished, query,
+                     [query, finish] { finish(QString::fromLocal8Bit(query->readAllStandardOutput()).trimmed()); });
+    // Queued: a query that cannot start may say so inside start(), before Ask returns.
+    QObject::connect(
+        query, &QProcess::errorOccurred, query,
+        [finish](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                finish({});
+        },
+        Qt::QueuedConnection);
+    QObject::connect(limit, &QTimer::timeout, query, [query, finish] {
+        query->kill();
+        finish({});
+    });
+    query->start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    limit->start(kQueryLimitMs);
+}
+
+DesktopShowsInWindow::~DesktopShowsInWindow()
+{
+    for (QProcess* query : m_queries.findChildren<QProcess*>()) {
+        query->disconnect();
+        query->kill();
+        query->waitForFinished();
+    }
+}
+
 #else
 
-bool DesktopShowsInWindow(const QUrl&) { return true; }
+void DesktopShowsInWindow::Ask(const QUrl&, std::function<void(bool)> answer)
+{
+    QTimer::singleShot(0, &m_queries, [answer = std::move(answer)] { answer(true); });
+}
+
+DesktopShowsInWindow::~DesktopShowsInWindow() = default;
 
 #endif

@@ -32,23 +32,25 @@ LinkOpener::LinkOpener(DocumentOpener& opener, MessageBoxService& messages, cons
       m_texts(texts)
 {}
 
-bool LinkOpener::Open(const QString& address)
+void LinkOpener::Open(const QString& address)
 {
     if (address.startsWith(kMailScheme, Qt::CaseInsensitive))
-        return OpenOrName(address, kMailNotWrittenText, MailAddressOf(address));
-    return OpenOrName(address, kWebPageNotShownText, address);
+        OpenOrName(address, kMailNotWrittenText, MailAddressOf(address));
+    else
+        OpenOrName(address, kWebPageNotShownText, address);
 }
 
-bool LinkOpener::OpenLocalPage(const QString& path, int notShownText)
+void LinkOpener::OpenLocalPage(const QString& path, int notShownText)
 {
-    return OpenOrName(QUrl::fromLocalFile(path).toString(), notShownText, QDir::toNativeSeparators(path));
+    OpenOrName(QUrl::fromLocalFile(path).toString(), notShownText, QDir::toNativeSeparators(path));
 }
 
-bool LinkOpener::OpenOrName(const QString& address, int notShownText, const QString& name)
+void LinkOpener::OpenOrName(const QString& address, int notShownText, const QString& name)
 {
-    if (m_opener.Open(address))
-        return true;
-    m_messages.Show(m_texts.LanguageString(notShownText).arg(name), MessageBoxService::Icon::Information,
-                    MessageBoxService::Buttons::Ok);
-    return false;
+    m_opener.Open(address, [this, alive = std::weak_ptr<int>(m_alive), notShownText, name](bool opened) {
+        if (opened || alive.expired())
+            return;
+        m_messages.Show(m_texts.LanguageString(notShownText).arg(name), MessageBoxService::Icon::Information,
+                        MessageBoxService::Buttons::Ok);
+    });
 }

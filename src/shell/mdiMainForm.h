@@ -72,6 +72,8 @@ public:
     QString PaginaWebIta;
     QString PaginaWebEng;
     const CommandLineOptions& CommandLine() const { return m_commandLine; }
+    // The window has been closed: the shut-down has run, or runs now.
+    bool Unloaded() const { return m_unloaded; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,13 +1,11 @@
 #include "ProgramRoot.h"
+#include "app/EveryProgramDialog.h"
 #include "editors/crossover/FilterWindowSet.h"
-#include "editors/crossover/ModificaAltoparlante.h"
 #include "editors/crossover/frmFiltro.h"
-#include "editors/drivers/frmLoudspeakers.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/Progetto.h"
 #include "engine/TypedValueLimits.h"
 #include "files/TarvoProjectFile.h"
-#include "files/ui/frmSceltaSezioni.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/GraphTitles.h"
@@ -33,8 +31,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kReRow = 2; // the drivers table's row of the voice coil's resistance
 
 // Walks every window and dialog of the real program with a project open, in English, in Italian
 // and in English again, and lists every control whose text at its widest value does not show
@@ -90,37 +86,8 @@ protected:
         }
         response.SetCursorVisible(false);
 
-        CheckModal(QStringLiteral("bode-properties"), [&] { response.ShowProperties(); });
-        for (const int graph : {1, 2}) // the impedance graph's and the fine response graph's
-            CheckModal(QStringLiteral("bode-properties-%1").arg(graph),
-                       [&] { results->BodeGraph1(graph).ShowProperties(); });
-        CheckModal(QStringLiteral("polar-properties"), [&] { results->pgrpVerticale().ShowProperties(); });
-        CheckModal(QStringLiteral("project-properties"), [&] { program.Dialogs().ShowProperties(); });
-        CheckModal(QStringLiteral("print"), [&] { program.Dialogs().ShowPrint(); });
-        CheckModal(QStringLiteral("preferences"), [&] { program.Dialogs().ShowPreferences(); });
-        CheckModal(
-            QStringLiteral("drivers-table"), [&] { program.Dialogs().ShowDriversTable(); },
-            [](QWidget& dialog) {
-                // A pressed cell shows its editor box, over the cell.
-                if (auto* table = dynamic_cast<frmLoudspeakers*>(&dialog)) {
-                    table->MSFlexGrid1->setCurrentCell(kReRow, 1);
-                    emit table->MSFlexGrid1->cellPressed(kReRow, 1);
-                }
-            });
-        CheckModal(QStringLiteral("crossover-design"), [&] { program.Dialogs().ShowCrossoverDesign(); });
-        CheckModal(QStringLiteral("listening-geometry"), [&] { program.Dialogs().ShowListeningGeometry(); });
-        CheckModal(QStringLiteral("compensation"), [&] { program.Dialogs().ShowCompensation(); });
-        CheckModal(QStringLiteral("about"), [&] { program.Commands().mnuAiutoInformazioni_Click(); });
-        for (int16_t way = 0; way < WayCount; ++way)
-            CheckModal(QStringLiteral("driver-editor-%1").arg(way),
-                       [&] { ModificaAltoparlante(program.DriverEditors(), way); });
-        CheckModal(QStringLiteral("section-choice"), [&] {
-            AppState& state = program.Core().State;
-            state.ProgettoImportato = state.ProgettoCorrente;
-            ImportChoice choice;
-            frmSceltaSezioni dialog({state, program.Core().Lingua, program.Pictures(), choice}, &program.MainWindow());
-            dialog.exec();
-        });
+        for (const ProgramDialog& dialog : EveryProgramDialog(program))
+            CheckModal(dialog.name, dialog.open, dialog.prepare);
 
         // The freely placed layout: the impedance and polar graphs in windows of their own.
         QAction* separate = program.Strip().Menus().mnuVisualizzaFinestre;

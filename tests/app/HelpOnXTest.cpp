@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -137,24 +138,35 @@ TEST_F(HelpOnX, OpensThePageOfTheLanguageInTheBrowser)
     EXPECT_EQ(both, PagePath("help-en.html") + ' ' + PagePath("help-it.html")) << qPrintable(both);
 }
 
+// Turns the event loop until a message box has been read into `messages`: the desktop answers
+// beside the loop, and the box comes with its answer.
+void WaitForAMessage(const QStringList& messages)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (messages.isEmpty() && clock.elapsed() < kPatienceMs)
+        QTest::qWait(20);
+}
+
 // The text of the message box F1 brings up, closed at once; empty when none came up.
 QString HelpOnX::MessageAfterF1()
 {
     Program program(m_setup, m_window);
     program.Start();
     program.MainWindow().show();
-    QString message;
+    QStringList messages;
     QTimer boxReader;
     boxReader.setInterval(20);
-    QObject::connect(&boxReader, &QTimer::timeout, [&message] {
+    QObject::connect(&boxReader, &QTimer::timeout, [&messages] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            message = box->text();
+            messages << box->text();
             box->close();
         }
     });
     boxReader.start();
     PressF1(program);
-    return message;
+    WaitForAMessage(messages);
+    return messages.join('|');
 }
 
 TEST_F(HelpOnX, WithNoOpenerAMessageNamesThePage)
@@ -274,10 +286,104 @@ TEST_F(HelpOnX, WithOnlyATextBrowserEveryLinkNamesWhereItLeads)
         });
         boxReader.start();
         c.click();
+        WaitForAMessage(messages);
         EXPECT_EQ(messages.size(), 1) << qPrintable(messages.join('|'));
         EXPECT_TRUE(messages.join('|').contains(c.named)) << qPrintable(messages.join('|'));
     }
     EXPECT_EQ(desktop.Opened(), QString()) << "nothing was started";
+}
+
+// The desktop takes its time to say which program it names for a type: its query answers only
+// once the test lets it (a machine under load took seconds, and may take ten or more). A link's
+// click returns to the event loop at once, with nothing opened and no box; the page, or the box
+// that names it when only a text browser would show it, comes with the desktop's answer.
+TEST_F(HelpOnX, ALinkReturnsAtOnceAndThePageOrItsBoxComesWithTheDesktopsSlowAnswer)
+{
+    const QString realQuery = QStandardPaths::findExecutable("xdg-mime");
+    ASSERT_FALSE(realQuery.isEmpty() || QStandardPaths::findExecutable("xdg-open").isEmpty())
+        << "xdg-utils is not installed";
+    FakeDesktop desktop;
+    const QString asked = m_home.filePath("asked");
+    const QString answer = m_home.filePath("answer");
+    // Every query waits for the test's word (two minutes at the most), then asks the real one.
+    desktop.AddScript("xdg-mime",
+                      QStringLiteral("#!/bin/sh\ntouch '%1'\ni=0\n"
+                                     "while [ ! -e '%2' ] && [ $i -lt 2400 ]; do sleep 0.05; i=$((i+1)); done\n"
+                                     "exec '%3' \"$@\"\n")
+                          .arg(asked, answer, realQuery)
+                          .toUtf8());
+    desktop.AddEntry("browser", desktop.AddProgram("browser"), false);
+    desktop.AddEntry("text-browser", desktop.AddProgram("text-browser"), true);
+
+    Program program(m_setup, m_window);
+    program.Start();
+    program.MainWindow().show();
+    QStringList messages;
+    QTimer boxReader;
+    boxReader.setInterval(20);
+    QObject::connect(&boxReader, &QTimer::timeout, [&messages] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messages << box->text();
+            box->close();
+        }
+    });
+    boxReader.start();
+    const auto waitFor = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < kPatienceMs)
+            QTest::qWait(20);
+        return done();
+    };
+
+    struct Case
+    {
+        const char* name;
+        const char* entry; // the desktop's program for every type
+        std::function<void()> click;
+        QString page;
+    };
+    const Case cases[] = {
+        {"F1, a browser", "browser", [&] { PressF1(program); }, PagePath("help-en.html")},
+        {"the globe, a browser", "browser", [&] { QTest::mouseClick(program.Strip().imgWebLink(), Qt::LeftButton); },
+         ProductInfo::PaginaWebEng()},
+        {"F1, a text browser", "text-browser", [&] { PressF1(program); }, PagePath("help-en.html")},
+        {"the globe, a text browser", "text-browser",
+         [&] { QTest::mouseClick(program.Strip().imgWebLink(), Qt::LeftButton); }, ProductInfo::PaginaWebEng()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString entry = QString::fromLatin1(c.entry);
+        desktop.SetDefaults(
+            {{"text/html", entry}, {"x-scheme-handler/http", entry}, {"x-scheme-handler/https", entry}});
+        QFile::remove(asked);
+        QFile::remove(answer);
+        messages.clear();
+        const QString openedBefore = desktop.Opened();
+        QElapsedTimer click;
+        click.start();
+        c.click();
+        const qint64 clickMs = click.elapsed();
+        // Back in the event loop, which turns while the desktop is being asked.
+        EXPECT_TRUE(waitFor([&] { return QFile::exists(asked); })) << "the desktop was asked";
+        EXPECT_EQ(messages, QStringList()) << "no box before the desktop's answer";
+        EXPECT_EQ(desktop.Opened(), openedBefore) << "nothing opened before the desktop's answer";
+        std::printf("%s: the click returned after %lld ms, the desktop's answer held back\n", c.name, clickMs);
+
+        QFile(answer).open(QIODevice::WriteOnly);
+        if (entry == QLatin1String("browser")) {
+            EXPECT_TRUE(waitFor([&] { return desktop.Opened() != openedBefore; }));
+            const QString opened = desktop.Opened().mid(openedBefore.size()).trimmed();
+            const QUrl url = QUrl::fromUserInput(opened);
+            EXPECT_EQ(url.isLocalFile() ? url.toLocalFile() : opened, c.page);
+            EXPECT_EQ(messages, QStringList());
+        } else {
+            EXPECT_TRUE(waitFor([&] { return !messages.isEmpty(); }));
+            EXPECT_EQ(messages.size(), 1) << qPrintable(messages.join('|'));
+            EXPECT_TRUE(messages.join('|').contains(c.page)) << qPrintable(messages.join('|'));
+            EXPECT_EQ(desktop.Opened(), openedBefore) << "nothing was started";
+        }
+    }
 }
 
 } // namespace

@@ -209,7 +209,7 @@ struct NoPointer : PointerControl
 
 struct NoOpener : DocumentOpener
 {
-    bool Open(const QString&) override { return true; }
+    void Open(const QString&, Answer) override {}
 };
 
 ScreenTwips FullHd() { return {1920 * 15.0, 1080 * 15.0, 15, 15}; }

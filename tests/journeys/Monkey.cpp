@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTextEdit>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -54,6 +55,8 @@ const Key kKeys[] = {
     {Qt::Key_Minus, Qt::NoModifier, "-"},
     {Qt::Key_Period, Qt::NoModifier, "."},
     {Qt::Key_Comma, Qt::NoModifier, ","},
+    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+    {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
     {Qt::Key_F, Qt::AltModifier, "Alt+F"},
     {Qt::Key_V, Qt::AltModifier, "Alt+V"},
     {Qt::Key_L, Qt::AltModifier, "Alt+L"},
@@ -63,8 +66,13 @@ const Key kKeys[] = {
 
 // What a hand, a paste or another program may put into a value box.
 const char* const kExtremeValues[] = {"1e308", "-1e308", "99999999999", "NAN", "INF"};
-// Of every hundred events, how many type an extreme value.
+// Of every hundred events, how many type an extreme value, middle-click a text box, and let
+// another program take or leave X's selection; of the rest, how many press a key (the others
+// click).
 constexpr int kTypedValuesPercent = 8;
+constexpr int kMiddleClicksPercent = 6;
+constexpr int kSelectionSwitchesPercent = 1;
+constexpr int kKeysPercent = 55;
 
 constexpr std::size_t kRemembered = 20;
 
@@ -239,10 +247,16 @@ void Monkey::Act()
     ++m_figures.events;
     m_acting.push_back({target, level});
     const int kind = std::uniform_int_distribution<int>(0, 99)(m_random);
-    const bool typed = kind < kTypedValuesPercent && TypeExtremeValue(target);
-    if (!typed && kind < 55 + kTypedValuesPercent)
+    constexpr int middleClicks = kTypedValuesPercent + kMiddleClicksPercent;
+    constexpr int selectionSwitches = middleClicks + kSelectionSwitchesPercent;
+    // An event of a kind the window or the test cannot give is a key instead.
+    const bool given = kind < kTypedValuesPercent ? TypeExtremeValue(target)
+        : kind < middleClicks                     ? MiddleClickTextBox(target)
+        : kind < selectionSwitches                ? SwitchOtherProgramsSelection()
+                                                  : false;
+    if (!given && kind < selectionSwitches + kKeysPercent)
         PressRandomKey(target);
-    else if (!typed)
+    else if (!given)
         ClickSomewhere(target);
     m_acting.pop_back();
 }
@@ -301,11 +315,12 @@ void Monkey::ClickSomewhere(QWidget* window)
     const QPoint at(std::uniform_int_distribution<int>(0, control->width() - 1)(m_random),
                     std::uniform_int_distribution<int>(0, control->height() - 1)(m_random));
     const int kind = std::uniform_int_distribution<int>(0, 99)(m_random);
-    const Qt::MouseButton button = kind < 88 ? Qt::LeftButton : Qt::RightButton;
+    const Qt::MouseButton button = kind < 82 ? Qt::LeftButton : kind < 91 ? Qt::RightButton : Qt::MiddleButton;
+    const QString how = button == Qt::LeftButton ? QStringLiteral("click")
+        : button == Qt::RightButton              ? QStringLiteral("right-click")
+                                                 : QStringLiteral("middle-click");
     Note(QStringLiteral("%1 at (%2,%3) on %4")
-             .arg(kind >= 95                     ? QStringLiteral("double-click")
-                      : button == Qt::LeftButton ? QStringLiteral("click")
-                                                 : QStringLiteral("right-click"))
+             .arg(kind >= 95 ? QStringLiteral("double-") + how : how)
              .arg(at.x())
              .arg(at.y())
              .arg(Describe(control)));
@@ -316,4 +331,45 @@ void Monkey::ClickSomewhere(QWidget* window)
         if (receiver) // the press may have closed the window
             QTest::mouseRelease(receiver, button, Qt::NoModifier, at);
     }
+}
+
+bool Monkey::MiddleClickTextBox(QWidget* window)
+{
+    // Where a middle-click pastes: a line box, or the text area of a multi-line one (read-only ones
+    // too: a hand does not know).
+    QList<QWidget*> boxes;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (box->isVisible() && box->isEnabled() && box->window() == window && !box->rect().isEmpty())
+            boxes << box;
+    for (QTextEdit* box : window->findChildren<QTextEdit*>())
+        if (box->isVisible() && box->isEnabled() && box->window() == window && !box->viewport()->rect().isEmpty())
+            boxes << box->viewport();
+    if (boxes.isEmpty())
+        return false;
+    QWidget* box = boxes.at(std::uniform_int_distribution<qsizetype>(0, boxes.size() - 1)(m_random));
+    const QPoint at(std::uniform_int_distribution<int>(0, box->width() - 1)(m_random),
+                    std::uniform_int_distribution<int>(0, box->height() - 1)(m_random));
+    Note(QStringLiteral("middle-click at (%1,%2) into %3 (another program %4 the selection)")
+             .arg(at.x())
+             .arg(at.y())
+             .arg(Describe(box), m_otherProgramSelects ? QStringLiteral("holds") : QStringLiteral("does not hold")));
+    ++m_figures.middleClicks;
+    m_figures.middleClicksOnOthersSelection += m_otherProgramSelects ? 1 : 0;
+    QApplication::setActiveWindow(window);
+    const QPointer<QWidget> receiver = box;
+    QTest::mousePress(receiver, Qt::MiddleButton, Qt::NoModifier, at);
+    if (receiver)
+        QTest::mouseRelease(receiver, Qt::MiddleButton, Qt::NoModifier, at);
+    return true;
+}
+
+bool Monkey::SwitchOtherProgramsSelection()
+{
+    if (!m_program.otherProgramSelects)
+        return false;
+    m_otherProgramSelects = !m_otherProgramSelects;
+    Note(m_otherProgramSelects ? QStringLiteral("another program takes the selection and the clipboard")
+                               : QStringLiteral("the other program lets the selection and the clipboard go"));
+    m_program.otherProgramSelects(m_otherProgramSelects);
+    return true;
 }

@@ -8,13 +8,18 @@
 #include "journeys/UrlRecorder.h"
 #include "journeys/UserInput.h"
 #include "support/FileBytes.h"
+#include "support/Patience.h"
+#include "support/SelectionOwner.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
@@ -34,8 +39,9 @@ namespace {
 // and TARVO_MONKEY_EVENTS replay a reported seed or run longer.
 constexpr int kEventsPerSeed = 1500;
 const unsigned kMonkeySeeds[] = {1, 2, 3};
-// An event the program takes longer than this over has hung it.
-constexpr auto kMonkeyHang = std::chrono::seconds(5);
+// An event the program takes longer than this over has hung it. The limit is a hang's, not a slow
+// event's: on a loaded machine an event may take seconds that take milliseconds at rest.
+constexpr auto kMonkeyHang = std::chrono::milliseconds(kPatienceMs);
 
 std::atomic<unsigned> g_seed{0};
 std::atomic<long long> g_lastTurn{0};
@@ -74,20 +80,39 @@ TEST_F(Journey, ThousandsOfRandomKeysAndClicksNeverBreakTheProgram)
         m_answers.Pause(); // the monkey answers the dialogs
         QTimer heartbeat;
         heartbeat.setInterval(50);
-        QObject::connect(&heartbeat, &QTimer::timeout, [] { g_lastTurn = MillisecondsNow(); });
+        long long longestStill = 0; // the longest the event loop stood still, for the report
+        QObject::connect(&heartbeat, &QTimer::timeout, [&longestStill] {
+            const long long now = MillisecondsNow();
+            longestStill = std::max(longestStill, now - g_lastTurn);
+            g_lastTurn = now;
+        });
         g_lastTurn = MillisecondsNow();
         heartbeat.start();
         const Watchdog watchdog(g_lastTurn, kMonkeyHang, ReportLastEvents);
+        // On X, another program now and then holds text in the selection and the clipboard, and
+        // at other times none does, as on a desktop where such a program has quit.
+        std::unique_ptr<SelectionOwner> otherProgram;
+        std::function<void(bool)> otherProgramSelects;
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            otherProgramSelects = [&otherProgram](bool selects) {
+                otherProgram.reset();
+                if (selects)
+                    otherProgram = std::make_unique<SelectionOwner>("12");
+            };
+        // The next event waits for the program's work, and for the desktop's answer to a link, which
+        // comes in its own time: so a seed gives the same events however long the desktop takes.
         Monkey monkey(seed, events,
                       {[this]() -> QWidget* { return m_program ? &m_program->MainWindow() : nullptr; },
                        [this, &project] { StartProgram({project}); },
-                       [this] { return m_program && m_program->Yielding(); }});
+                       [this] { return m_program && (m_program->Yielding() || m_program->AskingTheDesktop()); },
+                       otherProgramSelects});
         const Monkey::Figures figures = monkey.Run();
         heartbeat.stop();
         std::printf("Monkey seed %u: %d events in %lld ms, %d restarts, %d choosers closed unseen, %d hidden dialog "
-                    "loops\n",
+                    "loops, %d middle-clicks into text boxes (%d with another program's selection), the event loop "
+                    "still for %lld ms at the most\n",
                     seed, figures.events, figures.milliseconds, figures.restarts, figures.dialogsClosed,
-                    figures.hiddenLoops);
+                    figures.hiddenLoops, figures.middleClicks, figures.middleClicksOnOthersSelection, longestStill);
         EXPECT_EQ(figures.events, events) << "seed " << seed;
         EXPECT_TRUE(m_program->MainWindow().isVisible() || figures.restarts > 0);
         // No computation failed on what was typed, and the project as it stands saves with finite

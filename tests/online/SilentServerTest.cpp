@@ -23,7 +23,7 @@ namespace {
 class NoOpener : public DocumentOpener
 {
 public:
-    bool Open(const QString&) override { return true; }
+    void Open(const QString&, Answer) override {}
 };
 
 // A server that accepts and never answers must neither hold the service past its time limit nor

@@ -2,15 +2,35 @@
 // Linux desktops of the test's own. Nothing is opened: the answer comes before the opener runs.
 #include "platform/DesktopShowsInWindow.h"
 #include "support/FakeDesktop.h"
+#include "support/Patience.h"
 
+#include <QEventLoop>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
+
+// The desktop's answer, waited for in the event loop; nothing when none came.
+std::optional<bool> AnswerFor(const QUrl& address)
+{
+    DesktopShowsInWindow desktop;
+    std::optional<bool> answer;
+    QEventLoop loop;
+    desktop.Ask(address, [&](bool shows) {
+        answer = shows;
+        loop.quit();
+    });
+    EXPECT_FALSE(answer) << "no answer before Ask returns";
+    QTimer::singleShot(kPatienceMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return answer;
+}
 
 TEST(DesktopShowsInWindow, FollowsTheProgramTheOpenerWouldHandEachAddressTo)
 {
@@ -78,9 +98,9 @@ TEST(DesktopShowsInWindow, FollowsTheProgramTheOpenerWouldHandEachAddressTo)
         SCOPED_TRACE(c.desktop);
         FakeDesktop desktop;
         c.make(desktop);
-        EXPECT_EQ(DesktopShowsInWindow(page), c.page);
-        EXPECT_EQ(DesktopShowsInWindow(web), c.web);
-        EXPECT_EQ(DesktopShowsInWindow(mail), c.mail);
+        EXPECT_EQ(AnswerFor(page), c.page);
+        EXPECT_EQ(AnswerFor(web), c.web);
+        EXPECT_EQ(AnswerFor(mail), c.mail);
         EXPECT_EQ(desktop.Opened(), QString()) << "the question opens nothing";
     }
 }

@@ -6,7 +6,8 @@
 
 namespace {
 
-// A link is handed to the opener; where nothing would show it, one box names where it leads.
+// A link is handed to the opener; where nothing would show it, one box names where it leads, when
+// the opener has answered.
 TEST(LinkOpener, NamesWhatALinkLeadsToWhenNothingWouldShowIt)
 {
     struct Case
@@ -29,15 +30,35 @@ TEST(LinkOpener, NamesWhatALinkLeadsToWhenNothingWouldShowIt)
             FakeMessageBoxes messages;
             FakeLanguageTexts texts;
             texts.texts = {{324, "Page: %1"}, {326, "Mail: %1"}};
+            opener.answerLater = true;
             LinkOpener links(opener, messages, texts);
-            EXPECT_EQ(links.Open(c.link), opens);
+            links.Open(c.link);
             EXPECT_EQ(opener.opened, QStringList{c.link});
+            EXPECT_EQ(messages.messages, QStringList()) << "no box before the answer";
+            opener.AnswerNow();
             EXPECT_EQ(messages.messages, opens ? QStringList() : QStringList{c.message});
             if (!opens) {
                 EXPECT_EQ(messages.icons.at(0), MessageBoxService::Icon::Information);
             }
         }
     }
+}
+
+// An answer that comes after the program's links have gone (the program ends while the desktop
+// is still being asked) shows nothing.
+TEST(LinkOpener, AnAnswerAfterTheLinksHaveGoneShowsNothing)
+{
+    RecordingOpener opener;
+    opener.opens = false;
+    opener.answerLater = true;
+    FakeMessageBoxes messages;
+    FakeLanguageTexts texts;
+    {
+        LinkOpener links(opener, messages, texts);
+        links.Open("https://example.org/en");
+    }
+    opener.AnswerNow();
+    EXPECT_EQ(messages.messages, QStringList());
 }
 
 } // namespace

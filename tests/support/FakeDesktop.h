@@ -52,12 +52,17 @@ public:
     FakeDesktop(const FakeDesktop&) = delete;
     FakeDesktop& operator=(const FakeDesktop&) = delete;
 
-    // A program of the test's own on the PATH; by default it appends its first argument to
-    // Opened().
+    // A program of the test's own on the PATH, which appends its first argument to Opened().
     QString AddProgram(const QString& name)
     {
+        return AddScript(
+            name, QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n").arg(m_home.filePath("opened.txt")).toUtf8());
+    }
+    // A program of the test's own on the PATH, before the system's of the same name, that runs the script.
+    QString AddScript(const QString& name, const QByteArray& script)
+    {
         const QString path = m_home.filePath("bin/" + name);
-        Write(path, QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n").arg(m_home.filePath("opened.txt")).toUtf8());
+        Write(path, script);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return path;
     }

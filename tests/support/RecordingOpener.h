@@ -4,14 +4,29 @@
 
 #include <QStringList>
 
-// Keeps every address it is asked to open instead of opening it, and answers as told.
+#include <utility>
+#include <vector>
+
+// Keeps every address it is asked to open instead of opening it, and answers as told: at once, or,
+// while answerLater holds, when AnswerNow is called.
 struct RecordingOpener : DocumentOpener
 {
-    bool Open(const QString& address) override
+    void Open(const QString& address, Answer answer) override
     {
         opened << address;
-        return opens;
+        if (answerLater)
+            waiting.push_back(std::move(answer));
+        else if (answer)
+            answer(opens);
+    }
+    void AnswerNow()
+    {
+        for (const Answer& answer : std::exchange(waiting, {}))
+            if (answer)
+                answer(opens);
     }
     QStringList opened;
     bool opens = true;
+    bool answerLater = false;
+    std::vector<Answer> waiting;
 };

@@ -28,13 +28,16 @@ std::optional<double> SettingsLineReader::Number()
     case WrittenField::Kind::Empty:
         return 0.0;
     case WrittenField::Kind::Number:
+        if (!std::isfinite(field.number))
+            break;
         return field.number;
     case WrittenField::Kind::Boolean:
         return field.boolean ? -1.0 : 0.0;
     default:
-        m_failed = true;
-        return std::nullopt;
+        break;
     }
+    m_failed = true;
+    return std::nullopt;
 }
 
 bool SettingsLineReader::Boolean()
@@ -73,7 +76,7 @@ float SettingsLineReader::Single()
     if (!value)
         return 0;
     const auto single = static_cast<float>(*value);
-    if (std::isfinite(*value) && !std::isfinite(single)) {
+    if (!std::isfinite(single)) { // beyond a single's range
         m_failed = true;
         return 0;
     }
@@ -84,17 +87,21 @@ QString SettingsLineReader::Text()
 {
     const WrittenField field = m_reader.Next();
     switch (field.kind) {
-    case WrittenField::Kind::Text:
     case WrittenField::Kind::Number:
+        if (!std::isfinite(field.number))
+            break;
+        return field.text;
+    case WrittenField::Kind::Text:
     case WrittenField::Kind::Other:
     case WrittenField::Kind::Empty:
         return field.text;
     case WrittenField::Kind::Boolean:
         return field.boolean ? QStringLiteral("True") : QStringLiteral("False");
     default:
-        m_failed = true;
-        return QString();
+        break;
     }
+    m_failed = true;
+    return QString();
 }
 
 void SettingsLineReader::Skip(int count)

@@ -10,7 +10,9 @@
 // Reads a graph settings file value by value, in the order it was written (see
 // SettingsLineWriter). Each read takes the next item; one that cannot be read as the asked type,
 // an unclosed text or a read past the end makes the reader fail, and it stays failed: the caller
-// reads everything into a working copy and applies it only when Ok() holds at the end.
+// reads everything into a working copy and applies it only when Ok() holds at the end. A number
+// that is not finite (NAN, INF, -INF) is no value of any type here, not even a text: a graph
+// neither shows nor writes one. A reserved line takes any item.
 //
 // As in the rest of the written form, an empty item reads as 0, False or "".
 class SettingsLineReader

@@ -284,7 +284,12 @@ TEST_F(BodeProperties, ShortDamagedOrUndrawableFilesChangeNothingButARangeColour
         {"xRange below one decade", withLine(12, "0.5"), false, false},
         {"axis past 200 kHz", withLine(11, "200").replace("\r\n3\r\n\"", "\r\n3.5\r\n\""), false, false},
         {"grid style 5", withLine(6, "5"), false, false},
+        // The level curves' scales (span, then start) end within the largest single, or beyond it.
+        {"level scales from 2E+38 over 1E+38",
+         QByteArray(whole).replace("\r\n50\r\n50\r\n1\r\n", "\r\n1E+38\r\n2E+38\r\n1\r\n"), true, true},
         {"five decades from 2 Hz", withLine(11, "2").replace("\r\n3\r\n\"", "\r\n5\r\n\""), true, true},
+        {"level scales from 3E+38 over 3E+38",
+         QByteArray(whole).replace("\r\n50\r\n50\r\n1\r\n", "\r\n3E+38\r\n3E+38\r\n1\r\n"), false, false},
     };
     for (const Case& c : cases) {
         WriteAll(PrsPath("case"), c.bytes);

@@ -2,6 +2,7 @@
 
 #include "graphs/common/SettingsLines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace BodePropertiesFile {
@@ -76,6 +77,10 @@ void TrailerLines(Lines& lines, Settings& s)
     lines.Boolean(s.EnableTitleChange);
     lines.Long(s.RangeColor);
 }
+// Each value of the file is a finite number (the reader takes no other), but the top of a curve's
+// scale is the sum of two: one beyond the largest single would leave the scale without a span and
+// the grid without a place.
+bool ShownScale(const BodeCurve& curve) { return std::isfinite(curve.Top()); }
 } // namespace
 
 bool DrawableAxis(float xMin, float xRange, std::int32_t gridStyle)
@@ -111,7 +116,7 @@ bool Read(SettingsLineReader& reader, BodeGraphSettings& s, CurveRecords& curves
         return false;
     CurveLines(lines, curves);
     TrailerLines(lines, s);
-    if (!reader.Ok())
+    if (!reader.Ok() || !std::all_of(curves.begin(), curves.end(), ShownScale))
         return false;
     rangeColor = s.RangeColor; // takes effect even when the reserved lines after it are missing
     lines.Reserved(kReservedAtEnd);

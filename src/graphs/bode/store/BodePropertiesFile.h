@@ -19,8 +19,9 @@ SettingsLineWriter Write(const BodeGraphSettings& settings, const CurveRecords& 
 
 // Reads a whole file into `settings` (a working copy, of which the values not in the file stay as
 // they are) and `curves` (which should start empty). The range colour goes to `rangeColor` as soon
-// as its line is read. False when a line is missing or cannot be read as its type, or when the
-// axis or grid is one the graph cannot draw (see DrawableAxis).
+// as its line is read. False when a line is missing or cannot be read as its type (a number that
+// is not finite is none), when the axis or grid is one the graph cannot draw (see DrawableAxis), or
+// when a curve's scale would end beyond the largest single.
 bool Read(SettingsLineReader& reader, BodeGraphSettings& settings, CurveRecords& curves, GraphColour& rangeColor);
 
 // An axis the frequency grid can hold: a start of 2, 20 or 200 Hz, at least one decade, ending at

@@ -1,0 +1,128 @@
+#include "graphs/bode/FixedTextMeasure.h"
+#include "graphs/bode/Redrawn.h"
+#include "graphs/bode/store/BodePropertiesFile.h"
+#include "results/ResultsWindowFixture.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The file with one line's value replaced.
+QByteArray WithLine(const QByteArray& file, int line, const QByteArray& value)
+{
+    QList<QByteArray> lines = file.split('\n');
+    lines[line - 1] = value + '\r';
+    return lines.join('\n');
+}
+
+// Lines 21 to 34 of each curve's block, and the last nine lines, hold nothing the graph reads.
+bool ReservedLine(int line)
+{
+    if (line >= 16 && line <= 695)
+        return (line - 16) % 34 >= 20;
+    return line >= 708;
+}
+
+// What the graph's SaveProperties writes.
+QByteArray WrittenBack(const BodeCurveStore& graph)
+{
+    BodePropertiesFile::CurveRecords curves;
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c)
+        curves[static_cast<std::size_t>(c)] = graph.Curve(c);
+    return BodePropertiesFile::Write(graph.Settings(), curves).ToBytes();
+}
+
+// The graph drawn with data in every curve: values that wander about the middle of its scale.
+BodePicture PictureOf(BodeCurveStore& graph)
+{
+    for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
+        graph.SetCurveEnabled(c, true);
+        const double middle = graph.CurveYMin(c) + graph.CurveYRange(c) / 2.0;
+        for (int i = 0; i < FrequencyGrid::PointCount; ++i)
+            graph.SetCurves(c, i, static_cast<float>(middle + graph.CurveYRange(c) * 0.3 * std::sin(i / 40.0 + c)));
+    }
+    graph.ClearHistory();
+    BodeView view;
+    return Redrawn(graph, view, FixedTextMeasure(), 12000, 7200);
+}
+
+// The results window's three Bode graphs, each with its settings file.
+class BodeSettingsFileValues : public ResultsWindowTest, public testing::WithParamInterface<int>
+{
+protected:
+    BodeCurveStore& Graph()
+    {
+        BodeCurveStore* graphs[] = {&t.response, &t.impedance, &t.fine};
+        return *graphs[GetParam()];
+    }
+    QString File() const { return Preset(QStringLiteral("grafon%1.prs").arg(GetParam())); }
+};
+
+// NAN, INF or -INF on any line of a Bode graph's settings file as the program wrote it: the value
+// is not taken (on a line the graph reads, the whole file is refused; a reserved line is skipped),
+// the graph is drawn whole, as from the file as it was, and the file is written back as it was,
+// every value finite.
+TEST_P(BodeSettingsFileValues, ANumberThatIsNotFiniteOnAnyLineIsNotTaken)
+{
+    Create()->Form_Unload(); // the program's own file
+    const QByteArray file = ReadAll(File());
+    ASSERT_EQ(file.count("\r\n"), 716);
+    ASSERT_FALSE(file.contains("NAN") || file.contains("INF"));
+    const QString intact = Preset(QStringLiteral("intact"));
+    const QString damaged = Preset(QStringLiteral("damaged"));
+    WriteAll(intact + QStringLiteral(".prs"), file);
+    BodeCurveStore& graph = Graph();
+    graph.SetPropertiesFile(intact);
+    const BodePicture whole = PictureOf(graph);
+    ASSERT_GT(whole.GridLines.size(), 10U);
+    ASSERT_FALSE(whole.Curves.empty());
+
+    for (int line = 1; line <= 716; ++line) {
+        for (const char* value : {"NAN", "INF", "-INF"}) {
+            SCOPED_TRACE(testing::Message() << "line " << line << " holding " << value);
+            WriteAll(damaged + QStringLiteral(".prs"), WithLine(file, line, value));
+            graph.SetPropertiesFile(intact);
+            for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c)
+                graph.SetCurveEnabled(c, true);
+            graph.SetPropertiesFile(damaged);
+            // A file taken empties the curves; one refused leaves them as they were.
+            EXPECT_EQ(!graph.CurveEnabled(0), ReservedLine(line));
+            EXPECT_EQ(WrittenBack(graph), file);
+            EXPECT_TRUE(PictureOf(graph) == whole) << "drawn whole";
+        }
+    }
+}
+
+// The program started on such a file and ended writes its settings back whole, so that the next
+// start draws the graph whole again: the lines of the damaged files that were met on X.
+TEST_P(BodeSettingsFileValues, AStartOnADamagedFileWritesTheSettingsBackWhole)
+{
+    Create()->Form_Unload();
+    const QByteArray file = ReadAll(File());
+    const std::vector<int> lines = GetParam() == 2 ? std::vector<int>{21, 54, 56} : std::vector<int>{20, 21, 23};
+    for (const int line : lines) {
+        SCOPED_TRACE(line);
+        WriteAll(File(), WithLine(file, line, "NAN"));
+        Create()->Form_Unload();
+        EXPECT_EQ(ReadAll(File()), file);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grafon, BodeSettingsFileValues, testing::Values(0, 1, 2));
+
+} // namespace
