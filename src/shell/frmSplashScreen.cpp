@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+constexpr int kSplashWidth = 640;
+constexpr int kSplashHeight = 480;
 constexpr int kFadeInterval = 7;      // ms between two fade steps
 constexpr int kFadeDuration = 200;    // ms of a whole fade
 constexpr float kFadeSpan = 250.0f;   // opacity covered by a whole fade
@@ -175,13 +175,13 @@ frmSplashScreen::frmSplashScreen(SplashServices services, QWidget* parent)
 
 void frmSplashScreen::BuildControls()
 {
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kSplashWidth, kSplashHeight);
     RitagliaForm(1.0f);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     imgGround = new QLabel(this);
     imgGround->setObjectName(QStringLiteral("imgGround"));
-    imgGround->setGeometry(0, 0, kWidth, kHeight);
+    imgGround->setGeometry(0, 0, kSplashWidth, kSplashHeight);
     imgGround->setPixmap(SplashBackground(size()));
     imgGround->setMouseTracking(true);
 

@@ -168,7 +168,7 @@ bool Covers(const QRect& common, const QRect& own, bool text)
         || 4LL * common.width() * common.height() >= static_cast<long long>(own.width()) * own.height();
 }
 
-void AddFault(std::vector<TextFitFault>& faults, const QWidget& window, const Item& item, const QString& problem)
+void AddReachFault(std::vector<TextFitFault>& faults, const QWidget& window, const Item& item, const QString& problem)
 {
     faults.push_back({WidgetName(window), WidgetPath(*item.widget, window), VisibleText(TextOf(*item.widget)),
                       QStringLiteral("%1 (at %2,%3 %4x%5)")
@@ -206,7 +206,7 @@ void CheckPaintedTexts(std::vector<TextFitFault>& faults, const QWidget& window,
             continue;
         const QString what = QStringLiteral("painted text \"%1\"").arg(text.text);
         if (!item.shown.contains(place.adjusted(kTolerance, kTolerance, -kTolerance, -kTolerance))) {
-            AddFault(
+            AddReachFault(
                 faults, window, item,
                 what + QStringLiteral(" cut at the edge of %1").arg(item.cutBy.isEmpty() ? WidgetName(w) : item.cutBy));
             continue;
@@ -216,7 +216,7 @@ void CheckPaintedTexts(std::vector<TextFitFault>& faults, const QWidget& window,
             if (&x == &w || HoldsOrIs(x, w) || !Paints(x) || !DrawnAbove(x, w))
                 continue;
             if (Covers(place & Painted(other), place, true)) {
-                AddFault(faults, window, item, what + QStringLiteral(" covered by %1").arg(WidgetPath(x, window)));
+                AddReachFault(faults, window, item, what + QStringLiteral(" covered by %1").arg(WidgetPath(x, window)));
                 break;
             }
         }
@@ -260,14 +260,14 @@ std::vector<TextFitFault> FindReachFaults(const QWidget& window)
         if (!HasText(w) && !clickable)
             continue;
         if (item.shown.isEmpty()) {
-            AddFault(faults, window, item, QStringLiteral("outside %1").arg(item.cutBy));
+            AddReachFault(faults, window, item, QStringLiteral("outside %1").arg(item.cutBy));
             continue;
         }
         if (Cut(item))
-            AddFault(faults, window, item, QStringLiteral("cut at the edge of %1").arg(item.cutBy));
+            AddReachFault(faults, window, item, QStringLiteral("cut at the edge of %1").arg(item.cutBy));
         else if (PastHolderMargin(w, window))
-            AddFault(faults, window, item,
-                     QStringLiteral("reaches into the margin of %1").arg(WidgetName(*w.parentWidget())));
+            AddReachFault(faults, window, item,
+                          QStringLiteral("reaches into the margin of %1").arg(WidgetName(*w.parentWidget())));
 
         // What of it must not lie under anything: its text, or all of a picture the user clicks,
         // under which only a drawing may pass.
@@ -283,8 +283,9 @@ std::vector<TextFitFault> FindReachFaults(const QWidget& window)
                     && w.property(kOverlapsNeighboursProperty).toBool()))
                 continue;
             if (Covers(own & Painted(other), own, HasText(w))) {
-                AddFault(faults, window, item,
-                         QStringLiteral("covered by %1 \"%2\"").arg(WidgetPath(x, window), VisibleText(TextOf(x))));
+                AddReachFault(
+                    faults, window, item,
+                    QStringLiteral("covered by %1 \"%2\"").arg(WidgetPath(x, window), VisibleText(TextOf(x))));
                 break;
             }
         }
@@ -308,7 +309,7 @@ std::vector<TextFitFault> FindReachFaults(const QWidget& window)
             }
         }
         if (!reached)
-            AddFault(faults, window, item, QStringLiteral("cannot be clicked"));
+            AddReachFault(faults, window, item, QStringLiteral("cannot be clicked"));
     }
     return faults;
 }
