@@ -6,20 +6,19 @@
 #include "platform/LinkOpener.h"
 #include "platform/ModalPresenter.h"
 #include "widgets/CaptionGroup.h"
+#include "widgets/CentreWindow.h"
 #include "widgets/SetTranslucency.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QScreen>
 
 #include <array>
 #include <cmath>
@@ -285,16 +284,10 @@ std::array<std::pair<QLabel*, QLabel*>, 5> frmSplashScreen::ShadowPairs() const
              {lblOmbraVersione, lblVersione}}};
 }
 
-void frmSplashScreen::CentreOnScreen()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-}
-
 void frmSplashScreen::Show()
 {
     Form_Load();
-    CentreOnScreen();
+    CentreOnScreen(*this);
     show();
 }
 
@@ -303,7 +296,7 @@ void frmSplashScreen::ShowAbout()
     m_s.state.ModalitaInformazioni = true;
     m_s.state.DialogoModaleAperto = true;
     Form_Load();
-    CentreOnScreen();
+    CentreOnScreen(*this);
     m_aboutShown = true;
     m_s.modal.RunModal(*this);
     m_aboutShown = false;
