@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QRegion>
 
 #include <array>
 #include <typeinfo>
@@ -221,6 +222,37 @@ void CheckPaintedTexts(std::vector<TextFitFault>& faults, const QWidget& window,
             }
         }
     }
+    // Texts of one column (a scale's labels, at one left edge) that meet, or stand with no pixel
+    // between them, read as one.
+    const std::vector<PaintedTexts::Text> texts = painted.PaintedTextPlaces();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (!texts[i].place.isEmpty() && texts[i].place.left() == texts[j].place.left()
+                && texts[i].place.adjusted(-1, -1, 1, 1).intersects(texts[j].place))
+                AddReachFault(
+                    faults, window, item,
+                    QStringLiteral("painted text \"%1\" meets painted text \"%2\"").arg(texts[i].text, texts[j].text));
+}
+
+// A text drawn over a picture stands clear of the lines the picture keeps texts off.
+void CheckClearOfLines(std::vector<TextFitFault>& faults, const QWidget& window, const Item& item,
+                       const std::vector<Item>& items)
+{
+    const QRect text = TextRect(*item.widget);
+    if (text.isEmpty() || ShadowedLabel(*item.widget))
+        return;
+    const QRect own = text.translated(item.whole.topLeft()) & item.shown;
+    for (const Item& other : items) {
+        const QVariant lines = other.widget->property(kKeepTextsClearProperty);
+        // The picture the text is written on: the one under its middle.
+        if (other.widget == item.widget || !lines.isValid() || !DrawnAbove(*item.widget, *other.widget)
+            || !other.whole.contains(own.center()))
+            continue;
+        const QRegion drawn = lines.value<QRegion>().translated(other.whole.topLeft());
+        if (drawn.intersects(own.adjusted(-kClearOfLines, -kClearOfLines, kClearOfLines, kClearOfLines)))
+            AddReachFault(faults, window, item,
+                          QStringLiteral("stands on the lines drawn in %1").arg(WidgetPath(*other.widget, window)));
+    }
 }
 
 // The spots where a click is tried: the middle and eight points around it.
@@ -259,6 +291,7 @@ std::vector<TextFitFault> FindReachFaults(const QWidget& window)
             CheckPaintedTexts(faults, window, item, *painted, items);
         if (!HasText(w) && !clickable)
             continue;
+        CheckClearOfLines(faults, window, item, items);
         if (item.shown.isEmpty()) {
             AddReachFault(faults, window, item, QStringLiteral("outside %1").arg(item.cutBy));
             continue;

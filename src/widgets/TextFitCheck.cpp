@@ -121,6 +121,28 @@ void CheckFits(const QWidget& w, const QWidget& window, std::vector<TextFitFault
     }
 }
 
+// A caption whose text ends too near a box that begins beside it on its line: they read as one.
+void CheckCaptionApartFromBoxes(const std::vector<ShownText>& texts, const QWidget& window,
+                                std::vector<TextFitFault>& faults)
+{
+    for (const ShownText& caption : texts) {
+        const auto* label = qobject_cast<const QLabel*>(caption.control);
+        if (!label || IsReadOut(*label) || label->wordWrap())
+            continue;
+        for (const ShownText& box : texts) {
+            if (box.control == caption.control || !IsBox(*box.control)
+                || box.control->parentWidget() != caption.control->parentWidget())
+                continue;
+            const bool sameLine = box.rect.top() < caption.rect.bottom() && box.rect.bottom() > caption.rect.top();
+            const QRect boxPlace(box.control->mapTo(&window, QPoint(0, 0)), box.control->size());
+            const int gap = boxPlace.left() - (caption.rect.right() + 1);
+            if (sameLine && gap >= -kOverlapTolerance && gap < kCaptionBoxGap)
+                AddTextFitFault(faults, window, *caption.control, TextOf(*caption.control),
+                                QStringLiteral("ends %1 px from %2").arg(gap).arg(WidgetPath(*box.control, window)));
+        }
+    }
+}
+
 // A control inside a list or table belongs to the list's own drawing, not to the window's layout.
 bool InsideItemView(const QWidget& w, const QWidget& window)
 {
@@ -183,6 +205,7 @@ std::vector<TextFitFault> FindTextFitFaults(const QWidget& window)
                     QStringLiteral("covers %1 \"%2\"").arg(WidgetPath(*b.control, window), TextOf(*b.control)));
         }
     }
+    CheckCaptionApartFromBoxes(texts, window, faults);
     for (TextFitFault& fault : FindCaptionGroupFaults(window, shown))
         faults.push_back(std::move(fault));
     return faults;
