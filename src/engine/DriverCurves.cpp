@@ -3,6 +3,7 @@
 #include "base/CheckedInteger.h"
 #include "engine/AppState.h"
 #include "engine/FiniteCurveValue.h"
+#include "engine/NumericHelpers.h"
 #include "engine/PistonDirectivity.h"
 #include "engine/Progetto.h"
 #include "engine/RunStep.h"
@@ -15,7 +16,6 @@ namespace {
 // The program's own rounded constants: results are defined with them.
 constexpr float kPi = 3.1415927f;
 constexpr float kHalfPi = 1.5707965f;
-constexpr double kNepersToDecibels = 8.68588924407959;
 constexpr float kSlopeStartWoofer = 200.0f; // Hz
 
 float Sign(float x) { return static_cast<float>((x > 0) - (x < 0)); }

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr double kTwentyOverLn10 = 8.68588924407959; // 20 / ln 10 held in single precision
 constexpr double kOpen = 10000000.0;
 constexpr double kFloorLevel = 0.000001;
 
@@ -84,7 +83,7 @@ void PreparedLadder::Solve(float loadModulus, float loadPhase, float frequency, 
     Complesso Zin;
     RiduciRete(Position(1, omega), Position(2, omega), Position(3, omega), Position(4, omega), Position(5, omega),
                Position(6, omega), m_z7, ZL, H, Zin);
-    level = static_cast<float>(std::log(CModulo(H) + kFloorLevel) * kTwentyOverLn10);
+    level = static_cast<float>(std::log(CModulo(H) + kFloorLevel) * kNepersToDecibels);
     phase = static_cast<float>(CFase(H));
     inputModulus = static_cast<float>(CModulo(Zin));
     inputPhase = static_cast<float>(CFase(Zin));

@@ -17,6 +17,8 @@ inline constexpr double kDegToRadDouble = 0.017453292519943278;
 inline constexpr double kTwoPi = 6.28318530717958;
 inline constexpr double kTwoPiDouble = 6.283185307179586;
 inline constexpr float kTwoPiSingle = 6.2831855f;
+// Nepers to decibels, 20 / ln 10, as the program writes it.
+inline constexpr double kNepersToDecibels = 8.68588924407959;
 
 // A complex value; the transfer table reuses it as (level dB, phase degrees).
 struct Complesso

@@ -2,6 +2,7 @@
 
 #include "base/CheckedInteger.h"
 #include "base/RoundEven.h"
+#include "engine/NumericHelpers.h"
 #include "engine/SpeedOfSound.h"
 
 #include <cmath>
@@ -10,7 +11,6 @@
 namespace {
 
 // The program's own rounded constants: results are defined with them.
-constexpr double kNepersToDecibels = 8.68588924407959;
 constexpr double kRatioFloor = 0.000001;
 constexpr float kLevelOfNothing = -10000000.0f;
 

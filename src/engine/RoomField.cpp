@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kNeperDecibel = 8.68588924407959;
 constexpr double kFloorAmplitude = 0.000001;
 constexpr double kFieldCorrection = 1.72; // dB
 // The absorption area grows with the frequency as f^0.2, normalised by (40 pi)^0.2.
@@ -165,7 +164,7 @@ void CalcolaRispostaAmbiente(AcousticEngine& engine)
 
             const double Af = A * std::pow(static_cast<double>(f), kFrequencyExponent) / kAbsorptionNorm;
             const float reverberation = FiniteCurveValue(
-                std::log(8.0 * std::sqrt(P / Af) + kFloorAmplitude) * kNeperDecibel + kFieldCorrection);
+                std::log(8.0 * std::sqrt(P / Af) + kFloorAmplitude) * kNepersToDecibels + kFieldCorrection);
             response.SetCurves(CurvaGrafico::ReverberantField, i, reverberation);
             const double total = DBToLinear(response.Curves(CurvaGrafico::TotalLevel, i));
             const double field = DBToLinear(reverberation);

@@ -356,7 +356,7 @@ void NormaliseCells(Progetto& p)
     }
 }
 
-void ReadProject(QmtReader& r, Progetto& p)
+void ReadQmtProject(QmtReader& r, Progetto& p)
 {
     for (int way : kWayOrder) {
         ReadFilterBlock(r, way, p.Via(way));
@@ -396,7 +396,7 @@ bool CaricaQMT(FileServices& s, const QString& path, Progetto& project)
         if (bytes->size() > kMaxProjectSize)
             throw DamagedProjectFile{DamagedProjectFile::Reason::TooLarge, 0};
         QmtReader reader(*bytes);
-        ReadProject(reader, read);
+        ReadQmtProject(reader, read);
     } catch (const DamagedProjectFile& damage) {
         ShowDamagedFile(s, damage, path);
         s.state.DialogCancelled = true;

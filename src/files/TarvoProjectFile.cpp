@@ -175,7 +175,7 @@ private:
     ProjectItemReader m_items;
 };
 
-void ReadProject(TarvoReader& r, Progetto& project, DriverCurveSet& curves)
+void ReadTarvoProject(TarvoReader& r, Progetto& project, DriverCurveSet& curves)
 {
     project.Aperto = r.Flag();
     r.Values(project.Generale, ValueArray::General);
@@ -236,7 +236,7 @@ bool CaricaTARVO(FileServices& s, const QString& path, Progetto& project, Driver
             s.state.DialogCancelled = true;
             return false;
         }
-        ReadProject(reader, read, readCurves);
+        ReadTarvoProject(reader, read, readCurves);
     } catch (const DamagedProjectFile& damage) {
         ShowDamagedFile(s, damage, path);
         s.state.DialogCancelled = true;

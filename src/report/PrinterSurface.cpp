@@ -1,12 +1,12 @@
 #include "report/PrinterSurface.h"
 
+#include "graphs/common/TwipsScale.h"
 #include "report/ReportGraph.h"
 
 #include <QFontMetricsF>
 #include <QPrinter>
 
 namespace {
-constexpr double TwipsPerInch = 1440.0;
 constexpr double MmPerInch = 25.4;
 } // namespace
 
@@ -28,7 +28,7 @@ bool PrinterSurface::NewPage() { return m_painter.isActive() && m_printer.newPag
 
 bool PrinterSurface::EndDocument() { return m_painter.isActive() && m_painter.end(); }
 
-double PrinterSurface::TwipsPerMm() const { return TwipsPerInch / MmPerInch; }
+double PrinterSurface::TwipsPerMm() const { return kTwipsPerInch / MmPerInch; }
 
 QPointF PrinterSurface::ToPixels(const QPointF& mm) const
 {

@@ -1,6 +1,7 @@
 #include "report/StampaSchema.h"
 
 #include "editors/crossover/frmFiltro.h"
+#include "graphs/common/TwipsScale.h"
 #include "report/ReportPage.h"
 #include "report/ReportSources.h"
 #include "widgets/ImageControl.h"
@@ -14,7 +15,6 @@
 
 namespace {
 constexpr double CanvasTwipsPerPixel = 15.0;
-constexpr double TwipsPerInch = 1440.0;
 
 enum class Pass { Images, Lines, Labels };
 
@@ -98,7 +98,7 @@ void DrawLabel(QPainter& painter, const QWidget& control)
 void DrawSnapshot(QImage& canvas, const QWidget& box, SnapshotMarks marks)
 {
     // The box's pixels are the screen's; the canvas has 15 twips to the pixel.
-    const double scale = TwipsPerInch / box.logicalDpiX() / CanvasTwipsPerPixel;
+    const double scale = kTwipsPerInch / box.logicalDpiX() / CanvasTwipsPerPixel;
     const QSize size(qRound(box.width() * scale), qRound(box.height() * scale));
     canvas = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     canvas.fill(Qt::white);

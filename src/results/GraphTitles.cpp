@@ -9,7 +9,7 @@ namespace {
 enum : int {
     kVerticalAngle = 155,
     kHorizontalAngle = 156,
-    kListeningDistance = 257,
+    kListeningDistanceText = 257,
     kCentimetres = 299,
 };
 
@@ -22,7 +22,7 @@ QString FieldDecimals(const QString& text, int decimals)
 
 QString ResponsePrintTitle(const LanguageTexts& texts, const QString& projectTitle, const ListeningFieldTexts& fields)
 {
-    return projectTitle + QStringLiteral(" - ") + texts.LanguageString(kListeningDistance) + QLatin1Char(':')
+    return projectTitle + QStringLiteral(" - ") + texts.LanguageString(kListeningDistanceText) + QLatin1Char(':')
         + FieldDecimals(fields.distance, 1) + QLatin1Char(' ') + texts.LanguageString(kCentimetres)
         + QStringLiteral(" - ") + texts.LanguageString(kVerticalAngle) + QLatin1Char(':')
         + FieldDecimals(fields.verticalAngle, 1) + QStringLiteral("\u00B0 - ") + texts.LanguageString(kHorizontalAngle)
@@ -31,7 +31,7 @@ QString ResponsePrintTitle(const LanguageTexts& texts, const QString& projectTit
 
 QString PolarPrintTitle(const LanguageTexts& texts, const QString& projectTitle, const ListeningFieldTexts& fields)
 {
-    return projectTitle + QStringLiteral(" - ") + texts.LanguageString(kListeningDistance) + QLatin1Char(':')
+    return projectTitle + QStringLiteral(" - ") + texts.LanguageString(kListeningDistanceText) + QLatin1Char(':')
         + FieldDecimals(fields.distance, 1) + QLatin1Char(' ') + texts.LanguageString(kCentimetres)
         + QStringLiteral(" - ") + texts.LanguageString(kHorizontalAngle) + QLatin1Char(':')
         + FieldDecimals(fields.horizontalAngle, 1) + QStringLiteral("\u00B0 - Ref.:")

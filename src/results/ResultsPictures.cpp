@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygon>
+#include <QTransform>
 
 namespace {
 
@@ -55,13 +57,9 @@ QPixmap RefreshPicture()
     return picture;
 }
 
-// A trapezoid with slanted sides and a dark grey outline along its top and sides, open at the
-// bottom.
-QPixmap TabPicture(const QColor& inside)
+// The outline of a tab: its slanted sides and its top, open at the bottom.
+QPainterPath TabOutlinePath()
 {
-    QPixmap picture = Blank(kTabSize);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal w = kTabSize.width();
     const qreal h = kTabSize.height();
     QPainterPath outline;
@@ -69,6 +67,17 @@ QPixmap TabPicture(const QColor& inside)
     outline.lineTo(10.5, 0.5);
     outline.lineTo(w - 10.5, 0.5);
     outline.lineTo(w - 0.5, h);
+    return outline;
+}
+
+// A trapezoid with slanted sides and a dark grey outline along its top and sides, open at the
+// bottom.
+QPixmap TabPicture(const QColor& inside)
+{
+    QPixmap picture = Blank(kTabSize);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath outline = TabOutlinePath();
     QPainterPath body = outline;
     body.closeSubpath();
     p.fillPath(body, inside);
@@ -78,6 +87,15 @@ QPixmap TabPicture(const QColor& inside)
 }
 
 } // namespace
+
+QRegion TabOutline(QSize size)
+{
+    QPainterPathStroker pen;
+    pen.setWidth(1);
+    const QTransform stretch = QTransform::fromScale(size.width() / qreal(kTabSize.width()),
+                                                     size.height() / qreal(kTabSize.height()));
+    return QRegion(stretch.map(pen.createStroke(TabOutlinePath())).toFillPolygon().toPolygon());
+}
 
 ResultsPictures::ResultsPictures()
     : m_undoEnabled(UndoPicture(QColor(255, 255, 255))),

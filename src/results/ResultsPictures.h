@@ -1,8 +1,12 @@
 #pragma once
 #include <QPixmap>
+#include <QRegion>
 
 // The results window's own pictures, drawn once so that no artwork files are needed: the undo
 // image's enabled and disabled faces, the refresh image, and the selected and unselected tab.
+// Where a tab picture stretched to the size draws its slanted sides and its top.
+QRegion TabOutline(QSize size);
+
 class ResultsPictures
 {
 public:

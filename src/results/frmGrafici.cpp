@@ -234,7 +234,7 @@ void frmGrafici::InizializzaCaptions()
     fraMicrofono->setTitle(ls(frmGraficiDesign::kMicrophoneWord));
     frmGraficiDesign::SetAutoSizeCaption(lblVert, ls(frmGraficiDesign::kPolarFrequencyWord) + QStringLiteral(" (Hz):"));
     const QString centimetres = QStringLiteral(" (") + ls(frmGraficiDesign::kCentimetres) + QStringLiteral("):");
-    frmGraficiDesign::SetAutoSizeCaption(lblDistanza[0], ls(frmGraficiDesign::kListeningDistance) + centimetres);
+    frmGraficiDesign::SetAutoSizeCaption(lblDistanza[0], ls(frmGraficiDesign::kListeningDistanceText) + centimetres);
     frmGraficiDesign::SetAutoSizeCaption(lblDistanza[1], ls(frmGraficiDesign::kPolarDistance) + centimetres);
     const QString degrees = QStringLiteral(" (\u00B0):");
     frmGraficiDesign::SetAutoSizeCaption(lblAngoloOrizzontale[0], ls(frmGraficiDesign::kHorizontalAngle) + degrees);

@@ -78,9 +78,11 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
         imgTab[i] = new TabImage(form);
         imgTab[i]->setProperty(kOverlapsNeighboursProperty, true); // neighbouring tabs overlap by 240
         Place(imgTab[i], {tabLefts[i], 480, 1905, 375});
+        imgTab[i]->setProperty(kKeepTextsClearProperty, TabOutline(imgTab[i]->size()));
         lblTab[i] = new QLabel(form);
         imgTab[i]->SetCaption(lblTab[i]);
-        Place(lblTab[i], {tabLefts[i] + 165, 555, 1575, 240});
+        // The caption keeps clear of the tab's slanted sides.
+        Place(lblTab[i], {tabLefts[i] + 195, 555, 1515, 240});
         lblTab[i]->setAlignment(Qt::AlignCenter);
         lblTab[i]->setFont(frmGraficiDesign::BoldCaptionFont());
         picTabPanel[i] = PictureBox(

@@ -36,7 +36,7 @@ enum : int {
     kReferenceWord = 147,
     kMicrophoneWord = 199,
     kPolarFrequencyWord = 198,
-    kListeningDistance = 257,
+    kListeningDistanceText = 257,
     kPolarDistance = 149,
     kCentimetres = 299,
     kHorizontalAngle = 156,

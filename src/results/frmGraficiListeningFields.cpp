@@ -113,7 +113,7 @@ void frmGrafici::SettaTitoliGrafici()
     const ResultGraphs& graphs = Graphs();
     const QString degrees = QStringLiteral(" (\u00B0):");
     frmGraficiDesign::SetAutoSizeCaption(lblDistanza[0],
-                                         ls(frmGraficiDesign::kListeningDistance) + QStringLiteral(" (")
+                                         ls(frmGraficiDesign::kListeningDistanceText) + QStringLiteral(" (")
                                              + ls(frmGraficiDesign::kCentimetres) + QStringLiteral("):"));
     frmGraficiDesign::SetAutoSizeCaption(lblAngoloVerticale, ls(frmGraficiDesign::kVerticalAngle) + degrees);
     // The box the user is typing in keeps the text as typed; Enter normalises it.

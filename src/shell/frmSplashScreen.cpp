@@ -6,20 +6,21 @@
 #include "platform/LinkOpener.h"
 #include "platform/ModalPresenter.h"
 #include "widgets/CaptionGroup.h"
+#include "widgets/CentreWindow.h"
+#include "widgets/ReachCheck.h"
 #include "widgets/SetTranslucency.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QScreen>
+#include <QRegion>
 
 #include <array>
 #include <cmath>
@@ -27,8 +28,8 @@
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+constexpr int kSplashWidth = 640;
+constexpr int kSplashHeight = 480;
 constexpr int kFadeInterval = 7;      // ms between two fade steps
 constexpr int kFadeDuration = 200;    // ms of a whole fade
 constexpr float kFadeSpan = 250.0f;   // opacity covered by a whole fade
@@ -102,6 +103,24 @@ QRegion RoundedRectRegion(int left, int top, int right, int bottom, int cornerWi
     return region;
 }
 
+// The loudspeaker cone of the background, at the right between the version above it and the
+// lettering below it: its centre and the radius of its rim.
+QPointF ConeCentre(QSize size) { return {size.width() * 0.78, size.height() * 0.31}; }
+double ConeRadius(QSize size) { return size.height() * 0.20; }
+constexpr double kRimPen = 3;
+
+// Where the cone's rim is drawn: no lettering stands on it.
+QRegion ConeRim(QSize size)
+{
+    const QPointF centre = ConeCentre(size);
+    const double outer = ConeRadius(size) + kRimPen / 2;
+    const double inner = ConeRadius(size) - kRimPen / 2;
+    const auto disc = [&](double r) {
+        return QRegion(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r).toAlignedRect(), QRegion::Ellipse);
+    };
+    return disc(outer).subtracted(disc(inner));
+}
+
 // The background: a dark blue-grey ground with a loudspeaker cone at the right and a faint
 // response curve along the bottom.
 QPixmap SplashBackground(QSize size)
@@ -114,14 +133,14 @@ QPixmap SplashBackground(QSize size)
     ground.setColorAt(1.0, QColor(0x0C, 0x0E, 0x12));
     painter.fillRect(picture.rect(), ground);
 
-    const QPointF centre(size.width() * 0.78, size.height() * 0.36);
-    const double radius = size.height() * 0.30;
+    const QPointF centre = ConeCentre(size);
+    const double radius = ConeRadius(size);
     QRadialGradient cone(centre, radius);
     cone.setColorAt(0.0, QColor(0x60, 0x66, 0x70));
     cone.setColorAt(0.25, QColor(0x22, 0x25, 0x2B));
     cone.setColorAt(0.9, QColor(0x3A, 0x3F, 0x48));
     cone.setColorAt(1.0, QColor(0x18, 0x1A, 0x1E));
-    painter.setPen(QPen(QColor(0x55, 0x5B, 0x66), 3));
+    painter.setPen(QPen(QColor(0x55, 0x5B, 0x66), kRimPen));
     painter.setBrush(cone);
     painter.drawEllipse(centre, radius, radius);
     painter.setBrush(QColor(0x12, 0x14, 0x18));
@@ -175,14 +194,15 @@ frmSplashScreen::frmSplashScreen(SplashServices services, QWidget* parent)
 
 void frmSplashScreen::BuildControls()
 {
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kSplashWidth, kSplashHeight);
     RitagliaForm(1.0f);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     imgGround = new QLabel(this);
     imgGround->setObjectName(QStringLiteral("imgGround"));
-    imgGround->setGeometry(0, 0, kWidth, kHeight);
+    imgGround->setGeometry(0, 0, kSplashWidth, kSplashHeight);
     imgGround->setPixmap(SplashBackground(size()));
+    imgGround->setProperty(kKeepTextsClearProperty, ConeRim(size()));
     imgGround->setMouseTracking(true);
 
     const QString serif = QStringLiteral("Times New Roman");
@@ -285,16 +305,10 @@ std::array<std::pair<QLabel*, QLabel*>, 5> frmSplashScreen::ShadowPairs() const
              {lblOmbraVersione, lblVersione}}};
 }
 
-void frmSplashScreen::CentreOnScreen()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-}
-
 void frmSplashScreen::Show()
 {
     Form_Load();
-    CentreOnScreen();
+    CentreOnScreen(*this);
     show();
 }
 
@@ -303,7 +317,7 @@ void frmSplashScreen::ShowAbout()
     m_s.state.ModalitaInformazioni = true;
     m_s.state.DialogoModaleAperto = true;
     Form_Load();
-    CentreOnScreen();
+    CentreOnScreen(*this);
     m_aboutShown = true;
     m_s.modal.RunModal(*this);
     m_aboutShown = false;

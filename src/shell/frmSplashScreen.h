@@ -103,7 +103,6 @@ private:
     void ApplyOpacity(int opacity);
     void Underline(bool on);
     void CloseByUser();
-    void CentreOnScreen();
 
     SplashServices m_s;
     std::int16_t m_opacity = 0;

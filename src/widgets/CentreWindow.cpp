@@ -1,16 +1,98 @@
 #include "widgets/CentreWindow.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
-// The frame counts where it is known already (a window shown before).
-void CentreOn(QWidget& window, const QRect& area)
+// A window whose place is held to the work area once it is framed.
+constexpr const char* kKeptWholeProperty = "tarvoKeptWholeOnceFramed";
+
+// The frame the window system draws round the window: its own once it has one, else the one
+// round its owner, as the window system will frame it alike.
+QMargins FrameOf(const QWidget& window)
 {
-    window.move(window.pos() + area.center() - window.frameGeometry().center());
+    if (window.windowHandle() && window.isVisible())
+        return window.windowHandle()->frameMargins();
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (owner && owner->windowHandle() && owner->isVisible())
+        return owner->windowHandle()->frameMargins();
+    return {};
+}
+
+// The work area of the screen that shows the point, else of the window's or the first screen.
+QRect WorkAreaAt(const QWidget& window, const QPoint& point)
+{
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The frame's top left corner that keeps a frame of that size whole on the work area at the
+// point, as near to the one asked for as it can (a frame larger than it keeps its top left on it).
+QPoint WholeOnWorkArea(const QWidget& window, QPoint topLeft, QSize outside, QPoint at)
+{
+    if (const QRect work = WorkAreaAt(window, at); work.isValid()) {
+        topLeft.setX(std::max(work.left(), std::min(topLeft.x(), work.right() + 1 - outside.width())));
+        topLeft.setY(std::max(work.top(), std::min(topLeft.y(), work.bottom() + 1 - outside.height())));
+    }
+    return topLeft;
+}
+
+// A window system frames a window only once it maps it, and another frame than the owner's (a
+// tool window's, a window without borders) may come: once the window shows, framed, its place is
+// held to the work area again with the frame it has.
+class KeepWholeOnceFramed : public QObject
+{
+public:
+    explicit KeepWholeOnceFramed(QWidget& window) : QObject(&window), m_window(window)
+    {
+        window.setProperty(kKeptWholeProperty, true);
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QWindow* handle = m_window.windowHandle();
+        if (watched == &m_window && event->type() == QEvent::Show && handle)
+            handle->installEventFilter(this);
+        else if (watched == handle && event->type() == QEvent::Expose && handle && handle->isExposed()) {
+            const QSize outside = m_window.size().grownBy(handle->frameMargins());
+            const QPoint topLeft = m_window.pos();
+            const QPoint whole = WholeOnWorkArea(m_window, topLeft, outside,
+                                                 topLeft + QRect(QPoint(), outside).center());
+            if (whole != topLeft)
+                m_window.move(whole);
+            handle->removeEventFilter(this);
+            m_window.removeEventFilter(this);
+            m_window.setProperty(kKeptWholeProperty, false);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+// Puts the window's frame with its centre at the point, moved in as far as it takes to lie whole
+// on the work area there.
+void PlaceFrameAround(QWidget& window, const QPoint& centre)
+{
+    const QSize outside = window.size().grownBy(FrameOf(window));
+    const QPoint wanted(centre.x() - outside.width() / 2, centre.y() - outside.height() / 2);
+    window.move(WholeOnWorkArea(window, wanted, outside, centre)); // a window's position is its frame's
+    if (!window.isVisible() && !window.property(kKeptWholeProperty).toBool())
+        new KeepWholeOnceFramed(window);
 }
 
 } // namespace
@@ -19,7 +101,7 @@ void CentreOverOwner(QWidget& window)
 {
     const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     if (owner && owner->isVisible())
-        CentreOn(window, owner->frameGeometry());
+        CentreOverArea(window, owner->frameGeometry());
     else
         CentreOnScreen(window);
 }
@@ -28,5 +110,7 @@ void CentreOnScreen(QWidget& window)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (screen)
-        CentreOn(window, screen->availableGeometry());
+        PlaceFrameAround(window, screen->availableGeometry().center());
 }
+
+void CentreOverArea(QWidget& window, const QRect& area) { PlaceFrameAround(window, area.center()); }

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QRegion>
 
 #include <array>
 #include <typeinfo>
@@ -168,7 +169,7 @@ bool Covers(const QRect& common, const QRect& own, bool text)
         || 4LL * common.width() * common.height() >= static_cast<long long>(own.width()) * own.height();
 }
 
-void AddFault(std::vector<TextFitFault>& faults, const QWidget& window, const Item& item, const QString& problem)
+void AddReachFault(std::vector<TextFitFault>& faults, const QWidget& window, const Item& item, const QString& problem)
 {
     faults.push_back({WidgetName(window), WidgetPath(*item.widget, window), VisibleText(TextOf(*item.widget)),
                       QStringLiteral("%1 (at %2,%3 %4x%5)")
@@ -206,7 +207,7 @@ void CheckPaintedTexts(std::vector<TextFitFault>& faults, const QWidget& window,
             continue;
         const QString what = QStringLiteral("painted text \"%1\"").arg(text.text);
         if (!item.shown.contains(place.adjusted(kTolerance, kTolerance, -kTolerance, -kTolerance))) {
-            AddFault(
+            AddReachFault(
                 faults, window, item,
                 what + QStringLiteral(" cut at the edge of %1").arg(item.cutBy.isEmpty() ? WidgetName(w) : item.cutBy));
             continue;
@@ -216,10 +217,41 @@ void CheckPaintedTexts(std::vector<TextFitFault>& faults, const QWidget& window,
             if (&x == &w || HoldsOrIs(x, w) || !Paints(x) || !DrawnAbove(x, w))
                 continue;
             if (Covers(place & Painted(other), place, true)) {
-                AddFault(faults, window, item, what + QStringLiteral(" covered by %1").arg(WidgetPath(x, window)));
+                AddReachFault(faults, window, item, what + QStringLiteral(" covered by %1").arg(WidgetPath(x, window)));
                 break;
             }
         }
+    }
+    // Texts of one column (a scale's labels, at one left edge) that meet, or stand with no pixel
+    // between them, read as one.
+    const std::vector<PaintedTexts::Text> texts = painted.PaintedTextPlaces();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (!texts[i].place.isEmpty() && texts[i].place.left() == texts[j].place.left()
+                && texts[i].place.adjusted(-1, -1, 1, 1).intersects(texts[j].place))
+                AddReachFault(
+                    faults, window, item,
+                    QStringLiteral("painted text \"%1\" meets painted text \"%2\"").arg(texts[i].text, texts[j].text));
+}
+
+// A text drawn over a picture stands clear of the lines the picture keeps texts off.
+void CheckClearOfLines(std::vector<TextFitFault>& faults, const QWidget& window, const Item& item,
+                       const std::vector<Item>& items)
+{
+    const QRect text = TextRect(*item.widget);
+    if (text.isEmpty() || ShadowedLabel(*item.widget))
+        return;
+    const QRect own = text.translated(item.whole.topLeft()) & item.shown;
+    for (const Item& other : items) {
+        const QVariant lines = other.widget->property(kKeepTextsClearProperty);
+        // The picture the text is written on: the one under its middle.
+        if (other.widget == item.widget || !lines.isValid() || !DrawnAbove(*item.widget, *other.widget)
+            || !other.whole.contains(own.center()))
+            continue;
+        const QRegion drawn = lines.value<QRegion>().translated(other.whole.topLeft());
+        if (drawn.intersects(own.adjusted(-kClearOfLines, -kClearOfLines, kClearOfLines, kClearOfLines)))
+            AddReachFault(faults, window, item,
+                          QStringLiteral("stands on the lines drawn in %1").arg(WidgetPath(*other.widget, window)));
     }
 }
 
@@ -259,15 +291,16 @@ std::vector<TextFitFault> FindReachFaults(const QWidget& window)
             CheckPaintedTexts(faults, window, item, *painted, items);
         if (!HasText(w) && !clickable)
             continue;
+        CheckClearOfLines(faults, window, item, items);
         if (item.shown.isEmpty()) {
-            AddFault(faults, window, item, QStringLiteral("outside %1").arg(item.cutBy));
+            AddReachFault(faults, window, item, QStringLiteral("outside %1").arg(item.cutBy));
             continue;
         }
         if (Cut(item))
-            AddFault(faults, window, item, QStringLiteral("cut at the edge of %1").arg(item.cutBy));
+            AddReachFault(faults, window, item, QStringLiteral("cut at the edge of %1").arg(item.cutBy));
         else if (PastHolderMargin(w, window))
-            AddFault(faults, window, item,
-                     QStringLiteral("reaches into the margin of %1").arg(WidgetName(*w.parentWidget())));
+            AddReachFault(faults, window, item,
+                          QStringLiteral("reaches into the margin of %1").arg(WidgetName(*w.parentWidget())));
 
         // What of it must not lie under anything: its text, or all of a picture the user clicks,
         // under which only a drawing may pass.
@@ -283,8 +316,9 @@ std::vector<TextFitFault> FindReachFaults(const QWidget& window)
                     && w.property(kOverlapsNeighboursProperty).toBool()))
                 continue;
             if (Covers(own & Painted(other), own, HasText(w))) {
-                AddFault(faults, window, item,
-                         QStringLiteral("covered by %1 \"%2\"").arg(WidgetPath(x, window), VisibleText(TextOf(x))));
+                AddReachFault(
+                    faults, window, item,
+                    QStringLiteral("covered by %1 \"%2\"").arg(WidgetPath(x, window), VisibleText(TextOf(x))));
                 break;
             }
         }
@@ -308,7 +342,7 @@ std::vector<TextFitFault> FindReachFaults(const QWidget& window)
             }
         }
         if (!reached)
-            AddFault(faults, window, item, QStringLiteral("cannot be clicked"));
+            AddReachFault(faults, window, item, QStringLiteral("cannot be clicked"));
     }
     return faults;
 }

@@ -21,8 +21,6 @@
 #include <functional>
 #include <typeinfo>
 
-bool IsBox(const QWidget& w);
-
 namespace {
 
 // The font size a control was designed with: remembered the first time, and taken anew when the
@@ -82,7 +80,9 @@ int RoomBeforeNextControl(const QLabel& label)
         const bool sameLine = other.top() < own.bottom() && other.bottom() > own.top();
         if (!sameLine)
             continue;
-        if (left && IsTextControl(*sibling) && other.left() > own.left() && other.left() < own.right())
+        // A box keeps its distance from the caption's text even where it begins just past the caption.
+        const int reach = own.right() + (IsBox(*sibling) ? kCaptionBoxGap + 1 : 0);
+        if (left && IsTextControl(*sibling) && other.left() > own.left() && other.left() < reach)
             room = std::min(room, other.left() - own.left() - 2);
         const bool drawn = typeid(*sibling) != typeid(QWidget) || sibling->autoFillBackground();
         if (right && drawn && other.right() < own.right() && other.right() >= own.left())

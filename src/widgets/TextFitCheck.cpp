@@ -37,8 +37,8 @@ QRect Shown(const QWidget& control, const QRect& local, const QWidget& window)
     return shown & window.rect();
 }
 
-void AddFault(std::vector<TextFitFault>& faults, const QWidget& window, const QWidget& w, const QString& text,
-              const QString& problem)
+void AddTextFitFault(std::vector<TextFitFault>& faults, const QWidget& window, const QWidget& w, const QString& text,
+                     const QString& problem)
 {
     const QRect at(w.mapTo(&window, QPoint(0, 0)), w.size());
     faults.push_back({WidgetName(window), WidgetPath(w, window), text,
@@ -60,31 +60,32 @@ void CheckFits(const QWidget& w, const QWidget& window, std::vector<TextFitFault
         if (label->wordWrap()) {
             const int need = label->heightForWidth(label->width());
             if (need > label->height())
-                AddFault(faults, window, w, label->text(),
-                         QStringLiteral("wrapped text needs %1 px high, has %2").arg(need).arg(label->height()));
+                AddTextFitFault(faults, window, w, label->text(),
+                                QStringLiteral("wrapped text needs %1 px high, has %2").arg(need).arg(label->height()));
             return;
         }
         const QString text = IsReadOut(*label) ? BoxWidest(*label, label->text()) : VisibleText(WidestText(*label));
         const int need = Advance(label->font(), text);
         const int room = LabelRoom(*label, label->font());
         if (need > room)
-            AddFault(faults, window, w, text, lacking(need, room));
+            AddTextFitFault(faults, window, w, text, lacking(need, room));
         const int textHeight = label->fontMetrics().height() * static_cast<int>(text.count(QLatin1Char('\n')) + 1);
         if (textHeight > label->contentsRect().height() + 2)
-            AddFault(faults, window, w, text,
-                     QStringLiteral("needs %1 px high, has %2").arg(textHeight).arg(label->contentsRect().height()));
+            AddTextFitFault(
+                faults, window, w, text,
+                QStringLiteral("needs %1 px high, has %2").arg(textHeight).arg(label->contentsRect().height()));
     } else if (const auto* box = qobject_cast<const QLineEdit*>(&w)) {
         const QString text = LineEditWidest(*box);
         const int need = Advance(box->font(), text) + 1;
         const int room = LineEditRoom(*box);
         if (need > room)
-            AddFault(faults, window, w, text, lacking(need, room));
+            AddTextFitFault(faults, window, w, text, lacking(need, room));
     } else if (const auto* combo = qobject_cast<const QComboBox*>(&w)) {
         const QString text = ComboWidest(*combo);
         const int need = Advance(combo->font(), text);
         const int room = ComboRoom(*combo);
         if (need > room)
-            AddFault(faults, window, w, text, lacking(need, room));
+            AddTextFitFault(faults, window, w, text, lacking(need, room));
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
         if (button->text().isEmpty())
             return;
@@ -92,12 +93,12 @@ void CheckFits(const QWidget& w, const QWidget& window, std::vector<TextFitFault
         const int need = Advance(button->font(), text);
         const int room = ButtonRoom(*button);
         if (need > room)
-            AddFault(faults, window, w, text, lacking(need, room));
+            AddTextFitFault(faults, window, w, text, lacking(need, room));
     } else if (const auto* group = qobject_cast<const QGroupBox*>(&w)) {
         const QString text = VisibleText(group->title());
         const int need = Advance(group->font(), text);
         if (!text.isEmpty() && need > GroupTitleRoom(*group))
-            AddFault(faults, window, w, text, lacking(need, GroupTitleRoom(*group)));
+            AddTextFitFault(faults, window, w, text, lacking(need, GroupTitleRoom(*group)));
     } else if (const auto* bar = qobject_cast<const QTabBar*>(&w)) {
         const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
         for (int i = 0; i < bar->count(); ++i) {
@@ -105,7 +106,7 @@ void CheckFits(const QWidget& w, const QWidget& window, std::vector<TextFitFault
             const int need = Advance(bar->font(), text);
             const int room = bar->tabRect(i).width() - space;
             if (bar->isTabVisible(i) && need > room)
-                AddFault(faults, window, w, text, lacking(need, room));
+                AddTextFitFault(faults, window, w, text, lacking(need, room));
         }
     } else if (const auto* header = qobject_cast<const QHeaderView*>(&w)) {
         if (header->orientation() != Qt::Horizontal)
@@ -115,7 +116,29 @@ void CheckFits(const QWidget& w, const QWidget& window, std::vector<TextFitFault
             const int need = Advance(header->font(), text);
             const int room = header->sectionSize(i) - HeaderMargin(*header);
             if (!header->isSectionHidden(i) && need > room)
-                AddFault(faults, window, w, text, lacking(need, room));
+                AddTextFitFault(faults, window, w, text, lacking(need, room));
+        }
+    }
+}
+
+// A caption whose text ends too near a box that begins beside it on its line: they read as one.
+void CheckCaptionApartFromBoxes(const std::vector<ShownText>& texts, const QWidget& window,
+                                std::vector<TextFitFault>& faults)
+{
+    for (const ShownText& caption : texts) {
+        const auto* label = qobject_cast<const QLabel*>(caption.control);
+        if (!label || IsReadOut(*label) || label->wordWrap())
+            continue;
+        for (const ShownText& box : texts) {
+            if (box.control == caption.control || !IsBox(*box.control)
+                || box.control->parentWidget() != caption.control->parentWidget())
+                continue;
+            const bool sameLine = box.rect.top() < caption.rect.bottom() && box.rect.bottom() > caption.rect.top();
+            const QRect boxPlace(box.control->mapTo(&window, QPoint(0, 0)), box.control->size());
+            const int gap = boxPlace.left() - (caption.rect.right() + 1);
+            if (sameLine && gap >= -kOverlapTolerance && gap < kCaptionBoxGap)
+                AddTextFitFault(faults, window, *caption.control, TextOf(*caption.control),
+                                QStringLiteral("ends %1 px from %2").arg(gap).arg(WidgetPath(*box.control, window)));
         }
     }
 }
@@ -153,12 +176,12 @@ std::vector<TextFitFault> FindTextFitFaults(const QWidget& window)
             continue;
         if (const QLabel* label = ShadowedLabel(*w)) {
             if (w->font() != label->font() || w->size() != label->size())
-                AddFault(faults, window, *w, TextOf(*w),
-                         QStringLiteral("lies beneath %1 at %2 pt, %3x%4")
-                             .arg(WidgetPath(*label, window))
-                             .arg(label->font().pointSizeF())
-                             .arg(label->width())
-                             .arg(label->height()));
+                AddTextFitFault(faults, window, *w, TextOf(*w),
+                                QStringLiteral("lies beneath %1 at %2 pt, %3x%4")
+                                    .arg(WidgetPath(*label, window))
+                                    .arg(label->font().pointSizeF())
+                                    .arg(label->width())
+                                    .arg(label->height()));
             continue; // the rest is its label's
         }
         CheckFits(*w, window, faults);
@@ -177,10 +200,12 @@ std::vector<TextFitFault> FindTextFitFaults(const QWidget& window)
                 continue;
             const QRect common = a.rect & b.rect;
             if (common.width() > kOverlapTolerance && common.height() > kOverlapTolerance)
-                AddFault(faults, window, *a.control, TextOf(*a.control),
-                         QStringLiteral("covers %1 \"%2\"").arg(WidgetPath(*b.control, window), TextOf(*b.control)));
+                AddTextFitFault(
+                    faults, window, *a.control, TextOf(*a.control),
+                    QStringLiteral("covers %1 \"%2\"").arg(WidgetPath(*b.control, window), TextOf(*b.control)));
         }
     }
+    CheckCaptionApartFromBoxes(texts, window, faults);
     for (TextFitFault& fault : FindCaptionGroupFaults(window, shown))
         faults.push_back(std::move(fault));
     return faults;

@@ -26,6 +26,10 @@ inline constexpr const char* kShadowOfProperty = "tarvoShadowOf";
 inline constexpr int kGroupTitleMargin = 8; // a group box's title starts this far in
 // Below seven points a caption is hard to read: a window whose caption would need less gives it room.
 inline constexpr double kSmallestCaptionSize = 7.0;
+// The pixels a caption's text keeps at least from a box beside it on its line, so that the two
+// read apart: the text-fitting rule ends a caption's room two pixels before a box that begins
+// inside the caption or up to this far past its end.
+inline constexpr int kCaptionBoxGap = 2;
 
 // What the user reads: a single ampersand marks the mnemonic and is not drawn.
 QString VisibleText(const QString& text);
@@ -35,6 +39,8 @@ bool IsRichLabel(const QLabel& label);
 // A framed caption that shows a value (a number, or one whose widest value is declared): a box,
 // not a caption.
 bool IsReadOut(const QLabel& label);
+// A control that holds a value: a text box, a list, a read-out, a table's header.
+bool IsBox(const QWidget& w);
 
 int LineEditRoom(const QLineEdit& box);
 int LabelRoom(const QLabel& label, const QFont& font);

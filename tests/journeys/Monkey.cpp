@@ -65,7 +65,7 @@ const Key kKeys[] = {
 };
 
 // What a hand, a paste or another program may put into a value box.
-const char* const kExtremeValues[] = {"1e308", "-1e308", "99999999999", "NAN", "INF"};
+const char* const kMonkeyTypedValues[] = {"1e308", "-1e308", "99999999999", "NAN", "INF"};
 // Of every hundred events, how many type an extreme value, middle-click a text box, and let
 // another program take or leave X's selection; of the rest, how many press a key (the others
 // click).
@@ -288,8 +288,8 @@ bool Monkey::TypeExtremeValue(QWidget* window)
     if (boxes.isEmpty())
         return false;
     QLineEdit* box = boxes.at(std::uniform_int_distribution<qsizetype>(0, boxes.size() - 1)(m_random));
-    const char* value
-        = kExtremeValues[std::uniform_int_distribution<std::size_t>(0, std::size(kExtremeValues) - 1)(m_random)];
+    const char* value = kMonkeyTypedValues[std::uniform_int_distribution<std::size_t>(
+        0, std::size(kMonkeyTypedValues) - 1)(m_random)];
     const bool enter = std::uniform_int_distribution<int>(0, 1)(m_random) == 0;
     const QString event = QStringLiteral("type %1 and %2 into %3")
                               .arg(QString::fromLatin1(value), enter ? "Enter" : "Tab", Describe(box));

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The checks of the house rules (scripts/window-includes.sh --check, check-format.sh,
-# check-words.sh, check-widest-texts.sh) on small made-up repositories: each lets a tidy one through and fails on every
+# check-words.sh, check-widest-texts.sh, check-unity-names.py, check-bode-members.py) on small made-up repositories: each lets a tidy one through and fails on every
 # planted offender, naming it. Words and numbers the check bans are split in two here ('spe''c'),
 # so that this file passes it. Each run plants its repositories in a fresh temporary folder of its
 # own, so that runs at the same time never meet.
@@ -55,6 +55,19 @@ cases=(
     "widest|a widest text from its range||src/results/Box.cpp|void Build(QLineEdit& box)\n{\n    SetWidestText(box, FormatDecimals(kRange.highest, 1));\n}\n"
     "widest|a literal widest text|src/results/Box.cpp:3: SetWidestText(box, QStringLiteral(\"99.9\"))|src/results/Box.cpp|void Build(QLineEdit& box)\n{\n    SetWidestText(box, QStringLiteral(\"99.9\"));\n}\n"
     "widest|a literal on the next line|src/results/Box.cpp:2: SetWidestText(*boxes.at(Index(2)), \"-90.00\")|src/results/Box.cpp|void Build()\n{ SetWidestText(*boxes.at(Index(2)),\n                  \"-90.00\"); }\n"
+    "names|a tidy tree passes|"
+    "names|a constant of an unnamed namespace in two sources of a folder|the file-local name kRows is declared in src/results/Plot.cpp:2 and in src/results/Tabs.cpp:3|src/results/Plot.cpp|namespace {\nconstexpr int kRows = 2;\n} // namespace\n|src/results/Tabs.cpp|namespace {\n// rows\nconst int kRows{3};\n} // namespace\n"
+    "names|a static function in two sources of a folder, other parameters|the file-local name Rows is declared in src/results/Plot.cpp:1 and in src/results/Tabs.cpp:1|src/results/Plot.cpp|static int Rows() { return 2; }\n|src/results/Tabs.cpp|static int Rows(int n)\n{\n    return n;\n}\n"
+    "names|a type of an unnamed namespace in two sources of a folder|the file-local name Place is declared|src/results/Plot.cpp|namespace {\nstruct Place\n{\n    int x;\n};\n} // namespace\n|src/results/Tabs.cpp|namespace {\nusing Place = int;\n} // namespace\n"
+    "names|a file-local constant that a namespace pulled in elsewhere declares too|kHeight of namespace Limits (src/engine/Limits.h:2), which src/shell/Preferences.cpp:3 pulls in, is also file-local in src/shell/Splash.cpp:2|src/engine/Limits.h|namespace Limits {\ninline constexpr int kHeight = 2;\n} // namespace Limits\n|src/shell/Splash.cpp|namespace {\nconstexpr int kHeight = 480;\n} // namespace\n|src/shell/Preferences.cpp|int Rows()\n{\n    using namespace Limits;\n    return kHeight;\n}\n"
+    "names|an enumerator of an unnamed enumeration that a namespace pulled in elsewhere declares too|kDistance of namespace Limits (src/engine/Limits.h:3), which src/results/Fields.cpp:3 pulls in, is also file-local in src/results/Titles.cpp:4|src/engine/Limits.h|namespace Limits {\nenum class Unit { Cm };\ninline constexpr double kDistance = 25;\n} // namespace Limits\n|src/results/Titles.cpp|namespace {\nenum : int {\n    kAngle = 155,\n    kDistance = 257,\n};\n} // namespace\n|src/results/Fields.cpp|double Least()\n{\n    using namespace Limits;\n    return kDistance;\n}\n"
+    "names|the same file-local name in two folders||src/shell/Splash.cpp|namespace {\nconstexpr int kHeight = 480;\n} // namespace\n|src/results/Plot.cpp|namespace {\nconstexpr int kHeight = 2;\n} // namespace\n"
+    "names|names in functions, classes, named namespaces, comments and strings||src/results/Plot.cpp|namespace Plot {\nconstexpr int kRows = 2;\n}\nstruct Box\n{\n    int kRows = 1;\n};\nint Rows()\n{\n    const int kRows = 3; // namespace { constexpr int kRows }\n    return kRows;\n}\n|src/results/Tabs.cpp|namespace {\nconst char* kText = \"{ constexpr int kRows = 1; }\";\n} // namespace\nint Rows()\n{\n    const int kRows = 3;\n    return kRows;\n}\n"
+    "names|a using-directive whose namespace declares no file-local name of the folder||src/engine/Limits.h|namespace Limits {\ninline constexpr int kHeight = 2;\n} // namespace Limits\n|src/shell/Splash.cpp|namespace {\nconstexpr int kSplashHeight = 480;\n} // namespace\n|src/shell/Preferences.cpp|int Rows()\n{\n    using namespace Limits;\n    return kHeight;\n}\n"
+    "bode|every member called or listed passes||src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s) { s.SetTitle(s.Title()); }\n|HACKING.md|Intro.\n\nA Bode store's public members kept without a caller: \`RedrawRequested\` and \`XCoord\`.\n\nMore.\n"
+    "bode|a member neither called nor listed|BodeView::XCoord (src/graphs/bode/store/BodeView.h:5) has no caller|src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s) { s.SetTitle(s.Title()); }\n|HACKING.md|A Bode store's public members kept without a caller: \`RedrawRequested\`.\n"
+    "bode|a call on the polar store is not the Bode store's|BodeCurveStore::Title (src/graphs/bode/store/BodeCurveStore.h:5) has no caller|src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s, PolarCurveStore& polar) { s.SetTitle(polar.Title()); }\n|HACKING.md|Intro.\n\nA Bode store's public members kept without a caller: \`RedrawRequested\` and \`XCoord\`.\n\nMore.\n"
+    "bode|a listed name that is no member|HACKING.md lists CopyCurve|src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s) { s.SetTitle(s.Title()); }\n|HACKING.md|A Bode store's public members kept without a caller: \`RedrawRequested\`, \`XCoord\`, \`CopyCurve\`.\n"
 )
 
 # Runs one check on the repository at $1; its report goes to stdout, its status is returned.
@@ -64,6 +77,8 @@ run_check() {
     format) bash "$scripts/check-format.sh" "$1" ;;
     words) bash "$scripts/check-words.sh" "$1" ;;
     widest) bash "$scripts/check-widest-texts.sh" "$1" ;;
+    names) python3 "$scripts/check-unity-names.py" "$1" ;;
+    bode) python3 "$scripts/check-bode-members.py" "$1" ;;
     esac
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,21 @@ public:
 
 private:
     QRect m_title;
+};
+
+// A graph that paints columns of labels itself.
+class LabelledGraph : public QWidget, public PaintedTexts
+{
+public:
+    LabelledGraph(QWidget& holder, QRect at, std::vector<Text> labels) : QWidget(&holder), m_labels(std::move(labels))
+    {
+        setObjectName(QStringLiteral("graph"));
+        setGeometry(at);
+    }
+    std::vector<Text> PaintedTextPlaces() const override { return m_labels; }
+
+private:
+    std::vector<Text> m_labels;
 };
 
 QStringList Faults(const QWidget& window)
@@ -156,6 +172,29 @@ TEST(ReachCheck, FindsWhatIsCutCoveredOrOutOfReachAndLetsDrawnOverlapsBe)
                      ->setProperty(kOverlapsNeighboursProperty, true);
          },
          {}},
+        {"captions over a picture's drawn line: one on it, one two pixels clear",
+         [&](QWidget& w) {
+             auto* ground = new QWidget(&w);
+             ground->setObjectName(QStringLiteral("ground"));
+             ground->setGeometry(0, 0, 200, 100);
+             ground->setProperty(kKeepTextsClearProperty, QRegion(50, 0, 1, 100));
+             auto* on = new QLabel(QStringLiteral("Polar"), &w);
+             on->setObjectName(QStringLiteral("on"));
+             on->setGeometry(45, 10, 60, 20);
+             auto* clear = new QLabel(QStringLiteral("Polar"), &w);
+             clear->setObjectName(QStringLiteral("clear"));
+             clear->setGeometry(53, 40, 60, 20);
+         },
+         {"on: stands on the lines drawn in ground"}},
+        {"a column's labels that touch, one a pixel apart, and labels of two columns that meet",
+         [&](QWidget& w) {
+             new LabelledGraph(w, {0, 0, 200, 100},
+                               {{QStringLiteral("100"), {10, 10, 20, 13}},
+                                {QStringLiteral("95"), {10, 23, 20, 13}},
+                                {QStringLiteral("90"), {10, 37, 20, 13}},
+                                {QStringLiteral("20k"), {20, 40, 20, 13}}});
+         },
+         {"graph: painted text \"100\" meets painted text \"95\""}},
     };
     for (const Case& c : cases) {
         QWidget window;

@@ -1,4 +1,5 @@
 #include "widgets/TextFit.h"
+#include "widgets/TextRoom.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,32 @@ TEST(TextFit, ABoxGrowsToItsWidestValueButNeverPastItsHoldersEdge)
     SetWidestText(*box, QStringLiteral("99999.99"));
     FitTexts(holder);
     EXPECT_LT(caption->x() + caption->width(), box->x());
+}
+
+// A caption whose text ends a pixel before a box beside it reads as one with it: the check names
+// it, and the rule leaves the caption's text room that ends apart from the box.
+TEST(TextFit, ACaptionsTextEndsApartFromTheBoxBesideIt)
+{
+    QWidget window;
+    window.resize(300, 60);
+    auto* caption = new QLabel(QStringLiteral("Rm (ohm):"), &window);
+    caption->setObjectName(QStringLiteral("caption"));
+    caption->setGeometry(8, 10, 100, 20);
+    const int text = caption->fontMetrics().horizontalAdvance(caption->text());
+    auto* box = new QLineEdit(&window);
+    box->setObjectName(QStringLiteral("box"));
+    box->setGeometry(8 + text + 1, 8, 60, 24);
+    const auto apartFaults = [&] {
+        QStringList faults;
+        for (const TextFitFault& fault : FindTextFitFaults(window))
+            if (fault.problem.contains(QStringLiteral(" px from ")))
+                faults << fault.control + QStringLiteral(": ") + fault.problem.section(QStringLiteral(" (at"), 0, 0);
+        return faults;
+    };
+    EXPECT_EQ(apartFaults(), QStringList{QStringLiteral("caption: ends 1 px from box")});
+    FitTexts(window);
+    EXPECT_EQ(apartFaults(), QStringList());
+    EXPECT_GE(box->x() - (caption->x() + caption->fontMetrics().horizontalAdvance(caption->text())), kCaptionBoxGap);
 }
 
 } // namespace

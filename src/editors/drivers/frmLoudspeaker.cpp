@@ -43,7 +43,7 @@ namespace {
 // Language texts.
 constexpr int kComputeText = 8;
 constexpr int kDriverText = 16;
-constexpr int kNameText = 17;
+constexpr int kNameCaption = 17;
 constexpr int kTypeText = 22;
 constexpr int kResponseHeadingText = 33;
 constexpr int kParametersText = 34;
@@ -153,7 +153,7 @@ void frmLoudspeaker::ImpostaCaptions()
     lblRisposta->setText(t.LanguageString(kResponseHeadingText));
     lblImpedenza->setText(t.LanguageString(kInductanceText) + QStringLiteral(":"));
     lblVarWoofer.at(ParTipo)->setText(t.LanguageString(kTypeText));
-    lblVarWoofer.at(ParNome)->setText(t.LanguageString(kNameText));
+    lblVarWoofer.at(ParNome)->setText(t.LanguageString(kNameCaption));
     lblAngoloFuoriAsse->setText(t.LanguageString(kAngleText) + QStringLiteral(" (°):"));
     lblAngoloFuoriAsse->adjustSize();
     cmdOk->setText(t.LanguageString(kOkText));

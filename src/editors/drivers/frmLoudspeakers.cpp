@@ -56,7 +56,7 @@ constexpr int kEditorNarrowing = 60;
 const char* const kRowLabels[] = {
     "Re (ohm):", "Le (mH):", "Fs (Hz):", "Qts:", "Qms:", "Fa (Hz):", "Qa:", "Spl (dB):", "dB/oct:", "D (mm):"};
 constexpr int kNameRow = 1;
-constexpr int kNameText = 17;
+constexpr int kNameRowHeading = 17;
 constexpr int kTitleText = 96;
 constexpr int kCaptionText = 34;
 
@@ -190,7 +190,7 @@ void frmLoudspeakers::ImpostaCaptions()
     setWindowTitle(t.LanguageString(kTitleText));
     lblCaption->setText(t.LanguageString(kCaptionText));
     lblCaption->adjustSize();
-    MSFlexGrid1->setItem(kNameRow, 0, FixedItem(t.LanguageString(kNameText)));
+    MSFlexGrid1->setItem(kNameRow, 0, FixedItem(t.LanguageString(kNameRowHeading)));
     for (int row = 2; row < Rows; ++row)
         MSFlexGrid1->setItem(row, 0, FixedItem(QString::fromLatin1(kRowLabels[row - 2])));
     cmdOk->setText(t.LanguageString(kOkText));

@@ -13,6 +13,7 @@
 #include "widgets/ReachCheck.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
@@ -129,6 +130,25 @@ QImage BodeGraph::Paint(const PaintInputs& inputs, const QImage* historyLayer, Q
         PaintBodePicture(painter, inputs.Picture, inputs.Twips, BodeSurface::Screen, historyLayer);
     }
     return image;
+}
+
+std::vector<PaintedTexts::Text> BodeGraph::PaintedTextPlaces() const
+{
+    std::vector<Text> texts;
+    if (m_picture.isNull())
+        return texts;
+    // As the painter writes them: at the label's top left, in the picture's font.
+    const QFontMetrics metrics(m_paintedFrom.Font);
+    for (const BodeAxes::ScaleLabel& label : m_paintedFrom.Picture.Labels) {
+        QString text = label.Text;
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        if (text.isEmpty())
+            continue;
+        const QPoint topLeft(m_paintedFrom.Twips.RoundToPixelsX(label.X), m_paintedFrom.Twips.RoundToPixelsY(label.Y));
+        texts.push_back({text, QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height()))});
+    }
+    return texts;
 }
 
 void BodeGraph::SettleHistoryInTurn()

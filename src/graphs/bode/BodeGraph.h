@@ -4,6 +4,7 @@
 #include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/common/TwipsScale.h"
 #include "graphs/common/painting/InteractiveGraph.h"
+#include "widgets/ReachCheck.h"
 
 #include <QElapsedTimer>
 #include <QFont>
@@ -32,7 +33,7 @@ class QTimer;
 // while one is running is dropped (it only consumes a pending NoPaint), but a CurvesChanged
 // report is not lost: one that arrives after the running redraw has drawn and captured its curves
 // gets one more redraw, with its history capture, as soon as the running one ends.
-class BodeGraph : public InteractiveGraph
+class BodeGraph : public InteractiveGraph, public PaintedTexts
 {
     Q_OBJECT
 
@@ -61,6 +62,8 @@ public:
     void setPicture(const QPixmap& picture);
 
     QSize sizeHint() const override { return {800, 480}; }
+    // Where the picture on show has its title, scale and frequency labels (pixels).
+    std::vector<Text> PaintedTextPlaces() const override;
 
     // ---- Cursor, toolbox and menu ----
     void ClearHistory() override;

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+inline constexpr double kTwipsPerInch = 1440.0;
+
 // Graph geometry is kept in twips (1/1440 inch); the screen maps them to pixels with its twips
 // per pixel, separately in x and y (15 at 96 dots per inch). Every conversion goes through here.
 struct TwipsScale
@@ -12,7 +14,7 @@ struct TwipsScale
 
     bool operator==(const TwipsScale&) const = default;
 
-    static TwipsScale FromDpi(double dpiX, double dpiY) { return {1440.0 / dpiX, 1440.0 / dpiY}; }
+    static TwipsScale FromDpi(double dpiX, double dpiY) { return {kTwipsPerInch / dpiX, kTwipsPerInch / dpiY}; }
 
     double ToPixelsX(double twips) const { return twips / TwipsPerPixelX; }
     double ToPixelsY(double twips) const { return twips / TwipsPerPixelY; }

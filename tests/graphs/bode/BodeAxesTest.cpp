@@ -311,9 +311,43 @@ TEST_F(BodeAxesGeometry, OversizedScalesAreCutAtTheListCapacities)
     const std::vector<QString> frequencies = FrequencyLabels();
     EXPECT_EQ(frequencies.front(), "20");
     EXPECT_EQ(frequencies.back(), "20k");
+    // 101 ticks in each of four scale slots, on a plot tall enough for a label at each of them
+    // (200 twips high and 30 apart): the labels fill their list.
+    store.SetCurveYRange(0, 100);
+    view.SetPlotRectangle(1000, 11000, 500, 500 + 100 * 230);
     EXPECT_EQ(Labels().size(), static_cast<std::size_t>(BodeAxes::LabelCapacity));
     EXPECT_EQ(BodeAxes::ComputeTicks(0, 100, 0, 1000, 1, false, BodeAxes::ScaleTickCapacity).Ticks.size(), 101u);
     EXPECT_TRUE(BodeAxes::ComputeTicks(0, 100, 0, -10, 1, false, BodeAxes::ScaleTickCapacity).Ticks.empty());
+}
+
+// On a plot too low for a label at every tick, every second, third... tick keeps its label,
+// counted from the top one, under which the unit stands; the grid keeps every line.
+TEST_F(BodeAxesGeometry, ScaleLabelsThinOutOnALowPlotKeepingTheTopOne)
+{
+    store.CurveSet(0, "dB", 0, false, 50, 50, 1, 5, "", -1, 0); // 11 ticks, 50 to 100 dB
+    store.SetCurveEnabled(0, true);
+    store.SetCurveVisible(0, true);
+    store.SetScaleCurve(0, 0);
+    const auto scaleTexts = [&] { // the inner left column: 30 and "00000" left of the plot
+        std::vector<QString> texts;
+        for (const BodeAxes::ScaleLabel& label : Labels())
+            if (label.X == 1000 - 30 - 500)
+                texts.push_back(label.Text);
+        return texts;
+    };
+    struct Case
+    {
+        int plotHeight; // twips; a label is 200 high and keeps 30 from the next
+        std::vector<QString> texts;
+    };
+    for (const Case& c :
+         {Case{2300, {"50", "55", "60", "65", "70", "75", "80", "85", "90", "95", "100", "dB"}},
+          Case{2299, {"50", "60", "70", "80", "90", "100", "dB"}}, Case{1000, {"55", "70", "85", "100", "dB"}}}) {
+        SCOPED_TRACE(c.plotHeight);
+        view.SetPlotRectangle(1000, 11000, 500, 500 + c.plotHeight);
+        EXPECT_EQ(scaleTexts(), c.texts);
+        EXPECT_EQ(BodeAxes::BuildGridLines(store, view).size(), 1u + 28u + 51u + 11u);
+    }
 }
 
 TEST(BodeScaleText, TickValuesUseAPointAndNoLeadingZero)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace BodeAxes {
 namespace {
@@ -52,6 +53,24 @@ std::vector<GridLine> KeepMajorLinesFirst(std::vector<GridLine> lines, GraphColo
         kept.resize(GridLineCapacity);
     return kept;
 }
+
+// On a low plot the labels of neighbouring ticks would run together: every second, third... tick
+// keeps its label, counted from the top one (above which the unit stands), until each stands at
+// least `room` (a label's height and a gap) from the next.
+int LabelledTickStep(const TickList& ticks, double room)
+{
+    double spacing = std::numeric_limits<double>::max();
+    for (std::size_t k = 1; k < ticks.Positions.size(); ++k)
+        spacing = std::min(spacing, static_cast<double>(std::abs(ticks.Positions[k] - ticks.Positions[k - 1])));
+    int step = 1;
+    while (step < static_cast<int>(ticks.Positions.size()) && step * spacing < room)
+        ++step;
+    return step;
+}
+
+// What keeps two labels one above the other apart, in twips: two pixels of the screen, so that
+// the pixels they are drawn at never meet whatever the rounding.
+constexpr double kLabelGap = 30;
 
 // The scale of a curve maps its span onto the plot height; a span that is not positive keeps
 // the previous mapping.
@@ -270,7 +289,10 @@ std::array<std::int32_t, 4> BuildScales(const BodeCurveStore& store, const BodeV
         const TickList ticks = ComputeTicks(static_cast<float>(view.GraphY2()), static_cast<float>(view.GraphY1()),
                                             curve.YMin, curve.YRange, curve.YMaxStep, false, ScaleTickCapacity);
         const std::int32_t x = columns[static_cast<std::size_t>(column)];
+        const int step = LabelledTickStep(ticks, 2 * h + kLabelGap);
         for (int k = 0; k <= ticks.LastTick(); ++k) {
+            if ((ticks.LastTick() - k) % step != 0)
+                continue;
             const QString custom = store.CurveScaleCaption(slot, k);
             AppendLabel(labels,
                         {x, RoundEven(ticks.Positions[static_cast<std::size_t>(k)] - h),

@@ -6,6 +6,7 @@
 #include "engine/AppState.h"
 #include "files/MessageBoxService.h"
 #include "platform/ColourPicker.h"
+#include "widgets/CentreWindow.h"
 #include "widgets/QtColour.h"
 
 #include <QCheckBox>
@@ -169,8 +170,7 @@ void GraphPreferencesDialog::FillColours(const QString& title, const std::array<
 
 void GraphPreferencesDialog::CentreOver(const QWidget& graph)
 {
-    const QRect onScreen(graph.mapToGlobal(QPoint(0, 0)), graph.size());
-    move(onScreen.left() + (onScreen.width() - width()) / 2, onScreen.top() + (onScreen.height() - height()) / 2);
+    CentreOverArea(*this, QRect(graph.mapToGlobal(QPoint(0, 0)), graph.size()));
 }
 
 std::int32_t GraphPreferencesDialog::SwatchColour(int k) const
