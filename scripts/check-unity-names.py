@@ -17,7 +17,7 @@ Two names in two named namespaces that a using-directive each pulls in clash onl
 pulled into one function, which every build reports; a name inside a class or a function never
 meets another source's. The check reads the sources as text laid out by clang-format (braces
 counted outside strings, characters and comments), which is what the house keeps; macros in
-capitals (TEST_F, Q_OBJECT) are no names. It names each clash with its files and lines and
+capitals (TEST_F, Q_OBJECT) are no names, nor is GoogleTest's `PrintTo`, one overload per row type. It names each clash with its files and lines and
 fails.
 
 Usage: scripts/check-unity-names.py [repository-root]   (default: the folder above this script)
@@ -112,6 +112,10 @@ def declared_name(statement):
             cut = min(cut, at)
     head = s[:cut].rstrip()
     if "operator" in head.split():
+        return None
+    # GoogleTest looks a row's printer up by this name beside the row's own type: one overload per
+    # type, never two for one.
+    if re.search(r"\bPrintTo$", head):
         return None
     names = IDENT.findall(head)
     if not names:

@@ -297,11 +297,11 @@ void frmGrafici::PaintPanelBorder(int index)
 
 std::array<QString, 3> frmGrafici::TabCaptions(TabArrangement arrangement) const
 {
-    using namespace frmGraficiDesign;
+    namespace design = frmGraficiDesign;
     const auto ls = [this](int n) { return m_s.texts.LanguageString(n); };
     if (arrangement == TabArrangement::ThreeTabs)
-        return {ls(kResponseWord), ls(kImpedanceWord), ls(kTabPolar)};
-    return {ls(kTabResponse), ls(kTabPolar), ls(kTabPolar)};
+        return {ls(design::kResponseWord), ls(design::kImpedanceWord), ls(design::kTabPolar)};
+    return {ls(design::kTabResponse), ls(design::kTabPolar), ls(design::kTabPolar)};
 }
 
 void frmGrafici::ArrangeTabs(TabArrangement arrangement)

@@ -37,14 +37,6 @@
 
 namespace {
 
-// The whole text at once, as a paste over the selection gives it.
-void TypeOver(QLineEdit* box, const QString& text)
-{
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
-    box->insert(text);
-}
-
 // A design typed into the crossover design dialog: ways, order, crossover frequencies (the upper,
 // then with three ways the lower) and each driver's Re ("" where the way has none).
 struct TypedDesign
@@ -60,12 +52,12 @@ void TypeTheDesign(QWidget& dialog, const TypedDesign& design)
     const auto& c = ControlsOf(static_cast<frmCalcoloCrossover2&>(dialog));
     c.cmbNumeroVie->setCurrentIndex(design.ways - 2);
     c.cmbOrdineFiltro->setCurrentIndex(design.order - 1);
-    TypeOver(c.txtFt[0], QString::fromLatin1(design.frequencies[0]));
+    TypeWhole(c.txtFt[0], QString::fromLatin1(design.frequencies[0]));
     if (design.ways == 3)
-        TypeOver(c.txtFt[1], QString::fromLatin1(design.frequencies[1]));
+        TypeWhole(c.txtFt[1], QString::fromLatin1(design.frequencies[1]));
     for (int w = 0; w < WayCount; ++w)
         if (c.txtRe.at(w)->isEnabled())
-            TypeOver(c.txtRe.at(w), QString::fromLatin1(design.re.at(w)));
+            TypeWhole(c.txtRe.at(w), QString::fromLatin1(design.re.at(w)));
     ClickOn(c.cmdOk);
 }
 
@@ -278,8 +270,8 @@ const DesignRoad kRoads[] = {
              [&j] { ClickOn(ControlsOf(*j.Running().FilterWindows().FinestraFiltro(2)).imgSpeaker1); },
              [](QWidget& dialog) {
                  auto& editor = static_cast<frmLoudspeaker&>(dialog);
-                 TypeOver(editor.Field(ParRe), QStringLiteral("4.5"));
-                 TypeOver(editor.Field(ParFs), QStringLiteral("30"));
+                 TypeWhole(editor.Field(ParRe), QStringLiteral("4.5"));
+                 TypeWhole(editor.Field(ParFs), QStringLiteral("30"));
                  ClickOn(ControlsOf(editor).cmdOk);
              });
      }},
@@ -293,7 +285,7 @@ const DesignRoad kRoads[] = {
              constexpr int kReRow = 2;
              ClickOn(grid.viewport(),
                      grid.visualRect(grid.model()->index(kReRow, frmLoudspeakers::ColumnOf(0))).center());
-             TypeOver(table.txtEditValue, QStringLiteral("7"));
+             TypeWhole(table.txtEditValue, QStringLiteral("7"));
              ClickOn(table.cmdOk);
          });
      }},
@@ -328,7 +320,7 @@ const DesignRoad kRoads[] = {
          j.NewProjectTyping(kTwoWay);
          j.InDialog("frmSistema", Qt::Key_F4, [](QWidget& dialog) {
              auto& geometry = static_cast<frmSistema&>(dialog);
-             TypeOver(ControlsOf(geometry).txtAltezza_mic, QStringLiteral("100"));
+             TypeWhole(ControlsOf(geometry).txtAltezza_mic, QStringLiteral("100"));
              ClickOn(ControlsOf(geometry).cmdOk);
          });
      }},
