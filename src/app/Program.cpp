@@ -10,6 +10,7 @@
 #include "widgets/AreaFocusKeeper.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QrCodePicture.h"
+#include "widgets/SubWindowSteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -210,6 +211,16 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     // The engine starts without windows; the results window is built before the area that holds it.
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
     m_results.SetArea(m_mainWindow->mdiArea());
+    // Ctrl+Tab goes through the filter windows by way, then the results window and the separate
+    // graphs (owned by the area).
+    new SubWindowSteps(*m_mainWindow->mdiArea(), [this] {
+        std::vector<QWidget*> order;
+        for (int way = 0; way < static_cast<int>(FilterWindowSet::kWays); ++way)
+            order.push_back(m_filterWindows->FinestraFiltro(way));
+        SeparateGraphWindows& separate = m_results.SeparateWindows();
+        order.insert(order.end(), {m_results.Holder(), separate.Impedance(), separate.Polar()});
+        return order;
+    });
     m_core.Engine().AttachResultsWindow(m_results);
     // The layout and the project commands are built before the windows they arrange and fill.
     m_layout.Attach({.main = m_mainWindow.get(),

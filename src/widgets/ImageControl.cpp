@@ -1,5 +1,6 @@
 #include "widgets/ImageControl.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,13 +30,47 @@ void ImageControl::SetMousePointer(Pointer pointer)
         unsetCursor();
 }
 
+void ImageControl::TakeKeys() { setFocusPolicy(Qt::TabFocus); }
+
 void ImageControl::paintEvent(QPaintEvent*)
 {
-    if (m_picture.isNull())
-        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_picture);
+    if (!m_picture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), m_picture);
+    }
+    if (hasFocus()) {
+        // Drawn over the picture's edge, in the colour that marks the keyboard's place elsewhere.
+        constexpr int kMarkWidth = 2;
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kMarkWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(kMarkWidth / 2, kMarkWidth / 2, -kMarkWidth / 2, -kMarkWidth / 2));
+    }
+}
+
+void ImageControl::keyPressEvent(QKeyEvent* event)
+{
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    if (!press || held != Qt::NoModifier || focusPolicy() == Qt::NoFocus) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (isEnabled() && !event->isAutoRepeat())
+        emit clicked();
+}
+
+void ImageControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event)

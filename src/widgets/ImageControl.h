@@ -26,6 +26,11 @@ public:
     void SetMousePointer(Pointer pointer);
     Pointer MousePointer() const { return m_pointer; }
 
+    // Makes the picture a button the keyboard reaches as well: Tab stops on it (a click still
+    // leaves the focus where it was), a frame marks it while it holds the focus, and Space or
+    // Enter is a click.
+    void TakeKeys();
+
     QString Tag;
 
 signals:
@@ -37,6 +42,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPixmap m_picture;

@@ -8,6 +8,7 @@
 #include "editors/crossover/ValueBox.h"
 #include "editors/crossover/frmCalcoloCrossover2.h"
 #include "editors/crossover/frmFiltro.h"
+#include "editors/drivers/frmLoudspeaker.h"
 #include "editors/drivers/frmLoudspeakers.h"
 #include "editors/drivers/frmSistema.h"
 #include "engine/AppState.h"
@@ -75,6 +76,7 @@ const Keystroke kEnter{XKey::Return};
 const Keystroke kEsc{XKey::Escape};
 const Keystroke kTab{XKey::Tab};
 const Keystroke kDown{XKey::Down};
+const Keystroke kSpace{XKey::Space};
 const Keystroke kCtrlEnd{XKey::End, KeysThroughX::Held::Ctrl};
 
 // What the comparison reads: the project as a save writes it, or the settings.
@@ -84,7 +86,8 @@ enum class Compared { Project, Settings };
 struct KeyboardRow
 {
     const char* name;
-    // How it opens: its key from the main window, or else the item of a menu of the menu bar.
+    // How it opens: its key from the main window, or else the item of a menu of the menu bar, or
+    // else Space on the opener (below).
     std::optional<Keystroke> key;
     std::function<QAction*(const MainMenus&)> menuItem;
     int menu = 0;
@@ -94,11 +97,16 @@ struct KeyboardRow
     // The control that Tab brings the focus to, in the dialog or in the program; none: the keys
     // go to where the focus lands.
     std::function<QWidget*(QWidget& dialog, Program& program)> control;
-    // The keys that change the value and confirm it (a dialog must close with them).
+    // The keys that change the value and confirm it (a dialog must close with them), or that
+    // change it before Tab brings the focus to the button that confirms, which Space presses.
     Keystrokes keys;
     Compared compared;
     // The fields that may change; the first is the one the keys edit (none: nothing may change).
     std::vector<QString> changes;
+    // The control of a window of the main window (reached with Ctrl+Tab and Tab) on which Space
+    // opens the dialog, when neither a key nor a menu does.
+    std::function<QWidget*(Program&)> opener = nullptr;
+    std::function<QWidget*(QWidget& dialog)> confirm = nullptr;
 };
 
 QAction* NoItem(const MainMenus&) { return nullptr; }
@@ -214,6 +222,17 @@ const std::vector<KeyboardRow>& KeyboardRows()
          Typed("-15") + Keystrokes{kEnter},
          Compared::Project,
          {R"(^Sistema\(12\)=.*->-15$)", R"(^Altoparlante\(\d\)\.Geometria\((7|10)\)=)"}},
+        {"driver editor, from the woofer's filter window: its Qts",
+         std::nullopt,
+         NoItem,
+         0,
+         "frmLoudspeaker",
+         [](QWidget& d, Program&) -> QWidget* { return static_cast<frmLoudspeaker&>(d).Field(ParQts); },
+         Typed("0.45"),
+         Compared::Project,
+         {R"(^Altoparlante\(2\)\.Parametro\(17\)=.*->0\.45$)"},
+         [](Program& p) -> QWidget* { return ControlsOf(*p.FilterWindows().FinestraFiltro(2)).imgSpeaker1; },
+         [](QWidget& d) -> QWidget* { return ControlsOf(static_cast<frmLoudspeaker&>(d)).cmdOk; }},
         {"about window, closed by Esc",
          std::nullopt,
          [](const MainMenus& m) { return m.mnuAiutoInformazioni; },
@@ -317,32 +336,33 @@ protected:
         return window;
     }
 
-    // Ctrl held and Tab pressed once, twice, ... until the focus is in the window of the main
-    // window that holds the control, as a person goes through the windows: Ctrl held a moment
-    // before Tab (a quick Ctrl+Tab only goes back to the window active before), each further Tab
-    // one window further, the window chosen taken when Ctrl goes up.
+    // Ctrl+Tab pressed until the focus is in the window of the main window that holds the
+    // control: each press goes one window further in a fixed order, so once round is enough.
     QString CtrlTabTo(QWidget* control)
     {
         const auto holds = [&] {
             QWidget* focus = QApplication::focusWidget();
             return focus && WindowOf(focus) == WindowOf(control);
         };
-        for (int tabs = 1; tabs <= 6 && !holds(); ++tabs) {
-            if (const QString fault = m_keys.Hold(KeysThroughX::Held::Ctrl); !fault.isEmpty())
-                return fault;
-            // The moment Qt waits for has passed once a timer set after the press for longer has
-            // fired: timers fire in the order they are due.
-            bool moment = false;
-            QTimer::singleShot(QApplication::keyboardInputInterval() + 1, [&moment] { moment = true; });
-            static_cast<void>(QTest::qWaitFor([&moment] { return moment; }, kPatienceMs));
-            QString fault = m_keys.Press(XKey::Tab, KeysThroughX::Held::None, tabs);
-            if (const QString released = m_keys.LetGo(); fault.isEmpty())
-                fault = released;
-            if (!fault.isEmpty())
+        const auto windows = static_cast<int>(Running().MainWindow().mdiArea()->subWindowList().size());
+        for (int tab = 0; tab < windows && !holds(); ++tab) {
+            if (const QString fault = m_keys.Press(XKey::Tab, KeysThroughX::Held::Ctrl); !fault.isEmpty())
                 return fault;
             Settle();
         }
         return holds() ? QString() : QStringLiteral("Ctrl+Tab never comes to its window");
+    }
+
+    // Ctrl+Tab to the window of the main window that holds the control, Tab to the control, and
+    // the keys pressed there.
+    QString ReachAndPress(QWidget* control, const Keystrokes& keys)
+    {
+        if (!control)
+            return QStringLiteral("the window shows no such control");
+        QString fault = CtrlTabTo(control);
+        if (fault.isEmpty())
+            fault = TabTo(control);
+        return fault.isEmpty() ? Press(keys) : fault;
     }
 
     // Opens the menu by Alt and its access letter, and chooses the item with Down and Enter.
@@ -447,19 +467,15 @@ protected:
                               [this, key](QWidget&) { return Press({key}); }});
         } else if (row.menuItem(Running().Strip().Menus())) {
             stages = MenuStages(row.menu, row.menuItem);
-        }
-        if (!row.dialog) {
+        } else if (row.opener) {
             stages.push_back({QStringLiteral("the main window"),
                               [this]() -> QWidget* { return &Running().MainWindow(); },
-                              [this, &row](QWidget& main) {
-                                  QWidget* control = row.control(main, Running());
-                                  if (!control)
-                                      return QStringLiteral("the window shows no such control");
-                                  QString fault = CtrlTabTo(control);
-                                  if (fault.isEmpty())
-                                      fault = TabTo(control);
-                                  return fault.isEmpty() ? Press(row.keys) : fault;
-                              }});
+                              [this, &row](QWidget&) { return ReachAndPress(row.opener(Running()), {kSpace}); }});
+        }
+        if (!row.dialog) {
+            stages.push_back(
+                {QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
+                 [this, &row](QWidget& main) { return ReachAndPress(row.control(main, Running()), row.keys); }});
             return stages;
         }
         const char* name = row.dialog;
@@ -471,6 +487,12 @@ protected:
                               }
                               if (const QString fault = Press(row.keys); !fault.isEmpty())
                                   return fault;
+                              if (row.confirm) {
+                                  if (const QString fault = TabTo(row.confirm(dialog)); !fault.isEmpty())
+                                      return fault;
+                                  if (const QString fault = Press({kSpace}); !fault.isEmpty())
+                                      return fault;
+                              }
                               if (!QTest::qWaitFor([&] { return OpenDialog(name) != &dialog; }, kPatienceMs))
                                   return QStringLiteral("its keys left it open");
                               return QString();
@@ -529,18 +551,14 @@ protected:
 // and confirmed by keys, and only that value changed.
 TEST_P(KeyboardOnlyJourney, EveryDialogTakesOneValueByKeysAndChangesOnlyThat)
 {
-    JourneyOver([](const KeyboardRow& row) { return row.dialog != nullptr; });
+    JourneyOver([](const KeyboardRow& row) { return row.dialog != nullptr && row.opener == nullptr; });
 }
 
-// The filter windows and the results window, reached with Ctrl+Tab. Held back until Ctrl+Tab
-// brings the focus to any window of the main window: a quick Ctrl+Tab goes back and forth between
-// the two windows last active, and with Ctrl held a moment before Tab the windows it goes through
-// depend on where the focus rests (it passes in English under openbox and with no window manager,
-// but with no window manager after a start in Italian it never reaches the tweeter's filter
-// window).
-TEST_P(KeyboardOnlyJourney, DISABLED_EveryWindowOfTheMainWindowTakesOneValueByKeysAndChangesOnlyThat)
+// The filter windows and the results window, reached with Ctrl+Tab, and the driver editor,
+// opened from its filter window by Space on the driver's picture.
+TEST_P(KeyboardOnlyJourney, EveryWindowOfTheMainWindowTakesOneValueByKeysAndChangesOnlyThat)
 {
-    JourneyOver([](const KeyboardRow& row) { return row.dialog == nullptr; });
+    JourneyOver([](const KeyboardRow& row) { return row.dialog == nullptr || row.opener != nullptr; });
 }
 
 } // namespace

@@ -23,6 +23,8 @@ class frmFiltro;
 class FilterWindowSet : public FilterWindowsView, private FilterWindowNeighbours
 {
 public:
+    static constexpr std::size_t kWays = 3; // a way has at most one window
+
     FilterWindowSet(AppState& state, AcousticEngine& engine, WindowsRefresh& refresh, const LanguageTexts& texts,
                     const SharedPictures& shared, ShortcutHandler& shortcuts, FilterWindowOrder& order, UndoImage& undo,
                     Clipboard& clipboard, DriverEditorFactory& drivers, QMdiArea* area);
@@ -60,6 +62,6 @@ private:
     FilterWindowOrder& m_order;
     UndoImage& m_undo;
     QMdiArea* m_area;
-    std::array<QPointer<frmFiltro>, 3> m_windows;
+    std::array<QPointer<frmFiltro>, kWays> m_windows;
     std::vector<QPointer<QWidget>> m_closing; // closed, deleted once their events are delivered
 };

@@ -209,6 +209,9 @@ void frmFiltroControls::BuildSchematic(const FilterWindowServices& services, Val
         button->SetMousePointer(ImageControl::CustomPointer);
         button->setMouseTracking(true);
     }
+    // The OK, the driver (its picture lies over its button) and the polarity reach the keyboard.
+    for (ImageControl* button : {imgOk, imgSpeaker1, imgPolarità})
+        button->TakeKeys();
 
     // The wires, pins and driver of the schematic are printed in the report's snapshot of it.
     std::vector<LineControl*> lines{Line1, linGround};
