@@ -269,6 +269,9 @@ protected:
         typist.start();
         m_answers.Pause();
         open();
+        // A key that X delivers opens the dialog a moment after it was sent: first it opens, then
+        // it closes.
+        static_cast<void>(QTest::qWaitFor([&] { return opened || QApplication::activeModalWidget(); }, kScreenWaitMs));
         static_cast<void>(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kScreenWaitMs));
         typist.stop();
         m_answers.Resume();
@@ -675,18 +678,24 @@ TEST_P(KeyboardOnX, InAnItalianLocaleThePointAndTheKeypadsKeyGiveTheNumberTyped)
         EXPECT_FLOAT_EQ(p.Via(0).Z(position).Valore, 3074.16f);
 
         // The room's volume in the listening geometry, F4, then OK.
-        EXPECT_EQ(InDialog([this] { static_cast<void>(m_keys.Press(XKey::F4)); },
-                           [this, &keys](QDialog& dialog) {
-                               QStringList faults;
-                               auto* geometry = dynamic_cast<frmSistema*>(&dialog);
-                               if (!geometry)
-                                   return QStringList{QStringLiteral("F4 opened another dialog")};
-                               NumberBox* volume = ControlsOf(*geometry).txtVolumeAmbiente;
-                               faults << FocusAsByTab(volume) << TypeThroughX(keys);
-                               ControlsOf(*geometry).cmdOk->click();
-                               faults.removeAll(QString());
-                               return faults;
-                           }),
+        // The committed box's window still has the X keyboard when F4 comes.
+        EXPECT_EQ(InDialog(
+                      [this] {
+                          QWidget& main = Running().MainWindow();
+                          static_cast<void>(QTest::qWaitFor([&] { return m_keys.GetsTheKeys(main); }, kPatienceMs));
+                          static_cast<void>(m_keys.Press(XKey::F4));
+                      },
+                      [this, &keys](QDialog& dialog) {
+                          QStringList faults;
+                          auto* geometry = dynamic_cast<frmSistema*>(&dialog);
+                          if (!geometry)
+                              return QStringList{QStringLiteral("F4 opened another dialog")};
+                          NumberBox* volume = ControlsOf(*geometry).txtVolumeAmbiente;
+                          faults << FocusAsByTab(volume) << TypeThroughX(keys);
+                          ControlsOf(*geometry).cmdOk->click();
+                          faults.removeAll(QString());
+                          return faults;
+                      }),
                   QStringList());
         EXPECT_FLOAT_EQ(p.Sistema.Valore(SisVolumeAmbiente).ToSingle(), 3074.16f);
 
