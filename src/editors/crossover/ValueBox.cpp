@@ -1,6 +1,7 @@
 #include "editors/crossover/ValueBox.h"
 
 #include "editors/crossover/LadderCellText.h"
+#include "engine/Progetto.h"
 #include "engine/TypedValueLimits.h"
 #include "platform/Clipboard.h"
 #include "widgets/EditingKey.h"
