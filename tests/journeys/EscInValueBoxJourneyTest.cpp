@@ -36,13 +36,15 @@
 class EscInValueBoxJourney : public Journey
 {
 public:
+    using Journey::ConfirmDriverEditorField;
+    using Journey::ConfirmDriversTableCell;
+    using Journey::ConfirmNotesEnding;
+    using Journey::ConfirmRoomVolume;
+    using Journey::ConfirmUpperCrossoverFrequency;
     using Journey::InDialog;
+    using Journey::Key;
     using Journey::Running;
     frmGrafici& Results() { return *Running().ResultsWindow().Window(); }
-    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        PressKeyIn(&Running().Strip().CustomMenu1(), key, modifiers);
-    }
     QString HomeFile(const char* name) const { return m_home.filePath(QString::fromLatin1(name)); }
     DialogAnswers& Answers() { return m_answers; }
 };
@@ -59,48 +61,19 @@ struct ConfirmedChange
 
 const ConfirmedChange kConfirmedChanges[] = {
     {"the upper crossover frequency in the crossover design",
-     [](EscInValueBoxJourney& j) {
-         j.InDialog("frmCalcoloCrossover2", Qt::Key_F3, [](QWidget& dialog) {
-             auto& design = static_cast<frmCalcoloCrossover2&>(dialog);
-             TypeWhole(ControlsOf(design).txtFt[0], QStringLiteral("2600"));
-             ClickOn(ControlsOf(design).cmdOk);
-         });
-     },
+     [](EscInValueBoxJourney& j) { j.ConfirmUpperCrossoverFrequency(QStringLiteral("2600")); },
      R"(^Via\(0\)\.Z\(1\)=)"},
     {"the tweeter's Spl in the drivers table",
      [](EscInValueBoxJourney& j) {
-         j.InDialog("frmLoudspeakers", Qt::Key_F2, [](QWidget& dialog) {
-             auto& table = static_cast<frmLoudspeakers&>(dialog);
-             QTableWidget& grid = *table.MSFlexGrid1;
-             constexpr int kSplRow = 9;
-             ClickOn(grid.viewport(),
-                     grid.visualRect(grid.model()->index(kSplRow, frmLoudspeakers::ColumnOf(0))).center());
-             TypeWhole(table.txtEditValue, QStringLiteral("87"));
-             ClickOn(table.cmdOk);
-         });
+         constexpr int kSplRow = 9;
+         j.ConfirmDriversTableCell(kSplRow, 0, QStringLiteral("87"));
      },
      R"(^Altoparlante\(0\)\.Parametro\(21\)=)"},
     {"the woofer's Qts in its driver editor",
-     [](EscInValueBoxJourney& j) {
-         j.InDialog(
-             "frmLoudspeaker",
-             [&j] { ClickOn(ControlsOf(*j.Running().FilterWindows().FinestraFiltro(2)).imgSpeaker1); },
-             [](QWidget& dialog) {
-                 auto& editor = static_cast<frmLoudspeaker&>(dialog);
-                 TypeWhole(editor.Field(ParQts), QStringLiteral("0.45"));
-                 ClickOn(ControlsOf(editor).cmdOk);
-             });
-     },
+     [](EscInValueBoxJourney& j) { j.ConfirmDriverEditorField(2, ParQts, QStringLiteral("0.45")); },
      R"(^Altoparlante\(2\)\.Parametro\(17\)=)"},
     {"the room volume in the listening geometry",
-     [](EscInValueBoxJourney& j) {
-         j.InDialog("frmSistema", Qt::Key_F4, [](QWidget& dialog) {
-             auto& geometry = static_cast<frmSistema&>(dialog);
-             TypeWhole(ControlsOf(geometry).txtVolumeAmbiente, QStringLiteral("60"));
-             ClickOn(ControlsOf(geometry).cmdOk);
-         });
-     },
-     R"(^Sistema\(3\)=)"},
+     [](EscInValueBoxJourney& j) { j.ConfirmRoomVolume(QStringLiteral("60")); }, R"(^Sistema\(3\)=)"},
     {"the listening distance in the results window",
      [](EscInValueBoxJourney& j) {
          QLineEdit* box = ControlsOf(j.Results()).txtDistanza_mic[0];
@@ -109,16 +82,7 @@ const ConfirmedChange kConfirmedChanges[] = {
      },
      R"(^Altoparlante\(0\)\.Geometria\(0\)=)"},
     {"a line added to the notes in the project properties",
-     [](EscInValueBoxJourney& j) {
-         j.InDialog("frmProprieta", Qt::Key_F7, [](QWidget& dialog) {
-             auto& properties = static_cast<frmProprietà&>(dialog);
-             properties.rtbNote->setFocus(Qt::OtherFocusReason);
-             properties.rtbNote->moveCursor(QTextCursor::End);
-             QTest::keyClicks(properties.rtbNote, QStringLiteral("Sealed box."));
-             ClickOn(properties.cmdOk);
-         });
-     },
-     R"(^Generale\(4\)=)"},
+     [](EscInValueBoxJourney& j) { j.ConfirmNotesEnding(QStringLiteral("Sealed box.")); }, R"(^Generale\(4\)=)"},
     {"the polar frequency in the results window",
      [](EscInValueBoxJourney& j) {
          QLineEdit* box = ControlsOf(j.Results()).txtFVert;

@@ -2,7 +2,11 @@
 
 #include "editors/crossover/frmCalcoloCrossover2.h"
 #include "editors/crossover/frmFiltro.h"
+#include "editors/drivers/frmLoudspeaker.h"
+#include "editors/drivers/frmLoudspeakers.h"
 #include "editors/drivers/frmSistema.h"
+#include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
 #include "files/QmtProjectFile.h"
 #include "files/ui/frmProprieta.h"
 #include "files/ui/frmSceltaSezioni.h"
@@ -17,6 +21,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -114,6 +121,73 @@ void Journey::ConfirmTheCrossoverDesignWithOk()
 {
     m_answers.On(QStringLiteral("frmCalcoloCrossover2"),
                  [](QWidget& dialog) { ClickOn(ControlsOf(static_cast<frmCalcoloCrossover2&>(dialog)).cmdOk); });
+}
+
+QString Journey::SavedProjectLeftInLayout(int mode, QSize size)
+{
+    const QString project = SavedProject();
+    ConfirmTheCrossoverDesignWithOk();
+    StartProgram({project}, size);
+    if (mode == ModoFinestreSeparate) {
+        Key(Qt::Key_F3); // the View menu comes with a design
+        m_program->Strip().Menus().mnuVisualizzaFinestre->trigger();
+        Settle();
+    } else {
+        m_program->Core().State.Environment(EnvLayout) = Variant::Integer32(mode);
+    }
+    ExitProgram();
+    return project;
+}
+
+void Journey::ConfirmUpperCrossoverFrequency(const QString& text)
+{
+    InDialog("frmCalcoloCrossover2", Qt::Key_F3, [text](QWidget& dialog) {
+        auto& design = static_cast<frmCalcoloCrossover2&>(dialog);
+        TypeWhole(ControlsOf(design).txtFt[0], text);
+        ClickOn(ControlsOf(design).cmdOk);
+    });
+}
+
+void Journey::ConfirmRoomVolume(const QString& text)
+{
+    InDialog("frmSistema", Qt::Key_F4, [text](QWidget& dialog) {
+        auto& geometry = static_cast<frmSistema&>(dialog);
+        TypeWhole(ControlsOf(geometry).txtVolumeAmbiente, text);
+        ClickOn(ControlsOf(geometry).cmdOk);
+    });
+}
+
+void Journey::ConfirmDriversTableCell(int row, int way, const QString& text)
+{
+    InDialog("frmLoudspeakers", Qt::Key_F2, [row, way, text](QWidget& dialog) {
+        auto& table = static_cast<frmLoudspeakers&>(dialog);
+        QTableWidget& grid = *table.MSFlexGrid1;
+        ClickOn(grid.viewport(), grid.visualRect(grid.model()->index(row, frmLoudspeakers::ColumnOf(way))).center());
+        TypeWhole(table.Editor(), text);
+        ClickOn(table.cmdOk);
+    });
+}
+
+void Journey::ConfirmDriverEditorField(int way, int parameter, const QString& text)
+{
+    InDialog(
+        "frmLoudspeaker", [this, way] { ClickOn(ControlsOf(Filter(way)).imgSpeaker1); },
+        [parameter, text](QWidget& dialog) {
+            auto& editor = static_cast<frmLoudspeaker&>(dialog);
+            TypeWhole(editor.Field(parameter), text);
+            ClickOn(ControlsOf(editor).cmdOk);
+        });
+}
+
+void Journey::ConfirmNotesEnding(const QString& text)
+{
+    InDialog("frmProprieta", Qt::Key_F7, [text](QWidget& dialog) {
+        auto& properties = static_cast<frmProprietà&>(dialog);
+        properties.rtbNote->setFocus(Qt::OtherFocusReason);
+        properties.rtbNote->moveCursor(QTextCursor::End);
+        QTest::keyClicks(properties.rtbNote, text);
+        ClickOn(properties.cmdOk);
+    });
 }
 
 void Journey::Key(int key, Qt::KeyboardModifiers modifiers)

@@ -37,6 +37,19 @@ protected:
 
     // From now on the crossover design dialog is confirmed by a click on its OK.
     void ConfirmTheCrossoverDesignWithOk();
+    // A designed project, the program having exited in this layout at this size, so that the next
+    // start opens in it (the separate windows chosen in the View menu, the others in the settings).
+    QString SavedProjectLeftInLayout(int mode, QSize size);
+
+    // One change confirmed in a window, made as a person makes it: F3, the upper crossover
+    // frequency typed, OK; F4, the room volume typed, OK; F2, a click on a driver's parameter cell, the text typed, OK;
+    // a click on a filter window's driver picture, a field of the driver editor typed, OK; F7, the text typed at the
+    // end of the notes, OK.
+    void ConfirmUpperCrossoverFrequency(const QString& text);
+    void ConfirmRoomVolume(const QString& text);
+    void ConfirmDriversTableCell(int row, int way, const QString& text);
+    void ConfirmDriverEditorField(int way, int parameter, const QString& text);
+    void ConfirmNotesEnding(const QString& text);
 
     // A key pressed in the main window's menu bar, as a person presses a shortcut.
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -147,17 +147,7 @@ protected:
 TEST_P(JourneyInLayout, ShowsEveryWindowAfterARestartAndAfterARedesign)
 {
     const LayoutCase c = GetParam();
-    const QString project = SavedProject();
-    ConfirmTheCrossoverDesignWithOk();
-    StartProgram({project}, c.mainWindow);
-    if (c.mode == ModoFinestreSeparate) {
-        PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F3); // the View menu comes with a design
-        Running().Strip().Menus().mnuVisualizzaFinestre->trigger();
-        Settle();
-    } else {
-        Running().Core().State.Environment(EnvLayout) = Variant::Integer32(c.mode);
-    }
-    ExitProgram();
+    const QString project = SavedProjectLeftInLayout(c.mode, c.mainWindow);
 
     for (const char* when : {"after a restart", "after a second restart"}) {
         StartProgram({project}, c.mainWindow);

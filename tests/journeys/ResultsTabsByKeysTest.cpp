@@ -58,17 +58,7 @@ protected:
     void StartInTheLayout()
     {
         const TabsByKeysCase c = GetParam();
-        const QString project = SavedProject();
-        ConfirmTheCrossoverDesignWithOk();
-        StartProgram({project}, c.mainWindow);
-        if (c.mode == ModoFinestreSeparate) {
-            PressKeyIn(&Running().Strip().CustomMenu1(), Qt::Key_F3); // the View menu comes with a design
-            Running().Strip().Menus().mnuVisualizzaFinestre->trigger();
-            Settle();
-        } else {
-            State().Environment(EnvLayout) = Variant::Integer32(c.mode);
-        }
-        ExitProgram();
+        const QString project = SavedProjectLeftInLayout(c.mode, c.mainWindow);
         StartProgram({project}, c.mainWindow);
         ASSERT_EQ(State().Environment(EnvLayout).ToInteger(), c.mode);
     }
@@ -78,23 +68,16 @@ protected:
         PressKey(&Running().MainWindow(), key, modifiers);
     }
 
-    // Ctrl+Tab as a person goes through the windows with it: Ctrl held a moment (a quick Ctrl+Tab
-    // goes back to the window active before), then Tab, until the results window is the active
-    // one. The Tab goes to the focused control alone: Qt's test keys would press Ctrl anew with it.
+    // Ctrl+Tab from the focused control, each press one window further in the windows' fixed
+    // order, until the results window is the active one.
     bool ActivateTheResultsWindow()
     {
         QMdiArea* area = Running().MainWindow().mdiArea();
-        QWindow* window = Running().MainWindow().windowHandle();
         for (int turn = 0; turn < 8; ++turn) {
             if (area->activeSubWindow() == Running().ResultsWindow().Holder()
                 && Results().isAncestorOf(QApplication::focusWidget()))
                 return true;
-            QTest::keyPress(window, Qt::Key_Control);
-            QTest::qWait(2 * QApplication::keyboardInputInterval());
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
-            QApplication::sendEvent(QApplication::focusWidget(), &tab);
-            QTest::keyRelease(window, Qt::Key_Control);
-            Settle();
+            PressKeyIn(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         }
         return false;
     }

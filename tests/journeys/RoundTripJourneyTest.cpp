@@ -113,6 +113,11 @@ protected:
     }
 
 public:
+    using Journey::ConfirmDriverEditorField;
+    using Journey::ConfirmDriversTableCell;
+    using Journey::ConfirmNotesEnding;
+    using Journey::ConfirmRoomVolume;
+    using Journey::ConfirmUpperCrossoverFrequency;
     using Journey::InDialog;
     using Journey::Key;
     using Journey::Running;
@@ -226,38 +231,20 @@ const std::vector<WindowEdit>& WindowEdits()
          {R"(^Sistema\(12\)=)", R"(^Altoparlante\(\d\)\.Geometria\((7|10)\)=)"}},
         {"the room volume in the listening geometry",
          [](RoundTrip& j) {
-             j.InDialog("frmSistema", Qt::Key_F4, [](QWidget& dialog) {
-                 auto& geometry = static_cast<frmSistema&>(dialog);
-                 TypeWhole(ControlsOf(geometry).txtVolumeAmbiente, QStringLiteral("60"));
-                 ClickOn(ControlsOf(geometry).cmdOk);
-             });
+             j.ConfirmRoomVolume(QStringLiteral("60"));
              return true;
          },
          {R"(^Sistema\(3\)=)"}},
         {"the woofer's Spl in the drivers table",
          [](RoundTrip& j) {
-             j.InDialog("frmLoudspeakers", Qt::Key_F2, [](QWidget& dialog) {
-                 auto& table = static_cast<frmLoudspeakers&>(dialog);
-                 QTableWidget& grid = *table.MSFlexGrid1;
-                 constexpr int kSplRow = 9;
-                 ClickOn(grid.viewport(),
-                         grid.visualRect(grid.model()->index(kSplRow, frmLoudspeakers::ColumnOf(2))).center());
-                 TypeWhole(table.Editor(), QStringLiteral("88"));
-                 ClickOn(table.cmdOk);
-             });
+             constexpr int kSplRow = 9;
+             j.ConfirmDriversTableCell(kSplRow, 2, QStringLiteral("88"));
              return true;
          },
          {R"(^Altoparlante\(2\)\.Parametro\(21\)=)", R"(^Curves\(2\)$)"}},
         {"the woofer's Qts in its driver editor",
          [](RoundTrip& j) {
-             j.InDialog(
-                 "frmLoudspeaker",
-                 [&j] { ClickOn(ControlsOf(*j.Running().FilterWindows().FinestraFiltro(2)).imgSpeaker1); },
-                 [](QWidget& dialog) {
-                     auto& editor = static_cast<frmLoudspeaker&>(dialog);
-                     TypeWhole(editor.Field(ParQts), QStringLiteral("0.45"));
-                     ClickOn(ControlsOf(editor).cmdOk);
-                 });
+             j.ConfirmDriverEditorField(2, ParQts, QStringLiteral("0.45"));
              return true;
          },
          // The editor also stores the frequency its type gives Le at, where the driver had none.
@@ -265,23 +252,13 @@ const std::vector<WindowEdit>& WindowEdits()
           R"(^Altoparlante\(2\)\.Parametro\(23\)=\(empty\)->1000$)"}},
         {"a line added to the notes in the project properties",
          [](RoundTrip& j) {
-             j.InDialog("frmProprieta", Qt::Key_F7, [](QWidget& dialog) {
-                 auto& properties = static_cast<frmProprietà&>(dialog);
-                 properties.rtbNote->setFocus(Qt::OtherFocusReason);
-                 properties.rtbNote->moveCursor(QTextCursor::End);
-                 QTest::keyClicks(properties.rtbNote, QStringLiteral("Sealed box."));
-                 ClickOn(properties.cmdOk);
-             });
+             j.ConfirmNotesEnding(QStringLiteral("Sealed box."));
              return true;
          },
          {R"(^Generale\(4\)=)"}},
         {"the upper crossover frequency in the crossover design",
          [](RoundTrip& j) {
-             j.InDialog("frmCalcoloCrossover2", Qt::Key_F3, [](QWidget& dialog) {
-                 auto& design = static_cast<frmCalcoloCrossover2&>(dialog);
-                 TypeWhole(ControlsOf(design).txtFt[0], QStringLiteral("3000"));
-                 ClickOn(ControlsOf(design).cmdOk);
-             });
+             j.ConfirmUpperCrossoverFrequency(QStringLiteral("3000"));
              return true;
          },
          {R"(^Via\(0\)\.(Parametro\(3\)|Z\(1\))=)",
