@@ -39,6 +39,24 @@
 
 namespace {
 
+// Reads the text of every message box that comes up while it lives, and closes the box.
+struct MessageBoxReader
+{
+    MessageBoxReader()
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages << box->text();
+                box->close();
+            }
+        });
+        timer.start();
+    }
+    QStringList messages;
+    QTimer timer;
+};
+
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -154,16 +172,8 @@ QString HelpOnX::MessageAfterF1()
     Program program(m_setup, m_window);
     program.Start();
     program.MainWindow().show();
-    QStringList messages;
-    QTimer boxReader;
-    boxReader.setInterval(20);
-    QObject::connect(&boxReader, &QTimer::timeout, [&messages] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages << box->text();
-            box->close();
-        }
-    });
-    boxReader.start();
+    MessageBoxReader reader;
+    QStringList& messages = reader.messages;
     PressF1(program);
     WaitForAMessage(messages);
     return messages.join('|');
@@ -275,16 +285,8 @@ TEST_F(HelpOnX, WithOnlyATextBrowserEveryLinkNamesWhereItLeads)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
-        QStringList messages;
-        QTimer boxReader;
-        boxReader.setInterval(20);
-        QObject::connect(&boxReader, &QTimer::timeout, [&messages] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                messages << box->text();
-                box->close();
-            }
-        });
-        boxReader.start();
+        MessageBoxReader reader;
+        QStringList& messages = reader.messages;
         c.click();
         WaitForAMessage(messages);
         EXPECT_EQ(messages.size(), 1) << qPrintable(messages.join('|'));
@@ -318,16 +320,8 @@ TEST_F(HelpOnX, ALinkReturnsAtOnceAndThePageOrItsBoxComesWithTheDesktopsSlowAnsw
     Program program(m_setup, m_window);
     program.Start();
     program.MainWindow().show();
-    QStringList messages;
-    QTimer boxReader;
-    boxReader.setInterval(20);
-    QObject::connect(&boxReader, &QTimer::timeout, [&messages] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages << box->text();
-            box->close();
-        }
-    });
-    boxReader.start();
+    MessageBoxReader reader;
+    QStringList& messages = reader.messages;
     const auto waitFor = [](const std::function<bool()>& done) {
         QElapsedTimer clock;
         clock.start();

@@ -518,37 +518,26 @@ TEST_P(KeyboardOnX, TheDriverEditorClosesWithEscAfterAnyNumberOfTabs)
     StartOnTheProject(project);
     for (const int tabs : {0, 1, 14, 15, 16, 17, 40}) {
         SCOPED_TRACE(tabs);
-        QStringList faults;
-        bool opened = false;
-        QTimer typist;
-        typist.setInterval(20);
-        QObject::connect(&typist, &QTimer::timeout, [&] {
-            auto* editor = dynamic_cast<frmLoudspeaker*>(QApplication::activeModalWidget());
-            if (opened || !editor || !TakesKeys(*editor))
-                return;
-            opened = true;
-            for (int tab = 1; tab <= tabs; ++tab) {
-                if (const QString fault = m_keys.Press(XKey::Tab); !fault.isEmpty())
-                    faults << fault;
-                const QWidget* focus = QApplication::focusWidget();
-                if (!focus || !focus->isVisible() || focus->window() != editor)
-                    faults << QStringLiteral("after tab %1 no control of the editor shows the focus").arg(tab);
-            }
-            if (const QString fault = m_keys.Press(XKey::Escape); !fault.isEmpty())
-                faults << fault;
-        });
-        typist.start();
-        m_answers.Pause();
-        ClickOn(ControlsOf(Filter(0)).imgSpeakerButton);
-        static_cast<void>(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kScreenWaitMs));
-        typist.stop();
-        m_answers.Resume();
-        EXPECT_TRUE(opened);
-        EXPECT_EQ(faults, QStringList());
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Esc left the editor open";
-        if (auto* editor = dynamic_cast<frmLoudspeaker*>(QApplication::activeModalWidget()))
-            ControlsOf(*editor).cmdCancel->click();
-        Settle();
+        // A driver editor Esc left open is "the dialog stayed open".
+        EXPECT_EQ(
+            InDialog(
+                [this] { ClickOn(ControlsOf(Filter(0)).imgSpeakerButton); },
+                [this, tabs](QDialog& editor) {
+                    QStringList faults;
+                    if (!dynamic_cast<frmLoudspeaker*>(&editor))
+                        return QStringList{QStringLiteral("the click opened another dialog")};
+                    for (int tab = 1; tab <= tabs; ++tab) {
+                        if (const QString fault = m_keys.Press(XKey::Tab); !fault.isEmpty())
+                            faults << fault;
+                        const QWidget* focus = QApplication::focusWidget();
+                        if (!focus || !focus->isVisible() || focus->window() != &editor)
+                            faults << QStringLiteral("after tab %1 no control of the editor shows the focus").arg(tab);
+                    }
+                    if (const QString fault = m_keys.Press(XKey::Escape); !fault.isEmpty())
+                        faults << fault;
+                    return faults;
+                }),
+            QStringList());
     }
 }
 
