@@ -1,11 +1,26 @@
 #include "base/NumberText.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
 #include <string>
 
 namespace {
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Reads sign, digits, point and exponent already checked by the caller, with a point whatever the
+// C library's locale: a program started in a comma locale reads its files and its own texts alike.
+// Beyond the double range the reading gives the signed infinity, below it the signed zero.
+double ReadPlainNumber(const std::string& text)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    const char* first = text.data() + ((!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0);
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(first, text.data() + text.size(), value);
+    if (read.ec == std::errc::result_out_of_range)
+        value = text.find("e-") != std::string::npos ? 0.0 : HUGE_VAL;
+    return negative ? -value : value;
+}
 
 // Reads the number at the start of the text like the classic BASIC Val: tabs and line feeds are
 // skipped anywhere; sign, digits, one decimal point, exponent E or D; &H and &O integers.
@@ -66,7 +81,7 @@ double ReadLeadingNumber(const QString& source)
         if (expDigit)
             text += exponent;
     }
-    return std::strtod(text.c_str(), nullptr);
+    return ReadPlainNumber(text);
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -24,8 +26,11 @@ constexpr double kDivisionGuard = 0.000001;
 // halves away from zero, exactly as written in decimal rather than as held in binary.
 std::string RoundDecimalText(double value, int significant, int decimals)
 {
+    // Written with a point whatever the C library's locale.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(value));
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
+                                                       std::chars_format::scientific, significant - 1);
+    *written.ptr = '\0';
     // buffer: d.ddddddde[+-]xx
     std::string digits;
     const char* p = buffer;

@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -18,9 +17,11 @@ bool IsDecimalDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 // dropped, the user's separator.
 QString ExponentNumberText(double value)
 {
+    // Written with a point whatever the C library's locale; the user's separator comes after.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.2E", value);
-    QString text = QString::fromLatin1(buffer);
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                       std::chars_format::scientific, 2);
+    QString text = QString::fromLatin1(buffer, written.ptr - buffer).toUpper();
     const qsizetype e = text.indexOf(u'E');
     QString mantissa = text.left(e);
     while (mantissa.endsWith(u'0'))
