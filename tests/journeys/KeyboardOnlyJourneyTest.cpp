@@ -619,6 +619,8 @@ TEST_P(KeyboardOnlyJourney, FromTheFirstKeyTheFocusShowsItselfAndAStrayKeyChange
     ASSERT_FALSE(HasFatalFailure());
     mdiMainForm& main = Running().MainWindow();
     const Progetto before = ProjectAsSaved();
+    // A window manager gives the new window the keyboard in its own time.
+    static_cast<void>(QTest::qWaitFor([&] { return m_keys.GetsTheKeys(main); }, kPatienceMs));
     {
         SCOPED_TRACE("right after the start");
         StrayKeysChangeNothing(before);
