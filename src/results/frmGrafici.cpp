@@ -21,6 +21,7 @@
 #include "widgets/FitLabelText.h"
 #include "widgets/ImageControl.h"
 #include "widgets/KeyPreview.h"
+#include "widgets/KeyboardLanding.h"
 #include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
@@ -94,6 +95,13 @@ void frmGrafici::ConnectControls()
     // Tab goes along the response tab as it reads: the listening-position boxes, then the scale.
     setTabOrder(txtAngolo_Orizzontale_mic[0], lbl50dB);
     setTabOrder(lbl50dB, lbl5dB);
+    // Where the keyboard lands when the program brings the window forward (a start, Ctrl+Tab): the
+    // tab strip, whose keys change which graph shows and nothing of the design. It is the
+    // window's first stop in Tab order, where the toolkit puts the focus of a window it activates.
+    SetKeyboardLandings(*this, {imgTab[0], imgTab[1], imgTab[2]});
+    setTabOrder(this, imgTab[0]);
+    setTabOrder(imgTab[0], imgTab[1]);
+    setTabOrder(imgTab[1], imgTab[2]);
 
     for (NumberBox* box : AllFields()) {
         // Remembers the box the user types into, for the change handler that follows at once.

@@ -4,11 +4,14 @@
 #include "platform/ModalPresenter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 
@@ -224,14 +227,67 @@ void CustomMenu::mousePressEvent(QMouseEvent* event)
 
 void CustomMenu::Click(int k)
 {
-    if (m_busy || !MenuEnabled(k))
-        return;
-    for (Button& button : m_buttons)
-        button.picture = Picture::Up;
-    Button& button = m_buttons[static_cast<std::size_t>(k)];
-    button.picture = Picture::Down;
-    update();
-    m_modal.PopUp(*m_menus.at(k), mapToGlobal(QPoint(button.left, height())));
+    // Left or Right in the open menu closes it and names the next to open: each opens in turn,
+    // here, once the one before has closed.
+    for (int next = k; next >= 0;) {
+        k = std::exchange(next, -1);
+        if (m_busy || !MenuEnabled(k))
+            return;
+        for (Button& button : m_buttons)
+            button.picture = Picture::Up;
+        Button& button = m_buttons[static_cast<std::size_t>(k)];
+        button.picture = Picture::Down;
+        update();
+        QMenu& menu = *m_menus.at(k);
+        menu.installEventFilter(this);
+        for (QMenu* submenu : menu.findChildren<QMenu*>())
+            submenu->installEventFilter(this);
+        m_open = k;
+        m_modal.PopUp(menu, mapToGlobal(QPoint(button.left, height())));
+        m_open = -1;
+        next = std::exchange(m_walkTo, -1);
+        // The button is pressed only while its menu is open: a title left lit after a command
+        // chosen by keys would tell the user that the bar holds the keyboard.
+        Refresh();
+    }
+}
+
+int CustomMenu::Neighbour(int k, int direction) const
+{
+    const auto count = static_cast<int>(m_buttons.size());
+    for (int step = 1; step <= count; ++step) {
+        const int j = ((k + direction * step) % count + count) % count;
+        if (ButtonVisible(j) && MenuEnabled(j))
+            return j;
+    }
+    return k;
+}
+
+bool CustomMenu::LeavesTheMenu(const QMenu& menu, int key) const
+{
+    if (key == Qt::Key_Left)
+        return m_menus.contains(&menu); // a submenu's Left closes the submenu alone
+    // Right opens the submenu of the item it stands on, if it can; elsewhere it leaves.
+    const QAction* item = menu.activeAction();
+    return !(item && item->menu() && item->isEnabled());
+}
+
+bool CustomMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || m_open < 0)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto* menu = qobject_cast<QMenu*>(watched);
+    const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
+    if (!menu || !arrow || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
+        || !LeavesTheMenu(*menu, key->key()))
+        return false;
+    m_walkTo = Neighbour(m_open, key->key() == Qt::Key_Right ? 1 : -1);
+    // The open submenu first, then the menu: its popup loop ends, and Click opens the neighbour.
+    for (int popups = 0; popups < 8 && QApplication::activePopupWidget(); ++popups)
+        QApplication::activePopupWidget()->close();
+    m_menus.at(m_open)->close();
+    return true;
 }
 
 void CustomMenu::OpenMenu(int keyCode)

@@ -13,8 +13,10 @@ class QMenu;
 // The drawn menu bar: one picture button per enabled menu of the host's menu array, left to
 // right, each with the menu's caption centred on it (its access letter underlined), on a dark
 // strip. A click on a button, or OpenMenu with the access letter's key code, pops the menu up just
-// under its button. While the hourglass shows, the bar neither lights up nor opens. The buttons
-// are placed by Initialize, which the host runs again whenever a menu's caption or state changes.
+// under its button, pressed while it is open; Left and Right in an open menu open the neighbouring
+// one, as in a desktop's menu bar, going round from the last to the first. While the hourglass
+// shows, the bar neither lights up nor opens. The buttons are placed by Initialize, which the host
+// runs again whenever a menu's caption or state changes.
 class CustomMenu : public QWidget
 {
     Q_OBJECT
@@ -64,6 +66,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Button
@@ -77,6 +80,10 @@ private:
 
     void Place();
     void Click(int k);
+    // The shown, enabled menu next to menu k going right (+1) or left (-1), round the row.
+    int Neighbour(int k, int direction) const;
+    // Whether Left or Right, pressed in an open menu, leaves it for the neighbouring menu.
+    bool LeavesTheMenu(const QMenu& menu, int key) const;
     int ButtonAt(QPoint position) const;
     bool MenuEnabled(int k) const;
     const QPixmap& PictureOf(Picture picture) const;
@@ -89,6 +96,8 @@ private:
     int m_backGround = 0;
     int m_controlLeftOrigin = 0;
     int m_backgroundLeft = -1;
+    int m_open = -1;   // the menu popped up now
+    int m_walkTo = -1; // the menu to open once the open one has closed
     QColor m_menuColor{Qt::white};
     // Per picture set: normal, hover, pressed, and the free part's picture.
     std::array<std::array<QPixmap, 3>, 2> m_buttonPictures;

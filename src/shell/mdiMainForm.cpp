@@ -16,6 +16,7 @@
 #include "shell/HelpFiles.h"
 #include "shell/MainWindowGeometry.h"
 #include "shell/language/clsLanguageSupport.h"
+#include "widgets/ActiveWindowOutline.h"
 #include "widgets/AreaFocusKeeper.h"
 #include "widgets/ResumePaints.h"
 #include "widgets/ShortcutHandler.h"
@@ -96,7 +97,9 @@ mdiMainForm::mdiMainForm(MainWindowServices services, MainWindowSetup setup, Mai
     setWindowTitle(ProductInfo::ProductName());
     setCentralWidget(m_mdiArea);
     m_mdiArea->setBackground(QColor(0x46, 0x46, 0x46));
-    // Layouts, dialogs and windows made anew leave the keyboard on a control (m_focusKeeper).
+    // Layouts, dialogs and windows made anew leave the keyboard on a control (m_focusKeeper), and
+    // the window it works in shows which it is: the windows draw no active look of their own.
+    new ActiveWindowOutline(*m_mdiArea);
     resize(1024, 700);
 }
 

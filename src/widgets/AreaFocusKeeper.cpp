@@ -1,5 +1,7 @@
 #include "widgets/AreaFocusKeeper.h"
 
+#include "widgets/KeyboardLanding.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -54,6 +56,8 @@ QWidget* KeyboardControlOf(QMdiSubWindow& window)
     QWidget* content = window.widget();
     if (!content || !window.isVisible())
         return nullptr;
+    if (QWidget* landing = KeyboardLandingOf(*content))
+        return landing;
     if (QWidget* remembered = content->focusWidget();
         remembered && content->isAncestorOf(remembered) && Takes(remembered, Qt::ClickFocus) && !IsTextBox(remembered))
         return remembered;

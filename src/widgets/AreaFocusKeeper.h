@@ -54,11 +54,12 @@ private:
 };
 
 // The visible, enabled control of a sub-window that the keyboard goes to, chosen so that a stray
-// key changes no value: a control that is not a text box (the one the window remembers, else the
-// first that Tab reaches, else the first a click would focus), and only in a window that has no
-// other, its first text box, which then shows its text unselected (see LeaveUnselected). Null
-// when the window has no control at all. A remembered text box is passed over: its focus would
-// select its whole text again, for the first stray key to replace.
+// key changes no value: the window's landing (KeyboardLanding.h) when it names one that can take
+// the focus; else a control that is not a text box (the one the window remembers, else the first
+// that Tab reaches, else the first a click would focus), and only in a window that has no other,
+// its first text box, which then shows its text unselected (see LeaveUnselected). Null when the
+// window has no control at all. A remembered text box is passed over: its focus would select its
+// whole text again, for the first stray key to replace.
 QWidget* KeyboardControlOf(QMdiSubWindow& window);
 
 // Whether a control takes typed text: a line, a spin box or a text editor.

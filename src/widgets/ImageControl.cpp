@@ -1,5 +1,7 @@
 #include "widgets/ImageControl.h"
 
+#include "widgets/FocusMark.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,11 +42,13 @@ void ImageControl::paintEvent(QPaintEvent*)
         painter.drawPixmap(rect(), m_picture);
     }
     if (hasFocus()) {
-        // Drawn over the picture's edge, in the colour that marks the keyboard's place elsewhere.
+        // Drawn over the picture's edge, in the colour that marks the keyboard's place elsewhere,
+        // with the dotted mark inside it, which shows also on a picture of that colour.
         constexpr int kMarkWidth = 2;
         painter.setPen(QPen(palette().color(QPalette::Highlight), kMarkWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(kMarkWidth / 2, kMarkWidth / 2, -kMarkWidth / 2, -kMarkWidth / 2));
+        DrawFocusMark(painter, rect().adjusted(kMarkWidth, kMarkWidth, -kMarkWidth, -kMarkWidth));
     }
 }
 

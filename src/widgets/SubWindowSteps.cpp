@@ -58,6 +58,8 @@ bool SubWindowSteps::Step(int direction)
         next = count - 1;
     QMdiSubWindow* window = shown[static_cast<std::size_t>(next)];
     m_area.setActiveSubWindow(window);
+    // The keyboard moved the focus: every control, the toolkit's own included, draws its mark.
+    m_area.window()->setAttribute(Qt::WA_KeyboardFocusChange);
     if (QWidget* control = KeyboardControlOf(*window))
         control->setFocus(Qt::OtherFocusReason);
     return true;

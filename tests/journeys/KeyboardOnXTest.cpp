@@ -168,6 +168,17 @@ protected:
         return dead;
     }
 
+    // The program started on a project whose crossover design F3 and Enter have confirmed: the
+    // Layout menu comes with a design. Empty when so.
+    QString StartOnADesignWithTheLayoutMenu()
+    {
+        const QString project = SavedProject();
+        ConfirmTheCrossoverDesignWithOk();
+        StartOnTheProject(project);
+        return KeyOpens(
+            QStringLiteral("F3"), XKey::F1 + 2, false, [] { return OpenDialog("frmCalcoloCrossover2"); }, XKey::Return);
+    }
+
     // Layout ▸ the layout item, by Alt+L, Down and Enter.
     QString SwitchTheLayoutByKeys()
     {
@@ -437,15 +448,7 @@ TEST_P(KeyboardOnX, TheFirstStartCentresTheWholeFrameOnTheScreen)
 
 TEST_P(KeyboardOnX, AfterEachLayoutSwitchTheKeysWorkAtOnce)
 {
-    const QString project = SavedProject();
-    ConfirmTheCrossoverDesignWithOk();
-    StartOnTheProject(project);
-    // The Layout menu comes with a design.
-    EXPECT_EQ(
-        KeyOpens(
-            QStringLiteral("F3"), XKey::F1 + 2, false, [] { return OpenDialog("frmCalcoloCrossover2"); }, XKey::Return)
-            .toStdString(),
-        "");
+    ASSERT_EQ(StartOnADesignWithTheLayoutMenu().toStdString(), "");
     EXPECT_EQ(DeadKeys(), QStringList()) << "before any switch";
 
     for (int use = 1; use <= 4; ++use) {
@@ -460,14 +463,7 @@ TEST_P(KeyboardOnX, AfterEachLayoutSwitchTheKeysWorkAtOnce)
 
 TEST_P(KeyboardOnX, AfterEachDialogClosesTheKeysWorkAtOnce)
 {
-    const QString project = SavedProject();
-    ConfirmTheCrossoverDesignWithOk();
-    StartOnTheProject(project);
-    ASSERT_EQ(
-        KeyOpens(
-            QStringLiteral("F3"), XKey::F1 + 2, false, [] { return OpenDialog("frmCalcoloCrossover2"); }, XKey::Return)
-            .toStdString(),
-        "");
+    ASSERT_EQ(StartOnADesignWithTheLayoutMenu().toStdString(), "");
     ASSERT_EQ(SwitchTheLayoutByMouse().toStdString(), "");
     ASSERT_TRUE(Separate());
 
@@ -713,15 +709,7 @@ TEST_P(KeyboardOnX, InAnItalianLocaleThePointAndTheKeypadsKeyGiveTheNumberTyped)
 // in a filter window, in the results window and in the separate polar window.
 TEST_P(KeyboardOnX, ANumberBoxKeepsItsCaretAfterEveryMenuAndDialogClosedByItsKey)
 {
-    // The View menu is there once a crossover design has been confirmed.
-    const QString project = SavedProject();
-    ConfirmTheCrossoverDesignWithOk();
-    StartOnTheProject(project);
-    ASSERT_EQ(
-        KeyOpens(
-            QStringLiteral("F3"), XKey::F1 + 2, false, [] { return OpenDialog("frmCalcoloCrossover2"); }, XKey::Return)
-            .toStdString(),
-        "");
+    ASSERT_EQ(StartOnADesignWithTheLayoutMenu().toStdString(), "");
     frmGrafici& results = *Running().ResultsWindow().Window();
     const auto filterBox = [this]() -> QLineEdit* {
         for (ValueBox* box : ControlsOf(Filter(0)).txtZ)

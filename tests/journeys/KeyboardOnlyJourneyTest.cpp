@@ -16,25 +16,30 @@
 #include "files/ui/frmProprieta.h"
 #include "journeys/JourneyOnX.h"
 #include "journeys/ProjectComparison.h"
+#include "journeys/ScreenChecks.h"
 #include "journeys/UserInput.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "results/frmGrafici.h"
+#include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
 #include "shell/frmPreferenze.h"
 #include "shell/mdiMainForm.h"
 #include "support/Patience.h"
 #include "support/WindowPeer.h"
+#include "widgets/ActiveWindowOutline.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRect>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
@@ -503,15 +508,13 @@ protected:
         return stages;
     }
 
-    // The program started on a design in the language of the run, and every row that `take`
-    // takes done by keys.
-    void JourneyOver(const std::function<bool(const KeyboardRow&)>& take)
+    // The program started on the project in the language of the run: in Italian, the language
+    // chosen at an earlier run, which the settings keep. The keys answer every dialog.
+    void StartInTheLanguage(const QString& project)
     {
-        const QString project = SavedProject();
         StartOnTheProject(project);
-        m_answers.Pause(); // the keys answer every dialog
+        m_answers.Pause();
         if (std::get<1>(GetParam()) == 1) {
-            // The language chosen at an earlier run, which the settings keep.
             const QString english = Running().Core().Lingua.LanguageString(kVerifyMenuText);
             ClickOn(Running().Strip().picFlag(1));
             ExitProgram();
@@ -519,6 +522,14 @@ protected:
             m_answers.Pause();
             ASSERT_NE(Running().Core().Lingua.LanguageString(kVerifyMenuText), english);
         }
+    }
+
+    // The program started on a design in the language of the run, and every row that `take`
+    // takes done by keys.
+    void JourneyOver(const std::function<bool(const KeyboardRow&)>& take)
+    {
+        StartInTheLanguage(SavedProject());
+        ASSERT_FALSE(HasFatalFailure());
         for (const KeyboardRow& row : KeyboardRows()) {
             if (!take(row))
                 continue;
@@ -536,6 +547,40 @@ protected:
                     << (row.compared == Compared::Project ? "project" : "settings") << ": " << shown.toStdString();
             }
             EXPECT_EQ(Unexpected(differences, row.changes), QStringList()) << shown.toStdString();
+        }
+    }
+
+    // The control that holds the focus, by its window and part: "filter 3, update image",
+    // "results, tab strip", or else its window's and its own class.
+    QString FocusName()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return QStringLiteral("nothing");
+        const QString kind = QString::fromUtf8(focus->metaObject()->className());
+        for (int way = 0; way < 3; ++way) {
+            frmFiltro& filter = *Running().FilterWindows().FinestraFiltro(way);
+            if (focus == ControlsOf(filter).imgOk)
+                return QStringLiteral("filter %1, update image").arg(way + 1);
+            if (filter.isAncestorOf(focus))
+                return QStringLiteral("filter %1, %2").arg(way + 1).arg(kind);
+        }
+        frmGrafici& results = *Running().ResultsWindow().Window();
+        const auto& tabs = ControlsOf(results).imgTab;
+        if (std::find(tabs.begin(), tabs.end(), focus) != tabs.end())
+            return QStringLiteral("results, tab strip");
+        return (results.isAncestorOf(focus) ? QStringLiteral("results, ") : QString()) + kind;
+    }
+
+    // A Space, an Enter and a digit, pressed where the focus is: none changes the project.
+    void StrayKeysChangeNothing(const Progetto& before)
+    {
+        for (const Keystroke& key : {kSpace, kEnter, Keystroke{XKey::Digit5}}) {
+            SCOPED_TRACE(key.symbol);
+            EXPECT_EQ(Press({key}).toStdString(), "");
+            Settle();
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a stray key opened a dialog";
+            EXPECT_EQ(RecordDifferences(before, ProjectAsSaved()), QStringList());
         }
     }
 
@@ -562,6 +607,136 @@ TEST_P(KeyboardOnlyJourney, EveryDialogTakesOneValueByKeysAndChangesOnlyThat)
 TEST_P(KeyboardOnlyJourney, EveryWindowOfTheMainWindowTakesOneValueByKeysAndChangesOnlyThat)
 {
     JourneyOver([](const KeyboardRow& row) { return row.dialog == nullptr || row.opener != nullptr; });
+}
+
+// Right after a start, before any Tab: a stray Space, Enter and digit change nothing of the
+// project, and neither do they after each Ctrl+Tab. Each Ctrl+Tab shows on the screen the window
+// it comes to as the active one and its control's focus mark, and takes both from the window it
+// leaves.
+TEST_P(KeyboardOnlyJourney, FromTheFirstKeyTheFocusShowsItselfAndAStrayKeyChangesNothing)
+{
+    StartInTheLanguage(SavedProject());
+    ASSERT_FALSE(HasFatalFailure());
+    mdiMainForm& main = Running().MainWindow();
+    const Progetto before = ProjectAsSaved();
+    // A window manager gives the new window the keyboard in its own time.
+    static_cast<void>(QTest::qWaitFor([&] { return m_keys.GetsTheKeys(main); }, kPatienceMs));
+    {
+        SCOPED_TRACE("right after the start");
+        StrayKeysChangeNothing(before);
+        EXPECT_EQ(FocusName(), "filter 3, update image");
+    }
+    const auto inMain = [&main](const QWidget* widget) {
+        return QRect(widget->mapTo(&main, QPoint()), widget->size());
+    };
+    // The active window's outline runs along its top edge, among others.
+    const auto topEdge = [&](const QWidget* window) {
+        const QRect place = inMain(window);
+        return QRect(place.topLeft(), QSize(place.width(), ActiveWindowOutline::Thickness));
+    };
+    for (const char* expected :
+         {"results, tab strip", "filter 1, update image", "filter 2, update image", "filter 3, update image"}) {
+        SCOPED_TRACE(expected);
+        QWidget* from = QApplication::focusWidget();
+        QMdiSubWindow* fromWindow = main.mdiArea()->activeSubWindow();
+        ASSERT_NE(from, nullptr);
+        ASSERT_NE(fromWindow, nullptr);
+        const QImage shot = ShownOnScreen(main);
+        ASSERT_EQ(m_keys.Press(XKey::Tab, KeysThroughX::Held::Ctrl).toStdString(), "");
+        Settle();
+        EXPECT_EQ(FocusName(), expected);
+        QWidget* to = QApplication::focusWidget();
+        QMdiSubWindow* toWindow = main.mdiArea()->activeSubWindow();
+        ASSERT_NE(to, nullptr);
+        ASSERT_NE(toWindow, nullptr);
+        struct Change
+        {
+            const char* what;
+            QRect where;
+        };
+        const Change changes[] = {{"the mark of the control it comes to", inMain(to)},
+                                  {"the mark of the control it leaves", inMain(from)},
+                                  {"the outline of the window it comes to", topEdge(toWindow)},
+                                  {"the outline of the window it leaves", topEdge(fromWindow)}};
+        const auto unchanged = [&] {
+            const QImage now = ShownOnScreen(main);
+            QStringList missing;
+            for (const Change& change : changes)
+                if (PixelsChangedWithin(shot, now, change.where) == 0)
+                    missing << QString::fromLatin1(change.what);
+            return missing;
+        };
+        static_cast<void>(QTest::qWaitFor([&] { return unchanged().isEmpty(); }, kScreenWaitMs));
+        EXPECT_EQ(unchanged(), QStringList()) << "unchanged on the screen";
+        StrayKeysChangeNothing(before);
+    }
+}
+
+// From each open menu of the menu bar Right opens the next and Left the one before, round the
+// row; then none is left lit. Alt+F, Left, Up and Enter choose the last item of the last menu,
+// the about window, and the program goes on.
+TEST_P(KeyboardOnlyJourney, LeftAndRightWalkTheMenuBarAndLeaveNoTitleLit)
+{
+    // The Layout menu comes with a design confirmed by F3 and Enter: every menu is in the row.
+    StartInTheLanguage(SavedProject());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Run({{QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
+                    [this](QWidget&) { return Press({{XKey::F1 + 2}}); }},
+                   {QStringLiteral("the crossover design"), [] { return OpenDialog("frmCalcoloCrossover2"); },
+                    [this](QWidget&) { return Press({kEnter}); }}}),
+              QStringList());
+    const CustomMenu& bar = Running().Strip().CustomMenu1();
+    const int menus = MainMenus::MenuCount;
+    for (int k = 0; k < menus; ++k)
+        ASSERT_TRUE(bar.ButtonVisible(k)) << k;
+    const auto lit = [&bar] {
+        QString lit;
+        for (int k = 0; k < MainMenus::MenuCount; ++k)
+            if (bar.ButtonPicture(k) != CustomMenu::Picture::Up)
+                lit += QString::number(k);
+        return lit;
+    };
+
+    // Alt+F, then from each menu Right, Left and Right again: each opens its neighbour.
+    std::vector<Stage> walk = MenuStages(0, NoItem);
+    walk.pop_back();
+    int open = 0;
+    const auto step = [&](uint32_t key, int next) {
+        walk.push_back({QStringLiteral("menu %1").arg(open), [this, open] { return OpenMenu(open); },
+                        [this, key](QWidget&) { return Press({{key}}); }});
+        open = (next + menus) % menus;
+    };
+    for (int k = 0; k < menus; ++k) {
+        step(XKey::Right, k + 1);
+        step(XKey::Left, k);
+        step(XKey::Right, k + 1);
+    }
+    step(XKey::Left, -1); // from the first back to the last, "?"
+    step(XKey::Escape, 0);
+    EXPECT_EQ(Run(walk), QStringList());
+    EXPECT_EQ(lit(), "");
+
+    std::vector<Stage> about = MenuStages(0, NoItem);
+    about.pop_back();
+    about.push_back(
+        {QStringLiteral("menu 0"), [this] { return OpenMenu(0); }, [this](QWidget&) { return Press({{XKey::Left}}); }});
+    about.push_back({QStringLiteral("the last menu"), [this] { return OpenMenu(MainMenus::MenuCount - 1); },
+                     [this](QWidget&) {
+                         return Press({{XKey::Up}, kEnter});
+                     }});
+    about.push_back({QStringLiteral("the about window"), [] { return OpenDialog("frmSplashScreen"); },
+                     [this](QWidget& window) {
+                         const QString fault = Press({kEsc});
+                         // It fades out before it closes.
+                         if (fault.isEmpty()
+                             && !QTest::qWaitFor([&] { return OpenDialog("frmSplashScreen") != &window; }, kPatienceMs))
+                             return QStringLiteral("Esc left it open");
+                         return fault;
+                     }});
+    EXPECT_EQ(Run(about), QStringList());
+    EXPECT_FALSE(Running().MainWindow().Unloaded());
+    EXPECT_TRUE(Running().MainWindow().isVisible());
+    EXPECT_EQ(lit(), "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
@@ -9,10 +10,25 @@ namespace {
 QImage AsRgb(const QPixmap& picture) { return picture.toImage().convertToFormat(QImage::Format_RGB32); }
 }
 
-qsizetype PixelsUnlikeAFreshDrawing(QWidget& window)
+QImage ShownOnScreen(QWidget& window)
 {
     const QPoint at = window.mapToGlobal(QPoint(0, 0));
-    const QImage shown = AsRgb(window.screen()->grabWindow(0, at.x(), at.y(), window.width(), window.height()));
+    return AsRgb(window.screen()->grabWindow(0, at.x(), at.y(), window.width(), window.height()));
+}
+
+qsizetype PixelsChangedWithin(const QImage& before, const QImage& after, const QRect& area)
+{
+    const QRect inside = area.intersected(before.rect()).intersected(after.rect());
+    qsizetype changed = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    return changed;
+}
+
+qsizetype PixelsUnlikeAFreshDrawing(QWidget& window)
+{
+    const QImage shown = ShownOnScreen(window);
     const QImage drawn = AsRgb(window.grab());
     if (shown.size() != drawn.size())
         return qsizetype(drawn.width()) * drawn.height();

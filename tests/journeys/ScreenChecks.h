@@ -1,6 +1,8 @@
 #pragma once
+#include <QImage>
 #include <QtGlobal>
 
+class QRect;
 class QWidget;
 
 // How long to wait for the screen to show what the windows draw. Generous: a loaded machine may
@@ -10,3 +12,9 @@ inline constexpr int kScreenWaitMs = 20000;
 // How many pixels of a window differ between what X shows and a fresh drawing of the window (the
 // whole window when the two differ in size). The window must lie whole on the screen.
 qsizetype PixelsUnlikeAFreshDrawing(QWidget& window);
+
+// What X shows of a window now, the window's own pixels (it must lie whole on the screen).
+QImage ShownOnScreen(QWidget& window);
+
+// How many pixels within the area differ between two pictures of one size.
+qsizetype PixelsChangedWithin(const QImage& before, const QImage& after, const QRect& area);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -19,6 +20,19 @@ void Hover(QWidget* widget, QPoint at)
     QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
+
+// A scripted presenter that also lets a test look at the bar, and press keys in the menu, while
+// the menu is open.
+struct WatchedMenus : ScriptedModalPresenter
+{
+    QAction* PopUp(QMenu& menu, QPoint at) override
+    {
+        if (whileOpen)
+            whileOpen(menu);
+        return ScriptedModalPresenter::PopUp(menu, at);
+    }
+    std::function<void(QMenu&)> whileOpen;
+};
 
 // Five menus with access letters F, V, L, G and "?", on a bar wide enough for every button.
 struct MenuBar : testing::Test
@@ -41,10 +55,19 @@ struct MenuBar : testing::Test
         return {bar->ButtonLeft(k) + CustomMenu::ButtonWidth() / 2, CustomMenu::ButtonHeight() / 2};
     }
     QString OpenedMenu() const { return modal.menuTexts.value(0); }
+    // The buttons that show pressed, by index.
+    QString Pressed() const
+    {
+        QString pressed;
+        for (int k = 0; k < 5; ++k)
+            if (bar->ButtonPicture(k) == CustomMenu::Picture::Down)
+                pressed += QString::number(k);
+        return pressed;
+    }
 
     std::array<std::unique_ptr<QMenu>, 5> menus;
     bool busy = false;
-    ScriptedModalPresenter modal;
+    WatchedMenus modal;
     std::unique_ptr<CustomMenu> bar;
 };
 
@@ -64,17 +87,37 @@ TEST_F(MenuBar, ADisabledMenuTakesNoPlaceInTheRow)
     EXPECT_EQ(bar->BackgroundLeft(), 4 * w);
 }
 
-TEST_F(MenuBar, ClickingAButtonPopsItsMenuUpUnderTheButtonPressed)
+TEST_F(MenuBar, ClickingAButtonPopsItsMenuUpUnderTheButtonPressedWhileItIsOpen)
 {
     bar->Initialize();
     Hover(bar.get(), Centre(1));
     EXPECT_EQ(bar->ButtonPicture(1), CustomMenu::Picture::Hover);
+    QString pressedWhileOpen;
+    modal.whileOpen = [&](QMenu&) { pressedWhileOpen = Pressed(); };
+    modal.chooseEntry = 0; // a command chosen
     QTest::mouseClick(bar.get(), Qt::LeftButton, {}, Centre(1));
     EXPECT_EQ(modal.menusShown, 1);
     EXPECT_EQ(OpenedMenu(), "item 1");
-    EXPECT_EQ(bar->ButtonPicture(1), CustomMenu::Picture::Down);
-    bar->Refresh();
-    EXPECT_EQ(bar->ButtonPicture(1), CustomMenu::Picture::Up);
+    EXPECT_EQ(pressedWhileOpen, "1");
+    EXPECT_EQ(Pressed(), "") << "no title lit with no menu open";
+}
+
+// Each open menu: the title of the menu it opened and the buttons pressed then. The Layout menu
+// is disabled, so its button is not in the row.
+TEST_F(MenuBar, LeftAndRightInAnOpenMenuOpenTheNeighbourRoundTheRow)
+{
+    menus[2]->menuAction()->setEnabled(false);
+    bar->Initialize();
+    QList<int> keys{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left};
+    QStringList opened;
+    modal.whileOpen = [&](QMenu& menu) {
+        opened << menu.title() + u' ' + Pressed();
+        if (!keys.isEmpty())
+            QTest::keyClick(&menu, static_cast<Qt::Key>(keys.takeFirst()));
+    };
+    bar->OpenMenu('F');
+    EXPECT_EQ(opened, QStringList({"&File 0", "&Verify 1", "&Graph 3", "&? 4", "&File 0", "&? 4", "&Graph 3"}));
+    EXPECT_EQ(Pressed(), "");
 }
 
 TEST_F(MenuBar, UnderTheHourglassNothingLightsUpOrOpens)

@@ -13,6 +13,7 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "widgets/KeyPreview.h"
+#include "widgets/KeyboardLanding.h"
 #include "widgets/ShapeForm.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/ShortcutHandler.h"
@@ -51,6 +52,13 @@ void frmFiltro::Form_Load()
     setAutoFillBackground(false);
     BuildControls(this, *this, m_s, m_frame);
     ConnectControls();
+    // Where the keyboard lands when the program brings the window forward (a start, Ctrl+Tab): the
+    // update image, whose Space or Enter commits what was typed and, with nothing typed, changes
+    // nothing; with the way off, the driver's picture, whose Space opens the driver editor. The
+    // way's switch comes after the update image in Tab order, so that the window's first stop,
+    // where the toolkit puts the focus of a window it activates, is that landing too.
+    SetKeyboardLandings(*this, {imgOk, imgSpeaker1});
+    setTabOrder(imgOk, chkWayEnabled);
     imgCaption->setPicture(m_s.shared.imgCaptionDark());
     InizializzaCaptions();
 

@@ -1,0 +1,75 @@
+#include "widgets/ActiveWindowOutline.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QWidget>
+
+ActiveWindowOutline::ActiveWindowOutline(QMdiArea& area) : QObject(&area), m_area(area)
+{
+    connect(&m_area, &QMdiArea::subWindowActivated, this, [this] { Follow(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { Follow(); });
+}
+
+void ActiveWindowOutline::Follow()
+{
+    QMdiSubWindow* active = m_area.activeSubWindow();
+    if (active && QApplication::activeWindow() != m_area.window())
+        active = nullptr;
+    if (active == m_window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = active;
+    for (QPointer<QWidget>& edge : m_edges) {
+        if (!active) {
+            if (edge)
+                edge->hide();
+            continue;
+        }
+        if (!edge) {
+            edge = new QWidget(active);
+            edge->setObjectName(QStringLiteral("activeWindowOutline"));
+            edge->setAttribute(Qt::WA_TransparentForMouseEvents);
+            edge->setAutoFillBackground(true);
+            edge->setFocusPolicy(Qt::NoFocus);
+        } else {
+            edge->setParent(active);
+        }
+        QPalette palette = edge->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
+        edge->setPalette(palette);
+    }
+    if (!active)
+        return;
+    active->installEventFilter(this);
+    Place();
+}
+
+void ActiveWindowOutline::Place()
+{
+    if (!m_window)
+        return;
+    const int w = m_window->width();
+    const int h = m_window->height();
+    const QRect places[] = {
+        {0, 0, w, Thickness}, {0, h - Thickness, w, Thickness}, {0, 0, Thickness, h}, {w - Thickness, 0, Thickness, h}};
+    for (std::size_t k = 0; k < m_edges.size(); ++k) {
+        if (!m_edges[k])
+            continue;
+        m_edges[k]->setGeometry(places[k]);
+        m_edges[k]->raise();
+        m_edges[k]->show();
+    }
+}
+
+bool ActiveWindowOutline::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window's own pieces (its border) may be raised over the line: it goes back on top.
+    if (watched == m_window
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::ChildAdded))
+        Place();
+    return QObject::eventFilter(watched, event);
+}

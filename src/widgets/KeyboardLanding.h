@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+class QWidget;
+
+// Where the keyboard lands in a window that comes to the front by the program's doing (at a start,
+// by Ctrl+Tab, when a layout shows it anew): a control on which a stray Space, Enter or digit
+// changes nothing the user made. A window names its landings in the order it prefers them; the
+// first that is shown, enabled and reached by Tab takes the focus.
+void SetKeyboardLandings(QWidget& window, const std::vector<QWidget*>& controls);
+
+// The landing that can take the focus now of the window, or of the window it holds (a sub-window's
+// content may be a holder); null when none is named or none can.
+QWidget* KeyboardLandingOf(const QWidget& window);
