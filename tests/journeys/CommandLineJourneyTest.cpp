@@ -5,9 +5,12 @@
 #include "shell/frmSplashScreen.h"
 #include "support/Patience.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <memory>
