@@ -1,6 +1,5 @@
 #include "base/ReplaceFile.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -17,8 +20,12 @@ namespace {
 // digits; nothing else the program or its user makes is named so.
 const QString kTemporaryMark = QStringLiteral(".tarvo-save-");
 constexpr int kRandomLength = 6;
-// A temporary older than this belongs to no save still running: one killed before its rename.
-constexpr qint64 kStaleAfterSeconds = 60;
+
+std::function<void(const QString&)>& BeforeRenameHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
 
 QString RandomLetters()
 {
@@ -37,6 +44,17 @@ bool IsRandomPart(const QString& text)
         if (!(c.isDigit() || (c.unicode() < 128 && c.isLetter())))
             return false;
     return true;
+}
+
+// A name a save gives its temporary: the target's name (when given, that one), the mark and the
+// random part.
+bool IsTemporaryName(const QString& name, const QString& targetName)
+{
+    const qsizetype mark = name.size() - kRandomLength - kTemporaryMark.size();
+    if (mark <= 0 || name.mid(mark, kTemporaryMark.size()) != kTemporaryMark
+        || !IsRandomPart(name.mid(mark + kTemporaryMark.size())))
+        return false;
+    return targetName.isEmpty() || name.left(mark) == targetName;
 }
 
 // The file a save replaces: through links, to the file they name, as a save always has.
@@ -62,40 +80,65 @@ bool WriteAll(QFile& file, const QByteArray& bytes)
     return true;
 }
 
-// Creates a temporary beside the target that no one else has; false when none could be made.
+// The open file is still the one the path names (a removal has not unlinked it).
+bool StillNamed(int handle, const QString& path)
+{
+    struct stat opened = {};
+    struct stat named = {};
+    return ::fstat(handle, &opened) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Creates a temporary beside the target that no one else has, and takes its lock, which the system
+// lets go of when the process ends, however it ends. A removal of abandoned saves that found the
+// new file before the lock was taken holds the lock itself or has unlinked the file: another name
+// is tried. False when none could be made.
 bool CreateTemporary(const QString& target, QFile& temporary)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
         temporary.setFileName(target + kTemporaryMark + RandomLetters());
-        if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            return true;
+        if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            if (::flock(temporary.handle(), LOCK_EX | LOCK_NB) == 0
+                && StillNamed(temporary.handle(), temporary.fileName()))
+                return true;
+            temporary.close();
+            continue;
+        }
         if (temporary.error() != QFileDevice::OpenError || !temporary.exists())
             return false;
     }
     return false;
 }
 
-// Removes the temporaries of saves of this target that were killed before their rename: only
-// regular files of this user named exactly as this routine names them and left untouched long
-// enough that no running save can own them.
-void RemoveStaleTemporaries(const QString& target)
+// Removes the temporaries in the folder (of the named target only, when one is given) that saves
+// killed before their rename left: only regular files of this user, named exactly as a save names
+// them, on which no running save holds its lock. The lock is kept while the file is unlinked, so
+// a save that creates the same name at that moment sees it gone and takes another.
+void RemoveAbandonedTemporaries(const QDir& folder, const QString& targetName)
 {
-    const QFileInfo targetInfo(target);
-    const QString prefix = targetInfo.fileName() + kTemporaryMark;
-    const QDir folder = targetInfo.dir();
-    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleAfterSeconds);
-    const QFileInfoList candidates = folder.entryInfoList({prefix + QStringLiteral("*")},
+    const QFileInfoList candidates = folder.entryInfoList({QStringLiteral("*") + kTemporaryMark + QStringLiteral("*")},
                                                           QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& candidate : candidates) {
-        if (!candidate.fileName().startsWith(prefix) || !IsRandomPart(candidate.fileName().mid(prefix.size()))
-            || candidate.isSymLink() || !candidate.isFile() || candidate.ownerId() != ::geteuid()
-            || candidate.lastModified().toUTC() >= staleBefore)
+        if (!IsTemporaryName(candidate.fileName(), targetName) || candidate.isSymLink() || !candidate.isFile()
+            || candidate.ownerId() != ::geteuid())
             continue;
-        QFile::remove(candidate.filePath());
+        const QByteArray path = QFile::encodeName(candidate.filePath());
+        const int handle = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (handle < 0)
+            continue;
+        struct stat opened = {};
+        if (::flock(handle, LOCK_EX | LOCK_NB) == 0 && ::fstat(handle, &opened) == 0 && S_ISREG(opened.st_mode)
+            && StillNamed(handle, candidate.filePath()))
+            ::unlink(path.constData());
+        ::close(handle);
     }
 }
 
 } // namespace
+
+void SetBeforeRenameHook(std::function<void(const QString& temporary)> hook) { BeforeRenameHook() = std::move(hook); }
+
+void RemoveAbandonedSaves(const QString& folder) { RemoveAbandonedTemporaries(QDir(folder), QString()); }
 
 bool ReplaceFileContents(const QString& path, const QByteArray& bytes, const FileErrorHandler& onFileError)
 {
@@ -115,17 +158,22 @@ bool ReplaceFileContents(const QString& path, const QByteArray& bytes, const Fil
         }
         if (!written && failure.isEmpty())
             failure = temporary.errorString();
-        temporary.close();
+        if (const auto hook = BeforeRenameHook(); written && hook)
+            hook(temporary.fileName());
         // The rename replaces the target in one step: a reader sees the old file or the new one.
+        // The lock goes with the file's closing, after it.
         if (written
             && std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData())
                 != 0)
             failure = QString::fromLocal8Bit(std::strerror(errno));
         if (failure.isEmpty()) {
-            RemoveStaleTemporaries(target);
+            temporary.close();
+            const QFileInfo targetInfo(target);
+            RemoveAbandonedTemporaries(targetInfo.dir(), targetInfo.fileName());
             return true;
         }
         QFile::remove(temporary.fileName()); // the unfinished file never takes the target's place
+        temporary.close();
     }
     if (onFileError)
         onFileError(failure, path);

@@ -71,8 +71,10 @@ bool ReadSettingsLines(const QByteArray& bytes, VariantArray& environment)
     return clean;
 }
 
-// A slot whose value lies outside what it can mean (a layout mode that is none of the modes, a
-// distance or room value that is no finite number) takes its default, as if the line were empty.
+// A slot the program reads whose value lies outside what it can mean (a layout mode that is none
+// of the modes, a distance or room value that is no finite single, a switch or text that is no
+// finite number) takes its default, as if the line were empty. The slots it does not read keep
+// whatever they hold.
 void DefaultWhereOutOfRange(VariantArray& environment)
 {
     const VariantArray defaults = EnvironmentDefaults();
@@ -83,6 +85,12 @@ void DefaultWhereOutOfRange(VariantArray& environment)
         environment(EnvLayout) = defaults(EnvLayout);
     for (int slot : {int(EnvDistanzaAscolto), 32, int(EnvAngoloFuoriAsse)})
         if (!std::isfinite(static_cast<float>(environment(slot).ToDouble())))
+            environment(slot) = defaults(slot);
+    // An on/off or text setting the program reads that holds NAN, INF or -INF: no switch or name
+    // the program could act on (a not-a-number counts as on, an author would read "-inf").
+    for (int slot : {EnvCaricaFile, EnvCaricaUltimo, EnvWizardAvvio, EnvCloud, EnvAggiornamento,
+                     EnvAggiornamentoAutomatico, EnvAutore, EnvLingua, EnvSaveConfirm, EnvMostraSuggerimenti})
+        if (environment(slot).IsNumeric() && !std::isfinite(environment(slot).ToDouble()))
             environment(slot) = defaults(slot);
     // The room field puts these in place of a project's room values at or below 0: each must be
     // one it can compute with, within the project value's range, and the volume and the mean

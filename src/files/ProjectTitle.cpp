@@ -25,11 +25,3 @@ QString TitleFromFileName(const QString& path, const QString& heldTitle)
     const QString base = GetBaseName(GetFileName(path));
     return !heldTitle.isEmpty() && TitleAsFileName(heldTitle) == base ? heldTitle : base;
 }
-
-QString TitleWithoutProjectExtension(const QString& title)
-{
-    for (const QLatin1String extension : {QLatin1String(".qmt"), QLatin1String(".tarvo")})
-        if (title.endsWith(extension, Qt::CaseInsensitive))
-            return title.chopped(extension.size());
-    return title;
-}

@@ -13,7 +13,3 @@ QString TitleAsFileName(const QString& title);
 // title it already holds when the file is named after that title, else the file's name without
 // its last extension.
 QString TitleFromFileName(const QString& path, const QString& heldTitle);
-
-// A title without a project file's extension (".qmt" or ".tarvo", in any letter case) at its end,
-// as earlier saves left it in the last-project file.
-QString TitleWithoutProjectExtension(const QString& title);

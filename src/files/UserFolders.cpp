@@ -91,6 +91,11 @@ bool UserFolders::CaricaPercorsi(const QString& documentsWord)
     if (!CreateFolder(productManuals))
         return false;
 
+    // The program's own files here (the table, the placement and settings files, the last project,
+    // the graphs' presets) are saved through temporaries; those a kill left go at the next start.
+    RemoveAbandonedSaves(makerFolder);
+    RemoveAbandonedSaves(productFolder);
+
     NoteRoutine("CaricaPercorsi", m_pathsFile);
     Table.Entries.clear();
     m_tableDamaged = !ReadTable();

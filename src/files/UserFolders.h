@@ -47,7 +47,8 @@ public:
     UserFolders(QString productName, QString executablePath, SpecialFolderLookup lookup = GetSpecialFolder,
                 AppState* state = nullptr, FileErrorHandler onFileError = {});
 
-    // Builds and creates the folders, reads the table and appends this program when it is
+    // Builds and creates the folders, removes from the settings folders the temporaries that
+    // saves killed before their rename left, reads the table and appends this program when it is
     // missing. False when a folder could not be created or the table could not be read; the
     // paths and entries set until then stay, and when only the table failed this program's entry
     // is appended all the same (in memory: the table is then never written) and TableDamaged()

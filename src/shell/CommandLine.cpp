@@ -1,21 +1,19 @@
 #include "shell/CommandLine.h"
 
-CommandLineOptions ParseCommandLine(const QStringList& arguments, const QString& extensions)
+CommandLineOptions ParseCommandLine(const QStringList& arguments)
 {
     CommandLineOptions line;
-    const QString command = arguments.join(u' ');
-    for (const QString& extension : extensions.split(u' ', Qt::SkipEmptyParts)) {
-        const qsizetype p = command.indexOf(extension, 0, Qt::CaseInsensitive);
-        if (p < 0)
-            continue;
-        line.StartFile = command.left(p + extension.size());
-        if (line.StartFile.startsWith(u'"'))
-            line.StartFile.remove(0, 1);
-        break;
-    }
+    QStringList pieces;
     for (const QString& argument : arguments) {
         if (argument.compare(QLatin1String("/s"), Qt::CaseInsensitive) == 0)
             line.NoSplash = true;
+        else if (!argument.isEmpty())
+            pieces << argument;
     }
+    line.StartFile = pieces.join(u' ');
+    if (line.StartFile.startsWith(u'"'))
+        line.StartFile.remove(0, 1);
+    if (line.StartFile.endsWith(u'"'))
+        line.StartFile.chop(1);
     return line;
 }

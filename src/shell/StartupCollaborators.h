@@ -82,7 +82,8 @@ class ProjectActions
 {
 public:
     virtual ~ProjectActions() = default;
-    // Opens without dialogs; whether a project was opened (a refused file has shown its message).
+    // Opens without dialogs; whether a project was opened. A file not opened, whatever the reason
+    // (refused, missing, unreadable, of another format), has had a message that names it.
     virtual bool ApriProgetto(const QString& file) = 0;
     virtual void NewProjectCommand() = 0; // the new-project wizard
     virtual void CaricaUltimoProgetto() = 0;

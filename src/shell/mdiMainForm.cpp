@@ -8,7 +8,6 @@
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "files/EnvironmentFile.h"
-#include "files/FileIO.h"
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
 #include "files/UserFolders.h"
@@ -40,9 +39,6 @@
 
 namespace {
 
-// Either project format opens from the command line: a desktop's "open with" passes the
-// complete format, which the program writes at every exit, as readily as a QMT file.
-constexpr const char* kCommandLineExtensions = ".qmt .tarvo";
 constexpr const char* kDocumentsWord = "Crossovers";
 constexpr int kUpdateQuestionText = 159;
 constexpr int kSaveProjectQuestionText = 160;
@@ -193,7 +189,7 @@ void mdiMainForm::Form_Load()
         {"CommandLine",
          [this] {
              m_s.state.ModalitaInformazioni = false;
-             m_commandLine = ParseCommandLine(m_setup.arguments, kCommandLineExtensions);
+             m_commandLine = ParseCommandLine(m_setup.arguments);
          }},
         {"Splash",
          [this] {
@@ -282,10 +278,11 @@ void mdiMainForm::ImpostaLingua(int k)
 
 void mdiMainForm::OpenStartDocument()
 {
-    if (FileExists(m_commandLine.StartFile, false)) {
+    // A file named on the command line is opened, or the user is told why not.
+    if (!m_commandLine.StartFile.isEmpty()) {
         if (m_c.project->ApriProgetto(m_commandLine.StartFile))
             return;
-        // A file that could not be read has had its message; the start goes on as without one.
+        // The file has had its message; the start goes on as without one.
         m_s.state.DialogCancelled = false;
     }
     while (m_c.splash->IsVisible()) {

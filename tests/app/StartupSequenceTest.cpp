@@ -108,8 +108,8 @@ struct FakeResults : ResultsWindowHost
 };
 
 // Opening a project marks it open and computes its listening geometry, as the open flow does;
-// the state at each call is noted where the order matters. A file named "Damaged" is refused as
-// the open flow refuses one: nothing opens and the cancel flag is set.
+// the state at each call is noted where the order matters. A file named "Damaged", or one that is
+// not there, is refused as the open flow refuses one: nothing opens and the cancel flag is set.
 struct FakeProject : ProjectActions
 {
     FakeProject(Log& log, AcousticEngine& engine) : log(log), engine(engine), state(engine.State) {}
@@ -123,7 +123,7 @@ struct FakeProject : ProjectActions
     bool ApriProgetto(const QString& file) override
     {
         const QString name = QFileInfo(file).fileName();
-        if (QFileInfo(file).baseName() != "Damaged") {
+        if (QFileInfo(file).isFile() && QFileInfo(file).baseName() != "Damaged") {
             Open("ApriProgetto " + name);
             return true;
         }
@@ -356,7 +356,8 @@ TEST_F(StartupSequence, RunsItsStepsInOrderWithAndWithoutSplashAndStartFile)
         {{"/S"}, false, "CaricaUltimoProgetto", 0},
         {{startFile}, true, "ApriProgetto Box.qmt", 0},
         {{startFile, "/s"}, false, "ApriProgetto Box.qmt", 0},
-        {{m_home.filePath("Missing.qmt")}, true, "CaricaUltimoProgetto", 3},
+        // A file that is not there: its message, then the start goes on as without one.
+        {{m_home.filePath("Missing.qmt")}, true, "ApriProgetto Missing.qmt|CaricaUltimoProgetto", 3},
         {{completeFile}, true, "ApriProgetto Box.tarvo", 0},
         // A file that cannot be read: the start goes on as without one.
         {{damagedFile}, true, "ApriProgetto Damaged.tarvo|CaricaUltimoProgetto", 3},

@@ -1,7 +1,7 @@
 #include "base/ReplaceFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledSave.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +15,6 @@ QByteArray ReadAll(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-} // namespace
 
 TEST(ReplaceFile, AWriteCutShortLeavesTheTargetAsItWasAndReportsIt)
 {
@@ -36,42 +35,98 @@ TEST(ReplaceFile, AWriteCutShortLeavesTheTargetAsItWasAndReportsIt)
     }
 }
 
-// A save killed at its rename leaves its temporary beside the target; the next save of that target
-// removes it once no running save can own it, and leaves everything else alone: a fresh temporary
-// (a save of another instance under way), temporaries of other targets, files of the user that only
-// look alike, and links.
-TEST(ReplaceFile, ASaveRemovesOnlyItsTargetsStaleTemporaries)
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name);
+}
+
+// A save of the target killed before its rename (see RunKilledBeforeRename). The files it left
+// beside the target.
+QStringList KilledSave(const QString& target, const QByteArray& bytes)
+{
+    const QString folder = QFileInfo(target).path();
+    const QStringList before = Entries(folder);
+    EXPECT_TRUE(RunKilledBeforeRename([&] { ReplaceFileContents(target, bytes, FileErrorHandler()); }));
+    QStringList left = Entries(folder);
+    for (const QString& name : before)
+        left.removeOne(name);
+    return left;
+}
+
+// Files that only look like a save's temporary, a link and a folder named like one: nothing
+// removes them.
+QStringList MakeLookAlikes(const QTemporaryDir& dir)
+{
+    for (const char* name : {"box.tarvo.tarvo-save-backup1", "box.tarvo.tarvo-save-ab-d_f", "box.tarvo.backup",
+                             "box.tarvo.Ab3dE9", ".tarvo-save-Ab3dE9"}) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+        file.write("the user's");
+    }
+    EXPECT_TRUE(QFile::link(dir.filePath("box.tarvo.backup"), dir.filePath("box.tarvo.tarvo-save-Link00")));
+    EXPECT_TRUE(QDir(dir.path()).mkdir("box.tarvo.tarvo-save-Fold00"));
+    return {".tarvo-save-Ab3dE9",
+            "box.tarvo.Ab3dE9",
+            "box.tarvo.backup",
+            "box.tarvo.tarvo-save-Fold00",
+            "box.tarvo.tarvo-save-Link00",
+            "box.tarvo.tarvo-save-ab-d_f",
+            "box.tarvo.tarvo-save-backup1"};
+}
+
+} // namespace
+
+// A save killed before its rename leaves the target as it was and its whole temporary beside it;
+// the next save of that target, at once, removes it, and leaves the temporaries of other targets
+// and every look-alike; a sweep of the folder (the next start's) takes the other target's.
+TEST(ReplaceFile, WhatASaveKilledBeforeItsRenameLeftGoesWithTheNextSaveOrSweep)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath("box.tarvo");
-    auto make = [&](const QString& name, qint64 ageSeconds) {
-        QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-        file.write("left over");
-        file.flush(); // before the time is set, which a later write would move
-        EXPECT_TRUE(
-            file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
-    };
-    const qint64 hour = 3600;
-    make("box.tarvo.tarvo-save-Ab3dE9", hour); // killed at its rename: stale
-    make("box.tarvo.tarvo-save-Zz0000", 0);    // a save under way
-    make("other.tarvo.tarvo-save-Ab3dE9", hour);
-    make("box.tarvo.tarvo-save-backup1", hour); // not six letters
-    make("box.tarvo.tarvo-save-ab-d_f", hour);
-    make("box.tarvo.backup", hour);
-    make("box.tarvo.Ab3dE9", hour);
-    ASSERT_TRUE(QFile::link(dir.filePath("box.tarvo.backup"), dir.filePath("box.tarvo.tarvo-save-Link00")));
-    ASSERT_TRUE(QDir(dir.path()).mkdir("box.tarvo.tarvo-save-Fold00"));
+    const QString other = dir.filePath("other.env");
+    ASSERT_TRUE(ReplaceFileContents(target, "previous", FileErrorHandler()));
+    const QStringList lookAlikes = MakeLookAlikes(dir);
+
+    const QStringList left = KilledSave(target, "killed");
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(ReadAll(target), "previous");
+    EXPECT_EQ(ReadAll(dir.filePath(left[0])), "killed");
+    const QString otherLeft = KilledSave(other, "killed too").value(0);
+    ASSERT_FALSE(otherLeft.isEmpty());
 
     ASSERT_TRUE(ReplaceFileContents(target, "saved", FileErrorHandler()));
-
     EXPECT_EQ(ReadAll(target), "saved");
-    const QStringList left
-        = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
-    EXPECT_EQ(left,
-              (QStringList{"box.tarvo", "box.tarvo.Ab3dE9", "box.tarvo.backup", "box.tarvo.tarvo-save-Fold00",
-                           "box.tarvo.tarvo-save-Link00", "box.tarvo.tarvo-save-Zz0000", "box.tarvo.tarvo-save-ab-d_f",
-                           "box.tarvo.tarvo-save-backup1", "other.tarvo.tarvo-save-Ab3dE9"}));
+    QStringList expected = QStringList{"box.tarvo", otherLeft} + lookAlikes;
+    expected.sort();
+    EXPECT_EQ(Entries(dir.path()), expected);
+
+    RemoveAbandonedSaves(dir.path());
+    expected.removeOne(otherLeft);
+    EXPECT_EQ(Entries(dir.path()), expected);
+}
+
+// A save under way, held before its rename, keeps its temporary while another save of the same
+// target runs and the folder is swept; then it replaces the target as usual.
+TEST(ReplaceFile, ASaveUnderWayKeepsItsTemporaryThroughAnotherSaveAndASweep)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("box.tarvo");
+    QStringList seenDuringHold;
+    bool held = false;
+    SetBeforeRenameHook([&](const QString& temporary) {
+        if (held)
+            return; // the other save goes straight on
+        held = true;
+        EXPECT_TRUE(ReplaceFileContents(target, "second", FileErrorHandler()));
+        RemoveAbandonedSaves(dir.path());
+        EXPECT_TRUE(QFileInfo::exists(temporary));
+        seenDuringHold = Entries(dir.path());
+    });
+    EXPECT_TRUE(ReplaceFileContents(target, "first", FileErrorHandler()));
+    SetBeforeRenameHook({});
+    EXPECT_EQ(seenDuringHold.size(), 2);
+    EXPECT_EQ(ReadAll(target), "first");
+    EXPECT_EQ(Entries(dir.path()), QStringList{"box.tarvo"});
 }
 
 // A save replaces the file that a link names, keeping the link and the file's permissions.

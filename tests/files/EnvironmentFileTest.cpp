@@ -13,6 +13,8 @@
 #include <clocale>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -191,6 +193,53 @@ TEST_F(SettingsFile, DamagedFileIsReplacedOnlyWhenItsCopyWasKept)
         EXPECT_EQ(env.SalvaEnvironment(), kept);
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         EXPECT_EQ(ReadFileBytes(path) == damaged, !kept);
+    }
+}
+
+// NAN, INF or -INF in a slot the program reads, or a number beyond the singles in one it reads as
+// a single: the slot takes its default, as if its line were empty, without a message, and the file
+// is written back whole with it. The slots nothing reads carry what they held, in the same form.
+TEST_F(SettingsFile, ANonFiniteOrBeyondSingleUsedSlotTakesItsDefaultAndUnusedSlotsAreCarried)
+{
+    const std::initializer_list<std::pair<int, const char*>> unused = {
+        {6, "NAN"}, {23, "INF"}, {40, "-INF"}, {41, "1E+308"}};
+    const int onOffAndTexts[] = {EnvCaricaFile,    EnvCaricaUltimo,
+                                 EnvWizardAvvio,   EnvCloud,
+                                 EnvAggiornamento, EnvAggiornamentoAutomatico,
+                                 EnvAutore,        EnvLingua,
+                                 EnvSaveConfirm,   EnvMostraSuggerimenti,
+                                 EnvLayout};
+    const int singles[] = {EnvDistanzaAscolto, 32, EnvVolumeAmbiente, EnvAssorbimentoAmbiente, EnvAssorbimentoPavimento,
+                           EnvAngoloFuoriAsse};
+    std::vector<std::pair<int, const char*>> cases;
+    for (const char* text : {"NAN", "INF", "-INF"}) {
+        for (int slot : onOffAndTexts)
+            cases.emplace_back(slot, text);
+        for (int slot : singles)
+            cases.emplace_back(slot, text);
+    }
+    for (int slot : singles)
+        cases.emplace_back(slot, "1E+308");
+
+    const VariantArray defaults = EnvironmentDefaults();
+    for (const auto& [slot, text] : cases) {
+        SCOPED_TRACE(std::to_string(slot) + " " + text);
+        QList<QByteArray> lines(51);
+        for (const auto& [carried, carriedText] : unused)
+            lines[carried] = carriedText;
+        lines[slot] = text;
+        ASSERT_TRUE(WriteFileBytes(Path(), lines.join("\r\n") + "\r\n"));
+        AppState state;
+        EnvironmentFile env(state, Path());
+        EXPECT_TRUE(env.CaricaEnvironment());
+        EXPECT_FALSE(env.Damaged());
+        EXPECT_EQ(state.Environment(slot), defaults(slot));
+
+        ASSERT_TRUE(env.SalvaEnvironment());
+        lines[slot] = WrittenValue(defaults(slot)).toLatin1();
+        lines[EnvAggiornamento] = "#TRUE#";
+        lines[EnvAggiornamentoAutomatico] = "#FALSE#";
+        EXPECT_EQ(ReadFileBytes(Path()), lines.join("\r\n") + "\r\n");
     }
 }
 

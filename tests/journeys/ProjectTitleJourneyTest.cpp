@@ -153,5 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleRow{"DotTarvo", "Box 1.5", ".tarvo"}, TitleRow{"SlashQmt", "A/B test", ".qmt"},
                     TitleRow{"SlashTarvo", "A/B test", ".tarvo"},
                     TitleRow{"BackslashColonQmt", "Left\\Right: v2", ".qmt"},
-                    TitleRow{"BackslashColonTarvo", "Left\\Right: v2", ".tarvo"}),
+                    TitleRow{"BackslashColonTarvo", "Left\\Right: v2", ".tarvo"},
+                    // A title that ends as a project file's name does is kept whole, saved as
+                    // "Speaker.qmt.qmt", never cut back to "Speaker" by the next start.
+                    TitleRow{"EndsInQmt", "Speaker.qmt", ".qmt"}, TitleRow{"EndsInTarvo", "Speaker.tarvo", ".tarvo"}),
     [](const testing::TestParamInfo<TitleRow>& info) { return std::string(info.param.name); });

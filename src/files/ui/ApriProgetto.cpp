@@ -29,6 +29,7 @@
 #include "widgets/ResultsColours.h"
 #include "widgets/WindowsRefresh.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -36,6 +37,7 @@ namespace {
 
 constexpr int kFirstFilterText = 97;
 constexpr int kSecondFilterText = 100;
+constexpr int kNotAProjectFileText = 311;
 
 QString OpenDialogFilter(const LanguageTexts& texts)
 {
@@ -140,11 +142,10 @@ bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent)
     const bool busy = installed && !state.AvvioInCorso;
     if (installed) {
         state.FileProgettoCorrente = path;
-        // The last-project file keeps the title stored in it; earlier saves stored the file's
-        // name with its extension there, which is not shown.
-        const QString stored = record.Generale(GenTitolo).ToText();
-        record.Generale(GenTitolo) = Variant::Text(IsLastProjectFile(path) ? TitleWithoutProjectExtension(stored)
-                                                                           : TitleFromFileName(path, stored));
+        // The last-project file keeps the title stored in it as it was typed, ".qmt" at its end
+        // included.
+        if (!IsLastProjectFile(path))
+            record.Generale(GenTitolo) = Variant::Text(TitleFromFileName(path, record.Generale(GenTitolo).ToText()));
         s.plate.SetText(record.Generale(GenTitolo).ToText());
         if (busy)
             s.files.pointer.SetWait();
@@ -155,6 +156,24 @@ bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent)
     if (busy)
         s.files.pointer.SetDefault();
     return installed;
+}
+
+bool OpenNamedProject(ProjectFlowServices& s, const QString& file)
+{
+    AppState& state = s.files.state;
+    state.DialogCancelled = false;
+    QString path = file;
+    if (ApriProgetto(s, path, true))
+        return true;
+    // The open leaves a file it did not read without a word: a missing file, one the system
+    // hides, one of another format. The user named it, and is told.
+    if (!state.DialogCancelled) {
+        QFile probe;
+        if (OpenFile(s.files, file, probe, FileReadText))
+            ShowFileError(s.files, s.files.language.LanguageString(kNotAProjectFileText), file);
+        state.DialogCancelled = true;
+    }
+    return false;
 }
 
 void ReinstateProject(ProjectFlowServices& s, const ProjectSnapshot& snapshot)

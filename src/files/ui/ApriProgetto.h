@@ -22,6 +22,13 @@ bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, Dr
 // snapshot is taken of the open project. True when a project was installed.
 bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent);
 
+// Opens the project file named on the command line as the silent open does, whatever an earlier
+// step left in DialogCancelled. A file that is not opened has had a box that names it: its
+// reader's, the file-error box of a file that cannot be opened (a missing one among them), or the
+// damaged-file text for one that is no project file of either format; DialogCancelled is then
+// set. True when a project was installed.
+bool OpenNamedProject(ProjectFlowServices& s, const QString& file);
+
 // Makes a project kept in memory the open one again, as opening it would: its file, title, curves
 // and their origin come back, fresh filter windows, every window reloaded, every curve recomputed
 // with the history cleared, and the undo snapshot taken.

@@ -15,13 +15,7 @@ void ProjectFileCommands::Attach(ProjectFlowServices services, LinkOpener& links
     m_links = &links;
 }
 
-bool ProjectFileCommands::ApriProgetto(const QString& file)
-{
-    if (!m_s)
-        return false;
-    QString path = file;
-    return ::ApriProgetto(*m_s, path, true);
-}
+bool ProjectFileCommands::ApriProgetto(const QString& file) { return m_s && OpenNamedProject(*m_s, file); }
 
 void ProjectFileCommands::NewProjectCommand()
 {

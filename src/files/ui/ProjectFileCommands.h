@@ -21,7 +21,7 @@ public:
     void SetNewProjectCommand(std::function<void()> command) { m_newProject = std::move(command); }
 
     // ProjectActions
-    bool ApriProgetto(const QString& file) override; // the whole file, no dialogs
+    bool ApriProgetto(const QString& file) override; // the whole file, no dialogs, or a box naming it
     void NewProjectCommand() override;
     void CaricaUltimoProgetto() override;
     void FileOpenCommand() override;

@@ -8,6 +8,7 @@
 #include "support/FileBytes.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -131,6 +132,54 @@ TEST_F(OpenFlow, AProjectOfInfinitiesIsRefusedAtItsFirstNumberAndNothingIsComput
     }
 }
 
+// A file named on the command line is opened whatever an earlier step left in the cancel flag, or
+// one box names it, whatever kept it from opening: missing, a folder, hidden, of another format,
+// or refused by its reader.
+TEST_F(OpenFlow, ANamedFileOpensOrOneBoxNamesIt)
+{
+    ASSERT_TRUE(QDir(home.path()).mkpath("old.qmt backup"));
+    ASSERT_TRUE(QDir(home.path()).mkpath("folder.qmt"));
+    const QString qmt = SavedQmt("old.qmt backup/Speaker.qmt.qmt");
+    const QString tarvo = SavedTarvo("old.qmt backup/Speaker.qmt.tarvo");
+    ASSERT_TRUE(QFile::copy(qmt, Path(".hidden.qmt")));
+    ASSERT_TRUE(QFile::copy(qmt, Path("Speaker.txt")));
+    ASSERT_TRUE(WriteFileBytes(Path("Damaged.qmt"), "1,2\r\n"));
+    m.language.texts.insert(311, "The file is damaged or is not a project file, and was not opened.");
+    struct Case
+    {
+        QString file;
+        bool opens;
+        const char* says; // the start of the box's text
+    };
+    const Case cases[] = {
+        {qmt, true, ""},
+        {tarvo, true, ""},
+        {Path("Missing.qmt"), false, "No such file or directory"},
+        {Path("folder.qmt"), false, ""},
+        {Path(".hidden.qmt"), false, "The file is damaged or is not a project file"},
+        {Path("Speaker.txt"), false, "The file is damaged or is not a project file"},
+        {Path("Damaged.qmt"), false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        messages.messages.clear();
+        m.state.FileProgettoCorrente.clear();
+        m.state.DialogCancelled = true; // left by an earlier step
+        EXPECT_EQ(OpenNamedProject(s, c.file), c.opens);
+        EXPECT_EQ(m.state.DialogCancelled, !c.opens);
+        if (c.opens) {
+            EXPECT_EQ(m.state.FileProgettoCorrente, c.file);
+            EXPECT_EQ(m.P().Generale(GenTitolo).ToText(), "Speaker.qmt");
+            EXPECT_EQ(messages.messages, QStringList());
+        } else {
+            ASSERT_EQ(messages.messages.size(), 1);
+            EXPECT_TRUE(messages.messages[0].startsWith(c.says)) << messages.messages[0].toStdString();
+            EXPECT_TRUE(messages.messages[0].endsWith("File: " + c.file)) << messages.messages[0].toStdString();
+            EXPECT_TRUE(m.state.FileProgettoCorrente.isEmpty());
+        }
+    }
+}
+
 TEST_F(OpenFlow, LastProjectFileKeepsItsStoredTitleAndIsRecomputedWithTheHistoryCleared)
 {
     m.P().Generale(GenTitolo) = Variant::Text("Stored title");
@@ -151,8 +200,8 @@ TEST_F(OpenFlow, LastProjectFileKeepsItsStoredTitleAndIsRecomputedWithTheHistory
 }
 
 // The title an open gives: a file's name without its last extension, or the title a complete file
-// holds when the file is named after that title; the last-project file's own title, without the
-// extension that earlier saves stored in it.
+// holds when the file is named after that title; the last-project file's own title as it was
+// typed, a project extension at its end included.
 TEST_F(OpenFlow, TheTitleComesFromTheFileNameOrTheLastProjectFile)
 {
     struct Case
@@ -164,8 +213,8 @@ TEST_F(OpenFlow, TheTitleComesFromTheFileNameOrTheLastProjectFile)
     for (const Case c :
          {Case{"Box 1.5", "Box 1.5.tarvo", "Box 1.5"}, Case{"A/B test", "A_B test.tarvo", "A/B test"},
           Case{"C:\\D", "C__D.tarvo", "C:\\D"}, Case{"A/B test", "A_B test.qmt", "A_B test"},
-          Case{"Stored", "Other.tarvo", "Other"}, Case{"n.tarvo", "n.tarvo", "n"}, Case{"x.qmt", "", "x"},
-          Case{"n.TARVO", "", "n"}, Case{"Box 1.5", "", "Box 1.5"}, Case{"A/B test", "", "A/B test"}}) {
+          Case{"Stored", "Other.tarvo", "Other"}, Case{"n.tarvo", "n.tarvo", "n"}, Case{"x.qmt", "", "x.qmt"},
+          Case{"n.TARVO", "", "n.TARVO"}, Case{"Box 1.5", "", "Box 1.5"}, Case{"A/B test", "", "A/B test"}}) {
         SCOPED_TRACE(std::string(c.stored) + " in " + c.file);
         m.P().Generale(GenTitolo) = Variant::Text(c.stored);
         const QString path = *c.file == 0 ? LastProjectPath(folders) : Path(c.file);
