@@ -456,6 +456,7 @@ TEST(CrossoverDesignDialog, TheDriverEditorTakesThePanelsValuesAndThePanelShowsW
     f.m.P().Altoparlante(0).Parametro(ParRe) = Variant::Single(4.567f);
     f.m.P().Altoparlante(0).Parametro(ParNome) = Variant::Text("T25");
     frmCalcoloCrossover2& d = f.Open();
+    const QString shownRe = ControlsOf(d).txtRe[0]->text(); // 4.57 as the locale writes it
     ControlsOf(d).txtAltoparlante[2]->setText("W6 paper");
     ControlsOf(d).txtRe[2]->setText("5");
     f.shell.editorOk = [&](int way) {
@@ -465,7 +466,7 @@ TEST(CrossoverDesignDialog, TheDriverEditorTakesThePanelsValuesAndThePanelShowsW
         driver.Parametro(ParTipo) = Variant::Integer16(1);
     };
     d.imgSpeaker1_Click(0);
-    EXPECT_EQ(ControlsOf(d).txtRe[0]->text(), "3.20");
+    EXPECT_EQ(ControlsOf(d).txtRe[0]->Value(), std::optional<float>(3.2f));
     EXPECT_EQ(ControlsOf(d).txtAltoparlante[0]->text(), "Edited");
     EXPECT_EQ(ControlsOf(d).lblAltoparlante[0]->text(), "LS16 1 - LS141");
     f.shell.editorOk = nullptr;
@@ -475,7 +476,7 @@ TEST(CrossoverDesignDialog, TheDriverEditorTakesThePanelsValuesAndThePanelShowsW
 
     ASSERT_EQ(f.shell.held.size(), 2u);
     EXPECT_EQ(f.shell.held[0].name, "T25");
-    EXPECT_EQ(f.shell.held[0].reText, "4.57");
+    EXPECT_EQ(f.shell.held[0].reText, shownRe);
     EXPECT_EQ(f.shell.held[0].re, std::optional<float>(4.567f));
     EXPECT_EQ(f.shell.held[1].name, "W6 paper");
     EXPECT_EQ(f.shell.held[1].reText, "5");
