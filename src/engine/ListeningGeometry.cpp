@@ -4,6 +4,7 @@
 #include "engine/NumericHelpers.h"
 #include "engine/Progetto.h"
 #include "engine/SpeedOfSound.h"
+#include "engine/StoreChangedSingle.h"
 
 #include <cmath>
 
@@ -53,6 +54,17 @@ Inputs FromDialog(const ListeningGeometryDialogView& dialog, int w)
     return in;
 }
 
+// The listening distance the report states (and the QMT format reads): the tweeter's distance
+// brought to the horizontal by the vertical angle of its path. Kept with the geometry, so that it
+// is the design's whichever road set the geometry.
+void KeepHorizontalListeningDistance(Progetto& project)
+{
+    const auto& tweeter = project.Altoparlante(0).Geometria;
+    const auto horizontal = static_cast<float>(static_cast<double>(tweeter(GeoDistanza))
+                                               * std::fabs(std::cos(GradiRadianti(tweeter(GeoAngoloVerticale)))));
+    StoreChangedSingle(project.Sistema.Valore(SisDistanzaAscolto), horizontal);
+}
+
 QString Delay(float tau)
 {
     return (tau > 0 ? QStringLiteral("+") : QString()) + FormatDecimals(tau, 2) + QStringLiteral(" msec");
@@ -66,6 +78,8 @@ void CalcolaGeometria(Progetto& project, const GeometryDialog* DaDialogo)
         CalcolaGeometriaVia(project, DaDialogo, false, w);
     for (int w = 0; w < WayCount; ++w)
         CalcolaGeometriaVia(project, DaDialogo, true, w);
+    if (!DaDialogo)
+        KeepHorizontalListeningDistance(project);
 }
 
 void CalcolaGeometriaVia(Progetto& project, const GeometryDialog* DaDialogo, bool Riflessa, int IndiceVia)

@@ -7,6 +7,7 @@
 #include "engine/GeometryChain.h"
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
+#include "engine/StoreChangedSingle.h"
 
 namespace {
 
@@ -54,5 +55,9 @@ void PrepareOpenedProject(AcousticEngine& engine, const DriverCurveSet& curvesRe
         reference = Variant::Integer16(kDefaultReferenceFrequency);
 
     GeometryChain(engine);
+    // The vertical listening angle is the one the heights give, which the curves are computed for,
+    // whatever angle a file stored beside them.
+    StoreChangedSingle(project.Sistema.Valore(SisAngoloVerticale),
+                       project.Altoparlante(0).Geometria(GeoAngoloVerticale));
     project.Aperto = RecordTrue;
 }

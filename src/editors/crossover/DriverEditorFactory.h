@@ -2,6 +2,16 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+
+// The name and Re another window holds for a driver, typed or not: the Re as its text and, while
+// that is the text the program wrote, the exact value behind it.
+struct HeldDriverValues
+{
+    QString name;
+    QString reText;
+    std::optional<float> re;
+};
 
 // A driver editor window, loaded with one way's driver through its hidden way index and shown
 // modally; it writes the driver back and recomputes itself when the user confirms.
@@ -10,7 +20,11 @@ class DriverEditorWindow
 public:
     virtual ~DriverEditorWindow() = default;
     virtual void SetIndex(const QString& way) = 0;
-    virtual void ShowModal() = 0;
+    // Shows the held name and Re in place of the stored ones, as if typed; OK stores them with the
+    // rest.
+    virtual void ShowHeldValues(const HeldDriverValues& held) = 0;
+    // True when the editor's OK stored the driver.
+    virtual bool ShowModal() = 0;
 };
 
 // Makes a new driver editor window for each opening.

@@ -126,12 +126,12 @@ int frmCalcoloCrossover2::WayOfNameBox(QObject* watched) const
 void frmCalcoloCrossover2::imgSpeaker1_Click(int16_t way)
 {
     imgSpeakerButton.at(way)->setPicture(m_s.pictures.imgButton());
-    Progetto& p = m_s.engine.State.ProgettoCorrente;
-    const DatiAltoparlante before = p.Altoparlante(way);
-    ModificaAltoparlante(m_s.driverEditors, way);
-    // The editor stores its changes at its own OK; the panel shows them, so that this dialog's OK
-    // does not write the old Re and name back over them. Unchanged, the panel keeps what was typed.
-    if (p.Altoparlante(way) == before)
+    // One driver, one set of values: the editor opens with the name and Re this panel holds, typed
+    // or not, and once its OK has stored the driver the panel shows what it stored, which this
+    // dialog's OK then designs with. A Cancel leaves the panel as typed.
+    const NumberBox* re = txtRe.at(way);
+    const HeldDriverValues held{m_names.at(way), re->text(), re->KeptValue()};
+    if (!ModificaAltoparlante(m_s.driverEditors, way, &held))
         return;
     lblAltoparlante.at(way)->setText(DriverCaption(way));
     ShowDriverData(way);

@@ -227,8 +227,6 @@ void frmLoudspeaker::LoadWay(const QString& text)
         return;
     const int16_t way = Way();
     const DatiAltoparlante& driver = m_s.state.ProgettoCorrente.Altoparlante(way);
-    setWindowTitle(m_s.texts.LanguageString(kDriverText) + QStringLiteral(" %1 - ").arg(way + 1)
-                   + driver.Parametro(ParNome).ToText());
     ImpostaGrafico();
 
     const VariantArray& env = m_s.state.Environment;
@@ -254,8 +252,26 @@ void frmLoudspeaker::LoadWay(const QString& text)
         m_curves.SetCurveEnabled(k, true);
     m_curves.SetCurveEnabled(kOnAxisPhase, false);
     m_curves.SetCurvesChanged(true);
-    m_curves.SetTitle(driver.Parametro(ParNome).ToText());
-    m_curves.SetPrintTitle(driver.Parametro(ParNome).ToText());
+    ShowDriverName(driver.Parametro(ParNome).ToText());
+}
+
+// The window's title and the graph's titles name the driver.
+void frmLoudspeaker::ShowDriverName(const QString& name)
+{
+    setWindowTitle(m_s.texts.LanguageString(kDriverText) + QStringLiteral(" %1 - ").arg(Way() + 1) + name);
+    m_curves.SetTitle(name);
+    m_curves.SetPrintTitle(name);
+}
+
+void frmLoudspeaker::ShowHeldValues(const HeldDriverValues& held)
+{
+    txtValue.at(ParNome)->setText(held.name);
+    auto* re = qobject_cast<NumberBox*>(txtValue.at(ParRe));
+    if (held.re)
+        re->ShowValue(held.reText, *held.re);
+    else
+        re->setText(held.reText);
+    ShowDriverName(held.name);
 }
 
 void frmLoudspeaker::CaricaCurveAltoparlanteOProgetto(int16_t way)
@@ -433,10 +449,10 @@ void frmLoudspeaker::cmdCancel_Click()
     reject();
 }
 
-void frmLoudspeaker::ShowModal()
+bool frmLoudspeaker::ShowModal()
 {
     CentreOnScreen(*this);
-    exec();
+    return exec() == QDialog::Accepted;
 }
 
 void frmLoudspeaker::done(int result)

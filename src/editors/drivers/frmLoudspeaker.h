@@ -45,7 +45,8 @@ public:
 
     // Loads the way ("0" to "2") through the hidden way index; "" loads nothing.
     void SetIndex(const QString& way) override { txtIndex.setText(way); }
-    void ShowModal() override;
+    void ShowHeldValues(const HeldDriverValues& held) override;
+    bool ShowModal() override;
 
     // Copies the way's stored curves into the graph and derives the off-axis level at 30 degrees.
     void CaricaCurveAltoparlanteOProgetto(int16_t way);
@@ -95,6 +96,7 @@ private:
     void CaricaTipi();
     void ImpostaGrafico();
     void LoadWay(const QString& text);
+    void ShowDriverName(const QString& name);
     void TypeChanged(int index);
     void AngleChanged();
     void ComputeCurves(const LoudspeakerFieldValues& values, float angle);

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -39,17 +40,21 @@ struct RecordingBalloon : BalloonTip
     std::vector<Tip> shown;
 };
 
-// The menu strip and a driver editor whose OK runs `editorOk` on the project.
+// The menu strip and a driver editor that records the values it is shown and whose OK runs
+// `editorOk` on the project; without one it is cancelled.
 struct RecordingShell : WindowlessShell, DriverEditorFactory
 {
     struct Editor : DriverEditorWindow
     {
         explicit Editor(RecordingShell& shell) : m_shell(shell) {}
         void SetIndex(const QString& way) override { m_way = way.toInt(); }
-        void ShowModal() override
+        void ShowHeldValues(const HeldDriverValues& held) override { m_shell.held.push_back(held); }
+        bool ShowModal() override
         {
-            if (m_shell.editorOk)
-                m_shell.editorOk(m_way);
+            if (!m_shell.editorOk)
+                return false;
+            m_shell.editorOk(m_way);
+            return true;
         }
         RecordingShell& m_shell;
         int m_way = -1;
@@ -59,6 +64,7 @@ struct RecordingShell : WindowlessShell, DriverEditorFactory
 
     std::vector<bool> viewMenu;
     std::function<void(int)> editorOk;
+    std::vector<HeldDriverValues> held;
 };
 
 bool Marked(const QWidget* field) { return field->palette().color(QPalette::Base) == QColor(204, 0, 0); }
@@ -440,11 +446,18 @@ TEST(CrossoverDesignDialog, InTheWizardOrWithNoProjectOpenOkDesignsTheWaysButRec
     }
 }
 
-TEST(CrossoverDesignDialog, WhatTheDriverEditorStoresSurvivesOk)
+// One driver, one set of values: the editor opens with the panel's name and Re (the exact value
+// behind a text the dialog wrote, the text of a typed one); after its OK the panel shows what it
+// stored, which the dialog's OK keeps; after a Cancel the panel keeps what was typed.
+TEST(CrossoverDesignDialog, TheDriverEditorTakesThePanelsValuesAndThePanelShowsWhatItStored)
 {
     CrossoverDialog f;
     f.Design(3, 3000, 400);
+    f.m.P().Altoparlante(0).Parametro(ParRe) = Variant::Single(4.567f);
+    f.m.P().Altoparlante(0).Parametro(ParNome) = Variant::Text("T25");
     frmCalcoloCrossover2& d = f.Open();
+    const QString shownRe = ControlsOf(d).txtRe[0]->text(); // 4.57 as the locale writes it
+    ControlsOf(d).txtAltoparlante[2]->setText("W6 paper");
     ControlsOf(d).txtRe[2]->setText("5");
     f.shell.editorOk = [&](int way) {
         DatiAltoparlante& driver = f.m.P().Altoparlante(way);
@@ -453,17 +466,27 @@ TEST(CrossoverDesignDialog, WhatTheDriverEditorStoresSurvivesOk)
         driver.Parametro(ParTipo) = Variant::Integer16(1);
     };
     d.imgSpeaker1_Click(0);
-    EXPECT_EQ(ControlsOf(d).txtRe[0]->text(), "3.20");
+    EXPECT_EQ(ControlsOf(d).txtRe[0]->Value(), std::optional<float>(3.2f));
     EXPECT_EQ(ControlsOf(d).txtAltoparlante[0]->text(), "Edited");
     EXPECT_EQ(ControlsOf(d).lblAltoparlante[0]->text(), "LS16 1 - LS141");
-    // An editor closed without a change leaves what was typed in the panel.
     f.shell.editorOk = nullptr;
     d.imgSpeaker1_Click(2);
     EXPECT_EQ(ControlsOf(d).txtRe[2]->text(), "5");
+    EXPECT_EQ(ControlsOf(d).txtAltoparlante[2]->text(), "W6 paper");
+
+    ASSERT_EQ(f.shell.held.size(), 2u);
+    EXPECT_EQ(f.shell.held[0].name, "T25");
+    EXPECT_EQ(f.shell.held[0].reText, shownRe);
+    EXPECT_EQ(f.shell.held[0].re, std::optional<float>(4.567f));
+    EXPECT_EQ(f.shell.held[1].name, "W6 paper");
+    EXPECT_EQ(f.shell.held[1].reText, "5");
+    EXPECT_EQ(f.shell.held[1].re, std::nullopt);
+
     d.cmdOk_Click();
     EXPECT_FLOAT_EQ(f.m.P().Altoparlante(0).Parametro(ParRe).ToSingle(), 3.2f);
     EXPECT_EQ(f.m.P().Altoparlante(0).Parametro(ParNome).ToText(), "Edited");
     EXPECT_FLOAT_EQ(f.m.P().Altoparlante(2).Parametro(ParRe).ToSingle(), 5.0f);
+    EXPECT_EQ(f.m.P().Altoparlante(2).Parametro(ParNome).ToText(), "W6 paper");
 }
 
 TEST(CrossoverDesignDialog, AThreeWayDesignShowsTheSynthesisedCellsAndItsCurvesMatchADirectRecomputation)

@@ -68,7 +68,12 @@ struct RecordingDriverEditors : DriverEditorFactory
     {
         explicit Editor(RecordingDriverEditors& owner) : owner(owner) {}
         void SetIndex(const QString& way) override { owner.opened.push_back(way); }
-        void ShowModal() override { owner.state.DialogCancelled = true; }
+        void ShowHeldValues(const HeldDriverValues&) override {}
+        bool ShowModal() override
+        {
+            owner.state.DialogCancelled = true;
+            return false;
+        }
         RecordingDriverEditors& owner;
     };
     std::unique_ptr<DriverEditorWindow> Create() override { return std::make_unique<Editor>(*this); }

@@ -1,11 +1,15 @@
 #include "editors/crossover/frmFiltro.h"
+#include "engine/NumericHelpers.h"
 #include "files/PathPieces.h"
 #include "files/ui/ApriProgetto.h"
 #include "files/ui/LastProjectFile.h"
 #include "files/ui/ProjectFileCommands.h"
 #include "files/ui/ProjectFlowFixture.h"
 #include "files/ui/frmSceltaSezioni.h"
+#include "results/frmGrafici.h"
 #include "support/FileBytes.h"
+#include "support/WindowPeer.h"
+#include "widgets/NumberBox.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -268,6 +273,26 @@ TEST_F(OpenFlow, DateNumberOfWaysAndReferenceFrequencyAreCompletedOnOpening)
     m.P().Generale(GenData) = Variant::Date(QDateTime(QDate(2021, 3, 4), QTime(0, 0)));
     ASSERT_TRUE(OpenSilently(SavedTarvo("dated.tarvo")));
     EXPECT_EQ(m.P().Generale(GenData).AsDate().date(), QDate(2021, 3, 4));
+}
+
+// A file whose stored vertical angle is not the one its heights give (110 and 100 cm at 100 cm give
+// -5.74 degrees) opens with the heights' angle, the one its curves are computed for, in the project
+// and in the results window's box.
+TEST_F(OpenFlow, AStoredVerticalAngleUnlikeTheHeightsOpensAsTheHeightsGiveIt)
+{
+    const double heightsAngle = RadiantiGradi(std::asin(-0.1));
+    Progetto& p = m.P();
+    p.Sistema.Valore(SisAltezzaAscolto) = Variant::Integer16(100);
+    p.Sistema.Valore(SisAngoloVerticale) = Variant::Integer16(0);
+    for (const QString& path :
+         {QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/angle-unlike-heights.qmt"), SavedTarvo("below.tarvo")}) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(OpenSilently(path));
+        EXPECT_NEAR(m.P().Sistema.Valore(SisAngoloVerticale).ToDouble(), heightsAngle, 1e-4);
+        ASSERT_NE(results.Window(), nullptr);
+        const NumberBox* box = ControlsOf(*results.Window()).txtAngolo_Verticale_mic;
+        EXPECT_NEAR(box->Value().value_or(0), heightsAngle, 1e-4);
+    }
 }
 
 TEST_F(OpenFlow, CompleteFileDriverWithoutReGetsNoCurvesAndLeavesTheStoreAlone)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -31,7 +32,12 @@ struct RecordingEditors : DriverEditorFactory
     {
         explicit Editor(QStringList& log) : log(log) {}
         void SetIndex(const QString& way) override { log << "SetIndex " + way; }
-        void ShowModal() override { log << "ShowModal"; }
+        void ShowHeldValues(const HeldDriverValues& held) override { log << "ShowHeldValues " + held.name; }
+        bool ShowModal() override
+        {
+            log << "ShowModal";
+            return false;
+        }
         QStringList& log;
     };
     std::unique_ptr<DriverEditorWindow> Create() override { return std::make_unique<Editor>(log); }
@@ -85,9 +91,13 @@ TEST(CreaFinestreFiltro, LeavesExactlyThreeNewWindowsAndTheUpdateFlagSet)
     EXPECT_EQ(turns, 9);
 }
 
-TEST(ModificaAltoparlante, OpensTheWaysEditorModallyAndReportsNothingToRefresh)
+// The way is loaded first, so that the values another window holds for its driver go over the
+// stored ones.
+TEST(ModificaAltoparlante, LoadsTheWayThenTheHeldValuesAndShowsTheEditorModally)
 {
     RecordingEditors editors;
     EXPECT_FALSE(ModificaAltoparlante(editors, 1));
-    EXPECT_EQ(editors.log, (QStringList{"SetIndex 1", "ShowModal"}));
+    const HeldDriverValues held{QStringLiteral("W6"), QStringLiteral("5.6"), std::nullopt};
+    ModificaAltoparlante(editors, 2, &held);
+    EXPECT_EQ(editors.log, (QStringList{"SetIndex 1", "ShowModal", "SetIndex 2", "ShowHeldValues W6", "ShowModal"}));
 }
