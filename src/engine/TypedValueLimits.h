@@ -101,6 +101,10 @@ inline constexpr ValueRange kPeakAmplitude{0, 3};        // dB
 // rather than brought into 0 to 90.
 inline constexpr ValueRange kOffAxisAngle{-360, 360}; // degrees
 
+// The pen width of a curve in the graphs' properties, in pixels: a width typed beyond it is brought
+// back to its nearer end with a beep.
+inline constexpr ValueRange kCurveWidth{1, 2};
+
 // A ladder cell of a filter window, typed, stepped or pasted into its value box: 0 (which the
 // commit turns into the element's neutral value), or a value from the smallest that two decimals
 // show up to an end far above every real part (a farad of capacitance, kilohenries, megohms) and

@@ -474,6 +474,10 @@ bool frmGrafici::eventFilter(QObject* watched, QEvent* event)
                 CommitListeningPosition(box);
             return true; // Enter is consumed, accepted or not
         }
+        if (key == Qt::Key_Escape) {
+            ShowCommittedValue(box);
+            return true;
+        }
         if (box == txtFVert && (key == Qt::Key_Up || key == Qt::Key_Down)) {
             StepPolarFrequency(key == Qt::Key_Up);
             return true;

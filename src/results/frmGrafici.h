@@ -56,7 +56,7 @@ public:
     // the text is unchanged: a commit then takes the value, not its rounded text.
     void ShowFieldValue(NumberBox* box, const QString& text, float value);
     // The value a listening-position box stands for: the exact one behind an untouched text,
-    // else its text read as a number.
+    // else the number its text writes (0 for none).
     float FieldValue(const NumberBox* box) const;
     // The listening position of a project just opened, in every box that shows it, the distance
     // boxes' invalid look gone (also when the new project shows the same text).
@@ -65,12 +65,12 @@ public:
     // shows the polar curve again when the program's own emptying of the box hid it; a curve the
     // user hid stays hidden.
     void ShowReferenceFrequency(const QString& text);
-    // Whether the listening-position or polar-frequency box takes this text: the one rule by which
+    // Whether the listening-position or polar-frequency box takes its text: the one rule by which
     // Enter commits each of them, and by which a commit of another box leaves a refused text out of
     // the project. A distance of 25 cm to 1 km, angles of -90 to 90 degrees, a polar frequency of
     // 2 Hz to 200 kHz; a distance or vertical angle only while the listening geometry it gives
     // with the project's other values stays finite.
-    bool Accepts(const NumberBox* box, const QString& text) const;
+    bool Accepts(const NumberBox* box) const;
     // Selects tab 0, 1 or 2.
     void imgTab_Click(int index);
     // A tab's caption, its font made smaller where the text would not fit the tab.
@@ -163,6 +163,12 @@ private:
     // refuses shows the project's value again.
     void ShowStoredWhereRefused(const NumberBox* committed);
     void ShowStoredValue(NumberBox* box);
+    // Esc in a listening-position or polar-frequency box: the box, and its twin, show the value
+    // the project holds (the last committed) by the box's display rule, in the normal look.
+    void ShowCommittedValue(NumberBox* box);
+    // The text a commit leaves in a box that took `value`: the box's own when it stands for the
+    // exact value behind a shorter text, else the value's exact text.
+    static QString CommittedText(const NumberBox& box, float value);
     float StoredValue(const NumberBox* box) const;
     bool IsDistanceBox(const NumberBox* box) const;
     // Writes a box with one decimal of another's value (or its own), unless the user is typing in

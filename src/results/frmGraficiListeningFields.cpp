@@ -67,16 +67,17 @@ void frmGrafici::txtDistanza_mic_Change(int index)
     NumberBox* twin = txtDistanza_mic[1 - i];
     // A text that is no number goes across as it is, so that the twin refuses it too and never
     // stands for its leading number.
-    if (const std::optional<double> number = from->NumberOf(from->text())) {
-        const float value = FieldValue(from);
-        ShowFieldValue(twin, ExactNumberText(static_cast<float>(*number)), value);
+    if (const std::optional<double> number = from->Number()) {
+        // The text as the number it writes, the value the exact one behind it.
+        const double written = WholeNumberText(from->text()).value_or(*number);
+        ShowFieldValue(twin, ExactNumberText(static_cast<float>(written)), FieldValue(from));
     } else {
         twin->setText(from->text());
     }
     m_mirroring = false;
 }
 
-float frmGrafici::FieldValue(const NumberBox* box) const { return box->HeldValue(); }
+float frmGrafici::FieldValue(const NumberBox* box) const { return static_cast<float>(box->Number().value_or(0)); }
 
 void frmGrafici::ShowFieldValue(NumberBox* box, const QString& text, float value) { box->ShowValue(text, value); }
 
@@ -98,7 +99,7 @@ void frmGrafici::Rewrite(NumberBox* box, const NumberBox* from)
         return;
     // A text its box refuses stays as it is, marked or waiting for its own Enter: the one-decimal
     // form of it could be a text the box takes.
-    if (MarkedInvalid(*box) || !Accepts(from, from->text()))
+    if (MarkedInvalid(*box) || !Accepts(from))
         return;
     // Also when the text stays: a twin typed through the same text on the way ("-15." then
     // "-15.0") stands for the value of the last one.
@@ -150,11 +151,11 @@ bool frmGrafici::IsDistanceBox(const NumberBox* box) const
     return box == txtDistanza_mic[0] || box == txtDistanza_mic[1];
 }
 
-bool frmGrafici::Accepts(const NumberBox* box, const QString& text) const
+bool frmGrafici::Accepts(const NumberBox* box) const
 {
     // The box's own range and rule first; the two that place the listener must together give a
     // finite position.
-    const std::optional<float> v = box->ValueOf(text);
+    const std::optional<float> v = box->Value();
     if (!v)
         return false;
     const Progetto& project = m_s.state.ProgettoCorrente;
@@ -186,7 +187,7 @@ void frmGrafici::MarkRefused(NumberBox* box)
 
 void frmGrafici::UnmarkWhenAccepted(NumberBox* box)
 {
-    if (MarkedInvalid(*box) && Accepts(box, box->text()))
+    if (MarkedInvalid(*box) && Accepts(box))
         EvidenziaCampo(box, false);
 }
 
@@ -194,6 +195,40 @@ void frmGrafici::ShowStoredValue(NumberBox* box)
 {
     const float value = StoredValue(box);
     ShowFieldValue(box, ExactNumberText(value), value);
+}
+
+QString frmGrafici::CommittedText(const NumberBox& box, float value)
+{
+    // A text that reads as another number stands for the exact value behind it, and stays; a typed
+    // one is written as the number it gives ("30." becomes "30").
+    const std::optional<double> written = WholeNumberText(box.text());
+    return written && static_cast<float>(*written) == value ? ExactNumberText(value) : box.text();
+}
+
+void frmGrafici::ShowCommittedValue(NumberBox* box)
+{
+    if (box == txtFVert) {
+        const float reference = m_s.state.ProgettoCorrente.Generale(GenFrequenzaRiferimento).ToSingle();
+        // A project without a valid reference frequency yet shows none.
+        if (TypedValueLimits::kPolarFrequency.Holds(reference))
+            txtFVert->ShowValue(reference);
+        else
+            txtFVert->clear();
+        EvidenziaCampo(txtFVert, false);
+        return;
+    }
+    for (const auto& twins : {txtDistanza_mic, txtAngolo_Orizzontale_mic})
+        if (twins[0] == box || twins[1] == box) {
+            for (NumberBox* twin : twins) {
+                const float value = StoredValue(twin);
+                ShowFieldValue(twin, twin->TextFor(value), value);
+                EvidenziaCampo(twin, false);
+            }
+            return;
+        }
+    const float value = StoredValue(box);
+    ShowFieldValue(box, box->TextFor(value), value);
+    EvidenziaCampo(box, false);
 }
 
 void frmGrafici::ShowStoredWhereRefused(const NumberBox* committed)
@@ -204,7 +239,7 @@ void frmGrafici::ShowStoredWhereRefused(const NumberBox* committed)
     const std::array<NumberBox*, 1> vertical{txtAngolo_Verticale_mic};
     // A marked box holds a refused text, or the least distance proposed for one that still waits
     // for its own Enter.
-    const auto refused = [this](NumberBox* box) { return MarkedInvalid(*box) || !Accepts(box, box->text()); };
+    const auto refused = [this](NumberBox* box) { return MarkedInvalid(*box) || !Accepts(box); };
     if (other(txtDistanza_mic) && refused(txtDistanza_mic[0]))
         ShowStoredValue(txtDistanza_mic[0]);
     if (other(vertical) && refused(txtAngolo_Verticale_mic))
@@ -231,7 +266,7 @@ void frmGrafici::CommitListeningPosition(NumberBox* box)
     const bool distance = IsDistanceBox(box);
     // A whole number below the least distance is replaced by it; a text that is no number is
     // refused below.
-    const std::optional<double> number = box->KeptValue() ? std::optional<double>(v) : box->NumberOf(box->text());
+    const std::optional<double> number = box->Number();
     if (distance && number && *number < TypedValueLimits::kListeningDistance.lowest) {
         box->setText(QString::number(TypedValueLimits::kListeningDistance.lowest));
         EvidenziaCampo(box, true);
@@ -239,7 +274,7 @@ void frmGrafici::CommitListeningPosition(NumberBox* box)
         return;
     }
     // Refused: nothing reaches the project, and the text stays to be mended.
-    if (!Accepts(box, box->text())) {
+    if (!Accepts(box)) {
         MarkRefused(box);
         return;
     }
@@ -252,7 +287,7 @@ void frmGrafici::CommitListeningPosition(NumberBox* box)
         : box != txtAngolo_Verticale_mic ? txtAngolo_Orizzontale_mic[0]
                                          : nullptr;
     if (first)
-        ShowFieldValue(first, box->KeptValue() ? box->text() : ExactNumberText(v), v);
+        ShowFieldValue(first, CommittedText(*box, v), v);
     // The project is written from every box below: only texts their boxes take may be there.
     ShowStoredWhereRefused(box);
     m_committing = false;
@@ -293,11 +328,11 @@ void frmGrafici::CommitListeningPosition(NumberBox* box)
 
 void frmGrafici::CommitPolarFrequency()
 {
-    if (!Accepts(txtFVert, txtFVert->text())) {
+    if (!Accepts(txtFVert)) {
         MarkRefused(txtFVert);
         return;
     }
-    const float f = txtFVert->HeldValue();
+    const float f = txtFVert->Value().value_or(0.0f);
     AppState& state = m_s.state;
     state.ProgettoCorrente.Generale(GenFrequenzaRiferimento) = Variant::Single(f);
     // A changed reference frequency is a change of the project, to be saved or asked about.
@@ -314,7 +349,7 @@ void frmGrafici::CommitPolarFrequency()
 void frmGrafici::StepPolarFrequency(bool up)
 {
     const BodeCurveStore& response = Graphs().Response;
-    int k = response.SearchCursorFrequency(txtFVert->HeldValue());
+    int k = response.SearchCursorFrequency(FieldValue(txtFVert));
     k += up ? 1 : -2;
     const int hi = response.SearchCursorFrequency(20000);
     const int lo = response.SearchCursorFrequency(20);

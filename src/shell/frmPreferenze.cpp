@@ -237,10 +237,12 @@ void frmPreferenze::SalvaPreferenze()
     env(EnvAggiornamentoAutomatico) = Variant::Boolean(kAutomaticUpdates);
     env(EnvCloud) = Variant::Boolean(kCloud);
     env(EnvMostraSuggerimenti) = Variant::Boolean(kHelpTexts);
-    env(EnvVolumeAmbiente) = Variant::Single(txtVolumeAmbiente->HeldValue());
-    env(EnvAssorbimentoAmbiente) = Variant::Single(txtAssorbimentoAmbiente->HeldValue());
-    env(EnvAssorbimentoPavimento) = Variant::Single(txtAssorbimentoPavimento->HeldValue());
-    env(EnvAngoloFuoriAsse) = Variant::Single(txtAngoloFuoriAsse->HeldValue());
+    // The check of OK has taken each box.
+    const auto value = [](const NumberBox* box) { return Variant::Single(box->Value().value_or(0.0f)); };
+    env(EnvVolumeAmbiente) = value(txtVolumeAmbiente);
+    env(EnvAssorbimentoAmbiente) = value(txtAssorbimentoAmbiente);
+    env(EnvAssorbimentoPavimento) = value(txtAssorbimentoPavimento);
+    env(EnvAngoloFuoriAsse) = value(txtAngoloFuoriAsse);
 }
 
 void frmPreferenze::cmdOk_Click()

@@ -1,6 +1,5 @@
 #include "widgets/CaptionGroup.h"
 
-#include "widgets/TextFit.h"
 #include "widgets/TextRoom.h"
 #include "widgets/WidgetTree.h"
 

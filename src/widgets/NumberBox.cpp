@@ -1,8 +1,8 @@
 #include "widgets/NumberBox.h"
 
 #include "base/NumberText.h"
+#include "widgets/FieldMark.h"
 #include "widgets/NumberBoxText.h"
-#include "widgets/ResultsColours.h"
 
 #include <QClipboard>
 #include <QFocusEvent>
@@ -16,8 +16,30 @@
 
 namespace {
 
-bool IsSeparator(QChar c) { return c == u'.' || c == u','; }
-bool IsExponent(QChar c) { return c == u'e' || c == u'E'; }
+// The box's one check as the line edit's validator, so that every road a text takes into the box
+// (a key, a paste, a middle-click, a drop) passes it.
+class NumberBoxValidator : public QValidator
+{
+public:
+    explicit NumberBoxValidator(NumberBox& box) : QValidator(&box), m_box(box) {}
+    State validate(QString& input, int&) const override { return m_box.Check(input); }
+
+private:
+    const NumberBox& m_box;
+};
+
+// Whether `rest` is what is left of `unit` after the person deleted some of its characters.
+bool IsLeftOfUnit(const QString& rest, const QString& unit)
+{
+    qsizetype at = 0;
+    for (QChar c : rest) {
+        at = unit.indexOf(c, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
+}
 
 // The decimal key of the keypad, whatever character the keyboard's map gives it.
 bool IsKeypadDecimal(const QKeyEvent& event)
@@ -31,7 +53,9 @@ NumberBox::NumberBox(const ValueRange& range, int decimals, QWidget* parent)
     : QLineEdit(parent),
       m_range(range),
       m_decimals(decimals)
-{}
+{
+    setValidator(new NumberBoxValidator(*this));
+}
 
 QString NumberBox::TextFor(double value) const
 {
@@ -50,13 +74,6 @@ void NumberBox::ShowValue(const QString& text, float value)
         setText(text);
 }
 
-std::optional<float> NumberBox::KeptValue() const
-{
-    if (m_kept && text() == m_keptText)
-        return m_kept;
-    return std::nullopt;
-}
-
 QString NumberBox::NumberPart(const QString& text) const
 {
     const QString unit = Unit().trimmed();
@@ -66,32 +83,65 @@ QString NumberBox::NumberPart(const QString& text) const
     return trimmed;
 }
 
-std::optional<double> NumberBox::NumberOf(const QString& text) const
-{
-    const QString number = NumberPart(text);
-    if (m_maxCharacters > 0 && number.size() > m_maxCharacters)
-        return std::nullopt;
-    if (number.isEmpty())
-        return 0.0;
-    return WholeNumberText(number);
-}
-
-std::optional<float> NumberBox::ValueOf(const QString& text) const
+QValidator::State NumberBox::Check(const QString& text) const
 {
     if (m_kept && text == m_keptText)
-        return m_kept;
-    const std::optional<double> number = NumberOf(text);
+        return QValidator::Acceptable;
+    QString number = NumberPart(text);
+    bool unitCut = false;
+    const QString unit = Unit();
+    if (!unit.isEmpty() && number == text.trimmed()) {
+        // A unit the person cut short may be mended: the number before it is judged.
+        const qsizetype blank = number.indexOf(u' ');
+        if (blank > 0 && IsLeftOfUnit(number.mid(blank), unit)) {
+            number = number.left(blank);
+            unitCut = true;
+        }
+    }
+    // A blank belongs to the unit alone (a text of blanks is an empty one).
+    const QString written = text.endsWith(unit) ? text.chopped(unit.size()) : text;
+    if (!unitCut && !number.isEmpty() && written.contains(u' '))
+        return QValidator::Invalid;
+    if (number.isEmpty())
+        return !unitCut && m_range.Holds(0) ? QValidator::Acceptable : QValidator::Intermediate;
+    switch (FormOfNumberText(number)) {
+    case NumberTextForm::NoNumber:
+        return QValidator::Invalid;
+    case NumberTextForm::Unfinished:
+        return QValidator::Intermediate;
+    case NumberTextForm::Whole:
+        break;
+    }
+    if (unitCut || ReadsAsThousands(number) || (m_maxCharacters > 0 && number.size() > m_maxCharacters))
+        return QValidator::Intermediate;
+    const std::optional<double> value = WholeNumberText(number);
     // A value other than 0 too small for a single is below the range, not 0.
-    if (!number || !m_range.Holds(*number) || (*number != 0 && static_cast<float>(*number) == 0))
-        return std::nullopt;
-    return static_cast<float>(*number);
+    if (!value || !m_range.Holds(*value) || (*value != 0 && static_cast<float>(*value) == 0))
+        return QValidator::Intermediate;
+    return QValidator::Acceptable;
 }
 
-float NumberBox::HeldValue() const
+std::optional<float> NumberBox::Value() const
 {
-    if (const std::optional<float> value = Value())
-        return *value;
-    return TextToNumber(NumberPart(text()));
+    if (m_kept && text() == m_keptText)
+        return m_kept;
+    if (Check(text()) != QValidator::Acceptable)
+        return std::nullopt;
+    const QString number = NumberPart(text());
+    return number.isEmpty() ? 0.0f : static_cast<float>(WholeNumberText(number).value_or(0));
+}
+
+std::optional<double> NumberBox::Number() const
+{
+    if (m_kept && text() == m_keptText)
+        return *m_kept;
+    const QString number = NumberPart(text());
+    if (number.isEmpty())
+        return 0.0;
+    if (FormOfNumberText(number) != NumberTextForm::Whole || ReadsAsThousands(number)
+        || (m_maxCharacters > 0 && number.size() > m_maxCharacters))
+        return std::nullopt;
+    return WholeNumberText(number);
 }
 
 void NumberBox::SetRefused(bool refused)
@@ -154,26 +204,8 @@ bool NumberBox::ClipboardKey(const QKeyEvent& event)
         return true;
     }
     if (event.matches(QKeySequence::Paste) && m_clipboard.text) {
-        insert(ClipboardText());
+        insert(ClipboardText()); // through the check, as the line edit's own paste
         return true;
-    }
-    return false;
-}
-
-bool NumberBox::Admits(QChar typed) const
-{
-    if (typed >= u'0' && typed <= u'9')
-        return true;
-    // A separator or an exponent passes only while the whole text holds none yet, also when the
-    // one it holds is selected; a sign stands first or right after the exponent's letter.
-    const QString now = text();
-    if (IsSeparator(typed))
-        return std::none_of(now.begin(), now.end(), IsSeparator);
-    if (IsExponent(typed))
-        return std::none_of(now.begin(), now.end(), IsExponent);
-    if (typed == u'-' || typed == u'+') {
-        const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
-        return caret == 0 || IsExponent(now.at(caret - 1));
     }
     return false;
 }
@@ -193,19 +225,30 @@ void NumberBox::keyPressEvent(QKeyEvent* event)
     if (IsKeypadDecimal(*event) && !event->text().isEmpty()) {
         // The keypad's decimal key types the user's separator, whichever its map gives.
         event->accept();
-        const QChar separator = QLocale().decimalPoint().at(0);
-        if (Admits(separator))
-            insert(QString(separator));
+        insert(QLocale().decimalPoint());
         return;
     }
-    const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && typed.at(0).category() != QChar::Other_Control
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (printable && !std::all_of(typed.begin(), typed.end(), [this](QChar c) { return Admits(c); })) {
-        event->accept();
+    if (EndOfNumberKey(*event))
         return;
-    }
     QLineEdit::keyPressEvent(event);
+}
+
+bool NumberBox::EndOfNumberKey(QKeyEvent& event)
+{
+    const QString unit = Unit();
+    const bool end = event.key() == Qt::Key_End && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    if (!end || unit.isEmpty() || !text().endsWith(unit))
+        return false;
+    // The end of a number with a unit is the end of the number: a digit typed there joins it.
+    const int numberEnd = static_cast<int>(text().size() - unit.size());
+    const int steps = numberEnd - cursorPosition();
+    const bool mark = event.modifiers() & Qt::ShiftModifier;
+    if (steps >= 0)
+        cursorForward(mark, steps);
+    else
+        cursorBackward(mark, -steps);
+    event.accept();
+    return true;
 }
 
 void NumberBox::focusInEvent(QFocusEvent* event)

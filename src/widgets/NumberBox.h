@@ -2,6 +2,7 @@
 #include "engine/TypedValueLimits.h"
 
 #include <QLineEdit>
+#include <QValidator>
 
 #include <functional>
 #include <optional>
@@ -13,12 +14,17 @@
 //   its rounded text; Up and Down (where the box steps) and Ctrl+C start from it too;
 // - whether its text is refused (`SetRefused`, also through `EvidenziaCampo`), as a state, never
 //   read from its colours.
-// It reads "." and "," alike as the decimal point, at most one of either, and takes back every
-// form it shows ("1E+30"); a text that is not a whole number ("77abc", "0.5e", "3,074.16"), longer
-// than the box's length, or whose value lies beyond the range, stands for no value.
+// One check judges every text that would enter the box, typed, pasted (the keys, a middle-click,
+// a drop), or stepped: `Check`. A text with a character or a place no number has ("77abc", "4-5")
+// never enters; one the person may still mend enters and stands for no value: a number not yet
+// whole ("-", "3.", "1E"), with two decimal separators ("3,074.16": never the 3.07416 its first
+// separator would give), with the user's thousands separator before three digits ("12,500" in
+// English, "12.500" in Italian), longer than the box's length or beyond its range; a whole number in
+// range stands for its value. "." and "," are read alike as the decimal point, and every form the
+// box shows is taken back ("1E+30").
 // The focus selects the number when Tab or a click brings it, and at the box's first focus (a
 // dialog opened on it); when it comes back from a menu, a dialog or another window, the caret and
-// selection stay as the user left them.
+// selection stay as the user left them. End goes to the end of the number, before the unit.
 class NumberBox : public QLineEdit
 {
     Q_OBJECT
@@ -26,9 +32,6 @@ public:
     NumberBox(const ValueRange& range, int decimals, QWidget* parent = nullptr);
 
     const ValueRange& Range() const { return m_range; }
-    void SetRange(const ValueRange& range) { m_range = range; }
-    int Decimals() const { return m_decimals; }
-    void SetDecimals(int decimals) { m_decimals = decimals; }
     // The most characters a number of the box may have (0: no limit): a longer one is refused, not
     // cut, and a value shown is shortened to fit.
     int MaxCharacters() const { return m_maxCharacters; }
@@ -44,17 +47,16 @@ public:
     // the exact value while it shows that text.
     void ShowValue(float value);
     void ShowValue(const QString& text, float value);
-    // The value written with the text the box shows, while it still shows it.
-    std::optional<float> KeptValue() const;
-    // The value a text stands for in this box: the kept one for the kept text, else the text read as
-    // a whole number (an empty text reads 0) and held in the range; nothing when it is refused.
-    std::optional<float> ValueOf(const QString& text) const;
-    std::optional<float> Value() const { return ValueOf(text()); }
-    // The number the text writes, whatever the range (nothing when it writes none).
-    std::optional<double> NumberOf(const QString& text) const;
-    // The value as the box holds it, for a read that must give a number: the value, else the text's
-    // leading number as the classic reading gives it.
-    float HeldValue() const;
+
+    // The one check of a text for this box: Invalid never enters it, Intermediate enters and stands
+    // for no value, Acceptable stands for a value.
+    virtual QValidator::State Check(const QString& text) const;
+    // The value the box stands for: the kept one for the kept text, else the text's whole number
+    // when the check accepts it (an empty text reads 0); nothing otherwise.
+    std::optional<float> Value() const;
+    // The number the text writes, whatever the range: for a window that tells a number beyond
+    // the range from no number (nothing when it writes none, or is longer than the box's length).
+    std::optional<double> Number() const;
 
     // Whether Tab and a click that bring the focus select the number (they do unless told).
     void SetSelectsOnFocus(bool selects) { m_selectsOnFocus = selects; }
@@ -102,12 +104,12 @@ protected:
     virtual QString NumberPart(const QString& text) const;
     // The text a stepped value is shown with.
     virtual QString SteppedText(double value) const { return TextFor(value); }
-    // Whether the box takes a typed character: digits, one decimal separator, the exponent and its
-    // sign, a sign in front.
-    virtual bool Admits(QChar typed) const;
     // Handles the clipboard keys; true when the key was one.
     virtual bool ClipboardKey(const QKeyEvent& event);
     QString ClipboardText() const;
+    // End in a box with a unit: the caret (with Shift, the selection) to the end of the number.
+    // True when it was that key.
+    bool EndOfNumberKey(QKeyEvent& event);
 
 private:
     ValueRange m_range;

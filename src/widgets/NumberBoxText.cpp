@@ -103,3 +103,53 @@ std::optional<double> WholeNumberText(const QString& text)
         return plain.find("e-") != std::string::npos ? 0.0 : HUGE_VAL;
     return value;
 }
+
+NumberTextForm FormOfNumberText(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    bool digits = false;
+    int separators = 0;
+    for (; i < n && (IsDecimalDigit(t[i]) || t[i] == u'.' || t[i] == u','); ++i) {
+        if (IsDecimalDigit(t[i]))
+            digits = true;
+        else
+            ++separators;
+    }
+    bool exponentDigits = true;
+    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
+        if (!digits)
+            return NumberTextForm::NoNumber;
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        exponentDigits = false;
+        for (; i < n && IsDecimalDigit(t[i]); ++i)
+            exponentDigits = true;
+    }
+    if (i != n)
+        return NumberTextForm::NoNumber;
+    return digits && exponentDigits && separators <= 1 ? NumberTextForm::Whole : NumberTextForm::Unfinished;
+}
+
+// Only "." and ",": a locale that groups with a blank or an apostrophe writes nothing a box reads as
+// a separator.
+bool ReadsAsThousands(const QString& text)
+{
+    const QString group = QLocale().groupSeparator();
+    if (group.size() != 1 || (group != u"." && group != u","))
+        return false;
+    const QString t = text.trimmed();
+    const qsizetype at = t.indexOf(group.at(0));
+    // A group follows whole digits that do not begin with 0: ",500" and "0,500" are a half.
+    const qsizetype first = !t.isEmpty() && (t[0] == u'+' || t[0] == u'-') ? 1 : 0;
+    if (at <= first || t[first] == u'0')
+        return false;
+    qsizetype end = at + 1;
+    while (end < t.size() && IsDecimalDigit(t[end]))
+        ++end;
+    return end - at - 1 == 3 && (end == t.size() || t[end] == u'E' || t[end] == u'e');
+}

@@ -21,3 +21,13 @@ QString ExactNumberText(float value);
 // number), at least one digit, and an optional exponent (E or e, an optional sign, digits).
 // Anything else, before or after, makes it no number: "77abc", "0.5e", "1.000,5".
 std::optional<double> WholeNumberText(const QString& text);
+
+// What a text is on the way to a number, for a box that judges each edit: a character or a place no
+// number has ("77abc", "4-5", "1E5E"); a number not yet whole or with more than one decimal
+// separator, which the person may still mend ("-", "3.", "1E", "3,074.16"); or a whole number.
+enum class NumberTextForm { NoNumber, Unfinished, Whole };
+NumberTextForm FormOfNumberText(const QString& text);
+// Whether the number's only separator is the user's thousands separator before a group of three
+// digits ("12,500" in English, "12.500" in Italian): a person may mean a thousand times the value the
+// decimal point gives, so a box takes neither.
+bool ReadsAsThousands(const QString& text);

@@ -21,7 +21,5 @@ void EvidenziaCampo(QWidget* control, bool invalid);
 // The same without moving the focus: for a value the program computed into a field while the
 // person types in another.
 void ShowMark(QWidget* control, bool invalid);
-// The look alone, for a field that keeps its state itself (a number box).
-void PaintFieldMark(QWidget* control, bool invalid);
 // Whether the field is marked invalid, as the state was last set (never read from its colours).
 bool MarkedInvalid(const QWidget& control);

@@ -292,12 +292,6 @@ void SetTextShadow(QLabel& shadow, QLabel& label)
     FollowLabel(shadow);
 }
 
-QLabel* ShadowedLabel(const QWidget& control)
-{
-    const QVariant label = control.property(kShadowOfProperty);
-    return label.isValid() ? qobject_cast<QLabel*>(label.value<QObject*>()) : nullptr;
-}
-
 void FollowLabel(QLabel& shadow)
 {
     const QLabel* label = ShadowedLabel(shadow);

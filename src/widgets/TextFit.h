@@ -1,4 +1,6 @@
 #pragma once
+#include "widgets/TextRoom.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -25,9 +27,8 @@ class QWidget;
 // A label drawn beneath another as its shadow (lettering on a picture, a few pixels off) is no
 // caption of its own: it takes no part in the rule, its groups or its checks, and shows its label's
 // font and size wherever the rule gives the label another. ShadowedLabel is the label it lies
-// beneath, null for any other control.
+// beneath, null for any other control (widgets/TextRoom.h).
 void SetTextShadow(QLabel& shadow, QLabel& label);
-QLabel* ShadowedLabel(const QWidget& control);
 // Gives the shadow its label's font and size, at its own place.
 void FollowLabel(QLabel& shadow);
 
@@ -61,15 +62,6 @@ private:
 
     std::vector<QPointer<QWidget>> m_pending;
     bool m_scheduled = false;
-};
-
-// A control whose text does not show whole, or whose text covers another text of its window.
-struct TextFitFault
-{
-    QString window; // object name or class of the window
-    QString control;
-    QString text;
-    QString problem;
 };
 
 // Every visible control of the window whose widest text does not fit its contents rectangle, and

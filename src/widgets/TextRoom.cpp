@@ -229,6 +229,12 @@ int HolderInset(const QWidget& holder, const QWidget* asking)
     return std::max(frame, inset == INT_MAX ? 0 : inset);
 }
 
+QLabel* ShadowedLabel(const QWidget& control)
+{
+    const QVariant label = control.property(kShadowOfProperty);
+    return label.isValid() ? qobject_cast<QLabel*>(label.value<QObject*>()) : nullptr;
+}
+
 double DesignedPointSize(const QWidget& caption)
 {
     const QVariant design = caption.property(kDesignPointSize);

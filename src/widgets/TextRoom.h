@@ -23,6 +23,18 @@ inline constexpr const char* kFittedPointSize = "tarvoFittedPointSize";
 double DesignedPointSize(const QWidget& caption);
 // The label a shadow lies beneath (widgets/TextFit.h).
 inline constexpr const char* kShadowOfProperty = "tarvoShadowOf";
+// The label the control lies beneath as its shadow, null for any other control.
+QLabel* ShadowedLabel(const QWidget& control);
+
+// A control whose text does not show whole, or whose text covers another text of its window
+// (widgets/TextFit.h and widgets/CaptionGroup.h find them).
+struct TextFitFault
+{
+    QString window; // object name or class of the window
+    QString control;
+    QString text;
+    QString problem;
+};
 inline constexpr int kGroupTitleMargin = 8; // a group box's title starts this far in
 // Below seven points a caption is hard to read: a window whose caption would need less gives it room.
 inline constexpr double kSmallestCaptionSize = 7.0;

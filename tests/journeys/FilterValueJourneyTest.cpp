@@ -143,18 +143,21 @@ TEST_F(FilterValueJourney, AnEditSavesTheUntouchedValuesExactly)
     }
 }
 
-// A value the tweeter's capacitor box refuses (pasted, or typed as digits) is taken neither by
-// Enter in that box nor by Enter in another box: no error box, the save holds the project as it
-// was with no INF or NAN in the file, and the box shows the invalid look until the person edits it.
+// A value the tweeter's capacitor box refuses (pasted, or typed: digits, a second separator, the
+// English thousands separator before three digits) is taken neither by Enter in that box nor by
+// Enter in another box: no error box, the save holds the project as it was with no INF or NAN in
+// the file, and the box shows the invalid look until the person edits it.
 TEST_F(FilterValueJourney, ARefusedValueNeverReachesTheProjectOrItsFile)
 {
+    const LocaleScope english(QLocale::c());
     struct Entry
     {
         const char* text;
         bool pasted; // else typed
     };
-    const Entry entries[] = {{"1e308", true}, {"-1e308", true}, {"99999999999999999999999999999999", false},
-                             {"NAN", true},   {"INF", true},    {"1000000100000000000000000000000", false}};
+    // A text with a sign or a letter ("-1e308", "NAN") never enters the box; these do, and are refused.
+    const Entry entries[] = {{"1e308", true},     {"3,074.16", true}, {"99999999999999999999999999999999", false},
+                             {"3,074.16", false}, {"1,500", false},   {"1000000100000000000000000000000", false}};
     const QString project = SampleProject();
     StartProgram({project});
     const Progetto sample = ReadProject(Running(), project);

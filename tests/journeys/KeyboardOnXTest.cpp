@@ -756,7 +756,8 @@ TEST_P(KeyboardOnX, ANumberBoxKeepsItsCaretAfterEveryMenuAndDialogClosedByItsKey
                 popup->close();
                 Settle();
             }
-            // The next digit goes where the caret was: appended, nothing replaced. A window manager
+            // The next digit goes where the caret was (End put it at the end of the number, before a
+            // unit): nothing replaced. A window manager
             // gives the keyboard back to the box's window in its own time; without one, that key is
             // also the one that makes the window active again.
             if (WithManager())
@@ -764,7 +765,7 @@ TEST_P(KeyboardOnX, ANumberBoxKeepsItsCaretAfterEveryMenuAndDialogClosedByItsKey
             ASSERT_EQ(m_keys.Press(XKey::Digit5).toStdString(), "");
             Settle();
             EXPECT_EQ(QApplication::focusWidget(), box);
-            EXPECT_EQ(box->text(), before + QStringLiteral("5"));
+            EXPECT_EQ(box->text(), before.left(caret) + QStringLiteral("5") + before.mid(caret));
             EXPECT_EQ(box->cursorPosition(), caret + 1);
             ASSERT_EQ(m_keys.Press(XKey::BackSpace).toStdString(), "");
             EXPECT_EQ(box->text(), before);

@@ -3,7 +3,8 @@
 // every window, and in the multi-line boxes (the project's notes) the paste keys Ctrl+V and
 // Shift+Insert as well. While no X client owns the primary selection or the clipboard (a fresh
 // session, or the program that last selected or copied text has quit), nothing is pasted and
-// nothing changes; once another client holds text there, the text goes in where the box takes it.
+// nothing changes; once another client holds text there, the text goes in where the box takes it:
+// a number box takes it only where its check lets the text that results in.
 #include "app/EveryProgramDialog.h"
 #include "app/ProgramRoot.h"
 #include "files/ui/frmProprieta.h"
@@ -12,6 +13,7 @@
 #include "journeys/UserInput.h"
 #include "results/frmGrafici.h"
 #include "support/SelectionOwner.h"
+#include "widgets/NumberBox.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -35,6 +37,9 @@ struct Paste
     // What the paste gave the box, before any rule of the box made something else of it (a width
     // box holds 1 or 2); nothing when it gave nothing.
     std::optional<QString> given;
+    // A number box's check: whether it lets in what the paste gave, or, when nothing was given,
+    // the text the paste would have made at the caret.
+    std::optional<bool> checkLetsIn;
 };
 
 // Whether `after` is `before` with `inserted` put in at one place.
@@ -93,6 +98,12 @@ protected:
             ClickOn(box, box->rect().center(), Qt::MiddleButton);
             QObject::disconnect(edited);
             paste.after = box->text();
+            if (const auto* number = qobject_cast<const NumberBox*>(box)) {
+                const int caret = box->cursorPosition();
+                const QString would = paste.before.left(caret) + QString::fromLatin1(kOffered)
+                    + paste.before.mid(caret);
+                paste.checkLetsIn = number->Check(paste.given.value_or(would)) != QValidator::Invalid;
+            }
             m_pastes.push_back(paste);
         }
         for (QTextEdit* box : window.findChildren<QTextEdit*>()) {
@@ -168,10 +179,21 @@ TEST_F(PasteOnX, EveryBoxPastesAnotherProgramsTextAndNothingWhenNoProgramOffersA
         const SelectionOwner other(kOffered);
         ASSERT_TRUE(other.OwnsBoth());
         PasteEverywhere(program);
-        for (const Paste& paste : m_pastes)
+        int keptOut = 0;
+        for (const Paste& paste : m_pastes) {
+            if (paste.checkLetsIn == false) {
+                // What the number box's check keeps out is not pasted.
+                EXPECT_FALSE(paste.given) << qPrintable(paste.where) << ": '" << qPrintable(*paste.given) << "'";
+                EXPECT_EQ(paste.after, paste.before) << qPrintable(paste.where);
+                ++keptOut;
+                continue;
+            }
             EXPECT_TRUE(InsertedOnce(paste.before, paste.given.value_or(paste.before), QString::fromLatin1(kOffered)))
                 << qPrintable(paste.where) << ": '" << qPrintable(paste.before) << "' was given '"
                 << qPrintable(paste.given.value_or(QStringLiteral("nothing"))) << "'";
+        }
+        std::printf("With another program's text: %zu pastes, %d kept out by a number box's check\n", m_pastes.size(),
+                    keptOut);
     }
     EXPECT_EQ(m_pastes.size(), withoutOwner) << "the same boxes both times";
     // The notes and the project's title among them.

@@ -95,7 +95,7 @@ TEST_F(Fields, AnglesOutsideNinetyDegreesAreIgnoredAndTheLimitsAccepted)
         bool accepted;
         float stored;
     };
-    for (const Case& c : {Case{"91", false, 0}, Case{"-90", true, -90}, Case{"90", true, 90}, Case{"abc", false, 0},
+    for (const Case& c : {Case{"91", false, 0}, Case{"-90", true, -90}, Case{"90", true, 90}, Case{"1.5.0", false, 0},
                           Case{"-91", false, 0}}) {
         t.P().Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(33);
         Enter(ControlsOf(*window).txtAngolo_Orizzontale_mic[0], QString::fromLatin1(c.typed));
@@ -316,6 +316,44 @@ TEST_F(Fields, ARefusedBoxIsMarkedUntilItHoldsATextItTakes)
         if (c.twin) {
             EXPECT_FALSE(Marked(c.twin));
         }
+    }
+}
+
+// Esc in a listening-position or polar-frequency box, after Enter refused a pasted text, puts back
+// the box's last committed value (its twin's too) in the normal look; the project keeps it.
+TEST_F(Fields, EscPutsBackTheLastCommittedValueOfARefusedBox)
+{
+    const struct
+    {
+        QLineEdit* box;
+        QLineEdit* twin;
+        const char* committed;
+    } cases[] = {
+        {ControlsOf(*window).txtDistanza_mic[0], ControlsOf(*window).txtDistanza_mic[1], "150"},
+        {ControlsOf(*window).txtDistanza_mic[1], ControlsOf(*window).txtDistanza_mic[0], "160"},
+        {ControlsOf(*window).txtAngolo_Verticale_mic, nullptr, "-5.5"},
+        {ControlsOf(*window).txtAngolo_Orizzontale_mic[0], ControlsOf(*window).txtAngolo_Orizzontale_mic[1], "12.5"},
+        {ControlsOf(*window).txtAngolo_Orizzontale_mic[1], ControlsOf(*window).txtAngolo_Orizzontale_mic[0], "-7.5"},
+        {ControlsOf(*window).txtFVert, nullptr, "1000.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.committed);
+        c.box->setFocus();
+        Enter(c.box, QString::fromLatin1(c.committed));
+        ASSERT_FALSE(Marked(c.box));
+        const Progetto committed = t.P();
+        c.box->selectAll();
+        c.box->insert(QStringLiteral("3,074.16")); // as a middle-click pastes
+        QTest::keyClick(c.box, Qt::Key_Return);
+        ASSERT_TRUE(Marked(c.box));
+        QTest::keyClick(c.box, Qt::Key_Escape);
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.committed));
+        EXPECT_FALSE(Marked(c.box));
+        if (c.twin) {
+            EXPECT_EQ(c.twin->text(), QString::fromLatin1(c.committed));
+            EXPECT_FALSE(Marked(c.twin));
+        }
+        EXPECT_EQ(t.P(), committed);
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The checks of the house rules (scripts/window-includes.sh --check, check-format.sh,
-# check-words.sh, check-widest-texts.sh, check-unity-names.py, check-bode-members.py) on small made-up repositories: each lets a tidy one through and fails on every
+# check-words.sh, check-widest-texts.sh, check-unity-names.py, check-bode-members.py,
+# check-include-pairs.py, check-number-boxes.py) on small made-up repositories: each lets a tidy one through and fails on every
 # planted offender, naming it. Words and numbers the check bans are split in two here ('spe''c'),
 # so that this file passes it. Each run plants its repositories in a fresh temporary folder of its
 # own, so that runs at the same time never meet.
@@ -64,6 +65,14 @@ cases=(
     "names|the same file-local name in two folders||src/shell/Splash.cpp|namespace {\nconstexpr int kHeight = 480;\n} // namespace\n|src/results/Plot.cpp|namespace {\nconstexpr int kHeight = 2;\n} // namespace\n"
     "names|names in functions, classes, named namespaces, comments and strings||src/results/Plot.cpp|namespace Plot {\nconstexpr int kRows = 2;\n}\nstruct Box\n{\n    int kRows = 1;\n};\nint Rows()\n{\n    const int kRows = 3; // namespace { constexpr int kRows }\n    return kRows;\n}\n|src/results/Tabs.cpp|namespace {\nconst char* kText = \"{ constexpr int kRows = 1; }\";\n} // namespace\nint Rows()\n{\n    const int kRows = 3;\n    return kRows;\n}\n"
     "names|a using-directive whose namespace declares no file-local name of the folder||src/engine/Limits.h|namespace Limits {\ninline constexpr int kHeight = 2;\n} // namespace Limits\n|src/shell/Splash.cpp|namespace {\nconstexpr int kSplashHeight = 480;\n} // namespace\n|src/shell/Preferences.cpp|int Rows()\n{\n    using namespace Limits;\n    return kHeight;\n}\n"
+    "pairs|a tidy tree passes|"
+    "pairs|one source includes another's header, not back||src/widgets/NumberBox.cpp|#include \"widgets/NumberBox.h\"\n#include \"widgets/Colours.h\"\n|src/widgets/Colours.cpp|#include \"widgets/Colours.h\"\n"
+    "pairs|two sources that include each other's headers|src/widgets/Colours.cpp:2 includes widgets/NumberBox.h and src/widgets/NumberBox.cpp:2 includes widgets/Colours.h|src/widgets/NumberBox.cpp|#include \"widgets/NumberBox.h\"\n#include \"widgets/Colours.h\"\n|src/widgets/Colours.cpp|#include \"widgets/Colours.h\"\n#include \"widgets/NumberBox.h\"\n"
+    "pairs|a header included back by a header alone||src/widgets/NumberBox.cpp|#include \"widgets/Colours.h\"\n|src/widgets/Colours.h|#include \"widgets/NumberBox.h\"\n|src/widgets/NumberBox.h|#pragma once\n"
+    "numbers|a tidy tree passes|"
+    "numbers|a line edit read as a number|src/graphs/Prefs.cpp:3: width is a plain line edit read as a number|src/graphs/Prefs.cpp|int Width(const QLineEdit& width)\n{\n    return RoundEven(LeadingNumber(width.text()));\n}\n"
+    "numbers|a member line edit converted by Qt|src/results/Box.cpp:1: txtWidth is a plain line edit read as a number|src/results/Box.h|struct Box\n{\n    QLineEdit* txtWidth = nullptr;\n};\n|src/results/Box.cpp|int Box::Width() const { return txtWidth->text().toInt(); }\n"
+    "numbers|a number box read as a number, a line edit read as text||src/graphs/Prefs.cpp|int Width(const NumberBox& width, const QLineEdit& caption)\n{\n    Show(caption.text());\n    return RoundEven(LeadingNumber(width.text()));\n}\n"
     "bode|every member called or listed passes||src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s) { s.SetTitle(s.Title()); }\n|HACKING.md|Intro.\n\nA Bode store's public members kept without a caller: \`RedrawRequested\` and \`XCoord\`.\n\nMore.\n"
     "bode|a member neither called nor listed|BodeView::XCoord (src/graphs/bode/store/BodeView.h:5) has no caller|src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s) { s.SetTitle(s.Title()); }\n|HACKING.md|A Bode store's public members kept without a caller: \`RedrawRequested\`.\n"
     "bode|a call on the polar store is not the Bode store's|BodeCurveStore::Title (src/graphs/bode/store/BodeCurveStore.h:5) has no caller|src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s, PolarCurveStore& polar) { s.SetTitle(polar.Title()); }\n|HACKING.md|Intro.\n\nA Bode store's public members kept without a caller: \`RedrawRequested\` and \`XCoord\`.\n\nMore.\n"
@@ -79,6 +88,8 @@ run_check() {
     widest) bash "$scripts/check-widest-texts.sh" "$1" ;;
     names) python3 "$scripts/check-unity-names.py" "$1" ;;
     bode) python3 "$scripts/check-bode-members.py" "$1" ;;
+    pairs) python3 "$scripts/check-include-pairs.py" "$1" ;;
+    numbers) python3 "$scripts/check-number-boxes.py" "$1" ;;
     esac
 }
 

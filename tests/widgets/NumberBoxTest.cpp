@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -42,8 +43,33 @@ const BoxKind kKinds[] = {
     {"preferences off-axis angle", TypedValueLimits::kOffAxisAngle, 0, 0, 0},
 };
 
-const QLocale kLocales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
-                            QLocale(QLocale::Italian, QLocale::Italy)};
+// The user's locale as a desktop session gives it: Qt's and the C library's both. The Italian one
+// must exist on the machine, and its decimal point be a comma: a test run without it fails.
+struct SessionLocale
+{
+    QLocale qt;
+    const char* c;
+
+    struct Scope
+    {
+        explicit Scope(const SessionLocale& session) : qt(session.qt), previous(std::setlocale(LC_ALL, nullptr))
+        {
+            EXPECT_NE(std::setlocale(LC_ALL, session.c), nullptr) << session.c << " is not installed";
+            if (session.qt.decimalPoint() == QStringLiteral(","))
+                EXPECT_STREQ(std::localeconv()->decimal_point, ",") << session.c;
+        }
+        ~Scope() { std::setlocale(LC_ALL, previous.c_str()); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+        LocaleScope qt;
+        std::string previous;
+    };
+};
+
+const SessionLocale kSessions[] = {{QLocale(QLocale::English, QLocale::UnitedStates), "C.UTF-8"},
+                                   {QLocale(QLocale::Italian, QLocale::Italy), "it_IT.UTF-8"}};
+const QLocale kLocales[] = {kSessions[0].qt, kSessions[1].qt};
 
 // A window with a box of the kind and a second box, the way a window has more than one.
 struct BoxWindow
@@ -100,53 +126,86 @@ std::string Trace(const BoxKind& kind, const QLocale& locale, const QString& row
 
 } // namespace
 
-// Typed with the point, the comma, the keypad's key, with both; past the box's length and with
-// trailing letters: a box reads "." and "," alike, at most one, and refuses what is no number.
-TEST(NumberBox, ReadsEitherSeparatorOnceAndRefusesWhatIsNoWholeNumber)
+// Each row goes into every kind of box by each road a text takes into a box: typed key by key,
+// pasted with Ctrl+V, inserted as a middle-click inserts X's selection, and then stepped. One
+// check judges them all: a character no number has is kept out (so a paste that holds one is not
+// taken at all); a second separator, or the user's thousands separator before three digits, is
+// taken as typed and stands for no value, never for the number its first separator gives.
+TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
 {
-    for (const QLocale& locale : kLocales) {
-        const LocaleScope scope(locale);
+    for (const SessionLocale& session : kSessions) {
+        const SessionLocale::Scope scope(session);
         for (const BoxKind& kind : kKinds) {
             BoxWindow w(kind);
             NumberBox& box = *w.box;
+            QString clipboard;
+            box.SetClipboard({[&clipboard] { return clipboard; }, [&clipboard](const QString& t) { clipboard = t; }});
+            box.SetStepRule([](double held, bool up) -> std::optional<double> { return held + (up ? 1 : -1); });
             const struct
             {
                 const char* typed;
-                const char* shows; // what the key filter let in
-                double number;     // what it reads, NAN for no number
+                const char* shows;             // what typing leaves; a paste takes the text whole or not at all
+                double number;                 // what it reads, NAN for no number
+                QLocale::Language thousandsIn; // where the separator reads as thousands: no number
             } rows[] = {
-                {"3074.16", "3074.16", 3074.16},
-                {"3074,16", "3074,16", 3074.16},
-                {"3,074.16", "3,07416", 3.07416}, // the second separator is not taken
-                {"77abc", "77", 77},              // letters are not taken
-                {"0.5e", "0.5e", NAN},
-                {"1.0000001e30", "1.0000001e30", 1.0000001e30},
-                {"-45", "-45", -45},
-                {"4-5", "45", 45},
+                {"3074.16", "3074.16", 3074.16, QLocale::AnyLanguage},
+                {"3074,16", "3074,16", 3074.16, QLocale::AnyLanguage},
+                {"3,074.16", "3,074.16", NAN, QLocale::AnyLanguage},
+                {"3.074,16", "3.074,16", NAN, QLocale::AnyLanguage},
+                {"1,500", "1,500", 1.5, QLocale::English},
+                {"12.500", "12.500", 12.5, QLocale::Italian},
+                {"0,125", "0,125", 0.125, QLocale::AnyLanguage},
+                {"77abc", "77", 77, QLocale::AnyLanguage},
+                {"3.abc07", "3.07", 3.07, QLocale::AnyLanguage},
+                {"0.5e", "0.5e", NAN, QLocale::AnyLanguage},
+                {"1.0000001e30", "1.0000001e30", 1.0000001e30, QLocale::AnyLanguage},
+                {"-45", "-45", -45, QLocale::AnyLanguage},
+                {"4-5", "45", 45, QLocale::AnyLanguage},
+                {"abc-", "-", NAN, QLocale::AnyLanguage},
+                {"12 34", "1234", 1234, QLocale::AnyLanguage},
             };
             for (const auto& row : rows) {
-                SCOPED_TRACE(Trace(kind, locale, QString::fromLatin1(row.typed)));
-                w.Type(box, QString::fromLatin1(row.typed));
-                EXPECT_EQ(box.text(), QString::fromLatin1(row.shows));
-                const std::optional<float> expected = std::isnan(row.number)
-                    ? std::nullopt
-                    : Expected(kind, row.number, static_cast<int>(box.text().size()));
+                const QString typed = QString::fromLatin1(row.typed);
+                const QString shows = QString::fromLatin1(row.shows);
+                const bool read = !std::isnan(row.number) && QLocale().language() != row.thousandsIn;
+                const std::optional<float> expected = read ? Expected(kind, row.number, static_cast<int>(shows.size()))
+                                                           : std::nullopt;
+                const std::string trace = Trace(kind, QLocale(), typed);
+
+                SCOPED_TRACE(trace + ", typed");
+                w.Type(box, typed);
+                EXPECT_EQ(box.text(), shows);
                 EXPECT_EQ(box.Value(), expected);
+                // A step goes from the value the text stands for, and from no value nowhere.
+                box.SetRefused(false);
+                QTest::keyClick(&box, Qt::Key_Up);
+                if (expected && kind.range.Holds(*expected + 1.0)) {
+                    EXPECT_FALSE(box.Refused());
+                    EXPECT_EQ(box.Value(), static_cast<float>(*expected + 1.0));
+                } else if (!expected) {
+                    EXPECT_EQ(box.text(), shows);
+                    EXPECT_TRUE(box.Refused());
+                }
+
+                const bool taken = shows == typed;
+                clipboard = typed;
+                box.clear();
+                QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+                EXPECT_EQ(box.text(), taken ? typed : QString()) << trace << ", pasted";
+                if (taken)
+                    EXPECT_EQ(box.Value(), expected) << trace << ", pasted";
+                box.clear();
+                box.insert(typed); // as a middle-click pastes X's selection
+                EXPECT_EQ(box.text(), taken ? typed : QString()) << trace << ", middle-click";
             }
             // The keypad's decimal key types the user's separator, whichever character its map gives.
             for (const Qt::Key key : {Qt::Key_Period, Qt::Key_Comma}) {
-                SCOPED_TRACE(Trace(kind, locale, QStringLiteral("keypad")));
+                SCOPED_TRACE(Trace(kind, QLocale(), QStringLiteral("keypad")));
                 w.Type(box, QStringLiteral("3074"));
                 QTest::keyClick(&box, key, Qt::KeypadModifier);
                 QTest::keyClicks(&box, QStringLiteral("16"));
                 EXPECT_EQ(box.text(), Localised("3074.16"));
                 EXPECT_EQ(box.Value(), Expected(kind, 3074.16, 7));
-            }
-            // Pasted texts pass no key filter: the box refuses what is no whole number.
-            for (const char* pasted : {"3,074.16", "77abc", "1.000,5", "0.5e", "12 34", "--3"}) {
-                SCOPED_TRACE(Trace(kind, locale, QString::fromLatin1(pasted)));
-                box.setText(QString::fromLatin1(pasted));
-                EXPECT_EQ(box.Value(), std::nullopt);
             }
         }
     }

@@ -5,7 +5,7 @@
 #include "engine/TypedValueLimits.h"
 #include "platform/Clipboard.h"
 #include "widgets/EditingKey.h"
-#include "widgets/ResultsColours.h"
+#include "widgets/FieldMark.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -39,7 +39,8 @@ ValueBox::ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<int32
     SetClipboard({[this] { return m_clipboard.Text(); }, [this](const QString& text) { m_clipboard.SetText(text); }});
     setFrame(false);
     setMouseTracking(true);
-    // Its menu, dropped text and the middle button's paste would bring text in around the key filter.
+    // The box offers no menu and takes no drop: its clipboard is its keys' (and X's selection, on a
+    // middle-click), each through the box's check.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     // Down to 0 or below, or to a value below the least a cell takes, gives the floor.
@@ -125,7 +126,9 @@ bool ValueBox::ClipboardKey(const QKeyEvent& event)
         CopyValue();
         return true;
     case Qt::Key_V:
-        setText(m_clipboard.Text());
+        // The whole text becomes the clipboard's, when the box's check lets it in at all.
+        if (const QString pasted = m_clipboard.Text(); Check(pasted) != QValidator::Invalid)
+            setText(pasted);
         return true;
     case Qt::Key_X:
         CopyValue();
@@ -136,9 +139,17 @@ bool ValueBox::ClipboardKey(const QKeyEvent& event)
     }
 }
 
-bool ValueBox::Admits(QChar typed) const
+QValidator::State ValueBox::Check(const QString& text) const
 {
-    return !property("Tag").toString().contains(u'n') || NumberBox::Admits(typed);
+    // A box not tagged "n" takes any text, and stands for a value only when it writes one.
+    const QValidator::State state = NumberBox::Check(text);
+    if (!property("Tag").toString().contains(u'n'))
+        return state == QValidator::Invalid ? QValidator::Intermediate : state;
+    // A cell's value has no sign: the key filter takes digits and the separator.
+    const QString number = NumberPart(text);
+    if (number.startsWith(u'-') || number.startsWith(u'+'))
+        return QValidator::Invalid;
+    return state;
 }
 
 void ValueBox::keyPressEvent(QKeyEvent* event)
@@ -200,10 +211,6 @@ void ValueBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (event->button() == Qt::MiddleButton) {
-        event->accept(); // no paste of the selection
-        return;
-    }
     NumberBox::mouseReleaseEvent(event);
     if (click)
         m_host.ValueBoxClicked();

@@ -41,6 +41,7 @@ public:
     ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<int32_t()> kind, QWidget* parent);
 
     QString Unit() const override;
+    QValidator::State Check(const QString& text) const override;
     // The number without its unit, the caret before it; with no blank, the caret at the start.
     void SelectNumber() override;
 
@@ -58,7 +59,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
     void PaintRefused(bool refused) override;
-    bool Admits(QChar typed) const override;
     bool ClipboardKey(const QKeyEvent& event) override;
     QString NumberPart(const QString& text) const override;
     QString SteppedText(double value) const override;

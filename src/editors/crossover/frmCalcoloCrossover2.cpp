@@ -224,7 +224,9 @@ void frmCalcoloCrossover2::AggiornaNumeroVie()
         return;
     if (txtFt[1]->text().isEmpty())
         txtFt[1]->setText(QStringLiteral("350"));
-    const float upper = txtFt[0]->HeldValue();
-    if (txtFt[1]->HeldValue() >= upper)
-        txtFt[1]->ShowValue(ExactNumberText(upper / 10.0f), upper / 10.0f);
+    // A text that writes no number is left for the check of OK to refuse.
+    const std::optional<float> upper = txtFt[0]->Value();
+    const std::optional<double> lower = txtFt[1]->Number();
+    if (upper && lower && *lower >= *upper)
+        txtFt[1]->ShowValue(ExactNumberText(*upper / 10.0f), *upper / 10.0f);
 }

@@ -56,7 +56,7 @@ void frmCalcoloCrossover2::VerificaDati()
     using TypedValueLimits::kCutOffFrequency;
     const std::optional<float> upper = txtFt[0]->Value();
     // A lower frequency read whatever its range, to tell one too near the upper from one too low.
-    const std::optional<double> lower = txtFt[1]->NumberOf(txtFt[1]->text());
+    const std::optional<double> lower = txtFt[1]->Number();
     const bool three = Ways() == 3;
     // The synthesis divides by Re, and a driver's Re beyond the largest any driver editor takes
     // would be stored as infinite when typed as 1e308.
@@ -149,8 +149,9 @@ void frmCalcoloCrossover2::ApplicaDati()
     Progetto& p = engine.State.ProgettoCorrente;
     const int ways = Ways();
     const int order = cmbOrdineFiltro->currentIndex() + 1;
-    const float upper = txtFt[0]->HeldValue();
-    const float lower = ways == 3 ? txtFt[1]->HeldValue() : upper;
+    // The check of OK has taken every box read here.
+    const float upper = txtFt[0]->Value().value_or(0.0f);
+    const float lower = ways == 3 ? txtFt[1]->Value().value_or(0.0f) : upper;
     p.Generale(GenNumeroVie) = Variant::Integer16(static_cast<int16_t>(ways));
 
     struct Cut
@@ -179,7 +180,7 @@ void frmCalcoloCrossover2::ApplicaDati()
         // A two-way design leaves the middle way without a driver: both project files tell a
         // two-way from a three-way by the midrange's Re alone, so an Re kept there would open as a
         // three-way. Going back to three ways asks for the midrange's Re again.
-        driver.Parametro(ParRe) = Variant::Single(UsesWay(w) ? txtRe.at(w)->HeldValue() : 0.0f);
+        driver.Parametro(ParRe) = Variant::Single(UsesWay(w) ? txtRe.at(w)->Value().value_or(0.0f) : 0.0f);
         driver.Parametro(ParNome) = Variant::Text(m_names.at(w));
         if (w == 1)
             VerificaAltoparlante(engine, 1);
@@ -190,7 +191,7 @@ void frmCalcoloCrossover2::ApplicaDati()
             settings(ViaAllineamento) = Variant::Text(t.LanguageString(kConstantPowerText));
         } else {
             settings(ViaAllineamento) = Variant::Text(t.LanguageString(kCompromiseText));
-            settings(ViaAmpiezzaPicco) = Variant::Single(txtAmpiezzaPicco->HeldValue());
+            settings(ViaAmpiezzaPicco) = Variant::Single(txtAmpiezzaPicco->Value().value_or(0.0f));
         }
         for (int d = 0; d < WayCount; ++d)
             p.Altoparlante(d).Polarita = Polarity(d, ways, order);

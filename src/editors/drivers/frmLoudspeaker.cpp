@@ -216,9 +216,7 @@ float frmLoudspeaker::Number(int parameter) const
 {
     // A text that is no whole number holds no value: every check refuses it, in its own order.
     const auto* box = qobject_cast<const NumberBox*>(txtValue.at(parameter));
-    if (!box->KeptValue() && !box->NumberOf(box->text()))
-        return std::numeric_limits<float>::quiet_NaN();
-    return box->HeldValue();
+    return static_cast<float>(box->Number().value_or(std::numeric_limits<double>::quiet_NaN()));
 }
 
 void frmLoudspeaker::LoadWay(const QString& text)
@@ -232,7 +230,7 @@ void frmLoudspeaker::LoadWay(const QString& text)
     const VariantArray& env = m_s.state.Environment;
     const float setting = env(EnvAngoloFuoriAsse).ToSingle();
     txtAngoloFuoriAsse->ShowValue(setting);
-    if (txtAngoloFuoriAsse->HeldValue() <= 0)
+    if (txtAngoloFuoriAsse->Number().value_or(0) <= 0)
         txtAngoloFuoriAsse->ShowValue(static_cast<float>(kDefaultAngle));
 
     for (int parameter = 0; parameter <= VariantArray::LastIndex; ++parameter) {
@@ -310,7 +308,7 @@ void frmLoudspeaker::AngleChanged()
     EvidenziaCampo(txtAngoloFuoriAsse, false);
     m_curves.SetCurveCaption(kOffAxisLevel,
                              m_s.texts.LanguageString(kLevelText) + QStringLiteral(" ")
-                                 + FormatDecimals(txtAngoloFuoriAsse->HeldValue(), 0) + QStringLiteral("°"));
+                                 + FormatDecimals(txtAngoloFuoriAsse->Number().value_or(0), 0) + QStringLiteral("°"));
 }
 
 // ---- Check and curves ----------------------------------------------------------------------

@@ -30,8 +30,7 @@ void frmLoudspeaker::IncrementaValore(QLineEdit* field, int direction)
     if (!box || box->text().isEmpty())
         return;
     // From the value the box holds, not from its rounded text; a text that is no number has none.
-    const std::optional<double> held = box->KeptValue() ? std::optional<double>(*box->KeptValue())
-                                                        : box->NumberOf(box->text());
+    const std::optional<double> held = box->Number();
     if (!held) {
         EvidenziaCampo(box, true);
         return;

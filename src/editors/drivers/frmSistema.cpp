@@ -100,7 +100,11 @@ void frmSistema::Turn()
         m_s.engine.Yield();
 }
 
-float frmSistema::Number(const NumberBox* box) const { return box->HeldValue(); }
+float frmSistema::Number(const NumberBox* box) const
+{
+    // A text that writes no number counts as 0 until a check refuses it.
+    return static_cast<float>(box->Number().value_or(0));
+}
 
 void frmSistema::ShowNumber(NumberBox* box, const QString& text, float value)
 {

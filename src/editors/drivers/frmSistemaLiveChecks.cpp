@@ -189,7 +189,7 @@ std::vector<NumberBox*> frmSistema::BoxesBeyondTheirRanges() const
         if (!txtDistanza_tw[w]->isHidden() && txtDistanza_tw[w]->isEnabled())
             ranged.insert(ranged.end(), {txtDistanza_tw[w], txtOffset_tw[w]});
     // A text that is no whole number, or longer than the box takes, is refused in every box.
-    const auto noNumber = [](const NumberBox* box) { return !box->KeptValue() && !box->NumberOf(box->text()); };
+    const auto noNumber = [](const NumberBox* box) { return !box->Number(); };
     std::vector<NumberBox*> beyond;
     for (NumberBox* box : ranged)
         if (noNumber(box) || !(std::fabs(Number(box)) <= box->Range().highest))

@@ -16,7 +16,7 @@
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 #include "files/UserFolders.h"
-#include "files/ui/LastProjectFile.h"
+#include "files/ui/LastProjectName.h"
 #include "files/ui/MenuRefresh.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "files/ui/ProjectNamePlate.h"

@@ -14,33 +14,11 @@
 #include "files/ui/ApriProgetto.h"
 #include "files/ui/ProjectFlowServices.h"
 
-#include <QDir>
-
 namespace {
 
-constexpr const char* kLastProjectName = "LastProject.TARVO";
 constexpr int kOverwriteLastProjectQuestion = 158;
 
 } // namespace
-
-bool IsLastProjectFile(const QString& path)
-{
-    return GetFileName(path).compare(QLatin1String(kLastProjectName), Qt::CaseInsensitive) == 0;
-}
-
-QString LastProjectPath(const UserFolders& folders)
-{
-    const QString folder = folders.SettingsFolder();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(kLastProjectName));
-}
-
-QString DocumentsFolder(const UserFolders& folders)
-{
-    QString folder = folders.DocumentsFolder();
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
-}
 
 bool SalvaUltimoProgetto(ProjectFlowServices& s)
 {

@@ -8,6 +8,7 @@
 #include "graphs/bode/frmBodeGraphPreferences.h"
 #include "graphs/bode/store/BodeAxes.h"
 #include "platform/ModalPresenter.h"
+#include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 
 #include <QCheckBox>

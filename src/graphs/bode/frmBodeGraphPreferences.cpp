@@ -4,10 +4,12 @@
 #include "base/NumberText.h"
 #include "base/RoundEven.h"
 #include "engine/AppState.h"
+#include "engine/TypedValueLimits.h"
 #include "files/MessageBoxService.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "platform/ColourPicker.h"
 #include "widgets/CaptionGroup.h"
+#include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 #include "widgets/SetTranslucency.h"
 
@@ -208,7 +210,7 @@ frmBodeGraphPreferences::CurveRow& frmBodeGraphPreferences::CreateRow(int i)
     PlaceTwips(*regular(row.ChkCurva), 60, top, 195, 315);
     row.txtCurva = new QLineEdit(this);
     PlaceTwips(*regular(row.txtCurva), 300, top, 3195, 315);
-    row.TxtSpessore = new QLineEdit(this);
+    row.TxtSpessore = new NumberBox(TypedValueLimits::kCurveWidth, 0, this);
     PlaceTwips(*regular(row.TxtSpessore), 3540, top, 460, 315);
     row.chkPermanent = new QCheckBox(this);
     PlaceTwips(*row.chkPermanent, 4050, top, 195, 315);

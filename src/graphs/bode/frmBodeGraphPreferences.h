@@ -8,6 +8,7 @@ class BodeCurveStore;
 class ColourPicker;
 class LanguageTexts;
 class MessageBoxService;
+class NumberBox;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -39,7 +40,7 @@ public:
     {
         QCheckBox* ChkCurva = nullptr;
         QLineEdit* txtCurva = nullptr;
-        QLineEdit* TxtSpessore = nullptr;
+        NumberBox* TxtSpessore = nullptr;
         QCheckBox* chkPermanent = nullptr;
         QComboBox* cmbYMin = nullptr;
         QComboBox* cmbYRange = nullptr;

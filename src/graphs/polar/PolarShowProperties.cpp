@@ -7,6 +7,7 @@
 #include "graphs/polar/PolarGraph.h"
 #include "graphs/polar/frmPolarGraphPreferences.h"
 #include "platform/ModalPresenter.h"
+#include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 
 #include <QCheckBox>

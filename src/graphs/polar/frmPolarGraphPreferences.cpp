@@ -1,8 +1,10 @@
 #include "graphs/polar/frmPolarGraphPreferences.h"
 
 #include "base/LanguageTexts.h"
+#include "engine/TypedValueLimits.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "widgets/CaptionGroup.h"
+#include "widgets/NumberBox.h"
 #include "widgets/SetTranslucency.h"
 
 #include <QCheckBox>
@@ -149,7 +151,7 @@ frmPolarGraphPreferences::CurveRow& frmPolarGraphPreferences::CreateRow(int i)
         return row;
     row.ChkCurva = MakeControl(new QCheckBox, this, 60, RowTop, 195, 315);
     row.txtCurva = MakeControl(new QLineEdit, this, 300, RowTop, 3195, 315);
-    row.TxtSpessore = MakeControl(new QLineEdit, this, 3540, RowTop, 460, 315);
+    row.TxtSpessore = MakeControl(new NumberBox(TypedValueLimits::kCurveWidth, 0), this, 3540, RowTop, 460, 315);
     row.chkPermanent = MakeControl(new QCheckBox, this, 4050, RowTop, 195, 315);
     WatchCaptionBox(*row.txtCurva);
     WatchWidthBox(*row.TxtSpessore);

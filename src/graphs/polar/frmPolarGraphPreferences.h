@@ -3,6 +3,7 @@
 
 #include <array>
 
+class NumberBox;
 class PolarCurveStore;
 class QCheckBox;
 class QComboBox;
@@ -34,7 +35,7 @@ public:
     {
         QCheckBox* ChkCurva = nullptr;
         QLineEdit* txtCurva = nullptr;
-        QLineEdit* TxtSpessore = nullptr;
+        NumberBox* TxtSpessore = nullptr;
         QCheckBox* chkPermanent = nullptr;
     };
 

@@ -145,8 +145,9 @@ TEST(FilterWindowCommit, APolarityClickTurnsTheSignAndCommits)
     EXPECT_EQ(f.undo.disabled, 2);
 }
 
-// A negative number in a box (a paste can put one there) is refused: the commit writes nothing,
-// and the box keeps the number with the invalid look until the person edits it.
+// A negative number is refused at its box: a paste of one is not taken, and one the box holds
+// all the same is refused by the commit, which writes nothing, the box keeping the number with the
+// invalid look until the person edits it.
 TEST(FilterWindowCommit, ANegativeNumberIsRefusedAtItsBox)
 {
     LoadedWindows f;
@@ -157,8 +158,10 @@ TEST(FilterWindowCommit, ANegativeNumberIsRefusedAtItsBox)
     f.Reload(0);
     f.clipboard.SetText(QStringLiteral("-5"));
     for (ValueBox* box : {ControlsOf(w).txtZ[1], ControlsOf(w).txtR[1]}) {
+        const QString shown = box->text();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        ASSERT_EQ(box->text(), QStringLiteral("-5"));
+        EXPECT_EQ(box->text(), shown);
+        box->setText(QStringLiteral("-5"));
     }
     QTest::mouseClick(ControlsOf(w).imgOk, Qt::LeftButton);
     EXPECT_FLOAT_EQ(f.Via(0).Z(1).Valore, 1.5f);

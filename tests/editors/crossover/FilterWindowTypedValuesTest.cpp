@@ -81,9 +81,10 @@ TEST(FilterWindowTypedValues, ABoxNobodyEditedKeepsItsExactValueThroughEveryComm
     EXPECT_EQ(f.Via(0).Z(2).Valore, 0.13f);
 }
 
-// A text that is no number, or a number outside the box's range, never reaches the project: the
-// commit or step that meets it writes nothing of the window, the box keeps the text with the
-// invalid look, and nothing is reported. The limits themselves are taken.
+// A text that is no number, or a number outside the box's range, never reaches the project: a text
+// with a character no cell's number has (a sign, a letter) is not even pasted, and the commit or
+// step that meets any other writes nothing of the window, the box keeping the text with the
+// invalid look; nothing is reported. The limits themselves are taken.
 TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRoad)
 {
     LocaleScope english(QLocale::c());
@@ -93,6 +94,7 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
         int position;
         const char* text;
         bool accepted;
+        bool pasted = true;
     };
     using S = SlotCells;
     // Just past the end of the range, and the end itself, as digits and in the exponent form.
@@ -100,12 +102,13 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
     const char* const theEnd = "1000000000000000000000000000000";
     const Case cases[] = {
         {S::Z, 1, "1e308", false},
-        {S::Z, 1, "-1e308", false},
+        {S::Z, 1, "-1e308", false, false},
         {S::R, 1, "99999999999", true},
-        {S::Z, 2, "NAN", false},
-        {S::Za, 3, "INF", false},
-        {S::R, 1, "-5", false},
-        {S::Z, 1, "abc", false},
+        {S::Z, 2, "NAN", false, false},
+        {S::Za, 3, "INF", false, false},
+        {S::R, 1, "-5", false, false},
+        {S::Z, 1, "abc", false, false},
+        {S::Z, 1, "3,074.16", false},
         {S::Z, 2, "1.0000001E+30", false},
         {S::Z, 1, pastTheEnd, false},
         {S::R, 1, "1.0000001E+30 Ω", false},
@@ -130,7 +133,12 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
             ValueBox* box = ControlsOf(w).SlotBox(c.cells, c.position);
             f.clipboard.SetText(QString::fromUtf8(c.text));
             box->setFocus();
+            const QString shown = box->text();
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            if (!c.pasted) {
+                EXPECT_EQ(box->text(), shown);
+                continue;
+            }
             road.take(w, box);
 
             EXPECT_TRUE(f.m.reporter.errors.empty());

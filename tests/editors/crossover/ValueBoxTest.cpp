@@ -87,22 +87,30 @@ TEST(ValueBox, AStepInAnEmptyBoxChangesAndRecomputesNothing)
     EXPECT_EQ(f.undo.enabled, 0);
 }
 
-TEST(ValueBox, AdmitsDigitsBackspaceAndOneSeparatorAndSwallowsEveryOtherCharacter)
+// A second separator is taken as typed and stands for no value (the commit refuses it): never
+// the number its first separator alone would give.
+TEST(ValueBox, AdmitsDigitsBackspaceAndSeparatorsAndSwallowsEveryOtherCharacter)
 {
     LocaleScope english(QLocale::c());
     LoadedWindows f;
-    QLineEdit* box = ControlsOf(f.W(0)).txtZ[1];
+    ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
     f.clipboard.SetText(QStringLiteral("kept"));
     box->setText(QStringLiteral("3.3"));
-    QTest::keyClicks(box, QStringLiteral(".cvx-a 7"));
+    QTest::keyClicks(box, QStringLiteral("cvx-a7"));
     EXPECT_EQ(box->text(), QStringLiteral("3.37"));
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Period);
-    EXPECT_EQ(box->text(), QStringLiteral("3.37")); // the selected separator would be replaced: still refused
+    QTest::keyClicks(box, QStringLiteral("."));
+    EXPECT_EQ(box->text(), QStringLiteral("3.37."));
+    EXPECT_EQ(box->Value(), std::nullopt);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    // A sign, after digits or alone, is no cell's: "abc-" leaves nothing.
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("abc-"));
+    EXPECT_EQ(box->text(), QString());
+    box->setText(QStringLiteral("3.37"));
     box->setCursorPosition(4);
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, QStringLiteral(".5"));
+    QTest::keyClicks(box, QStringLiteral("5"));
     EXPECT_EQ(box->text(), QStringLiteral("3.5"));
     // The line edit's own undo does nothing either; Ctrl+A selects the whole text, and typing
     // replaces it.
@@ -138,6 +146,28 @@ TEST(ValueBox, EnterCommitsEveryBoxOfTheWindowExceptWhileTheHourglassShows)
         EXPECT_EQ(f.m.state.CopiaProgetto, f.m.P());
         EXPECT_EQ(f.undo.disabled, 1);
     }
+}
+
+// The end of a box with a unit is the end of its number: End then a digit joins the number, and
+// Shift+End selects up to it.
+TEST(ValueBox, EndGoesToTheEndOfTheNumberBeforeTheUnit)
+{
+    LocaleScope english(QLocale::c());
+    LoadedWindows f;
+    f.Via(0).Z(1) = {CellInductor, 0.22f};
+    f.Reload(0);
+    ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
+    ASSERT_EQ(box->text(), QStringLiteral("0.22 mH"));
+    box->setFocus();
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("0.22"));
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, QStringLiteral("7"));
+    EXPECT_EQ(box->text(), QStringLiteral("0.227 mH"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(f.Via(0).Z(1).Valore, 0.227f);
+    EXPECT_FALSE(box->Refused());
 }
 
 TEST(ValueBox, ClipboardKeysExchangeThePlainNumberInTheUsersFormat)
@@ -279,9 +309,20 @@ TEST(ValueBox, TypedSteppedAndPastedValuesAreStoredAsMeantInEitherLocale)
             std::optional<float> stored; // nothing: refused
         };
         const Row rows[] = {
-            {"3074.16", false, 3074.16f},     {"3074,16", false, 3074.16f},  {"3,074.16", false, 3.07416f},
-            {"3,074.16", true, std::nullopt}, {"77abc", true, std::nullopt}, {"77abc", false, 77.0f},
-            {"1E+30", false, 1e30f},          {"0.5e", false, std::nullopt}, {"1.0000001e30", false, std::nullopt},
+            {"3074.16", false, 3074.16f},
+            {"3074,16", false, 3074.16f},
+            {"3,074.16", false, std::nullopt},
+            {"3.074,16", false, std::nullopt},
+            {"3,074.16", true, std::nullopt},
+            {"77abc", false, 77.0f},
+            {"1E+30", false, 1e30f},
+            {"0.5e", false, std::nullopt},
+            {"1.0000001e30", false, std::nullopt},
+            // The user's thousands separator before three digits: a thousand times the value the
+            // decimal point would give, to a person used to it.
+            {locale.language() == QLocale::English ? "1,500" : "12.500", false, std::nullopt},
+            {"12.500", false, locale.language() == QLocale::English ? std::optional(12.5f) : std::nullopt},
+            {"1,500", false, locale.language() == QLocale::English ? std::nullopt : std::optional(1.5f)},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(locale.name().toStdString() + ": " + row.typed + (row.pasted ? " pasted" : " typed"));

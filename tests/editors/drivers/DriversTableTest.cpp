@@ -131,16 +131,20 @@ TEST(DriversTable, TheCheckMarksOnlyTheFirstRefusedCellTweeterFirst)
     }
 }
 
-// A pasted text passes no key filter: one that is no whole number is refused on its row, never
-// read as its leading number.
+// A pasted text passes the editor's check: one with a letter is not taken, and one that is no
+// whole number is refused on its row, never read as its leading number.
 TEST(DriversTable, APastedTextThatIsNoNumberIsRefusedOnItsRow)
 {
     DriversTable d;
     d.Press(3, frmLoudspeakers::ColumnOf(0));
+    const QString before = d.Cell(3, frmLoudspeakers::ColumnOf(0));
     QGuiApplication::clipboard()->setText(QStringLiteral("77abc"));
     d.Editor().selectAll();
     QTest::keyClick(&d.Editor(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(d.Cell(3, frmLoudspeakers::ColumnOf(0)), "77abc");
+    EXPECT_EQ(d.Cell(3, frmLoudspeakers::ColumnOf(0)), before);
+    QGuiApplication::clipboard()->setText(QStringLiteral("3,074.16"));
+    QTest::keyClick(&d.Editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(d.Cell(3, frmLoudspeakers::ColumnOf(0)), "3,074.16");
     d.dialog->cmdOk_Click();
     EXPECT_TRUE(d.t.State().DialogCancelled);
     EXPECT_EQ(d.Current(), std::pair(3, frmLoudspeakers::ColumnOf(0)));

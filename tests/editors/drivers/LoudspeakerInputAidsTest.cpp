@@ -3,6 +3,7 @@
 #include "support/LocaleScope.h"
 #include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
+#include "widgets/NumberBox.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,7 +36,9 @@ TEST(LoudspeakerInputAids, StepSizeFollowsTheValueBeforeTheStep)
     EXPECT_EQ(SteppedValue(5, 2), std::nullopt);
 }
 
-TEST(LoudspeakerInputAids, NumericFieldsTakeDigitsAndOneSeparator)
+// A number's field takes digits and separators and no other character; a second separator is
+// taken as typed and makes the text no number, never the number before it.
+TEST(LoudspeakerInputAids, NumericFieldsTakeDigitsAndSeparatorsOnly)
 {
     LocaleScope italian{QLocale(QLocale::Italian)};
     LoudspeakerEditorFixture t;
@@ -43,11 +47,12 @@ TEST(LoudspeakerInputAids, NumericFieldsTakeDigitsAndOneSeparator)
     QLineEdit* fs = e.Field(ParFs);
     fs->setFocus();
     fs->clear();
-    QTest::keyClicks(fs, "1a-2 ,3,.4");
-    EXPECT_EQ(fs->text(), "12,34");
+    QTest::keyClicks(fs, "1a-2 ,3");
+    EXPECT_EQ(fs->text(), "12,3");
+    QTest::keyClicks(fs, ".4");
+    EXPECT_EQ(fs->text(), "12,3.4");
+    EXPECT_EQ(qobject_cast<NumberBox*>(fs)->Value(), std::nullopt);
     fs->selectAll();
-    QTest::keyClick(fs, ',');
-    EXPECT_EQ(fs->text(), "12,34") << "a separator over a selection that holds one";
     QTest::keyClick(fs, Qt::Key_Backspace);
     EXPECT_EQ(fs->text(), "");
     EXPECT_EQ(e.ParametroCorrente, ParFs);
@@ -57,7 +62,7 @@ TEST(LoudspeakerInputAids, NumericFieldsTakeDigitsAndOneSeparator)
     QTest::keyClicks(name, "A-1 b,");
     EXPECT_EQ(name->text(), "A-1 b,");
     ControlsOf(e).txtAngoloFuoriAsse->clear();
-    QTest::keyClicks(ControlsOf(e).txtAngoloFuoriAsse, "-4x5,,5");
+    QTest::keyClicks(ControlsOf(e).txtAngoloFuoriAsse, "-4x5-,5");
     EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->text(), "-45,5"); // an angle takes its sign in front
 }
 

@@ -6,6 +6,7 @@
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/WidgetProbes.h"
+#include "widgets/NumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,6 +3,7 @@
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/WidgetProbes.h"
+#include "widgets/NumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,6 +7,7 @@
 #include "files/MessageBoxService.h"
 #include "platform/ColourPicker.h"
 #include "widgets/CentreWindow.h"
+#include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 
 #include <QCheckBox>
@@ -151,7 +152,7 @@ void GraphPreferencesDialog::MakeButtons(int left, int okTop, int cancelTop, int
 GraphPreferencesDialog::CurveRowValues GraphPreferencesDialog::ReadCurveRow(const QCheckBox& shown,
                                                                             const QCheckBox& permanent,
                                                                             const QLineEdit& caption,
-                                                                            const QLineEdit& width)
+                                                                            const NumberBox& width)
 {
     const int w = RoundEven(LeadingNumber(width.text()));
     return {shown.isChecked(), permanent.isChecked(), caption.text(),
@@ -203,7 +204,7 @@ void GraphPreferencesDialog::WatchCaptionBox(QLineEdit& box)
     box.installEventFilter(this);
 }
 
-void GraphPreferencesDialog::WatchWidthBox(QLineEdit& box)
+void GraphPreferencesDialog::WatchWidthBox(NumberBox& box)
 {
     QPalette palette = box.palette();
     palette.setColor(QPalette::Base, Qt::white);
@@ -223,7 +224,7 @@ void GraphPreferencesDialog::SwatchClicked(int k)
             SetBackground(*box, chosen);
 }
 
-void GraphPreferencesDialog::WidthEdited(QLineEdit& box)
+void GraphPreferencesDialog::WidthEdited(NumberBox& box)
 {
     if (box.text().isEmpty())
         return;

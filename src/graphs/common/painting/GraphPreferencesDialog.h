@@ -10,6 +10,7 @@
 class ColourPicker;
 class LanguageTexts;
 class MessageBoxService;
+class NumberBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -61,7 +62,7 @@ public:
         std::int16_t Width = 1;
     };
     static CurveRowValues ReadCurveRow(const QCheckBox& shown, const QCheckBox& permanent, const QLineEdit& caption,
-                                       const QLineEdit& width);
+                                       const NumberBox& width);
 
     // The window's caption (language text 205, " - ", the graph's title) and the five swatches in
     // the graph's colours (background, plot area, fine grid, grid, title), shown and usable only
@@ -106,7 +107,7 @@ protected:
     // editable.
     void WatchCaptionBox(QLineEdit& box);
     // A pen-width box: any change is held to 1 or 2, with a beep when it had to be corrected.
-    void WatchWidthBox(QLineEdit& box);
+    void WatchWidthBox(NumberBox& box);
     void SetCurveSwitches(bool captionsEditable, bool curveColoursEditable);
     // The caption boxes that preview the curves on the plot-area colour.
     virtual std::vector<QLineEdit*> CaptionBoxes() = 0;
@@ -122,7 +123,7 @@ protected:
 
 private:
     void SwatchClicked(int k);
-    void WidthEdited(QLineEdit& box);
+    void WidthEdited(NumberBox& box);
     void Ok();
 
     QString m_exitValue = QStringLiteral("Cancel");
