@@ -16,11 +16,11 @@
 #include "support/WindowPeer.h"
 
 #include <QAction>
-#include <QPointer>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -118,7 +118,8 @@ protected:
             QTableWidget& grid = *static_cast<frmLoudspeakers&>(dialog).MSFlexGrid1;
             for (int row = 2; row < grid.rowCount(); ++row)
                 for (int column = 1; column < grid.columnCount(); ++column)
-                    shown << QStringLiteral("drivers table %1 %2: ").arg(row).arg(column) + grid.item(row, column)->text();
+                    shown << QStringLiteral("drivers table %1 %2: ").arg(row).arg(column)
+                            + grid.item(row, column)->text();
             QPointer<QWidget> guard(&dialog);
             PressKey(&dialog, Qt::Key_Return);
             tableClosed = !guard || !guard->isVisible();
@@ -145,14 +146,13 @@ protected:
         confirmed(QStringLiteral("preferences"), before, changes);
 
         InDialog(
-            "frmReteCompensazione",
-            [&] { Running().Strip().Menus().mnuVerificaCompensazione->trigger(); },
+            "frmReteCompensazione", [&] { Running().Strip().Menus().mnuVerificaCompensazione->trigger(); },
             [&](QWidget& dialog) {
                 auto& view = static_cast<frmReteCompensazione&>(dialog);
                 for (int way = 0; way < WayCount; ++way)
                     for (const auto* labels : {&view.lblR, &view.lblCe, &view.lblCm, &view.lblLm, &view.lblRm})
                         shown << QStringLiteral("compensation %1 %2: ").arg(way).arg((*labels)[way]->objectName())
-                                     + (*labels)[way]->text();
+                                + (*labels)[way]->text();
                 PressKey(&dialog, Qt::Key_Return);
             });
         return shown;
@@ -191,9 +191,9 @@ TEST_F(ShownNumbers, AnItalianSystemShowsEveryNumberOfCWithACommaAndTakesItBack)
     EXPECT_EQ(WithCommas(byRule[1]), WithCommas(byRule[0]));
     // Some of them whole, as an Italian person reads them.
     for (const char* expected : {"9,66 µF", "39,90 µF", "999999,00"})
-        EXPECT_TRUE(std::any_of(shown[1].begin(), shown[1].end(),
-                                [&](const QString& line) { return line.endsWith(QString::fromUtf8(expected)); }))
-            << expected;
+        EXPECT_TRUE(std::any_of(shown[1].begin(), shown[1].end(), [&](const QString& line) {
+            return line.endsWith(QString::fromUtf8(expected));
+        })) << expected;
 }
 
 } // namespace
