@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 // Every kind of number box and read-out of the program shows in a comma locale exactly the text
@@ -36,6 +37,23 @@
 // changes nothing in the project.
 
 namespace {
+
+// OK of a dialog, by Enter or by `ok`; a dialog that refuses its own texts and stays open fails
+// the test and is left with Esc, so that the journey goes on.
+void Confirm(QWidget& dialog, const std::function<void()>& ok = {})
+{
+    QPointer<QWidget> guard(&dialog);
+    if (ok)
+        ok();
+    else
+        PressKey(&dialog, Qt::Key_Return);
+    if (!guard || !guard->isVisible())
+        return;
+    ADD_FAILURE() << guard->metaObject()->className() << " refused its own texts";
+    PressKey(guard, Qt::Key_Escape);
+    if (guard && guard->isVisible())
+        guard->close();
+}
 
 class ShownNumbers : public Journey
 {
@@ -101,30 +119,26 @@ protected:
         Progetto before = project;
         InDialog("frmSistema", Qt::Key_F4, [&](QWidget& dialog) {
             dialogBoxes("geometry", dialog);
-            PressKey(&dialog, Qt::Key_Return);
+            Confirm(dialog);
         });
         confirmed(QStringLiteral("geometry"), before, byRule);
 
         before = project;
         InDialog("frmCalcoloCrossover2", Qt::Key_F3, [&](QWidget& dialog) {
             dialogBoxes("crossover", dialog);
-            PressKey(&dialog, Qt::Key_Return);
+            Confirm(dialog);
         });
         confirmed(QStringLiteral("crossover"), before, byRule);
 
         before = project;
-        bool tableClosed = false;
         InDialog("frmLoudspeakers", Qt::Key_F2, [&](QWidget& dialog) {
             QTableWidget& grid = *static_cast<frmLoudspeakers&>(dialog).MSFlexGrid1;
             for (int row = 2; row < grid.rowCount(); ++row)
                 for (int column = 1; column < grid.columnCount(); ++column)
                     shown << QStringLiteral("drivers table %1 %2: ").arg(row).arg(column)
                             + grid.item(row, column)->text();
-            QPointer<QWidget> guard(&dialog);
-            PressKey(&dialog, Qt::Key_Return);
-            tableClosed = !guard || !guard->isVisible();
+            Confirm(dialog);
         });
-        EXPECT_TRUE(tableClosed) << "the drivers table's OK refused its own texts";
         confirmed(QStringLiteral("drivers table"), before, changes);
 
         before = project;
@@ -132,7 +146,7 @@ protected:
             "frmLoudspeaker", [&] { ClickOn(ControlsOf(Filter(1)).imgSpeaker1); },
             [&](QWidget& dialog) {
                 dialogBoxes("driver editor", dialog);
-                ClickOn(ControlsOf(static_cast<frmLoudspeaker&>(dialog)).cmdOk);
+                Confirm(dialog, [&] { ClickOn(ControlsOf(static_cast<frmLoudspeaker&>(dialog)).cmdOk); });
             });
         confirmed(QStringLiteral("driver editor"), before, byRule);
 
@@ -141,7 +155,7 @@ protected:
             "frmPreferenze", [&] { Running().PreferencesCommand(); },
             [&](QWidget& dialog) {
                 dialogBoxes("preferences", dialog);
-                PressKey(&dialog, Qt::Key_Return);
+                Confirm(dialog);
             });
         confirmed(QStringLiteral("preferences"), before, changes);
 
@@ -153,7 +167,7 @@ protected:
                     for (const auto* labels : {&view.lblR, &view.lblCe, &view.lblCm, &view.lblLm, &view.lblRm})
                         shown << QStringLiteral("compensation %1 %2: ").arg(way).arg((*labels)[way]->objectName())
                                 + (*labels)[way]->text();
-                PressKey(&dialog, Qt::Key_Return);
+                Confirm(dialog);
             });
         return shown;
     }
