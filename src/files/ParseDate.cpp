@@ -60,7 +60,11 @@ std::optional<QDateTime> ReadNumericDate(const QString& text, const QLocale& loc
 
 std::optional<QDateTime> ReadDate(const QString& text)
 {
+    // The numeric forms first: the locale's own reading takes a two-digit year as 19yy, so the
+    // short date an Italian system shows ("06/05/24") would come back a century early.
     const QLocale locale;
+    if (const auto numeric = ReadNumericDate(text, locale))
+        return numeric;
     for (const QLocale::FormatType form : {QLocale::ShortFormat, QLocale::LongFormat}) {
         const QDateTime dateTime = locale.toDateTime(text, form);
         if (dateTime.isValid())
@@ -69,7 +73,7 @@ std::optional<QDateTime> ReadDate(const QString& text)
         if (date.isValid())
             return QDateTime(date, QTime(0, 0));
     }
-    return ReadNumericDate(text, locale);
+    return std::nullopt;
 }
 
 } // namespace

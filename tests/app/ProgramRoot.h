@@ -4,6 +4,7 @@
 #include "editors/drivers/frmSistema.h"
 #include "files/ui/frmProprieta.h"
 #include "shell/CustomMenu.h"
+#include "support/LocaleScope.h"
 #include "support/QuietProgramSetup.h"
 
 #include <QApplication>
@@ -33,6 +34,9 @@ protected:
         StartClosingBoxes(m_boxCloser, m_boxesShown);
     }
 
+    // The program's texts the tests expect are written with a point whatever the machine's
+    // locale, unless the test chose a locale before it started the program.
+    const LocaleScope m_locale{LocaleScope::UnlessChosen{}, QLocale::c()};
     QTemporaryDir m_folder;
     QTemporaryDir m_home;
     ProgramSetup m_setup;

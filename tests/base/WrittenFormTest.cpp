@@ -1,7 +1,6 @@
 #include "base/Windows1252.h"
 #include "base/WrittenForm.h"
-
-#include <QLocale>
+#include "support/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +78,7 @@ TEST(WrittenForm, QuotedTextKeepsCommasAndLineBreaks)
 
 TEST(WrittenForm, NumbersUseAPointWhateverTheLocale)
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const LocaleScope italian(LocaleScope::Italian());
     EXPECT_EQ(WrittenSingle(0.7f), QString("0.7"));
     EXPECT_EQ(WrittenDouble(1234.5), QString("1234.5"));
     EXPECT_EQ(WrittenSingle(15000000.0f), QString("1.5E+07"));
@@ -90,7 +88,6 @@ TEST(WrittenForm, NumbersUseAPointWhateverTheLocale)
     WrittenFormReader reader(" 0.7 ,  -3\r\n");
     EXPECT_EQ(reader.Next().number, 0.7);
     EXPECT_EQ(reader.Next().number, -3);
-    QLocale::setDefault(previous);
 }
 
 TEST(WrittenForm, ReadsSeparatorsBlanksAndUnsetItems)

@@ -1,6 +1,7 @@
 #include "engine/ListeningGeometry.h"
 #include "engine/Progetto.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/LocaleScope.h"
 
 #include <QLocale>
 #include <QMap>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -115,8 +117,8 @@ TEST(ListeningGeometry, DialogShowsPathsDelaysAndReflectionPoints)
 
 TEST(ListeningGeometry, TypedDistanceIsRewrittenInTheUsersLocale)
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    std::optional<LocaleScope> italian;
+    italian.emplace(LocaleScope::Italian());
     Progetto p = WorkedExample();
     FakeGeometryDialog dialog;
     FillDialog(dialog);
@@ -125,7 +127,7 @@ TEST(ListeningGeometry, TypedDistanceIsRewrittenInTheUsersLocale)
     FakeLanguageTexts texts;
     const GeometryDialog fromDialog{dialog, texts};
     CalcolaGeometria(p, &fromDialog);
-    QLocale::setDefault(previous);
+    italian.reset();
     // The later passes read the rewritten text back, comma and all.
     EXPECT_EQ(dialog(C::txtDistanza_tw_mic), QString("150,0"));
     EXPECT_EQ(dialog(C::lblRitardo_mic, 0), QString("4,36 msec"));

@@ -1,5 +1,6 @@
 #include "base/Variant.h"
 #include "engine/NumericHelpers.h"
+#include "support/LocaleScope.h"
 
 #include <QLocale>
 
@@ -8,20 +9,6 @@
 #include <cmath>
 
 namespace {
-
-// Runs a block under a given default locale and restores the previous one.
-class ScopedLocale
-{
-public:
-    explicit ScopedLocale(QLocale::Language language, QLocale::Territory territory) : m_previous(QLocale())
-    {
-        QLocale::setDefault(QLocale(language, territory));
-    }
-    ~ScopedLocale() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
 
 struct TextCase
 {
@@ -34,7 +21,8 @@ class TextToNumberTable : public testing::TestWithParam<QLocale::Language>
 
 TEST_P(TextToNumberTable, ReadsTheSameWhateverTheLocale)
 {
-    ScopedLocale locale(GetParam(), GetParam() == QLocale::Italian ? QLocale::Italy : QLocale::UnitedStates);
+    const LocaleScope locale(
+        QLocale(GetParam(), GetParam() == QLocale::Italian ? QLocale::Italy : QLocale::UnitedStates));
     const TextCase cases[] = {
         {"", 0},       {"   ", 0},      {"abc", 0},   {"abc12", 0},   {"12abc", 12},    {" 12 34 ", 12}, {"1,5", 1.5f},
         {"1.5", 1.5f}, {"1,5,6", 1.5f}, {",5", 0.5f}, {"1.000,5", 1}, {"-3", -3},       {"1e3", 1000},   {"2D2", 200},
@@ -67,11 +55,11 @@ TEST(FormatDecimals, RoundsHalvesAwayAndUsesTheLocaleSeparator)
     };
     for (const FormatCase& c : cases) {
         {
-            ScopedLocale locale(QLocale::English, QLocale::UnitedStates);
+            const LocaleScope locale(QLocale(QLocale::English, QLocale::UnitedStates));
             EXPECT_EQ(FormatDecimals(c.value, c.decimals), QString(c.english)) << c.english;
         }
         {
-            ScopedLocale locale(QLocale::Italian, QLocale::Italy);
+            const LocaleScope locale(LocaleScope::Italian());
             EXPECT_EQ(FormatDecimals(c.value, c.decimals), QString(c.italian)) << c.italian;
         }
     }

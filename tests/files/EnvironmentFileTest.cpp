@@ -2,15 +2,14 @@
 #include "engine/AppState.h"
 #include "files/EnvironmentFile.h"
 #include "support/FileBytes.h"
+#include "support/LocaleScope.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -246,10 +245,7 @@ TEST_F(SettingsFile, ANonFiniteOrBeyondSingleUsedSlotTakesItsDefaultAndUnusedSlo
 // Numbers go out with "." and come back unchanged whatever the user's locale.
 TEST_F(SettingsFile, CommaDecimalLocaleStillWritesAndReadsPoint)
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const std::string previousC = std::setlocale(LC_NUMERIC, nullptr);
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8"); // where the system has it
+    const LocaleScope german(LocaleScope::German());
 
     m_state.Environment = EnvironmentDefaults();
     m_state.Environment(EnvVolumeAmbiente) = Variant::Single(62.5f);
@@ -267,9 +263,6 @@ TEST_F(SettingsFile, CommaDecimalLocaleStillWritesAndReadsPoint)
     EXPECT_TRUE(load.CaricaEnvironment());
     EXPECT_DOUBLE_EQ(reread.Environment(EnvVolumeAmbiente).ToDouble(), 62.5);
     EXPECT_DOUBLE_EQ(reread.Environment(EnvAssorbimentoAmbiente).ToDouble(), 0.45);
-
-    std::setlocale(LC_NUMERIC, previousC.c_str());
-    QLocale::setDefault(previous);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "files/PathPieces.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/LocaleScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -196,15 +198,16 @@ TEST(CopyFolderFiles, CopiesVisibleFilesAndReplaces)
 
 TEST(ParseDate, ReadsByTheLocaleAndTrimsTheCallersValue)
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    std::optional<LocaleScope> locale;
+    locale.emplace(LocaleScope::Italian());
     Variant value = Variant::Text(" 12/03/2020 ");
     EXPECT_EQ(ParseDate(value), QDateTime(QDate(2020, 3, 12), QTime(0, 0)));
     EXPECT_EQ(value, Variant::Text("12/03/2020"));
     Variant withTime = Variant::Text("1/2/99 10:30");
     EXPECT_EQ(ParseDate(withTime), QDateTime(QDate(1999, 2, 1), QTime(10, 30)));
 
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    locale.reset();
+    locale.emplace(QLocale(QLocale::English, QLocale::UnitedStates));
     Variant american = Variant::Text("12/03/2020");
     EXPECT_EQ(ParseDate(american).date(), QDate(2020, 12, 3));
     Variant iso = Variant::Text("2020-03-12");
@@ -217,7 +220,6 @@ TEST(ParseDate, ReadsByTheLocaleAndTrimsTheCallersValue)
         EXPECT_GE(parsed, before.addSecs(-1)) << notADate;
         EXPECT_LE(parsed, QDateTime::currentDateTime()) << notADate;
     }
-    QLocale::setDefault(previous);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/FilterSynthesis.h"
 #include "engine/ProjectOperations.h"
 #include "platform/QtClipboard.h"
+#include "support/LocaleScope.h"
 #include "support/RecordingRefresh.h"
 #include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
@@ -120,6 +121,9 @@ struct FilterWindowFixture
             Reload(w);
     }
 
+    // The texts these windows are expected to show are written with a point, whatever the
+    // machine's locale, unless the test chose a locale before it made the windows.
+    const LocaleScope english{LocaleScope::UnlessChosen{}, QLocale::c()};
     TestEngine m;
     RecordingRefresh refresh;
     SharedPictures shared;

@@ -4,9 +4,9 @@
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/LocaleScope.h"
 #include "support/WidgetProbes.h"
 
-#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,6 +19,8 @@ namespace {
 class BodeGraphInteraction : public ::testing::Test
 {
 protected:
+    // The read-outs' texts below are written with a point; one test switches to a comma.
+    const LocaleScope english{QLocale::c()};
     FakeLanguageTexts texts;
     FakeGraphHost host;
     BodeCurveStore store{texts};
@@ -197,9 +199,10 @@ TEST_F(BodeGraphInteraction, ATypedFrequencyPutsTheCursorOnTheFirstPointAtOrAbov
     QTest::keyClick(&box, Qt::Key_Enter);
     EXPECT_EQ(box.text(), QString("1002.4 Hz"));
 
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    graph.MoveCursor(270);
-    QLocale::setDefault(QLocale::c());
+    {
+        const LocaleScope italian(LocaleScope::Italian());
+        graph.MoveCursor(270);
+    }
     EXPECT_EQ(box.text(), QString("1002,4 Hz"));
 }
 

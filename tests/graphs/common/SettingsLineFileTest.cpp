@@ -1,9 +1,9 @@
 #include "graphs/common/SettingsLineReader.h"
 #include "graphs/common/SettingsLineWriter.h"
+#include "support/LocaleScope.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,10 +37,8 @@ TEST(SettingsLineFile, WritesOneValueALineInTheWrittenFormWhateverTheLocale)
     EXPECT_EQ(OneOfEach().ToBytes(), expected);
     EXPECT_EQ(OneOfEach().LineCount(), 8);
 
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const LocaleScope italian(LocaleScope::Italian());
     EXPECT_EQ(OneOfEach().ToBytes(), expected) << "under a comma locale";
-    QLocale::setDefault(previous);
 }
 
 TEST(SettingsLineFile, ReadsBackEachTypeAndSkipsAnyValueOnReservedLines)

@@ -2,8 +2,7 @@
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "graphs/polar/store/PolarGrid.h"
 #include "graphs/polar/store/PolarPlot.h"
-
-#include <QLocale>
+#include "support/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -225,12 +224,10 @@ TEST(PolarLayout, NoRingsOrLevelLabelsWithoutAPositiveLevelSpan)
 
 TEST(PolarLayout, LevelTextsDropTrailingZerosAndFollowTheLocale)
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const LocaleScope italian(LocaleScope::Italian());
     EXPECT_EQ(LevelText(1.5f), "1,5");
     EXPECT_EQ(LevelText(-24), "-24");
     EXPECT_EQ(LevelText(1200), "1200");
-    QLocale::setDefault(previous);
 }
 
 TEST(PolarTransforms, AnglesLevelsAndPoints)

@@ -2,9 +2,9 @@
 #include "graphs/common/HostPropertyStore.h"
 #include "graphs/polar/store/PolarPropertiesFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/LocaleScope.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -89,14 +89,12 @@ TEST_F(PolarSettingsFile, TheDefaultsGiveTheGoldenFileWhateverTheLocale)
     EXPECT_EQ(lines[17], "8388608\r") << "curve 0's colour";
     EXPECT_EQ(lines[47], "32768\r") << "curve 1's colour";
 
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const LocaleScope german(LocaleScope::German());
     store.SaveProperties();
     EXPECT_EQ(FileBytes(), expected) << "under a comma locale";
     store.Settings().RRange = 2.5f;
     store.SaveProperties();
     EXPECT_EQ(Lines(FileBytes())[13], "2.5\r");
-    QLocale::setDefault(previous);
 }
 
 TEST_F(PolarSettingsFile, ARoundTripRestoresEveryValueLeavesRMinAndEmptiesTheCurves)
