@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-// The name and Re another window holds for a driver, typed or not: the Re as its text and, while
-// that is the text the program wrote, the exact value behind it.
+// The name and Re another window holds for a driver, typed or not: the Re as its text and the value
+// that text stands for (the exact one behind a text the program wrote), none for a refused text.
 struct HeldDriverValues
 {
     QString name;

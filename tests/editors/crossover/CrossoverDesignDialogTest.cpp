@@ -480,7 +480,7 @@ TEST(CrossoverDesignDialog, TheDriverEditorTakesThePanelsValuesAndThePanelShowsW
     EXPECT_EQ(f.shell.held[0].re, std::optional<float>(4.567f));
     EXPECT_EQ(f.shell.held[1].name, "W6 paper");
     EXPECT_EQ(f.shell.held[1].reText, "5");
-    EXPECT_EQ(f.shell.held[1].re, std::nullopt);
+    EXPECT_EQ(f.shell.held[1].re, std::optional<float>(5.0f));
 
     d.cmdOk_Click();
     EXPECT_FLOAT_EQ(f.m.P().Altoparlante(0).Parametro(ParRe).ToSingle(), 3.2f);
