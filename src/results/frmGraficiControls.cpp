@@ -79,6 +79,7 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
         imgTab[i]->setProperty(kOverlapsNeighboursProperty, true); // neighbouring tabs overlap by 240
         Place(imgTab[i], {tabLefts[i], 480, 1905, 375});
         imgTab[i]->setProperty(kKeepTextsClearProperty, TabOutline(imgTab[i]->size()));
+        imgTab[i]->setProperty(kHidesWithinProperty, TabBody(imgTab[i]->size()));
         lblTab[i] = new QLabel(form);
         imgTab[i]->SetCaption(lblTab[i]);
         // The caption keeps clear of the tab's slanted sides.
