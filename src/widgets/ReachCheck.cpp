@@ -222,16 +222,17 @@ void CheckPaintedTexts(std::vector<TextFitFault>& faults, const QWidget& window,
             }
         }
     }
-    // Texts of one column (a scale's labels, at one left edge) that meet, or stand with no pixel
-    // between them, read as one; texts of different columns or rows (a frequency label at the end
-    // of its row and the bottom label of a scale beside it) may not share a pixel.
+    // Texts of one column (a scale's labels, at one left edge) or of one row (the frequency labels,
+    // at one top edge) that meet, or stand with no pixel between them, read as one; texts of
+    // different columns and rows (a frequency label at the end of its row and the bottom label of
+    // a scale beside it) may not share a pixel.
     const std::vector<PaintedTexts::Text> texts = painted.PaintedTextPlaces();
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const QRect& a = texts[i].place;
             const QRect& b = texts[j].place;
-            const bool column = a.left() == b.left();
-            if (!a.isEmpty() && !b.isEmpty() && (column ? a.adjusted(-1, -1, 1, 1) : a).intersects(b))
+            const bool line = a.left() == b.left() || a.top() == b.top();
+            if (!a.isEmpty() && !b.isEmpty() && (line ? a.adjusted(-1, -1, 1, 1) : a).intersects(b))
                 AddReachFault(
                     faults, window, item,
                     QStringLiteral("painted text \"%1\" meets painted text \"%2\"").arg(texts[i].text, texts[j].text));

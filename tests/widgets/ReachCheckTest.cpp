@@ -189,8 +189,8 @@ TEST(ReachCheck, FindsWhatIsCutCoveredOrOutOfReachAndLetsDrawnOverlapsBe)
              clear->setGeometry(53, 40, 60, 20);
          },
          {"on: stands on the lines drawn in ground"}},
-        {"a column's labels that touch, one a pixel apart, labels of two columns that overlap and two that "
-         "touch",
+        {"a column's labels that touch, one a pixel apart, labels of two columns that overlap, and two of one "
+         "row that touch",
          [&](QWidget& w) {
              new LabelledGraph(w, {0, 0, 200, 100},
                                {{QStringLiteral("100"), {10, 10, 20, 13}},
@@ -201,7 +201,8 @@ TEST(ReachCheck, FindsWhatIsCutCoveredOrOutOfReachAndLetsDrawnOverlapsBe)
                                 {QStringLiteral("2k"), {80, 10, 20, 13}}});
          },
          {"graph: painted text \"100\" meets painted text \"95\"",
-          "graph: painted text \"90\" meets painted text \"20k\""}},
+          "graph: painted text \"90\" meets painted text \"20k\"",
+          "graph: painted text \"1k\" meets painted text \"2k\""}},
         {"tab captions beside the edges of the tab drawn above their own, and one by an edge that tab hides",
          [&](QWidget& w) {
              // Tab pictures 80 wide with an edge down each side, overlapping by 20; the middle one,
