@@ -85,8 +85,8 @@ int PolarWindowHeight(TwipsSize client, TwipsSize firstFilter)
     // The polar window is a gap narrower than the column; its picture box is 240 twips narrower
     // and 600 twips lower than the window.
     const int square = firstFilter.width - kGap - 240 + 600;
-    // A closed-up column shows a fifth of each window above the last one and a gap.
-    const int mostLeft = client.height - kGap - (firstFilter.height + 2 * kGap) - 2 * (firstFilter.height / 5 + kGap);
+    // A closed-up column shows the caption strip of each window above the last one, and a gap.
+    const int mostLeft = client.height - kGap - (firstFilter.height + 2 * kGap) - 2 * (FilterCaptionShown + kGap);
     return std::max(LeastPolarWindowHeight, std::min(square, mostLeft));
 }
 

@@ -54,12 +54,14 @@ SeparateWindowPlaces SeparateWindowsGeometry(TwipsRect results, TwipsRect lowFil
 // The least height of the polar window in the separate-windows layout: its designed height, which
 // holds the two frames beside the diagram.
 inline constexpr int LeastPolarWindowHeight = 3015;
+// What a filter window closed up under the next one still shows: its frame's top and its caption
+// strip, with its title and check box, by which it is found and clicked to the front.
+inline constexpr int FilterCaptionShown = 405;
 // The height the polar window takes below the filter column: a picture box as high as it is wide
 // over the column's width, so that the diagram and its labels get the column's whole width; never
 // below the designed height, and never so high that the filter windows above it, closed up, would
-// show less than a fifth of each one and a gap: their caption strip and the top of the schematic,
-// enough to find one and click it to the front. Every line more goes to the diagram, which in a
-// low area stands small beside the frames.
+// show less than their caption strips and a gap. On a low area every line the column can give goes
+// to the polar window, whose diagram stands small there, and beside the frames.
 int PolarWindowHeight(TwipsSize client, TwipsSize firstFilter);
 // Whether there is that room below the low filter window.
 bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter, int polarHeight);
