@@ -88,13 +88,25 @@ QPixmap TabPicture(const QColor& inside)
 
 } // namespace
 
+namespace {
+QTransform StretchedTo(QSize size)
+{
+    return QTransform::fromScale(size.width() / qreal(kTabSize.width()), size.height() / qreal(kTabSize.height()));
+}
+} // namespace
+
 QRegion TabOutline(QSize size)
 {
     QPainterPathStroker pen;
     pen.setWidth(1);
-    const QTransform stretch = QTransform::fromScale(size.width() / qreal(kTabSize.width()),
-                                                     size.height() / qreal(kTabSize.height()));
-    return QRegion(stretch.map(pen.createStroke(TabOutlinePath())).toFillPolygon().toPolygon());
+    return QRegion(StretchedTo(size).map(pen.createStroke(TabOutlinePath())).toFillPolygon().toPolygon());
+}
+
+QRegion TabBody(QSize size)
+{
+    QPainterPath body = TabOutlinePath();
+    body.closeSubpath();
+    return QRegion(StretchedTo(size).map(body).toFillPolygon().toPolygon()) | TabOutline(size);
 }
 
 ResultsPictures::ResultsPictures()

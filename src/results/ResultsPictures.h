@@ -6,6 +6,8 @@
 // image's enabled and disabled faces, the refresh image, and the selected and unselected tab.
 // Where a tab picture stretched to the size draws its slanted sides and its top.
 QRegion TabOutline(QSize size);
+// What of that picture hides what lies beneath it: the trapezoid, outline and all.
+QRegion TabBody(QSize size);
 
 class ResultsPictures
 {

@@ -79,10 +79,12 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
         imgTab[i]->setProperty(kOverlapsNeighboursProperty, true); // neighbouring tabs overlap by 240
         Place(imgTab[i], {tabLefts[i], 480, 1905, 375});
         imgTab[i]->setProperty(kKeepTextsClearProperty, TabOutline(imgTab[i]->size()));
+        imgTab[i]->setProperty(kHidesWithinProperty, TabBody(imgTab[i]->size()));
         lblTab[i] = new QLabel(form);
         imgTab[i]->SetCaption(lblTab[i]);
-        // The caption keeps clear of the tab's slanted sides.
-        Place(lblTab[i], {tabLefts[i] + 195, 555, 1515, 240});
+        // The caption keeps two pixels clear of the slanted sides of its own tab and of its
+        // neighbours', which reach 240 twips over its ends.
+        Place(lblTab[i], {tabLefts[i] + 255, 555, 1905 - 255 - 240, 240});
         lblTab[i]->setAlignment(Qt::AlignCenter);
         lblTab[i]->setFont(frmGraficiDesign::BoldCaptionFont());
         picTabPanel[i] = PictureBox(

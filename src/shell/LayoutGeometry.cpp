@@ -85,8 +85,12 @@ int PolarWindowHeight(TwipsSize client, TwipsSize firstFilter)
     // The polar window is a gap narrower than the column; its picture box is 240 twips narrower
     // and 600 twips lower than the window.
     const int square = firstFilter.width - kGap - 240 + 600;
-    // A closed-up column shows a fifth of each window above the last one and a gap.
-    const int mostLeft = client.height - kGap - (firstFilter.height + 2 * kGap) - 2 * (firstFilter.height / 5 + kGap);
+    // A closed-up column shows a fifth of each window above the last one and a gap, or, on a low
+    // area, as little as the caption strip of each.
+    const int belowLast = client.height - kGap - (firstFilter.height + 2 * kGap);
+    const int fifths = belowLast - 2 * (firstFilter.height / 5 + kGap);
+    const int strips = belowLast - 2 * (FilterCaptionShown + kGap);
+    const int mostLeft = fifths >= ReadablePolarWindowHeight ? fifths : std::min(ReadablePolarWindowHeight, strips);
     return std::max(LeastPolarWindowHeight, std::min(square, mostLeft));
 }
 

@@ -54,12 +54,19 @@ SeparateWindowPlaces SeparateWindowsGeometry(TwipsRect results, TwipsRect lowFil
 // The least height of the polar window in the separate-windows layout: its designed height, which
 // holds the two frames beside the diagram.
 inline constexpr int LeastPolarWindowHeight = 3015;
+// What a filter window closed up under the next one still shows: its frame's top and its caption
+// strip, with its title and check box, by which it is found and clicked to the front.
+inline constexpr int FilterCaptionShown = 405;
+// The height from which the polar window reads on a low area: its picture box holds the two frames
+// below the graph's toolbox row, so that the graph keeps the box's width (its title whole), and a
+// diagram whose level labels stand apart.
+inline constexpr int ReadablePolarWindowHeight = 3600;
 // The height the polar window takes below the filter column: a picture box as high as it is wide
 // over the column's width, so that the diagram and its labels get the column's whole width; never
 // below the designed height, and never so high that the filter windows above it, closed up, would
-// show less than a fifth of each one and a gap: their caption strip and the top of the schematic,
-// enough to find one and click it to the front. Every line more goes to the diagram, which in a
-// low area stands small beside the frames.
+// show less than a fifth of each one and a gap: enough to see what each holds. Where that leaves
+// the polar window less than the readable height, the column closes up further, down to the
+// caption strips, for the polar window to reach it.
 int PolarWindowHeight(TwipsSize client, TwipsSize firstFilter);
 // Whether there is that room below the low filter window.
 bool RoomForPolarWindow(TwipsSize client, TwipsRect lowFilter, int polarHeight);

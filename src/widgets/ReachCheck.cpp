@@ -222,19 +222,26 @@ void CheckPaintedTexts(std::vector<TextFitFault>& faults, const QWidget& window,
             }
         }
     }
-    // Texts of one column (a scale's labels, at one left edge) that meet, or stand with no pixel
-    // between them, read as one.
+    // Texts of one column (a scale's labels, at one left edge) or of one row (the frequency labels,
+    // at one top edge) that meet, or stand with no pixel between them, read as one; texts of
+    // different columns and rows (a frequency label at the end of its row and the bottom label of
+    // a scale beside it) may not share a pixel.
     const std::vector<PaintedTexts::Text> texts = painted.PaintedTextPlaces();
     for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (!texts[i].place.isEmpty() && texts[i].place.left() == texts[j].place.left()
-                && texts[i].place.adjusted(-1, -1, 1, 1).intersects(texts[j].place))
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const QRect& a = texts[i].place;
+            const QRect& b = texts[j].place;
+            const bool line = a.left() == b.left() || a.top() == b.top();
+            if (!a.isEmpty() && !b.isEmpty() && (line ? a.adjusted(-1, -1, 1, 1) : a).intersects(b))
                 AddReachFault(
                     faults, window, item,
                     QStringLiteral("painted text \"%1\" meets painted text \"%2\"").arg(texts[i].text, texts[j].text));
+        }
 }
 
-// A text drawn over a picture stands clear of the lines the picture keeps texts off.
+// A text drawn over pictures stands clear of the lines they keep texts off, wherever those lines
+// show: on the picture it is written on and on a neighbour reaching under it (a tab's slanted edge
+// under the next tab's caption), but not where a picture drawn above the lined one hides them.
 void CheckClearOfLines(std::vector<TextFitFault>& faults, const QWidget& window, const Item& item,
                        const std::vector<Item>& items)
 {
@@ -242,16 +249,21 @@ void CheckClearOfLines(std::vector<TextFitFault>& faults, const QWidget& window,
     if (text.isEmpty() || ShadowedLabel(*item.widget))
         return;
     const QRect own = text.translated(item.whole.topLeft()) & item.shown;
-    for (const Item& other : items) {
-        const QVariant lines = other.widget->property(kKeepTextsClearProperty);
-        // The picture the text is written on: the one under its middle.
-        if (other.widget == item.widget || !lines.isValid() || !DrawnAbove(*item.widget, *other.widget)
-            || !other.whole.contains(own.center()))
+    const QRect near = own.adjusted(-kClearOfLines, -kClearOfLines, kClearOfLines, kClearOfLines);
+    for (const Item& lined : items) {
+        const QVariant lines = lined.widget->property(kKeepTextsClearProperty);
+        if (lined.widget == item.widget || !lines.isValid() || !DrawnAbove(*item.widget, *lined.widget)
+            || !lined.whole.intersects(near))
             continue;
-        const QRegion drawn = lines.value<QRegion>().translated(other.whole.topLeft());
-        if (drawn.intersects(own.adjusted(-kClearOfLines, -kClearOfLines, kClearOfLines, kClearOfLines)))
+        QRegion drawn = lines.value<QRegion>().translated(lined.whole.topLeft()) & lined.shown;
+        for (const Item& above : items) {
+            const QVariant body = above.widget->property(kHidesWithinProperty);
+            if (above.widget != lined.widget && body.isValid() && DrawnAbove(*above.widget, *lined.widget))
+                drawn -= body.value<QRegion>().translated(above.whole.topLeft());
+        }
+        if (drawn.intersects(near))
             AddReachFault(faults, window, item,
-                          QStringLiteral("stands on the lines drawn in %1").arg(WidgetPath(*other.widget, window)));
+                          QStringLiteral("stands on the lines drawn in %1").arg(WidgetPath(*lined.widget, window)));
     }
 }
 

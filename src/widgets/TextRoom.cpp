@@ -108,6 +108,8 @@ int LabelRoom(const QLabel& label, const QFont& font)
         indent = label.frameWidth() > 0 ? QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 : 0;
     if (label.alignment() & (Qt::AlignLeft | Qt::AlignRight))
         room -= indent;
+    else if (label.frameWidth() > 0)
+        room -= 2 * kFramedTextMargin;
     return room;
 }
 
@@ -128,6 +130,8 @@ int ButtonRoom(const QAbstractButton& button)
             || tool->toolButtonStyle() == Qt::ToolButtonTextOnly);
     if (!button.icon().isNull() && !under)
         room -= button.iconSize().width() + 4;
+    if (qobject_cast<const QPushButton*>(&button))
+        room -= 2 * kFramedTextMargin;
     return room;
 }
 

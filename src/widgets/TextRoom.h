@@ -42,6 +42,9 @@ inline constexpr double kSmallestCaptionSize = 7.0;
 // read apart: the text-fitting rule ends a caption's room two pixels before a box that begins
 // inside the caption or up to this far past its end.
 inline constexpr int kCaptionBoxGap = 2;
+// The pixels a text centred in a frame (a command button's, a bordered colour swatch's) keeps from
+// the frame on either side, so that it reads inside the frame rather than against it.
+inline constexpr int kFramedTextMargin = 2;
 
 // What the user reads: a single ampersand marks the mnemonic and is not drawn.
 QString VisibleText(const QString& text);

@@ -24,6 +24,19 @@ struct ProgramDialog
     std::function<void(QWidget&)> prepare;
 };
 
+// The properties dialogs of the results window's graphs: the response graph's, the impedance
+// graph's, the fine response graph's and the polar graph's.
+inline std::vector<ProgramDialog> GraphPropertiesDialogs(Program& program)
+{
+    const auto results = [&program] { return program.ResultsWindow().Window(); };
+    return {
+        {QStringLiteral("bode-properties"), [results] { results()->BodeGraph1(0).ShowProperties(); }, {}},
+        {QStringLiteral("bode-properties-1"), [results] { results()->BodeGraph1(1).ShowProperties(); }, {}},
+        {QStringLiteral("bode-properties-2"), [results] { results()->BodeGraph1(2).ShowProperties(); }, {}},
+        {QStringLiteral("polar-properties"), [results] { results()->pgrpVerticale().ShowProperties(); }, {}},
+    };
+}
+
 // Every dialog of the real program with a project open: the graphs' properties, the project's,
 // the print and preferences dialogs, the drivers table (with a cell's editor box up), the crossover
 // design, the listening geometry, the compensation, the about window, each way's driver editor and
@@ -31,13 +44,8 @@ struct ProgramDialog
 inline std::vector<ProgramDialog> EveryProgramDialog(Program& program)
 {
     constexpr int kReRow = 2; // the drivers table's row of the voice coil's resistance
-    const auto results = [&program] { return program.ResultsWindow().Window(); };
-    std::vector<ProgramDialog> dialogs{
-        {QStringLiteral("bode-properties"), [results] { results()->BodeGraph1(0).ShowProperties(); }, {}},
-        // The impedance graph's and the fine response graph's.
-        {QStringLiteral("bode-properties-1"), [results] { results()->BodeGraph1(1).ShowProperties(); }, {}},
-        {QStringLiteral("bode-properties-2"), [results] { results()->BodeGraph1(2).ShowProperties(); }, {}},
-        {QStringLiteral("polar-properties"), [results] { results()->pgrpVerticale().ShowProperties(); }, {}},
+    std::vector<ProgramDialog> dialogs = GraphPropertiesDialogs(program);
+    const std::vector<ProgramDialog> others{
         {QStringLiteral("project-properties"), [&program] { program.Dialogs().ShowProperties(); }, {}},
         {QStringLiteral("print"), [&program] { program.Dialogs().ShowPrint(); }, {}},
         {QStringLiteral("preferences"), [&program] { program.Dialogs().ShowPreferences(); }, {}},
@@ -54,6 +62,7 @@ inline std::vector<ProgramDialog> EveryProgramDialog(Program& program)
         {QStringLiteral("compensation"), [&program] { program.Dialogs().ShowCompensation(); }, {}},
         {QStringLiteral("about"), [&program] { program.Commands().mnuAiutoInformazioni_Click(); }, {}},
     };
+    dialogs.insert(dialogs.end(), others.begin(), others.end());
     for (int16_t way = 0; way < WayCount; ++way)
         dialogs.push_back({QStringLiteral("driver-editor-%1").arg(way),
                            [&program, way] { ModificaAltoparlante(program.DriverEditors(), way); },

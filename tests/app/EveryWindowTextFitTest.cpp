@@ -142,11 +142,12 @@ protected:
     // the small-screen layout below 600 pixels high).
     void CheckEverySizeAndLayout(Program& program)
     {
-        const std::vector<QSize> sizes{QSize(1280, 800), QSize(1024, 768), QSize(1000, 560), QSize(900, 700)};
+        constexpr int kLowestScreen = 560;
+        const std::vector<QSize> sizes{QSize(1280, 800), QSize(1024, 768), QSize(1000, kLowestScreen), QSize(900, 700)};
         // The separate windows are entered on the small screen, and shrunk last below every size.
-        std::vector<QSize> separateSizes{QSize(1000, 560)};
+        std::vector<QSize> separateSizes{QSize(1000, kLowestScreen)};
         separateSizes.insert(separateSizes.end(), sizes.begin(), sizes.end());
-        separateSizes.emplace_back(900, 560);
+        separateSizes.emplace_back(900, kLowestScreen);
         QAction* separate = program.Strip().Menus().mnuVisualizzaFinestre;
         for (const int mode : {ModoFiltriASinistra, ModoFiltriInFondo, ModoFinestreSeparate}) {
             if (mode == ModoFinestreSeparate) {
@@ -160,8 +161,13 @@ protected:
             for (const QSize& size : mode == ModoFinestreSeparate ? separateSizes : sizes) {
                 program.MainWindow().resize(size);
                 QApplication::processEvents();
-                CheckMainWindows(program,
-                                 QStringLiteral("mode-%1-at-%2x%3").arg(mode).arg(size.width()).arg(size.height()));
+                const QString at = QStringLiteral("mode-%1-at-%2x%3").arg(mode).arg(size.width()).arg(size.height());
+                CheckMainWindows(program, at);
+                // On the lowest screens the graphs' properties dialogs open beside graphs that
+                // stand where the small area puts them.
+                if (size.height() == kLowestScreen)
+                    for (const ProgramDialog& dialog : GraphPropertiesDialogs(program))
+                        CheckModal(at + QLatin1Char('/') + dialog.name, dialog.open, dialog.prepare);
             }
         }
         separate->setChecked(false);

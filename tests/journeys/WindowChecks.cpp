@@ -4,6 +4,8 @@
 #include "editors/crossover/frmFiltro.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/EnvironmentIndex.h"
+#include "graphs/common/TwipsScale.h"
+#include "shell/LayoutGeometry.h"
 #include "support/WindowPeer.h"
 #include "widgets/QtColour.h"
 
@@ -87,7 +89,11 @@ QStringList WindowFaults(Program& program)
                     uncovered -= QRegion((*above)->geometry());
         const double shown = static_cast<double>(AreaOf(uncovered))
             / std::max(1LL, static_cast<long long>(place.width()) * place.height());
-        if (shown < kLeastUncovered)
+        // The separate-windows layout may close the filter column up to the windows' caption
+        // strips on a low area, to give the polar window below it the room it needs.
+        const QRect strip(place.topLeft(), QSize(place.width(), kTwips.RoundToPixelsY(FilterCaptionShown)));
+        const bool closedUp = mode == ModoFinestreSeparate && name.startsWith(QStringLiteral("filter"));
+        if (closedUp ? !QRegion(strip).subtracted(uncovered).isEmpty() : shown < kLeastUncovered)
             faults << name + QStringLiteral(" under other windows (%1% shows)").arg(static_cast<int>(shown * 100));
     }
 

@@ -97,7 +97,7 @@ TEST(LayoutGeometry, SeparateWindowsShareTheResultsPlaceAndFillBelowTheLowFilter
     EXPECT_EQ(places.polar, (TwipsRect{120, 10200, 4740, 1740}));
 }
 
-TEST(LayoutGeometry, ThePolarWindowTakesASquareBoxWhereTheColumnCanCloseUpAboveIt)
+TEST(LayoutGeometry, ThePolarWindowTakesASquareBoxWhereTheColumnCanCloseUpAboveItAndAReadableOneOnALowArea)
 {
     struct Case
     {
@@ -108,6 +108,8 @@ TEST(LayoutGeometry, ThePolarWindowTakesASquareBoxWhereTheColumnCanCloseUpAboveI
     const Case cases[] = {
         {{19200, 11520}, 5700}, // room enough: the square box
         {{15000, 10020}, 5394}, // the column keeps a fifth of each window: 10020 - 60 - 3210 - 2 * 678
+        {{15000, 7500}, 3300},  // below the readable height: the caption strips, 7500 - 60 - 3210 - 2 * 465
+        {{15000, 8000}, 3600},  // and no further than that height
         {{15000, 7000}, 3015},  // never below the designed height
     };
     for (const Case& c : cases)

@@ -1,7 +1,9 @@
 // Where the freely placed layout puts the windows: entered from every other layout, and kept as
 // the main window shrinks and grows back.
+#include "graphs/common/TwipsScale.h"
 #include "results/SeparateGraphWindows.h"
 #include "shell/LayoutFixture.h"
+#include "shell/LayoutGeometry.h"
 
 #include <QRegion>
 #include <QStringList>
@@ -17,18 +19,6 @@ inline void PrintTo(const QRect& r, std::ostream* out)
 }
 
 namespace {
-
-// A filter window shows at least this share of itself: the column overlaps the filter windows in a
-// low area, never so far that one is out of sight.
-constexpr double kLeastFilterShown = 0.2;
-
-long long AreaOf(const QRegion& region)
-{
-    long long area = 0;
-    for (const QRect& r : region)
-        area += static_cast<long long>(r.width()) * r.height();
-    return area;
-}
 
 class SeparatePlacementTest : public LayoutTest
 {
@@ -90,7 +80,10 @@ protected:
             for (auto above = self == stacking.end() ? self : self + 1; above != stacking.end(); ++above)
                 if ((*above)->isVisible())
                     shown -= QRegion((*above)->geometry());
-            if (AreaOf(shown) < kLeastFilterShown * place.width() * place.height())
+            // The column overlaps the filter windows in a low area, never so far that one hides
+            // its caption strip, by which it is found and clicked to the front.
+            const QRect strip(place.topLeft(), QSize(place.width(), kTwips.RoundToPixelsY(FilterCaptionShown)));
+            if (!QRegion(strip).subtracted(shown).isEmpty())
                 faults << name + " out of sight under the others";
         }
         // 60 twips (4 pixels) from each edge, and a pixel for the rounding.

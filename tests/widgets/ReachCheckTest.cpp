@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // A picture the user clicks.
@@ -186,15 +189,43 @@ TEST(ReachCheck, FindsWhatIsCutCoveredOrOutOfReachAndLetsDrawnOverlapsBe)
              clear->setGeometry(53, 40, 60, 20);
          },
          {"on: stands on the lines drawn in ground"}},
-        {"a column's labels that touch, one a pixel apart, and labels of two columns that meet",
+        {"a column's labels that touch, one a pixel apart, labels of two columns that overlap, and two of one "
+         "row that touch",
          [&](QWidget& w) {
              new LabelledGraph(w, {0, 0, 200, 100},
                                {{QStringLiteral("100"), {10, 10, 20, 13}},
                                 {QStringLiteral("95"), {10, 23, 20, 13}},
                                 {QStringLiteral("90"), {10, 37, 20, 13}},
-                                {QStringLiteral("20k"), {20, 40, 20, 13}}});
+                                {QStringLiteral("20k"), {20, 40, 20, 13}},
+                                {QStringLiteral("1k"), {60, 10, 20, 13}},
+                                {QStringLiteral("2k"), {80, 10, 20, 13}}});
          },
-         {"graph: painted text \"100\" meets painted text \"95\""}},
+         {"graph: painted text \"100\" meets painted text \"95\"",
+          "graph: painted text \"90\" meets painted text \"20k\"",
+          "graph: painted text \"1k\" meets painted text \"2k\""}},
+        {"tab captions beside the edges of the tab drawn above their own, and one by an edge that tab hides",
+         [&](QWidget& w) {
+             // Tab pictures 80 wide with an edge down each side, overlapping by 20; the middle one,
+             // made last, is drawn above both and hides what lies under it.
+             for (const auto& [name, left] : {std::pair{"left", 0}, std::pair{"right", 120}, std::pair{"middle", 60}}) {
+                 auto* tab = new QWidget(&w);
+                 tab->setObjectName(QLatin1String(name));
+                 tab->setGeometry(left, 30, 80, 25);
+                 tab->setProperty(kKeepTextsClearProperty, QRegion(0, 0, 1, 25) | QRegion(79, 0, 1, 25));
+                 tab->setProperty(kHidesWithinProperty, QRegion(0, 0, 80, 25));
+             }
+             const auto caption = [&w](const char* name, const char* text, QRect at, Qt::Alignment alignment) {
+                 auto* c = new QLabel(QLatin1String(text), &w);
+                 c->setObjectName(QLatin1String(name));
+                 c->setGeometry(at);
+                 c->setAlignment(alignment | Qt::AlignVCenter);
+             };
+             caption("ends-on-middle", "Tab", {20, 35, 39, 15}, Qt::AlignRight);   // the middle's left edge at 60
+             caption("by-hidden-edge", "T", {118, 35, 10, 15}, Qt::AlignLeft);     // the right tab's left edge at 120
+             caption("starts-on-middle", "Tab", {141, 35, 40, 15}, Qt::AlignLeft); // the middle's right edge at 139
+         },
+         {"ends-on-middle: stands on the lines drawn in middle",
+          "starts-on-middle: stands on the lines drawn in middle"}},
     };
     for (const Case& c : cases) {
         QWidget window;

@@ -124,6 +124,7 @@ frmBodeGraphPreferences::frmBodeGraphPreferences(AppState& state, const Language
     SetCaptionGroup({lblFreqMin, lblFreqRange, lblPenDown, lblPenUp});
     SetCaptionGroup({lblCurva, lblSpessore, lblPermanent, lblYMin, lblYRange, lblSmth});
     SetCaptionGroup({Command1, Command2});
+    SetCaptionGroup({LblColore[0], LblColore[1], LblColore[2], LblColore[3], LblColore[4]});
 
     setFixedSize(m_twips.RoundToPixelsX(DesignWidth), m_twips.RoundToPixelsY(DesignHeight));
     SetTranslucency(*this, 240);

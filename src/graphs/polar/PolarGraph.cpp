@@ -10,9 +10,11 @@
 #include "graphs/polar/store/PolarPlot.h"
 #include "widgets/QtColour.h"
 
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -100,22 +102,38 @@ void PolarGraph::PaintBeneathCurves(PolarCurveStore& store)
                                                    : ToolboxPlaceFor(twips.ToTwipsX(logical.width())).left();
     const PolarLabel title = PlacePolarTitle(s.Title, titleLeft, kTitleTop, kTitleLeftMost, titleEnd, measure);
     const QRect titlePlace = paint.Title(s, title);
+    const PolarGrid grid = s.PlotRadius > 0 ? ComposePolarGrid(s, measure) : PolarGrid{};
     if (!m_exportSize.isValid())
-        m_title = {title.Text, titlePlace};
+        m_paintedTexts = ScreenTexts(titlePlace, grid, QFontMetrics(labels), twips);
     if (!(s.PlotRadius > 0))
         return;
-    paint.Grid(s, ComposePolarGrid(s, measure));
+    paint.Grid(s, grid);
     std::vector<const PolarCurve*> traces;
     for (int slot = 0; slot <= store.HistoryPosition(); ++slot)
         traces.push_back(&store.HistorySlot(slot));
     paint.Curves(s, traces, RimReturn::Straight);
 }
 
-std::vector<PaintedTexts::Text> PolarGraph::PaintedTextPlaces() const
+std::vector<PaintedTexts::Text> PolarGraph::PaintedTextPlaces() const { return m_paintedTexts; }
+
+std::vector<PaintedTexts::Text> PolarGraph::ScreenTexts(const QRect& titlePlace, const PolarGrid& grid,
+                                                        const QFontMetrics& metrics, const TwipsScale& twips) const
 {
-    if (m_title.place.isEmpty())
-        return {};
-    return {m_title};
+    std::vector<Text> texts;
+    const QString& whole = m_store.Settings().Title;
+    if (!titlePlace.isEmpty())
+        texts.push_back(
+            {whole, QRect(titlePlace.topLeft(), QSize(metrics.horizontalAdvance(whole), metrics.height()))});
+    for (const std::vector<PolarLabel>* labels : {&grid.AngleLabels, &grid.LevelLabels})
+        for (const PolarLabel& label : *labels) {
+            const QRect place(QPoint(static_cast<int>(twips.ToPixelsX(label.TopLeft.x())),
+                                     static_cast<int>(twips.ToPixelsY(label.TopLeft.y()))),
+                              QSize(metrics.horizontalAdvance(label.Text), metrics.height()));
+            // The centre's level is drawn twice on one spot, on the first angle and its mirror.
+            if (std::none_of(texts.begin(), texts.end(), [&](const Text& t) { return t.place == place; }))
+                texts.push_back({label.Text, place});
+        }
+    return texts;
 }
 
 void PolarGraph::PaintCurves(PolarCurveStore& store)

@@ -13,6 +13,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+class QFontMetrics;
+struct PolarGrid;
 
 class frmPolarGraphPreferences;
 class LanguageTexts;
@@ -123,6 +127,8 @@ private:
     QImage ExportPicture(int width, int height);
     void BuildMenu();
     void PlaceToolbox();
+    std::vector<Text> ScreenTexts(const QRect& titlePlace, const PolarGrid& grid, const QFontMetrics& metrics,
+                                  const TwipsScale& twips) const;
     // The panel's place once unrolled, in pixels.
     QPoint PanelTopLeft(int panelWidth) const;
     QImage CursorPanelBackdrop(QSize inner) const;
@@ -132,7 +138,9 @@ private:
     QImage m_picture;
     QPixmap m_backgroundPicture;
     QSize m_exportSize; // while an export paints
-    Text m_title;       // as last drawn on screen
+    // The texts as last drawn on screen: the title where it starts, as wide as the whole of it (a
+    // shortened one reaches under the toolbox), then the grid's labels.
+    std::vector<Text> m_paintedTexts;
 
     std::array<QAction*, 5> m_menuActions{};
 

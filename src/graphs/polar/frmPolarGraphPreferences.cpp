@@ -100,6 +100,7 @@ frmPolarGraphPreferences::frmPolarGraphPreferences(AppState& state, const Langua
     SetCaptionGroup({Label4, Label6, Label1[0], Label1[1]});
     SetCaptionGroup({Label2, Label3, lblPermanent});
     SetCaptionGroup({Command1, Command2});
+    SetCaptionGroup({LblColore[0], LblColore[1], LblColore[2], LblColore[3], LblColore[4]});
 
     setFixedSize(m_twips.RoundToPixelsX(DesignWidth), m_twips.RoundToPixelsY(DesignHeight));
     SetTranslucency(*this, 240);

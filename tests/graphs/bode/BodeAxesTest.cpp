@@ -185,6 +185,42 @@ TEST_F(BodeAxesGeometry, ScaleLabelsStandInTheColumnsOfTheShownSlots)
     EXPECT_EQ(labels[1].Text, "low");
 }
 
+// The last frequency label, centred on the axis end, would stand over the bottom label of a scale
+// in the inner right column: it steps left until a gap parts them; with no scale there it stays
+// centred, and on the printer, whose row lies lower, nothing meets.
+TEST_F(BodeAxesGeometry, AFrequencyLabelStepsAsideFromTheScaleLabelBesideIt)
+{
+    store.SetCurveEnabled(1, true);
+    const auto place = [&](const QString& text) {
+        for (const BodeAxes::ScaleLabel& l : Labels())
+            if (l.Text == text)
+                return l.X;
+        ADD_FAILURE() << text.toStdString() << " not found";
+        return 0;
+    };
+    store.SetScaleCurve(0, 0);
+    EXPECT_EQ(place("20k"), view.GraphX2() - 150); // "20k" is 300 wide
+    store.SetScaleCurve(1, 1);                     // -180 .. 180 at the right, "-180" at the bottom
+    EXPECT_EQ(place("-180"), view.GraphX2() + 30);
+    EXPECT_EQ(place("20k"), view.GraphX2() + 30 - 30 - 300);
+    EXPECT_EQ(place("20"), view.GraphX1() - 100); // the left end has room before the dB scale
+    std::vector<QString> row = FrequencyLabels();
+    EXPECT_EQ(row.end()[-2], "10k");
+
+    // On a narrow plot the stepped "20k" would meet "10k", which gives way.
+    view.SetPlotRectangle(view.GraphX1(), view.GraphX1() + 4500, view.GraphY1(), view.GraphY2());
+    BodeAxes::FitScales(store, view);
+    row = FrequencyLabels();
+    EXPECT_EQ(row.back(), "20k");
+    EXPECT_EQ(row.end()[-2], "5k");
+
+    std::vector<BodeAxes::ScaleLabel> printed;
+    BodeAxes::BuildScales(store, view, measure, ControlWidth, true, printed);
+    const auto twenty = std::find_if(printed.begin(), printed.end(), [](const auto& l) { return l.Text == "20k"; });
+    ASSERT_NE(twenty, printed.end());
+    EXPECT_EQ(twenty->X, view.GraphX2() - 150);
+}
+
 TEST_F(BodeAxesGeometry, HiddenTitleAndScalesLeaveNoLabels)
 {
     store.SetScaleCurve(0, 0);

@@ -5,6 +5,8 @@
 #include "graphs/bode/store/BodeView.h"
 #include "graphs/common/TextMeasure.h"
 
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -71,6 +73,42 @@ int LabelledTickStep(const TickList& ticks, double room)
 // What keeps two labels one above the other apart, in twips: two pixels of the screen, so that
 // the pixels they are drawn at never meet whatever the rounding.
 constexpr double kLabelGap = 30;
+
+// A frequency label centred on a tick at an end of the axis reaches past the plot's edge, where the
+// bottom label of an inner scale stands beside it (the "20k" of the last tick and a scale's "-180"):
+// it moves along its row, away from that label, until a gap parts them. A label of the row it then
+// meets gives way to it, so that the axis end keeps its label.
+void KeepFrequencyLabelsClearOfScales(std::vector<ScaleLabel>& labels, std::size_t firstFrequency,
+                                      std::size_t firstScale, const TextMeasure& measure)
+{
+    const auto box = [&measure](const ScaleLabel& label) {
+        return QRectF(label.X, label.Y, measure.TextWidth(label.Text), measure.TextHeight(label.Text));
+    };
+    std::vector<std::size_t> givingWay;
+    for (std::size_t f = firstFrequency; f < firstScale; ++f) {
+        bool moved = false;
+        for (std::size_t k = firstScale; k < labels.size(); ++k) {
+            const QRectF frequency = box(labels[f]);
+            const QRectF scale = box(labels[k]);
+            if (!frequency.intersects(scale))
+                continue;
+            labels[f].X = scale.center().x() > frequency.center().x()
+                ? RoundEven(scale.left() - kLabelGap - frequency.width())
+                : RoundEven(scale.right() + kLabelGap);
+            moved = true;
+        }
+        if (!moved)
+            continue;
+        const QRectF stepped = box(labels[f]).adjusted(-kLabelGap, 0, kLabelGap, 0);
+        for (std::size_t g = firstFrequency; g < firstScale; ++g)
+            if (g != f && stepped.intersects(box(labels[g])))
+                givingWay.push_back(g);
+    }
+    std::sort(givingWay.rbegin(), givingWay.rend());
+    givingWay.erase(std::unique(givingWay.begin(), givingWay.end()), givingWay.end());
+    for (const std::size_t g : givingWay)
+        labels.erase(labels.begin() + static_cast<std::ptrdiff_t>(g));
+}
 
 // The scale of a curve maps its span onto the plot height; a span that is not positive keeps
 // the previous mapping.
@@ -270,6 +308,7 @@ std::array<std::int32_t, 4> BuildScales(const BodeCurveStore& store, const BodeV
         return columns;
 
     // The frequency labels go in first: when the label list is full, scale labels give way.
+    const std::size_t firstFrequency = labels.size();
     const TickList frequencies = FrequencyTicks(s, view);
     for (std::size_t k = 0; k < frequencies.Ticks.size(); ++k) {
         const QString text = FrequencyTickText(frequencies.Ticks[k]);
@@ -280,6 +319,7 @@ std::array<std::int32_t, 4> BuildScales(const BodeCurveStore& store, const BodeV
                      s.GridColor, false});
     }
 
+    const std::size_t firstScale = labels.size();
     int column = 0;
     for (int slot = 0; slot < BodeCurveStore::ScaleSlotCount; ++slot) {
         const int c = s.ScaleCurve[static_cast<std::size_t>(slot)];
@@ -304,6 +344,7 @@ std::array<std::int32_t, 4> BuildScales(const BodeCurveStore& store, const BodeV
             AppendLabel(labels, {x, RoundEven(ticks.Positions.back() - 4 * h), curve.UDM, curve.Color, false});
         ++column;
     }
+    KeepFrequencyLabelsClearOfScales(labels, firstFrequency, firstScale, measure);
 
     return columns;
 }

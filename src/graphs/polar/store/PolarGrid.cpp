@@ -26,6 +26,10 @@ QRectF LabelRect(const PolarLabel& label, const TextMeasure& measure)
     return QRectF(label.TopLeft, QSizeF(measure.TextWidth(label.Text), measure.TextHeight(label.Text)));
 }
 
+// Two labels that stand with no screen pixel between them read as one: they keep two pixels apart,
+// whatever the rounding of their places.
+constexpr double kPolarLabelGap = 30;
+
 bool AnyLabelsMeet(const std::vector<PolarLabel>& labels, const TextMeasure& measure)
 {
     // A label drawn twice on one spot (the centre's level, on the first angle and its mirror) is one.
@@ -34,7 +38,10 @@ bool AnyLabelsMeet(const std::vector<PolarLabel>& labels, const TextMeasure& mea
     };
     for (std::size_t i = 0; i < labels.size(); ++i)
         for (std::size_t j = i + 1; j < labels.size(); ++j)
-            if (!same(labels[i], labels[j]) && LabelRect(labels[i], measure).intersects(LabelRect(labels[j], measure)))
+            if (!same(labels[i], labels[j])
+                && LabelRect(labels[i], measure)
+                       .adjusted(-kPolarLabelGap, -kPolarLabelGap, kPolarLabelGap, kPolarLabelGap)
+                       .intersects(LabelRect(labels[j], measure)))
                 return true;
     return false;
 }
