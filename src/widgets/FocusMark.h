@@ -1,4 +1,5 @@
 #pragma once
+class QColor;
 class QPainter;
 class QRect;
 
@@ -6,3 +7,5 @@ class QRect;
 // dotted rectangle just inside the given one, as the classic desktop draws round the focused
 // control's text.
 void DrawFocusMark(QPainter& painter, const QRect& around);
+// The same mark in a colour of its own, for a control on a ground where black would not show.
+void DrawFocusMark(QPainter& painter, const QRect& around, const QColor& colour);

@@ -138,10 +138,10 @@ const std::vector<KeyboardRow>& KeyboardRows()
          NoItem,
          0,
          "frmLoudspeakers",
-         [](QWidget& d, Program&) -> QWidget* { return static_cast<frmLoudspeakers&>(d).MSFlexGrid1; },
-         // From the header cell down to Spl in the woofer's column; Enter ends the cell's edit,
-         // the second runs OK.
-         Keystrokes(kSplRow, kDown) + Typed("88") + Keystrokes{kEnter, kEnter},
+         nullptr,
+         // The table opens with the keyboard on the woofer's name: down to its Spl, and one Enter
+         // stores the cell and runs OK.
+         Keystrokes(kSplRow - 1, kDown) + Typed("88") + Keystrokes{kEnter},
          Compared::Project,
          {R"(^Altoparlante\(2\)\.Parametro\(21\)=.*->88$)"}},
         {"drivers table: a letter added to the tweeter's name by F2",
@@ -149,9 +149,8 @@ const std::vector<KeyboardRow>& KeyboardRows()
          NoItem,
          0,
          "frmLoudspeakers",
-         [](QWidget& d, Program&) -> QWidget* { return static_cast<frmLoudspeakers&>(d).MSFlexGrid1; },
-         Keystrokes{kDown, {XKey::Right}, {XKey::Right}, {XKey::F1 + 1}, {XKey::End}} + Typed("b")
-             + Keystrokes{kEnter, kEnter},
+         nullptr,
+         Keystrokes{{XKey::Right}, {XKey::Right}, {XKey::F1 + 1}, {XKey::End}} + Typed("b") + Keystrokes{kEnter},
          Compared::Project,
          {R"(^Altoparlante\(0\)\.Parametro\(1\)=.*->.*b$)"}},
         {"crossover design: the upper crossover frequency",

@@ -6,6 +6,7 @@
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/WayColour.h"
 #include "editors/crossover/frmFiltro.h"
+#include "editors/drivers/CurrentCellFrame.h"
 #include "editors/drivers/DriversGridKey.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
@@ -132,6 +133,7 @@ void frmLoudspeakers::BuildControls()
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     MSFlexGrid1->setFrameShape(QFrame::NoFrame);
+    MSFlexGrid1->setItemDelegate(new CurrentCellFrame(MSFlexGrid1));
     connect(MSFlexGrid1, &QTableWidget::cellPressed, this, [this] { ChooseCell(); });
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { CurrentCellMoved(); });
     MSFlexGrid1->installEventFilter(this);
@@ -227,9 +229,13 @@ void frmLoudspeakers::RiempiTabella()
     }
     if (const frmFiltro* tweeter = m_s.windows.FinestraFiltro(0))
         MSFlexGrid1->setRowHeight(0, tweeter->CaptionHeight());
-    SetCurrentCell(0, 1);
+    // The table opens on its first data cell, the woofer's name, with the keyboard: the arrows
+    // and typing work there at once, and the help says what the cell holds.
+    SetCurrentCell(1, 1);
     txtEditValue->hide();
     txtEditName->hide();
+    ShowHelpOfCurrentRow();
+    MSFlexGrid1->setFocus();
 }
 
 // ---- The cell editor -----------------------------------------------------------------------
@@ -326,10 +332,12 @@ void frmLoudspeakers::ShowHelpOfCurrentRow()
 
 // An arrow key moves the editor to the neighbouring data cell; at the table's edge the key stays
 // with the editor (Left and Right move the caret). While a refused empty cell keeps the grid
-// disabled, the arrow keys do nothing. Enter and Esc end the cell's edit, as in a spreadsheet: Enter keeps what was
-// typed, Esc puts back the cell's text from before the editor opened; either gives the grid the keyboard, where a
-// second Enter runs OK and Esc Cancel. While a refused empty cell keeps the grid disabled the
-// editor is the only place to type, and Enter and Esc go to the dialog's OK and Cancel at once.
+// disabled, the arrow keys do nothing. Enter runs OK, as the dialog's default button does from
+// anywhere: the cell keeps what was typed, and a refused cell comes back in the editor. Esc ends
+// the cell's edit only, as in a spreadsheet: it puts back the cell's text from before the editor
+// opened and gives the grid the keyboard, where Esc runs Cancel; Cancel at once would drop every
+// other cell's edit. While a refused empty cell keeps the grid disabled the editor is the only
+// place to type, and Esc goes to the dialog's Cancel at once.
 bool frmLoudspeakers::EditorKey(int key)
 {
     int row = MSFlexGrid1->currentRow();
@@ -337,10 +345,14 @@ bool frmLoudspeakers::EditorKey(int key)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (MSFlexGrid1->isEnabled())
+            CloseEditor(true);
+        cmdOk_Click();
+        return true;
     case Qt::Key_Escape:
         if (!MSFlexGrid1->isEnabled())
             return false;
-        CloseEditor(key != Qt::Key_Escape);
+        CloseEditor(false);
         return true;
     case Qt::Key_Up:
         row -= row > 1 ? 1 : 0;

@@ -209,7 +209,8 @@ frmBodeGraphPreferences::CurveRow& frmBodeGraphPreferences::CreateRow(int i)
     };
     row.ChkCurva = new QCheckBox(this);
     PlaceTwips(*regular(row.ChkCurva), 60, top, 195, 315);
-    row.txtCurva = new QLineEdit(this);
+    row.txtCurva = NewCaptionBox();
+    row.txtCurva->setParent(this);
     PlaceTwips(*regular(row.txtCurva), 300, top, 3195, 315);
     row.TxtSpessore = new NumberBox(TypedValueLimits::kCurveWidth, 0, this);
     PlaceTwips(*regular(row.TxtSpessore), 3540, top, 460, 315);

@@ -151,7 +151,7 @@ frmPolarGraphPreferences::CurveRow& frmPolarGraphPreferences::CreateRow(int i)
     if (row.ChkCurva)
         return row;
     row.ChkCurva = MakeControl(new QCheckBox, this, 60, RowTop, 195, 315);
-    row.txtCurva = MakeControl(new QLineEdit, this, 300, RowTop, 3195, 315);
+    row.txtCurva = MakeControl(NewCaptionBox(), this, 300, RowTop, 3195, 315);
     row.TxtSpessore = MakeControl(new NumberBox(TypedValueLimits::kCurveWidth, 0), this, 3540, RowTop, 460, 315);
     row.chkPermanent = MakeControl(new QCheckBox, this, 4050, RowTop, 195, 315);
     WatchCaptionBox(*row.txtCurva);

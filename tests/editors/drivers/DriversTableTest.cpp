@@ -212,7 +212,8 @@ TEST(DriversTable, ArrowKeysMoveTheEditorWithinTheDataCells)
 TEST(DriversTable, OnlyAChosenCellTakesTheEditorsText)
 {
     DriversTable d;
-    EXPECT_EQ(d.Current(), std::pair(0, 1));
+    EXPECT_EQ(d.Current(), std::pair(1, 1));
+    EXPECT_FALSE(d.Editor().isVisible());
     d.Press(0, 2); // a header cell, right after opening
     EXPECT_FALSE(d.Editor().isVisible());
     d.Press(3, 0);
@@ -233,47 +234,49 @@ TEST(DriversTable, OnlyAChosenCellTakesTheEditorsText)
     EXPECT_EQ(d.Cell(2, 1), "6.20");
 }
 
-// The keyboard alone, from the grid: its own keys move the current cell without the editor; a
-// character typed on a data cell opens the editor there with that character (never a jump to a
-// cell whose text begins with it); F2 and Space open it on the cell's text. In the editor Enter
-// keeps the cell's new text and Esc puts back the old, both giving the grid the keyboard; there
-// Enter runs OK and Esc Cancel.
+// The keyboard alone, from the opening: the table opens with the grid holding the keyboard on the
+// first data cell. The grid's own keys move the current cell without the editor; a character
+// typed on a data cell opens the editor there with that character (never a jump to a cell whose
+// text begins with it); F2 and Space open it on the cell's text. In the editor Enter runs OK with
+// what was typed, and Esc puts back the old text and gives the grid the keyboard, where Enter
+// runs OK and Esc Cancel.
 TEST(DriversTable, TheKeyboardAloneChoosesEditsAndConfirmsACell)
 {
     struct Case
     {
         const char* what;
-        const char* keys; // from the grid at the opening's header cell; see Press below
+        const char* keys; // from the opening; see Press below
         std::pair<int, int> current;
         bool editorShown;
-        const char* cell;  // the current cell's text afterwards; none: as it was
+        const char* cell;  // the current cell's text afterwards (closed: the woofer's Re); none: as it was
         const char* focus; // "grid", "editor", "away" (another control) or "closed" (OK or Cancel ran)
     };
     const Case cases[] = {
-        {"the grid's arrows move the current cell only", "Down Down Right", {2, 2}, false, nullptr, "grid"},
-        {"a digit on the name opens the editor there", "Down Right Right 5", {1, 3}, true, "5", "editor"},
-        {"a digit on Qms stays on Qms", "Down*6 2", {6, 1}, true, "2", "editor"},
-        {"a letter starts the name", "Down x", {1, 1}, true, "x", "editor"},
-        {"F2 opens the editor on the text", "Down*2 F2", {2, 1}, true, nullptr, "editor"},
-        {"Space opens it likewise", "Down*2 Space", {2, 1}, true, nullptr, "editor"},
-        {"a character on a header cell does nothing", "5 F2", {0, 1}, false, nullptr, "grid"},
-        {"Enter in the editor keeps the text", "Down*2 8 8 Enter", {2, 1}, false, "88", "grid"},
-        {"Esc in the editor puts the text back", "Down*2 F2 7 Esc", {2, 1}, false, nullptr, "grid"},
-        {"after the editor, the arrows move on", "Down*2 8 Enter Down", {3, 1}, false, nullptr, "grid"},
-        {"the arrows in the editor move it", "Down*2 8 Down", {3, 1}, true, nullptr, "editor"},
-        {"Enter on the grid runs OK", "Down*2 8 Enter Enter", {2, 1}, false, "8", "closed"},
-        {"Esc on the grid runs Cancel", "Down*2 8 Enter Esc", {2, 1}, false, "8", "closed"},
-        {"Tab leaves the grid, not its cell", "Down Tab", {1, 1}, false, nullptr, "away"},
+        {"the grid's arrows move the current cell only", "Down Right", {2, 2}, false, nullptr, "grid"},
+        {"a digit on the name opens the editor there", "Right Right 5", {1, 3}, true, "5", "editor"},
+        {"a digit on Qms stays on Qms", "Down*5 2", {6, 1}, true, "2", "editor"},
+        {"a letter at once starts the name", "x", {1, 1}, true, "x", "editor"},
+        {"F2 opens the editor on the text", "Down F2", {2, 1}, true, nullptr, "editor"},
+        {"Space opens it likewise", "Down Space", {2, 1}, true, nullptr, "editor"},
+        {"a character on a header cell does nothing", "Up 5 F2", {0, 1}, false, nullptr, "grid"},
+        {"Esc in the editor puts the text back", "Down F2 7 Esc", {2, 1}, false, nullptr, "grid"},
+        {"after the editor, the arrows move on", "Down 8 Esc Down", {3, 1}, false, nullptr, "grid"},
+        {"the arrows in the editor move it", "Down 8 Down", {3, 1}, true, nullptr, "editor"},
+        {"one Enter in the editor stores the cell and runs OK", "Down 8 8 Enter", {2, 1}, false, "88", "closed"},
+        {"Enter on the grid runs OK", "Enter", {1, 1}, false, nullptr, "closed"},
+        {"Esc on the grid runs Cancel", "Down 8 Esc Esc", {2, 1}, false, nullptr, "closed"},
+        {"Tab leaves the grid, not its cell", "Tab", {1, 1}, false, nullptr, "away"},
     };
-    const std::map<QString, int> named = {{"Down", Qt::Key_Down},   {"Right", Qt::Key_Right},  {"F2", Qt::Key_F2},
-                                          {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape},
-                                          {"Tab", Qt::Key_Tab}};
+    const std::map<QString, int> named = {{"Down", Qt::Key_Down},  {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
+                                          {"F2", Qt::Key_F2},      {"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return},
+                                          {"Esc", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DriversTable d;
         QApplication::setActiveWindow(d.dialog.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get()));
-        d.Grid().setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), &d.Grid()) << "the grid takes the keys at once";
+        ASSERT_EQ(d.Current(), std::pair(1, 1));
         const Progetto before = d.t.P();
         const auto [row, column] = c.current;
         const QString cellBefore = d.Cell(row, column);
@@ -290,10 +293,10 @@ TEST(DriversTable, TheKeyboardAloneChoosesEditsAndConfirmsACell)
         }
         if (QString::fromLatin1(c.focus) == QLatin1String("closed")) {
             EXPECT_FALSE(d.dialog->isVisible());
-            const bool ok = QString::fromLatin1(c.keys).endsWith(QLatin1String("Enter Enter"));
-            EXPECT_EQ(d.t.State().DialogCancelled, !ok);
+            EXPECT_EQ(d.t.State().DialogCancelled, QString::fromLatin1(c.keys).endsWith(QLatin1String("Esc")));
             EXPECT_EQ(d.t.P().Altoparlante(2).Parametro(ParRe),
-                      ok ? Variant::Single(8) : before.Altoparlante(2).Parametro(ParRe));
+                      c.cell ? Variant::Single(QString::fromLatin1(c.cell).toFloat())
+                             : before.Altoparlante(2).Parametro(ParRe));
             continue;
         }
         EXPECT_EQ(d.Current(), c.current);
@@ -314,8 +317,8 @@ TEST(DriversTable, TheKeyboardAloneChoosesEditsAndConfirmsACell)
     }
 }
 
-// The help box explains the cell that has the focus: the refused cell OK puts in the editor, not
-// the cell chosen before OK; the cell the grid's own keys move to.
+// The help box explains the cell that has the focus: the cell the table opens on; the refused cell
+// OK puts in the editor, not the cell chosen before OK; the cell the grid's own keys move to.
 TEST(DriversTable, TheHelpExplainsTheCellThatHasTheFocus)
 {
     struct Case
@@ -325,12 +328,12 @@ TEST(DriversTable, TheHelpExplainsTheCellThatHasTheFocus)
         const char* help; // the start of the help box's text
     };
     const Case cases[] = {
+        {"the opening, on the woofer's name", [](DriversTable&) {}, "LS211"},
         {"Qms refused with Fa chosen",
          [](DriversTable& d) {
              d.Type(1, 6, "999999");
              d.Press(7, frmLoudspeakers::ColumnOf(1));
-             QTest::keyClick(&d.Editor(), Qt::Key_Return); // ends the cell's edit
-             QTest::keyClick(&d.Grid(), Qt::Key_Return);   // OK
+             QTest::keyClick(&d.Editor(), Qt::Key_Return); // OK
          },
          "LS229"},
         {"dB/oct refused with Fa chosen",
@@ -472,6 +475,34 @@ TEST(DriversTablePicture, ARefusedCell)
     EXPECT_EQ(picture.pixelColor(editor), QColor(204, 0, 0)) << "the refused cell's editor in red";
     EXPECT_TRUE(d.dialog->rtbDescrizione->toPlainText().startsWith("Resonance frequency Fs (Hz)"))
         << "the help of the refused cell";
+}
+
+// The table as it opens: a heavy frame marks the current cell, the woofer's name, and no other.
+TEST(DriversTablePicture, TheCurrentCellIsMarkedAtTheOpening)
+{
+    DriversTable d;
+    d.dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get()));
+    QApplication::processEvents();
+    const QImage picture = d.dialog->grab().toImage();
+    picture.save(QStringLiteral(TARVO_BINARY_DIR "/drivers-table-opening.png"));
+    const auto cellInPicture = [&](int row, int column) {
+        const QRect cell = d.Grid().visualRect(d.Grid().model()->index(row, column));
+        return QRect(d.Grid().viewport()->mapTo(d.dialog.get(), cell.topLeft()), cell.size());
+    };
+    // Along each side of a cell, just inside its edge, away from the corners.
+    const auto sidesAreBlack = [&](const QRect& cell) {
+        const int x = cell.center().x();
+        const int y = cell.center().y();
+        for (const QPoint& p : {QPoint(x, cell.top() + 1), QPoint(x, cell.bottom() - 1), QPoint(cell.left() + 1, y),
+                                QPoint(cell.right() - 1, y)})
+            if (picture.pixelColor(p) != QColor(Qt::black))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(sidesAreBlack(cellInPicture(1, 1))) << "the current cell's frame";
+    for (const auto& [row, column] : {std::pair(0, 1), std::pair(1, 2), std::pair(2, 1)})
+        EXPECT_FALSE(sidesAreBlack(cellInPicture(row, column))) << row << "," << column;
 }
 
 } // namespace

@@ -7,20 +7,32 @@
 #include "files/MessageBoxService.h"
 #include "platform/ColourPicker.h"
 #include "widgets/CentreWindow.h"
+#include "widgets/FocusMarked.h"
 #include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 const QColor WindowBackground(70, 70, 70); // &H464646
 const QColor DisabledText(150, 150, 150);
 const char* const SwatchColourProperty = "graphColour";
+
+// Space with no modifier, which presses what has the focus.
+bool IsPlainSpace(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return key.key() == Qt::Key_Space && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 }
 
 GraphPreferencesDialog::GraphPreferencesDialog(AppState& state, const LanguageTexts& texts, ColourPicker& colours,
@@ -124,7 +136,10 @@ void GraphPreferencesDialog::GiveListLook(QComboBox& list)
 
 QLabel* GraphPreferencesDialog::MakeSwatch(int left, int top, int width, int height)
 {
-    QLabel* swatch = MakeLabel(this, left, top, width, height);
+    // A stop of Tab, with the focus mark, where Space opens the colour dialog as a click does.
+    QLabel* swatch = MakeControl(new FocusMarked<QLabel>, this, left, top, width, height);
+    SetTextColour(*swatch, Qt::white);
+    swatch->setFocusPolicy(Qt::StrongFocus);
     swatch->setFrameShape(QFrame::Box);
     swatch->setAlignment(Qt::AlignCenter);
     swatch->setCursor(Qt::PointingHandCursor);
@@ -169,6 +184,15 @@ void GraphPreferencesDialog::FillColours(const QString& title, const std::array<
     }
 }
 
+void GraphPreferencesDialog::FocusChosenOption(std::span<QRadioButton* const> options)
+{
+    for (QRadioButton* option : options)
+        if (option->isChecked()) {
+            option->setFocus();
+            return;
+        }
+}
+
 void GraphPreferencesDialog::CentreOver(const QWidget& graph)
 {
     CentreOverArea(*this, QRect(graph.mapToGlobal(QPoint(0, 0)), graph.size()));
@@ -193,6 +217,8 @@ void GraphPreferencesDialog::SetCurveSwitches(bool captionsEditable, bool curveC
     for (QLineEdit* box : CaptionBoxes())
         box->setReadOnly(!m_captionsEditable);
 }
+
+QLineEdit* GraphPreferencesDialog::NewCaptionBox() { return new FocusMarked<QLineEdit>; }
 
 void GraphPreferencesDialog::WatchCaptionBox(QLineEdit& box)
 {
@@ -241,19 +267,29 @@ void GraphPreferencesDialog::WidthEdited(NumberBox& box)
         box.setText(text);
 }
 
+void GraphPreferencesDialog::PickCurveColour(QLineEdit& box)
+{
+    const QColor start = box.palette().color(QPalette::Text);
+    SetTextColour(box, m_colours.PickColour(start, this));
+}
+
+// A click on a swatch, or Space while it has the focus, picks its colour. A double click on a
+// caption box picks the curve's colour; so does Space while the caption cannot be typed, so that
+// the keyboard reaches every colour (where captions take typing, Space types a blank).
 bool GraphPreferencesDialog::eventFilter(QObject* watched, QEvent* event)
 {
     for (std::size_t k = 0; k < LblColore.size(); ++k)
-        if (watched == LblColore[k] && event->type() == QEvent::MouseButtonRelease && LblColore[k]->isEnabled()) {
+        if (watched == LblColore[k] && LblColore[k]->isEnabled()
+            && (event->type() == QEvent::MouseButtonRelease || IsPlainSpace(*event))) {
             SwatchClicked(FirstSwatch + static_cast<int>(k));
             return true;
         }
     for (QLineEdit* box : CaptionBoxes()) {
         if (watched != box)
             continue;
-        if (event->type() == QEvent::MouseButtonDblClick && m_curveColoursEditable) {
-            const QColor start = box->palette().color(QPalette::Text);
-            SetTextColour(*box, m_colours.PickColour(start, this));
+        if (m_curveColoursEditable
+            && (event->type() == QEvent::MouseButtonDblClick || (!m_captionsEditable && IsPlainSpace(*event)))) {
+            PickCurveColour(*box);
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease && m_captionsEditable) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class ColourPicker;
@@ -16,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 struct AppState;
 
 // What the properties windows of the graphs share: the look (dark background, white texts, places
@@ -68,6 +70,9 @@ public:
     // the graph's colours (background, plot area, fine grid, grid, title), shown and usable only
     // where the graph lets its colours change.
     void FillColours(const QString& title, const std::array<std::int32_t, 5>& colours, bool editable);
+    // The window opens with the keyboard on the chosen one of the options, as a group of options
+    // is entered (on the first when none is chosen).
+    static void FocusChosenOption(std::span<QRadioButton* const> options);
     // Centres the window over the graph on the screen.
     void CentreOver(const QWidget& graph);
 
@@ -96,16 +101,18 @@ protected:
         return control;
     }
     QComboBox* MakeList(QWidget* parent, int left, int top, int width, bool editable);
-    // A swatch, hidden and disabled until the graph fills the window.
+    // A swatch, hidden and disabled until the graph fills the window; a stop of Tab once shown.
     QLabel* MakeSwatch(int left, int top, int width, int height);
     // OK and Cancel, in their larger font.
     void MakeButtons(int left, int okTop, int cancelTop, int width, int height);
     static void Regular(QWidget& control);
 
     // The caption box of a curve row: read-only unless captions are editable; a click trims and
-    // selects its text, a double click picks its text colour (the curve's) when colours are
-    // editable.
+    // selects its text, a double click (or Space, while it is read-only) picks its text colour
+    // (the curve's) when colours are editable.
     void WatchCaptionBox(QLineEdit& box);
+    // A new caption box, which shows the focus mark on any plot-area colour.
+    static QLineEdit* NewCaptionBox();
     // A pen-width box: any change is held to 1 or 2, with a beep when it had to be corrected.
     void WatchWidthBox(NumberBox& box);
     void SetCurveSwitches(bool captionsEditable, bool curveColoursEditable);
@@ -123,6 +130,7 @@ protected:
 
 private:
     void SwatchClicked(int k);
+    void PickCurveColour(QLineEdit& box);
     void WidthEdited(NumberBox& box);
     void Ok();
 

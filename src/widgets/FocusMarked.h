@@ -1,0 +1,30 @@
+#pragma once
+#include "widgets/FocusMark.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPalette>
+
+class QPaintEvent;
+
+// A control that draws the focus mark over itself while it holds the focus: black on a light
+// ground, white on a dark one, so that it shows whatever colour the control is given (a colour
+// swatch, a caption box on the plot area's colour).
+template <class Control>
+class FocusMarked : public Control
+{
+public:
+    using Control::Control;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        Control::paintEvent(event);
+        if (!this->hasFocus())
+            return;
+        QPainter painter(this);
+        const QColor ground = this->palette().color(this->backgroundRole());
+        DrawFocusMark(painter, this->rect().adjusted(2, 2, -2, -2),
+                      ground.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white));
+    }
+};
