@@ -11,8 +11,11 @@ namespace {
 // The levels RMin, RMin + step, ... up to RMax, stepped in single precision.
 std::vector<float> RingLevels(const PolarGraphSettings& s, float step)
 {
+    // No screen shows more rings than this apart: a typed scale of millions of steps draws a
+    // filled disc as soon as these are drawn, and would hold the program for minutes.
+    constexpr std::size_t kMostRings = 4096;
     std::vector<float> levels;
-    for (float level = s.RMin; level <= s.RMax; level += step) {
+    for (float level = s.RMin; level <= s.RMax && levels.size() < kMostRings; level += step) {
         levels.push_back(level);
         if (level + step == level)
             break; // levels so large that a step is lost in the rounding
@@ -114,11 +117,11 @@ PolarGrid ComposePolarGrid(const PolarGraphSettings& s, const TextMeasure& measu
     if (s.ScaleVisible) {
         // On a small diagram the labels of neighbouring rings would run together: every second,
         // third... ring keeps its label, counted from the outermost, until none meets another.
+        // A scale typed with millions of rings is thinned as fast: the labels are chosen by index,
+        // no more than a screen could hold are tried, and the step grows by an eighth once past eight.
         const auto levelLabels = [&](std::size_t step) {
             std::vector<PolarLabel> labels;
-            for (std::size_t i = 0; i < mainLevels.size(); ++i) {
-                if ((mainLevels.size() - 1 - i) % step != 0)
-                    continue;
+            for (std::size_t i = (mainLevels.size() - 1) % step; i < mainLevels.size(); i += step) {
                 const float r = radiusOf(mainLevels[i]);
                 const QString text = LevelText(mainLevels[i]);
                 const double w = measure.TextWidth(text + QLatin1Char(' '));
@@ -128,10 +131,13 @@ PolarGrid ComposePolarGrid(const PolarGraphSettings& s, const TextMeasure& measu
             }
             return labels;
         };
-        std::size_t step = 1;
+        constexpr std::size_t kMostLevelLabels = 64;
+        std::size_t step = std::max<std::size_t>(1, (mainLevels.size() + kMostLevelLabels - 1) / kMostLevelLabels);
         grid.LevelLabels = levelLabels(step);
-        while (AnyLabelsMeet(grid.LevelLabels, measure) && step < mainLevels.size())
-            grid.LevelLabels = levelLabels(++step);
+        while (AnyLabelsMeet(grid.LevelLabels, measure) && step < mainLevels.size()) {
+            step += std::max<std::size_t>(1, step / 8);
+            grid.LevelLabels = levelLabels(step);
+        }
     }
     return grid;
 }
