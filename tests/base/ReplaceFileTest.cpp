@@ -1,4 +1,5 @@
 #include "base/ReplaceFile.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDateTime>
@@ -8,14 +9,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
 
 TEST(ReplaceFile, AWriteCutShortLeavesTheTargetAsItWasAndReportsIt)
 {
@@ -32,7 +25,7 @@ TEST(ReplaceFile, AWriteCutShortLeavesTheTargetAsItWasAndReportsIt)
         }
         EXPECT_FALSE(replaced) << size;
         EXPECT_EQ(reports, 1) << size;
-        EXPECT_EQ(ReadAll(path), "previous") << size;
+        EXPECT_EQ(ReadFileBytes(path), "previous") << size;
     }
 }
 
@@ -65,7 +58,7 @@ TEST(ReplaceFile, ASaveRemovesOnlyItsTargetsStaleTemporaries)
 
     ASSERT_TRUE(ReplaceFileContents(target, "saved", FileErrorHandler()));
 
-    EXPECT_EQ(ReadAll(target), "saved");
+    EXPECT_EQ(ReadFileBytes(target), "saved");
     const QStringList left
         = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     EXPECT_EQ(left,
@@ -88,7 +81,7 @@ TEST(ReplaceFile, ASaveThroughALinkReplacesTheFileItNamesWithItsPermissions)
     ASSERT_TRUE(ReplaceFileContents(link, "second", FileErrorHandler()));
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadAll(real), "second");
+    EXPECT_EQ(ReadFileBytes(real), "second");
     const QFileDevice::Permissions ownerGroupOther(0x7077);
     EXPECT_EQ(QFile::permissions(real) & ownerGroupOther, owner);
 }
