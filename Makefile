@@ -2,6 +2,8 @@
 #   make run      - builds Tarvo and starts it
 #   make test     - builds Tarvo and runs every test
 #   make sanitize - builds with clang under the sanitizers in build-sanitize/ and runs every test
+# TEST_LOCALE=it_IT.UTF-8 runs the tests in that locale (CI runs the sanitizer suite in a comma
+# locale, the GCC one in the C locale).
 # FUZZ=1 builds with clang and the libFuzzer instrumentation in its own folder, with the fuzz
 # targets of the file readers (tests/fuzz).
 ifeq ($(FUZZ),1)
@@ -11,6 +13,8 @@ endif
 ifeq ($(SANITIZE),1)
 BUILD ?= build-sanitize
 # File by file, not in batches: this build is also CI's guard that every source compiles on its own.
+# A syntax-only pass over each source alone beside a batched build would cost more: most of a
+# source's compile time is parsing the headers, which -fsyntax-only does too (HACKING.md, "CI").
 CONFIG_OPTIONS = -DSANITIZE=ON -DCMAKE_UNITY_BUILD=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS = detect_leaks=1
@@ -34,7 +38,7 @@ run: build
 	$(BUILD)/bin/tarvo
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(if $(TEST_LOCALE),LC_ALL=$(TEST_LOCALE)) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 sanitize:
 	@$(MAKE) --no-print-directory SANITIZE=1 test

@@ -1,7 +1,6 @@
 #pragma once
 #include "SilentServices.h"
 #include "editors/crossover/DriverEditorFactory.h"
-#include "editors/crossover/UndoImage.h"
 #include "engine/AppState.h"
 #include "engine/EngineCore.h"
 #include "engine/FilterResponse.h"
@@ -11,14 +10,9 @@
 
 #include <memory>
 
-// What the window benchmarks share: a three-way design to time, and no results window or driver
-// editor behind the filter windows, so that a step measured ends at the graphs.
-struct NoUndoImage : UndoImage
-{
-    void AbilitaUndo() override {}
-    void DisabilitaUndo() override {}
-};
-
+// What the window benchmarks share: a three-way design to time, and no results window (the
+// engine's own stand-ins) or driver editor behind the filter windows, so that a step measured
+// ends at the graphs.
 struct NoDriverEditor : DriverEditorFactory
 {
     std::unique_ptr<DriverEditorWindow> Create() override { return nullptr; }

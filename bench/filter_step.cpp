@@ -6,7 +6,6 @@
 #include "WidgetApplication.h"
 #include "editors/crossover/DriverEditorFactory.h"
 #include "editors/crossover/FilterWindowSet.h"
-#include "editors/crossover/UndoImage.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
@@ -62,11 +61,10 @@ void FilterWindowUpStepUntilGraphsRepainted(benchmark::State& run)
 
     SharedPictures shared;
     WindowlessShell shell;
-    NoUndoImage undo;
     NoDriverEditor drivers;
     QtClipboard clipboard;
     NoWindowsToRefresh noRefresh;
-    FilterWindowSet windows(state, engine, noRefresh, texts, shared, shell, shell, undo, clipboard, drivers, nullptr);
+    FilterWindowSet windows(state, engine, noRefresh, texts, shared, shell, shell, clipboard, drivers, nullptr);
     engine.AttachFilterWindows(windows);
     state.AggiornamentoInCorso = true;
     for (int w = 0; w < 3; ++w)

@@ -41,7 +41,6 @@ void MainWindowResizeUntilLaidOutAndRepainted(benchmark::State& run)
 
     SharedPictures shared;
     WindowlessShell shell;
-    NoUndoImage undo;
     NoDriverEditor drivers;
     QtClipboard clipboard;
     NoWindowsToRefresh noRefresh; // what the windows are handed: only the refresh below runs
@@ -54,7 +53,8 @@ void MainWindowResizeUntilLaidOutAndRepainted(benchmark::State& run)
         {state, engine, noRefresh, texts, shared, folders, shell, layout, shell, GraphHost{}});
     results.SetArea(area);
     engine.AttachResultsWindow(results);
-    FilterWindowSet windows(state, engine, noRefresh, texts, shared, shell, layout, results, clipboard, drivers, area);
+    engine.AttachUndoImage(results);
+    FilterWindowSet windows(state, engine, noRefresh, texts, shared, shell, layout, clipboard, drivers, area);
     engine.AttachFilterWindows(windows);
     for (int w = 0; w < 3; ++w)
         windows.Create(w);

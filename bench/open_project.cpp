@@ -68,10 +68,10 @@ void SilentOpenOfAThreeWayQmtProject(benchmark::State& run)
     NoWindowsToRefresh noRefresh;
     ResultsWindowOnDemand results(
         {state, engine, noRefresh, texts, pictures, folders, shell, shell, shell, GraphHost{}});
-    FilterWindowSet windows(state, engine, noRefresh, texts, pictures, shell, shell, results, clipboard, quiet,
-                            nullptr);
+    FilterWindowSet windows(state, engine, noRefresh, texts, pictures, shell, shell, clipboard, quiet, nullptr);
     engine.AttachFilterWindows(windows);
     engine.AttachResultsWindow(results);
+    engine.AttachUndoImage(results);
     DimensionaTrasferimento(state, core.Response);
     ProjectFlowServices s{{state, texts, quiet, quiet},
                           quiet,

@@ -6,7 +6,6 @@
 #include "WidgetApplication.h"
 #include "editors/crossover/DriverEditorFactory.h"
 #include "editors/crossover/FilterWindowSet.h"
-#include "editors/crossover/UndoImage.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/EngineCore.h"
@@ -41,11 +40,10 @@ void ResultsSwitchClickUntilGraphsRepainted(benchmark::State& run)
 
     SharedPictures shared;
     WindowlessShell shell;
-    NoUndoImage undo;
     NoDriverEditor drivers;
     QtClipboard clipboard;
     NoWindowsToRefresh noRefresh;
-    FilterWindowSet windows(state, engine, noRefresh, texts, shared, shell, shell, undo, clipboard, drivers, nullptr);
+    FilterWindowSet windows(state, engine, noRefresh, texts, shared, shell, shell, clipboard, drivers, nullptr);
     engine.AttachFilterWindows(windows);
     for (int w = 0; w < 3; ++w)
         windows.Create(w);

@@ -125,7 +125,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                                   .placement = m_core.Placement.PosizioneFinestraAltoparlante},
         m_mainWindow.get());
     m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_refresh, m_core.Lingua,
-                                                        m_pictures, m_shortcuts, m_layout, m_results, m_clipboard,
+                                                        m_pictures, m_shortcuts, m_layout, m_clipboard,
                                                         *m_driverEditors, m_mainWindow->mdiArea());
     m_dialogs = std::make_unique<ProgramDialogs>(ProgramDialogServices{
         .project = m_projectCommands,
@@ -222,6 +222,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
         return order;
     });
     m_core.Engine().AttachResultsWindow(m_results);
+    m_core.Engine().AttachUndoImage(m_results);
     // The layout and the project commands are built before the windows they arrange and fill.
     m_layout.Attach({.main = m_mainWindow.get(),
                      .area = m_mainWindow->mdiArea(),

@@ -5,6 +5,7 @@
 #include "engine/PathLevelsAndPhases.h"
 #include "engine/Progetto.h"
 #include "engine/ResultsWindowView.h"
+#include "engine/UndoImage.h"
 
 #include <array>
 #include <functional>
@@ -40,6 +41,9 @@ struct AcousticEngine
     ResultsWindowView& Results() const { return *m_results; }
     void AttachFilterWindows(FilterWindowsView& windows) { m_filters = &windows; }
     void AttachResultsWindow(ResultsWindowView& window) { m_results = &window; }
+    // The results window's Undo image: a step lights it, every undo snapshot darkens it.
+    UndoImage& Undo() const { return *m_undo; }
+    void AttachUndoImage(UndoImage& image) { m_undo = &image; }
 
     AppState& State;
     ErrorReporter& Reporter;
@@ -70,6 +74,8 @@ struct AcousticEngine
 private:
     NoFilterWindows m_noFilterWindows;
     NoResultsWindow m_noResultsWindow;
+    NoUndoImage m_noUndoImage;
     FilterWindowsView* m_filters = &m_noFilterWindows;
     ResultsWindowView* m_results = &m_noResultsWindow;
+    UndoImage* m_undo = &m_noUndoImage;
 };

@@ -164,7 +164,11 @@ void SwitchWayCurves(AcousticEngine& engine, int16_t way, bool active)
 void SwitchWayCurvesAndTakeSnapshot(AcousticEngine& engine, int16_t way, bool active)
 {
     SwitchWayCurves(engine, way, active);
-    TakeUndoSnapshot(engine.State);
+    TakeUndoSnapshot(engine);
 }
 
-void TakeUndoSnapshot(AppState& state) { state.CopiaProgetto = state.ProgettoCorrente; }
+void TakeUndoSnapshot(AcousticEngine& engine)
+{
+    engine.State.CopiaProgetto = engine.State.ProgettoCorrente;
+    engine.Undo().DisabilitaUndo();
+}

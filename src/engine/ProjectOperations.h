@@ -2,7 +2,6 @@
 #include <cstdint>
 
 struct AcousticEngine;
-struct AppState;
 struct Progetto;
 
 // Operations on the open project as a whole.
@@ -36,10 +35,11 @@ void SwitchWayCurves(AcousticEngine& engine, int16_t way, bool active);
 void SwitchWayCurvesAndTakeSnapshot(AcousticEngine& engine, int16_t way, bool active);
 
 // The open project becomes the undo snapshot that Esc in a filter window's value box and the
-// results window's Undo bring back. Every change the person confirms, in whichever window, ends
-// with it: a filter window's commit, an open, a new design, and the OK of each dialog, a
-// listening or polar-frequency field's Enter, a curve switch and a save. What the snapshot leaves
-// out is then only what the filter windows changed without a commit (text typed into a box, a
-// value stepped with Up or Down, a slot's popup command), so going back to it never loses what
-// another window confirmed.
-void TakeUndoSnapshot(AppState& state);
+// results window's Undo bring back, and the Undo image goes dark: there is nothing to take back.
+// Every change the person confirms, in whichever window, ends with it, and nothing else takes the
+// snapshot: a filter window's commit, an open (taken or not), a new design, and the OK of each
+// dialog, a listening or polar-frequency field's Enter, a curve switch and a save. What the
+// snapshot leaves out is then only what the filter windows changed without a commit (text typed
+// into a box, a value stepped with Up or Down, a slot's popup command), so going back to it never
+// loses what another window confirmed.
+void TakeUndoSnapshot(AcousticEngine& engine);

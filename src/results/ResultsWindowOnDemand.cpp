@@ -103,8 +103,9 @@ void ResultsWindowOnDemand::AbilitaUndo()
         window->SetUndoEnabled(true);
 }
 
+// A window not made yet starts with the image dark.
 void ResultsWindowOnDemand::DisabilitaUndo()
 {
-    if (frmGrafici* window = Window())
-        window->SetUndoEnabled(false);
+    if (Loaded())
+        m_window->SetUndoEnabled(false);
 }

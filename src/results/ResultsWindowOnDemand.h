@@ -1,6 +1,6 @@
 #pragma once
-#include "editors/crossover/UndoImage.h"
 #include "engine/ResultsWindowView.h"
+#include "engine/UndoImage.h"
 #include "results/ResultsWindowServices.h"
 #include "results/SeparateGraphWindows.h"
 #include "results/frmGrafici.h"

@@ -303,7 +303,7 @@ void frmGrafici::CurveFamilySwitch(QCheckBox* box)
                                           : SisRiflessionePavimento;
     state.ProgettoCorrente.Sistema.Valore(item) = Variant::Boolean(box->isChecked());
     RicalcolaTutto(m_s.engine, false);
-    TakeUndoSnapshot(state);
+    TakeUndoSnapshot(m_s.engine);
 }
 
 void frmGrafici::imgUndo_Click()

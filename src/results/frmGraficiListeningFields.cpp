@@ -322,7 +322,7 @@ void frmGrafici::CommitListeningPosition(NumberBox* box)
         GeometryChain(m_s.engine, distance);
         CalcolaCurve(m_s.engine, -1, false);
     }
-    TakeUndoSnapshot(state);
+    TakeUndoSnapshot(m_s.engine);
     m_s.engine.Yield();
 }
 
@@ -343,7 +343,7 @@ void frmGrafici::CommitPolarFrequency()
     CalcolaDiagrammaPolareVerticale(m_s.engine, static_cast<int16_t>(point));
     // The titles state the new frequency also when the reference level stayed the same.
     SettaTitoliGrafici();
-    TakeUndoSnapshot(state);
+    TakeUndoSnapshot(m_s.engine);
 }
 
 void frmGrafici::StepPolarFrequency(bool up)

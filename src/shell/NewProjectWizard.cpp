@@ -92,5 +92,5 @@ void NewProjectWizard::Complete()
     }
     engine.Graphs.FineResponse.ForceAutoscale();
     // What the windows show now is what Esc in a value box goes back to, as after an open.
-    state.CopiaProgetto = state.ProgettoCorrente;
+    TakeUndoSnapshot(engine);
 }

@@ -1,4 +1,5 @@
 #include "base/ReplaceFile.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/KilledSave.h"
 
@@ -31,7 +32,7 @@ TEST(ReplaceFile, AWriteCutShortLeavesTheTargetAsItWasAndReportsIt)
         }
         EXPECT_FALSE(replaced) << size;
         EXPECT_EQ(reports, 1) << size;
-        EXPECT_EQ(ReadAll(path), "previous") << size;
+        EXPECT_EQ(ReadFileBytes(path), "previous") << size;
     }
 }
 
@@ -143,7 +144,7 @@ TEST(ReplaceFile, ASaveThroughALinkReplacesTheFileItNamesWithItsPermissions)
     ASSERT_TRUE(ReplaceFileContents(link, "second", FileErrorHandler()));
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadAll(real), "second");
+    EXPECT_EQ(ReadFileBytes(real), "second");
     const QFileDevice::Permissions ownerGroupOther(0x7077);
     EXPECT_EQ(QFile::permissions(real) & ownerGroupOther, owner);
 }

@@ -31,7 +31,8 @@
 // Esc in a filter window's value box takes back what was typed there since the last commit, and
 // nothing a person confirmed meanwhile in another window: after each window's confirmed change, a
 // digit typed into a box of the tweeter's filter and Esc leave the project, and the curves the
-// graphs show, as the change left them.
+// graphs show, as the change left them. Each confirmed change also leaves the results window's
+// Undo image dark, which a value stepped before it had lit: there is nothing left to take back.
 
 class EscInValueBoxJourney : public Journey
 {
@@ -43,6 +44,8 @@ public:
     using Journey::ConfirmUpperCrossoverFrequency;
     using Journey::InDialog;
     using Journey::Key;
+    using Journey::NewProjectWithTheWizard;
+    using Journey::OpenWithCtrlO;
     using Journey::Running;
     frmGrafici& Results() { return *Running().ResultsWindow().Window(); }
     QString HomeFile(const char* name) const { return m_home.filePath(QString::fromLatin1(name)); }
@@ -51,12 +54,14 @@ public:
 
 namespace {
 
-// A change confirmed in one window, and the field of the project it must change.
+// A change confirmed in one window, and the field of the project it must change. A shown scale is
+// no confirmation: it takes no undo snapshot, so a step before it stays to be taken back.
 struct ConfirmedChange
 {
     const char* name;
     std::function<void(EscInValueBoxJourney&)> confirm;
     const char* field;
+    bool snapshot = true;
 };
 
 const ConfirmedChange kConfirmedChanges[] = {
@@ -98,10 +103,14 @@ const ConfirmedChange kConfirmedChanges[] = {
          j.Key(Qt::Key_S, Qt::ControlModifier);
      },
      R"(^Generale\(0\)=)"},
+    {"a new design through the wizard", [](EscInValueBoxJourney& j) { j.NewProjectWithTheWizard(); },
+     R"(^Generale\(0\)=)"},
+    {"an open of the saved project", [](EscInValueBoxJourney& j) { j.OpenWithCtrlO(j.HomeFile("three-way.qmt")); },
+     R"(^Via\(0\)\.)"},
     // The scale is kept by the refresh itself, which shows the scale shown; last, since the fine
     // scale disables the listening fields.
     {"the fine response scale of the results window",
-     [](EscInValueBoxJourney& j) { ClickOn(ControlsOf(j.Results()).lbl5dB); }, R"(^Generale\(11\)=)"},
+     [](EscInValueBoxJourney& j) { ClickOn(ControlsOf(j.Results()).lbl5dB); }, R"(^Generale\(11\)=)", false},
 };
 
 // The first value box the tweeter's filter shows.
@@ -121,8 +130,15 @@ TEST_F(EscInValueBoxJourney, TakesBackTheTypedDigitAndKeepsWhatEveryWindowConfir
     StartProgram({SavedProject()});
     for (const ConfirmedChange& change : kConfirmedChanges) {
         SCOPED_TRACE(change.name);
+        if (change.snapshot) {
+            ValueBox* stepped = FirstShownBox(Filter(0));
+            ASSERT_NE(stepped, nullptr);
+            PressKeyIn(stepped, Qt::Key_Up);
+            ASSERT_TRUE(ControlsOf(Results()).imgUndo->isEnabled()) << "a step lights Undo";
+        }
         const Progetto before = Running().Core().State.ProgettoCorrente;
         change.confirm(*this);
+        EXPECT_FALSE(ControlsOf(Results()).imgUndo->isEnabled()) << "nothing is left to take back";
         const Progetto confirmed = Running().Core().State.ProgettoCorrente;
         const QStringList changed = FieldsOf(RecordDifferences(before, confirmed));
         ASSERT_TRUE(
@@ -145,5 +161,6 @@ TEST_F(EscInValueBoxJourney, TakesBackTheTypedDigitAndKeepsWhatEveryWindowConfir
         EXPECT_EQ(RecordDifferences(confirmed, Running().Core().State.ProgettoCorrente), QStringList());
         EXPECT_EQ(ShownCurveDifferences(curves, ShownCurves(Running().Core().Engine())), QStringList());
     }
-    EXPECT_FALSE(Answers().Seen().contains(QStringLiteral("QMessageBox")));
+    // One box only: the wizard asks whether to save the project a step changed.
+    EXPECT_EQ(Answers().Seen().count(QStringLiteral("QMessageBox")), 1) << Answers().Seen().join(u' ').toStdString();
 }

@@ -17,15 +17,12 @@
 #include "support/WindowPeer.h"
 
 #include <QAbstractButton>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -45,14 +42,9 @@ const char* const kExtremeValues[] = {"1e308", "-1e308", "99999999999",
 // through, the whole value is pasted over the text instead.
 void TypeOrPaste(QLineEdit* box, const QString& value)
 {
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
-    QTest::keyClicks(box, value);
-    if (box->text() != value) {
-        QGuiApplication::clipboard()->setText(value);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    }
+    TypeOverText(box, value);
+    if (box->text() != value)
+        PasteOverText(box, value);
     Settle();
 }
 

@@ -23,21 +23,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTest>
 
 #include <functional>
 #include <string>
 #include <utility>
 
 namespace {
-
-// Selects a box's whole text and types over it, as a person does after a click into it.
-void TypeOverText(QLineEdit* box, const QString& text)
-{
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
 
 // What the windows show of a design: the curves, the results window's switches, which ways are on.
 struct ShownDesign

@@ -1,7 +1,10 @@
 #include "journeys/UserInput.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -53,4 +56,19 @@ void TypeWhole(QLineEdit* box, const QString& text)
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
     box->insert(text);
+}
+
+void TypeOverText(QLineEdit* box, const QString& text)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+void PasteOverText(QLineEdit* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }

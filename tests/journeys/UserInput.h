@@ -23,3 +23,8 @@ void ClickOn(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton
 void ClickOn(QWidget* target);
 // Gives the box the focus and puts the whole text in at once, as a paste over its selected text.
 void TypeWhole(QLineEdit* box, const QString& text);
+// Gives the box the focus, selects its whole text and types over it key by key, as a person does
+// after a click into it: the box's key filter sees every key.
+void TypeOverText(QLineEdit* box, const QString& text);
+// Puts the text on the clipboard, selects the box's whole text and pastes over it with Ctrl+V.
+void PasteOverText(QLineEdit* box, const QString& text);

@@ -2,25 +2,11 @@
 #include "graphs/bode/Redrawn.h"
 #include "graphs/bode/store/BodePropertiesFile.h"
 #include "results/ResultsWindowFixture.h"
-
-#include <QFile>
+#include "support/FileBytes.h"
 
 #include <cmath>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The file with one line's value replaced.
 QByteArray WithLine(const QByteArray& file, int line, const QByteArray& value)
@@ -80,12 +66,12 @@ protected:
 TEST_P(BodeSettingsFileValues, ANumberThatIsNotFiniteOnAnyLineIsNotTaken)
 {
     Create()->Form_Unload(); // the program's own file
-    const QByteArray file = ReadAll(File());
+    const QByteArray file = ReadFileBytes(File());
     ASSERT_EQ(file.count("\r\n"), 716);
     ASSERT_FALSE(file.contains("NAN") || file.contains("INF"));
     const QString intact = Preset(QStringLiteral("intact"));
     const QString damaged = Preset(QStringLiteral("damaged"));
-    WriteAll(intact + QStringLiteral(".prs"), file);
+    ASSERT_TRUE(WriteFileBytes(intact + QStringLiteral(".prs"), file));
     BodeCurveStore& graph = Graph();
     graph.SetPropertiesFile(intact);
     const BodePicture whole = PictureOf(graph);
@@ -95,7 +81,7 @@ TEST_P(BodeSettingsFileValues, ANumberThatIsNotFiniteOnAnyLineIsNotTaken)
     for (int line = 1; line <= 716; ++line) {
         for (const char* value : {"NAN", "INF", "-INF"}) {
             SCOPED_TRACE(testing::Message() << "line " << line << " holding " << value);
-            WriteAll(damaged + QStringLiteral(".prs"), WithLine(file, line, value));
+            ASSERT_TRUE(WriteFileBytes(damaged + QStringLiteral(".prs"), WithLine(file, line, value)));
             graph.SetPropertiesFile(intact);
             for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c)
                 graph.SetCurveEnabled(c, true);
@@ -113,13 +99,13 @@ TEST_P(BodeSettingsFileValues, ANumberThatIsNotFiniteOnAnyLineIsNotTaken)
 TEST_P(BodeSettingsFileValues, AStartOnADamagedFileWritesTheSettingsBackWhole)
 {
     Create()->Form_Unload();
-    const QByteArray file = ReadAll(File());
+    const QByteArray file = ReadFileBytes(File());
     const std::vector<int> lines = GetParam() == 2 ? std::vector<int>{21, 54, 56} : std::vector<int>{20, 21, 23};
     for (const int line : lines) {
         SCOPED_TRACE(line);
-        WriteAll(File(), WithLine(file, line, "NAN"));
+        ASSERT_TRUE(WriteFileBytes(File(), WithLine(file, line, "NAN")));
         Create()->Form_Unload();
-        EXPECT_EQ(ReadAll(File()), file);
+        EXPECT_EQ(ReadFileBytes(File()), file);
     }
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The checks of the house rules (scripts/window-includes.sh --check, check-format.sh,
 # check-words.sh, check-widest-texts.sh, check-unity-names.py, check-bode-members.py,
-# check-include-pairs.py, check-number-boxes.py) on small made-up repositories: each lets a tidy one through and fails on every
-# planted offender, naming it. Words and numbers the check bans are split in two here ('spe''c'),
+# check-include-pairs.py, check-number-boxes.py, check-undo-snapshot.sh) on small made-up
+# repositories: each lets a tidy one through and fails on every planted offender, naming it. Words
+# and numbers the check bans are split in two here ('spe''c'),
 # so that this file passes it. Each run plants its repositories in a fresh temporary folder of its
 # own, so that runs at the same time never meet.
 # Usage: HouseRuleChecksTest.sh <source-root>
@@ -22,6 +23,9 @@ base=(
     src/results/frmGrafici.cpp '#include "results/frmGrafici.h"\n\nint Rows() { return 2; }\n'
     src/base/Notes.h '// Words that hold a banned one are fine: specified, inspection, Partial 1.5, tarvo-XXXXXX.\n'
 )
+
+# The one undo helper, as the undo cases plant it.
+undo_helper='src/engine/ProjectOperations.cpp|void TakeUndoSnapshot(AcousticEngine\& engine)\n{\n    engine.State.CopiaProgetto = engine.State.ProgettoCorrente;\n    engine.Undo().DisabilitaUndo();\n}\n'
 
 # A case: the check | what it shows | what its report must name ("" when the tree passes) | files
 # planted on the tidy repository, as path and text pairs (a text "-" deletes a tracked file). A path
@@ -73,6 +77,9 @@ cases=(
     "numbers|a line edit read as a number|src/graphs/Prefs.cpp:3: width is a plain line edit read as a number|src/graphs/Prefs.cpp|int Width(const QLineEdit& width)\n{\n    return RoundEven(LeadingNumber(width.text()));\n}\n"
     "numbers|a member line edit converted by Qt|src/results/Box.cpp:1: txtWidth is a plain line edit read as a number|src/results/Box.h|struct Box\n{\n    QLineEdit* txtWidth = nullptr;\n};\n|src/results/Box.cpp|int Box::Width() const { return txtWidth->text().toInt(); }\n"
     "numbers|a number box read as a number, a line edit read as text||src/graphs/Prefs.cpp|int Width(const NumberBox& width, const QLineEdit& caption)\n{\n    Show(caption.text());\n    return RoundEven(LeadingNumber(width.text()));\n}\n"
+    "undo|the snapshot taken by the one helper passes||$undo_helper|src/files/ui/Open.cpp|bool Same(const AppState\& s) { return s.CopiaProgetto == s.ProgettoCorrente; }\n"
+    "undo|an open that takes the snapshot itself|src/files/ui/Open.cpp:3:    state.CopiaProgetto = state.ProgettoCorrente;|$undo_helper|src/files/ui/Open.cpp|void Open(AppState\& state)\n{\n    state.CopiaProgetto = state.ProgettoCorrente;\n}\n"
+    "undo|a window that darkens the Undo image itself|src/results/Undo.cpp:1:void Done(UndoImage\& undo) { undo.DisabilitaUndo(); }|$undo_helper|src/results/Undo.cpp|void Done(UndoImage\& undo) { undo.DisabilitaUndo(); }\n"
     "bode|every member called or listed passes||src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s) { s.SetTitle(s.Title()); }\n|HACKING.md|Intro.\n\nA Bode store's public members kept without a caller: \`RedrawRequested\` and \`XCoord\`.\n\nMore.\n"
     "bode|a member neither called nor listed|BodeView::XCoord (src/graphs/bode/store/BodeView.h:5) has no caller|src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s) { s.SetTitle(s.Title()); }\n|HACKING.md|A Bode store's public members kept without a caller: \`RedrawRequested\`.\n"
     "bode|a call on the polar store is not the Bode store's|BodeCurveStore::Title (src/graphs/bode/store/BodeCurveStore.h:5) has no caller|src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s, PolarCurveStore& polar) { s.SetTitle(polar.Title()); }\n|HACKING.md|Intro.\n\nA Bode store's public members kept without a caller: \`RedrawRequested\` and \`XCoord\`.\n\nMore.\n"
@@ -90,6 +97,7 @@ run_check() {
     bode) python3 "$scripts/check-bode-members.py" "$1" ;;
     pairs) python3 "$scripts/check-include-pairs.py" "$1" ;;
     numbers) python3 "$scripts/check-number-boxes.py" "$1" ;;
+    undo) bash "$scripts/check-undo-snapshot.sh" "$1" ;;
     esac
 }
 

@@ -54,6 +54,7 @@ protected:
         t.engine.AttachFilterWindows(filters);
         results.SetArea(area);
         t.engine.AttachResultsWindow(results);
+        t.engine.AttachUndoImage(results);
         results.Window();
         for (int w = 0; w < WayCount; ++w)
             filters.Create(w);
@@ -99,6 +100,5 @@ protected:
     QMdiArea* area = new QMdiArea;
     ResultsWindowOnDemand results{
         {t.state, t.engine, refresh, t.language, shared, folders, shell, layout, shell, GraphHost{}}};
-    FilterWindowSet filters{t.state, t.engine, refresh,   t.language, shared, shell,
-                            layout,  results,  clipboard, drivers,    area};
+    FilterWindowSet filters{t.state, t.engine, refresh, t.language, shared, shell, layout, clipboard, drivers, area};
 };

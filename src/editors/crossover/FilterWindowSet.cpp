@@ -1,7 +1,6 @@
 #include "editors/crossover/FilterWindowSet.h"
 
 #include "editors/crossover/FilterWindowOrder.h"
-#include "editors/crossover/UndoImage.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AcousticEngine.h"
 #include "engine/CurvaGrafico.h"
@@ -15,11 +14,10 @@
 
 FilterWindowSet::FilterWindowSet(AppState& state, AcousticEngine& engine, WindowsRefresh& refresh,
                                  const LanguageTexts& texts, const SharedPictures& shared, ShortcutHandler& shortcuts,
-                                 FilterWindowOrder& order, UndoImage& undo, Clipboard& clipboard,
-                                 DriverEditorFactory& drivers, QMdiArea* area)
+                                 FilterWindowOrder& order, Clipboard& clipboard, DriverEditorFactory& drivers,
+                                 QMdiArea* area)
     : m_services{state, engine, refresh, texts, shared, m_pictures, shortcuts, clipboard, drivers},
       m_order(order),
-      m_undo(undo),
       m_area(area)
 {}
 
@@ -120,9 +118,7 @@ void FilterWindowSet::Commit(int way)
 
 void FilterWindowSet::OrdinaFinestreFiltro() { m_order.OrdinaFinestreFiltro(); }
 
-void FilterWindowSet::AbilitaUndo() { m_undo.AbilitaUndo(); }
-
-void FilterWindowSet::DisabilitaUndo() { m_undo.DisabilitaUndo(); }
+void FilterWindowSet::AbilitaUndo() { m_services.engine.Undo().AbilitaUndo(); }
 
 void FilterWindowSet::ShowUpdateImages()
 {

@@ -12,7 +12,6 @@
 class FilterWindowOrder;
 class QMdiArea;
 class QMdiSubWindow;
-class UndoImage;
 class frmFiltro;
 
 // The three filter windows, one per way (FinestraFiltro), each in a frameless sub-window of the
@@ -26,7 +25,7 @@ public:
     static constexpr std::size_t kWays = 3; // a way has at most one window
 
     FilterWindowSet(AppState& state, AcousticEngine& engine, WindowsRefresh& refresh, const LanguageTexts& texts,
-                    const SharedPictures& shared, ShortcutHandler& shortcuts, FilterWindowOrder& order, UndoImage& undo,
+                    const SharedPictures& shared, ShortcutHandler& shortcuts, FilterWindowOrder& order,
                     Clipboard& clipboard, DriverEditorFactory& drivers, QMdiArea* area);
     ~FilterWindowSet() override;
     FilterWindowSet(const FilterWindowSet&) = delete;
@@ -54,13 +53,11 @@ private:
 
     void OrdinaFinestreFiltro() override;
     void AbilitaUndo() override;
-    void DisabilitaUndo() override;
     void ShowUpdateImages() override;
 
     FilterPictures m_pictures;
     FilterWindowServices m_services;
     FilterWindowOrder& m_order;
-    UndoImage& m_undo;
     QMdiArea* m_area;
     std::array<QPointer<frmFiltro>, kWays> m_windows;
     std::vector<QPointer<QWidget>> m_closing; // closed, deleted once their events are delivered

@@ -129,7 +129,7 @@ void frmCalcoloCrossover2::cmdOk_Click()
     // it as the wizard does, the listening geometry first, which every recomputation needs.
     if (p.Aperto != RecordFalse) {
         m_s.refresh.AggiornaFinestre(true, chkAggiornaGrafici->isChecked());
-        TakeUndoSnapshot(state);
+        TakeUndoSnapshot(m_s.engine);
     }
     accept();
 }

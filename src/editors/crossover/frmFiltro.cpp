@@ -112,7 +112,6 @@ void frmFiltro::Commit(bool waySwitch)
     const bool accepted = TypedValuesAccepted();
     if (!accepted && !waySwitch)
         return;
-    m_neighbours.DisabilitaUndo();
     m_neighbours.ShowUpdateImages();
     // The way's curves follow the switch before the graphs redraw: a way switched off is not
     // drawn by the redraw whose sums leave it out (switching the flags changes no sum, which takes

@@ -402,7 +402,7 @@ void frmLoudspeaker::cmdOk_Click()
     VerificaAltoparlante(m_s.engine, way);
     UpdateFilterWindow(way);
     CalcolaCurve(m_s.engine, -1, false);
-    TakeUndoSnapshot(state);
+    TakeUndoSnapshot(m_s.engine);
     accept();
 }
 

@@ -541,7 +541,7 @@ void frmLoudspeakers::cmdOk_Click()
             SetWaySwitch(*window, state, defined, defined);
     }
     CalcolaCurve(engine, -1, false);
-    TakeUndoSnapshot(state);
+    TakeUndoSnapshot(engine);
     accept();
 }
 

@@ -356,7 +356,7 @@ void frmSistema::cmdOk_Click()
         }
         Turn();
     }
-    TakeUndoSnapshot(state);
+    TakeUndoSnapshot(m_s.engine);
     if (!state.ErroreTitoliGrafici.isEmpty())
         m_s.messages.Show(state.ErroreTitoliGrafici, MessageBoxService::Icon::Critical, MessageBoxService::Buttons::Ok);
     state.DialogCancelled = false;

@@ -8,6 +8,7 @@
 #include "engine/ErrorReporter.h"
 #include "engine/NumericHelpers.h"
 #include "engine/PrepareOpenedProject.h"
+#include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "files/FileIO.h"
 #include "files/PathPieces.h"
@@ -152,7 +153,8 @@ bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent)
         state.ProgettoCorrente = record;
         InstallProject(s, curves);
     }
-    state.CopiaProgetto = state.ProgettoCorrente;
+    // Whether or not a project was taken, what the windows show is what Esc and Undo go back to.
+    TakeUndoSnapshot(s.engine);
     if (busy)
         s.files.pointer.SetDefault();
     return installed;
@@ -192,7 +194,7 @@ void ReinstateProject(ProjectFlowServices& s, const ProjectSnapshot& snapshot)
     state.FormatoQMT = snapshot.formatoQMT;
     s.engine.FileCurves = snapshot.fileCurves;
     CalcolaCurve(s.engine, -1, true);
-    state.CopiaProgetto = state.ProgettoCorrente;
+    TakeUndoSnapshot(s.engine);
     if (busy)
         s.files.pointer.SetDefault();
 }

@@ -65,6 +65,7 @@ void ProjectFileCommands::PropertiesCommand()
 {
     if (!m_s)
         return;
-    frmProprietà dialog({m_s->files.state, m_s->files.language, m_s->pictures, m_s->plate, *m_links}, m_s->owner);
+    frmProprietà dialog({m_s->files.state, m_s->engine, m_s->files.language, m_s->pictures, m_s->plate, *m_links},
+                        m_s->owner);
     m_s->modal.RunModal(dialog);
 }

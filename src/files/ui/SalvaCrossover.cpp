@@ -96,7 +96,7 @@ bool SalvaCrossover(ProjectFlowServices& s, QString& path)
     state.FileProgettoCorrente = chosen;
     state.ProgettoCorrente.Generale(GenTitolo) = project.Generale(GenTitolo);
     state.ProgettoCorrente.Generale(GenData) = project.Generale(GenData);
-    TakeUndoSnapshot(state);
+    TakeUndoSnapshot(s.engine);
     s.plate.SetText(project.Generale(GenTitolo).ToText());
     s.results.SettaTitoliGrafici();
     return true;

@@ -154,7 +154,7 @@ void frmProprietà::cmdOk_Click()
     Variant date = Variant::Text(txtData->text());
     project.Generale(GenData) = Variant::Date(ParseDate(date));
     project.Generale(GenNote) = Variant::Text(WithCrLf(rtbNote->toPlainText().trimmed()));
-    TakeUndoSnapshot(m_s.state);
+    TakeUndoSnapshot(m_s.engine);
     m_s.plate.SetText(project.Generale(GenTitolo).ToText());
     accept();
 }

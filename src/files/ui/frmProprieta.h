@@ -10,14 +10,17 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class SharedPictures;
+struct AcousticEngine;
 struct AppState;
 
-// What the project properties dialog works with: the model and its flags, the texts, the pictures
-// the main window lends, the name plate it updates, and the opener of the notes' links (a box
-// names a link that nothing on the system would show).
+// What the project properties dialog works with: the model and its flags, the engine (whose undo
+// snapshot the OK takes), the texts, the pictures the main window lends, the name plate it
+// updates, and the opener of the notes' links (a box names a link that nothing on the system
+// would show).
 struct ProjectPropertiesServices
 {
     AppState& state;
+    AcousticEngine& engine;
     const LanguageTexts& texts;
     const SharedPictures& pictures;
     ProjectNamePlate& plate;

@@ -2,10 +2,10 @@
 #include "editors/crossover/DriverEditorFactory.h"
 #include "editors/crossover/FilterWindowOrder.h"
 #include "editors/crossover/FilterWindowSet.h"
-#include "editors/crossover/UndoImage.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/ProjectOperations.h"
+#include "engine/UndoImage.h"
 #include "platform/QtClipboard.h"
 #include "support/LocaleScope.h"
 #include "support/RecordingRefresh.h"
@@ -87,8 +87,9 @@ struct RecordingDriverEditors : DriverEditorFactory
 struct FilterWindowFixture
 {
     explicit FilterWindowFixture(QMdiArea* area = nullptr)
-        : windows(m.state, m.engine, refresh, m.language, shared, shortcuts, order, undo, clipboard, drivers, area)
+        : windows(m.state, m.engine, refresh, m.language, shared, shortcuts, order, clipboard, drivers, area)
     {
+        m.engine.AttachUndoImage(undo);
         m.engine.AttachFilterWindows(windows);
         NuovoProgetto(m.engine);
         Progetto& p = m.P();

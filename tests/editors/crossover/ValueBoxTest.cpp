@@ -210,7 +210,7 @@ TEST(ValueBox, EscRestoresTheSnapshotThenCommitsThenClearsTheHistory)
     f.Reload(0);
     w.imgOk_Click();
     f.m.P().Altoparlante(2).Parametro(ParQts) = Variant::Single(0.45f);
-    TakeUndoSnapshot(f.m.state);
+    TakeUndoSnapshot(f.m.engine);
     const Progetto committed = f.m.P();
     QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_Up);
     ASSERT_FLOAT_EQ(f.Via(0).Z(1).Valore, 1.5f);

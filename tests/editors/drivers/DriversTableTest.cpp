@@ -394,7 +394,8 @@ TEST(DriversTable, OkStoresTheTableSynthesisesDefinedDriversAndRecomputesOnce)
     EXPECT_EQ(ControlsOf(d.t.f.W(1)).lblTipo->text(), "Re = 0!");
     EXPECT_FALSE(ControlsOf(d.t.f.W(1)).chkWayEnabled->isEnabled());
     EXPECT_FALSE(ControlsOf(d.t.f.W(1)).chkWayEnabled->isChecked());
-    EXPECT_EQ(d.t.f.undo.disabled, 0) << "the switches commit nothing";
+    // The OK's own undo snapshot darkens Undo; a commit of a filter window would darken it again.
+    EXPECT_EQ(d.t.f.undo.disabled, 1) << "the switches commit nothing";
     EXPECT_TRUE(d.t.State().CopiaProgetto == p) << "the confirmed table is what an undo goes back to";
     EXPECT_FALSE(d.t.State().AggiornamentoInCorso);
     EXPECT_EQ(d.t.f.m.turns, 1) << "one recomputation of all ways";

@@ -2,6 +2,7 @@
 #include "files/ui/frmProprieta.h"
 #include "files/ui/frmSceltaSezioni.h"
 #include "shell/frmPreferenze.h"
+#include "support/TestEngine.h"
 
 #include <QScreen>
 #include <QTest>
@@ -16,7 +17,8 @@ TEST(DialogPlacement, DialogsOpenCentredOverTheirOwnerOrOnTheScreen)
     owner.setGeometry(40, 30, 500, 400);
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-    AppState state;
+    TestEngine m;
+    AppState& state = m.state;
     FakeLanguageTexts texts;
     SharedPictures pictures;
     RecordingPlate plate;
@@ -25,7 +27,7 @@ TEST(DialogPlacement, DialogsOpenCentredOverTheirOwnerOrOnTheScreen)
     LinkOpener links{opener, messages, texts};
     ImportChoice choice;
     WindowlessShell menu;
-    frmProprietà properties(ProjectPropertiesServices{state, texts, pictures, plate, links}, &owner);
+    frmProprietà properties(ProjectPropertiesServices{state, m.engine, texts, pictures, plate, links}, &owner);
     frmSceltaSezioni sections(SectionChoiceServices{state, texts, pictures, choice}, &owner);
     frmPreferenze preferences(PreferencesServices{state, texts, pictures, menu}, &owner);
 

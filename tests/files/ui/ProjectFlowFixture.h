@@ -70,6 +70,7 @@ struct ProjectFlowFixture : TemporaryUserFolders
     {
         m.engine.AttachFilterWindows(windows);
         m.engine.AttachResultsWindow(results);
+        m.engine.AttachUndoImage(results);
         m.engine.Yield = [] {};
         DimensionaTrasferimento(m.state, m.response);
         DesignedProject();
@@ -106,8 +107,8 @@ struct ProjectFlowFixture : TemporaryUserFolders
     NoDriverEditors drivers;
     ResultsWindowOnDemand results{
         {m.state, m.engine, refresh, m.language, pictures, folders, shell, shell, shell, GraphHost{}}};
-    FilterWindowSet windows{m.state, m.engine, refresh,   m.language, pictures, shell,
-                            shell,   results,  clipboard, drivers,    nullptr};
+    FilterWindowSet windows{m.state, m.engine, refresh,   m.language, pictures,
+                            shell,   shell,    clipboard, drivers,    nullptr};
     ProjectFlowServices s{{m.state, m.language, messages, pointer},
                           chooser,
                           m.engine,

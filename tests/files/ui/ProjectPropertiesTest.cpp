@@ -2,6 +2,7 @@
 #include "files/ui/ProjectFlowFixture.h"
 #include "files/ui/RichWordOver.h"
 #include "files/ui/frmProprieta.h"
+#include "support/TestEngine.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,7 +27,8 @@ struct PropertiesDialog : testing::Test
     }
     std::unique_ptr<frmProprietà> Open()
     {
-        auto dialog = std::make_unique<frmProprietà>(ProjectPropertiesServices{state, texts, pictures, plate, links});
+        auto dialog = std::make_unique<frmProprietà>(
+            ProjectPropertiesServices{state, m.engine, texts, pictures, plate, links});
         dialog->show();
         return dialog;
     }
@@ -41,7 +43,8 @@ struct PropertiesDialog : testing::Test
     }
     static QString Today() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
 
-    AppState state;
+    TestEngine m;
+    AppState& state = m.state;
     FakeLanguageTexts texts;
     SharedPictures pictures;
     RecordingPlate plate;

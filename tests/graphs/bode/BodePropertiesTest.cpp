@@ -4,8 +4,8 @@
 #include "graphs/bode/store/BodeRedraw.h"
 #include "graphs/common/HostPropertyStore.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/FileBytes.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -14,19 +14,6 @@
 namespace {
 
 const QString kHost = QStringLiteral("BodeGraph1");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The first n lines of a file, each with its CR LF.
 QByteArray FirstLines(const QByteArray& bytes, int n)
@@ -185,7 +172,7 @@ TEST_F(BodeProperties, SettingsFileOfTheDefaultsHas716LinesInItsForms)
     BodeCurveStore store(m_texts);
     store.SetPropertiesFile(m_dir.filePath("defaults")); // no file yet: nothing loaded
     store.SaveProperties();
-    const QByteArray bytes = ReadAll(PrsPath("defaults"));
+    const QByteArray bytes = ReadFileBytes(PrsPath("defaults"));
     const QList<QByteArray> lines = Lines(bytes);
     ASSERT_EQ(lines.size(), BodePropertiesFile::LineCount);
     EXPECT_TRUE(bytes.endsWith("\r\n"));
@@ -205,9 +192,10 @@ TEST_F(BodeProperties, SettingsFileOfTheDefaultsHas716LinesInItsForms)
     EXPECT_EQ(lines[715], "");
     // The whole file, byte for byte; TARVO_REGENERATE_GOLDEN rewrites it for a deliberate change.
     const QString golden = QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/bode-defaults.prs");
-    if (qEnvironmentVariableIsSet("TARVO_REGENERATE_GOLDEN"))
-        WriteAll(golden, bytes);
-    EXPECT_EQ(bytes, ReadAll(golden));
+    if (qEnvironmentVariableIsSet("TARVO_REGENERATE_GOLDEN")) {
+        ASSERT_TRUE(WriteFileBytes(golden, bytes));
+    }
+    EXPECT_EQ(bytes, ReadFileBytes(golden));
 }
 
 TEST_F(BodeProperties, SettingsFileRoundTripRestoresTheLookAndEmptiesTheCurves)
@@ -243,7 +231,7 @@ TEST_F(BodeProperties, SettingsFileRoundTripRestoresTheLookAndEmptiesTheCurves)
     // Saving what was loaded gives the same file.
     loaded.SetPropertiesFile(m_dir.filePath("g1"));
     loaded.SaveProperties();
-    EXPECT_EQ(ReadAll(PrsPath("g1")), ReadAll(PrsPath("g0")));
+    EXPECT_EQ(ReadFileBytes(PrsPath("g1")), ReadFileBytes(PrsPath("g0")));
     // The load asked the next redraw for a capture: curve 5, permanent in the file, leaves a trace.
     loaded.SetCurveEnabled(5, true);
     loaded.SetCurveVisible(5, true);
@@ -259,7 +247,7 @@ TEST_F(BodeProperties, ShortDamagedOrUndrawableFilesChangeNothingButARangeColour
     source.SetRangeColor(RgbColour(1, 1, 1));
     source.SetPropertiesFile(m_dir.filePath("source"));
     source.SaveProperties();
-    const QByteArray whole = ReadAll(PrsPath("source"));
+    const QByteArray whole = ReadFileBytes(PrsPath("source"));
     QList<QByteArray> lines = Lines(whole);
     auto withLine = [&](int line, const QByteArray& value) {
         QList<QByteArray> changed = lines;
@@ -292,7 +280,7 @@ TEST_F(BodeProperties, ShortDamagedOrUndrawableFilesChangeNothingButARangeColour
          QByteArray(whole).replace("\r\n50\r\n50\r\n1\r\n", "\r\n3E+38\r\n3E+38\r\n1\r\n"), false, false},
     };
     for (const Case& c : cases) {
-        WriteAll(PrsPath("case"), c.bytes);
+        ASSERT_TRUE(WriteFileBytes(PrsPath("case"), c.bytes));
         BodeCurveStore store(m_texts);
         store.SetCurveEnabled(0, true);
         store.SetPropertiesFile(m_dir.filePath("case"));

@@ -1,5 +1,6 @@
 #include "graphs/common/SettingsLineReader.h"
 #include "graphs/common/SettingsLineWriter.h"
+#include "support/FileBytes.h"
 #include "support/LocaleScope.h"
 
 #include <QDir>
@@ -21,12 +22,6 @@ SettingsLineWriter OneOfEach()
     writer.Reserved(2);
     writer.Boolean(true);
     return writer;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -86,7 +81,7 @@ TEST(SettingsLineFile, SaveReplacesTheFileWholeOrLeavesItAsItWas)
         old.write("old contents that are longer than the new ones\r\n");
     }
     ASSERT_TRUE(OneOfEach().Save(path));
-    EXPECT_EQ(ReadAll(path), OneOfEach().ToBytes());
+    EXPECT_EQ(ReadFileBytes(path), OneOfEach().ToBytes());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"graph.prs"}) << "no temporary file left";
 
     EXPECT_FALSE(OneOfEach().Save(dir.filePath("missing/graph.prs")));
