@@ -1,11 +1,11 @@
 #pragma once
+#include <QMdiSubWindow>
 #include <QObject>
 #include <QPointer>
 
 #include <array>
 
 class QMdiArea;
-class QMdiSubWindow;
 class QWidget;
 
 // Shows which window of a multiple-document area the keyboard works in. The windows draw their own
