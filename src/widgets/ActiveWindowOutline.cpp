@@ -48,12 +48,15 @@ void ActiveWindowOutline::Follow()
     Place();
 }
 
+QMdiSubWindow* ActiveWindowOutline::Outlined() const { return qobject_cast<QMdiSubWindow*>(m_window.data()); }
+
 void ActiveWindowOutline::Place()
 {
-    if (!m_window)
+    const QMdiSubWindow* window = Outlined();
+    if (!window)
         return;
-    const int w = m_window->width();
-    const int h = m_window->height();
+    const int w = window->width();
+    const int h = window->height();
     const QRect places[] = {
         {0, 0, w, Thickness}, {0, h - Thickness, w, Thickness}, {0, 0, Thickness, h}, {w - Thickness, 0, Thickness, h}};
     for (std::size_t k = 0; k < m_edges.size(); ++k) {

@@ -19,7 +19,7 @@ public:
     explicit ActiveWindowOutline(QMdiArea& area);
 
     // The window outlined now, or null.
-    QMdiSubWindow* Outlined() const { return m_window; }
+    QMdiSubWindow* Outlined() const;
 
     static constexpr int Thickness = 2; // pixels
 
@@ -31,6 +31,8 @@ private:
     void Place();
 
     QMdiArea& m_area;
-    QPointer<QMdiSubWindow> m_window;
+    // Held as an object: the line's filter still sees the window's events while it is destroyed, when
+    // it is no longer a window to cast to.
+    QPointer<QObject> m_window;
     std::array<QPointer<QWidget>, 4> m_edges; // top, bottom, left, right
 };
