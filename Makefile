@@ -1,9 +1,11 @@
 # The commands of the README:
-#   make run      - builds Tarvo and starts it
-#   make test     - builds Tarvo and runs every test
-#   make sanitize - builds with clang under the sanitizers in build-sanitize/ and runs every test
-# TEST_LOCALE=it_IT.UTF-8 runs the tests in that locale (CI runs the sanitizer suite in a comma
-# locale, the GCC one in the C locale).
+#   make run      - builds Tarvo with GCC in build/ and starts it
+#   make test     - builds Tarvo and every test with clang under the address and undefined-behaviour
+#                   sanitizers, each source compiled on its own, in build-sanitize/, and runs every test
+# For a developer's shorter loop:
+#   make check    - the same tests in the GCC build of make run (build/), compiled in batches
+#   make program  - builds the program of make run without starting it (CI proves it builds)
+# TEST_LOCALE=it_IT.UTF-8 runs the tests in that locale (CI runs make test in a comma locale).
 # FUZZ=1 builds with clang and the libFuzzer instrumentation in its own folder, with the fuzz
 # targets of the file readers (tests/fuzz).
 ifeq ($(FUZZ),1)
@@ -12,9 +14,9 @@ CONFIG_OPTIONS = -DFUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 endif
 ifeq ($(SANITIZE),1)
 BUILD ?= build-sanitize
-# File by file, not in batches: this build is also CI's guard that every source compiles on its own.
-# A syntax-only pass over each source alone beside a batched build would cost more: most of a
-# source's compile time is parsing the headers, which -fsyntax-only does too (HACKING.md, "CI").
+# File by file, not in batches: the build that runs the tests is also the guard that every source
+# compiles on its own, at little cost since the headers every source parses are precompiled once
+# for each target (cmake/PrecompiledHeaders.cmake; HACKING.md, "CI").
 CONFIG_OPTIONS = -DSANITIZE=ON -DCMAKE_UNITY_BUILD=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS = detect_leaks=1
@@ -23,7 +25,7 @@ endif
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build run test sanitize clean
+.PHONY: deps configure build program run check test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,14 +36,17 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+program: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tarvo
+
+run: program
 	$(BUILD)/bin/tarvo
 
-test: build
+check: build
 	cd $(BUILD) && $(if $(TEST_LOCALE),LC_ALL=$(TEST_LOCALE)) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-sanitize:
-	@$(MAKE) --no-print-directory SANITIZE=1 test
+test:
+	@$(MAKE) --no-print-directory SANITIZE=1 check
 
 clean:
 	rm -rf $(BUILD)
