@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -653,6 +654,10 @@ protected:
         const Saved before = AsSaved();
         // A window manager gives the new window the keyboard in its own time.
         static_cast<void>(QTest::qWaitFor([&] { return m_keys.GetsTheKeys(main); }, kPatienceMs));
+        // The screen is compared with the windows' places: the main window lies whole on it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return main.screen()->geometry().contains(QRect(main.mapToGlobal(QPoint()), main.size())); },
+            kPatienceMs));
         {
             SCOPED_TRACE("right after the start");
             StrayKeysChangeNothing(before);
@@ -672,6 +677,11 @@ protected:
             QMdiSubWindow* fromWindow = main.mdiArea()->activeSubWindow();
             ASSERT_NE(from, nullptr);
             ASSERT_NE(fromWindow, nullptr);
+            const QWidget* outline = fromWindow->findChild<QWidget*>(QStringLiteral("activeWindowOutline"));
+            EXPECT_TRUE(outline && outline->isVisible()) << "the window the keys are in is not outlined";
+            // The shot before the press shows that window's outline and its control's mark: a window
+            // manager's hand-over at the start may still be on its way to the screen.
+            static_cast<void>(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kScreenWaitMs));
             const QImage shot = ShownOnScreen(main);
             ASSERT_EQ(m_keys.Press(XKey::Tab, KeysThroughX::Held::Ctrl).toStdString(), "");
             Settle();
@@ -744,7 +754,8 @@ TEST_P(KeyboardOnlyJourney, FromTheFirstKeyTheFocusShowsItselfAndAStrayKeyChange
 // window shows no tab strip, and the impedance and polar graphs stand in windows of their own.
 TEST_P(KeyboardOnlyJourney, InTheSeparateWindowsFromTheFirstKeyTheFocusShowsItselfAndAStrayKeyChangesNothing)
 {
-    const QString project = SavedProjectLeftInLayout(ModoFinestreSeparate, QSize(1280, 800));
+    // At the size of these journeys, so that the main window lies whole on the screen at the start.
+    const QString project = SavedProjectLeftInLayout(ModoFinestreSeparate, kInsideOnX);
     ASSERT_FALSE(HasFatalFailure());
     StartInTheLanguage(project);
     ASSERT_FALSE(HasFatalFailure());
