@@ -98,7 +98,10 @@ void frmGrafici::ConnectControls()
     // Where the keyboard lands when the program brings the window forward (a start, Ctrl+Tab): the
     // tab strip, whose keys change which graph shows and nothing of the design. It is the
     // window's first stop in Tab order, where the toolkit puts the focus of a window it activates.
-    SetKeyboardLandings(*this, {imgTab[0], imgTab[1], imgTab[2]});
+    // With the graphs in windows of their own the strip is hidden, and every other control here
+    // changes something with a stray key (a switch, the scale, a box): the response graph shown,
+    // whose keys only move its cursor, takes the keyboard instead.
+    SetKeyboardLandings(*this, {imgTab[0], imgTab[1], imgTab[2], m_bodeGraphs[0], m_bodeGraphs[2]});
     setTabOrder(this, imgTab[0]);
     setTabOrder(imgTab[0], imgTab[1]);
     setTabOrder(imgTab[1], imgTab[2]);

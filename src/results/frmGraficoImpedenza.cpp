@@ -1,11 +1,14 @@
 #include "results/frmGraficoImpedenza.h"
 
+#include "widgets/KeyboardLanding.h"
 #include "widgets/WidgetTwips.h"
 
 void frmGraficoImpedenza::HostGraph(QWidget* graph)
 {
     m_graph = graph;
     Host(graph);
+    // The keyboard lands on the graph, the window's one control, where it draws its mark.
+    SetKeyboardLandings(*this, {graph});
     SeparateGraphWindow::LayOutGraphBox();
 }
 

@@ -4,6 +4,7 @@
 #include "graphs/polar/PolarGraph.h"
 #include "results/SeparateWindowGeometry.h"
 #include "results/TwipsRectPlacement.h"
+#include "widgets/KeyboardLanding.h"
 #include "widgets/WidgetTwips.h"
 
 namespace {
@@ -20,6 +21,9 @@ void frmGraficoPolare::HostGraph(PolarGraph* graph, QWidget* fraRiferimento, QWi
     m_microphone = fraMicrofono;
     for (QWidget* control : {static_cast<QWidget*>(graph), fraRiferimento, fraMicrofono})
         Host(control);
+    // The keyboard lands on the graph, whose keys only move its cursor, not in a box, where a
+    // stray digit and Enter would change the listening position or the polar frequency.
+    SetKeyboardLandings(*this, {graph});
     SeparateGraphWindow::LayOutGraphBox();
 }
 

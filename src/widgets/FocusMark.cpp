@@ -16,3 +16,8 @@ void DrawFocusMark(QPainter& painter, const QRect& around, const QColor& colour)
     painter.drawRect(around.adjusted(0, 0, -1, -1));
     painter.restore();
 }
+
+void DrawFocusMarkOnGround(QPainter& painter, const QRect& around, const QColor& ground)
+{
+    DrawFocusMark(painter, around, ground.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white));
+}

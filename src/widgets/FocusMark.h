@@ -9,3 +9,6 @@ class QRect;
 void DrawFocusMark(QPainter& painter, const QRect& around);
 // The same mark in a colour of its own, for a control on a ground where black would not show.
 void DrawFocusMark(QPainter& painter, const QRect& around, const QColor& colour);
+// The mark on a ground of any colour the user may give it: black on a light ground, white on a
+// dark one.
+void DrawFocusMarkOnGround(QPainter& painter, const QRect& around, const QColor& ground);

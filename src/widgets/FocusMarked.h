@@ -23,8 +23,7 @@ protected:
         if (!this->hasFocus())
             return;
         QPainter painter(this);
-        const QColor ground = this->palette().color(this->backgroundRole());
-        DrawFocusMark(painter, this->rect().adjusted(2, 2, -2, -2),
-                      ground.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white));
+        DrawFocusMarkOnGround(painter, this->rect().adjusted(2, 2, -2, -2),
+                              this->palette().color(this->backgroundRole()));
     }
 };

@@ -37,7 +37,7 @@ QWidget* KeyboardLandingOf(const QWidget& window)
     if (!landings)
         return nullptr;
     for (const QPointer<QWidget>& control : landings->controls)
-        if (control && control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus))
+        if (control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
             return control;
     return nullptr;
 }

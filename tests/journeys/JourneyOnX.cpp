@@ -15,11 +15,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-// The size of the main window's inside in these journeys: its frame fits the screen.
-const QSize kInsideOnX(1100, 680);
-} // namespace
-
 void JourneyOnX::SetUpOnX(bool withManager)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))

@@ -3,9 +3,14 @@
 #include "journeys/KeysThroughX.h"
 #include "journeys/WindowManagerOnX.h"
 
+#include <QSize>
+
 #include <memory>
 
 class QWidget;
+
+// The size of the main window's inside in these journeys: its frame fits the screen.
+inline const QSize kInsideOnX(1100, 680);
 
 // The real program on X as a person uses it on a Linux desktop (under xvfb-run with
 // QT_QPA_PLATFORM=xcb; skipped on other platforms), with a window manager (openbox) that frames

@@ -11,9 +11,13 @@
 #include "editors/drivers/frmLoudspeaker.h"
 #include "editors/drivers/frmLoudspeakers.h"
 #include "editors/drivers/frmSistema.h"
+#include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
 #include "files/QmtProjectFile.h"
 #include "files/ui/frmProprieta.h"
+#include "graphs/bode/BodeGraph.h"
+#include "graphs/polar/PolarGraph.h"
 #include "journeys/JourneyOnX.h"
 #include "journeys/ProjectComparison.h"
 #include "journeys/ScreenChecks.h"
@@ -41,6 +45,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -48,6 +53,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -278,6 +284,44 @@ QStringList SettingsAsSaved(Program& program)
     QFile file(program.Core().Settings.Path());
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return QString::fromLatin1(file.readAll()).remove(u'\r').split(u'\n');
+}
+
+// The settings files as the program would write them now: the settings and the graphs' settings,
+// one line a slot, by file.
+std::map<QString, QStringList> SettingsFilesAsSaved(Program& program)
+{
+    std::map<QString, QStringList> files;
+    files[program.Core().Settings.Path()] = SettingsAsSaved(program);
+    const ResultGraphs& graphs = program.Core().Engine().Graphs;
+    graphs.Response.SaveProperties();
+    graphs.Impedance.SaveProperties();
+    graphs.FineResponse.SaveProperties();
+    graphs.VerticalPolar.SaveProperties();
+    for (const QString& name : {graphs.Response.PropertiesFile(), graphs.Impedance.PropertiesFile(),
+                                graphs.FineResponse.PropertiesFile(), graphs.VerticalPolar.PropertiesFile()}) {
+        const QString path = name + QStringLiteral(".prs");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        files[path] = QString::fromLatin1(file.readAll()).remove(u'\r').split(u'\n');
+    }
+    return files;
+}
+
+// The lines that differ, each named by its file and line number.
+QStringList FileDifferences(const std::map<QString, QStringList>& before, const std::map<QString, QStringList>& after)
+{
+    QStringList differences;
+    for (const auto& [path, was] : before) {
+        const auto found = after.find(path);
+        const QStringList now = found == after.end() ? QStringList() : found->second;
+        for (qsizetype i = 0; i < std::max(was.size(), now.size()); ++i) {
+            const QString a = i < was.size() ? was[i] : QString();
+            const QString b = i < now.size() ? now[i] : QString();
+            if (a != b)
+                differences << QStringLiteral("%1:%2: %3->%4").arg(path).arg(i + 1).arg(a, b);
+        }
+    }
+    return differences;
 }
 
 QStringList Differences(const QStringList& before, const QStringList& after)
@@ -568,18 +612,104 @@ protected:
         const auto& tabs = ControlsOf(results).imgTab;
         if (std::find(tabs.begin(), tabs.end(), focus) != tabs.end())
             return QStringLiteral("results, tab strip");
+        if (focus == &results.BodeGraph1(0) || focus == &results.BodeGraph1(2))
+            return QStringLiteral("results, response graph");
+        const bool inResults = results.isAncestorOf(focus);
+        if (focus == &results.BodeGraph1(1))
+            return inResults ? QStringLiteral("results, impedance graph") : QStringLiteral("impedance window, graph");
+        if (focus == &results.pgrpVerticale())
+            return inResults ? QStringLiteral("results, polar graph") : QStringLiteral("polar window, graph");
         return (results.isAncestorOf(focus) ? QStringLiteral("results, ") : QString()) + kind;
     }
 
-    // A Space, an Enter and a digit, pressed where the focus is: none changes the project.
-    void StrayKeysChangeNothing(const Progetto& before)
+    // What a stray key must leave as it was: the project and the settings files, as saved.
+    struct Saved
     {
-        for (const Keystroke& key : {kSpace, kEnter, Keystroke{XKey::Digit5}}) {
-            SCOPED_TRACE(key.symbol);
-            EXPECT_EQ(Press({key}).toStdString(), "");
+        Progetto project;
+        std::map<QString, QStringList> settings;
+    };
+    Saved AsSaved() { return {ProjectAsSaved(), SettingsFilesAsSaved(Running())}; }
+
+    // A Space, an Enter and a digit (then Enter), pressed where the focus is: none changes the
+    // project or the settings.
+    void StrayKeysChangeNothing(const Saved& before)
+    {
+        for (const Keystrokes& keys : {Keystrokes{kSpace}, Keystrokes{kEnter}, Keystrokes{{XKey::Digit5}, kEnter}}) {
+            SCOPED_TRACE(keys.front().symbol);
+            EXPECT_EQ(Press(keys).toStdString(), "");
             Settle();
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a stray key opened a dialog";
-            EXPECT_EQ(RecordDifferences(before, ProjectAsSaved()), QStringList());
+            EXPECT_EQ(RecordDifferences(before.project, ProjectAsSaved()), QStringList());
+            EXPECT_EQ(FileDifferences(before.settings, SettingsFilesAsSaved(Running())), QStringList());
+        }
+    }
+
+    // Right after the start, before any Tab, the focus is where `atStart` names, then after each
+    // Ctrl+Tab where the next name says; a stray Space, Enter and digit change nothing at any of
+    // them. Each Ctrl+Tab shows on the screen the window it comes to as the active one and its
+    // control's focus mark, and takes both from the window it leaves.
+    void FirstKeysThroughTheWindows(const char* atStart, const std::vector<const char*>& afterEachCtrlTab)
+    {
+        mdiMainForm& main = Running().MainWindow();
+        const Saved before = AsSaved();
+        // A window manager gives the new window the keyboard in its own time.
+        static_cast<void>(QTest::qWaitFor([&] { return m_keys.GetsTheKeys(main); }, kPatienceMs));
+        // The screen is compared with the windows' places: the main window lies whole on it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return main.screen()->geometry().contains(QRect(main.mapToGlobal(QPoint()), main.size())); },
+            kPatienceMs));
+        {
+            SCOPED_TRACE("right after the start");
+            StrayKeysChangeNothing(before);
+            EXPECT_EQ(FocusName(), atStart);
+        }
+        const auto inMain = [&main](const QWidget* widget) {
+            return QRect(widget->mapTo(&main, QPoint()), widget->size());
+        };
+        // The active window's outline runs along its top edge, among others.
+        const auto topEdge = [&](const QWidget* window) {
+            const QRect place = inMain(window);
+            return QRect(place.topLeft(), QSize(place.width(), ActiveWindowOutline::Thickness));
+        };
+        for (const char* expected : afterEachCtrlTab) {
+            SCOPED_TRACE(expected);
+            QWidget* from = QApplication::focusWidget();
+            QMdiSubWindow* fromWindow = main.mdiArea()->activeSubWindow();
+            ASSERT_NE(from, nullptr);
+            ASSERT_NE(fromWindow, nullptr);
+            const QWidget* outline = fromWindow->findChild<QWidget*>(QStringLiteral("activeWindowOutline"));
+            EXPECT_TRUE(outline && outline->isVisible()) << "the window the keys are in is not outlined";
+            // The shot before the press shows that window's outline and its control's mark: a window
+            // manager's hand-over at the start may still be on its way to the screen.
+            static_cast<void>(QTest::qWaitFor([&] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kScreenWaitMs));
+            const QImage shot = ShownOnScreen(main);
+            ASSERT_EQ(m_keys.Press(XKey::Tab, KeysThroughX::Held::Ctrl).toStdString(), "");
+            Settle();
+            EXPECT_EQ(FocusName(), expected);
+            QWidget* to = QApplication::focusWidget();
+            QMdiSubWindow* toWindow = main.mdiArea()->activeSubWindow();
+            ASSERT_NE(to, nullptr);
+            ASSERT_NE(toWindow, nullptr);
+            struct Change
+            {
+                const char* what;
+                QRect where;
+            };
+            const Change changes[] = {{"the mark of the control it comes to", inMain(to)},
+                                      {"the mark of the control it leaves", inMain(from)},
+                                      {"the outline of the window it comes to", topEdge(toWindow)},
+                                      {"the outline of the window it leaves", topEdge(fromWindow)}};
+            const auto unchanged = [&] {
+                const QImage now = ShownOnScreen(main);
+                QStringList missing;
+                for (const Change& change : changes)
+                    if (PixelsChangedWithin(shot, now, change.where) == 0)
+                        missing << QString::fromLatin1(change.what);
+                return missing;
+            };
+            static_cast<void>(QTest::qWaitFor([&] { return unchanged().isEmpty(); }, kScreenWaitMs));
+            EXPECT_EQ(unchanged(), QStringList()) << "unchanged on the screen";
+            StrayKeysChangeNothing(before);
         }
     }
 
@@ -609,66 +739,31 @@ TEST_P(KeyboardOnlyJourney, EveryWindowOfTheMainWindowTakesOneValueByKeysAndChan
 }
 
 // Right after a start, before any Tab: a stray Space, Enter and digit change nothing of the
-// project, and neither do they after each Ctrl+Tab. Each Ctrl+Tab shows on the screen the window
-// it comes to as the active one and its control's focus mark, and takes both from the window it
-// leaves.
+// project or the settings, and neither do they after each Ctrl+Tab, which shows the window it comes
+// to as the active one and its control's focus mark.
 TEST_P(KeyboardOnlyJourney, FromTheFirstKeyTheFocusShowsItselfAndAStrayKeyChangesNothing)
 {
     StartInTheLanguage(SavedProject());
     ASSERT_FALSE(HasFatalFailure());
-    mdiMainForm& main = Running().MainWindow();
-    const Progetto before = ProjectAsSaved();
-    // A window manager gives the new window the keyboard in its own time.
-    static_cast<void>(QTest::qWaitFor([&] { return m_keys.GetsTheKeys(main); }, kPatienceMs));
-    {
-        SCOPED_TRACE("right after the start");
-        StrayKeysChangeNothing(before);
-        EXPECT_EQ(FocusName(), "filter 3, update image");
-    }
-    const auto inMain = [&main](const QWidget* widget) {
-        return QRect(widget->mapTo(&main, QPoint()), widget->size());
-    };
-    // The active window's outline runs along its top edge, among others.
-    const auto topEdge = [&](const QWidget* window) {
-        const QRect place = inMain(window);
-        return QRect(place.topLeft(), QSize(place.width(), ActiveWindowOutline::Thickness));
-    };
-    for (const char* expected :
-         {"results, tab strip", "filter 1, update image", "filter 2, update image", "filter 3, update image"}) {
-        SCOPED_TRACE(expected);
-        QWidget* from = QApplication::focusWidget();
-        QMdiSubWindow* fromWindow = main.mdiArea()->activeSubWindow();
-        ASSERT_NE(from, nullptr);
-        ASSERT_NE(fromWindow, nullptr);
-        const QImage shot = ShownOnScreen(main);
-        ASSERT_EQ(m_keys.Press(XKey::Tab, KeysThroughX::Held::Ctrl).toStdString(), "");
-        Settle();
-        EXPECT_EQ(FocusName(), expected);
-        QWidget* to = QApplication::focusWidget();
-        QMdiSubWindow* toWindow = main.mdiArea()->activeSubWindow();
-        ASSERT_NE(to, nullptr);
-        ASSERT_NE(toWindow, nullptr);
-        struct Change
-        {
-            const char* what;
-            QRect where;
-        };
-        const Change changes[] = {{"the mark of the control it comes to", inMain(to)},
-                                  {"the mark of the control it leaves", inMain(from)},
-                                  {"the outline of the window it comes to", topEdge(toWindow)},
-                                  {"the outline of the window it leaves", topEdge(fromWindow)}};
-        const auto unchanged = [&] {
-            const QImage now = ShownOnScreen(main);
-            QStringList missing;
-            for (const Change& change : changes)
-                if (PixelsChangedWithin(shot, now, change.where) == 0)
-                    missing << QString::fromLatin1(change.what);
-            return missing;
-        };
-        static_cast<void>(QTest::qWaitFor([&] { return unchanged().isEmpty(); }, kScreenWaitMs));
-        EXPECT_EQ(unchanged(), QStringList()) << "unchanged on the screen";
-        StrayKeysChangeNothing(before);
-    }
+    FirstKeysThroughTheWindows(
+        "filter 3, update image",
+        {"results, tab strip", "filter 1, update image", "filter 2, update image", "filter 3, update image"});
+}
+
+// The same from a start in the separate windows' layout, which the last run left: the results
+// window shows no tab strip, and the impedance and polar graphs stand in windows of their own.
+TEST_P(KeyboardOnlyJourney, InTheSeparateWindowsFromTheFirstKeyTheFocusShowsItselfAndAStrayKeyChangesNothing)
+{
+    // At the size of these journeys, so that the main window lies whole on the screen at the start.
+    const QString project = SavedProjectLeftInLayout(ModoFinestreSeparate, kInsideOnX);
+    ASSERT_FALSE(HasFatalFailure());
+    StartInTheLanguage(project);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Running().Core().State.Environment(EnvLayout).ToInteger(), ModoFinestreSeparate);
+    // The layout shows the polar window last: it is the active one.
+    FirstKeysThroughTheWindows("polar window, graph",
+                               {"filter 1, update image", "filter 2, update image", "filter 3, update image",
+                                "results, response graph", "impedance window, graph", "polar window, graph"});
 }
 
 // From each open menu of the menu bar Right opens the next and Left the one before, round the

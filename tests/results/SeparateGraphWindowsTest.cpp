@@ -9,8 +9,11 @@
 #include "results/SeparateWindowGeometry.h"
 #include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
+#include "widgets/KeyboardLanding.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -203,6 +206,42 @@ TEST_F(SeparateGraphWindowsTest, TheCaptionDragsOnlyInTheFreelyPlacedLayout)
         EXPECT_EQ(moved, layout == 2) << layout;
         EXPECT_EQ(strip->cursor().shape() == Qt::SizeAllCursor, layout == 2) << layout;
         QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(25, 15));
+    }
+}
+
+// With the tab strip hidden every other control of the results window changes something at a
+// stray key (a switch, the scale, a box): the keyboard lands on the response graph shown, and in
+// each separate window on its graph, which marks the focus while it holds it.
+TEST_F(SeparateGraphWindowsTest, TheKeyboardLandsOnTheGraphEachWindowShowsWhichMarksTheFocus)
+{
+    results->show();
+    EXPECT_EQ(KeyboardLandingOf(*results), ControlsOf(*results).imgTab[0]) << "the tab strip, while it shows";
+    results->ArrangeTabs(frmGrafici::TabArrangement::SeparateWindows);
+    frmGraficoImpedenza& impedance = *separate.Impedance();
+    frmGraficoPolare& polar = *separate.Polar();
+    impedance.show();
+    polar.show();
+    results->lbl50dB_Click();
+    EXPECT_EQ(KeyboardLandingOf(*results), &results->BodeGraph1(0));
+    results->lbl5dB_Click();
+    EXPECT_EQ(KeyboardLandingOf(*results), &results->BodeGraph1(2));
+    EXPECT_EQ(KeyboardLandingOf(impedance), &results->BodeGraph1(1));
+    EXPECT_EQ(KeyboardLandingOf(polar), &results->pgrpVerticale());
+
+    for (QWidget* graph :
+         {static_cast<QWidget*>(&results->BodeGraph1(1)), static_cast<QWidget*>(&results->pgrpVerticale())}) {
+        const QImage unfocused = graph->grab().toImage();
+        QApplication::setActiveWindow(graph->window());
+        graph->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([graph] { return graph->hasFocus(); }));
+        const QImage focused = graph->grab().toImage();
+        // The mark runs round the graph two pixels inside its edge.
+        int marked = 0;
+        for (int x = 0; x < focused.width(); ++x)
+            marked += focused.pixel(x, 2) != unfocused.pixel(x, 2) ? 1 : 0;
+        EXPECT_GT(marked, focused.width() / 4) << graph->metaObject()->className();
+        graph->clearFocus();
+        EXPECT_EQ(graph->grab().toImage(), unfocused) << "the mark goes with the focus";
     }
 }
 

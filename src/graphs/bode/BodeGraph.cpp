@@ -207,6 +207,7 @@ void BodeGraph::paintEvent(QPaintEvent*)
         Redraw();
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
+    DrawFocusMarkOver(painter, m_store.BackColor());
 }
 
 void BodeGraph::resizeEvent(QResizeEvent*)

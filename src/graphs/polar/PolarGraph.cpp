@@ -175,6 +175,7 @@ void PolarGraph::paintEvent(QPaintEvent*)
         painter.setPen(dotted);
         painter.drawLine(CursorLinePixels());
     }
+    DrawFocusMarkOver(painter, m_store.BackColor());
 }
 
 void PolarGraph::resizeEvent(QResizeEvent*)

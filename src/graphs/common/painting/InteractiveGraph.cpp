@@ -7,11 +7,13 @@
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/StandaloneGraphHost.h"
 #include "graphs/common/painting/ToolboxStrip.h"
+#include "widgets/FocusMark.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 
 InteractiveGraph::InteractiveGraph(const LanguageTexts& texts, QWidget* parent)
@@ -163,6 +165,26 @@ void InteractiveGraph::keyPressEvent(QKeyEvent* event)
 {
     if (!HandleKey(event->key()))
         QWidget::keyPressEvent(event);
+}
+
+void InteractiveGraph::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void InteractiveGraph::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void InteractiveGraph::DrawFocusMarkOver(QPainter& painter, GraphColour background) const
+{
+    if (!hasFocus())
+        return;
+    constexpr int kInset = 2; // pixels, as the marks of the other controls that draw themselves
+    DrawFocusMarkOnGround(painter, rect().adjusted(kInset, kInset, -kInset, -kInset), ToQColor(background));
 }
 
 bool InteractiveGraph::eventFilter(QObject* watched, QEvent* event)
