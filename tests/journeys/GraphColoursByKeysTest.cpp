@@ -125,6 +125,22 @@ QWidget* HtmlBox(QWidget& colourDialog)
     return nullptr;
 }
 
+// The changed lines but those of the fine-scale graph's file that now read as the same line of the
+// response graph's: the fine-scale graph shows the response's curves, and an OK of the response's
+// (or the impedance's) properties gives it their colours, which it may do first in either run.
+QStringList WithoutCarriedLines(const QStringList& changed, const QStringList& now)
+{
+    static const QRegularExpression fine(QStringLiteral("^grafon2:(\\d+)=.* -> grafon2:\\1=(.*)$"));
+    QStringList left;
+    for (const QString& line : changed) {
+        const QRegularExpressionMatch match = fine.match(line);
+        if (!match.hasMatch()
+            || !now.contains(QStringLiteral("grafon0:%1=%2").arg(match.captured(1), match.captured(2))))
+            left << line;
+    }
+    return left;
+}
+
 class GraphColoursByKeys : public KeyboardJourneyOnX
 {
 protected:
@@ -227,9 +243,10 @@ protected:
 
     // Each row by keys, twice: OK with nothing changed, then the colour changed and OK. Between the
     // two the graphs' settings files differ in that colour's line alone, and the project not at
-    // all; the files the program writes as it ends hold the same. (The first OK is the measure,
-    // not the start: confirming the response graph's properties gives the fine-scale graph the
-    // response's curve colours, which rewrites those lines of its file after a first start.)
+    // all, but for the fine-scale graph's lines that carry the response's curve colours; the files
+    // the program writes as it ends hold the same. (The first OK is the measure, not the start:
+    // confirming the response graph's properties gives the fine-scale graph the response's curve
+    // colours, which rewrites those lines of its file after a first start.)
     void ChangeEachColourByKeys()
     {
         EngineCore& core = Running().Core().Core;
@@ -243,7 +260,7 @@ protected:
             EXPECT_EQ(Run(StagesOf(row, true)), QStringList());
             EXPECT_EQ(row.kept(core), row.colour);
             now = GraphSettingsAsSaved(files);
-            const QStringList changed = ChangedLines(confirmed, now);
+            const QStringList changed = WithoutCarriedLines(ChangedLines(confirmed, now), now);
             const QRegularExpression theColour(
                 QStringLiteral("^%1:(\\d+)=.* -> %1:\\1=%2$").arg(QLatin1String(row.file)).arg(row.colour));
             EXPECT_TRUE(changed.size() == 1 && theColour.match(changed.front()).hasMatch())
