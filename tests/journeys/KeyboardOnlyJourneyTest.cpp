@@ -19,6 +19,7 @@
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "journeys/JourneyOnX.h"
+#include "journeys/KeyboardJourneyOnX.h"
 #include "journeys/ProjectComparison.h"
 #include "journeys/ScreenChecks.h"
 #include "journeys/UserInput.h"
@@ -35,13 +36,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QRect>
 #include <QRegularExpression>
@@ -49,7 +47,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -61,37 +58,6 @@
 #include <vector>
 
 namespace {
-
-// A key as X sends it, with a modifier held.
-struct Keystroke
-{
-    uint32_t symbol;
-    KeysThroughX::Held held = KeysThroughX::Held::None;
-};
-using Keystrokes = std::vector<Keystroke>;
-
-// The keys that type a text of digits, small letters, points, minus signs and blanks (their key
-// symbols are their character codes).
-Keystrokes Typed(const char* text)
-{
-    Keystrokes keys;
-    for (const char* c = text; *c; ++c)
-        keys.push_back({static_cast<uint32_t>(static_cast<unsigned char>(*c))});
-    return keys;
-}
-
-Keystrokes operator+(Keystrokes first, const Keystrokes& then)
-{
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
-}
-
-const Keystroke kEnter{XKey::Return};
-const Keystroke kEsc{XKey::Escape};
-const Keystroke kTab{XKey::Tab};
-const Keystroke kDown{XKey::Down};
-const Keystroke kSpace{XKey::Space};
-const Keystroke kCtrlEnd{XKey::End, KeysThroughX::Held::Ctrl};
 
 // What the comparison reads: the project as a save writes it, or the settings.
 enum class Compared { Project, Settings };
@@ -268,15 +234,6 @@ const std::vector<KeyboardRow>& KeyboardRows()
     return rows;
 }
 
-// A step of a journey: once `ready` gives a window that takes the keys, `act` presses them in it;
-// what went wrong, or nothing.
-struct Stage
-{
-    QString what;
-    std::function<QWidget*()> ready;
-    std::function<QString(QWidget&)> act;
-};
-
 // The settings as their file holds them, one line a slot.
 QStringList SettingsAsSaved(Program& program)
 {
@@ -347,165 +304,9 @@ QStringList Unexpected(const QStringList& differences, const std::vector<QString
     return left;
 }
 
-// The Verify menu's title, which differs between the languages.
-constexpr int kVerifyMenuText = 6;
-
-// With a window manager or none, and the language (0 English, 1 Italian).
-class KeyboardOnlyJourney : public JourneyOnX, public testing::WithParamInterface<std::tuple<bool, int>>
+class KeyboardOnlyJourney : public KeyboardJourneyOnX
 {
 protected:
-    void SetUp() override { SetUpOnX(std::get<0>(GetParam())); }
-
-    QString Press(const Keystrokes& keys)
-    {
-        for (const Keystroke& key : keys)
-            if (const QString fault = m_keys.Press(key.symbol, key.held); !fault.isEmpty())
-                return fault;
-        return {};
-    }
-
-    // Tab until the focus is on the control, at most once round any window.
-    QString TabTo(QWidget* control)
-    {
-        if (!control || !control->isVisible())
-            return QStringLiteral("the control is not shown");
-        for (int tab = 0; tab < 60 && QApplication::focusWidget() != control; ++tab)
-            if (const QString fault = Press({kTab}); !fault.isEmpty())
-                return fault;
-        return QApplication::focusWidget() == control ? QString() : QStringLiteral("Tab never reaches the control");
-    }
-
-    // The window of the main window that holds the widget: a filter window, the results window.
-    static QWidget* WindowOf(QWidget* widget)
-    {
-        QWidget* window = widget;
-        while (window && window->parentWidget() && !qobject_cast<QMdiSubWindow*>(window)
-               && !window->parentWidget()->inherits("QMdiArea") && !window->parentWidget()->isWindow()
-               && window->parentWidget()->parentWidget()
-               && !window->parentWidget()->parentWidget()->inherits("QMdiArea"))
-            window = window->parentWidget();
-        return window;
-    }
-
-    // Ctrl+Tab pressed until the focus is in the window of the main window that holds the
-    // control: each press goes one window further in a fixed order, so once round is enough.
-    QString CtrlTabTo(QWidget* control)
-    {
-        const auto holds = [&] {
-            QWidget* focus = QApplication::focusWidget();
-            return focus && WindowOf(focus) == WindowOf(control);
-        };
-        const auto windows = static_cast<int>(Running().MainWindow().mdiArea()->subWindowList().size());
-        for (int tab = 0; tab < windows && !holds(); ++tab) {
-            if (const QString fault = m_keys.Press(XKey::Tab, KeysThroughX::Held::Ctrl); !fault.isEmpty())
-                return fault;
-            Settle();
-        }
-        return holds() ? QString() : QStringLiteral("Ctrl+Tab never comes to its window");
-    }
-
-    // Ctrl+Tab to the window of the main window that holds the control, Tab to the control, and
-    // the keys pressed there.
-    QString ReachAndPress(QWidget* control, const Keystrokes& keys)
-    {
-        if (!control)
-            return QStringLiteral("the window shows no such control");
-        QString fault = CtrlTabTo(control);
-        if (fault.isEmpty())
-            fault = TabTo(control);
-        return fault.isEmpty() ? Press(keys) : fault;
-    }
-
-    // Opens the menu by Alt and its access letter, and chooses the item with Down and Enter.
-    std::vector<Stage> MenuStages(int menu, const std::function<QAction*(const MainMenus&)>& item)
-    {
-        QMenu* popup = Running().Strip().Menus().mnuMenu[static_cast<std::size_t>(menu)];
-        const QString title = popup->title();
-        const auto amp = title.indexOf(u'&');
-        const uint32_t letter = amp >= 0 && amp + 1 < title.size() ? title.at(amp + 1).toLower().unicode() : 0;
-        QAction* action = item(Running().Strip().Menus());
-        return {
-            {QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
-             [this, letter](QWidget&) {
-                 return Press({{letter, KeysThroughX::Held::Alt}});
-             }},
-            {QStringLiteral("the menu"), [this, menu] { return OpenMenu(menu); },
-             [this, popup, action](QWidget&) {
-                 for (int down = 0; down < 20 && popup->activeAction() != action; ++down)
-                     if (const QString fault = Press({kDown}); !fault.isEmpty())
-                         return fault;
-                 if (popup->activeAction() != action)
-                     return QStringLiteral("Down never comes to the item");
-                 return Press({kEnter});
-             }},
-        };
-    }
-
-    // Runs the stages in turn, each from a timer of its own, inside whatever loop runs then (a
-    // dialog's, a menu's), and returns once the last is done and nothing it opened is left open.
-    // A key that opens a dialog returns only once the dialog has closed, so the next stage starts
-    // while the one before is still pressing its key, from inside the loop that key started (a
-    // timer does not fire again while its own call runs). A window left open is closed, so the
-    // journey goes on. The faults, one line each.
-    QStringList Run(const std::vector<Stage>& stages)
-    {
-        QStringList faults;
-        std::size_t next = 0;
-        bool lastDone = stages.empty();
-        QElapsedTimer waiting;
-        std::vector<std::unique_ptr<QTimer>> timers;
-        for (std::size_t k = 0; k < stages.size(); ++k) {
-            timers.push_back(std::make_unique<QTimer>());
-            QObject::connect(timers.back().get(), &QTimer::timeout, [&, k] {
-                if (next != k)
-                    return;
-                const Stage& stage = stages[k];
-                QWidget* window = stage.ready();
-                if (!window || !TakesKeys(*window)) {
-                    if (!waiting.isValid())
-                        waiting.start();
-                    if (waiting.elapsed() > kPatienceMs) {
-                        faults << stage.what + QStringLiteral(" never took the keys");
-                        next = stages.size();
-                        lastDone = true;
-                    }
-                    return;
-                }
-                waiting.invalidate();
-                ++next;
-                if (const QString fault = stage.act(*window); !fault.isEmpty()) {
-                    faults << stage.what + QStringLiteral(": ") + fault;
-                    next = stages.size();
-                }
-                if (next == stages.size())
-                    lastDone = true;
-            });
-        }
-        QTimer cleaner;
-        QObject::connect(&cleaner, &QTimer::timeout, [&] {
-            if (!lastDone)
-                return;
-            if (QWidget* popup = QApplication::activePopupWidget()) {
-                faults << QStringLiteral("a menu was left open");
-                popup->close();
-            } else if (QWidget* modal = QApplication::activeModalWidget()) {
-                faults << QStringLiteral("%1 was left open").arg(QString::fromUtf8(modal->metaObject()->className()));
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->done(QDialog::Rejected);
-                else
-                    modal->close();
-            }
-        });
-        for (auto& timer : timers)
-            timer->start(20);
-        cleaner.start(20);
-        static_cast<void>(QTest::qWaitFor(
-            [&] { return lastDone && !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); },
-            kPatienceMs));
-        Settle();
-        return faults;
-    }
-
     // The stages of a row: open it, bring the focus to its control, press its keys; a dialog must
     // then close.
     std::vector<Stage> StagesOf(const KeyboardRow& row)
@@ -549,22 +350,6 @@ protected:
                               return QString();
                           }});
         return stages;
-    }
-
-    // The program started on the project in the language of the run: in Italian, the language
-    // chosen at an earlier run, which the settings keep. The keys answer every dialog.
-    void StartInTheLanguage(const QString& project)
-    {
-        StartOnTheProject(project);
-        m_answers.Pause();
-        if (std::get<1>(GetParam()) == 1) {
-            const QString english = Running().Core().Lingua.LanguageString(kVerifyMenuText);
-            ClickOn(Running().Strip().picFlag(1));
-            ExitProgram();
-            StartOnTheProject(project);
-            m_answers.Pause();
-            ASSERT_NE(Running().Core().Lingua.LanguageString(kVerifyMenuText), english);
-        }
     }
 
     // The program started on a design in the language of the run, and every row that `take`
@@ -712,16 +497,6 @@ protected:
             StrayKeysChangeNothing(before);
         }
     }
-
-    Progetto ProjectAsSaved()
-    {
-        const QString path = m_home.filePath(QStringLiteral("as-it-is-now.qmt"));
-        Progetto project;
-        DriverCurveSet curves;
-        EXPECT_TRUE(SalvaQMT(Running().Core().Files, path, Running().Core().State.ProgettoCorrente));
-        EXPECT_TRUE(ReadProjectFile(Running(), path, project, curves));
-        return project;
-    }
 };
 
 // Each dialog and window of the menus, opened by its key or through its menu: one value typed
@@ -834,11 +609,6 @@ TEST_P(KeyboardOnlyJourney, LeftAndRightWalkTheMenuBarAndLeaveNoTitleLit)
 }
 
 } // namespace
-
-std::string LanguageName(const testing::TestParamInfo<std::tuple<bool, int>>& info)
-{
-    return std::get<1>(info.param) == 0 ? "English" : "Italian";
-}
 
 INSTANTIATE_TEST_SUITE_P(Openbox, KeyboardOnlyJourney, testing::Combine(testing::Values(true), testing::Values(0, 1)),
                          LanguageName);

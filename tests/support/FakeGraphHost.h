@@ -29,16 +29,19 @@ public:
 };
 
 // Answers every colour dialog with `answer`, or with the starting colour while `answer` is invalid
-// (a cancelled dialog).
+// (a cancelled dialog); `whileOpen` does what the window system does meanwhile.
 class FakeColourPicker : public ColourPicker
 {
 public:
     QColor PickColour(const QColor& start, QWidget*) override
     {
         starts.push_back(start);
+        if (whileOpen)
+            whileOpen();
         return answer.isValid() ? answer : start;
     }
     QColor answer;
+    std::function<void()> whileOpen;
     std::vector<QColor> starts;
 };
 

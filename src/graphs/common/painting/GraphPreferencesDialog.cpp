@@ -239,9 +239,21 @@ void GraphPreferencesDialog::WatchWidthBox(NumberBox& box)
     connect(&box, &QLineEdit::textChanged, this, [this, &box] { WidthEdited(box); });
 }
 
+QColor GraphPreferencesDialog::PickColourFor(QWidget& control, const QColor& start)
+{
+    const QColor chosen = m_colours.PickColour(start, this);
+    // With no window manager the X server hands the keyboard to the root window when the colour
+    // dialog closes, and the keys then reach whatever window lies under the pointer, not this one:
+    // it takes the keyboard back itself, on the control the choice came from.
+    activateWindow();
+    control.setFocus(Qt::OtherFocusReason);
+    return chosen;
+}
+
 void GraphPreferencesDialog::SwatchClicked(int k)
 {
-    const QColor chosen = m_colours.PickColour(ToQColor(SwatchColour(k)), this);
+    QLabel& swatch = *LblColore.at(static_cast<std::size_t>(k - FirstSwatch));
+    const QColor chosen = PickColourFor(swatch, ToQColor(SwatchColour(k)));
     SetSwatchColour(k, FromQColor(chosen));
     if (k == FirstSwatch && TxtTitle)
         SetBackground(*TxtTitle, chosen);
@@ -270,7 +282,7 @@ void GraphPreferencesDialog::WidthEdited(NumberBox& box)
 void GraphPreferencesDialog::PickCurveColour(QLineEdit& box)
 {
     const QColor start = box.palette().color(QPalette::Text);
-    SetTextColour(box, m_colours.PickColour(start, this));
+    SetTextColour(box, PickColourFor(box, start));
 }
 
 // A click on a swatch, or Space while it has the focus, picks its colour. A double click on a

@@ -1,6 +1,7 @@
 #pragma once
 #include "graphs/common/TwipsScale.h"
 
+#include <QColor>
 #include <QDialog>
 
 #include <array>
@@ -129,6 +130,8 @@ protected:
     TwipsScale m_twips;
 
 private:
+    // The colour dialog from this control, which holds the keyboard again once it returns.
+    QColor PickColourFor(QWidget& control, const QColor& start);
     void SwatchClicked(int k);
     void PickCurveColour(QLineEdit& box);
     void WidthEdited(NumberBox& box);

@@ -174,6 +174,39 @@ TEST(GraphPropertiesByKeys, SpacePicksTheFocusedColourAndEnterPressesOk)
     SpacePicksTheFocusedColourAndEnterConfirms<PolarUnderKeys>();
 }
 
+// The colour dialog took the keyboard, and closing it gave it to another window (with no window
+// manager, X gives it to whatever window lies under the pointer): once the colour is chosen the
+// properties window is the active one again, with the keyboard on the control the choice came
+// from, so the next key (Tab, Enter) reaches it.
+template <class Under>
+void TheKeyboardComesBackAfterTheColourDialog()
+{
+    for (std::size_t k : {std::size_t{1}, std::size_t{5}}) {
+        SCOPED_TRACE(k);
+        Under g;
+        QWidget elsewhere;
+        g.host.colours.whileOpen = [&elsewhere] {
+            elsewhere.show();
+            elsewhere.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        };
+        g.Open([&](auto& window) {
+            QWidget* control = Under::ColourControls(window)[k];
+            control->setFocus(Qt::TabFocusReason);
+            PressInFocus(Qt::Key_Space);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            EXPECT_EQ(QApplication::focusWidget(), control);
+        });
+        EXPECT_EQ(g.host.colours.starts.size(), 1u);
+    }
+}
+
+TEST(GraphPropertiesByKeys, TheKeyboardComesBackToTheControlOnceTheColourIsChosen)
+{
+    TheKeyboardComesBackAfterTheColourDialog<BodeUnderKeys>();
+    TheKeyboardComesBackAfterTheColourDialog<PolarUnderKeys>();
+}
+
 // Where the captions take typing, Space on a caption types a blank: the curve's colour stays with
 // the double click.
 TEST(GraphPropertiesByKeys, SpaceTypesABlankInACaptionThatTakesTyping)

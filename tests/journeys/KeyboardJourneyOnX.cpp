@@ -1,0 +1,209 @@
+#include "journeys/KeyboardJourneyOnX.h"
+
+#include "base/LanguageTexts.h"
+#include "files/QmtProjectFile.h"
+#include "journeys/ProjectComparison.h"
+#include "journeys/UserInput.h"
+#include "shell/MainMenus.h"
+#include "shell/MenuStripPanel.h"
+#include "shell/mdiMainForm.h"
+#include "support/Patience.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+// The Verify menu's title, which differs between the languages.
+constexpr int kVerifyMenuText = 6;
+} // namespace
+
+Keystrokes Typed(const char* text)
+{
+    Keystrokes keys;
+    for (const char* c = text; *c; ++c)
+        keys.push_back({static_cast<uint32_t>(static_cast<unsigned char>(*c))});
+    return keys;
+}
+
+Keystrokes operator+(Keystrokes first, const Keystrokes& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+QString KeyboardJourneyOnX::Press(const Keystrokes& keys)
+{
+    for (const Keystroke& key : keys)
+        if (const QString fault = m_keys.Press(key.symbol, key.held); !fault.isEmpty())
+            return fault;
+    return {};
+}
+
+QString KeyboardJourneyOnX::TabTo(QWidget* control)
+{
+    if (!control || !control->isVisible())
+        return QStringLiteral("the control is not shown");
+    for (int tab = 0; tab < 60 && QApplication::focusWidget() != control; ++tab)
+        if (const QString fault = Press({kTab}); !fault.isEmpty())
+            return fault;
+    return QApplication::focusWidget() == control ? QString() : QStringLiteral("Tab never reaches the control");
+}
+
+QWidget* KeyboardJourneyOnX::WindowOf(QWidget* widget)
+{
+    QWidget* window = widget;
+    while (window && window->parentWidget() && !qobject_cast<QMdiSubWindow*>(window)
+           && !window->parentWidget()->inherits("QMdiArea") && !window->parentWidget()->isWindow()
+           && window->parentWidget()->parentWidget() && !window->parentWidget()->parentWidget()->inherits("QMdiArea"))
+        window = window->parentWidget();
+    return window;
+}
+
+QString KeyboardJourneyOnX::CtrlTabTo(QWidget* control)
+{
+    const auto holds = [&] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && WindowOf(focus) == WindowOf(control);
+    };
+    const auto windows = static_cast<int>(Running().MainWindow().mdiArea()->subWindowList().size());
+    for (int tab = 0; tab < windows && !holds(); ++tab) {
+        if (const QString fault = m_keys.Press(XKey::Tab, KeysThroughX::Held::Ctrl); !fault.isEmpty())
+            return fault;
+        Settle();
+    }
+    return holds() ? QString() : QStringLiteral("Ctrl+Tab never comes to its window");
+}
+
+QString KeyboardJourneyOnX::ReachAndPress(QWidget* control, const Keystrokes& keys)
+{
+    if (!control)
+        return QStringLiteral("the window shows no such control");
+    QString fault = CtrlTabTo(control);
+    if (fault.isEmpty())
+        fault = TabTo(control);
+    return fault.isEmpty() ? Press(keys) : fault;
+}
+
+std::vector<Stage> KeyboardJourneyOnX::MenuStages(int menu, const std::function<QAction*(const MainMenus&)>& item)
+{
+    QMenu* popup = Running().Strip().Menus().mnuMenu[static_cast<std::size_t>(menu)];
+    const QString title = popup->title();
+    const auto amp = title.indexOf(u'&');
+    const uint32_t letter = amp >= 0 && amp + 1 < title.size() ? title.at(amp + 1).toLower().unicode() : 0;
+    QAction* action = item(Running().Strip().Menus());
+    return {
+        {QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
+         [this, letter](QWidget&) {
+             return Press({{letter, KeysThroughX::Held::Alt}});
+         }},
+        {QStringLiteral("the menu"), [this, menu] { return OpenMenu(menu); },
+         [this, popup, action](QWidget&) { return DownAndEnter(*popup, action); }},
+    };
+}
+
+QStringList KeyboardJourneyOnX::Run(const std::vector<Stage>& stages)
+{
+    QStringList faults;
+    std::size_t next = 0;
+    bool lastDone = stages.empty();
+    QElapsedTimer waiting;
+    std::vector<std::unique_ptr<QTimer>> timers;
+    for (std::size_t k = 0; k < stages.size(); ++k) {
+        timers.push_back(std::make_unique<QTimer>());
+        QObject::connect(timers.back().get(), &QTimer::timeout, [&, k] {
+            if (next != k)
+                return;
+            const Stage& stage = stages[k];
+            QWidget* window = stage.ready();
+            if (!window || !TakesKeys(*window)) {
+                if (!waiting.isValid())
+                    waiting.start();
+                if (waiting.elapsed() > kPatienceMs) {
+                    faults << stage.what + QStringLiteral(" never took the keys");
+                    next = stages.size();
+                    lastDone = true;
+                }
+                return;
+            }
+            waiting.invalidate();
+            ++next;
+            if (const QString fault = stage.act(*window); !fault.isEmpty()) {
+                faults << stage.what + QStringLiteral(": ") + fault;
+                next = stages.size();
+            }
+            if (next == stages.size())
+                lastDone = true;
+        });
+    }
+    QTimer cleaner;
+    QObject::connect(&cleaner, &QTimer::timeout, [&] {
+        if (!lastDone)
+            return;
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            faults << QStringLiteral("a menu was left open");
+            popup->close();
+        } else if (QWidget* modal = QApplication::activeModalWidget()) {
+            faults << QStringLiteral("%1 was left open").arg(QString::fromUtf8(modal->metaObject()->className()));
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(QDialog::Rejected);
+            else
+                modal->close();
+        }
+    });
+    for (auto& timer : timers)
+        timer->start(20);
+    cleaner.start(20);
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return lastDone && !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); },
+        kPatienceMs));
+    Settle();
+    return faults;
+}
+
+QString KeyboardJourneyOnX::DownAndEnter(QMenu& popup, QAction* item)
+{
+    for (int down = 0; down < 20 && popup.activeAction() != item; ++down)
+        if (const QString fault = Press({kDown}); !fault.isEmpty())
+            return fault;
+    if (popup.activeAction() != item)
+        return QStringLiteral("Down never comes to the item");
+    return Press({kEnter});
+}
+
+void KeyboardJourneyOnX::StartInTheLanguage(const QString& project)
+{
+    StartOnTheProject(project);
+    m_answers.Pause();
+    if (std::get<1>(GetParam()) == 1) {
+        const QString english = Running().Core().Lingua.LanguageString(kVerifyMenuText);
+        ClickOn(Running().Strip().picFlag(1));
+        ExitProgram();
+        StartOnTheProject(project);
+        m_answers.Pause();
+        ASSERT_NE(Running().Core().Lingua.LanguageString(kVerifyMenuText), english);
+    }
+}
+
+Progetto KeyboardJourneyOnX::ProjectAsSaved()
+{
+    const QString path = m_home.filePath(QStringLiteral("as-it-is-now.qmt"));
+    Progetto project;
+    DriverCurveSet curves;
+    EXPECT_TRUE(SalvaQMT(Running().Core().Files, path, Running().Core().State.ProgettoCorrente));
+    EXPECT_TRUE(ReadProjectFile(Running(), path, project, curves));
+    return project;
+}
+
+std::string LanguageName(const testing::TestParamInfo<std::tuple<bool, int>>& info)
+{
+    return std::get<1>(info.param) == 0 ? "English" : "Italian";
+}

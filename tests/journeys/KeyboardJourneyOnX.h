@@ -1,0 +1,98 @@
+#pragma once
+#include "engine/Progetto.h"
+#include "journeys/JourneyOnX.h"
+#include "journeys/KeysThroughX.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+class MainMenus;
+class QAction;
+class QMenu;
+class QWidget;
+
+// A key as X sends it, with a modifier held.
+struct Keystroke
+{
+    uint32_t symbol;
+    KeysThroughX::Held held = KeysThroughX::Held::None;
+};
+using Keystrokes = std::vector<Keystroke>;
+
+// The keys that type a text of digits, small letters, points, minus signs and blanks (their key
+// symbols are their character codes).
+Keystrokes Typed(const char* text);
+
+Keystrokes operator+(Keystrokes first, const Keystrokes& then);
+
+inline const Keystroke kEnter{XKey::Return};
+inline const Keystroke kEsc{XKey::Escape};
+inline const Keystroke kTab{XKey::Tab};
+inline const Keystroke kDown{XKey::Down};
+inline const Keystroke kSpace{XKey::Space};
+inline const Keystroke kCtrlEnd{XKey::End, KeysThroughX::Held::Ctrl};
+
+// A step of a journey: once `ready` gives a window that takes the keys, `act` presses them in it;
+// what went wrong, or nothing.
+struct Stage
+{
+    QString what;
+    std::function<QWidget*()> ready;
+    std::function<QString(QWidget&)> act;
+};
+
+// The real program on X driven by the keyboard alone, as a person without a mouse drives it: with
+// a window manager or none, and in a language (0 English, 1 Italian).
+class KeyboardJourneyOnX : public JourneyOnX, public testing::WithParamInterface<std::tuple<bool, int>>
+{
+protected:
+    void SetUp() override { SetUpOnX(std::get<0>(GetParam())); }
+
+    // The keys pressed in turn through X; why one could not be sent, or nothing.
+    QString Press(const Keystrokes& keys);
+
+    // Tab until the focus is on the control, at most once round any window.
+    QString TabTo(QWidget* control);
+
+    // The window of the main window that holds the widget: a filter window, the results window.
+    static QWidget* WindowOf(QWidget* widget);
+
+    // Ctrl+Tab pressed until the focus is in the window of the main window that holds the
+    // control: each press goes one window further in a fixed order, so once round is enough.
+    QString CtrlTabTo(QWidget* control);
+
+    // Ctrl+Tab to the window of the main window that holds the control, Tab to the control, and
+    // the keys pressed there.
+    QString ReachAndPress(QWidget* control, const Keystrokes& keys);
+
+    // Opens the menu by Alt and its access letter, and chooses the item with Down and Enter.
+    std::vector<Stage> MenuStages(int menu, const std::function<QAction*(const MainMenus&)>& item);
+    // Down in the open menu until the item is lit, and Enter.
+    QString DownAndEnter(QMenu& popup, QAction* item);
+
+    // Runs the stages in turn, each from a timer of its own, inside whatever loop runs then (a
+    // dialog's, a menu's), and returns once the last is done and nothing it opened is left open.
+    // A key that opens a dialog returns only once the dialog has closed, so the next stage starts
+    // while the one before is still pressing its key, from inside the loop that key started (a
+    // timer does not fire again while its own call runs). A window left open is closed, so the
+    // journey goes on. The faults, one line each.
+    QStringList Run(const std::vector<Stage>& stages);
+
+    // The program started on the project in the language of the run: in Italian, the language
+    // chosen at an earlier run, which the settings keep. The keys answer every dialog.
+    void StartInTheLanguage(const QString& project);
+
+    // The project as a save writes it and an open reads it back.
+    Progetto ProjectAsSaved();
+};
+
+// "English" or "Italian", the name of a run by its language.
+std::string LanguageName(const testing::TestParamInfo<std::tuple<bool, int>>& info);
