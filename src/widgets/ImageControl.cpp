@@ -65,18 +65,6 @@ void ImageControl::keyPressEvent(QKeyEvent* event)
         emit clicked();
 }
 
-void ImageControl::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void ImageControl::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
-
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = event->button() == Qt::LeftButton;

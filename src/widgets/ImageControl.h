@@ -27,8 +27,8 @@ public:
     Pointer MousePointer() const { return m_pointer; }
 
     // Makes the picture a button the keyboard reaches as well: Tab stops on it (a click still
-    // leaves the focus where it was), a frame marks it while it holds the focus, and Space or
-    // Enter is a click.
+    // leaves the focus where it was), a frame marks it while it holds the focus (QWidget repaints
+    // it as the focus comes and goes), and Space or Enter is a click.
     void TakeKeys();
 
     QString Tag;
@@ -43,8 +43,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPixmap m_picture;

@@ -167,18 +167,6 @@ void InteractiveGraph::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void InteractiveGraph::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void InteractiveGraph::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
-
 void InteractiveGraph::DrawFocusMarkOver(QPainter& painter, GraphColour background) const
 {
     if (!hasFocus())

@@ -121,14 +121,13 @@ protected:
     // The mark of the keyboard focus over the whole graph while the graph holds the focus (a
     // keyboard user lands on the graph of a window that shows nothing else to work on), black on a
     // light background, white on a dark one. It stands over the picture, never in it: exports and
-    // prints show the graph alone.
+    // prints show the graph alone. QWidget repaints a focusable control whenever its focus comes
+    // or goes, so the mark follows the focus with no handler of its own.
     void DrawFocusMarkOver(QPainter& painter, GraphColour background) const;
 
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     const LanguageTexts& m_texts;
