@@ -21,6 +21,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -228,9 +229,17 @@ protected:
                                   return QStringLiteral("Enter left it open");
                               return QString();
                           }});
-        // Back in the properties window, once it holds the keyboard again: on the swatch.
+        // Back in the properties window, once it holds the keyboard again: on the swatch. The
+        // stages run from the event loop of the dialog open at the time, so this one waits until
+        // the colour dialog is gone, not only hidden: run from within the colour dialog's own loop,
+        // as soon as the keys reach the properties window, it would hold the colour choice from
+        // returning to the window, which then could never take the keyboard back.
         stages.push_back(
-            {QString::fromLatin1(name), [name] { return OpenDialog(name); },
+            {QString::fromLatin1(name),
+             [name]() -> QWidget* {
+                 QWidget* dialog = OpenDialog(name);
+                 return dialog && dialog->findChildren<QColorDialog*>().isEmpty() ? dialog : nullptr;
+             },
              [&row, pressOk](QWidget& dialog) {
                  // Qt follows the X keyboard as its events come in.
                  QLabel* swatch = static_cast<GraphPreferencesDialog&>(dialog).LblColore.at(row.swatch);
