@@ -128,8 +128,8 @@ void frmProprietà::LoadFields()
     const Progetto& project = m_s.state.ProgettoCorrente;
     txtNomeProgetto->setText(project.Generale(GenTitolo).ToText());
     txtAutore->setText(project.Generale(GenAutore).ToText());
-    QString date = ShortDateText(project.Generale(GenData));
-    txtData->setText(date.isEmpty() ? ShortDate(QDate::currentDate()) : date);
+    m_shownProjectDate = ShortDateText(project.Generale(GenData));
+    txtData->setText(m_shownProjectDate.isEmpty() ? ShortDate(QDate::currentDate()) : m_shownProjectDate);
     rtbNote->setPlainText(project.Generale(GenNote).ToText());
     FindHyperlink(*rtbNote);
 }
@@ -151,7 +151,8 @@ void frmProprietà::cmdOk_Click()
     Progetto& project = m_s.state.ProgettoCorrente;
     project.Generale(GenTitolo) = Variant::Text(txtNomeProgetto->text());
     project.Generale(GenAutore) = Variant::Text(txtAutore->text().trimmed());
-    Variant date = Variant::Text(txtData->text());
+    const bool dateUntouched = !m_shownProjectDate.isEmpty() && txtData->text() == m_shownProjectDate;
+    Variant date = dateUntouched ? project.Generale(GenData) : Variant::Text(txtData->text());
     project.Generale(GenData) = Variant::Date(ParseDate(date));
     project.Generale(GenNote) = Variant::Text(WithCrLf(rtbNote->toPlainText().trimmed()));
     TakeUndoSnapshot(m_s.engine);

@@ -73,6 +73,24 @@ TEST_F(PropertiesDialog, StoresTitleAsTypedAndAuthorAndNotesTrimmed)
     EXPECT_EQ(plate.text, "  Big Box ");
 }
 
+// The short date may write the year with two digits ("01/01/35"): a date the user leaves as it
+// was keeps the project's own, century and time of day included, and a typed one is read.
+TEST_F(PropertiesDialog, AnUntouchedDateKeepsTheProjectsOwn)
+{
+    for (const QDateTime& kept : {QDateTime(QDate(2035, 1, 1), QTime(0, 0)), QDateTime(QDate(1925, 6, 30), QTime(0, 0)),
+                                  QDateTime(QDate(2024, 5, 6), QTime(14, 30))}) {
+        state.ProgettoCorrente.Generale(GenData) = Variant::Date(kept);
+        auto d = Open();
+        d->cmdOk_Click();
+        EXPECT_FALSE(state.DialogCancelled);
+        EXPECT_EQ(state.ProgettoCorrente.Generale(GenData).AsDate(), kept);
+    }
+    auto d = Open();
+    d->txtData->setText(QLocale().toString(QDate(2028, 2, 3), QLocale::ShortFormat));
+    d->cmdOk_Click();
+    EXPECT_EQ(state.ProgettoCorrente.Generale(GenData).AsDate(), QDateTime(QDate(2028, 2, 3), QTime(0, 0)));
+}
+
 // The notes take Enter as a new line but not Tab: Tab and Shift+Tab move on as from every other
 // box, so the keyboard leaves the notes for OK and Enter there confirms.
 TEST_F(PropertiesDialog, TheNotesKeepEnterAndLetTabMoveOn)
