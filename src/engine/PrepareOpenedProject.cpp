@@ -9,9 +9,12 @@
 #include "engine/ProjectOperations.h"
 #include "engine/StoreChangedSingle.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int16_t kDefaultReferenceFrequency = 3500;
+constexpr double kHeightHundredth = 0.005; // cm: half the last place of a height written with two decimals
 
 // Where the driver's curves come from: a QMT file holds none, so its drivers' curves are made from
 // their parameters (a driver the file left alone, as a partial import does, keeps what it had); a
@@ -38,6 +41,17 @@ void TakeDriverCurves(AcousticEngine& engine, const DriverCurveSet& curvesRead, 
     driver.ImpedenzaPresente = RecordBoolean(withCurves);
 }
 
+// Whether the stored vertical angle puts the listening point at the stored listening height, from
+// the tweeter's height and distance, to the hundredth of a centimetre the height is written with.
+bool GivesTheListeningHeight(const Progetto& project)
+{
+    const double tweeter = project.Sistema.Valore(SisAltezzaTweeter).ToSingle();
+    const double listening = project.Sistema.Valore(SisAltezzaAscolto).ToSingle();
+    const double distance = project.Altoparlante(0).Geometria(GeoDistanza);
+    const double angle = project.Sistema.Valore(SisAngoloVerticale).ToSingle();
+    return std::fabs(tweeter + distance * std::sin(GradiRadianti(angle)) - listening) <= kHeightHundredth;
+}
+
 } // namespace
 
 void PrepareOpenedProject(AcousticEngine& engine, const DriverCurveSet& curvesRead)
@@ -56,8 +70,11 @@ void PrepareOpenedProject(AcousticEngine& engine, const DriverCurveSet& curvesRe
 
     GeometryChain(engine);
     // The vertical listening angle is the one the heights give, which the curves are computed for,
-    // whatever angle a file stored beside them.
-    StoreChangedSingle(project.Sistema.Valore(SisAngoloVerticale),
-                       project.Altoparlante(0).Geometria(GeoAngoloVerticale));
+    // whatever angle a file stored beside them. A stored angle that gives the stored listening
+    // height is that angle already, and stays as the user gave it: the angle back from the heights
+    // carries the noise of their single precision ("-2.500003" for a typed -2.5).
+    if (!GivesTheListeningHeight(project))
+        StoreChangedSingle(project.Sistema.Valore(SisAngoloVerticale),
+                           project.Altoparlante(0).Geometria(GeoAngoloVerticale));
     project.Aperto = RecordTrue;
 }

@@ -131,6 +131,12 @@ public:
         TypeWhole(box, text);
         PressKeyIn(box, Qt::Key_Return);
     }
+    void VerticalAngleInTheResultsWindow(const QString& text)
+    {
+        QLineEdit* box = ControlsOf(*Running().ResultsWindow().Window()).txtAngolo_Verticale_mic;
+        TypeWhole(box, text);
+        PressKeyIn(box, Qt::Key_Return);
+    }
     // Saved under this name and opened in the program started again.
     void SavedAndOpenedAgain(const QString& name)
     {
@@ -166,6 +172,24 @@ TEST_P(PrintedListeningDistance, IsTheTweetersDistanceBroughtToTheHorizontal)
     EXPECT_NEAR(NumberOf(listening), road.distance * std::cos(GradiRadianti(road.angle)), 1e-3);
     if (road.angle == 0)
         EXPECT_EQ(listening, table);
+}
+
+// A vertical angle typed in the results window sets the listening height; once the design is
+// saved and opened again, in either format, the report prints the angle as it was typed, not the
+// one the heights give back with the noise of their single precision.
+TEST_F(PrintedListeningDistance, AVerticalAngleTypedInTheResultsWindowPrintsAsTypedOnceOpenedAgain)
+{
+    for (const char* name : {"typed.tarvo", "typed.qmt"}) {
+        SCOPED_TRACE(name);
+        WizardDesign();
+        DistanceInTheResultsWindow(QStringLiteral("200.5"));
+        VerticalAngleInTheResultsWindow(QStringLiteral("-2.5"));
+        SavedAndOpenedAgain(QString::fromLatin1(name));
+        const QString page = PrintedSystemSection(Running(), m_home.path());
+        SCOPED_TRACE(page.toStdString());
+        EXPECT_EQ(PrintedAfter(page, QStringLiteral("Vertical angle (°):")), QStringLiteral("-2.5"));
+        ExitProgram();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -136,12 +136,14 @@ void frmCalcoloCrossover2::CaricaDati()
     if (EmptyOrZero(order))
         order = Variant::Integer16(2);
 
+    // A cut-off shows its whole-number part and the box stands for the cut-off itself, so that an
+    // OK that leaves the box alone designs at the frequency the project holds.
     const double lower = p.Via(2).Parametro(ViaFtPB).ToDouble();
     if (lower > 0)
-        txtFt[1]->ShowValue(static_cast<float>(std::floor(lower)));
+        txtFt[1]->ShowValue(txtFt[1]->TextFor(std::floor(lower)), static_cast<float>(lower));
     const double upper = p.Via(0).Parametro(ViaFtPA).ToDouble();
     if (upper > 0)
-        txtFt[0]->ShowValue(static_cast<float>(std::floor(upper)));
+        txtFt[0]->ShowValue(txtFt[0]->TextFor(std::floor(upper)), static_cast<float>(upper));
 
     // Read as the synthesis reads it, so that a project stored under the other language's texts
     // shows the alignment it was designed with. A project with none chosen yet offers the all-pass.

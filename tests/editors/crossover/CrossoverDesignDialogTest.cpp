@@ -122,6 +122,30 @@ TEST(CrossoverDesignDialog, ThreeWayFrequenciesRoundTripIntoEveryCutOff)
     }
 }
 
+// The boxes show the whole-number part of a cut-off; an OK that leaves a box alone keeps the
+// cut-off the project holds, and one typed into is the number typed.
+TEST(CrossoverDesignDialog, ACutOffWithDecimalsKeepsThemThroughAnOkThatLeavesItsBoxAlone)
+{
+    CrossoverDialog f;
+    f.Design(3, 2800.5f, 350.25f);
+    frmCalcoloCrossover2& d = f.Open();
+    EXPECT_EQ(ControlsOf(d).txtFt[0]->text(), "2800");
+    EXPECT_EQ(ControlsOf(d).txtFt[1]->text(), "350");
+    d.cmdOk_Click();
+    ASSERT_FALSE(f.m.state.DialogCancelled);
+    EXPECT_EQ(f.Cut(0, ViaFtPA), 2800.5f);
+    EXPECT_EQ(f.Cut(2, ViaFtPB), 350.25f);
+
+    frmCalcoloCrossover2& again = f.Open();
+    QLineEdit* upper = ControlsOf(again).txtFt[0];
+    upper->selectAll();
+    QTest::keyClicks(upper, QStringLiteral("2900"));
+    again.cmdOk_Click();
+    ASSERT_FALSE(f.m.state.DialogCancelled);
+    EXPECT_EQ(f.Cut(0, ViaFtPA), 2900.0f);
+    EXPECT_EQ(f.Cut(2, ViaFtPB), 350.25f);
+}
+
 TEST(CrossoverDesignDialog, TwoWaysLeaveTheMiddleWayOutWithEveryCutOffAtTheUpperFrequency)
 {
     CrossoverDialog f;
