@@ -151,6 +151,11 @@ void CalcolaGeometriaVia(Progetto& project, const GeometryDialog* DaDialogo, boo
     }
 }
 
+double ListeningHeight(double tweeterHeight, double distance, double verticalAngle)
+{
+    return tweeterHeight + distance * std::sin(GradiRadianti(verticalAngle));
+}
+
 void CalcolaAltezzaAscolto(const QString& Origine, Progetto& project, ListeningGeometryDialogView* sistema,
                            const ResultsListeningFields* graph)
 {
@@ -158,7 +163,7 @@ void CalcolaAltezzaAscolto(const QString& Origine, Progetto& project, ListeningG
         const float D = sistema->Value(C::txtDistanza_tw_mic);
         const float theta = sistema->Value(C::txtAngolo_Verticale_mic);
         const float Ht = sistema->Value(C::txtAltezza_tw);
-        const double Hm = Ht + D * std::sin(GradiRadianti(theta));
+        const double Hm = ListeningHeight(Ht, D, theta);
         sistema->ShowValue(C::txtAltezza_mic, 0, FormatDecimals(Hm, 2), static_cast<float>(Hm));
         sistema->EvidenziaCampo(C::txtAltezza_mic, Hm < 0);
     } else if (Origine == QLatin1String("Grafico") && graph) {
@@ -166,7 +171,7 @@ void CalcolaAltezzaAscolto(const QString& Origine, Progetto& project, ListeningG
         const float theta = graph->verticalAngle;
         Variant& stored = project.Sistema.Valore(SisAltezzaAscolto);
         const float Ht = TextToNumber(project.Sistema.Valore(SisAltezzaTweeter).ToText());
-        const float Hm = static_cast<float>(Ht + D * std::sin(GradiRadianti(theta)));
+        const float Hm = static_cast<float>(ListeningHeight(Ht, D, theta));
         stored = Variant::Single(TextToNumber(Variant::Single(Hm).ToText()));
     }
 }

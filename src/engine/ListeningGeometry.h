@@ -28,6 +28,10 @@ void CalcolaGeometria(Progetto& project, const GeometryDialog* DaDialogo = nullp
 // One way's direct (Riflessa false) or floor-reflected path.
 void CalcolaGeometriaVia(Progetto& project, const GeometryDialog* DaDialogo, bool Riflessa, int IndiceVia);
 
+// The listening height, cm: the tweeter's height raised by the listening distance (cm) at the
+// vertical listening angle (degrees; below the tweeter's axis when negative).
+double ListeningHeight(double tweeterHeight, double distance, double verticalAngle);
+
 // Listening height from the listening distance and the vertical listening angle. Origine
 // "Sistema": from the dialog into its height box (marked invalid when negative); "Grafico": from
 // the results window into the model. Any other text (letter case counts) does nothing, as does a

@@ -5,6 +5,7 @@
 #include "engine/DriverCurveSource.h"
 #include "engine/ErrorReporter.h"
 #include "engine/GeometryChain.h"
+#include "engine/ListeningGeometry.h"
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
 #include "engine/StoreChangedSingle.h"
@@ -49,7 +50,7 @@ bool GivesTheListeningHeight(const Progetto& project)
     const double listening = project.Sistema.Valore(SisAltezzaAscolto).ToSingle();
     const double distance = project.Altoparlante(0).Geometria(GeoDistanza);
     const double angle = project.Sistema.Valore(SisAngoloVerticale).ToSingle();
-    return std::fabs(tweeter + distance * std::sin(GradiRadianti(angle)) - listening) <= kHeightHundredth;
+    return std::fabs(ListeningHeight(tweeter, distance, angle) - listening) <= kHeightHundredth;
 }
 
 } // namespace

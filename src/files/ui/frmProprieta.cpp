@@ -128,8 +128,8 @@ void frmProprietà::LoadFields()
     const Progetto& project = m_s.state.ProgettoCorrente;
     txtNomeProgetto->setText(project.Generale(GenTitolo).ToText());
     txtAutore->setText(project.Generale(GenAutore).ToText());
-    m_shownProjectDate = ShortDateText(project.Generale(GenData));
-    txtData->setText(m_shownProjectDate.isEmpty() ? ShortDate(QDate::currentDate()) : m_shownProjectDate);
+    QString date = ShortDateText(project.Generale(GenData));
+    txtData->setText(date.isEmpty() ? ShortDate(QDate::currentDate()) : date);
     rtbNote->setPlainText(project.Generale(GenNote).ToText());
     FindHyperlink(*rtbNote);
 }
@@ -151,7 +151,10 @@ void frmProprietà::cmdOk_Click()
     Progetto& project = m_s.state.ProgettoCorrente;
     project.Generale(GenTitolo) = Variant::Text(txtNomeProgetto->text());
     project.Generale(GenAutore) = Variant::Text(txtAutore->text().trimmed());
-    const bool dateUntouched = !m_shownProjectDate.isEmpty() && txtData->text() == m_shownProjectDate;
+    // The short date may write the year with two digits, so a date box left as it opened keeps the
+    // project's own date rather than reading it back.
+    const QString shown = ShortDateText(project.Generale(GenData));
+    const bool dateUntouched = !shown.isEmpty() && txtData->text() == shown;
     Variant date = dateUntouched ? project.Generale(GenData) : Variant::Text(txtData->text());
     project.Generale(GenData) = Variant::Date(ParseDate(date));
     project.Generale(GenNote) = Variant::Text(WithCrLf(rtbNote->toPlainText().trimmed()));

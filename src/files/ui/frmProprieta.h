@@ -69,7 +69,4 @@ private:
 
     ProjectPropertiesServices m_s;
     QString m_link;
-    // The short date shown for the project's own date: the short form may write the year with two
-    // digits, so a date the user leaves as it was is kept from the project, not read back.
-    QString m_shownProjectDate;
 };
