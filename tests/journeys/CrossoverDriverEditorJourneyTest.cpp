@@ -103,8 +103,9 @@ TEST_P(CrossoverDriverEditor, TheEditorTakesThePanelsValuesAndThePanelShowsWhatI
     EXPECT_FLOAT_EQ(m_editorRe, re);
     EXPECT_EQ(m_panelName, name);
     EXPECT_FLOAT_EQ(m_panelReValue, re);
-    if (!e.editorOk)
+    if (!e.editorOk) {
         EXPECT_EQ(m_panelRe, QString::fromLatin1(e.re)); // as typed
+    }
 
     const Progetto& project = Running().Core().State.ProgettoCorrente;
     EXPECT_EQ(project.Altoparlante(e.way).Parametro(ParNome).ToText(), name);

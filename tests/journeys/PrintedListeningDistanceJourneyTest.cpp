@@ -167,11 +167,13 @@ TEST_P(PrintedListeningDistance, IsTheTweetersDistanceBroughtToTheHorizontal)
     EXPECT_NEAR(NumberOf(table), road.distance, 1e-3);
     EXPECT_NEAR(NumberOf(tableAngle), road.angle, 1e-3);
     // The project's own angle prints empty while nothing has set it, as a new level design.
-    if (!angle.isEmpty() || road.angle != 0)
+    if (!angle.isEmpty() || road.angle != 0) {
         EXPECT_NEAR(NumberOf(angle), road.angle, 1e-3);
+    }
     EXPECT_NEAR(NumberOf(listening), road.distance * std::cos(GradiRadianti(road.angle)), 1e-3);
-    if (road.angle == 0)
+    if (road.angle == 0) {
         EXPECT_EQ(listening, table);
+    }
 }
 
 // A vertical angle typed in the results window sets the listening height; once the design is

@@ -55,8 +55,9 @@ struct SessionLocale
         explicit Scope(const SessionLocale& session) : qt(session.qt), previous(std::setlocale(LC_ALL, nullptr))
         {
             EXPECT_NE(std::setlocale(LC_ALL, session.c), nullptr) << session.c << " is not installed";
-            if (session.qt.decimalPoint() == QStringLiteral(","))
+            if (session.qt.decimalPoint() == QStringLiteral(",")) {
                 EXPECT_STREQ(std::localeconv()->decimal_point, ",") << session.c;
+            }
         }
         ~Scope() { std::setlocale(LC_ALL, previous.c_str()); }
         Scope(const Scope&) = delete;
@@ -192,8 +193,9 @@ TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
                 box.clear();
                 QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
                 EXPECT_EQ(box.text(), taken ? typed : QString()) << trace << ", pasted";
-                if (taken)
+                if (taken) {
                     EXPECT_EQ(box.Value(), expected) << trace << ", pasted";
+                }
                 box.clear();
                 box.insert(typed); // as a middle-click pastes X's selection
                 EXPECT_EQ(box.text(), taken ? typed : QString()) << trace << ", middle-click";

@@ -302,8 +302,9 @@ TEST(DriversTable, TheKeyboardAloneChoosesEditsAndConfirmsACell)
         EXPECT_EQ(d.Current(), c.current);
         EXPECT_EQ(d.Editor().isVisible(), c.editorShown);
         EXPECT_EQ(d.Cell(row, column), c.cell ? QString::fromLatin1(c.cell) : cellBefore);
-        if (c.editorShown)
+        if (c.editorShown) {
             EXPECT_EQ(d.Editor().text(), d.Cell(row, column));
+        }
         EXPECT_TRUE(d.dialog->isVisible());
         const QString focus = QString::fromLatin1(c.focus);
         if (focus == QLatin1String("away")) {
