@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The checks of the house rules (scripts/window-includes.sh --check, check-format.sh,
 # check-words.sh, check-widest-texts.sh, check-unity-names.py, check-bode-members.py,
-# check-include-pairs.py, check-number-boxes.py, check-undo-snapshot.sh) on small made-up
+# check-include-pairs.py, check-number-boxes.py, check-undo-snapshot.sh,
+# check-precompiled-includes.py) on small made-up
 # repositories: each lets a tidy one through and fails on every planted offender, naming it. Words
 # and numbers the check bans are split in two here ('spe''c'),
 # so that this file passes it. Each run plants its repositories in a fresh temporary folder of its
@@ -80,6 +81,10 @@ cases=(
     "undo|the snapshot taken by the one helper passes||$undo_helper|src/files/ui/Open.cpp|bool Same(const AppState\& s) { return s.CopiaProgetto == s.ProgettoCorrente; }\n"
     "undo|an open that takes the snapshot itself|src/files/ui/Open.cpp:3:    state.CopiaProgetto = state.ProgettoCorrente;|$undo_helper|src/files/ui/Open.cpp|void Open(AppState\& state)\n{\n    state.CopiaProgetto = state.ProgettoCorrente;\n}\n"
     "undo|a window that darkens the Undo image itself|src/results/Undo.cpp:1:void Done(UndoImage\& undo) { undo.DisabilitaUndo(); }|$undo_helper|src/results/Undo.cpp|void Done(UndoImage\& undo) { undo.DisabilitaUndo(); }\n"
+    "precompiled|a tidy tree passes|"
+    "precompiled|a pointer kept in a header that does not include its class|src/results/Outline.h:6: QPointer without <QPointer>|src/results/Outline.h|#pragma once\n#include <QWidget>\n\nclass Outline\n{\n    QPointer<QWidget> m_window;\n};\n"
+    "precompiled|an optional in a source that does not include it|src/engine/Gain.cpp:3: std::optional without <optional>|src/engine/Gain.cpp|#include <vector>\n\nstd::optional<double> Gain(const std::vector<double>& v) { return v.empty() ? std::nullopt : std::optional(v[0]); }\n"
+    "precompiled|what an included header of ours brings, or declares ahead, is there||src/engine/Gain.h|#pragma once\n#include <optional>\n\nclass QTimer;\n|src/engine/Gain.cpp|#include \"engine/Gain.h\"\n\nstd::optional<double> Gain(QTimer* t) { return t ? std::optional(1.0) : std::nullopt; }\n// std::vector in a comment, \"QPointer\" in a string\n"
     "bode|every member called or listed passes||src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s) { s.SetTitle(s.Title()); }\n|HACKING.md|Intro.\n\nA Bode store's public members kept without a caller: \`RedrawRequested\` and \`XCoord\`.\n\nMore.\n"
     "bode|a member neither called nor listed|BodeView::XCoord (src/graphs/bode/store/BodeView.h:5) has no caller|src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s) { s.SetTitle(s.Title()); }\n|HACKING.md|A Bode store's public members kept without a caller: \`RedrawRequested\`.\n"
     "bode|a call on the polar store is not the Bode store's|BodeCurveStore::Title (src/graphs/bode/store/BodeCurveStore.h:5) has no caller|src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s, PolarCurveStore& polar) { s.SetTitle(polar.Title()); }\n|HACKING.md|Intro.\n\nA Bode store's public members kept without a caller: \`RedrawRequested\` and \`XCoord\`.\n\nMore.\n"
@@ -98,6 +103,10 @@ run_check() {
     pairs) python3 "$scripts/check-include-pairs.py" "$1" ;;
     numbers) python3 "$scripts/check-number-boxes.py" "$1" ;;
     undo) bash "$scripts/check-undo-snapshot.sh" "$1" ;;
+    precompiled)
+        mkdir -p "$1/cmake" && cp "$source_root/cmake/PrecompiledHeaders.cmake" "$1/cmake/"
+        python3 "$scripts/check-precompiled-includes.py" "$1"
+        ;;
     esac
 }
 

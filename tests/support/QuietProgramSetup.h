@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 // Where a program started by a test or a test tool finds what lies outside it: its own folder, a
 // temporary home for the per-user files, the given system language, and no server to reach

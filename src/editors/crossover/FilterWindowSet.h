@@ -12,6 +12,7 @@
 class FilterWindowOrder;
 class QMdiArea;
 class QMdiSubWindow;
+class QWidget;
 class frmFiltro;
 
 // The three filter windows, one per way (FinestraFiltro), each in a frameless sub-window of the

@@ -7,6 +7,8 @@
 
 #include <array>
 
+class QPainter;
+
 // The lines of the side view that a way's state shows or hides, each one per way (0 tweeter,
 // 1 midrange, 2 woofer; the dimension lines exist for ways 1 and 2 only).
 enum class SideViewLine {
