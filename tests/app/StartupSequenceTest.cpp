@@ -10,6 +10,7 @@
 #include "shell/MainWindowGeometry.h"
 #include "shell/mdiMainForm.h"
 #include "support/FileBytes.h"
+#include "support/Patience.h"
 #include "widgets/ShortcutHandler.h"
 #include "widgets/WindowsRefresh.h"
 
@@ -615,7 +616,7 @@ TEST_F(StartupSequence, KeysReachTheShortcutsBeforeAnythingHasTheFocus)
     auto window = Make({"/s"});
     window->Form_Load();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(window->windowHandle(), Qt::Key_F4);

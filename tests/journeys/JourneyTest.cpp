@@ -11,6 +11,8 @@
 #include "shell/MainMenus.h"
 #include "shell/mdiMainForm.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/HeldHistoryRest.h"
+#include "support/Patience.h"
 #include "support/ShownBodeGraphs.h"
 #include "support/WindowPeer.h"
 
@@ -221,7 +223,7 @@ namespace {
 // pictures differ from a fresh drawing of their graph (empty when none does).
 QStringList PicturesUnlikeAFreshDrawingOnceAtRest()
 {
-    const bool rested = QTest::qWaitFor([] { return !AShownBodeGraphIsStretched(); });
+    const bool rested = QTest::qWaitFor([] { return !AShownBodeGraphIsStretched(); }, kPatienceMs);
     QStringList unlike;
     if (!rested)
         unlike << "still stretched";
@@ -256,15 +258,16 @@ TEST_F(Journey, AfterAResizeOrALayoutSwitchTheGraphsRestOnTheirExactTraces)
         graph->Redraw();
     EXPECT_EQ(PicturesUnlikeAFreshDrawingOnceAtRest(), QStringList()) << "after the steps";
 
-    // Each size is looked at as soon as it is laid out: on a busy machine the graphs may rest
-    // while the next turns of the event loop run.
-    bool stretched = false;
-    for (int width = 1260; width >= 1200; width -= 20) {
-        Running().MainWindow().resize(width, 800);
-        stretched = stretched || AShownBodeGraphIsStretched();
-        Settle();
+    // While the size changes the traces follow it stretched; the rest is held while each size is
+    // looked at, so that however slow the machine, the test sees what the drag showed.
+    {
+        const HeldHistoryRest held;
+        for (int width = 1260; width >= 1200; width -= 20) {
+            Running().MainWindow().resize(width, 800);
+            Settle();
+            EXPECT_TRUE(AShownBodeGraphIsStretched()) << width;
+        }
     }
-    EXPECT_TRUE(stretched);
     EXPECT_EQ(PicturesUnlikeAFreshDrawingOnceAtRest(), QStringList()) << "after the drag";
 
     QAction* separate = Running().Strip().Menus().mnuVisualizzaFinestre;

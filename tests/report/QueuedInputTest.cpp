@@ -115,7 +115,7 @@ TEST_F(QueuedInput, KeysAndClicksDuringTheReportReachTheirWindowOnlyAfterIt)
     window.resize(200, 100);
     window.show();
     field->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kPatienceMs));
 
     struct Case
     {

@@ -4,6 +4,7 @@
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "results/ResultsWindowFixture.h"
 #include "support/LocaleScope.h"
+#include "support/Patience.h"
 #include "support/WindowPeer.h"
 #include "widgets/ResultsColours.h"
 
@@ -493,7 +494,7 @@ TEST_F(Fields, TheDistanceMarkGoesWithTheNextDistanceInEitherBox)
 TEST_F(Fields, AClickIntoAFieldSelectsItsWholeText)
 {
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
     for (QLineEdit* box : {ControlsOf(*window).txtDistanza_mic[0], ControlsOf(*window).txtAngolo_Verticale_mic,
                            ControlsOf(*window).txtAngolo_Orizzontale_mic[0]}) {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));

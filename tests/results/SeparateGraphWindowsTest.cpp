@@ -7,6 +7,7 @@
 #include "results/ResultsWindowFixture.h"
 #include "results/SeparateGraphWindows.h"
 #include "results/SeparateWindowGeometry.h"
+#include "support/Patience.h"
 #include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 #include "widgets/KeyboardLanding.h"
@@ -233,7 +234,7 @@ TEST_F(SeparateGraphWindowsTest, TheKeyboardLandsOnTheGraphEachWindowShowsWhichM
         const QImage unfocused = graph->grab().toImage();
         QApplication::setActiveWindow(graph->window());
         graph->setFocus(Qt::OtherFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([graph] { return graph->hasFocus(); }));
+        ASSERT_TRUE(QTest::qWaitFor([graph] { return graph->hasFocus(); }, kPatienceMs));
         const QImage focused = graph->grab().toImage();
         // The mark runs round the graph two pixels inside its edge.
         int marked = 0;

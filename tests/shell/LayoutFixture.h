@@ -11,6 +11,7 @@
 #include "results/frmGrafici.h"
 #include "shell/WindowlessShell.h"
 #include "shell/modLayout.h"
+#include "support/Patience.h"
 #include "support/RecordingRefresh.h"
 #include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
@@ -61,7 +62,7 @@ protected:
         layout.Attach({&main, area, &filters, &results, [this] { return screen; }, {}});
         main.resize(1024, 700);
         main.show();
-        (void)QTest::qWaitForWindowExposed(&main);
+        (void)QTest::qWaitForWindowExposed(&main, kPatienceMs);
     }
     ~LayoutTest() override { filters.CloseAll(); }
 

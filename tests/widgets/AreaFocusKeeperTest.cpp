@@ -1,3 +1,4 @@
+#include "support/Patience.h"
 #include "widgets/AreaFocusKeeper.h"
 #include "widgets/SelectAllOnFocus.h"
 
@@ -73,7 +74,7 @@ protected:
         }
         main.show();
         main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main, kPatienceMs));
         area->setActiveSubWindow(windows[0]);
         Control(0, c.hidden)->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();

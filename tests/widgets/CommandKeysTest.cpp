@@ -1,3 +1,4 @@
+#include "support/Patience.h"
 #include "widgets/DialogMenuKeys.h"
 #include "widgets/KeyPreview.h"
 #include "widgets/SelectAllOnFocus.h"
@@ -81,7 +82,7 @@ TEST(DialogMenuKeys, AltWithALetterTypesNothingInADialog)
     layout->addWidget(box);
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kPatienceMs));
     box->setFocus();
     for (const KeyCase& c : kKeyCases) {
         SCOPED_TRACE(c.name);

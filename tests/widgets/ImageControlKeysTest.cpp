@@ -1,3 +1,4 @@
+#include "support/Patience.h"
 #include "widgets/ImageControl.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ TEST(ImageControlKeys, SpaceAndEnterClickAPictureThatTakesKeys)
     layout->addWidget(picture);
     window.show();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
     QSignalSpy clicks(picture, &ImageControl::clicked);
 
     box->setFocus();

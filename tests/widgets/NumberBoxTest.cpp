@@ -1,5 +1,6 @@
 #include "engine/TypedValueLimits.h"
 #include "support/LocaleScope.h"
+#include "support/Patience.h"
 #include "widgets/NumberBox.h"
 #include "widgets/NumberBoxText.h"
 #include "widgets/ResultsColours.h"
@@ -88,7 +89,7 @@ struct BoxWindow
         layout->addWidget(other);
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
         box->setFocus();
     }
     // Types the text into the emptied box, one key each.

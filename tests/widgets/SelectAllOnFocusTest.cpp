@@ -1,3 +1,4 @@
+#include "support/Patience.h"
 #include "widgets/SelectAllOnFocus.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ protected:
         box->setText(QStringLiteral("50.0 mH"));
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
         first->setFocus();
     }
     void Click(int x) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2)); }

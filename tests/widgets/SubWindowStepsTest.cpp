@@ -1,3 +1,4 @@
+#include "support/Patience.h"
 #include "widgets/SubWindowSteps.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ protected:
         });
         main.show();
         QApplication::setActiveWindow(&main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main, kPatienceMs));
     }
 
     // Ctrl+Tab (or Ctrl+Shift+Tab) where the focus is; the window whose box then has the focus.

@@ -1,3 +1,4 @@
+#include "support/Patience.h"
 #include "widgets/WheelCatcher.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ struct WheelWindow
                              reports.push_back({keys, direction, under});
                          });
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, kPatienceMs));
     }
     void Activate(bool active)
     {

@@ -40,6 +40,7 @@ BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget*
     // Its scales are texts: a graph cut at an edge or covered loses them.
     setProperty(kPaintsTextsProperty, true);
     m_settleTimer->setSingleShot(true);
+    m_settleTimer->setObjectName(QLatin1String(kHistoryRestTimerName));
     connect(m_settleTimer, &QTimer::timeout, this, &BodeGraph::SettleHistoryInTurn);
     m_view.AdoptExtent(ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())));
     connect(&m_store, &BodeCurveStore::RedrawRequested, this, &BodeGraph::Redraw);

@@ -56,6 +56,9 @@ public:
     // its redraw would have painted. This does it now. Nothing but the picture changes.
     void SettleHistory();
     bool HistoryStretched() const { return m_history.Stretched(); }
+    // The object name of the timer that starts that painting once the size has rested, by which
+    // a test that must look at the stretched picture holds it back.
+    static constexpr const char* kHistoryRestTimerName = "historyRest";
 
     // The component's background picture: setting one turns Transparent off; Transparent clears it.
     const QPixmap& picture() const { return m_backgroundPicture; }

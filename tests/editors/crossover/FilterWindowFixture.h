@@ -8,6 +8,7 @@
 #include "engine/UndoImage.h"
 #include "platform/QtClipboard.h"
 #include "support/LocaleScope.h"
+#include "support/Patience.h"
 #include "support/RecordingRefresh.h"
 #include "support/TestEngine.h"
 #include "widgets/SharedPictures.h"
@@ -147,7 +148,7 @@ struct LoadedWindows : FilterWindowFixture
         frmFiltro& w = W(0);
         w.show();
         w.activateWindow();
-        (void)QTest::qWaitForWindowActive(&w);
+        (void)QTest::qWaitForWindowActive(&w, kPatienceMs);
         return w;
     }
 };

@@ -3,6 +3,7 @@
 #include "engine/GeometryChain.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
+#include "support/Patience.h"
 #include "support/WindowPeer.h"
 
 #include <QApplication>
@@ -274,7 +275,7 @@ TEST(DriversTable, TheKeyboardAloneChoosesEditsAndConfirmsACell)
         SCOPED_TRACE(c.what);
         DriversTable d;
         QApplication::setActiveWindow(d.dialog.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get(), kPatienceMs));
         ASSERT_EQ(QApplication::focusWidget(), &d.Grid()) << "the grid takes the keys at once";
         ASSERT_EQ(d.Current(), std::pair(1, 1));
         const Progetto before = d.t.P();
@@ -465,7 +466,7 @@ TEST(DriversTablePicture, ARefusedCell)
     d.t.f.m.language.texts[221] = "Resonance frequency Fs";
     d.t.f.m.language.texts[304] = "Basic data of the driver.";
     d.dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get(), kPatienceMs));
     d.Type(1, 4, "400");
     d.Type(1, 7, "350");
     d.dialog->cmdOk_Click();
@@ -484,7 +485,7 @@ TEST(DriversTablePicture, TheCurrentCellIsMarkedAtTheOpening)
 {
     DriversTable d;
     d.dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get(), kPatienceMs));
     QApplication::processEvents();
     const QImage picture = d.dialog->grab().toImage();
     picture.save(QStringLiteral(TARVO_BINARY_DIR "/drivers-table-opening.png"));

@@ -3,6 +3,7 @@
 #include "editors/drivers/frmSistema.h"
 #include "engine/NumericHelpers.h"
 #include "files/FileFakes.h"
+#include "support/Patience.h"
 #include "support/WindowPeer.h"
 #include "widgets/ResultsColours.h"
 
@@ -40,7 +41,7 @@ struct GeometryDialog : FilterWindowFixture
         dialog = std::make_unique<frmSistema>(ListeningGeometryServices{m.engine, windows, shared, messages, pointer});
         dialog->show();
         dialog->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get(), kPatienceMs));
         return *dialog;
     }
     // The user goes into a box, its text selected, and types.

@@ -1,5 +1,6 @@
 #include "editors/drivers/LoudspeakerEditorFixture.h"
 #include "graphs/bode/BodeGraph.h"
+#include "support/Patience.h"
 #include "support/WindowPeer.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ TEST(LoudspeakerEditorPicture, MidrangeOfAThreeWayProject)
     frmLoudspeaker& e = t.Open(1);
     e.show();
     e.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e, kPatienceMs));
     e.Field(ParRe)->setFocus();
     e.VerificaECalcola();
     QApplication::processEvents();

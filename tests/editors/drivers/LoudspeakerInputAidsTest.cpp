@@ -1,6 +1,7 @@
 #include "editors/drivers/LoudspeakerEditorFixture.h"
 #include "editors/drivers/LoudspeakerInputAids.h"
 #include "support/LocaleScope.h"
+#include "support/Patience.h"
 #include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 #include "widgets/NumberBox.h"
@@ -128,7 +129,7 @@ TEST(LoudspeakerInputAids, FocusShowsTheParametersHelpAndThePicturesPressOnce)
     frmLoudspeaker& e = t.Open(2);
     e.show();
     e.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e, kPatienceMs));
     e.Field(ParRe)->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(ControlsOf(e).rtbDescrizione->toPlainText().startsWith("LS222 (ohm)"));
@@ -171,7 +172,7 @@ frmLoudspeaker& OpenActive(LoudspeakerEditorFixture& t, int way)
     frmLoudspeaker& e = t.Open(way);
     e.show();
     e.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&e));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&e, kPatienceMs));
     return e;
 }
 

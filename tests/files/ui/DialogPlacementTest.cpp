@@ -2,6 +2,7 @@
 #include "files/ui/frmProprieta.h"
 #include "files/ui/frmSceltaSezioni.h"
 #include "shell/frmPreferenze.h"
+#include "support/Patience.h"
 #include "support/TestEngine.h"
 
 #include <QScreen>
@@ -16,7 +17,7 @@ TEST(DialogPlacement, DialogsOpenCentredOverTheirOwnerOrOnTheScreen)
     QWidget owner;
     owner.setGeometry(40, 30, 500, 400);
     owner.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner, kPatienceMs));
     TestEngine m;
     AppState& state = m.state;
     FakeLanguageTexts texts;

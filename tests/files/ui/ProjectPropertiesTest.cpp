@@ -2,6 +2,7 @@
 #include "files/ui/ProjectFlowFixture.h"
 #include "files/ui/RichWordOver.h"
 #include "files/ui/frmProprieta.h"
+#include "support/Patience.h"
 #include "support/TestEngine.h"
 
 #include <QApplication>
@@ -97,7 +98,7 @@ TEST_F(PropertiesDialog, TheNotesKeepEnterAndLetTabMoveOn)
 {
     auto d = Open();
     QApplication::setActiveWindow(d.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get(), kPatienceMs));
     d->rtbNote->setFocus(Qt::TabFocusReason);
     d->rtbNote->moveCursor(QTextCursor::End);
     QTest::keyClick(d->rtbNote, Qt::Key_Return);

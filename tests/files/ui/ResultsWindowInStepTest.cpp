@@ -2,6 +2,7 @@
 #include "files/ui/ApriProgetto.h"
 #include "files/ui/ProjectFlowFixture.h"
 #include "results/frmGrafici.h"
+#include "support/Patience.h"
 #include "support/WindowPeer.h"
 
 #include <QCheckBox>
@@ -46,7 +47,7 @@ TEST_F(ResultsWindowInStep, TheGeometryDialogsOkSetsTheFloorSwitch)
         frmSistema dialog(ListeningGeometryServices{m.engine, windows, pictures, messages, pointer});
         dialog.show();
         dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kPatienceMs));
         ASSERT_NE(ControlsOf(dialog).chkPavimento->isChecked(), on);
         QTest::mouseClick(ControlsOf(dialog).chkPavimento, Qt::LeftButton);
         QTest::mouseClick(ControlsOf(dialog).cmdOk, Qt::LeftButton);

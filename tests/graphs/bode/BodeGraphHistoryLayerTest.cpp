@@ -1,5 +1,6 @@
 #include "graphs/bode/BodeGraph.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/Patience.h"
 
 #include <QImage>
 #include <QTest>
@@ -147,7 +148,7 @@ TEST(BodeGraphHistoryLayer, ResizedTracesShowStretchedUntilTheSizeRestsThenExact
     const QImage stretched = g.graph.Picture();
     const int fadeAfterResize = g.graph.View().Fade();
     const int positionAfterResize = g.store.HistoryPosition();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.graph.HistoryStretched(); }, 5000)) << "settles on its own";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.graph.HistoryStretched(); }, kPatienceMs)) << "settles on its own";
     EXPECT_EQ(g.graph.View().Fade(), fadeAfterResize) << "settling is no redraw";
     EXPECT_EQ(g.store.HistoryPosition(), positionAfterResize);
 

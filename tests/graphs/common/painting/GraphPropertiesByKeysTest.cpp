@@ -9,6 +9,7 @@
 #include "graphs/polar/frmPolarGraphPreferences.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/Patience.h"
 #include "widgets/QtColour.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ struct GraphUnderKeys
             auto& window = dynamic_cast<Dialog&>(dialog);
             window.show();
             QApplication::setActiveWindow(&window);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
             work(window);
             window.hide();
             return dialog.result();
@@ -188,13 +189,13 @@ void TheKeyboardComesBackAfterTheColourDialog()
         g.host.colours.whileOpen = [&elsewhere] {
             elsewhere.show();
             elsewhere.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere, kPatienceMs));
         };
         g.Open([&](auto& window) {
             QWidget* control = Under::ColourControls(window)[k];
             control->setFocus(Qt::TabFocusReason);
             PressInFocus(Qt::Key_Space);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
             EXPECT_EQ(QApplication::focusWidget(), control);
         });
         EXPECT_EQ(g.host.colours.starts.size(), 1u);
