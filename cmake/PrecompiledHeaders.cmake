@@ -8,10 +8,10 @@
 #
 # Over the precompiled headers every source of a target sees them whether it includes them or not,
 # so the file-by-file build proves that a source includes what it needs of the project's own
-# headers and of every third-party header outside these lists, not of those within. A source that
-# forgets one of those fails only in a batched build where no neighbour includes it: CI's GCC
-# build of the program (make program) finds that for the program's sources, make check for the
-# tests'. -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns them off for a build of one's own.
+# headers and of every third-party header outside these lists, not of those within: the house
+# check scripts/check-precompiled-includes.py names a file that uses a name of these lists that
+# none of its includes brings (a new header in a list needs its names in the script's table).
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns them off for a build of one's own.
 set(TARVO_PCH_CORE
   <algorithm> <array> <cmath> <cstdint> <functional> <limits> <map> <memory> <optional>
   <stdexcept> <string> <utility> <vector>
