@@ -73,7 +73,7 @@ TEST(CurveDump, RefusesANamedPipe)
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QProcess dump;
     dump.start(QStringLiteral(TARVO_BINARY_DIR "/bin/curvedump"), {pipe});
-    const bool finished = dump.waitForFinished(60000);
+    const bool finished = dump.waitForFinished(kPatienceMs);
     if (!finished)
         dump.kill();
     EXPECT_TRUE(finished);
