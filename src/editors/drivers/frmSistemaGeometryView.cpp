@@ -115,11 +115,17 @@ void frmSistema::EvidenziaCampo(GeometryControl control, bool invalid) { ShowMar
 
 void frmSistema::ComputeGeometryFromBoxes()
 {
+    // Nothing is computed from a box while its text writes no number or is refused.
+    if (!Feeds({txtDistanza_tw_mic, txtAltezza_tw, txtAltezza_mic, txtDistanza_tw[1], txtOffset_tw[1],
+                txtDistanza_tw[2], txtOffset_tw[2]}))
+        return;
     const GeometryDialog dialog{*this, m_s.engine.Lingua};
     CalcolaGeometria(m_s.engine.State.ProgettoCorrente, &dialog);
 }
 
 void frmSistema::ComputeHeightFromBoxes()
 {
+    if (!Feeds({txtDistanza_tw_mic, txtAngolo_Verticale_mic, txtAltezza_tw}))
+        return;
     CalcolaAltezzaAscolto(QStringLiteral("Sistema"), m_s.engine.State.ProgettoCorrente, this, nullptr);
 }
