@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 enum MenuEntry { ClearHistoryEntry, CopyImageEntry, SaveImageEntry, PropertiesEntry };
@@ -196,9 +197,13 @@ bool BodeGraph::HandleKey(int key)
 
 void BodeGraph::PositionTyped()
 {
-    const QString text = m_panel->FrequencyBox().text();
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    const float frequency = TextToNumber(blank < 0 ? text : text.left(blank));
+    CursorPositionBox& box = m_panel->FrequencyBox();
+    // A text the box's check does not take moves the cursor nowhere.
+    const std::optional<float> frequency = box.Value();
+    if (!frequency) {
+        box.SetRefused(true);
+        return;
+    }
     // Above the last grid frequency the search finds no point: the cursor goes to the last one.
-    MoveCursor(std::min(m_store.SearchCursorFrequency(frequency), FrequencyGrid::LastPoint));
+    MoveCursor(std::min(m_store.SearchCursorFrequency(*frequency), FrequencyGrid::LastPoint));
 }
