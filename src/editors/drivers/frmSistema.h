@@ -107,6 +107,8 @@ private:
     // from them.
     static bool Feeds(std::initializer_list<const NumberBox*> boxes);
     void MarkUnreadText(NumberBox* box);
+    // The value the project holds for a box the geometry writes (distance, height, angle).
+    std::optional<float> ProjectValue(const NumberBox* box) const;
     void ShowRangeOf(NumberBox* box);
     void ShowNumber(NumberBox* box, const QString& text, float value);
 
