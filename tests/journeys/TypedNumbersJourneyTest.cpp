@@ -4,6 +4,7 @@
 #include "editors/drivers/frmLoudspeakers.h"
 #include "editors/drivers/frmSistema.h"
 #include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "journeys/JourneyFixture.h"
@@ -12,6 +13,7 @@
 #include "results/ResultsWindowOnDemand.h"
 #include "results/frmGrafici.h"
 #include "shell/MenuStripPanel.h"
+#include "shell/frmPreferenze.h"
 #include "support/LocaleScope.h"
 #include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
@@ -207,6 +209,15 @@ protected:
                      "frmSistema", [this] { Key(Qt::Key_F4); }, road, t);
              },
              [this] { return Project().Sistema.Valore(SisVolumeAmbiente).ToSingle(); }},
+            {"preferences room volume",
+             {"45.5", "60.5"},
+             [this, enter](const QString* t) {
+                 const DialogRoad road{
+                     [](QWidget& dialog) { return static_cast<frmPreferenze&>(dialog).txtVolumeAmbiente; }, enter};
+                 return InDialogBox(
+                     "frmPreferenze", [this] { Running().PreferencesCommand(); }, road, t);
+             },
+             [this] { return Running().Core().State.Environment(EnvVolumeAmbiente).ToSingle(); }},
         };
         return roads;
     }
