@@ -283,7 +283,8 @@ TEST_P(TypedNumbersRoads, TheGeometryDialogComputesNothingFromARefusedDistance)
         const QString distance = c.txtDistanza_tw_mic->text();
         const QString angle = c.txtAngolo_Verticale_mic->text();
         const QString height = c.txtAltezza_mic->text();
-        TypeOverText(c.txtDistanza_tw_mic, italian ? QStringLiteral("1.500") : QStringLiteral("1,500"));
+        // "1,500" in English, its Italian form with a point: a thousands group, refused.
+        TypeOverText(c.txtDistanza_tw_mic, QStringLiteral("1") + QLocale().groupSeparator() + QStringLiteral("500"));
         EXPECT_TRUE(MarkedInvalid(*c.txtDistanza_tw_mic));
         EXPECT_FALSE(c.cmdOk->isEnabled());
         const QString refusedText = c.txtDistanza_tw_mic->text();
