@@ -127,8 +127,9 @@ void frmSistema::txtDistanza_tw_Change(int way)
     ::EvidenziaCampo(txtDistanza_tw[way], refused);
     if (refused)
         return;
-    // A tweeter height refused for this way's distance is taken again once no way lies below it.
-    if (tweeter && MarkedInvalid(*txtAltezza_tw)) {
+    // A tweeter height refused for this way's distance (in its range, so no other rule refuses
+    // it) is taken again once no way lies below it.
+    if (tweeter && txtAltezza_tw->Value() && MarkedInvalid(*txtAltezza_tw)) {
         for (int w = 0; w < 3; ++w)
             if (const std::optional<float> other = Read(txtDistanza_tw[w]); other && *other > *tweeter)
                 return;
