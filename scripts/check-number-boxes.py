@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
-"""A plain line edit whose text the program reads as a number.
+"""A box whose text the program reads as a number past the number box's check.
 
 Every box in which a person edits a number the program keeps is a `NumberBox`
 (src/widgets/NumberBox.h): one check judges what enters it, and it holds its range, its display
-rule and the exact value behind a text the program wrote. A `QLineEdit` whose text is read through
-one of the program's number readers (`LeadingNumber`, `TextToNumber`, `ReadNumberText`,
-`NumberAtStart`, `WholeNumberText`) or Qt's `toDouble`, `toFloat` and `toInt` is such a box left
-plain. The check reads each source under src/ as text: a name declared there, or as a member in a
-header, as a `QLineEdit` pointer, reference or object, and read so in that source, is named with
-its line. A name the same source also declares as a `NumberBox` is the number box's.
+rule and the exact value behind a text the program wrote; a window reads it through that check
+(`Value`, `Number`, `TextNumber`). A box whose text is read through one of the program's number
+readers (`LeadingNumber`, `TextToNumber`, `ReadNumberText`, `NumberAtStart`, `WholeNumberText`) or
+Qt's `toDouble`, `toFloat` and `toInt` is either a `QLineEdit` left plain or a number box read
+past its check (which reads "3,074.16" as 3.07416, where the box takes no number). The check reads
+each source under src/ as text: a name declared there, or as a member in a header, as a
+`QLineEdit`, a `NumberBox` or a class derived from it (pointer, reference or object), or a function
+a header declares to return one (`FrequencyBox()`), read so in that source, is named with its
+line; so is a string the source takes from such a box's text and then reads so.
 
 Usage: scripts/check-number-boxes.py [repository-root]   (default: the folder above this script)
 """
@@ -17,13 +20,18 @@ import re
 import sys
 
 DECLARED = r"(?:const\s+)?{kind}\s*(?:\*\s*(?:const\s+)?|&\s*|\s+)(\w+)\s*(?:[;,)=({{]|\[)"
-LINE_EDIT = re.compile(DECLARED.format(kind=r"\bQLineEdit"))
-NUMBER_BOX = re.compile(DECLARED.format(kind=r"\bNumberBox"))
-# The box whose text is read: the name just before `.text()` or `->text()`, an element of an array
-# of boxes included.
-BOX_TEXT = r"(\w+)(?:\[[^\]]*\]|\.at\([^()]*\))?\s*(?:\.|->)text\(\)"
-READ = re.compile(r"\b(?:LeadingNumber|TextToNumber|ReadNumberText|NumberAtStart|WholeNumberText)\(\s*\*?\s*" + BOX_TEXT)
+DERIVED = re.compile(r"\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+NumberBox\b")
+# The box whose text is read: the name just before `.text()` or `->text()`, after the members and
+# calls that reach it, an element of an array of boxes or the box a function returns included.
+BOX_TEXT = r"(?:\w+(?:\(\))?\s*(?:\.|->)\s*)*(\w+)(?:\[[^\]]*\]|\.at\([^()]*\)|\(\))?\s*(?:\.|->)text\(\)"
+READERS = r"\b(?:LeadingNumber|TextToNumber|ReadNumberText|NumberAtStart|WholeNumberText)\("
+READ = re.compile(READERS + r"\s*\*?\s*" + BOX_TEXT)
 CONVERTED = re.compile(BOX_TEXT + r"\s*\.\s*to(?:Double|Float|Int)\(")
+# A string taken from a box's text, and a reader's argument (to its closing parenthesis, one level
+# of parentheses inside).
+TAKEN = re.compile(r"\bQString\s+(\w+)\s*=\s*" + BOX_TEXT + r"\s*;")
+BOX_TEXT_ANYWHERE = re.compile(BOX_TEXT)
+READ_ARGUMENT = re.compile(READERS + r"((?:[^()]|\([^()]*\))*)\)")
 
 
 def read(path):
@@ -31,31 +39,59 @@ def read(path):
         return f.read()
 
 
+def declared(kinds, text):
+    names = set()
+    for kind in kinds:
+        names.update(re.findall(DECLARED.format(kind=r"\b" + kind), text))
+    return names
+
+
 def main() -> int:
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     src = os.path.join(root, "src")
     sources = []
-    members = set()
+    headers = []
     for folder, _, files in os.walk(src):
         for name in sorted(files):
             path = os.path.join(folder, name)
             if name.endswith(".h"):
-                members.update(LINE_EDIT.findall(read(path)))
+                headers.append(path)
             elif name.endswith(".cpp"):
                 sources.append(path)
+    boxes = {"NumberBox"}
+    for path in headers:
+        boxes.update(DERIVED.findall(read(path)))
+    members = {"QLineEdit": set(), "number box": set()}
+    for path in headers:
+        text = read(path)
+        members["QLineEdit"].update(declared(["QLineEdit"], text))
+        members["number box"].update(declared(sorted(boxes), text))
     offenders = []
     for path in sorted(sources):
         text = read(path)
-        plain = (set(LINE_EDIT.findall(text)) | members) - set(NUMBER_BOX.findall(text))
+        boxed = declared(sorted(boxes), text) | members["number box"]
+        plain = (declared(["QLineEdit"], text) | members["QLineEdit"]) - declared(sorted(boxes), text)
+        where = os.path.relpath(path, root)
+
+        def name(box, at):
+            line = text.count("\n", 0, at) + 1
+            what = "a number box read past its check" if box in boxed else "a plain line edit read as a number"
+            offenders.append(f"{where}:{line}: {box} is {what}")
+
         for pattern in (READ, CONVERTED):
             for m in pattern.finditer(text):
-                if m.group(1) in plain:
-                    line = text.count("\n", 0, m.start()) + 1
-                    offenders.append(f"{os.path.relpath(path, root)}:{line}: {m.group(1)} is a plain line edit read as a number")
+                if m.group(1) in plain or m.group(1) in boxed:
+                    name(m.group(1), m.start())
+        taken = {m.group(1): m.group(2) for m in TAKEN.finditer(text) if m.group(2) in plain | boxed}
+        for m in READ_ARGUMENT.finditer(text):
+            for string, box in taken.items():
+                if re.search(r"\b" + string + r"\b", m.group(1)) and not BOX_TEXT_ANYWHERE.search(m.group(1)):
+                    name(box, m.start())
     for offender in sorted(offenders):
         print(offender)
     if offenders:
-        print(f"{len(offenders)} plain line edit(s) read as a number: make each a NumberBox")
+        print(f"{len(offenders)} box(es) read as a number past the number box's check: make each a NumberBox "
+              "and read it with Value(), Number() or TextNumber()")
         return 1
     return 0
 

@@ -63,7 +63,9 @@ public:
     void ShowOpenedListeningPosition(float distance, float verticalAngle, float horizontalAngle);
     // Shows the reference frequency in the polar box. A valid one (2 Hz to 200 kHz in the model)
     // shows the polar curve again when the program's own emptying of the box hid it; a curve the
-    // user hid stays hidden.
+    // user hid stays hidden. The project's frequency written in whole hertz stands for the exact
+    // frequency, as every box stands for the value behind a text the program wrote: an untouched
+    // Enter keeps 2800.5 Hz where the box shows 2801.
     void ShowReferenceFrequency(const QString& text);
     // Whether the listening-position or polar-frequency box takes its text: the one rule by which
     // Enter commits each of them, and by which a commit of another box leaves a refused text out of

@@ -69,7 +69,7 @@ void frmGrafici::txtDistanza_mic_Change(int index)
     // stands for its leading number.
     if (const std::optional<double> number = from->Number()) {
         // The text as the number it writes, the value the exact one behind it.
-        const double written = WholeNumberText(from->text()).value_or(*number);
+        const double written = from->TextNumber().value_or(*number);
         ShowFieldValue(twin, ExactNumberText(static_cast<float>(written)), FieldValue(from));
     } else {
         twin->setText(from->text());
@@ -201,7 +201,7 @@ QString frmGrafici::CommittedText(const NumberBox& box, float value)
 {
     // A text that reads as another number stands for the exact value behind it, and stays; a typed
     // one is written as the number it gives ("30." becomes "30").
-    const std::optional<double> written = WholeNumberText(box.text());
+    const std::optional<double> written = box.TextNumber();
     return written && static_cast<float>(*written) == value ? ExactNumberText(value) : box.text();
 }
 
@@ -334,7 +334,10 @@ void frmGrafici::CommitPolarFrequency()
     }
     const float f = txtFVert->Value().value_or(0.0f);
     AppState& state = m_s.state;
-    state.ProgettoCorrente.Generale(GenFrequenzaRiferimento) = Variant::Single(f);
+    // A frequency the box gives back as it was keeps its stored form.
+    Variant& reference = state.ProgettoCorrente.Generale(GenFrequenzaRiferimento);
+    if (f != reference.ToSingle())
+        reference = Variant::Single(f);
     // A changed reference frequency is a change of the project, to be saved or asked about.
     state.ProgettoModificato = true;
     const int point = Graphs().Response.SearchCursorFrequency(f);
@@ -384,8 +387,11 @@ void frmGrafici::ShowOpenedListeningPosition(float distance, float verticalAngle
 
 void frmGrafici::ShowReferenceFrequency(const QString& text)
 {
-    txtFVert->setText(text);
     const float reference = m_s.state.ProgettoCorrente.Generale(GenFrequenzaRiferimento).ToSingle();
+    if (!text.isEmpty() && text == FormatDecimals(static_cast<double>(reference), 0))
+        txtFVert->ShowValue(text, reference);
+    else
+        txtFVert->setText(text);
     if (m_polarHiddenByEmptiedBox && TypedValueLimits::kPolarFrequency.Holds(reference)) {
         m_polarHiddenByEmptiedBox = false;
         Graphs().VerticalPolar.SetCurveVisible(0, true);

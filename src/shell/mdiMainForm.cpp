@@ -22,6 +22,7 @@
 #include "widgets/TextFit.h"
 #include "widgets/WindowsRefresh.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -428,6 +429,10 @@ void mdiMainForm::closeEvent(QCloseEvent* event)
     if (m_unloaded)
         return;
     m_unloaded = true;
+    // The keyboard leaves the control that holds it before any window closes: a window confirms
+    // what was typed into it as it loses the keyboard, so the shut-down finds it in the project.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
     m_mdiArea->closeAllSubWindows();
     m_c.results->Unload();
     Form_Unload();

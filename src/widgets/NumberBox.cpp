@@ -98,9 +98,14 @@ QValidator::State NumberBox::Check(const QString& text) const
             unitCut = true;
         }
     }
-    // A blank belongs to the unit alone (a text of blanks is an empty one).
+    // Blanks before the number are dropped, as a text of blanks is an empty one; a blank after it
+    // belongs to the unit alone, so that a digit typed on after a blank never goes unread ("12 34"
+    // is 1234, not 12).
     const QString written = text.endsWith(unit) ? text.chopped(unit.size()) : text;
-    if (!unitCut && !number.isEmpty() && written.contains(u' '))
+    qsizetype start = 0;
+    while (start < written.size() && written.at(start) == u' ')
+        ++start;
+    if (!unitCut && !number.isEmpty() && written.mid(start).contains(u' '))
         return QValidator::Invalid;
     if (number.isEmpty())
         return !unitCut && m_range.Holds(0) ? QValidator::Acceptable : QValidator::Intermediate;
@@ -135,6 +140,11 @@ std::optional<double> NumberBox::Number() const
 {
     if (m_kept && text() == m_keptText)
         return *m_kept;
+    return TextNumber();
+}
+
+std::optional<double> NumberBox::TextNumber() const
+{
     const QString number = NumberPart(text());
     if (number.isEmpty())
         return 0.0;

@@ -57,6 +57,9 @@ public:
     // The number the text writes, whatever the range: for a window that tells a number beyond
     // the range from no number (nothing when it writes none, or is longer than the box's length).
     std::optional<double> Number() const;
+    // The number the text writes as the person sees it, by the same rule as Number but never the
+    // exact value kept behind a text the program wrote (a twin box shows what this one shows).
+    std::optional<double> TextNumber() const;
 
     // Whether Tab and a click that bring the focus select the number (they do unless told).
     void SetSelectsOnFocus(bool selects) { m_selectsOnFocus = selects; }

@@ -165,6 +165,10 @@ TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
                 {"4-5", "45", 45, QLocale::AnyLanguage},
                 {"abc-", "-", NAN, QLocale::AnyLanguage},
                 {"12 34", "1234", 1234, QLocale::AnyLanguage},
+                // A blank before the number is dropped; one after it never takes a digit after it.
+                {" 6.3", " 6.3", 6.3, QLocale::AnyLanguage},
+                {" 4,5 ", " 4,5", 4.5, QLocale::AnyLanguage},
+                {"  -5", "  -5", -5, QLocale::AnyLanguage},
             };
             for (const auto& row : rows) {
                 const QString typed = QString::fromLatin1(row.typed);

@@ -7,6 +7,7 @@
 #include "widgets/EditingKey.h"
 #include "widgets/FieldMark.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -52,6 +53,7 @@ ValueBox::ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<int32
     // The person's edit, or any other writer of the text (a window emptying its boxes), takes a
     // refused text's mark with it.
     connect(this, &QLineEdit::textChanged, this, [this] { SetRefused(false); });
+    connect(this, &QLineEdit::textEdited, this, [this] { m_host.ValueBoxTyped(); });
 }
 
 QString ValueBox::Unit() const { return CellUnit(m_kind()); }
@@ -127,12 +129,15 @@ bool ValueBox::ClipboardKey(const QKeyEvent& event)
         return true;
     case Qt::Key_V:
         // The whole text becomes the clipboard's, when the box's check lets it in at all.
-        if (const QString pasted = m_clipboard.Text(); Check(pasted) != QValidator::Invalid)
+        if (const QString pasted = m_clipboard.Text(); Check(pasted) != QValidator::Invalid) {
             setText(pasted);
+            m_host.ValueBoxTyped();
+        }
         return true;
     case Qt::Key_X:
         CopyValue();
         setText(QString());
+        m_host.ValueBoxTyped();
         return true;
     default:
         return false;
@@ -193,6 +198,7 @@ void ValueBox::focusOutEvent(QFocusEvent* event)
     SetBorderStyle(0);
     if (parentWidget())
         SetBackColour(parentWidget()->palette().color(QPalette::Window));
+    m_host.ValueBoxLeft(event->reason());
 }
 
 void ValueBox::mouseMoveEvent(QMouseEvent* event)

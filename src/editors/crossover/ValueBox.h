@@ -24,6 +24,10 @@ public:
     virtual void ValueBoxRestore() = 0;
     // Up or Down stepped the box's value: the way follows at once.
     virtual void ValueBoxStepped() = 0;
+    // The person changed the box's text (a key, a paste, a cut): a value not yet confirmed.
+    virtual void ValueBoxTyped() {}
+    // The box lost the keyboard, for the reason given; the window tells whether it lost it too.
+    virtual void ValueBoxLeft(Qt::FocusReason reason) { (void)reason; }
 };
 
 // The value box of one ladder component: a number box of a cell's range, the value and its unit, no

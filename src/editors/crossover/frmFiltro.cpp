@@ -20,6 +20,7 @@
 #include "widgets/WindowsRefresh.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -43,6 +44,15 @@ frmFiltro::frmFiltro(FilterWindowServices services, FilterWindowNeighbours& neig
     connect(&txtIndex, &WayIndexText::textChanged, this,
             [this](const QString& text) { FormIndex(static_cast<int16_t>(ReadNumberText(text))); });
     Form_Load();
+}
+
+// A window going away confirms nothing: the keyboard leaves its box while the window still hears
+// it, before the toolkit takes it from a box whose window is half gone.
+frmFiltro::~frmFiltro()
+{
+    m_typedPending = false;
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
 }
 
 // ---- Load ----------------------------------------------------------------------------------
@@ -101,15 +111,16 @@ void frmFiltro::ConnectControls()
 
 void frmFiltro::imgOk_Click() { Commit(false); }
 
-void frmFiltro::Commit(bool waySwitch)
+void frmFiltro::Commit(bool waySwitch, bool bringForward)
 {
     if (m_s.state.BusyPointer)
         return;
-    Form_Click();
+    if (bringForward)
+        Form_Click();
     if (txtIndex.text().isEmpty())
         return;
     const int w = WayOfIndexText();
-    const bool accepted = TypedValuesAccepted();
+    const bool accepted = TypedValuesAccepted(bringForward);
     if (!accepted && !waySwitch)
         return;
     m_neighbours.ShowUpdateImages();
@@ -132,6 +143,7 @@ void frmFiltro::Commit(bool waySwitch)
 
 void frmFiltro::AggiornaFiltro()
 {
+    m_typedPending = false;
     SalvaSchema(m_formIndex);
     RecomputeWay();
 }
@@ -206,7 +218,7 @@ void frmFiltro::LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* im
 // Every element box read by the commit holds a value it accepts; those that do not show the
 // invalid look, and the first of them takes the focus. A commit or a step then writes nothing, so
 // the project never takes part of a window that holds a refused value.
-bool frmFiltro::TypedValuesAccepted()
+bool frmFiltro::TypedValuesAccepted(bool focusFirstRefused)
 {
     ValueBox* first = nullptr;
     const auto check = [&](ImageControl* image, ValueBox* box, bool resistorBox) {
@@ -225,7 +237,7 @@ bool frmFiltro::TypedValuesAccepted()
         if (p % 2 == 0)
             check(imgZb[p], txtZb[p], false);
     }
-    if (first && first->isEnabled())
+    if (first && first->isEnabled() && focusFirstRefused)
         first->setFocus();
     return !first;
 }
@@ -304,6 +316,22 @@ void frmFiltro::ValueBoxRestore()
     m_s.refresh.ShowRestoredProject();
     imgOk_Click();
     AzzeraMemoriaGrafici(m_s.engine.Graphs);
+}
+
+void frmFiltro::ValueBoxTyped() { m_typedPending = true; }
+
+// A value typed and not yet confirmed is confirmed when the window loses the keyboard to another
+// window, a dialog or the program's end, as Enter would (a refused one stays, marked): the design
+// never keeps a value the window shows and the graphs do not. A popup (the slot's menu, a menu of
+// the menu bar) gives the keyboard back, and a window going out of sight is being replaced.
+void frmFiltro::ValueBoxLeft(Qt::FocusReason reason)
+{
+    if (!m_typedPending || reason == Qt::PopupFocusReason || !isVisible())
+        return;
+    const QWidget* now = QApplication::focusWidget();
+    if (now && (now == this || isAncestorOf(now)))
+        return;
+    Commit(false, false);
 }
 
 // A step changes the project without a snapshot: the results window's Undo goes back past it.

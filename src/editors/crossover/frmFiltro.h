@@ -37,6 +37,7 @@ class frmFiltro : public QWidget, private frmFiltroControls, private ValueBoxHos
     Q_OBJECT
 public:
     frmFiltro(FilterWindowServices services, FilterWindowNeighbours& neighbours, QWidget* parent = nullptr);
+    ~frmFiltro() override;
 
     // The way shown: setting it marks the way's window initialised and loads the way (or empties
     // the boxes when the index text is ""); it never commits.
@@ -104,12 +105,17 @@ private:
     void ValueBoxCommit() override;
     void ValueBoxRestore() override;
     void ValueBoxStepped() override;
+    void ValueBoxTyped() override;
+    void ValueBoxLeft(Qt::FocusReason reason) override;
     frmFiltroControls& Controls() override { return *this; }
     QWidget* FocusedControl() const override { return focusWidget(); }
     void LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, ValueBox* box) override;
-    bool TypedValuesAccepted();
-    // The commit; from the way switch it still writes the way's flag when a box is refused.
-    void Commit(bool waySwitch);
+    // Marks the refused boxes; the first takes the focus unless told otherwise.
+    bool TypedValuesAccepted(bool focusFirstRefused = true);
+    // The commit; from the way switch it still writes the way's flag when a box is refused. The
+    // window comes forward unless the commit confirms what was typed as the window loses the
+    // keyboard to another.
+    void Commit(bool waySwitch, bool bringForward = true);
     // Recomputes the way and tells the graphs: the end of every write-back.
     void RecomputeWay();
     bool SlotMouse(QObject* watched, QEvent* event);
@@ -143,5 +149,7 @@ private:
     PressedLook m_look;
     QHash<const QObject*, SlotRef> m_slotOf; // the slot pictures by control
     bool SchemaInCaricamento = false;
+    // A value typed, pasted or cut in a box since the boxes were last committed or loaded.
+    bool m_typedPending = false;
     CaptionDrag m_captionDrag;
 };

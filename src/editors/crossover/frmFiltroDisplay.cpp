@@ -137,6 +137,7 @@ void frmFiltro::CaricaSchema()
     if (txtIndex.text().isEmpty())
         return;
     SchemaInCaricamento = true;
+    m_typedPending = false;
     const int w = WayOfIndexText();
     DatiVia& via = m_s.state.ProgettoCorrente.Via(w);
     const DatiAltoparlante& driver = m_s.state.ProgettoCorrente.Altoparlante(w);

@@ -6,6 +6,7 @@
 #include "widgets/EditingKey.h"
 #include "widgets/ImageControl.h"
 #include "widgets/NumberBox.h"
+#include "widgets/NumberBoxText.h"
 #include "widgets/ResultsColours.h"
 
 #include <QKeyEvent>
@@ -38,7 +39,10 @@ void frmLoudspeaker::IncrementaValore(QLineEdit* field, int direction)
     const std::optional<float> stepped = SteppedValue(static_cast<float>(*held), direction);
     if (!stepped)
         return;
-    box->ShowValue(FormatDecimals(*stepped, 2), *stepped);
+    // The step's value is the one its two decimals show: the sum in single precision would keep
+    // digits nobody sees (0.0275 + 0.01 - 0.01 gives 0.027500002 behind "0.03").
+    const QString text = FormatDecimals(*stepped, 2);
+    box->ShowValue(text, static_cast<float>(WholeNumberText(text).value_or(*stepped)));
     VerificaECalcola();
 }
 

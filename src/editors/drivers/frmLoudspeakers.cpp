@@ -449,12 +449,14 @@ float frmLoudspeakers::CellNumber(int way, int row) const
             DriversTableParameter(row));
         return TextToNumber(stored.ToText());
     }
-    // An empty cell reads 0, as an empty number box does; a typed text that is no whole number
-    // holds no value, and the row's check refuses it.
+    // A typed text is read through the cell editor's check: one it does not take (no whole number,
+    // two separators, a thousands group) holds no value, and neither does an empty cell, as in the
+    // driver editor: the row's check refuses it rather than storing a 0 nobody typed.
     const QString text = Cell(row, ColumnOf(way));
-    if (text.trimmed().isEmpty())
-        return 0;
-    return static_cast<float>(WholeNumberText(text).value_or(std::numeric_limits<double>::quiet_NaN()));
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (text.trimmed().isEmpty() || txtEditValue->Check(text) != QValidator::Acceptable)
+        return static_cast<float>(none);
+    return static_cast<float>(WholeNumberText(text).value_or(none));
 }
 
 DriversTableColumn frmLoudspeakers::Column(int way) const

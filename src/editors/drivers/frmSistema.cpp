@@ -32,6 +32,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QToolTip>
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
 
 namespace {
 constexpr int kLengthUnit = 299;
@@ -102,8 +107,21 @@ void frmSistema::Turn()
 
 float frmSistema::Number(const NumberBox* box) const
 {
-    // A text that writes no number counts as 0 until a check refuses it.
+    // Read where OK's check has refused every text that writes no number.
     return static_cast<float>(box->Number().value_or(0));
+}
+
+std::optional<float> frmSistema::Read(const NumberBox* box)
+{
+    const std::optional<double> number = box->Number();
+    if (!number)
+        return std::nullopt;
+    return static_cast<float>(*number);
+}
+
+bool frmSistema::Feeds(std::initializer_list<const NumberBox*> boxes)
+{
+    return std::all_of(boxes.begin(), boxes.end(), [](const NumberBox* box) { return Read(box) && !box->Refused(); });
 }
 
 void frmSistema::ShowNumber(NumberBox* box, const QString& text, float value)
@@ -158,6 +176,8 @@ void frmSistema::ConnectControls()
         connect(txtOffset_tw[w], &QLineEdit::textChanged, this, [this, w] { txtOffset_tw_Change(w); });
     }
     connect(txtAssorbimentoPavimento, &QLineEdit::textChanged, this, [this] { txtAssorbimentoPavimento_Change(); });
+    for (NumberBox* box : {txtVolumeAmbiente, txtAssorbimentoAmbiente, txtAssorbimentoPavimento, txtAngoloOrizzontale})
+        connect(box, &QLineEdit::textChanged, this, [this, box] { MarkUnreadText(box); });
     connect(chkPavimento, &QCheckBox::toggled, this, [this] { chkPavimento_Click(); });
     for (QLineEdit* box : {txtDistanza_tw_mic, txtAngolo_Verticale_mic, txtAltezza_mic}) {
         box->installEventFilter(this);
@@ -325,6 +345,7 @@ void frmSistema::VerificaDatiSistema()
         refused = txtAssorbimentoPavimento;
     if (refused) {
         ::EvidenziaCampo(refused, true);
+        ShowRangeOf(refused);
         state.DialogCancelled = true;
         return;
     }
@@ -338,6 +359,19 @@ void frmSistema::VerificaDatiSistema()
         ::EvidenziaCampo(txtDistanza_tw_mic, true);
         state.DialogCancelled = true;
     }
+}
+
+// The range a box takes, beside the box that OK refused for a value beyond it: the mark alone does
+// not say what the box would take.
+void frmSistema::ShowRangeOf(NumberBox* box)
+{
+    if (box == txtAltezza_mic || box == txtAltezza_tw)
+        return; // held to each other and to the distance, not to a range of their own
+    const ValueRange& range = box->Range();
+    const QString text = box->TextFor(range.lowest) + QStringLiteral(" \u2013 ") + box->TextFor(range.highest);
+    box->setToolTip(text);
+    if (box->isVisible())
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), text, box);
 }
 
 void frmSistema::cmdOk_Click()

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 struct Progetto;
@@ -99,6 +101,15 @@ private:
     // The value a box stands for: the exact one behind the text the dialog wrote, while that text
     // is unchanged, else the text read as a number; and the writing of such a text.
     float Number(const NumberBox* box) const;
+    // The number a box's text writes, through the box's check; nothing for a text that writes none.
+    static std::optional<float> Read(const NumberBox* box);
+    // Whether every box given writes a number and is not refused: only then is anything computed
+    // from them.
+    static bool Feeds(std::initializer_list<const NumberBox*> boxes);
+    void MarkUnreadText(NumberBox* box);
+    // The value the project holds for a box the geometry writes (distance, height, angle).
+    std::optional<float> ProjectValue(const NumberBox* box) const;
+    void ShowRangeOf(NumberBox* box);
     void ShowNumber(NumberBox* box, const QString& text, float value);
 
     ListeningGeometryServices m_s;

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <optional>
+
 namespace {
 using C = GeometryControl;
 } // namespace
@@ -103,23 +105,47 @@ void frmSistema::ShowValue(GeometryControl control, int index, const QString& te
     if (box == m_typedInto)
         return;
     // The computation run again shows the value the box stands for in the same text: the box keeps
-    // that value, so that a value the user gave is not replaced by its own recomputation.
-    const float current = Number(box);
+    // that value, so that a value the user gave is not replaced by its own recomputation. So does
+    // one that gives back the text of the project's own value (the distance typed again as it
+    // was): the project's value comes back, not the last bit of a recomputation of it.
     const QLocale locale;
     const auto point = static_cast<int>(text.indexOf(locale.decimalPoint()));
     const int decimals = point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
-    ShowNumber(box, text, FormatDecimals(current, decimals) == text ? current : value);
+    for (const std::optional<float> kept : {std::optional<float>(Number(box)), ProjectValue(box)})
+        if (kept && FormatDecimals(*kept, decimals) == text) {
+            ShowNumber(box, text, *kept);
+            return;
+        }
+    ShowNumber(box, text, value);
+}
+
+std::optional<float> frmSistema::ProjectValue(const NumberBox* box) const
+{
+    const Progetto& p = m_s.engine.State.ProgettoCorrente;
+    if (box == txtDistanza_tw_mic)
+        return p.Altoparlante(0).Geometria(GeoDistanza);
+    if (box == txtAltezza_mic)
+        return p.Sistema.Valore(SisAltezzaAscolto).ToSingle();
+    if (box == txtAngolo_Verticale_mic)
+        return p.Sistema.Valore(SisAngoloVerticale).ToSingle();
+    return std::nullopt;
 }
 
 void frmSistema::EvidenziaCampo(GeometryControl control, bool invalid) { ShowMark(Control(control, 0), invalid); }
 
 void frmSistema::ComputeGeometryFromBoxes()
 {
+    // Nothing is computed from a box while its text writes no number or is refused.
+    if (!Feeds({txtDistanza_tw_mic, txtAltezza_tw, txtAltezza_mic, txtDistanza_tw[1], txtOffset_tw[1],
+                txtDistanza_tw[2], txtOffset_tw[2]}))
+        return;
     const GeometryDialog dialog{*this, m_s.engine.Lingua};
     CalcolaGeometria(m_s.engine.State.ProgettoCorrente, &dialog);
 }
 
 void frmSistema::ComputeHeightFromBoxes()
 {
+    if (!Feeds({txtDistanza_tw_mic, txtAngolo_Verticale_mic, txtAltezza_tw}))
+        return;
     CalcolaAltezzaAscolto(QStringLiteral("Sistema"), m_s.engine.State.ProgettoCorrente, this, nullptr);
 }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,8 @@ void frmSistema::txtDistanza_tw_mic_Change()
 {
     if (CaricamentoInCorso || !FocusDistanza)
         return;
-    if (Number(txtDistanza_tw_mic) < TypedValueLimits::kListeningDistance.lowest) {
+    const std::optional<float> distance = Read(txtDistanza_tw_mic);
+    if (!distance || *distance < TypedValueLimits::kListeningDistance.lowest) {
         ::EvidenziaCampo(txtDistanza_tw_mic, true);
         cmdOk->setEnabled(false);
         return;
@@ -63,15 +65,19 @@ void frmSistema::txtAltezza_mic_Change()
 {
     if (CaricamentoInCorso || !FocusAltezza)
         return;
-    const float listening = Number(txtAltezza_mic);
-    const float tweeter = Number(txtAltezza_tw);
-    const float distance = Number(txtDistanza_tw_mic);
-    if (HeightRefused(listening, tweeter, distance)) {
+    // The height is judged against the tweeter's height and the distance: while either is a text
+    // that writes no number, the height cannot be taken, and nothing is computed from them.
+    const std::optional<float> listening = Read(txtAltezza_mic);
+    const std::optional<float> tweeter = Read(txtAltezza_tw);
+    const std::optional<float> distance = Read(txtDistanza_tw_mic);
+    if (!listening || !tweeter || !distance || HeightRefused(*listening, *tweeter, *distance)) {
         ::EvidenziaCampo(txtAltezza_mic, true);
         return;
     }
     ::EvidenziaCampo(txtAltezza_mic, false);
-    const double angle = RadiantiGradi(ArcoSeno((listening - tweeter) / distance));
+    if (!Feeds({txtAltezza_tw, txtDistanza_tw_mic}))
+        return;
+    const double angle = RadiantiGradi(ArcoSeno((*listening - *tweeter) / *distance));
     ShowNumber(txtAngolo_Verticale_mic, FormatDecimals(angle, 2), static_cast<float>(angle));
     ComputeGeometryFromBoxes();
 }
@@ -79,6 +85,11 @@ void frmSistema::txtAltezza_mic_Change()
 void frmSistema::txtAngolo_Verticale_mic_Change()
 {
     if (CaricamentoInCorso || !FocusAngolo)
+        return;
+    // Every angle is taken; a text that writes none is marked and moves nothing.
+    const bool unread = !Read(txtAngolo_Verticale_mic);
+    ::EvidenziaCampo(txtAngolo_Verticale_mic, unread);
+    if (unread)
         return;
     ComputeHeightFromBoxes();
     ComputeGeometryFromBoxes();
@@ -88,9 +99,15 @@ void frmSistema::txtAltezza_tw_Change()
 {
     if (CaricamentoInCorso)
         return;
-    const float tweeter = Number(txtAltezza_tw);
+    const std::optional<float> tweeter = Read(txtAltezza_tw);
+    if (!tweeter) {
+        ::EvidenziaCampo(txtAltezza_tw, true);
+        return;
+    }
     for (int w = 0; w < 3; ++w) {
-        if (Number(txtDistanza_tw[w]) > tweeter) {
+        // A way's box that writes no number is that box's own refusal, not the tweeter's.
+        const std::optional<float> below = Read(txtDistanza_tw[w]);
+        if (below && *below > *tweeter) {
             ::EvidenziaCampo(txtAltezza_tw, true);
             return;
         }
@@ -104,29 +121,55 @@ void frmSistema::txtDistanza_tw_Change(int way)
 {
     if (CaricamentoInCorso)
         return;
-    const bool refused = Number(txtDistanza_tw[way]) > Number(txtAltezza_tw);
+    const std::optional<float> below = Read(txtDistanza_tw[way]);
+    const std::optional<float> tweeter = Read(txtAltezza_tw);
+    const bool refused = !below || (tweeter && *below > *tweeter);
     ::EvidenziaCampo(txtDistanza_tw[way], refused);
-    if (!refused)
-        ComputeGeometryFromBoxes();
+    if (refused)
+        return;
+    // A tweeter height refused for this way's distance (in its range, so no other rule refuses
+    // it) is taken again once no way lies below it.
+    if (tweeter && txtAltezza_tw->Value() && MarkedInvalid(*txtAltezza_tw)) {
+        for (int w = 0; w < 3; ++w)
+            if (const std::optional<float> other = Read(txtDistanza_tw[w]); other && *other > *tweeter)
+                return;
+        ShowMark(txtAltezza_tw, false);
+        ComputeHeightFromBoxes();
+    }
+    ComputeGeometryFromBoxes();
 }
 
 void frmSistema::txtOffset_tw_Change(int way)
 {
     if (CaricamentoInCorso)
         return;
-    const bool refused = Number(txtOffset_tw[way]) < kNearestOffset - Number(txtDistanza_tw_mic);
+    const std::optional<float> behind = Read(txtOffset_tw[way]);
+    const std::optional<float> distance = Read(txtDistanza_tw_mic);
+    const bool refused = !behind || (distance && *behind < kNearestOffset - *distance);
     ::EvidenziaCampo(txtOffset_tw[way], refused);
     if (!refused)
         ComputeGeometryFromBoxes();
 }
 
-// The floor strip rises as the floor absorbs more, over the range the box takes.
+// The floor strip rises as the floor absorbs more, over the range the box takes; a text that
+// writes no number moves it nowhere.
 void frmSistema::txtAssorbimentoPavimento_Change()
 {
+    const std::optional<float> typed = Read(txtAssorbimentoPavimento);
+    if (!typed)
+        return;
     const ValueRange& range = TypedValueLimits::kFloorAbsorption;
-    const float absorption = std::clamp(Number(txtAssorbimentoPavimento), static_cast<float>(range.lowest),
-                                        static_cast<float>(range.highest));
+    const float absorption = std::clamp(*typed, static_cast<float>(range.lowest), static_cast<float>(range.highest));
     picSistema->SetFloorTop(RoundEven(GeometrySideView::Height - 5 - 520.0 * absorption));
+}
+
+// The boxes with no live check of their own are marked at once while their text writes no
+// number, as the checked ones are, and lose the mark once it writes one; their ranges are OK's.
+void frmSistema::MarkUnreadText(NumberBox* box)
+{
+    if (CaricamentoInCorso)
+        return;
+    ::EvidenziaCampo(box, !Read(box));
 }
 
 void frmSistema::chkPavimento_Click()

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 enum MenuEntry { ClearHistoryEntry, CopyImageEntry, SaveImageEntry, PropertiesEntry };
@@ -108,8 +109,11 @@ void BodeGraph::MoveCursor(int index)
                         twips.RoundToPixelsY(m_view.GraphY2()));
     m_cursorLine->stackUnder(m_panel); // the read-out panel covers the plot, the line with it
     m_store.SetCursorX(index);
-    m_panel->FrequencyBox().setText(FormatDecimals(static_cast<double>(m_store.Frequency(index)), 1)
-                                    + QStringLiteral(" Hz"));
+    // The box stands for the point's own frequency behind its one decimal: Enter with the text as
+    // it is keeps the cursor on the point.
+    const float frequency = m_store.Frequency(index);
+    m_panel->FrequencyBox().ShowValue(FormatDecimals(static_cast<double>(frequency), 1) + QStringLiteral(" Hz"),
+                                      frequency);
     for (const CursorPanelLayout::Row& row : m_panel->Layout().Rows) {
         const BodeCurve& curve = m_store.Curve(row.Curve);
         const float value = curve.Values[static_cast<std::size_t>(index)];
@@ -196,9 +200,13 @@ bool BodeGraph::HandleKey(int key)
 
 void BodeGraph::PositionTyped()
 {
-    const QString text = m_panel->FrequencyBox().text();
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    const float frequency = TextToNumber(blank < 0 ? text : text.left(blank));
+    CursorPositionBox& box = m_panel->FrequencyBox();
+    // A text the box's check does not take moves the cursor nowhere.
+    const std::optional<float> frequency = box.Value();
+    if (!frequency) {
+        box.SetRefused(true);
+        return;
+    }
     // Above the last grid frequency the search finds no point: the cursor goes to the last one.
-    MoveCursor(std::min(m_store.SearchCursorFrequency(frequency), FrequencyGrid::LastPoint));
+    MoveCursor(std::min(m_store.SearchCursorFrequency(*frequency), FrequencyGrid::LastPoint));
 }

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <optional>
+
 namespace {
 enum MenuEntry { ClearHistoryEntry, CopyImageEntry, CopyCurvesEntry, SaveImageEntry, PropertiesEntry };
 constexpr int BackdropOpacity = 30; // percent of the diagram over the plot colour
@@ -210,4 +212,15 @@ bool PolarGraph::HandleKey(int key)
     return true;
 }
 
-void PolarGraph::PositionTyped() { SetCursorAngle(TypedCursorAngle(m_panel->FrequencyBox().text())); }
+void PolarGraph::PositionTyped()
+{
+    CursorPositionBox& box = m_panel->FrequencyBox();
+    // A text the box's check does not take moves the cursor nowhere; a typed angle goes to the
+    // nearest whole degree, halves to even.
+    const std::optional<float> angle = box.Value();
+    if (!angle) {
+        box.SetRefused(true);
+        return;
+    }
+    SetCursorAngle(RoundEven(*angle));
+}

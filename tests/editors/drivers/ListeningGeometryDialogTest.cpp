@@ -3,6 +3,7 @@
 #include "editors/drivers/frmSistema.h"
 #include "engine/NumericHelpers.h"
 #include "files/FileFakes.h"
+#include "support/LocaleScope.h"
 #include "support/Patience.h"
 #include "support/WindowPeer.h"
 #include "widgets/ResultsColours.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -526,6 +528,39 @@ TEST(ListeningGeometryDialog, TheFloorStripFollowsTheAbsorptionAndTheSwitch)
             EXPECT_EQ(ControlsOf(d).lblRitardoRiflessione_mic[w]->isHidden(), !on);
         }
     }
+}
+
+// A room or floor box with no live check of its own marks a text that writes no number at once,
+// and the floor strip does not move for it; OK refusing a value beyond a box's range says the range
+// beside the box.
+TEST(ListeningGeometryDialog, ATextThatWritesNoNumberIsMarkedAtOnceAndARefusedRangeIsShown)
+{
+    const LocaleScope english{QLocale(QLocale::English, QLocale::UnitedStates)};
+    GeometryDialog f;
+    frmSistema& d = f.Open();
+    auto& c = ControlsOf(d);
+    for (QLineEdit* box :
+         {static_cast<QLineEdit*>(c.txtVolumeAmbiente), static_cast<QLineEdit*>(c.txtAssorbimentoAmbiente),
+          static_cast<QLineEdit*>(c.txtAngoloOrizzontale)}) {
+        f.Type(box, "12,500");
+        EXPECT_TRUE(Marked(box)) << box->objectName().toStdString();
+        f.Type(box, "12.5");
+        EXPECT_FALSE(Marked(box)) << box->objectName().toStdString();
+    }
+    const int top = c.picSistema->FloorTop();
+    f.Paste(c.txtAssorbimentoPavimento, "3,074.16");
+    EXPECT_TRUE(Marked(c.txtAssorbimentoPavimento));
+    EXPECT_EQ(c.picSistema->FloorTop(), top);
+
+    f.Type(c.txtVolumeAmbiente, "42");
+    f.Type(c.txtAngoloOrizzontale, "0");
+    f.Type(c.txtAssorbimentoAmbiente, "0.3");
+    f.Type(c.txtAssorbimentoPavimento, "0.45");
+    EXPECT_FALSE(Marked(c.txtAssorbimentoPavimento)); // a number: the range is OK's
+    d.cmdOk_Click();
+    EXPECT_TRUE(f.m.state.DialogCancelled);
+    EXPECT_TRUE(Marked(c.txtAssorbimentoPavimento));
+    EXPECT_EQ(c.txtAssorbimentoPavimento->toolTip(), QStringLiteral("0.10 \u2013 0.40"));
 }
 
 TEST(ListeningGeometryDialog, ValuesWrittenWhileTheUserIsElsewhereRunNoCheck)

@@ -183,17 +183,23 @@ TEST_F(BodeGraphInteraction, ArrowsStepWithinTheDrawnRangeOnlyWhileThePanelIsOpe
 
 TEST_F(BodeGraphInteraction, ATypedFrequencyPutsTheCursorOnTheFirstPointAtOrAboveIt)
 {
+    const LocaleScope english{QLocale(QLocale::English, QLocale::UnitedStates)};
     graph.ShowCursorPanel();
-    QLineEdit& box = graph.CursorPanel().FrequencyBox();
+    CursorPositionBox& box = graph.CursorPanel().FrequencyBox();
+    // -1 for a text the box's check does not take: the cursor stays where it was, the box marked,
+    // never at the point of the number its first separator would give (3.1 Hz, 12.6 Hz).
     const struct
     {
         const char* typed;
         int point;
-    } cases[] = {{"1000 Hz", 270}, {"300000", 500}, {"abc", 0}, {"20,4 Hz", 101}};
+    } cases[] = {{"1000 Hz", 270}, {"300000", 500},  {"20,4 Hz", 101},  {" 1000 Hz", 270},
+                 {"abc", -1},      {"3,074.16", -1}, {"12,500 Hz", -1}, {"3.074,16", -1}};
     for (const auto& c : cases) {
+        graph.MoveCursor(200);
         box.setText(c.typed);
         QTest::keyClick(&box, Qt::Key_Return);
-        EXPECT_EQ(store.CursorX(), c.point) << c.typed;
+        EXPECT_EQ(store.CursorX(), c.point < 0 ? 200 : c.point) << c.typed;
+        EXPECT_EQ(box.Refused(), c.point < 0) << c.typed;
     }
     box.setText("1000 Hz");
     QTest::keyClick(&box, Qt::Key_Enter);

@@ -51,24 +51,6 @@ TEST(PolarCursor, AngleFromMouseRoundsHalvesUpAndHoldsTheSpan)
     EXPECT_EQ(AngleFromMouse(s, 50000, 50000), 0); // the centre itself
 }
 
-TEST(PolarCursor, TypedAnglesAreReadBeforeTheFirstBlankAndHeldInTheSpan)
-{
-    const PolarGraphSettings vertical = PlottedSpan(-90, 180);
-    const PolarGraphSettings upper = PlottedSpan(90, 90);
-    struct Case
-    {
-        QString text;
-        const PolarGraphSettings* span;
-        int expected;
-    };
-    const Case cases[] = {
-        {"45 deg", &vertical, 45},  {"45", &vertical, 45},   {"abc", &vertical, 0},       {"abc", &upper, 90},
-        {"200 deg", &vertical, 90}, {"-30", &vertical, -30}, {"12.5 deg", &vertical, 12}, {"13,5", &vertical, 14},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ClampCursorAngle(*c.span, TypedCursorAngle(c.text)), c.expected) << c.text.toStdString();
-}
-
 TEST(PolarCursor, ReadOutsShowTheAngleAndTwoDecimalsInTheLocale)
 {
     EXPECT_EQ(CursorAngleText(-45), "-45 deg");

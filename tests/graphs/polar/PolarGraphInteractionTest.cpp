@@ -178,17 +178,24 @@ TEST_F(PolarGraphInteraction, ArrowsStepTheCursorWithinTheSpanOnlyWhileThePanelI
     EXPECT_TRUE(clicks.isEmpty());
 }
 
-TEST_F(PolarGraphInteraction, TheAngleBoxTakesTheNumberBeforeItsFirstBlankOnEnter)
+TEST_F(PolarGraphInteraction, TheAngleBoxTakesAWholeNumberOnEnterAndRefusesAnyOtherText)
 {
+    const LocaleScope english{QLocale(QLocale::English, QLocale::UnitedStates)};
     graph.ShowCursorPanel();
-    QLineEdit& box = graph.CursorPanel().FrequencyBox();
-    const std::pair<const char*, int> cases[] = {{"45 deg", 45}, {"45", 45}, {"abc", 0}, {"200 deg", 90}};
+    CursorPositionBox& box = graph.CursorPanel().FrequencyBox();
+    // -10 for a text the box's check does not take: the cursor stays and the box is marked.
+    const std::pair<const char*, int> cases[] = {
+        {"45 deg", 45}, {"45", 45},        {"200 deg", 90}, {"12.5 deg", 12}, {"13,5", 14},
+        {"abc", -10},   {"3,074.16", -10}, {"12,500", -10}, {"1E", -10},
+    };
     for (const auto& [text, angle] : cases) {
         graph.SetCursorAngle(-10);
         box.setText(text);
         QTest::keyClick(&box, Qt::Key_Return);
         EXPECT_EQ(store.CursorAngle(), angle) << text;
-        EXPECT_EQ(box.text(), QString::number(angle) + " deg");
+        const bool refused = angle == -10;
+        EXPECT_EQ(box.Refused(), refused) << text;
+        EXPECT_EQ(box.text(), refused ? QString::fromLatin1(text) : QString::number(angle) + " deg");
     }
     EXPECT_TRUE(clicks.isEmpty());
 }

@@ -86,7 +86,7 @@ TEST(PolarGraphWindow, WidthBoxesKeepOneTwoOrNothing)
     };
     const Case cases[] = {{"0", "1", true},  {"-3", "1", true},    {"abc", "1", true},  {"3", "2", true},
                           {"25", "2", true}, {"99999", "2", true}, {"1.5", "2", false}, {"2.5", "2", false},
-                          {"1", "1", false}, {"2", "2", false},    {"", "", false}};
+                          {"1", "1", false}, {"2", "2", false},    {"", "", false},     {"3,074.16", "1", true}};
     for (const Case& c : cases) {
         const int beeps = lone.host.messages.beeps;
         box.setText(c.typed);

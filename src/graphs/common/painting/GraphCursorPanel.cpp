@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-GraphCursorPanel::GraphCursorPanel(QWidget* parent) : QWidget(parent), m_frequencyBox(new QLineEdit(this))
+GraphCursorPanel::GraphCursorPanel(QWidget* parent) : QWidget(parent), m_frequencyBox(new CursorPositionBox(this))
 {
     QPalette palette = m_frequencyBox->palette();
     palette.setColor(QPalette::Base, Qt::white);

@@ -1,18 +1,18 @@
 #pragma once
 #include "graphs/common/CursorPanelLayout.h"
 #include "graphs/common/TwipsScale.h"
+#include "graphs/common/painting/CursorPositionBox.h"
 
 #include <QColor>
 #include <QImage>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <array>
 
 // The cursor read-out panel of a graph: the caption and box of the cursor position (a frequency, an
 // angle), one caption and value per shown curve, and the handle bar with its grip along the
-// bottom, whose click closes the panel. The texts are painted; the position box is a real line
-// edit the user types into. A panel may stand in a one-pixel frame and show a picture (its
+// bottom, whose click closes the panel. The texts are painted; the position box is a real number
+// box the user types into. A panel may stand in a one-pixel frame and show a picture (its
 // backdrop) inside the frame under its texts.
 class GraphCursorPanel : public QWidget
 {
@@ -34,7 +34,7 @@ public:
     const CursorPanelLayout& Layout() const { return m_layout; }
     QSize FullSize() const; // pixels, unrolled
 
-    QLineEdit& FrequencyBox() { return *m_frequencyBox; }
+    CursorPositionBox& FrequencyBox() { return *m_frequencyBox; }
     // The read-out of the row that shows a curve; empty for a curve without a row.
     QString ValueText(int curve) const;
     void SetValueText(int curve, const QString& text);
@@ -69,5 +69,5 @@ private:
     QString m_handleTooltip;
     QImage m_backdrop;
     bool m_framed = false;
-    QLineEdit* m_frequencyBox;
+    CursorPositionBox* m_frequencyBox;
 };

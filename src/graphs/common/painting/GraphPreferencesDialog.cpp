@@ -169,7 +169,8 @@ GraphPreferencesDialog::CurveRowValues GraphPreferencesDialog::ReadCurveRow(cons
                                                                             const QLineEdit& caption,
                                                                             const NumberBox& width)
 {
-    const int w = RoundEven(LeadingNumber(width.text()));
+    // Through the box's check; a text that writes no number is no width.
+    const int w = RoundEven(width.Number().value_or(0));
     return {shown.isChecked(), permanent.isChecked(), caption.text(),
             FromQColor(caption.palette().color(QPalette::Text)), static_cast<std::int16_t>(w >= 1 && w <= 4 ? w : 1)};
 }
@@ -266,7 +267,9 @@ void GraphPreferencesDialog::WidthEdited(NumberBox& box)
 {
     if (box.text().isEmpty())
         return;
-    int w = RoundEven(LeadingNumber(box.text()));
+    // Through the box's check: a text that writes no number ("x", "3,074.16", "12,500" in English)
+    // is no width, never the width its first digits would give, and is brought back to 1.
+    int w = RoundEven(box.Number().value_or(0));
     if (w <= 0) {
         m_messages.Beep();
         w = 1;

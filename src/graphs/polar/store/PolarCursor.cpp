@@ -1,6 +1,5 @@
 #include "graphs/polar/store/PolarCursor.h"
 
-#include "base/NumberText.h"
 #include "base/RoundEven.h"
 #include "base/Variant.h"
 #include "engine/NumericHelpers.h"
@@ -32,10 +31,4 @@ QString CursorAngleText(int angle) { return QString::number(angle) + QStringLite
 QString CursorValueText(float value, const QString& udm)
 {
     return FormatDecimals(Variant::Single(value), 2) + QLatin1Char(' ') + udm;
-}
-
-int TypedCursorAngle(const QString& text)
-{
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    return RoundEven(TextToNumber(blank < 0 ? text : text.left(blank)));
 }

@@ -17,6 +17,3 @@ int ClampCursorAngle(const PolarGraphSettings& settings, int angle);
 QString CursorAngleText(int angle);
 // A value read-out with two decimals in the locale's form and the unit: "-3.50 dB".
 QString CursorValueText(float value, const QString& udm);
-// The whole degree typed into the angle box: the number before the first blank, read the way
-// every typed number is read (no digits give 0), halves to even. Not yet held inside the span.
-int TypedCursorAngle(const QString& text);

@@ -1,0 +1,12 @@
+#include "graphs/common/painting/CursorPositionBox.h"
+
+#include "engine/TypedValueLimits.h"
+
+CursorPositionBox::CursorPositionBox(QWidget* parent) : NumberBox(FileValueLimits::kFiniteSingle, 1, parent)
+{
+    // Any edit, or the graph writing a new position, takes a refused text's mark with it.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (Refused())
+            SetRefused(false);
+    });
+}
