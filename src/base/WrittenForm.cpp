@@ -102,6 +102,7 @@ WrittenField WrittenFormReader::Next()
 {
     WrittenField field;
     m_endedByComma = false;
+    m_moreAfterText = false;
     if (AtEnd()) {
         m_pastEnd = true;
         m_pos = m_text.size();
@@ -122,8 +123,10 @@ WrittenField WrittenFormReader::Next()
         field.text = m_text.mid(m_pos + 1, close - m_pos - 1);
         AdvanceTo(close + 1); // a text may span lines
         // Anything between the closing quote and the separator is ignored.
-        while (m_pos < m_text.size() && m_text[m_pos] != u',' && !IsLineEnd(m_text[m_pos]))
+        while (m_pos < m_text.size() && m_text[m_pos] != u',' && !IsLineEnd(m_text[m_pos])) {
+            m_moreAfterText = m_moreAfterText || !(IsBlank(m_text[m_pos]) || m_text[m_pos] == u'\x1a');
             ++m_pos;
+        }
         SkipSeparator();
         return field;
     }

@@ -49,6 +49,9 @@ public:
     bool Malformed() const { return m_malformed; }
     // The last item was ended by a comma: another item follows on its line.
     bool EndedByComma() const { return m_endedByComma; }
+    // The last item was a quoted text with more than blanks between its closing quote and the
+    // separator (that rest is not read).
+    bool MoreAfterText() const { return m_moreAfterText; }
     // The line, counted from 1, on which the last item began.
     int Line() const { return m_itemLine; }
 
@@ -64,6 +67,7 @@ private:
     bool m_pastEnd = false;
     bool m_malformed = false;
     bool m_endedByComma = false;
+    bool m_moreAfterText = false;
 };
 
 // Item texts.

@@ -1,8 +1,9 @@
 #include "files/ProjectItems.h"
 
 #include "base/LanguageTexts.h"
-#include "engine/NumericHelpers.h"
 #include "files/FileIO.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -12,7 +13,19 @@ constexpr int kMalformed = 313;
 constexpr int kTooLarge = 314;
 constexpr int kOutOfRange = 325;
 
+WrittenFormReader ItemsOf(const QByteArray& bytes)
+{
+    static const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+    if (bytes.startsWith(kUtf8Mark))
+        return WrittenFormReader(QString::fromUtf8(bytes.mid(kUtf8Mark.size())));
+    return WrittenFormReader::FromBytes(bytes);
+}
+
+bool IsBlankOfText(QChar c) { return c == u' ' || c == u'\t'; }
+
 } // namespace
+
+ProjectItemReader::ProjectItemReader(const QByteArray& bytes) : m_reader(ItemsOf(bytes)) {}
 
 WrittenField ProjectItemReader::Next()
 {
@@ -27,7 +40,15 @@ WrittenField ProjectItemReader::Next()
 WrittenField ProjectItemReader::NextAlone()
 {
     WrittenField field = Next();
-    if (m_reader.EndedByComma())
+    if (m_reader.EndedByComma() || m_reader.MoreAfterText())
+        Refuse();
+    return field;
+}
+
+WrittenField ProjectItemReader::NextBeforeComma()
+{
+    WrittenField field = Next();
+    if (!m_reader.EndedByComma() || m_reader.MoreAfterText())
         Refuse();
     return field;
 }
@@ -42,10 +63,24 @@ void ProjectItemReader::RefuseValue() const
     throw DamagedProjectFile{DamagedProjectFile::Reason::OutOfRange, m_count, m_line};
 }
 
-double NumberAtStart(const QString& text)
+std::optional<double> NumberOfText(const QString& text)
 {
-    // The typed-text reading takes a comma for the point; in a file it only ends the number.
-    return ReadNumberText(text.left(text.indexOf(u',')));
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && IsBlankOfText(text[first]))
+        ++first;
+    while (end > first && IsBlankOfText(text[end - 1]))
+        --end;
+    if (first == end)
+        return 0.0;
+    // The C locale would take a comma for a group separator: "1,000" is no number here.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = c.toDouble(QStringView(text).mid(first, end - first), &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
 }
 
 void ShowDamagedFile(FileServices& s, const DamagedProjectFile& damage, const QString& path)

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // Reading a project file item by item, and refusing one that is damaged. A project file is far
 // smaller than this; anything larger is not one.
 constexpr qint64 kMaxProjectSize = 64 * 1024 * 1024;
@@ -18,16 +20,19 @@ struct DamagedProjectFile
     int line = 0;
 };
 
-// The next item of the file; a file that ends before it, or whose last quoted text is not
-// closed, is damaged.
+// The items of a project file, line by line: each line holds exactly the items its format writes
+// there. A file that ends before an item, or whose last quoted text is not closed, is damaged, and
+// so is a line with another count of items: a decimal comma ("6,1") or a second item would
+// otherwise shift every later item onto its neighbour. A UTF-8 byte-order mark, which an editor
+// may put before a file edited by hand, marks the rest as UTF-8 text.
 class ProjectItemReader
 {
 public:
-    explicit ProjectItemReader(const QByteArray& bytes) : m_reader(WrittenFormReader::FromBytes(bytes)) {}
-    WrittenField Next();
-    // The next item, which must be the only one on its line: a second one (a decimal comma,
-    // "1,5") would shift every later item by one.
+    explicit ProjectItemReader(const QByteArray& bytes);
+    // The next item, alone on its line.
     WrittenField NextAlone();
+    // The next item, followed by another on its line.
+    WrittenField NextBeforeComma();
     int Count() const { return m_count; }
     // Throws DamagedProjectFile for the item just read: not of the expected form, or a value
     // outside the range the record can hold there.
@@ -35,15 +40,16 @@ public:
     [[noreturn]] void RefuseValue() const;
 
 private:
+    WrittenField Next();
     WrittenFormReader m_reader;
     int m_count = 0;
     int m_line = 0;
 };
 
-// The number at the start of a text item (a version, a number text): leading blanks skipped, read
-// as far as it forms a number with "." as the only decimal separator, so a comma ends it; 0 when
-// the text starts with none.
-double NumberAtStart(const QString& text);
+// The number a text item holds whole (a version, a number text): blanks around it skipped, "." the
+// only decimal separator; 0 for a text of blanks alone. Nothing for any other text, a number cut at
+// a comma ("88,1") or short of its end ("1.5E+") among them.
+std::optional<double> NumberOfText(const QString& text);
 
 // The file-error box for a damaged file: what is wrong, then the file.
 void ShowDamagedFile(FileServices& s, const DamagedProjectFile& damage, const QString& path);

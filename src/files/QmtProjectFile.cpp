@@ -149,6 +149,8 @@ QByteArray QmtBytes(const Progetto& p)
 
 // ---- Reading -------------------------------------------------------------------------------
 
+// Each line holds the one item the writer puts there, but for the line of four items in each driver
+// block: three number texts, each followed by another item, then the driver's name.
 class QmtReader
 {
 public:
@@ -157,13 +159,13 @@ public:
     // A plain number, quoted or not, within `range` as the single-precision value it is kept as.
     float Number(ValueRange range)
     {
-        const WrittenField f = m_items.Next();
+        const WrittenField f = m_items.NextAlone();
         double value = f.number;
         if (f.kind != WrittenField::Kind::Number) {
-            bool ok = false;
-            value = QLocale::c().toDouble(f.text.trimmed(), &ok);
-            if (f.kind != WrittenField::Kind::Text || !ok)
+            const std::optional<double> quoted = NumberOfText(f.text);
+            if (f.kind != WrittenField::Kind::Text || f.text.trimmed().isEmpty() || !quoted)
                 m_items.Refuse();
+            value = *quoted;
         }
         return static_cast<float>(Within(value, range));
     }
@@ -177,16 +179,26 @@ public:
             m_items.RefuseValue();
         return value;
     }
-    // The number at the start of a text, within `range`; 0 when there is none.
-    double NumberText(ValueRange range) { return Within(NumberAtStart(m_items.Next().text), range); }
-    QString Text() { return m_items.Next().text; }
+    // The number a text holds, within `range`; 0 for an empty text.
+    double NumberText(ValueRange range) { return NumberOf(m_items.NextAlone(), range); }
+    // The same, as one of the first three items of a line of four.
+    double NumberTextBeforeComma(ValueRange range) { return NumberOf(m_items.NextBeforeComma(), range); }
+    QString Text() { return m_items.NextAlone().text; }
+    // Lines that carry nothing: any one item each.
     void Pads(int count)
     {
         for (int i = 0; i < count; ++i)
-            m_items.Next();
+            m_items.NextAlone();
     }
 
 private:
+    double NumberOf(const WrittenField& f, ValueRange range)
+    {
+        const std::optional<double> value = NumberOfText(f.text);
+        if (!value)
+            m_items.Refuse();
+        return Within(*value, range);
+    }
     double Within(double value, ValueRange range)
     {
         if (!range.Holds(value))
@@ -241,7 +253,7 @@ void ReadDriverBlock(QmtReader& r, int way, DatiAltoparlante& driver)
     r.Pads(9);
     r.Pads(1); // the way-active flag: the driver's Re decides
     for (int index : {ParSpl, ParPendenza, ParD})
-        params(index) = Variant::Double(r.NumberText(FileValueRange(ValueArray::Driver, index)));
+        params(index) = Variant::Double(r.NumberTextBeforeComma(FileValueRange(ValueArray::Driver, index)));
     params(ParNome) = Variant::Text(r.Text());
     params(ParTipo) = Variant::Integer16(static_cast<int16_t>(2 - way));
     driver.CurveDisponibili = RecordFalse;

@@ -95,11 +95,16 @@ class TarvoReader
 public:
     explicit TarvoReader(const QByteArray& bytes) : m_items(bytes) {}
 
-    // The number at the start of the first line, 0 when it starts with none.
+    // The version the first line names: a text holding a number and nothing else, as every
+    // version of the format writes it. Any other first line is no file of this format, whatever
+    // number it may start with.
     double Version()
     {
         const WrittenField f = m_items.NextAlone();
-        return f.kind == WrittenField::Kind::Number ? f.number : NumberAtStart(f.text);
+        const std::optional<double> version = NumberOfText(f.text);
+        if (f.kind != WrittenField::Kind::Text || f.text.trimmed().isEmpty() || !version || !std::isfinite(*version))
+            m_items.Refuse();
+        return *version;
     }
 
     // True only for -1.

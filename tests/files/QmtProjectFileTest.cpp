@@ -56,6 +56,18 @@ public:
         EXPECT_TRUE(CaricaQMT(f.services, file.fileName(), p)) << f.messages.messages.join("|").toStdString();
         return p;
     }
+    // The line a refused file's message names, or 0 when the file opened.
+    int RefusedLine()
+    {
+        const QString path = m_dir.filePath("changed.qmt");
+        EXPECT_TRUE(WriteFileBytes(path, Bytes()));
+        Progetto p;
+        FileServicesFixture f;
+        f.language.texts = {{311, QString()}, {312, "%2"}, {313, "%2"}, {325, "%2"}};
+        if (CaricaQMT(f.services, path, p))
+            return 0;
+        return f.messages.messages.value(0).section(u'\r', 1, 1).toInt();
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -301,8 +313,8 @@ TEST(QmtProjectFile, SwitchesPolaritiesAndNumberTexts)
         {"\"S\"", "\"s\"", "\"\"", "\"+\"", "\" 12.5\"", true, true, true, "+", 12.5},
         {"\"s\"", "\"x\"", "\"n\"", "\"\"", "\"-3\"", false, false, false, "-", -3},
         {"S", "S", "\"N\"", "\"plus\"", "\"\"", true, true, false, "-", 0},
-        {"\"N\"", "\"N\"", "\"yes\"", "+", "\"abc\"", false, false, true, "+", 0},
-        {"\"S\"", "\"S\"", "\"N\"", "\"+\"", "\" 1,5\"", true, true, false, "+", 1}, // "." is the only separator
+        {"\"N\"", "\"N\"", "\"yes\"", "+", "\"  7 \"", false, false, true, "+", 7},
+        {"\"S\"", "\"S\"", "\"N\"", "\"+\"", "\" 1.5E+1\"", true, true, false, "+", 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor + std::string(" ") + c.response + " " + c.filters);
@@ -321,15 +333,24 @@ TEST(QmtProjectFile, SwitchesPolaritiesAndNumberTexts)
         EXPECT_EQ(read.Sistema.Valore(SisAngoloVerticale), Variant::Double(c.angle));
     }
 
-    // No Re: the way is inactive and its filter not solved. Fields after the last are ignored, and
-    // so is whatever stands in a pad or in the tenth number of a filter block.
+    // A number text holds its number alone: a word, a number cut at a comma ("." is the only
+    // separator) or followed by more is refused, naming its line.
+    for (const char* text : {"\"abc\"", "\" 1,5\"", "\" 12 cm\"", "\" 3\"x"}) {
+        SCOPED_TRACE(text);
+        QmtLines damaged(NewProjectDefaults());
+        damaged[kSistema] = text;
+        EXPECT_EQ(damaged.RefusedLine(), kSistema);
+    }
+
+    // No Re: the way is inactive and its filter not solved. Lines after the last are ignored, and
+    // so is whatever single item stands in a pad or in the tenth number of a filter block.
     QmtLines lines(NewProjectDefaults());
     lines[kDriverVia1] = "0";
     lines[kWay0Filter + 9] = "\"none\"";
     lines[kWay0Filter + 14] = "x";
     lines[kDriverVia0 + 7] = "\"\"";
     lines[kSistema + 1] = "#TRUE#";
-    lines[188] += ",\"extra\",5\r\ngarbage";
+    lines[188] += "\r\n\"extra\",5\r\ngarbage";
     const Progetto read = lines.Load();
     EXPECT_EQ(read.Via(1).Attiva, RecordFalse);
     EXPECT_EQ(read.Via(1).FiltroUsato, RecordFalse);

@@ -98,29 +98,41 @@ TEST(TarvoProjectFile, VersionLineAndFlags)
     ASSERT_TRUE(good.startsWith("\"2.0\"\r\n0\r\n"));
     const QByteArray rest = good.mid(good.indexOf("\r\n") + 2);
 
+    // Only the version line of the format names a newer version; any other first line, a number
+    // that is not in quotes among them, is no file of this format and is refused naming line 1.
+    enum class Outcome { Read, Newer, Damaged };
     struct Case
     {
-        const char* first;
-        bool accepted;
+        QByteArray first;
+        Outcome outcome;
     };
-    for (const Case c : {Case{"\"2.0\"", true}, Case{"2", true}, Case{"1.5", true}, Case{"\"abc\"", true},
-                         Case{"\"2,5\"", true}, Case{"\"2.01\"", false}, Case{"3", false}}) {
-        SCOPED_TRACE(c.first);
+    const Case cases[] = {{"\"2.0\"", Outcome::Read},     {"\"2\"", Outcome::Read},
+                          {"\" 1.5\"", Outcome::Read},    {"\"2.01\"", Outcome::Newer},
+                          {"\"3\"", Outcome::Newer},      {"2", Outcome::Damaged},
+                          {"3", Outcome::Damaged},        {"4.38", Outcome::Damaged},
+                          {"7 apples", Outcome::Damaged}, {"\"abc\"", Outcome::Damaged},
+                          {"\"2,5\"", Outcome::Damaged},  {"\"3 apples\"", Outcome::Damaged},
+                          {"\"\"", Outcome::Damaged},     {"6\x01\xff\x80junk", Outcome::Damaged}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first.toStdString());
         FileServicesFixture f;
+        f.language.texts = {{311, "Damaged."}, {313, "Item %1, on line %2."}};
         const QString path = dir.filePath("v.tarvo");
-        ASSERT_TRUE(WriteFileBytes(path, QByteArray(c.first) + "\r\n" + rest));
+        ASSERT_TRUE(WriteFileBytes(path, c.first + "\r\n" + rest));
         Progetto read;
         read.Generale(GenTitolo) = Variant::Text("open project");
         DriverCurveSet curves;
-        EXPECT_EQ(CaricaTARVO(f.services, path, read, curves), c.accepted);
-        EXPECT_EQ(f.state.DialogCancelled, !c.accepted);
-        if (c.accepted) {
+        EXPECT_EQ(CaricaTARVO(f.services, path, read, curves), c.outcome == Outcome::Read);
+        EXPECT_EQ(f.state.DialogCancelled, c.outcome != Outcome::Read);
+        if (c.outcome == Outcome::Read) {
             EXPECT_TRUE(read == NewProjectDefaults());
-        } else {
-            EXPECT_EQ(read.Generale(GenTitolo), Variant::Text("open project"));
-            ASSERT_EQ(f.messages.messages, QStringList{"LS138"});
-            EXPECT_EQ(f.messages.icons[0], MessageBoxService::Icon::Critical);
+            continue;
         }
+        EXPECT_EQ(read.Generale(GenTitolo), Variant::Text("open project"));
+        const QString expected = c.outcome == Outcome::Newer ? QStringLiteral("LS138")
+                                                             : "Damaged.\rItem 1, on line 1.\rFile: " + path;
+        ASSERT_EQ(f.messages.messages, QStringList{expected});
+        EXPECT_EQ(f.messages.icons[0], MessageBoxService::Icon::Critical);
         EXPECT_FALSE(f.pointer.waiting);
     }
 
