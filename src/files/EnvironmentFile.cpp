@@ -78,6 +78,12 @@ bool ReadSettingsLines(const QByteArray& bytes, VariantArray& environment)
 void DefaultWhereOutOfRange(VariantArray& environment)
 {
     const VariantArray defaults = EnvironmentDefaults();
+    // A text or date where the program reads a number would read as 0 and be written back as it
+    // stands: the number's default instead.
+    for (int slot : {int(EnvLayout), int(EnvDistanzaAscolto), 32, int(EnvAngoloFuoriAsse), int(EnvVolumeAmbiente),
+                     int(EnvAssorbimentoAmbiente), int(EnvAssorbimentoPavimento)})
+        if (environment(slot).kind() == Variant::Kind::Text || environment(slot).kind() == Variant::Kind::Date)
+            environment(slot) = defaults(slot);
     const double layout = environment(EnvLayout).ToDouble();
     if (!(layout == 0
           || (layout >= int(ModoFinestreSeparate) && layout <= int(ModoSchermoPiccolo)

@@ -54,6 +54,11 @@ bool FileExists(const QString& path, bool isFolder)
     return info.isFile() || (isFolder && info.isDir());
 }
 
+bool NamedFileExists(const QString& path)
+{
+    return !path.trimmed().isEmpty() && QFileInfo(WithForwardSlashes(path)).isFile();
+}
+
 bool OpenFile(FileServices& s, const QString& path, QFile& file, int16_t mode)
 {
     file.close();

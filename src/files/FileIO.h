@@ -27,6 +27,9 @@ void ShowFileError(FileServices& s, const QString& description, const QString& p
 // A file that is neither hidden nor a system file (with isFolder also a folder) answers to the
 // path; "*" and "?" in the last piece ask whether anything matches. Blank paths are False.
 bool FileExists(const QString& path, bool isFolder);
+// A file the user named or chose, wherever it lies: a hidden one too, since on this system a name
+// that starts with a dot is all that hides a file. Blank paths and folders are False.
+bool NamedFileExists(const QString& path);
 
 // Opens `file` on path; on failure shows the file-error box with the system's description and
 // returns false, the file closed.

@@ -198,7 +198,7 @@ TEST_F(SettingsFile, DamagedFileIsReplacedOnlyWhenItsCopyWasKept)
 // NAN, INF or -INF in a slot the program reads, or a number beyond the singles in one it reads as
 // a single: the slot takes its default, as if its line were empty, without a message, and the file
 // is written back whole with it. The slots nothing reads carry what they held, in the same form.
-TEST_F(SettingsFile, ANonFiniteOrBeyondSingleUsedSlotTakesItsDefaultAndUnusedSlotsAreCarried)
+TEST_F(SettingsFile, ANonFiniteBeyondSingleOrTextUsedSlotTakesItsDefaultAndUnusedSlotsAreCarried)
 {
     const std::initializer_list<std::pair<int, const char*>> unused = {
         {6, "NAN"}, {23, "INF"}, {40, "-INF"}, {41, "1E+308"}};
@@ -219,6 +219,12 @@ TEST_F(SettingsFile, ANonFiniteOrBeyondSingleUsedSlotTakesItsDefaultAndUnusedSlo
     }
     for (int slot : singles)
         cases.emplace_back(slot, "1E+308");
+    // A text or a date where a number is read.
+    for (const char* text : {"\"abc\"", "\"45\"", "#2024-01-01#"}) {
+        for (int slot : singles)
+            cases.emplace_back(slot, text);
+        cases.emplace_back(EnvLayout, text);
+    }
 
     const VariantArray defaults = EnvironmentDefaults();
     for (const auto& [slot, text] : cases) {

@@ -104,7 +104,7 @@ bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, Dr
     if (!silent)
         path = ChooseProjectFile(s, path);
     state.FileCorrente = path;
-    if (path.isEmpty() || !FileExists(path, false))
+    if (path.isEmpty() || !NamedFileExists(path))
         return false;
 
     const QString extension = GetExtension(path).toLower();

@@ -137,9 +137,9 @@ TEST_F(OpenFlow, AProjectOfInfinitiesIsRefusedAtItsFirstNumberAndNothingIsComput
     }
 }
 
-// A file named on the command line is opened whatever an earlier step left in the cancel flag, or
-// one box names it, whatever kept it from opening: missing, a folder, hidden, of another format,
-// or refused by its reader.
+// A file named on the command line is opened whatever an earlier step left in the cancel flag, a
+// hidden one too, or one box names it, whatever kept it from opening: missing, a folder, of another
+// format, or refused by its reader.
 TEST_F(OpenFlow, ANamedFileOpensOrOneBoxNamesIt)
 {
     ASSERT_TRUE(QDir(home.path()).mkpath("old.qmt backup"));
@@ -154,14 +154,14 @@ TEST_F(OpenFlow, ANamedFileOpensOrOneBoxNamesIt)
     {
         QString file;
         bool opens;
-        const char* says; // the start of the box's text
+        const char* says; // the start of the box's text, or the title of a file that opens
     };
     const Case cases[] = {
-        {qmt, true, ""},
-        {tarvo, true, ""},
+        {qmt, true, "Speaker.qmt"},
+        {tarvo, true, "Speaker.qmt"},
+        {Path(".hidden.qmt"), true, ".hidden"},
         {Path("Missing.qmt"), false, "No such file or directory"},
         {Path("folder.qmt"), false, ""},
-        {Path(".hidden.qmt"), false, "The file is damaged or is not a project file"},
         {Path("Speaker.txt"), false, "The file is damaged or is not a project file"},
         {Path("Damaged.qmt"), false, ""},
     };
@@ -174,7 +174,7 @@ TEST_F(OpenFlow, ANamedFileOpensOrOneBoxNamesIt)
         EXPECT_EQ(m.state.DialogCancelled, !c.opens);
         if (c.opens) {
             EXPECT_EQ(m.state.FileProgettoCorrente, c.file);
-            EXPECT_EQ(m.P().Generale(GenTitolo).ToText(), "Speaker.qmt");
+            EXPECT_EQ(m.P().Generale(GenTitolo).ToText(), c.says);
             EXPECT_EQ(messages.messages, QStringList());
         } else {
             ASSERT_EQ(messages.messages.size(), 1);
