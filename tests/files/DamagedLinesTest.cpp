@@ -1,4 +1,5 @@
 #include "FileFakes.h"
+#include "NewProjectDefaults.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 #include "support/FileBytes.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,42 @@ TEST(DamagedLines, EveryDamagedNumberOfEveryFixtureIsRefusedNamingItsLine)
     EXPECT_TRUE(opened.empty()) << opened.size() << " of " << cases << " damaged files opened" << some(opened);
     EXPECT_TRUE(elsewhere.empty()) << elsewhere.size() << " of " << cases
                                    << " damaged files refused naming another line" << some(elsewhere);
+}
+
+// Both formats take a file alike: a UTF-8 byte-order mark, which an editor may put before a file
+// edited by hand, marks the rest as UTF-8; lines after the last item are not read, while a second
+// item on the last item's line is refused like one on any other line.
+TEST(DamagedLines, BothFormatsTakeAByteOrderMarkAndWhatFollowsTheLastItemAlike)
+{
+    Progetto project = NewProjectDefaults();
+    project.Generale(GenNote) = Variant::Text(QString::fromUtf8("Perché no"));
+    QTemporaryDir dir;
+    FileServicesFixture writer;
+    const QString qmt = dir.filePath("project.qmt");
+    const QString tarvo = dir.filePath("project.tarvo");
+    ASSERT_TRUE(SalvaQMT(writer.services, qmt, project));
+    ASSERT_TRUE(SalvaTARVO(writer.services, tarvo, project, NewProjectCurves()));
+    for (const QString& path : {qmt, tarvo}) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray written = ReadFileBytes(path);
+        const auto notesRead = [&](const QByteArray& bytes) -> std::optional<QString> {
+            if (!WriteFileBytes(path, bytes))
+                return std::nullopt;
+            FileServicesFixture f;
+            Progetto p;
+            DriverCurveSet curves;
+            const bool read = path.endsWith(".qmt") ? CaricaQMT(f.services, path, p)
+                                                    : CaricaTARVO(f.services, path, p, curves);
+            if (!read)
+                return std::nullopt;
+            return p.Generale(GenNote).ToText();
+        };
+        const QString utf8Text = QString::fromLatin1(written); // the Windows-1252 bytes of the note are Latin-1 here
+        EXPECT_EQ(notesRead(written), QString::fromUtf8("Perché no"));
+        EXPECT_EQ(notesRead("\xEF\xBB\xBF" + utf8Text.toUtf8()), QString::fromUtf8("Perché no"));
+        EXPECT_EQ(notesRead(written + "1\r\n\"more\",2\r\n"), QString::fromUtf8("Perché no"));
+        EXPECT_EQ(notesRead(written.chopped(2) + ",1\r\n"), std::nullopt);
+    }
 }
 
 } // namespace
