@@ -8,6 +8,7 @@
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
+#include "files/MessageBoxService.h"
 #include "files/UserFolders.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/TwipsScale.h"
@@ -167,6 +168,16 @@ QString frmGrafici::PresetFile(const QString& name) const
     return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
+void frmGrafici::TellOfDamagedSettingsFile(bool damaged, const QString& presetFile) const
+{
+    constexpr int kDamagedGraphSettingsText = 327;
+    if (!damaged || !m_s.graphHost.messages)
+        return;
+    const QString file = QDir::toNativeSeparators(presetFile + QStringLiteral(".prs"));
+    m_s.graphHost.messages->Show(m_s.texts.LanguageString(kDamagedGraphSettingsText).arg(file),
+                                 MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+}
+
 void frmGrafici::ImpostaGrafici()
 {
     const ResultGraphs& graphs = Graphs();
@@ -183,6 +194,10 @@ void frmGrafici::ImpostaGrafici()
     graphs.FineResponse.SetEnableCurveScale(CurvaGrafico::TotalLevel, true);
     graphs.VerticalPolar.SetCurveWidth(0, 1);
     graphs.VerticalPolar.SetPropertiesFile(PresetFile(QStringLiteral("grafon10")));
+    TellOfDamagedSettingsFile(graphs.Response.SettingsFileDamaged(), PresetFile(QStringLiteral("grafon0")));
+    TellOfDamagedSettingsFile(graphs.Impedance.SettingsFileDamaged(), PresetFile(QStringLiteral("grafon1")));
+    TellOfDamagedSettingsFile(graphs.FineResponse.SettingsFileDamaged(), PresetFile(QStringLiteral("grafon2")));
+    TellOfDamagedSettingsFile(graphs.VerticalPolar.SettingsFileDamaged(), PresetFile(QStringLiteral("grafon10")));
     AllowResultGraphEdits(graphs);
     AggiornaColoriCornici();
     frmGraficiDesign::SetTextColour(lblFRef, graphs.VerticalPolar.CurveColor(0));

@@ -195,6 +195,8 @@ private:
     void ComputePendingPolarDiagram();
     void PaintPanelBorder(int index);
     QString PresetFile(const QString& name) const;
+    // Names to the user a settings file that a graph could not read whole.
+    void TellOfDamagedSettingsFile(bool damaged, const QString& presetFile) const;
     std::array<NumberBox*, 6> AllFields() const;
 
     ResultsWindowServices m_s;

@@ -2,6 +2,7 @@
 #include "graphs/bode/Redrawn.h"
 #include "graphs/bode/store/BodePropertiesFile.h"
 #include "results/ResultsWindowFixture.h"
+#include "support/FakeGraphHost.h"
 #include "support/FileBytes.h"
 
 #include <cmath>
@@ -60,7 +61,8 @@ protected:
 };
 
 // NAN, INF or -INF on any line of a Bode graph's settings file as the program wrote it: the value
-// is not taken (on a line the graph reads, the whole file is refused; a reserved line is skipped),
+// is not taken (on a line the graph reads, that setting keeps what the graph had; a reserved line is
+// skipped),
 // the graph is drawn whole, as from the file as it was, and the file is written back as it was,
 // every value finite.
 TEST_P(BodeSettingsFileValues, ANumberThatIsNotFiniteOnAnyLineIsNotTaken)
@@ -86,8 +88,9 @@ TEST_P(BodeSettingsFileValues, ANumberThatIsNotFiniteOnAnyLineIsNotTaken)
             for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c)
                 graph.SetCurveEnabled(c, true);
             graph.SetPropertiesFile(damaged);
-            // A file taken empties the curves; one refused leaves them as they were.
-            EXPECT_EQ(!graph.CurveEnabled(0), ReservedLine(line));
+            // The file is taken, the damaged line's setting aside: the curves are emptied.
+            EXPECT_FALSE(graph.CurveEnabled(0));
+            EXPECT_EQ(graph.SettingsFileDamaged(), !ReservedLine(line));
             EXPECT_EQ(WrittenBack(graph), file);
             EXPECT_TRUE(PictureOf(graph) == whole) << "drawn whole";
         }
@@ -107,6 +110,45 @@ TEST_P(BodeSettingsFileValues, AStartOnADamagedFileWritesTheSettingsBackWhole)
         Create()->Form_Unload();
         EXPECT_EQ(ReadFileBytes(File()), file);
     }
+}
+
+// A custom colour survives a damaged line near the end of the file (not a finite number, a text, a
+// decimal comma, an unclosed text), whose setting is written back as the graph had it, and the user
+// is told once, in a box naming the file.
+TEST_P(BodeSettingsFileValues, ADamagedLineCostsOnlyItsSettingAndTheBoxNamesTheFile)
+{
+    Create()->Form_Unload();
+    const QByteArray custom = WithLine(ReadFileBytes(File()), 2, "255");
+    t.language.texts.insert(327, QStringLiteral("Damaged: %1"));
+    for (const char* damage : {"NAN", "\"abc\"", "0,5", "\"cut"}) {
+        SCOPED_TRACE(damage);
+        ASSERT_TRUE(WriteFileBytes(File(), WithLine(custom, 706, damage)));
+        FakeGraphHost host;
+        ResultsWindowServices services = Services();
+        services.graphHost = host.Host();
+        frmGrafici window(services);
+        EXPECT_EQ(host.messages.messages, QStringList{"Damaged: " + QDir::toNativeSeparators(File())});
+        EXPECT_EQ(host.messages.icons, std::vector{MessageBoxService::Icon::Exclamation});
+        window.Form_Unload();
+        EXPECT_EQ(ReadFileBytes(File()), custom);
+    }
+}
+
+// The polar graph's file likewise.
+TEST_F(ResultsWindowTest, ADamagedLineOfThePolarGraphsFileCostsOnlyItsSetting)
+{
+    Create()->Form_Unload();
+    const QString file = Preset(QStringLiteral("grafon10.prs"));
+    const QByteArray custom = WithLine(ReadFileBytes(file), 2, "255");
+    ASSERT_TRUE(WriteFileBytes(file, WithLine(custom, 140, "0,5")));
+    t.language.texts.insert(327, QStringLiteral("Damaged: %1"));
+    FakeGraphHost host;
+    ResultsWindowServices services = Services();
+    services.graphHost = host.Host();
+    frmGrafici window(services);
+    EXPECT_EQ(host.messages.messages, QStringList{"Damaged: " + QDir::toNativeSeparators(file)});
+    window.Form_Unload();
+    EXPECT_EQ(ReadFileBytes(file), custom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grafon, BodeSettingsFileValues, testing::Values(0, 1, 2));

@@ -21,91 +21,114 @@ std::optional<SettingsLineReader> SettingsLineReader::FromPropertiesFile(const Q
     return FromFile(propertiesFile + QStringLiteral(".prs"));
 }
 
-std::optional<double> SettingsLineReader::Number()
+std::nullopt_t SettingsLineReader::Damaged()
 {
-    const WrittenField field = m_reader.Next();
-    switch (field.kind) {
-    case WrittenField::Kind::Empty:
-        return 0.0;
-    case WrittenField::Kind::Number:
-        if (!std::isfinite(field.number))
-            break;
-        return field.number;
-    case WrittenField::Kind::Boolean:
-        return field.boolean ? -1.0 : 0.0;
-    default:
-        break;
-    }
-    m_failed = true;
+    m_damaged = true;
     return std::nullopt;
 }
 
-bool SettingsLineReader::Boolean()
+std::optional<WrittenField> SettingsLineReader::LineItem()
 {
-    const std::optional<double> value = Number();
-    return value && *value != 0;
+    const WrittenField field = m_reader.Next();
+    const bool alone = !m_reader.EndedByComma() && !m_reader.MoreAfterText();
+    while (m_reader.EndedByComma() && !m_reader.PastEnd())
+        m_reader.Next();
+    if (!alone || m_reader.PastEnd() || m_reader.Malformed())
+        return Damaged();
+    return field;
 }
 
-std::int32_t SettingsLineReader::WholeNumber(std::int64_t lowest, std::int64_t highest)
+std::optional<double> SettingsLineReader::Number()
+{
+    const std::optional<WrittenField> field = LineItem();
+    if (!field)
+        return std::nullopt;
+    switch (field->kind) {
+    case WrittenField::Kind::Empty:
+        return 0.0;
+    case WrittenField::Kind::Number:
+        if (!std::isfinite(field->number))
+            break;
+        return field->number;
+    case WrittenField::Kind::Boolean:
+        return field->boolean ? -1.0 : 0.0;
+    default:
+        break;
+    }
+    return Damaged();
+}
+
+std::optional<bool> SettingsLineReader::Boolean()
 {
     const std::optional<double> value = Number();
     if (!value)
-        return 0;
+        return std::nullopt;
+    return *value != 0;
+}
+
+std::optional<std::int32_t> SettingsLineReader::WholeNumber(std::int64_t lowest, std::int64_t highest)
+{
+    const std::optional<double> value = Number();
+    if (!value)
+        return std::nullopt;
     const double whole = RoundHalfEven(*value);
-    if (!(whole >= static_cast<double>(lowest) && whole <= static_cast<double>(highest))) {
-        m_failed = true;
-        return 0;
-    }
+    if (!(whole >= static_cast<double>(lowest) && whole <= static_cast<double>(highest)))
+        return Damaged();
     return static_cast<std::int32_t>(whole);
 }
 
-std::int16_t SettingsLineReader::Integer16()
+std::optional<std::int16_t> SettingsLineReader::Integer16()
 {
-    return static_cast<std::int16_t>(
-        WholeNumber(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+    const std::optional<std::int32_t> value = WholeNumber(std::numeric_limits<std::int16_t>::min(),
+                                                          std::numeric_limits<std::int16_t>::max());
+    if (!value)
+        return std::nullopt;
+    return static_cast<std::int16_t>(*value);
 }
 
-std::int32_t SettingsLineReader::Integer32()
+std::optional<std::int32_t> SettingsLineReader::Integer32()
 {
     return WholeNumber(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
 }
 
-float SettingsLineReader::Single()
+std::optional<float> SettingsLineReader::Single()
 {
     const std::optional<double> value = Number();
     if (!value)
-        return 0;
+        return std::nullopt;
     const auto single = static_cast<float>(*value);
-    if (!std::isfinite(single)) { // beyond a single's range
-        m_failed = true;
-        return 0;
-    }
+    if (!std::isfinite(single)) // beyond a single's range
+        return Damaged();
     return single;
 }
 
-QString SettingsLineReader::Text()
+std::optional<QString> SettingsLineReader::Text()
 {
-    const WrittenField field = m_reader.Next();
-    switch (field.kind) {
+    const std::optional<WrittenField> field = LineItem();
+    if (!field)
+        return std::nullopt;
+    switch (field->kind) {
     case WrittenField::Kind::Number:
-        if (!std::isfinite(field.number))
+        if (!std::isfinite(field->number))
             break;
-        return field.text;
+        return field->text;
     case WrittenField::Kind::Text:
     case WrittenField::Kind::Other:
     case WrittenField::Kind::Empty:
-        return field.text;
+        return field->text;
     case WrittenField::Kind::Boolean:
-        return field.boolean ? QStringLiteral("True") : QStringLiteral("False");
+        return field->boolean ? QStringLiteral("True") : QStringLiteral("False");
     default:
         break;
     }
-    m_failed = true;
-    return QString();
+    return Damaged();
 }
 
 void SettingsLineReader::Skip(int count)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         m_reader.Next();
+        while (m_reader.EndedByComma() && !m_reader.PastEnd())
+            m_reader.Next();
+    }
 }

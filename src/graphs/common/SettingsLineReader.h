@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <optional>
 
-// Reads a graph settings file value by value, in the order it was written (see
-// SettingsLineWriter). Each read takes the next item; one that cannot be read as the asked type,
-// an unclosed text or a read past the end makes the reader fail, and it stays failed: the caller
-// reads everything into a working copy and applies it only when Ok() holds at the end. A number
-// that is not finite (NAN, INF, -INF) is no value of any type here, not even a text: a graph
-// neither shows nor writes one. A reserved line takes any item.
+// Reads a graph settings file line by line, in the order it was written (see SettingsLineWriter).
+// Each read takes the next line, which holds one value: a line that cannot be read as the asked
+// type (a number that is not finite, NAN, INF or -INF, is no value of any type here, not even a
+// text: a graph neither shows nor writes one), holds more than one item (a decimal comma, "0,5"),
+// or is missing gives nothing, and the caller keeps the setting it had. Only that setting is lost:
+// the next read takes the next line. A reserved line takes any items.
 //
 // As in the rest of the written form, an empty item reads as 0, False or "".
 class SettingsLineReader
@@ -29,21 +29,27 @@ public:
     // the graph has no settings file (an empty PropertiesFile) or it cannot be read.
     static std::optional<SettingsLineReader> FromPropertiesFile(const QString& propertiesFile);
 
-    bool Boolean();
-    std::int16_t Integer16();
-    std::int32_t Integer32();
-    float Single();
-    QString Text();
-    // Reserved lines: any single value each, ignored.
+    std::optional<bool> Boolean();
+    std::optional<std::int16_t> Integer16();
+    std::optional<std::int32_t> Integer32();
+    std::optional<float> Single();
+    std::optional<QString> Text();
+    // Reserved lines: whatever they hold, ignored.
     void Skip(int count = 1);
 
-    bool Ok() const { return !m_failed && !m_reader.PastEnd() && !m_reader.Malformed(); }
+    // Every line read so far held a value of its type.
+    bool Ok() const { return !m_damaged; }
 
 private:
-    // The next item as a number, or nothing when it has no numeric reading.
+    // The one item of the next line; nothing when the line holds another count of items, an
+    // unclosed text or is past the end. The line is passed over whole either way.
+    std::optional<WrittenField> LineItem();
+    // The next line's item as a number, or nothing when it has no numeric reading.
     std::optional<double> Number();
-    std::int32_t WholeNumber(std::int64_t lowest, std::int64_t highest);
+    std::optional<std::int32_t> WholeNumber(std::int64_t lowest, std::int64_t highest);
+    // Records a line that gave nothing.
+    std::nullopt_t Damaged();
 
     WrittenFormReader m_reader;
-    bool m_failed = false;
+    bool m_damaged = false;
 };

@@ -19,14 +19,25 @@ struct SettingsLinesWriting
     void Reserved(int count) { w.Reserved(count); }
 };
 
+// A line that gives nothing leaves its field as it was.
 struct SettingsLinesReading
 {
     SettingsLineReader& r;
-    void Boolean(bool& v) { v = r.Boolean(); }
-    void Integer(std::int16_t& v) { v = r.Integer16(); }
-    void Long(std::int32_t& v) { v = r.Integer32(); }
-    void IntegerSwitch(bool& v) { v = r.Integer16() != 0; }
-    void Single(float& v) { v = r.Single(); }
-    void Text(QString& v) { v = r.Text(); }
+    template <class T, class Value>
+    static void Take(T& field, const std::optional<Value>& value)
+    {
+        if (value)
+            field = static_cast<T>(*value);
+    }
+    void Boolean(bool& v) { Take(v, r.Boolean()); }
+    void Integer(std::int16_t& v) { Take(v, r.Integer16()); }
+    void Long(std::int32_t& v) { Take(v, r.Integer32()); }
+    void IntegerSwitch(bool& v)
+    {
+        if (const std::optional<std::int16_t> value = r.Integer16())
+            v = *value != 0;
+    }
+    void Single(float& v) { Take(v, r.Single()); }
+    void Text(QString& v) { Take(v, r.Text()); }
     void Reserved(int count) { r.Skip(count); }
 };

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const QString kHost = QStringLiteral("BodeGraph1");
@@ -240,10 +242,15 @@ TEST_F(BodeProperties, SettingsFileRoundTripRestoresTheLookAndEmptiesTheCurves)
     EXPECT_EQ(loaded.HistoryPosition(), 0);
 }
 
-TEST_F(BodeProperties, ShortDamagedOrUndrawableFilesChangeNothingButARangeColourAlreadyRead)
+// A line that gives nothing (missing, damaged, a decimal comma) costs only its own setting, which
+// keeps what the graph had; an axis the grid cannot draw keeps the graph's axis, a scale beyond the
+// largest single the curve's scale. Every other setting of the file is taken (the custom colours
+// among them), the curves are emptied, and the store tells its host that the file was damaged.
+TEST_F(BodeProperties, ADamagedLineCostsOnlyItsOwnSetting)
 {
     BodeCurveStore source(m_texts);
     source.SetGridStyle(1);
+    source.SetGraphBackColor(RgbColour(9, 9, 9));
     source.SetRangeColor(RgbColour(1, 1, 1));
     source.SetPropertiesFile(m_dir.filePath("source"));
     source.SaveProperties();
@@ -259,34 +266,42 @@ TEST_F(BodeProperties, ShortDamagedOrUndrawableFilesChangeNothingButARangeColour
     {
         const char* name;
         QByteArray bytes;
-        bool loads;
+        int gridStyle; // 1 from the file, 2 the graph's own
         bool rangeColour;
+        bool damaged;
     };
     const Case cases[] = {
-        {"700 lines", FirstLines(whole, 700), false, false},
-        {"ends in the last nine lines", FirstLines(whole, 710), false, true},
-        {"extra lines", whole + "1\r\n\"x\"\r\n", true, true},
-        {"a reserved line holding a value", withLine(16 + 25, "\"spare\""), true, true},
-        {"a text where a number stands", withLine(2, "\"white\""), false, false},
-        {"xMin 30", withLine(11, "30"), false, false},
-        {"xRange below one decade", withLine(12, "0.5"), false, false},
-        {"axis past 200 kHz", withLine(11, "200").replace("\r\n3\r\n\"", "\r\n3.5\r\n\""), false, false},
-        {"grid style 5", withLine(6, "5"), false, false},
+        {"700 lines", FirstLines(whole, 700), 1, false, true},
+        {"ends in the last nine lines", FirstLines(whole, 710), 1, true, false},
+        {"extra lines", whole + "1\r\n\"x\"\r\n", 1, true, false},
+        {"a reserved line holding a value", withLine(16 + 25, "\"spare\""), 1, true, false},
+        {"a reserved line holding two", withLine(16 + 25, "0,5"), 1, true, false},
+        {"a text where a number stands", withLine(2, "\"white\""), 1, true, true},
+        {"a decimal comma", withLine(2, "0,5"), 1, true, true},
+        {"a grid style with a decimal comma", withLine(6, "1,5"), 2, true, true},
+        {"xMin 30", withLine(11, "30"), 2, true, true},
+        {"xRange below one decade", withLine(12, "0.5"), 2, true, true},
+        {"axis past 200 kHz", withLine(11, "200").replace("\r\n3\r\n\"", "\r\n3.5\r\n\""), 2, true, true},
+        {"grid style 5", withLine(6, "5"), 2, true, true},
         // The level curves' scales (span, then start) end within the largest single, or beyond it.
         {"level scales from 2E+38 over 1E+38",
-         QByteArray(whole).replace("\r\n50\r\n50\r\n1\r\n", "\r\n1E+38\r\n2E+38\r\n1\r\n"), true, true},
-        {"five decades from 2 Hz", withLine(11, "2").replace("\r\n3\r\n\"", "\r\n5\r\n\""), true, true},
+         QByteArray(whole).replace("\r\n50\r\n50\r\n1\r\n", "\r\n1E+38\r\n2E+38\r\n1\r\n"), 1, true, false},
+        {"five decades from 2 Hz", withLine(11, "2").replace("\r\n3\r\n\"", "\r\n5\r\n\""), 1, true, false},
         {"level scales from 3E+38 over 3E+38",
-         QByteArray(whole).replace("\r\n50\r\n50\r\n1\r\n", "\r\n3E+38\r\n3E+38\r\n1\r\n"), false, false},
+         QByteArray(whole).replace("\r\n50\r\n50\r\n1\r\n", "\r\n3E+38\r\n3E+38\r\n1\r\n"), 1, true, true},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteFileBytes(PrsPath("case"), c.bytes));
         BodeCurveStore store(m_texts);
         store.SetCurveEnabled(0, true);
         store.SetPropertiesFile(m_dir.filePath("case"));
-        EXPECT_EQ(store.GridStyle(), c.loads ? 1 : 2) << c.name;
-        EXPECT_EQ(store.CurveEnabled(0), !c.loads) << c.name;
+        EXPECT_EQ(store.GridStyle(), c.gridStyle) << c.name;
+        EXPECT_EQ(store.GraphBackColor(), RgbColour(9, 9, 9)) << c.name;
+        EXPECT_FALSE(store.CurveEnabled(0)) << c.name;
         EXPECT_EQ(store.RangeColor(), c.rangeColour ? RgbColour(1, 1, 1) : 0) << c.name;
+        EXPECT_EQ(store.SettingsFileDamaged(), c.damaged) << c.name;
+        for (int curve = 0; curve < BodeCurveStore::NumberOfCurves; ++curve)
+            EXPECT_TRUE(std::isfinite(store.CurveYMin(curve) + store.CurveYRange(curve))) << c.name;
     }
 }
 

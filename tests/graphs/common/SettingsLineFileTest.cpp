@@ -38,35 +38,38 @@ TEST(SettingsLineFile, WritesOneValueALineInTheWrittenFormWhateverTheLocale)
 
 TEST(SettingsLineFile, ReadsBackEachTypeAndSkipsAnyValueOnReservedLines)
 {
-    SettingsLineReader reader(QByteArray("#TRUE#\r\n-1\r\n2.5\r\n\"a, b\"\r\n\"x\"\r\n17\r\n40000\r\n\r\n"));
-    EXPECT_TRUE(reader.Boolean());
+    SettingsLineReader reader(QByteArray("#TRUE#\r\n-1\r\n2.5\r\n\"a, b\"\r\n\"x\"\r\n0,5\r\n40000\r\n\r\n"));
+    EXPECT_EQ(reader.Boolean(), true);
     EXPECT_EQ(reader.Integer16(), -1);
     EXPECT_EQ(reader.Single(), 2.5f);
     EXPECT_EQ(reader.Text(), "a, b");
     reader.Skip(2);
     EXPECT_EQ(reader.Integer32(), 40000);
-    EXPECT_FALSE(reader.Boolean()) << "an empty line reads as False";
+    EXPECT_EQ(reader.Boolean(), false) << "an empty line reads as False";
     EXPECT_TRUE(reader.Ok());
 }
 
-TEST(SettingsLineFile, AValueOfTheWrongTypeOrAReadPastTheEndFailsForGood)
+// A line that cannot be read as its type gives nothing, and the reader is no longer Ok; the next
+// line still gives the next value, whatever the damaged line held (a decimal comma, "0,5", is
+// not two values).
+TEST(SettingsLineFile, ALineOfTheWrongTypeGivesNothingAndTheNextLineItsValue)
 {
     struct Case
     {
         const char* name;
         QByteArray bytes;
+        bool nextRead;
     };
     const Case cases[] = {
-        {"a text for a number", "\"abc\"\r\n1\r\n"},
-        {"a word for a number", "abc\r\n1\r\n"},
-        {"an Integer out of range", "40000\r\n1\r\n"},
-        {"an unclosed text", "\"abc\r\n1\r\n"},
-        {"too few lines", "1\r\n"},
+        {"a text for a number", "\"abc\"\r\n1\r\n", true},   {"a word for a number", "abc\r\n1\r\n", true},
+        {"an Integer out of range", "40000\r\n1\r\n", true}, {"not a finite number", "NAN\r\n1\r\n", true},
+        {"a decimal comma", "0,5\r\n1\r\n", true},           {"a text and more", "\"a\"x\r\n1\r\n", true},
+        {"an unclosed text", "\"abc\r\n1\r\n", false},       {"too few lines", "", false},
     };
     for (const Case& c : cases) {
         SettingsLineReader reader(c.bytes);
-        reader.Integer16();
-        reader.Integer16();
+        EXPECT_EQ(reader.Integer16(), std::nullopt) << c.name;
+        EXPECT_EQ(reader.Integer16(), c.nextRead ? std::optional<std::int16_t>(1) : std::nullopt) << c.name;
         EXPECT_FALSE(reader.Ok()) << c.name;
     }
 }
@@ -88,5 +91,5 @@ TEST(SettingsLineFile, SaveReplacesTheFileWholeOrLeavesItAsItWas)
     EXPECT_FALSE(SettingsLineReader::FromFile(dir.filePath("missing/graph.prs")).has_value());
     std::optional<SettingsLineReader> reader = SettingsLineReader::FromFile(path);
     ASSERT_TRUE(reader.has_value());
-    EXPECT_FALSE(reader->Boolean());
+    EXPECT_EQ(reader->Boolean(), false);
 }

@@ -134,27 +134,38 @@ TEST_F(PolarSettingsFile, ARoundTripRestoresEveryValueLeavesRMinAndEmptiesTheCur
     EXPECT_EQ(other.Curves(1, 45), 0.0f);
 }
 
-TEST_F(PolarSettingsFile, ACopyCutAfterAnyLineChangesNothing)
+// Each line costs only its own setting: a copy cut after any line gives the settings of the lines
+// before the cut, the graph keeps its own for the rest, and the store tells its host.
+TEST_F(PolarSettingsFile, ACopyCutAfterAnyLineTakesTheLinesBeforeTheCut)
 {
+    constexpr int kLinesBeforeTheLastReserved = PolarPropertiesFile::LineCount - 14;
     store.Settings().PropertiesFile = Base();
     ChangeEverything();
     store.SaveProperties();
     const QList<QByteArray> lines = Lines(FileBytes());
 
-    PolarCurveStore other(texts);
-    other.SetCurveEnabled(0, true);
-    other.SetCurves(0, 10, 7);
-    other.Settings().PropertiesFile = Base();
-    const PolarGraphSettings before = other.Settings();
-    const PolarCurve curveBefore = other.Curve(0);
+    const QList<QByteArray> ownLines = [this] {
+        PolarCurveStore own(texts);
+        own.Settings().PropertiesFile = Base();
+        own.SaveProperties();
+        return Lines(FileBytes());
+    }();
     for (int kept = 0; kept < PolarPropertiesFile::LineCount; ++kept) {
         QByteArray cut;
         for (int i = 0; i < kept; ++i)
             cut += lines[i] + '\n';
         WriteFile(cut);
+        PolarCurveStore other(texts);
+        other.Settings().PropertiesFile = Base();
+        other.SetCurveEnabled(0, true);
         other.LoadProperties();
-        EXPECT_TRUE(other.Settings() == before) << "cut after " << kept << " lines";
-        EXPECT_TRUE(other.Curve(0) == curveBefore) << "cut after " << kept << " lines";
+        // The reserved lines at the end hold no setting: no loss, no damage.
+        EXPECT_EQ(other.SettingsFileDamaged(), kept < kLinesBeforeTheLastReserved) << "cut after " << kept << " lines";
+        EXPECT_FALSE(other.Curve(0).Enabled) << "cut after " << kept << " lines";
+        other.SaveProperties();
+        const QList<QByteArray> written = Lines(FileBytes());
+        for (int i = 0; i < PolarPropertiesFile::LineCount; ++i)
+            ASSERT_EQ(written[i], i < kept ? lines[i] : ownLines[i]) << "cut after " << kept << ", line " << i + 1;
     }
 }
 
@@ -220,8 +231,9 @@ TEST_F(PolarSettingsFile, WritingStoredPropertiesKeepsOnlyWhatDiffersFromTheirDe
 }
 
 // A damaged file could push the end angle past 360, and the drawing would read beyond the values;
-// a level span that is no finite number would be shown and written back as it is.
-TEST_F(PolarSettingsFile, AFileWithASpanTheGraphCannotShowIsRefused)
+// a level span that is no finite number would be shown and written back as it is. The graph keeps
+// its own span, takes the file's other settings, and tells its host.
+TEST_F(PolarSettingsFile, ASpanTheGraphCannotShowKeepsTheGraphsOwn)
 {
     store.Settings().PropertiesFile = Base();
     store.SaveProperties();
@@ -249,7 +261,8 @@ TEST_F(PolarSettingsFile, AFileWithASpanTheGraphCannotShowIsRefused)
         PolarCurveStore other(texts);
         other.SetUDM("before");
         other.SetPropertiesFile(Base());
-        EXPECT_EQ(other.UDM() == "dB", c.loads) << c.name;
+        EXPECT_EQ(other.UDM(), "dB") << c.name;
+        EXPECT_EQ(other.SettingsFileDamaged(), !c.loads) << c.name;
         EXPECT_LE(other.Settings().AngleMax, 360.0f) << c.name;
         EXPECT_TRUE(std::isfinite(other.Settings().RRange)) << c.name;
     }

@@ -228,10 +228,14 @@ public:
     // Writes it through a temporary file, so a failed save leaves the previous one whole. Nothing
     // happens with an empty PropertiesFile, and nothing is reported.
     void SaveProperties() const;
-    // Reads the whole file, then applies it: the look, and curve records that are disabled and
-    // hold no values. A missing, short or damaged file, or one whose axis or grid the graph cannot
-    // draw, changes nothing but a RangeColor already read. No redraw.
+    // Reads the file and applies it: the look, and curve records that are disabled and hold no
+    // values. A line that gives nothing (missing, or not of its type) costs only its own setting,
+    // which keeps what it had; an axis or grid the graph cannot draw, or a curve scale ending beyond
+    // the largest single, keeps the axis or scale it had. A missing file changes nothing. No redraw.
     void LoadProperties();
+    // The last load found a line of the file that gave nothing, or a value kept back: the host
+    // tells the user.
+    bool SettingsFileDamaged() const { return m_settingsFileDamaged; }
 
     // Stored switches the hosts set; nothing in the graph reads them.
     bool RangeEnabled() const { return m_settings.RangeEnabled; }
@@ -304,6 +308,7 @@ private:
     std::array<float, NumberOfCurves> m_referenceValue{};
     FadingHistory<BodeCurve> m_history{HistoryCapacity, FadingHistory<BodeCurve>::FadeAtZero::Stay};
     BodeChangeCounts m_counts;
+    bool m_settingsFileDamaged = false;
     bool m_captureDue = false;      // the next redraw copies the drawn permanent curves into the ring
     bool m_autoscalePending = true; // the next redraw centres the autoscaling curves
     bool m_curvesReported = false;  // until curves are reported, an autoscale stays pending

@@ -106,20 +106,30 @@ SettingsLineWriter Write(const BodeGraphSettings& s, const CurveRecords& curves)
     return writer;
 }
 
-bool Read(SettingsLineReader& reader, BodeGraphSettings& s, CurveRecords& curves, GraphColour& rangeColor)
+bool Read(SettingsLineReader& reader, BodeGraphSettings& s, CurveRecords& curves)
 {
+    const BodeGraphSettings before = s;
+    const CurveRecords curvesBefore = curves;
     SettingsLinesReading lines{reader};
     HeaderLines(lines, s);
-    // An axis the grid cannot hold would send the axis and tick code outside its tables: such a
-    // file is refused like one of the wrong form, before anything of it takes effect.
-    if (!reader.Ok() || !DrawableAxis(s.xMin, s.xRange, s.GridStyle))
-        return false;
     CurveLines(lines, curves);
     TrailerLines(lines, s);
-    if (!reader.Ok() || !std::all_of(curves.begin(), curves.end(), ShownScale))
-        return false;
-    rangeColor = s.RangeColor; // takes effect even when the reserved lines after it are missing
     lines.Reserved(kReservedAtEnd);
-    return reader.Ok();
+    bool whole = reader.Ok();
+    // An axis the grid cannot hold would send the axis and tick code outside its tables: the axis
+    // keeps the start, span and grid style it had.
+    if (!DrawableAxis(s.xMin, s.xRange, s.GridStyle)) {
+        s.xMin = before.xMin;
+        s.xRange = before.xRange;
+        s.GridStyle = before.GridStyle;
+        whole = false;
+    }
+    for (size_t c = 0; c < curves.size(); ++c)
+        if (!ShownScale(curves[c])) {
+            curves[c].YMin = curvesBefore[c].YMin;
+            curves[c].YRange = curvesBefore[c].YRange;
+            whole = false;
+        }
+    return whole;
 }
 } // namespace BodePropertiesFile

@@ -17,12 +17,13 @@ using CurveRecords = std::array<BodeCurve, 20>;
 
 SettingsLineWriter Write(const BodeGraphSettings& settings, const CurveRecords& curves);
 
-// Reads a whole file into `settings` (a working copy, of which the values not in the file stay as
-// they are) and `curves` (which should start empty). The range colour goes to `rangeColor` as soon
-// as its line is read. False when a line is missing or cannot be read as its type (a number that
-// is not finite is none), when the axis or grid is one the graph cannot draw (see DrawableAxis), or
-// when a curve's scale would end beyond the largest single.
-bool Read(SettingsLineReader& reader, BodeGraphSettings& settings, CurveRecords& curves, GraphColour& rangeColor);
+// Reads a file into `settings` and `curves`, working copies whose values stay as they are where
+// the file does not set them: the values not in the file, and those of a line that gives nothing
+// (missing, or not readable as its type: a number that is not finite is none). An axis or grid the
+// graph cannot draw (see DrawableAxis) keeps the start, span and grid style it had, and a curve
+// whose scale would end beyond the largest single the start and span it had. True when every line
+// gave its value and nothing was kept back.
+bool Read(SettingsLineReader& reader, BodeGraphSettings& settings, CurveRecords& curves);
 
 // An axis the frequency grid can hold: a start of 2, 20 or 200 Hz, at least one decade, ending at
 // 200 kHz at the most; and a grid style 0 to 3.

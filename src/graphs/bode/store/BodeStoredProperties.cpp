@@ -191,14 +191,21 @@ void BodeCurveStore::SaveProperties() const
 
 void BodeCurveStore::LoadProperties()
 {
+    m_settingsFileDamaged = false;
     std::optional<SettingsLineReader> reader = SettingsLineReader::FromPropertiesFile(m_settings.PropertiesFile);
     if (!reader)
         return;
     BodeGraphSettings working = m_settings;
-    BodePropertiesFile::CurveRecords curves{};
-    if (!BodePropertiesFile::Read(*reader, working, curves, m_settings.RangeColor))
-        return;
-    working.RangeColor = m_settings.RangeColor;
+    // The curves lose their data; each keeps the look it had where the file gives it none.
+    BodePropertiesFile::CurveRecords curves = m_curves;
+    for (BodeCurve& curve : curves) {
+        const BodeCurve empty;
+        curve.Enabled = empty.Enabled;
+        curve.Values = empty.Values;
+        curve.ScaleOrigin = empty.ScaleOrigin;
+        curve.ScaleFactor = empty.ScaleFactor;
+    }
+    m_settingsFileDamaged = !BodePropertiesFile::Read(*reader, working, curves);
     m_settings = working;
     m_curves = curves;
     SetPenRange(RoundEven(m_settings.PenDown), RoundEven(m_settings.PenUp));

@@ -448,13 +448,19 @@ void PolarCurveStore::SaveProperties() const
 
 void PolarCurveStore::LoadProperties()
 {
+    m_settingsFileDamaged = false;
     std::optional<SettingsLineReader> reader = SettingsLineReader::FromPropertiesFile(m_settings.PropertiesFile);
     if (!reader)
         return;
     PolarGraphSettings settings = m_settings;
-    PolarPropertiesFile::CurveRecords curves{};
-    if (!PolarPropertiesFile::Read(*reader, settings, curves))
-        return;
+    // The curves lose their data; each keeps the look it had where the file gives it none.
+    PolarPropertiesFile::CurveRecords curves = m_curves;
+    for (PolarCurve& curve : curves) {
+        const PolarCurve empty;
+        curve.Enabled = empty.Enabled;
+        curve.Values = empty.Values;
+    }
+    m_settingsFileDamaged = !PolarPropertiesFile::Read(*reader, settings, curves);
     m_settings = settings;
     m_curves = curves;
     LimitAngleMax();

@@ -178,9 +178,14 @@ public:
     // Writes the file through a temporary file, so a failed save leaves the previous one whole.
     // Nothing happens with an empty PropertiesFile, and nothing is reported.
     void SaveProperties() const;
-    // Reads the whole file and only then applies it: the look, and curve records that are
-    // disabled and hold no values. A missing, short or damaged file changes nothing. No repaint.
+    // Reads the file and applies it: the look, and curve records that are disabled and hold no
+    // values. A line that gives nothing (missing, or not of its type) costs only its own setting,
+    // which keeps what it had, and so does an angle span or level span the graph cannot show. A
+    // missing file changes nothing. No repaint.
     void LoadProperties();
+    // The last load found a line of the file that gave nothing, or a value kept back: the host
+    // tells the user.
+    bool SettingsFileDamaged() const { return m_settingsFileDamaged; }
 
     // ---- State shared with painting, printing and the settings file ----
     PolarGraphSettings& Settings() { return m_settings; }
@@ -214,4 +219,5 @@ private:
     FadingHistory<PolarCurve> m_history{HistorySize, FadingHistory<PolarCurve>::FadeAtZero::RestartAtTwenty};
     GraphColour m_rangeColor = 0;
     bool m_rangeEnabled = false;
+    bool m_settingsFileDamaged = false;
 };

@@ -80,12 +80,22 @@ SettingsLineWriter Write(const PolarGraphSettings& settings, const CurveRecords&
 
 bool Read(SettingsLineReader& reader, PolarGraphSettings& settings, CurveRecords& curves)
 {
+    const PolarGraphSettings before = settings;
     SettingsLinesReading lines{reader};
     EveryLine(lines, settings, curves);
+    bool whole = reader.Ok();
     // A damaged angle span would carry the drawing past the 361 values of a curve, and a level span
-    // that is no finite number would show as such and leave the rim's level undefined: the file is
-    // not taken, and the graph keeps the settings it had.
-    return reader.Ok() && IsShownStartAngle(settings.AngleMin) && IsShownAngleSpan(settings.AngleRange)
-        && std::isfinite(settings.RRange);
+    // that is no finite number would show as such and leave the rim's level undefined: each keeps
+    // what it had.
+    if (!IsShownStartAngle(settings.AngleMin) || !IsShownAngleSpan(settings.AngleRange)) {
+        settings.AngleMin = before.AngleMin;
+        settings.AngleRange = before.AngleRange;
+        whole = false;
+    }
+    if (!std::isfinite(settings.RRange)) {
+        settings.RRange = before.RRange;
+        whole = false;
+    }
+    return whole;
 }
 }

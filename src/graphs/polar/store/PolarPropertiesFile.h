@@ -16,10 +16,11 @@ using CurveRecords = std::array<PolarCurve, 4>;
 
 SettingsLineWriter Write(const PolarGraphSettings& settings, const CurveRecords& curves);
 
-// Reads a whole file into `settings` (a working copy, of which the values not in the file stay as
-// they are) and `curves` (which should start empty). False when a line is missing or cannot be
-// read as its type, or when the angle span is one the graph cannot show: a start angle other than
-// -90, 0, 90, 180 or 270, or a span other than 90, 180, 270 or 360.
+// Reads a file into `settings` and `curves`, working copies whose values stay as they are where
+// the file does not set them: the values not in the file, and those of a line that gives nothing
+// (missing, or not readable as its type). A start angle other than -90, 0, 90, 180 or 270 or a span
+// other than 90, 180, 270 or 360 keeps the start and span the graph had, and a level span that is
+// not finite the one it had. True when every line gave its value and nothing was kept back.
 bool Read(SettingsLineReader& reader, PolarGraphSettings& settings, CurveRecords& curves);
 
 // The start angles and spans the graph accepts.
