@@ -207,6 +207,8 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     });
     m_mainWindow->FocusKeeper().SetBusy([this] { return Yielding(); });
     qApp->installEventFilter(&m_dialogMenuKeys);
+    m_keyboardFocusShown.SetMainWindow(*m_mainWindow);
+    qApp->installEventFilter(&m_keyboardFocusShown);
     qApp->installEventFilter(&m_plainTextPaste);
     // The engine starts without windows; the results window is built before the area that holds it.
     m_core.Engine().AttachFilterWindows(*m_filterWindows);
