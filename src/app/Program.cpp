@@ -8,6 +8,7 @@
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "widgets/AreaFocusKeeper.h"
+#include "widgets/FocusMarkStyle.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QrCodePicture.h"
 #include "widgets/SubWindowSteps.h"
@@ -207,6 +208,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     });
     m_mainWindow->FocusKeeper().SetBusy([this] { return Yielding(); });
     qApp->installEventFilter(&m_dialogMenuKeys);
+    FocusMarkStyle::Install();
     m_keyboardFocusShown.SetMainWindow(*m_mainWindow);
     qApp->installEventFilter(&m_keyboardFocusShown);
     qApp->installEventFilter(&m_plainTextPaste);

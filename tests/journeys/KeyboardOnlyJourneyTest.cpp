@@ -449,10 +449,13 @@ protected:
         {
             SCOPED_TRACE("right after the start");
             // Before the first key the window is outlined as the active one.
-            QMdiSubWindow* active = main.mdiArea()->activeSubWindow();
-            const QWidget* outline = active ? active->findChild<QWidget*>(QStringLiteral("activeWindowOutline"))
-                                            : nullptr;
-            EXPECT_TRUE(outline && outline->isVisible()) << "no window is outlined before the first key";
+            const auto outlined = [&main] {
+                QMdiSubWindow* active = main.mdiArea()->activeSubWindow();
+                const QWidget* outline = active ? active->findChild<QWidget*>(QStringLiteral("activeWindowOutline"))
+                                                : nullptr;
+                return outline && outline->isVisible();
+            };
+            EXPECT_TRUE(QTest::qWaitFor(outlined, kPatienceMs)) << "no window is outlined before the first key";
             static_cast<void>(QTest::qWaitFor([&] { return atStart.contains(FocusName()); }, kPatienceMs));
             EXPECT_TRUE(atStart.contains(FocusName())) << FocusName().toStdString();
             StrayKeysChangeNothing(before);
