@@ -8,6 +8,7 @@
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "widgets/AreaFocusKeeper.h"
+#include "widgets/FocusMarkStyle.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QrCodePicture.h"
 #include "widgets/SubWindowSteps.h"
@@ -207,6 +208,9 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     });
     m_mainWindow->FocusKeeper().SetBusy([this] { return Yielding(); });
     qApp->installEventFilter(&m_dialogMenuKeys);
+    FocusMarkStyle::Install();
+    m_keyboardFocusShown.SetMainWindow(*m_mainWindow);
+    qApp->installEventFilter(&m_keyboardFocusShown);
     qApp->installEventFilter(&m_plainTextPaste);
     // The engine starts without windows; the results window is built before the area that holds it.
     m_core.Engine().AttachFilterWindows(*m_filterWindows);

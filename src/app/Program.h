@@ -31,6 +31,7 @@
 #include "shell/mdiMainForm.h"
 #include "shell/modLayout.h"
 #include "widgets/DialogMenuKeys.h"
+#include "widgets/KeyboardFocusShown.h"
 #include "widgets/PlainTextPaste.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
@@ -102,9 +103,10 @@ private:
     HelpFiles m_help;
     LinkOpener m_links; // the web link, the mail link and the notes' links
     SharedPictures m_pictures;
-    MenuStripPanel* m_menuStrip;     // owned by the main window once it holds it
-    ShortcutRelay m_shortcuts;       // to the menu commands, once they exist
-    DialogMenuKeys m_dialogMenuKeys; // on the application: Alt with a letter types nothing in a dialog
+    MenuStripPanel* m_menuStrip;             // owned by the main window once it holds it
+    ShortcutRelay m_shortcuts;               // to the menu commands, once they exist
+    DialogMenuKeys m_dialogMenuKeys;         // on the application: Alt with a letter types nothing in a dialog
+    KeyboardFocusShown m_keyboardFocusShown; // on the application: the focus marked from a window's opening
     PlainTextPaste m_plainTextPaste; // on the application: a paste takes text alone, and nothing when there is none
     modLayout m_layout;              // attached once the windows it arranges exist
     WindowsRefreshOwner m_refresh;   // handed to the windows that change the project as a whole

@@ -103,9 +103,7 @@ void frmGrafici::ConnectControls()
     // changes something with a stray key (a switch, the scale, a box): the response graph shown,
     // whose keys only move its cursor, takes the keyboard instead.
     SetKeyboardLandings(*this, {imgTab[0], imgTab[1], imgTab[2], m_bodeGraphs[0], m_bodeGraphs[2]});
-    setTabOrder(this, imgTab[0]);
-    setTabOrder(imgTab[0], imgTab[1]);
-    setTabOrder(imgTab[1], imgTab[2]);
+    LeadTabOrder(*this, {imgTab[0], imgTab[1], imgTab[2]});
 
     for (NumberBox* box : AllFields()) {
         // Remembers the box the user types into, for the change handler that follows at once.

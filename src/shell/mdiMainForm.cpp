@@ -17,6 +17,7 @@
 #include "shell/language/clsLanguageSupport.h"
 #include "widgets/ActiveWindowOutline.h"
 #include "widgets/AreaFocusKeeper.h"
+#include "widgets/KeyboardFocusShown.h"
 #include "widgets/ResumePaints.h"
 #include "widgets/ShortcutHandler.h"
 #include "widgets/TextFit.h"
@@ -238,6 +239,9 @@ void mdiMainForm::Form_Load()
         {"ShowWindows",
          [this] {
              show();
+             // The window the start leaves active takes the keys from the window system at once,
+             // also where no window manager hands them out.
+             KeyboardFocusShown::GiveKeyboardTo(*this);
              // The window manager frames the window after this, in the events to come.
              if (m_centreFrameWhenShown && windowHandle())
                  windowHandle()->installEventFilter(this);

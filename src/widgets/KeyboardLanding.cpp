@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // The landings, kept by the window they belong to.
@@ -40,4 +43,24 @@ QWidget* KeyboardLandingOf(const QWidget& window)
         if (control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
             return control;
     return nullptr;
+}
+
+void LeadTabOrder(QWidget& window, const std::vector<QWidget*>& controls)
+{
+    // Qt orders only controls that take the focus.
+    std::vector<std::pair<QWidget*, Qt::FocusPolicy>> policies;
+    for (QWidget* control : controls) {
+        policies.emplace_back(control, control->focusPolicy());
+        if (control->focusPolicy() == Qt::NoFocus)
+            control->setFocusPolicy(Qt::TabFocus);
+    }
+    std::vector<QWidget*> order(controls.begin(), controls.end());
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+        if (window.isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && !w->focusProxy()
+            && std::find(controls.begin(), controls.end(), w) == controls.end())
+            order.push_back(w);
+    for (std::size_t k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
+    for (const auto& [control, policy] : policies)
+        control->setFocusPolicy(policy);
 }

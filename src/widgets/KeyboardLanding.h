@@ -12,3 +12,9 @@ void SetKeyboardLandings(QWidget& window, const std::vector<QWidget*>& controls)
 // The landing that can take the focus now of the window, or of the window it holds (a sub-window's
 // content may be a holder); null when none is named or none can.
 QWidget* KeyboardLandingOf(const QWidget& window);
+
+// Puts the controls at the head of the window's Tab order, in the given order, the window's other
+// controls after them in the order they had: Qt gives a window it activates the focus of its first
+// control in that order. A control that takes no focus now (a tab that is not selected) is ordered
+// as though it took it by Tab, and keeps the focus it takes.
+void LeadTabOrder(QWidget& window, const std::vector<QWidget*>& controls);

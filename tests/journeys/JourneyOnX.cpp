@@ -10,10 +10,16 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+namespace {
+// More than a window manager's frame round the main window takes.
+constexpr int kFrameAllowance = 100;
+} // namespace
 
 void JourneyOnX::SetUpOnX(bool withManager)
 {
@@ -40,9 +46,28 @@ void JourneyOnX::StartOnTheProject(const QString& project, bool splash)
     m_program = std::make_unique<Program>(m_setup, m_window);
     m_program->Start();
     mdiMainForm& main = m_program->MainWindow();
-    main.resize(kInsideOnX);
+    // On a screen with room for it the main window takes the journeys' size; on a smaller one it
+    // keeps the size the program gave it for that screen (and its layout), its frame then filling
+    // the screen's work area, as a person sizes it there.
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const bool roomy = work.width() >= kInsideOnX.width() + kFrameAllowance
+        && work.height() >= kInsideOnX.height() + kFrameAllowance;
+    if (roomy)
+        main.resize(kInsideOnX);
     main.show();
-    main.move(0, 0);
+    if (roomy) {
+        main.move(0, 0);
+    } else {
+        if (m_manager)
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return main.windowHandle() && !main.windowHandle()->frameMargins().isNull(); }, kPatienceMs));
+        const QMargins frame = main.windowHandle() ? main.windowHandle()->frameMargins() : QMargins();
+        main.move(work.topLeft());
+        main.resize(work.size().shrunkBy(frame));
+        static_cast<void>(
+            QTest::qWaitFor([&] { return work.contains(main.windowHandle()->frameGeometry()); }, kPatienceMs));
+        Settle();
+    }
     m_keys.RestThePointerIn(main);
     static_cast<void>(QTest::qWaitFor([this] { return !m_program->Splash().isVisible(); }, kPatienceMs));
     Settle();

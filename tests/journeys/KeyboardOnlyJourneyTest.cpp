@@ -429,25 +429,43 @@ protected:
         }
     }
 
-    // Right after the start, before any Tab, the focus is where `atStart` names, then after each
-    // Ctrl+Tab where the next name says; a stray Space, Enter and digit change nothing at any of
-    // them. Each Ctrl+Tab shows on the screen the window it comes to as the active one and its
-    // control's focus mark, and takes both from the window it leaves.
-    void FirstKeysThroughTheWindows(const char* atStart, const std::vector<const char*>& afterEachCtrlTab)
+    // Right after the start, before any Tab, the focus is on one of the places `atStart` names,
+    // then each Ctrl+Tab takes it to the next place of `round` (the landings of the windows in
+    // the order Ctrl+Tab goes through them), once round; a stray Space, Enter and digit change
+    // nothing at any of them. Each Ctrl+Tab shows on the screen the window it comes to as the
+    // active one and its control's focus mark, and takes both from the window it leaves.
+    void FirstKeysThroughTheWindows(const QStringList& atStart, const QStringList& round)
     {
         mdiMainForm& main = Running().MainWindow();
         const Saved before = AsSaved();
-        // A window manager gives the new window the keyboard in its own time.
-        static_cast<void>(QTest::qWaitFor([&] { return m_keys.GetsTheKeys(main); }, kPatienceMs));
+        // The window the start activates has the window system's keyboard before any key, with a
+        // window manager (in its own time) and without one (the program gives it itself).
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_keys.HoldsTheFocus(main); }, kPatienceMs))
+            << "the main window has not the X keyboard before the first key";
         // The screen is compared with the windows' places: the main window lies whole on it.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return main.screen()->geometry().contains(QRect(main.mapToGlobal(QPoint()), main.size())); },
             kPatienceMs));
         {
             SCOPED_TRACE("right after the start");
+            // Before the first key the window is outlined as the active one.
+            const auto outlined = [&main] {
+                QMdiSubWindow* active = main.mdiArea()->activeSubWindow();
+                const QWidget* outline = active ? active->findChild<QWidget*>(QStringLiteral("activeWindowOutline"))
+                                                : nullptr;
+                return outline && outline->isVisible();
+            };
+            EXPECT_TRUE(QTest::qWaitFor(outlined, kPatienceMs)) << "no window is outlined before the first key";
+            static_cast<void>(QTest::qWaitFor([&] { return atStart.contains(FocusName()); }, kPatienceMs));
+            EXPECT_TRUE(atStart.contains(FocusName())) << FocusName().toStdString();
             StrayKeysChangeNothing(before);
-            EXPECT_EQ(FocusName(), atStart);
+            EXPECT_TRUE(atStart.contains(FocusName())) << FocusName().toStdString();
         }
+        // Once round from the window the start left active.
+        const qsizetype first = round.indexOf(FocusName()) + 1;
+        QStringList afterEachCtrlTab;
+        for (qsizetype k = 0; k < round.size(); ++k)
+            afterEachCtrlTab << round[(first + k) % round.size()];
         const auto inMain = [&main](const QWidget* widget) {
             return QRect(widget->mapTo(&main, QPoint()), widget->size());
         };
@@ -456,8 +474,8 @@ protected:
             const QRect place = inMain(window);
             return QRect(place.topLeft(), QSize(place.width(), ActiveWindowOutline::Thickness));
         };
-        for (const char* expected : afterEachCtrlTab) {
-            SCOPED_TRACE(expected);
+        for (const QString& expected : afterEachCtrlTab) {
+            SCOPED_TRACE(expected.toStdString());
             QWidget* from = QApplication::focusWidget();
             QMdiSubWindow* fromWindow = main.mdiArea()->activeSubWindow();
             ASSERT_NE(from, nullptr);
@@ -520,9 +538,13 @@ TEST_P(KeyboardOnlyJourney, FromTheFirstKeyTheFocusShowsItselfAndAStrayKeyChange
 {
     StartInTheLanguage(SavedProject());
     ASSERT_FALSE(HasFatalFailure());
+    // The layout ends with the last filter window active; on a screen lower than 600 pixels, where
+    // the results window takes three tabs and is brought forward, it may end with that window.
+    QStringList atStart{QStringLiteral("filter 3, update image")};
+    if (Running().Core().State.Environment(EnvLayout).ToInteger() == ModoSchermoPiccolo)
+        atStart << QStringLiteral("results, tab strip");
     FirstKeysThroughTheWindows(
-        "filter 3, update image",
-        {"results, tab strip", "filter 1, update image", "filter 2, update image", "filter 3, update image"});
+        atStart, {"filter 1, update image", "filter 2, update image", "filter 3, update image", "results, tab strip"});
 }
 
 // The same from a start in the separate windows' layout, which the last run left: the results
@@ -536,7 +558,7 @@ TEST_P(KeyboardOnlyJourney, InTheSeparateWindowsFromTheFirstKeyTheFocusShowsItse
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Running().Core().State.Environment(EnvLayout).ToInteger(), ModoFinestreSeparate);
     // The layout shows the polar window last: it is the active one.
-    FirstKeysThroughTheWindows("polar window, graph",
+    FirstKeysThroughTheWindows({"polar window, graph"},
                                {"filter 1, update image", "filter 2, update image", "filter 3, update image",
                                 "results, response graph", "impedance window, graph", "polar window, graph"});
 }

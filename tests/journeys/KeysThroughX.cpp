@@ -113,6 +113,16 @@ bool KeysThroughX::GetsTheKeys(const QWidget& window)
     return Connected() && KeyWindow() == static_cast<xcb_window_t>(window.winId());
 }
 
+bool KeysThroughX::HoldsTheFocus(const QWidget& window)
+{
+    if (!Connected())
+        return false;
+    xcb_connection_t* c = m_connection.get();
+    std::unique_ptr<xcb_get_input_focus_reply_t, void (*)(void*)> focus(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), std::free);
+    return focus && focus->focus == static_cast<xcb_window_t>(window.winId());
+}
+
 void KeysThroughX::RestThePointerIn(const QWidget& window)
 {
     if (!Connected())

@@ -37,6 +37,9 @@ public:
     QString LetGo();
     // Whether the server would give a key to this top-level window now.
     bool GetsTheKeys(const QWidget& window);
+    // Whether the server's keyboard focus is set on this top-level window itself, as a window
+    // manager or the program sets it, not only following the pointer into it.
+    bool HoldsTheFocus(const QWidget& window);
     // Moves the pointer to the window's centre, where it rests, as a person's hand leaves it.
     void RestThePointerIn(const QWidget& window);
 
