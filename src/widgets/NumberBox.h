@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/TypedValueLimits.h"
+#include "base/TypedValueLimits.h"
 
 #include <QLineEdit>
 #include <QValidator>

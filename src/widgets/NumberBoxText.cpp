@@ -1,7 +1,7 @@
 #include "widgets/NumberBoxText.h"
 
+#include "base/DecimalsText.h"
 #include "base/WrittenForm.h"
-#include "engine/NumericHelpers.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "engine/TypedValueLimits.h"
+#include "base/TypedValueLimits.h"
 #include "support/LocaleScope.h"
 #include "support/Patience.h"
 #include "widgets/NumberBox.h"

@@ -1,8 +1,8 @@
 #include "editors/crossover/ValueBox.h"
 
+#include "base/TypedValueLimits.h"
 #include "editors/crossover/LadderCellText.h"
 #include "engine/Progetto.h"
-#include "engine/TypedValueLimits.h"
 #include "platform/Clipboard.h"
 #include "widgets/EditingKey.h"
 #include "widgets/FieldMark.h"

@@ -1,8 +1,8 @@
 #include "base/NumberText.h"
+#include "base/TypedValueLimits.h"
 #include "editors/crossover/FilterWindowFixture.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/LadderCells.h"
-#include "engine/TypedValueLimits.h"
 #include "support/LocaleScope.h"
 #include "support/WindowPeer.h"
 
