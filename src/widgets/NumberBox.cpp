@@ -299,16 +299,6 @@ void NumberBox::focusOutEvent(QFocusEvent* event)
 
 void NumberBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A middle-click pastes X's selection by the box's one paste, where the line edit would insert
-    // it as it stands.
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()
-        && rect().contains(event->position().toPoint())) {
-        deselect();
-        PasteText(clipboard->text(QClipboard::Selection));
-        event->accept();
-        return;
-    }
     QLineEdit::mouseReleaseEvent(event);
     // The press of the click that brought the focus placed the caret: the number is selected
     // once its button goes up, unless the person dragged a selection of their own.

@@ -88,7 +88,8 @@ public:
     void SetClipboard(ClipboardAccess clipboard) { m_clipboard = std::move(clipboard); }
     // Ctrl+C: the exact value the box holds (its text when it holds none).
     void CopyValue();
-    // The one paste of every number box, for Ctrl+V and a middle-click alike: as a line edit
+    // The one paste of every number box, for Ctrl+V and a middle-click alike (`PlainTextPaste`
+    // brings the middle-click's): as a line edit
     // pastes, the text goes in at the caret in place of the selection, through the check, and an
     // empty text removes the selection. Blanks around the pasted text are dropped first, as typing
     // drops a blank before a number and never lets one after it, so that a number copied with a
