@@ -20,6 +20,7 @@
 #include "platform/ModalPresenter.h"
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
+#include "shell/ProjectWindowsOnScreen.h"
 #include "shell/WindowlessShell.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/WindowsRefresh.h"
@@ -73,12 +74,12 @@ void SilentOpenOfAThreeWayQmtProject(benchmark::State& run)
     engine.AttachResultsWindow(results);
     engine.AttachUndoImage(results);
     DimensionaTrasferimento(state, core.Response);
+    ProjectWindowsOnScreen projectWindows(engine, windows, results);
     ProjectFlowServices s{{state, texts, quiet, quiet},
                           quiet,
                           engine,
                           noRefresh,
-                          windows,
-                          results,
+                          projectWindows,
                           shell,
                           quiet,
                           folders,

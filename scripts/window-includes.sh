@@ -7,8 +7,9 @@
 #
 # With --check it holds the folders to their rule instead, as the test suite does: apart from the
 # interface headers declared below, the window folders include each other one way only, also
-# through a third folder (no loop a -> b -> ... -> a). It names every include of a loop's lighter
-# step and fails when there is one.
+# through a third folder (no loop a -> b -> ... -> a), and no folder reaches one it is barred from
+# (the list `barred` below). It names every include of a loop's lighter step and every barred
+# include, and fails when there is one.
 #
 # Usage: scripts/window-includes.sh [--check] [source-root]   (default: the src/ beside this script)
 set -euo pipefail
@@ -25,7 +26,22 @@ folders=(shell results editors/crossover editors/drivers files/ui report online 
 # Headers that a folder declares for the folders it calls to implement (the calling side declares
 # the small interface, the other side implements it): including one is no dependency on the
 # folder that declares it. A new one is added here with its path from src/.
-interfaces=(shell/StartupCollaborators.h)
+interfaces=(shell/StartupCollaborators.h files/ui/ProjectWindows.h)
+
+# Folders that must not reach another at all, though the layers would let them: "from to" pairs,
+# `to` with every folder under it. The generic widgets know no engine (a value's range and its
+# written form are the base's); the open and save flows know no window they install a project
+# into (they ask ProjectWindows).
+barred=("widgets engine" "files/ui results" "files/ui editors")
+
+# Prints "file includes header" for every include in the files directly in folder $1 of a header
+# in folder $2 or under it.
+barred_includes() {
+    [[ -d "$root/$1" ]] || return 0
+    find "$root/$1" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
+        { xargs -0 -r grep -H -E "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$2/" || true; } |
+        sed -E "s#^$root/?##; s/^([^:]*):[^\"]*\"([^\"]*)\".*/\1 includes \2/"
+}
 
 # Prints one line per include between two different window folders: "from to header file".
 edges() {
@@ -69,6 +85,14 @@ if $check; then
     declared=" ${interfaces[*]} "
     binding=$(awk -v declared="$declared" 'index(declared, " " $3 " ") == 0' <<<"$all")
     failed=0
+    for pair in "${barred[@]}"; do
+        read -r from to <<<"$pair"
+        found=$(barred_includes "$from" "$to")
+        [[ -n "$found" ]] || continue
+        echo "The folder $from must not include from $to:"
+        sed 's/^/  /' <<<"$found"
+        failed=1
+    done
     # Two folders that include each other: the includes of the lighter direction, by file.
     while read -r a b there back; do
         [[ -n "$a" ]] || continue
@@ -126,7 +150,7 @@ if $check; then
         fi
     fi
     if ((failed)); then
-        echo "Where a folder must reach one that depends on it, declare a small interface on the calling"
+        echo "Where a folder must reach one that depends on it or that it is barred from, declare a small interface on the calling"
         echo "side, implement it on the other, and add its header to the interfaces of $0."
         exit 1
     fi

@@ -128,6 +128,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_filterWindows = std::make_unique<FilterWindowSet>(m_core.State, m_core.Engine(), m_refresh, m_core.Lingua,
                                                         m_pictures, m_shortcuts, m_layout, m_clipboard,
                                                         *m_driverEditors, m_mainWindow->mdiArea());
+    m_projectWindows = std::make_unique<ProjectWindowsOnScreen>(m_core.Engine(), *m_filterWindows, m_results);
     m_dialogs = std::make_unique<ProgramDialogs>(ProgramDialogServices{
         .project = m_projectCommands,
         .print = {.state = m_core.State,
@@ -250,8 +251,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                               .chooser = m_fileChooser,
                               .engine = m_core.Engine(),
                               .refresh = m_refresh,
-                              .filterWindows = *m_filterWindows,
-                              .results = m_results,
+                              .windows = *m_projectWindows,
                               .menu = *m_menuStrip,
                               .plate = *m_menuStrip,
                               .folders = m_core.Folders,

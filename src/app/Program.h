@@ -26,6 +26,7 @@
 #include "shell/NewProjectWizard.h"
 #include "shell/ProgramDialogs.h"
 #include "shell/ProjectWindowsLanguage.h"
+#include "shell/ProjectWindowsOnScreen.h"
 #include "shell/frmPreferenze.h"
 #include "shell/frmSplashScreen.h"
 #include "shell/mdiMainForm.h"
@@ -123,7 +124,8 @@ private:
     ProjectFileCommands m_projectCommands; // attached once the windows it works with exist
     std::unique_ptr<mdiMainForm> m_mainWindow;
     std::unique_ptr<LoudspeakerEditorFactory> m_driverEditors;
-    std::unique_ptr<FilterWindowSet> m_filterWindows; // attached to the engine
+    std::unique_ptr<FilterWindowSet> m_filterWindows;         // attached to the engine
+    std::unique_ptr<ProjectWindowsOnScreen> m_projectWindows; // what the project commands show a project in
     ProjectWindowsLanguage m_languageFollowers;
     std::unique_ptr<ProgramDialogs> m_dialogs;
     std::unique_ptr<NewProjectWizard> m_wizard;

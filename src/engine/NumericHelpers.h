@@ -1,4 +1,5 @@
 #pragma once
+#include "base/DecimalsText.h"
 #include "base/NumberText.h"
 
 #include <QString>
@@ -27,11 +28,6 @@ struct Complesso
     double Im = 0.0;
     bool operator==(const Complesso&) const = default;
 };
-
-// The value with 0 to 4 decimals (halves away from zero) and the user's locale decimal separator,
-// after passing it through its text and TextToNumber. A null value is refused with std::invalid_argument.
-QString FormatDecimals(const Variant& value, int decimals);
-QString FormatDecimals(double value, int decimals);
 
 double LinearToDB(double amplitude);
 float DBToLinear(float level);

@@ -2,9 +2,9 @@
 
 #include "base/ReadRegularFile.h"
 #include "base/ReplaceFile.h"
+#include "base/TypedValueLimits.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
-#include "engine/TypedValueLimits.h"
 #include "files/ProjectItems.h"
 
 #include <QFile>

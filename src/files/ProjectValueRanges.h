@@ -1,12 +1,12 @@
 #pragma once
+#include "base/TypedValueLimits.h"
 #include "engine/Progetto.h"
-#include "engine/TypedValueLimits.h"
 
 #include <span>
 
 // The values a project file may hold where the computation reads them: the range in which every
 // curve computed from them stays finite and no computation step fails (the ranges themselves are
-// in engine/TypedValueLimits.h, beside the typed ones). A file value outside its range is refused
+// in base/TypedValueLimits.h, beside the typed ones). A file value outside its range is refused
 // where it is read, with the line that holds it; a value nothing computes from (a carried entry)
 // only has to be a finite number when it is one.
 

@@ -1,8 +1,8 @@
 #include "results/frmGraficiControls.h"
 
+#include "base/TypedValueLimits.h"
 #include "engine/AcousticEngine.h"
 #include "engine/NumericHelpers.h"
-#include "engine/TypedValueLimits.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/ResultsPictures.h"

@@ -2,10 +2,10 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
+#include "base/TypedValueLimits.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
 #include "engine/NumericHelpers.h"
-#include "engine/TypedValueLimits.h"
 #include "platform/ModalPresenter.h"
 #include "shell/StartupCollaborators.h"
 #include "widgets/CentreWindow.h"

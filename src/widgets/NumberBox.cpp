@@ -120,8 +120,13 @@ QValidator::State NumberBox::Check(const QString& text) const
     if (unitCut || ReadsAsThousands(number) || (m_maxCharacters > 0 && number.size() > m_maxCharacters))
         return QValidator::Intermediate;
     const std::optional<double> value = WholeNumberText(number);
+    return value ? CheckNumber(*value) : QValidator::Intermediate;
+}
+
+QValidator::State NumberBox::CheckNumber(double value) const
+{
     // A value other than 0 too small for a single is below the range, not 0.
-    if (!value || !m_range.Holds(*value) || (*value != 0 && static_cast<float>(*value) == 0))
+    if (!m_range.Holds(value) || (value != 0 && static_cast<float>(value) == 0))
         return QValidator::Intermediate;
     return QValidator::Acceptable;
 }
@@ -176,7 +181,7 @@ bool NumberBox::Step(bool up)
     const std::optional<double> next = m_step(*held, up);
     if (!next)
         return false;
-    if (!m_range.Holds(*next) || (*next != 0 && static_cast<float>(*next) == 0)) {
+    if (CheckNumber(*next) != QValidator::Acceptable) {
         SetRefused(true);
         return false;
     }
@@ -213,11 +218,20 @@ bool NumberBox::ClipboardKey(const QKeyEvent& event)
         CopyValue();
         return true;
     }
-    if (event.matches(QKeySequence::Paste) && m_clipboard.text) {
-        insert(ClipboardText()); // through the check, as the line edit's own paste
+    if (event.matches(QKeySequence::Paste)) {
+        PasteText(ClipboardText());
         return true;
     }
     return false;
+}
+
+bool NumberBox::PasteText(const QString& text)
+{
+    if (isReadOnly())
+        return false;
+    const QString before = this->text();
+    insert(text.trimmed()); // through the check, as every edit
+    return this->text() != before;
 }
 
 void NumberBox::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/TypedValueLimits.h"
+#include "base/TypedValueLimits.h"
 
 #include <QLineEdit>
 #include <QValidator>
@@ -17,14 +17,13 @@
 // One check judges every text that would enter the box, typed, pasted (the keys, a middle-click,
 // a drop), or stepped: `Check`. A text with a character or a place no number has ("77abc", "4-5")
 // never enters; one the person may still mend enters and stands for no value: a number not yet
-// whole ("-", "3.", "1E"), with two decimal separators ("3,074.16": never the 3.07416 its first
-// separator would give), with the user's thousands separator before three digits ("12,500" in
-// English, "12.500" in Italian), longer than the box's length or beyond its range; a whole number in
-// range stands for its value. "." and "," are read alike as the decimal point, and every form the
-// box shows is taken back ("1E+30").
-// The focus selects the number when Tab or a click brings it, and at the box's first focus (a
-// dialog opened on it); when it comes back from a menu, a dialog or another window, the caret and
-// selection stay as the user left them. End goes to the end of the number, before the unit.
+// whole ("-", ".", "1E"; "3." is 3, as a person who stops after the separator means), with two decimal separators
+// ("3,074.16": never the 3.07416 its first separator would give), with the user's thousands separator before three
+// digits ("12,500" in English, "12.500" in Italian), longer than the box's length or beyond its range; a whole number
+// in range stands for its value. "." and "," are read alike as the decimal point, and every form the box shows is taken
+// back ("1E+30"). The focus selects the number when Tab or a click brings it, and at the box's first focus (a dialog
+// opened on it); when it comes back from a menu, a dialog or another window, the caret and selection stay as the user
+// left them. End goes to the end of the number, before the unit.
 class NumberBox : public QLineEdit
 {
     Q_OBJECT
@@ -51,6 +50,9 @@ public:
     // The one check of a text for this box: Invalid never enters it, Intermediate enters and stands
     // for no value, Acceptable stands for a value.
     virtual QValidator::State Check(const QString& text) const;
+    // The part of the check that judges a whole number, which a step asks of the value it would
+    // show: Acceptable within the box's range, Intermediate beyond it.
+    QValidator::State CheckNumber(double value) const;
     // The value the box stands for: the kept one for the kept text, else the text's whole number
     // when the check accepts it (an empty text reads 0); nothing otherwise.
     std::optional<float> Value() const;
@@ -86,6 +88,13 @@ public:
     void SetClipboard(ClipboardAccess clipboard) { m_clipboard = std::move(clipboard); }
     // Ctrl+C: the exact value the box holds (its text when it holds none).
     void CopyValue();
+    // The one paste of every number box, for Ctrl+V and a middle-click alike (`PlainTextPaste`
+    // brings the middle-click's): as a line edit
+    // pastes, the text goes in at the caret in place of the selection, through the check, and an
+    // empty text removes the selection. Blanks around the pasted text are dropped first, as typing
+    // drops a blank before a number and never lets one after it, so that a number copied with a
+    // blank around it (" 2,5 ") is taken as the same number typed. True when the text changed.
+    bool PasteText(const QString& text);
 
     // Selects the number (the whole text unless the box says otherwise), as Tab and a click do: for
     // a window that sends the person to the box to type a new value.

@@ -1,7 +1,7 @@
 #include "widgets/NumberBoxText.h"
 
+#include "base/DecimalsText.h"
 #include "base/WrittenForm.h"
-#include "engine/NumericHelpers.h"
 
 #include <QLocale>
 
@@ -12,6 +12,66 @@
 namespace {
 
 bool IsDecimalDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The one reading of the number grammar, for the check, the reading and the display alike: blanks
+// around the text dropped, an optional sign, digits and decimal separators ("." or ","), and an
+// optional exponent (E or e, an optional sign, digits). What it found, and the text as the C++
+// reader takes it (a point for the separator).
+struct NumberScan
+{
+    bool fits = true;           // every character has its place in a number
+    bool digits = false;        // the mantissa has a digit
+    int separators = 0;         // decimal separators in the mantissa
+    bool exponentDigits = true; // an exponent, if any, has its digits
+    std::string plain;
+
+    NumberTextForm Form() const
+    {
+        if (!fits)
+            return NumberTextForm::NoNumber;
+        return digits && exponentDigits && separators <= 1 ? NumberTextForm::Whole : NumberTextForm::Unfinished;
+    }
+};
+
+NumberScan ScanNumber(const QString& text)
+{
+    NumberScan scan;
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    const auto take = [&](char c) {
+        scan.plain += c;
+        ++i;
+    };
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        take(static_cast<char>(t[i].unicode()));
+    for (; i < n && (IsDecimalDigit(t[i]) || t[i] == u'.' || t[i] == u',');) {
+        if (IsDecimalDigit(t[i])) {
+            scan.digits = true;
+            take(static_cast<char>(t[i].unicode()));
+        } else {
+            ++scan.separators;
+            take('.');
+        }
+    }
+    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
+        // An exponent needs a mantissa with a digit before it.
+        if (!scan.digits) {
+            scan.fits = false;
+            return scan;
+        }
+        take('e');
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            take(static_cast<char>(t[i].unicode()));
+        scan.exponentDigits = false;
+        for (; i < n && IsDecimalDigit(t[i]);) {
+            scan.exponentDigits = true;
+            take(static_cast<char>(t[i].unicode()));
+        }
+    }
+    scan.fits = i == n;
+    return scan;
+}
 
 // The exponent form with at most three significant digits, trailing zeros of the mantissa
 // dropped, the user's separator.
@@ -59,43 +119,11 @@ QString ExactNumberText(float value)
 
 std::optional<double> WholeNumberText(const QString& text)
 {
-    const QString t = text.trimmed();
-    std::string plain;
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    if (i < n && (t[i] == u'+' || t[i] == u'-'))
-        plain += static_cast<char>(t[i++].unicode());
-    bool digits = false;
-    bool separator = false;
-    for (; i < n; ++i) {
-        if (IsDecimalDigit(t[i])) {
-            digits = true;
-            plain += static_cast<char>(t[i].unicode());
-        } else if ((t[i] == u'.' || t[i] == u',') && !separator) {
-            separator = true;
-            plain += '.';
-        } else {
-            break;
-        }
-    }
-    if (!digits)
+    const NumberScan scan = ScanNumber(text);
+    if (scan.Form() != NumberTextForm::Whole)
         return std::nullopt;
-    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
-        plain += 'e';
-        ++i;
-        if (i < n && (t[i] == u'+' || t[i] == u'-'))
-            plain += static_cast<char>(t[i++].unicode());
-        bool exponentDigits = false;
-        for (; i < n && IsDecimalDigit(t[i]); ++i) {
-            exponentDigits = true;
-            plain += static_cast<char>(t[i].unicode());
-        }
-        if (!exponentDigits)
-            return std::nullopt;
-    }
-    if (i != n)
-        return std::nullopt;
-    // Read whatever the C library's locale: the text is written with a point by now.
+    // Read whatever the C library's locale: the scan wrote it with a point.
+    const std::string& plain = scan.plain;
     double value = 0;
     const std::from_chars_result read = std::from_chars(plain.data() + (plain[0] == '+' ? 1 : 0),
                                                         plain.data() + plain.size(), value);
@@ -104,36 +132,7 @@ std::optional<double> WholeNumberText(const QString& text)
     return value;
 }
 
-NumberTextForm FormOfNumberText(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    if (i < n && (t[i] == u'+' || t[i] == u'-'))
-        ++i;
-    bool digits = false;
-    int separators = 0;
-    for (; i < n && (IsDecimalDigit(t[i]) || t[i] == u'.' || t[i] == u','); ++i) {
-        if (IsDecimalDigit(t[i]))
-            digits = true;
-        else
-            ++separators;
-    }
-    bool exponentDigits = true;
-    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
-        if (!digits)
-            return NumberTextForm::NoNumber;
-        ++i;
-        if (i < n && (t[i] == u'+' || t[i] == u'-'))
-            ++i;
-        exponentDigits = false;
-        for (; i < n && IsDecimalDigit(t[i]); ++i)
-            exponentDigits = true;
-    }
-    if (i != n)
-        return NumberTextForm::NoNumber;
-    return digits && exponentDigits && separators <= 1 ? NumberTextForm::Whole : NumberTextForm::Unfinished;
-}
+NumberTextForm FormOfNumberText(const QString& text) { return ScanNumber(text).Form(); }
 
 // Only "." and ",": a locale that groups with a blank or an apostrophe writes nothing a box reads as
 // a separator.

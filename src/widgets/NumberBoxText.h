@@ -19,12 +19,14 @@ QString ExactNumberText(float value);
 // The number a whole text writes, or nothing: blanks around it, an optional sign, digits with at
 // most one decimal separator ("." or "," in any locale; never two, so "3,074.16" is no
 // number), at least one digit, and an optional exponent (E or e, an optional sign, digits).
-// Anything else, before or after, makes it no number: "77abc", "0.5e", "1.000,5".
+// Anything else, before or after, makes it no number: "77abc", "0.5e", "1.000,5". A separator
+// with no digit after it ends the number ("3." is 3). It is a whole number by the same scan as
+// FormOfNumberText's, so the two never disagree.
 std::optional<double> WholeNumberText(const QString& text);
 
 // What a text is on the way to a number, for a box that judges each edit: a character or a place no
 // number has ("77abc", "4-5", "1E5E"); a number not yet whole or with more than one decimal
-// separator, which the person may still mend ("-", "3.", "1E", "3,074.16"); or a whole number.
+// separator, which the person may still mend ("-", ".", "1E", "3,074.16"); or a whole number.
 enum class NumberTextForm { NoNumber, Unfinished, Whole };
 NumberTextForm FormOfNumberText(const QString& text);
 // Whether the number's only separator is the user's thousands separator before a group of three

@@ -1,5 +1,7 @@
 #include "widgets/PlainTextPaste.h"
 
+#include "widgets/NumberBox.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -33,7 +35,11 @@ bool MiddleClickPaste(QObject* watched, const QMouseEvent& click)
         // The press has put the caret where the click was, as for any paste of Qt's.
         if (const QString text = TextOf(QClipboard::Selection); !text.isEmpty()) {
             line->deselect();
-            line->insert(text);
+            // A number box pastes by its own rule, as for its paste keys.
+            if (auto* number = qobject_cast<NumberBox*>(line))
+                number->PasteText(text);
+            else
+                line->insert(text);
         }
         return true;
     }

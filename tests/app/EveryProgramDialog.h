@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Program.h"
+#include "editors/crossover/FilterPictures.h"
 #include "editors/crossover/ModificaAltoparlante.h"
 #include "editors/drivers/frmLoudspeakers.h"
 #include "engine/AppState.h"
@@ -67,15 +68,18 @@ inline std::vector<ProgramDialog> EveryProgramDialog(Program& program)
         dialogs.push_back({QStringLiteral("driver-editor-%1").arg(way),
                            [&program, way] { ModificaAltoparlante(program.DriverEditors(), way); },
                            {}});
-    dialogs.push_back(
-        {QStringLiteral("section-choice"),
-         [&program] {
-             AppState& state = program.Core().State;
-             state.ProgettoImportato = state.ProgettoCorrente;
-             ImportChoice choice;
-             frmSceltaSezioni dialog({state, program.Core().Lingua, program.Pictures(), choice}, &program.MainWindow());
-             dialog.exec();
-         },
-         {}});
+    dialogs.push_back({QStringLiteral("section-choice"),
+                       [&program] {
+                           AppState& state = program.Core().State;
+                           state.ProgettoImportato = state.ProgettoCorrente;
+                           ImportChoice choice;
+                           const FilterPictures& elements = program.FilterWindows().Pictures();
+                           frmSceltaSezioni dialog({state, program.Core().Lingua, program.Pictures(), choice,
+                                                    elements.Element(CellInductor, true),
+                                                    elements.Element(CellCapacitor, false)},
+                                                   &program.MainWindow());
+                           dialog.exec();
+                       },
+                       {}});
     return dialogs;
 }

@@ -1,7 +1,7 @@
 #include "FileFakes.h"
 #include "NewProjectDefaults.h"
+#include "base/TypedValueLimits.h"
 #include "base/WrittenForm.h"
-#include "engine/TypedValueLimits.h"
 #include "files/ProjectValueRanges.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"

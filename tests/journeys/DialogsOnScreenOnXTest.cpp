@@ -5,6 +5,7 @@
 // its command opens it, in the layout with the filter windows at the left and in the one with the
 // separate graph windows, and its frame, as X has it once the dialog shows, must lie within the
 // screen's work area.
+#include "editors/crossover/FilterPictures.h"
 #include "editors/crossover/ModificaAltoparlante.h"
 #include "files/ui/frmSceltaSezioni.h"
 #include "graphs/bode/BodeGraph.h"
@@ -163,7 +164,10 @@ TEST_P(DialogsOnScreenOnX, EveryDialogOpensWholeOnTheScreen)
              AppState& state = program.Core().State;
              state.ProgettoImportato = state.ProgettoCorrente;
              ImportChoice choice;
-             frmSceltaSezioni dialog({state, program.Core().Lingua, program.Pictures(), choice}, &program.MainWindow());
+             const FilterPictures& elements = program.FilterWindows().Pictures();
+             frmSceltaSezioni dialog({state, program.Core().Lingua, program.Pictures(), choice,
+                                      elements.Element(CellInductor, true), elements.Element(CellCapacitor, false)},
+                                     &program.MainWindow());
              dialog.exec();
          }},
         {QStringLiteral("response properties"), [&] { results.BodeGraph1(0).ShowProperties(); }},

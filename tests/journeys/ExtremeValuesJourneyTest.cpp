@@ -1,3 +1,4 @@
+#include "base/TypedValueLimits.h"
 #include "editors/crossover/ValueBox.h"
 #include "editors/crossover/frmCalcoloCrossover2.h"
 #include "editors/crossover/frmFiltro.h"
@@ -5,7 +6,6 @@
 #include "editors/drivers/frmLoudspeakers.h"
 #include "editors/drivers/frmSistema.h"
 #include "engine/EnvironmentIndex.h"
-#include "engine/TypedValueLimits.h"
 #include "files/QmtProjectFile.h"
 #include "files/ui/frmProprieta.h"
 #include "journeys/JourneyFixture.h"

@@ -171,6 +171,8 @@ TEST_F(FilterValueJourney, ARefusedValueNeverReachesTheProjectOrItsFile)
             if (entry.pasted) {
                 QGuiApplication::clipboard()->setText(text);
                 ClickOn(capacitor);
+                // The paste goes in place of the selection: the whole text, as a person selects it.
+                PressKeyIn(capacitor, Qt::Key_A, Qt::ControlModifier);
                 PressKeyIn(capacitor, Qt::Key_V, Qt::ControlModifier);
             } else {
                 TypeOver(capacitor, text);

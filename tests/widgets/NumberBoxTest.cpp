@@ -1,4 +1,4 @@
-#include "engine/TypedValueLimits.h"
+#include "base/TypedValueLimits.h"
 #include "support/LocaleScope.h"
 #include "support/Patience.h"
 #include "widgets/NumberBox.h"
@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -44,34 +43,9 @@ const BoxKind kKinds[] = {
     {"preferences off-axis angle", TypedValueLimits::kOffAxisAngle, 0, 0, 0},
 };
 
-// The user's locale as a desktop session gives it: Qt's and the C library's both. The Italian one
-// must exist on the machine, and its decimal point be a comma: a test run without it fails.
-struct SessionLocale
-{
-    QLocale qt;
-    const char* c;
-
-    struct Scope
-    {
-        explicit Scope(const SessionLocale& session) : qt(session.qt), previous(std::setlocale(LC_ALL, nullptr))
-        {
-            EXPECT_NE(std::setlocale(LC_ALL, session.c), nullptr) << session.c << " is not installed";
-            if (session.qt.decimalPoint() == QStringLiteral(",")) {
-                EXPECT_STREQ(std::localeconv()->decimal_point, ",") << session.c;
-            }
-        }
-        ~Scope() { std::setlocale(LC_ALL, previous.c_str()); }
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-        LocaleScope qt;
-        std::string previous;
-    };
-};
-
-const SessionLocale kSessions[] = {{QLocale(QLocale::English, QLocale::UnitedStates), "C.UTF-8"},
-                                   {QLocale(QLocale::Italian, QLocale::Italy), "it_IT.UTF-8"}};
-const QLocale kLocales[] = {kSessions[0].qt, kSessions[1].qt};
+// The user's locales the boxes are tried in; LocaleScope sets Qt's and the C library's both.
+const QLocale kLocales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
+                            QLocale(QLocale::Italian, QLocale::Italy)};
 
 // A window with a box of the kind and a second box, the way a window has more than one.
 struct BoxWindow
@@ -135,8 +109,8 @@ std::string Trace(const BoxKind& kind, const QLocale& locale, const QString& row
 // taken as typed and stands for no value, never for the number its first separator gives.
 TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
 {
-    for (const SessionLocale& session : kSessions) {
-        const SessionLocale::Scope scope(session);
+    for (const QLocale& locale : kLocales) {
+        const LocaleScope scope(locale);
         for (const BoxKind& kind : kKinds) {
             BoxWindow w(kind);
             NumberBox& box = *w.box;
@@ -146,7 +120,8 @@ TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
             const struct
             {
                 const char* typed;
-                const char* shows;             // what typing leaves; a paste takes the text whole or not at all
+                const char*
+                    shows; // what typing leaves; a paste takes the text, blanks around it dropped, whole or not at all
                 double number;                 // what it reads, NAN for no number
                 QLocale::Language thousandsIn; // where the separator reads as thousands: no number
             } rows[] = {
@@ -193,17 +168,20 @@ TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
                     EXPECT_TRUE(box.Refused());
                 }
 
-                const bool taken = shows == typed;
+                // Pasted, the text is taken as typing takes it: blanks around it dropped, the rest
+                // whole where typing keeps every character of it, and then for the same value.
+                const bool taken = shows.trimmed() == typed.trimmed();
+                const QString pasted = taken ? typed.trimmed() : QString();
                 clipboard = typed;
                 box.clear();
                 QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-                EXPECT_EQ(box.text(), taken ? typed : QString()) << trace << ", pasted";
+                EXPECT_EQ(box.text(), pasted) << trace << ", pasted";
                 if (taken) {
                     EXPECT_EQ(box.Value(), expected) << trace << ", pasted";
                 }
                 box.clear();
-                box.insert(typed); // as a middle-click pastes X's selection
-                EXPECT_EQ(box.text(), taken ? typed : QString()) << trace << ", middle-click";
+                box.PasteText(typed); // as a middle-click pastes X's selection
+                EXPECT_EQ(box.text(), pasted) << trace << ", middle-click";
             }
             // The keypad's decimal key types the user's separator, whichever character its map gives.
             for (const Qt::Key key : {Qt::Key_Period, Qt::Key_Comma}) {
@@ -376,7 +354,45 @@ TEST(NumberBoxText, ShortensOnlyWhatDoesNotFitAndWritesEveryValueOnce)
         {"1.000,5", {}},
         {"&H10", {}},
         {"1e400", HUGE_VAL},
+        {"-", {}},
+        {"1E", {}},
+        {"E5", {}},
+        {"3.", 3},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(WholeNumberText(QString::fromLatin1(row.text)), row.number) << row.text;
+    // The reading and the judgement of a text's form are one scan: a text is whole exactly when it
+    // reads as a number.
+    for (const auto& row : rows) {
+        const QString text = QString::fromLatin1(row.text);
+        EXPECT_EQ(WholeNumberText(text), row.number) << row.text;
+        EXPECT_EQ(FormOfNumberText(text) == NumberTextForm::Whole, row.number.has_value()) << row.text;
+    }
+}
+
+// A paste goes in as a line edit's does, in every number box: at the caret, in place of the
+// selection, and only where the check lets the resulting text in.
+TEST(NumberBox, PastesAtTheCaretInPlaceOfTheSelection)
+{
+    const LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+    BoxWindow w(kKinds[0]);
+    NumberBox& box = *w.box;
+    QString clipboard;
+    box.SetClipboard({[&clipboard] { return clipboard; }, [&clipboard](const QString& t) { clipboard = t; }});
+    const struct
+    {
+        int selectFrom, selectLength; // the caret alone where the length is 0
+        const char* clipboard;
+        const char* after;
+    } rows[] = {
+        {1, 1, "45", "1453"}, {3, 0, " 5 ", "1235"}, {0, 3, "7.5", "7.5"}, {0, 3, "", ""}, {1, 0, "x", "123"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.clipboard);
+        box.setText(QStringLiteral("123"));
+        box.setCursorPosition(row.selectFrom);
+        if (row.selectLength > 0)
+            box.setSelection(row.selectFrom, row.selectLength);
+        clipboard = QString::fromLatin1(row.clipboard);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), QString::fromLatin1(row.after));
+    }
 }

@@ -1,8 +1,8 @@
 #include "editors/crossover/ValueBox.h"
 
+#include "base/TypedValueLimits.h"
 #include "editors/crossover/LadderCellText.h"
 #include "engine/Progetto.h"
-#include "engine/TypedValueLimits.h"
 #include "platform/Clipboard.h"
 #include "widgets/EditingKey.h"
 #include "widgets/FieldMark.h"
@@ -128,11 +128,9 @@ bool ValueBox::ClipboardKey(const QKeyEvent& event)
         CopyValue();
         return true;
     case Qt::Key_V:
-        // The whole text becomes the clipboard's, when the box's check lets it in at all.
-        if (const QString pasted = m_clipboard.Text(); Check(pasted) != QValidator::Invalid) {
-            setText(pasted);
-            m_host.ValueBoxTyped();
-        }
+        // Every number box's paste: at the caret, in place of the selection (the edit tells the
+        // window, as a typed one does).
+        PasteText(m_clipboard.Text());
         return true;
     case Qt::Key_X:
         CopyValue();

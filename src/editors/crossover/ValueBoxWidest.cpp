@@ -1,7 +1,7 @@
 #include "editors/crossover/ValueBoxWidest.h"
 
+#include "base/TypedValueLimits.h"
 #include "editors/crossover/LadderCellText.h"
-#include "engine/TypedValueLimits.h"
 #include "widgets/TextRoom.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "editors/crossover/frmCalcoloCrossover2Controls.h"
 
+#include "base/TypedValueLimits.h"
 #include "editors/crossover/frmCalcoloCrossover2Design.h"
 #include "engine/NumericHelpers.h"
 #include "engine/Progetto.h"
-#include "engine/TypedValueLimits.h"
 #include "graphs/common/TwipsScale.h"
 #include "widgets/ImageControl.h"
 #include "widgets/NumberBox.h"

@@ -1,7 +1,7 @@
 #include "editors/drivers/DriversTableColumn.h"
 
+#include "base/TypedValueLimits.h"
 #include "engine/Progetto.h"
-#include "engine/TypedValueLimits.h"
 
 namespace {
 constexpr std::array<int, DriversTableColumn::Rows> kParameters{ParTipo, ParNome, ParRe, ParLe,  ParFs,       ParQts,

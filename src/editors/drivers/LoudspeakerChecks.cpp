@@ -1,7 +1,7 @@
 #include "editors/drivers/LoudspeakerChecks.h"
 
+#include "base/TypedValueLimits.h"
 #include "engine/Progetto.h"
-#include "engine/TypedValueLimits.h"
 
 #include <array>
 #include <utility>

@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
+#include "base/TypedValueLimits.h"
 #include "editors/crossover/WayColour.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/drivers/LoudspeakerChecks.h"
@@ -17,7 +18,6 @@
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "engine/RunStep.h"
-#include "engine/TypedValueLimits.h"
 #include "files/WindowPlacementFile.h"
 #include "graphs/bode/BodeGraph.h"
 #include "widgets/CentreWindow.h"

@@ -1,8 +1,8 @@
 #include "editors/drivers/frmLoudspeakerControls.h"
 
+#include "base/TypedValueLimits.h"
 #include "editors/drivers/frmLoudspeakerDesign.h"
 #include "engine/NumericHelpers.h"
-#include "engine/TypedValueLimits.h"
 #include "graphs/bode/BodeGraph.h"
 #include "widgets/ImageControl.h"
 #include "widgets/NumberBox.h"

@@ -1,6 +1,6 @@
 #pragma once
+#include "base/TypedValueLimits.h"
 #include "engine/Progetto.h"
-#include "engine/TypedValueLimits.h"
 #include "graphs/common/GraphColour.h"
 #include "graphs/common/TwipsScale.h"
 #include "widgets/PanelColour.h"

@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
+#include "base/TypedValueLimits.h"
 #include "editors/crossover/DriverTypeName.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/WayColour.h"
@@ -15,7 +16,6 @@
 #include "engine/NumericHelpers.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
-#include "engine/TypedValueLimits.h"
 #include "graphs/common/TwipsScale.h"
 #include "results/MostraDescrizioneRiga.h"
 #include "widgets/DialogButtonTexts.h"

@@ -1,9 +1,9 @@
 #include "editors/drivers/frmSistemaControls.h"
 
+#include "base/TypedValueLimits.h"
 #include "editors/drivers/GeometrySideView.h"
 #include "editors/drivers/frmSistemaDesign.h"
 #include "engine/NumericHelpers.h"
-#include "engine/TypedValueLimits.h"
 #include "widgets/CaptionGroup.h"
 #include "widgets/ImageControl.h"
 #include "widgets/NumberBox.h"

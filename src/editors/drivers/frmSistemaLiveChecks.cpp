@@ -1,9 +1,9 @@
 #include "base/NumberText.h"
 #include "base/RoundEven.h"
+#include "base/TypedValueLimits.h"
 #include "editors/drivers/GeometrySideView.h"
 #include "editors/drivers/frmSistema.h"
 #include "engine/NumericHelpers.h"
-#include "engine/TypedValueLimits.h"
 #include "widgets/NumberBox.h"
 #include "widgets/ResultsColours.h"
 

@@ -1,10 +1,8 @@
 #include "files/ui/ApriProgetto.h"
 
 #include "base/LanguageTexts.h"
-#include "editors/crossover/CreaFinestreFiltro.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
-#include "engine/CurvaGrafico.h"
 #include "engine/ErrorReporter.h"
 #include "engine/NumericHelpers.h"
 #include "engine/PrepareOpenedProject.h"
@@ -22,12 +20,8 @@
 #include "files/ui/ProjectFlowServices.h"
 #include "files/ui/ProjectNamePlate.h"
 #include "files/ui/ProjectSnapshot.h"
+#include "files/ui/ProjectWindows.h"
 #include "files/ui/frmSceltaSezioni.h"
-#include "graphs/bode/store/BodeCurveStore.h"
-#include "results/CurveColours.h"
-#include "results/CurveFamilies.h"
-#include "results/ResultsWindowOnDemand.h"
-#include "widgets/ResultsColours.h"
 #include "widgets/WindowsRefresh.h"
 
 #include <QFile>
@@ -53,37 +47,22 @@ QString StartFolder(const ProjectFlowServices& s, const QString& path)
     return folder != QLatin1String("/") ? folder : DocumentsFolder(s.folders);
 }
 
-void ShowListeningPosition(frmGrafici& window, const Progetto& project)
-{
-    const DatiSistema& system = project.Sistema;
-    window.ShowOpenedListeningPosition(system.Valore(SisDistanzaAscoltoGrafico).ToSingle(),
-                                       system.Valore(SisAngoloVerticale).ToSingle(),
-                                       system.Valore(SisAngoloOrizzontale).ToSingle());
-}
-
 // Everything that follows the new open project: its windows, curves, geometry and refreshes.
 void InstallProject(ProjectFlowServices& s, const DriverCurveSet& curves)
 {
     AppState& state = s.engine.State;
-    CreaFinestreFiltro(state, s.filterWindows, s.engine.Yield);
+    s.windows.RebuildFilterWindows();
     PrepareOpenedProject(s.engine, curves);
-    frmGrafici* window = s.results.Window();
-    for (int16_t way = WayCount - 1; way >= 0; --way)
-        s.results.AggiornaCurveVia(way);
-    if (window)
-        ShowListeningPosition(*window, state.ProgettoCorrente);
+    s.windows.ShowOpenedProject();
     s.menu.AggiornaMenu();
-    for (int16_t way = 0; way < WayCount; ++way)
-        ImpostaColoreVia(s.engine.Filters(), way, s.engine.Graphs.Response.CurveColor(CurvaGrafico::Level(way)));
-    s.results.SettaTitoliGrafici();
-    if (window)
-        AggiornaCheckGrafici(*window);
+    s.windows.ColourWays();
+    s.windows.ShowGraphTitles();
+    s.windows.ShowGraphSwitches();
     state.AggiornamentoInCorso = false;
     s.refresh.AggiornaFinestre(true, s.choice.AggiornaGraficiImport);
     s.choice.AggiornaGraficiImport = false;
     if (!state.AvvioInCorso)
-        if (QWidget* holder = s.results.Holder())
-            holder->show();
+        s.windows.RaiseResults();
 }
 
 // The open dialog for project files, starting in path's folder (else the documents folder). The

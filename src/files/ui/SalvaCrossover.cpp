@@ -14,7 +14,7 @@
 #include "files/ui/LastProjectFile.h"
 #include "files/ui/ProjectFlowServices.h"
 #include "files/ui/ProjectNamePlate.h"
-#include "results/ResultsWindowOnDemand.h"
+#include "files/ui/ProjectWindows.h"
 
 namespace {
 
@@ -98,6 +98,6 @@ bool SalvaCrossover(ProjectFlowServices& s, QString& path)
     state.ProgettoCorrente.Generale(GenData) = project.Generale(GenData);
     TakeUndoSnapshot(s.engine);
     s.plate.SetText(project.Generale(GenTitolo).ToText());
-    s.results.SettaTitoliGrafici();
+    s.windows.ShowGraphTitles();
     return true;
 }

@@ -2,9 +2,10 @@
 
 #include "base/LanguageTexts.h"
 #include "base/PositionAfter.h"
-#include "editors/crossover/FilterPictures.h"
 #include "engine/AppState.h"
+#include "engine/Progetto.h"
 #include "files/ui/ProjectFlowServices.h"
+#include "files/ui/ProjectWindows.h"
 #include "platform/ModalPresenter.h"
 #include "widgets/CentreWindow.h"
 #include "widgets/DialogButtonTexts.h"
@@ -56,12 +57,12 @@ QPixmap Canvas()
     return picture;
 }
 
-QPixmap FilterPicture(const FilterPictures& elements)
+QPixmap FilterPicture(const QPixmap& inductor, const QPixmap& capacitor)
 {
     QPixmap picture = Canvas();
     QPainter p(&picture);
-    p.drawPixmap(9, 8, elements.imgLOrizz());
-    p.drawPixmap(23, 26, elements.imgCVert());
+    p.drawPixmap(9, 8, inductor);
+    p.drawPixmap(23, 26, capacitor);
     return picture;
 }
 
@@ -148,13 +149,12 @@ void frmSceltaSezioni::BuildControls()
     PlaceInTwips(imgCaption, 105, 120, 7290, 345);
     imgCaption->installEventFilter(this);
 
-    const FilterPictures elements;
     for (int i = 0; i < 3; ++i) {
         const QPixmap driver = m_s.pictures.imgSpeakerType(kWayDriverType[i])
                                    .scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         chkAltoparlante[static_cast<std::size_t>(i)] = Toggle(picBackground, driver, 120, kToggleTops[i], 1620);
-        chkFiltro[static_cast<std::size_t>(i)] = Toggle(picBackground, FilterPicture(elements), 1860, kToggleTops[i],
-                                                        2475);
+        chkFiltro[static_cast<std::size_t>(i)] = Toggle(picBackground, FilterPicture(m_s.inductor, m_s.capacitor), 1860,
+                                                        kToggleTops[i], 2475);
     }
     chkSistema = Toggle(picBackground, ListeningPicture(), 4455, 1425, 2715);
     chkAmbiente = Toggle(picBackground, RoomPicture(), 4455, 3735, 2715);
@@ -257,6 +257,9 @@ void PreparaImportazione(ProjectFlowServices& s, const Progetto& record)
 {
     AppState& state = s.files.state;
     state.ProgettoImportato = record;
-    frmSceltaSezioni dialog({state, s.files.language, s.pictures, s.choice}, s.owner);
+    frmSceltaSezioni dialog({state, s.files.language, s.pictures, s.choice,
+                             s.windows.ElementPicture(CellInductor, true),
+                             s.windows.ElementPicture(CellCapacitor, false)},
+                            s.owner);
     s.modal.RunModal(dialog);
 }

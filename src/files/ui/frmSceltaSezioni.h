@@ -2,6 +2,7 @@
 #include "files/ImportaSezioni.h"
 
 #include <QDialog>
+#include <QPixmap>
 
 #include <array>
 
@@ -16,14 +17,17 @@ struct AppState;
 struct ProjectFlowServices;
 
 // What the section-choice dialog works with: the model (the file being imported is in
-// ProgettoImportato) and its flags, the texts, the pictures the main window lends, and the choice
-// its OK writes.
+// ProgettoImportato) and its flags, the texts, the pictures the main window lends, the two
+// elements the filters' toggles show as the filter windows draw them (an inductor lying, a
+// capacitor standing), and the choice its OK writes.
 struct SectionChoiceServices
 {
     AppState& state;
     const LanguageTexts& texts;
     const SharedPictures& pictures;
     ImportChoice& choice;
+    QPixmap inductor;
+    QPixmap capacitor;
 };
 
 // Lets the user take a just-read project whole, or only chosen drivers, filters, listening and

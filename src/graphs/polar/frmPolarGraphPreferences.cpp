@@ -1,7 +1,7 @@
 #include "graphs/polar/frmPolarGraphPreferences.h"
 
 #include "base/LanguageTexts.h"
-#include "engine/TypedValueLimits.h"
+#include "base/TypedValueLimits.h"
 #include "graphs/polar/store/PolarCurveStore.h"
 #include "widgets/CaptionGroup.h"
 #include "widgets/NumberBox.h"

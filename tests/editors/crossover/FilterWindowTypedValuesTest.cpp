@@ -1,8 +1,8 @@
 #include "base/NumberText.h"
+#include "base/TypedValueLimits.h"
 #include "editors/crossover/FilterWindowFixture.h"
 #include "engine/CurvaGrafico.h"
 #include "engine/LadderCells.h"
-#include "engine/TypedValueLimits.h"
 #include "support/LocaleScope.h"
 #include "support/WindowPeer.h"
 
@@ -133,6 +133,7 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
             ValueBox* box = ControlsOf(w).SlotBox(c.cells, c.position);
             f.clipboard.SetText(QString::fromUtf8(c.text));
             box->setFocus();
+            box->selectAll(); // the paste replaces the selection: here the whole text
             const QString shown = box->text();
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             if (!c.pasted) {
@@ -315,6 +316,7 @@ TEST(FilterWindowTypedValues, TheWaySwitchFollowsWhileABoxIsRefused)
     ValueBox* box = ControlsOf(w).txtZ[1];
     f.clipboard.SetText(QStringLiteral("1e308"));
     box->setFocus();
+    box->selectAll();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Return);
     ASSERT_TRUE(box->Refused());

@@ -183,8 +183,11 @@ TEST(ValueBox, ClipboardKeysExchangeThePlainNumberInTheUsersFormat)
     QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(f.clipboard.Text(), QStringLiteral("4,7"));
     EXPECT_EQ(ControlsOf(w).txtZ[1]->text(), QStringLiteral("4,70 mH"));
+    // A paste goes in at the caret in place of the selection: over the selected number, before
+    // the unit.
+    ControlsOf(w).txtZ[3]->SelectNumber();
     QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QStringLiteral("4,7"));
+    EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QStringLiteral("4,7 mH"));
     QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_Return);
     EXPECT_FLOAT_EQ(f.Via(0).Z(3).Valore, 4.7f);
     EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QStringLiteral("4,70 mH"));
@@ -195,6 +198,7 @@ TEST(ValueBox, ClipboardKeysExchangeThePlainNumberInTheUsersFormat)
     QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(f.clipboard.Text(), QStringLiteral("0"));
     QGuiApplication::clipboard()->clear();
+    ControlsOf(w).txtZ[3]->selectAll();
     QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QString());
 }
@@ -373,6 +377,7 @@ TEST(ValueBox, TypedSteppedAndPastedValuesAreStoredAsMeantInEitherLocale)
             EXPECT_FLOAT_EQ(f.Via(0).Z(1).Valore, static_cast<float>(static_cast<double>(value) + 0.5));
             EXPECT_GE(f.Via(0).Z(1).Valore, value) << "Up never lowers the value";
             QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+            ControlsOf(f.W(0)).txtZ[3]->SelectNumber();
             QTest::keyClick(ControlsOf(f.W(0)).txtZ[3], Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(ControlsOf(f.W(0)).txtZ[3], Qt::Key_Return);
             EXPECT_EQ(f.Via(0).Z(3).Valore, f.Via(0).Z(1).Valore) << f.clipboard.Text().toStdString();

@@ -1,9 +1,9 @@
+#include "base/TypedValueLimits.h"
 #include "engine/DriverCurves.h"
 #include "engine/FilterSynthesis.h"
 #include "engine/ListeningPositionCheck.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
-#include "engine/TypedValueLimits.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -29,7 +29,7 @@ TEST(DialogPlacement, DialogsOpenCentredOverTheirOwnerOrOnTheScreen)
     ImportChoice choice;
     WindowlessShell menu;
     frmProprietà properties(ProjectPropertiesServices{state, m.engine, texts, pictures, plate, links}, &owner);
-    frmSceltaSezioni sections(SectionChoiceServices{state, texts, pictures, choice}, &owner);
+    frmSceltaSezioni sections(SectionChoiceServices{state, texts, pictures, choice, {}, {}}, &owner);
     frmPreferenze preferences(PreferencesServices{state, texts, pictures, menu}, &owner);
 
     const QPoint overOwner = owner.frameGeometry().center();

@@ -15,6 +15,7 @@
 #include "platform/ModalPresenter.h"
 #include "platform/QtClipboard.h"
 #include "results/ResultsWindowOnDemand.h"
+#include "shell/ProjectWindowsOnScreen.h"
 #include "shell/WindowlessShell.h"
 #include "support/RecordingOpener.h"
 #include "support/RecordingRefresh.h"
@@ -109,12 +110,12 @@ struct ProjectFlowFixture : TemporaryUserFolders
         {m.state, m.engine, refresh, m.language, pictures, folders, shell, shell, shell, GraphHost{}}};
     FilterWindowSet windows{m.state, m.engine, refresh,   m.language, pictures,
                             shell,   shell,    clipboard, drivers,    nullptr};
+    ProjectWindowsOnScreen projectWindows{m.engine, windows, results};
     ProjectFlowServices s{{m.state, m.language, messages, pointer},
                           chooser,
                           m.engine,
                           refresh,
-                          windows,
-                          results,
+                          projectWindows,
                           shell,
                           plate,
                           folders,

@@ -35,7 +35,7 @@ struct SectionDialog : testing::Test
     FakeLanguageTexts texts;
     SharedPictures pictures;
     ImportChoice choice;
-    frmSceltaSezioni dialog{{state, texts, pictures, choice}};
+    frmSceltaSezioni dialog{{state, texts, pictures, choice, {}, {}}};
 };
 
 } // namespace
@@ -101,7 +101,7 @@ TEST_F(SectionDialog, CancelAndEscAndClosingLeaveTheChoiceAndSetCancelled)
         ImportChoice before;
         before.ImportaSistemaCompleto = false;
         ImportChoice c = before;
-        frmSceltaSezioni d({other, texts, pictures, c});
+        frmSceltaSezioni d({other, texts, pictures, c, {}, {}});
         d.show();
         Click(d.chkSistemaCompleto);
         if (way == 0)

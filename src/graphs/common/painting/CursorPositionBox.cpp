@@ -1,6 +1,6 @@
 #include "graphs/common/painting/CursorPositionBox.h"
 
-#include "engine/TypedValueLimits.h"
+#include "base/TypedValueLimits.h"
 
 CursorPositionBox::CursorPositionBox(QWidget* parent) : NumberBox(FileValueLimits::kFiniteSingle, 1, parent)
 {
