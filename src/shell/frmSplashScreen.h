@@ -114,7 +114,7 @@ private:
     float m_step = 0.0f;
     bool m_closeAllowed = false;
     mutable QEventLoop* m_closeWait = nullptr; // the wait for the close, while one runs
-    bool m_aboutShown = false;         // the about window's modal loop runs
+    bool m_aboutShown = false;                 // the about window's modal loop runs
     int m_applied = 0;
     bool m_opacityReported = false; // a window that cannot fade says so once
 };
