@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QThread>
 #include <QUrl>
 
 #include <limits>
@@ -113,10 +112,7 @@ void AutoUpdate::Update(const QString& address, const QString& question)
     if (!published || published->Version <= m_current)
         return;
 
-    while (m_s.splash.IsVisible()) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
+    m_s.splash.WaitUntilClosed();
     if (m_s.messages.Show(question, MessageBoxService::Icon::Information, MessageBoxService::Buttons::YesNo)
         != MessageBoxService::Answer::Yes)
         return;

@@ -19,6 +19,9 @@ public:
     virtual ~SplashWindow() = default;
     virtual void Show() = 0; // shows it without blocking; it closes itself later
     virtual bool IsVisible() const = 0;
+    // Returns once the window has closed, the events running meanwhile (at once when it is not
+    // shown): a step that must not cover the splash waits on its close, not on a clock.
+    virtual void WaitUntilClosed() const = 0;
     virtual void RequestClose() = 0; // it fades out and closes itself
     // The same window as the about window: modal, with no automatic close; returns once it has
     // faded out and closed.

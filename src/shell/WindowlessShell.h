@@ -32,6 +32,7 @@ public:
     void ShowPolarGraphEntries() override {}
     void Show() override {}
     bool IsVisible() const override { return false; }
+    void WaitUntilClosed() const override {}
     void RequestClose() override {}
     void ShowAbout() override {}
     void Update(const QString&, const QString&) override {}

@@ -14,6 +14,7 @@
 #include "widgets/WidgetTwips.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -390,9 +391,22 @@ void frmSplashScreen::closeEvent(QCloseEvent* event)
     Timer2.start();
 }
 
+void frmSplashScreen::WaitUntilClosed() const
+{
+    if (!isVisible())
+        return;
+    // The window hides as it closes, whatever closed it: its hide ends the wait.
+    QEventLoop loop;
+    m_closeWait = &loop;
+    loop.exec();
+    m_closeWait = nullptr;
+}
+
 void frmSplashScreen::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
+    if (m_closeWait)
+        m_closeWait->quit();
     // A window hidden while it was being shown (a close request the platform still held for it)
     // would leave its modal loop running out of sight, with the rest of the program waiting for
     // it: shown and hidden again once that turn is over, the loop ends as a closed window's does.

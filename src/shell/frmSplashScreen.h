@@ -41,6 +41,8 @@ struct SplashServices
 // ShowAbout sets ModalitaInformazioni and DialogoModaleAperto itself before it shows the window,
 // and clears ModalitaInformazioni once the window has closed; the window clears
 // DialogoModaleAperto as it starts to close.
+class QEventLoop;
+
 class frmSplashScreen : public QDialog, public SplashWindow
 {
 public:
@@ -49,6 +51,7 @@ public:
     // SplashWindow
     void Show() override;
     bool IsVisible() const override { return isVisible(); }
+    void WaitUntilClosed() const override;
     void RequestClose() override;
     void ShowAbout() override;
 
@@ -110,7 +113,8 @@ private:
     std::int16_t m_stepCount = 0;
     float m_step = 0.0f;
     bool m_closeAllowed = false;
-    bool m_aboutShown = false; // the about window's modal loop runs
+    mutable QEventLoop* m_closeWait = nullptr; // the wait for the close, while one runs
+    bool m_aboutShown = false;                 // the about window's modal loop runs
     int m_applied = 0;
     bool m_opacityReported = false; // a window that cannot fade says so once
 };

@@ -7,6 +7,7 @@
 #include "engine/FilterResponse.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
+#include "engine/RunStep.h"
 #include "files/EnvironmentFile.h"
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
@@ -32,7 +33,6 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QScreen>
-#include <QThread>
 #include <QWindow>
 
 #include <exception>
@@ -253,11 +253,20 @@ void mdiMainForm::Form_Load()
              m_c.online->ShowNews();
          }},
     };
-    for (const auto& [name, step] : steps) {
-        Trace(QString::fromLatin1(name));
-        try {
-            step();
-        } catch (const std::exception&) {}
+    for (const auto& [name, step] : steps)
+        RunStep(name, step);
+}
+
+void mdiMainForm::RunStep(const char* name, const std::function<void()>& step)
+{
+    Trace(QString::fromLatin1(name));
+    try {
+        step();
+    } catch (const std::exception& e) {
+        // The failure is told, with the step as its routine, and the next step runs: whatever
+        // failed, a start ends with the window shown and a shut-down with the settings saved.
+        m_s.state.RoutineCorrente = QString::fromLatin1(name);
+        m_s.engine.Reporter.SegnalaErrore(ErrorFromException(e));
     }
 }
 
@@ -290,10 +299,7 @@ void mdiMainForm::OpenStartDocument()
         // The file has had its message; the start goes on as without one.
         m_s.state.DialogCancelled = false;
     }
-    while (m_c.splash->IsVisible()) {
-        Yield();
-        QThread::msleep(10);
-    }
+    m_c.splash->WaitUntilClosed();
     if (StartActionSet(m_s.state.Environment(EnvWizardAvvio)))
         m_c.project->NewProjectCommand();
     else if (StartActionSet(m_s.state.Environment(EnvCaricaUltimo)))
@@ -484,10 +490,6 @@ void mdiMainForm::Form_Unload()
                  m_setup.endProgram();
          }},
     };
-    for (const auto& [name, step] : steps) {
-        Trace(QString::fromLatin1(name));
-        try {
-            step();
-        } catch (const std::exception&) {}
-    }
+    for (const auto& [name, step] : steps)
+        RunStep(name, step);
 }

@@ -90,6 +90,8 @@ private:
     void StorePlacement();
     ScreenTwips ScreenInTwips() const;
     void Trace(const QString& step) const;
+    // Runs one step of the start or the shut-down, its failure told through the error reporter.
+    void RunStep(const char* name, const std::function<void()>& step);
     void SetHourglass(bool on);
     static void Yield();
 

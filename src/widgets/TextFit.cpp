@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
@@ -234,6 +235,13 @@ void FitButton(QAbstractButton& button)
     if (button.text().isEmpty())
         return;
     const QString text = VisibleText(button.text());
+    // A command button keeps its designed font and widens by the pixels its text lacks, as a box
+    // does; only what it cannot get that way (a check or radio button's caption) costs font size.
+    if (qobject_cast<QPushButton*>(&button) && button.font().pointSizeF() > 0) {
+        QFont designed = button.font();
+        designed.setPointSizeF(DesignPointSize(button));
+        GrowToFit(button, Advance(designed, text) - ButtonRoom(button));
+    }
     const int room = ButtonRoom(button);
     ShrinkFontToFit(button, [&](const QFont& font) { return Advance(font, text) <= room; });
 }

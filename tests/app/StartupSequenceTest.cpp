@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,21 +53,32 @@ struct FakeSplash : SplashWindow
         log("Splash.Show");
         shown = true;
     }
-    // Visible for the first two questions after it was shown.
-    bool IsVisible() const override { return shown && ++polls <= 2; }
+    bool IsVisible() const override { return shown; }
+    // Closes at once; counts the waits while it was shown.
+    void WaitUntilClosed() const override
+    {
+        waits += shown ? 1 : 0;
+        shown = false;
+    }
     void RequestClose() override { log("Splash.RequestClose"); }
     void ShowAbout() override { log("Splash.ShowAbout"); }
     Log& log;
-    bool shown = false;
-    mutable int polls = 0;
+    mutable bool shown = false;
+    mutable int waits = 0;
 };
 
 struct FakeOnline : OnlineServices
 {
     explicit FakeOnline(Log& log) : log(log) {}
-    void Update(const QString&, const QString& question) override { log("Online.Update " + question); }
+    void Update(const QString&, const QString& question) override
+    {
+        log("Online.Update " + question);
+        if (failUpdate)
+            throw std::runtime_error("no network");
+    }
     void ShowNews() override { log("Online.ShowNews"); }
     Log& log;
+    bool failUpdate = false;
 };
 
 struct FakeMigration : SettingsMigration
@@ -344,24 +356,24 @@ TEST_F(StartupSequence, RunsItsStepsInOrderWithAndWithoutSplashAndStartFile)
     const QString damagedFile = m_home.filePath("Damaged.tarvo");
     for (const QString& file : {startFile, completeFile, damagedFile})
         QFile(file).open(QIODevice::WriteOnly);
-    // polls: how often the splash was asked whether it is visible (3: waited until it closed).
+    // waits: whether the start waited for the shown splash to close before its start action.
     struct Case
     {
         QStringList arguments;
         bool splash;
         QString action;
-        int polls;
+        int waits;
     };
     const Case cases[] = {
-        {{}, true, "CaricaUltimoProgetto", 3},
+        {{}, true, "CaricaUltimoProgetto", 1},
         {{"/S"}, false, "CaricaUltimoProgetto", 0},
         {{startFile}, true, "ApriProgetto Box.qmt", 0},
         {{startFile, "/s"}, false, "ApriProgetto Box.qmt", 0},
         // A file that is not there: its message, then the start goes on as without one.
-        {{m_home.filePath("Missing.qmt")}, true, "ApriProgetto Missing.qmt|CaricaUltimoProgetto", 3},
+        {{m_home.filePath("Missing.qmt")}, true, "ApriProgetto Missing.qmt|CaricaUltimoProgetto", 1},
         {{completeFile}, true, "ApriProgetto Box.tarvo", 0},
         // A file that cannot be read: the start goes on as without one.
-        {{damagedFile}, true, "ApriProgetto Damaged.tarvo|CaricaUltimoProgetto", 3},
+        {{damagedFile}, true, "ApriProgetto Damaged.tarvo|CaricaUltimoProgetto", 1},
     };
     for (const Case& c : cases) {
         QFile::remove(SettingsPath());
@@ -371,7 +383,7 @@ TEST_F(StartupSequence, RunsItsStepsInOrderWithAndWithoutSplashAndStartFile)
         window->Form_Load();
         EXPECT_EQ(Lines(m_log.entries), Lines(ExpectedStartup(c.splash, c.action)))
             << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(m_splash.polls, c.polls) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(m_splash.waits, c.waits) << c.arguments.join(' ').toStdString();
         EXPECT_FALSE(state.AvvioInCorso);
         EXPECT_FALSE(state.DialogCancelled);
         EXPECT_FALSE(state.ModalitaInformazioni);
@@ -379,8 +391,27 @@ TEST_F(StartupSequence, RunsItsStepsInOrderWithAndWithoutSplashAndStartFile)
         EXPECT_TRUE(window->windowTitle().startsWith("Tarvo-Qs v"));
         EXPECT_TRUE(QFileInfo(SettingsPath()).isFile());
         m_splash.shown = false;
-        m_splash.polls = 0;
+        m_splash.waits = 0;
     }
+}
+
+// A step that fails is told through the error reporter, naming the step, and the start goes on
+// with the next one to its end.
+TEST_F(StartupSequence, AFailedStepIsReportedAndTheStartGoesOn)
+{
+    m_online.failUpdate = true;
+    auto window = Make({});
+    window->Form_Load();
+    const QStringList& log = m_log.entries;
+    const qsizetype failed = log.indexOf(QRegularExpression("Online\\.Update.*"));
+    ASSERT_GE(failed, 0);
+    ASSERT_LT(failed + 1, log.size());
+    EXPECT_TRUE(log[failed + 1].startsWith("Message ")) << log[failed + 1].toStdString();
+    EXPECT_TRUE(log[failed + 1].contains("no network"));
+    EXPECT_TRUE(log[failed + 1].contains("Routine: UpdateCheck"));
+    EXPECT_TRUE(log.contains("Online.ShowNews"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(State().AvvioInCorso);
 }
 
 TEST_F(StartupSequence, StartActionFollowsSettingsAndLanguageFollowsSettingsThenSystem)

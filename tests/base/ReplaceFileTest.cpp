@@ -11,11 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(ReplaceFile, AWriteCutShortLeavesTheTargetAsItWasAndReportsIt)
 {
@@ -90,13 +85,13 @@ TEST(ReplaceFile, WhatASaveKilledBeforeItsRenameLeftGoesWithTheNextSaveOrSweep)
 
     const QStringList left = KilledSave(target, "killed");
     ASSERT_EQ(left.size(), 1);
-    EXPECT_EQ(ReadAll(target), "previous");
-    EXPECT_EQ(ReadAll(dir.filePath(left[0])), "killed");
+    EXPECT_EQ(ReadFileBytes(target), "previous");
+    EXPECT_EQ(ReadFileBytes(dir.filePath(left[0])), "killed");
     const QString otherLeft = KilledSave(other, "killed too").value(0);
     ASSERT_FALSE(otherLeft.isEmpty());
 
     ASSERT_TRUE(ReplaceFileContents(target, "saved", FileErrorHandler()));
-    EXPECT_EQ(ReadAll(target), "saved");
+    EXPECT_EQ(ReadFileBytes(target), "saved");
     QStringList expected = QStringList{"box.tarvo", otherLeft} + lookAlikes;
     expected.sort();
     EXPECT_EQ(Entries(dir.path()), expected);
@@ -126,7 +121,7 @@ TEST(ReplaceFile, ASaveUnderWayKeepsItsTemporaryThroughAnotherSaveAndASweep)
     EXPECT_TRUE(ReplaceFileContents(target, "first", FileErrorHandler()));
     SetBeforeRenameHook({});
     EXPECT_EQ(seenDuringHold.size(), 2);
-    EXPECT_EQ(ReadAll(target), "first");
+    EXPECT_EQ(ReadFileBytes(target), "first");
     EXPECT_EQ(Entries(dir.path()), QStringList{"box.tarvo"});
 }
 

@@ -21,7 +21,11 @@
 // A project opened and saved in a comma locale is the project opened and saved in C: the same
 // bytes in both formats and the same curves. The fixtures hold a decimal fraction in every number
 // text a ".qmt" carries (Spl, dB/oct, D, the geometry offsets, the heights, the room's volume and
-// both absorptions, the angles), and the same designs as ".tarvo" files.
+// both absorptions, the angles), and the same designs as ".tarvo" files. The two-way design's
+// vertical angle (-3.5) gives its listening height from the tweeter's height and distance, so the
+// open keeps it as stored: a reader or writer that mishandles the angle in one locale saves the
+// heights' angle there instead, and the bytes differ. (The three-way design's stored angle gives
+// another height, so every open replaces it whatever was read.)
 
 namespace {
 

@@ -12,6 +12,7 @@ class HiddenSplash : public SplashWindow
 public:
     void Show() override {}
     bool IsVisible() const override { return false; }
+    void WaitUntilClosed() const override {}
     void RequestClose() override {}
     void ShowAbout() override {}
 };

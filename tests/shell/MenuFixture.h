@@ -131,6 +131,7 @@ struct RecordingSplash : SplashWindow
     RecordingSplash(CallLog& log, AppState& state) : log(log), state(state) {}
     void Show() override {}
     bool IsVisible() const override { return false; }
+    void WaitUntilClosed() const override {}
     void RequestClose() override {}
     void ShowAbout() override
     {

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -146,3 +147,19 @@ TEST(TextFit, ACaptionsTextEndsApartFromTheBoxBesideIt)
 }
 
 } // namespace
+
+// A command button whose caption lacks room keeps the font it was designed with and widens by the
+// pixels the caption lacks, its frame margin kept.
+TEST(TextFit, ACommandButtonWidensRatherThanShrinkItsFont)
+{
+    QWidget holder;
+    holder.resize(400, 40);
+    auto* button = new QPushButton(QStringLiteral("Recompute every curve"), &holder);
+    button->setGeometry(10, 10, 40, 24);
+    SetDesignPointSize(*button, 9);
+    const double designed = button->font().pointSizeF();
+    FitText(*button);
+    EXPECT_EQ(button->font().pointSizeF(), designed);
+    EXPECT_GT(button->width(), 40);
+    EXPECT_LE(Advance(button->font(), VisibleText(button->text())), ButtonRoom(*button));
+}

@@ -28,6 +28,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include <system_error>
+
 namespace {
 
 constexpr int kFirstFilterText = 97;
@@ -76,49 +78,61 @@ QString ChooseProjectFile(ProjectFlowServices& s, const QString& path)
 
 } // namespace
 
-bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, DriverCurveSet& curves, bool silent)
+namespace {
+
+// What became of reading or opening a project file: read (and installed, for an open); refused
+// with the user told (a reader's box, the file-error box) or a dialog cancelled; or passed over
+// without a word, as a file that is not there or is of neither project format.
+enum class ProjectRead { Read, Told, Missing, NotAProject };
+
+ProjectRead ReadProject(ProjectFlowServices& s, QString& path, Progetto& record, DriverCurveSet& curves, bool silent)
 {
     AppState& state = s.files.state;
     state.RoutineCorrente = QStringLiteral("CaricaCrossover");
     if (!silent)
         path = ChooseProjectFile(s, path);
     state.FileCorrente = path;
-    if (path.isEmpty() || !NamedFileExists(path))
-        return false;
+    if (path.isEmpty())
+        return state.DialogCancelled ? ProjectRead::Told : ProjectRead::Missing;
+    if (!NamedFileExists(path))
+        return QFileInfo::exists(path) ? ProjectRead::NotAProject : ProjectRead::Missing;
 
     const QString extension = GetExtension(path).toLower();
     if (extension != QLatin1String(".qmt") && extension != QLatin1String(".tarvo"))
-        return false;
+        return ProjectRead::NotAProject;
+    // The readers tell the user of a file they refuse and leave DialogCancelled set.
+    state.DialogCancelled = false;
     state.FormatoQMT = false;
     if (extension == QLatin1String(".qmt"))
         CaricaQMT(s.files, path, record);
     else
         CaricaTARVO(s.files, path, record, curves);
     if (state.DialogCancelled)
-        return false;
+        return ProjectRead::Told;
 
     Variant& date = record.Generale(GenData);
     date = Variant::Date(date.IsEmpty() ? QFileInfo(path).lastModified() : ParseDate(date));
     const bool twoWays = record.Altoparlante(1).Parametro(ParRe).ToDouble() == 0;
     record.Generale(GenNumeroVie) = Variant::Integer16(twoWays ? 2 : 3);
     if (silent)
-        return true;
+        return ProjectRead::Read;
 
     PreparaImportazione(s, record);
     if (state.DialogCancelled)
-        return false;
+        return ProjectRead::Told;
     ImportaSezioni(s.choice, state.ProgettoCorrente, record);
     ImportDriverCurves(s.choice, state.CurveAltoparlanti, curves);
-    return true;
+    return ProjectRead::Read;
 }
 
-bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent)
+ProjectRead OpenProject(ProjectFlowServices& s, QString& path, bool silent)
 {
     const OneRecomputation reports(s.engine.Reporter);
     AppState& state = s.files.state;
     Progetto record;
     DriverCurveSet curves{};
-    const bool installed = CaricaCrossover(s, path, record, curves, silent);
+    const ProjectRead read = ReadProject(s, path, record, curves, silent);
+    const bool installed = read == ProjectRead::Read;
     const bool busy = installed && !state.AvvioInCorso;
     if (installed) {
         state.FileProgettoCorrente = path;
@@ -136,25 +150,35 @@ bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent)
     TakeUndoSnapshot(s.engine);
     if (busy)
         s.files.pointer.SetDefault();
-    return installed;
+    return read;
+}
+
+} // namespace
+
+bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, DriverCurveSet& curves, bool silent)
+{
+    return ReadProject(s, path, record, curves, silent) == ProjectRead::Read;
+}
+
+bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent)
+{
+    return OpenProject(s, path, silent) == ProjectRead::Read;
 }
 
 bool OpenNamedProject(ProjectFlowServices& s, const QString& file)
 {
-    AppState& state = s.files.state;
-    state.DialogCancelled = false;
     QString path = file;
-    if (ApriProgetto(s, path, true))
-        return true;
-    // The open leaves a file it did not read without a word: a missing file, one the system
-    // hides, one of another format. The user named it, and is told.
-    if (!state.DialogCancelled) {
-        QFile probe;
-        if (OpenFile(s.files, file, probe, FileReadText))
-            ShowFileError(s.files, s.files.language.LanguageString(kNotAProjectFileText), file);
-        state.DialogCancelled = true;
-    }
-    return false;
+    const ProjectRead read = OpenProject(s, path, true);
+    // A file the open passed over without a word is one the user named: they are told why.
+    if (read == ProjectRead::Missing)
+        ShowFileError(s.files,
+                      QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message()),
+                      file);
+    else if (read == ProjectRead::NotAProject)
+        ShowFileError(s.files, s.files.language.LanguageString(kNotAProjectFileText), file);
+    if (read != ProjectRead::Read)
+        s.files.state.DialogCancelled = true;
+    return read == ProjectRead::Read;
 }
 
 void ReinstateProject(ProjectFlowServices& s, const ProjectSnapshot& snapshot)

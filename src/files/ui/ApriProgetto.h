@@ -23,10 +23,12 @@ bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, Dr
 bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent);
 
 // Opens the project file named on the command line as the silent open does, whatever an earlier
-// step left in DialogCancelled. A file that is not opened has had a box that names it: its
-// reader's, the file-error box of a file that cannot be opened (a missing one among them), or the
-// damaged-file text for one that is no project file of either format; DialogCancelled is then
-// set. True when a project was installed.
+// step left in DialogCancelled. The open itself says what became of the file, and that decides
+// the box of a file it did not open: none more after a reader's box or the file-error box of a
+// file that cannot be read; the file-error box with the system's words for a missing file; the
+// damaged-file text for one that is no project file of either format (another extension, a hidden
+// or system file). The file is opened once. DialogCancelled is set after a file not opened. True
+// when a project was installed.
 bool OpenNamedProject(ProjectFlowServices& s, const QString& file);
 
 // Makes a project kept in memory the open one again, as opening it would: its file, title, curves
