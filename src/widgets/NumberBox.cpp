@@ -230,7 +230,10 @@ bool NumberBox::PasteText(const QString& text)
     if (isReadOnly())
         return false;
     const QString before = this->text();
-    insert(text.trimmed()); // through the check, as every edit
+    // The pasted number takes the place of the box's whole text, through the check as every edit;
+    // the check refuses a text that is no number and the box keeps its own.
+    selectAll();
+    insert(text.trimmed());
     return this->text() != before;
 }
 

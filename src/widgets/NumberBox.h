@@ -89,11 +89,11 @@ public:
     // Ctrl+C: the exact value the box holds (its text when it holds none).
     void CopyValue();
     // The one paste of every number box, for Ctrl+V and a middle-click alike (`PlainTextPaste`
-    // brings the middle-click's): as a line edit
-    // pastes, the text goes in at the caret in place of the selection, through the check, and an
-    // empty text removes the selection. Blanks around the pasted text are dropped first, as typing
-    // drops a blank before a number and never lets one after it, so that a number copied with a
-    // blank around it (" 2,5 ") is taken as the same number typed. True when the text changed.
+    // brings the middle-click's): a box holds one number, so the pasted text takes the place of
+    // the whole text, through the check, and an empty text empties the box. Blanks around the
+    // pasted text are dropped first, as typing drops a blank before a number and never lets one
+    // after it, so that a number copied with a blank around it (" 2,5 ") is taken as the same
+    // number typed. True when the text changed.
     bool PasteText(const QString& text);
 
     // Selects the number (the whole text unless the box says otherwise), as Tab and a click do: for

@@ -38,8 +38,9 @@ struct Paste
     // box holds 1 or 2); nothing when it gave nothing.
     std::optional<QString> given;
     // A number box's check: whether it lets in what the paste gave, or, when nothing was given,
-    // the text the paste would have made at the caret.
+    // the pasted text.
     std::optional<bool> checkLetsIn;
+    bool wholeText = false; // a number box: the paste replaces the whole text
 };
 
 // Whether `after` is `before` with `inserted` put in at one place.
@@ -99,10 +100,10 @@ protected:
             QObject::disconnect(edited);
             paste.after = box->text();
             if (const auto* number = qobject_cast<const NumberBox*>(box)) {
-                const int caret = box->cursorPosition();
-                const QString would = paste.before.left(caret) + QString::fromLatin1(kOffered)
-                    + paste.before.mid(caret);
-                paste.checkLetsIn = number->Check(paste.given.value_or(would)) != QValidator::Invalid;
+                // A number box holds one number: the pasted one takes the place of its text.
+                paste.wholeText = true;
+                paste.checkLetsIn = number->Check(paste.given.value_or(QString::fromLatin1(kOffered)))
+                    != QValidator::Invalid;
             }
             m_pastes.push_back(paste);
         }
@@ -186,6 +187,10 @@ TEST_F(PasteOnX, EveryBoxPastesAnotherProgramsTextAndNothingWhenNoProgramOffersA
                 EXPECT_FALSE(paste.given) << qPrintable(paste.where) << ": '" << qPrintable(*paste.given) << "'";
                 EXPECT_EQ(paste.after, paste.before) << qPrintable(paste.where);
                 ++keptOut;
+                continue;
+            }
+            if (paste.wholeText) {
+                EXPECT_EQ(paste.given.value_or(paste.before), QString::fromLatin1(kOffered)) << qPrintable(paste.where);
                 continue;
             }
             EXPECT_TRUE(InsertedOnce(paste.before, paste.given.value_or(paste.before), QString::fromLatin1(kOffered)))

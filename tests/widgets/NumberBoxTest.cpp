@@ -368,9 +368,9 @@ TEST(NumberBoxText, ShortensOnlyWhatDoesNotFitAndWritesEveryValueOnce)
     }
 }
 
-// A paste goes in as a line edit's does, in every number box: at the caret, in place of the
-// selection, and only where the check lets the resulting text in.
-TEST(NumberBox, PastesAtTheCaretInPlaceOfTheSelection)
+// A paste, in every number box, takes the place of the whole text wherever the caret is, and
+// only where the check lets the pasted text in.
+TEST(NumberBox, APastedNumberTakesThePlaceOfTheWholeText)
 {
     const LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
     BoxWindow w(kKinds[0]);
@@ -379,11 +379,11 @@ TEST(NumberBox, PastesAtTheCaretInPlaceOfTheSelection)
     box.SetClipboard({[&clipboard] { return clipboard; }, [&clipboard](const QString& t) { clipboard = t; }});
     const struct
     {
-        int selectFrom, selectLength; // the caret alone where the length is 0
+        int selectFrom, selectLength; // the caret alone where the length is 0: it changes nothing
         const char* clipboard;
         const char* after;
     } rows[] = {
-        {1, 1, "45", "1453"}, {3, 0, " 5 ", "1235"}, {0, 3, "7.5", "7.5"}, {0, 3, "", ""}, {1, 0, "x", "123"},
+        {1, 1, "45", "45"}, {3, 0, " 5 ", "5"}, {0, 3, "7.5", "7.5"}, {1, 0, "", ""}, {1, 0, "x", "123"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.clipboard);

@@ -128,8 +128,8 @@ bool ValueBox::ClipboardKey(const QKeyEvent& event)
         CopyValue();
         return true;
     case Qt::Key_V:
-        // Every number box's paste: at the caret, in place of the selection (the edit tells the
-        // window, as a typed one does).
+        // Every number box's paste: the pasted number in place of the whole text (the edit tells
+        // the window, as a typed one does).
         PasteText(m_clipboard.Text());
         return true;
     case Qt::Key_X:

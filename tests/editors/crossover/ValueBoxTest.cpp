@@ -183,11 +183,10 @@ TEST(ValueBox, ClipboardKeysExchangeThePlainNumberInTheUsersFormat)
     QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(f.clipboard.Text(), QStringLiteral("4,7"));
     EXPECT_EQ(ControlsOf(w).txtZ[1]->text(), QStringLiteral("4,70 mH"));
-    // A paste goes in at the caret in place of the selection: over the selected number, before
-    // the unit.
-    ControlsOf(w).txtZ[3]->SelectNumber();
+    // A paste takes the place of the whole text, the unit included, wherever the caret is.
+    ControlsOf(w).txtZ[3]->setCursorPosition(1);
     QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QStringLiteral("4,7 mH"));
+    EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QStringLiteral("4,7"));
     QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_Return);
     EXPECT_FLOAT_EQ(f.Via(0).Z(3).Valore, 4.7f);
     EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QStringLiteral("4,70 mH"));
