@@ -243,7 +243,11 @@ void CustomMenu::Click(int k)
         for (QMenu* submenu : menu.findChildren<QMenu*>())
             submenu->installEventFilter(this);
         m_open = k;
+        // The title is released as the menu hides, before the item chosen runs: a dialog it opens
+        // shows over a bar with no title pressed.
+        const QMetaObject::Connection released = connect(&menu, &QMenu::aboutToHide, this, [this] { Refresh(); });
         m_modal.PopUp(menu, mapToGlobal(QPoint(button.left, height())));
+        disconnect(released);
         m_open = -1;
         next = std::exchange(m_walkTo, -1);
         // The button is pressed only while its menu is open: a title left lit after a command

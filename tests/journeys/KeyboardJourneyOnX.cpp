@@ -1,6 +1,8 @@
 #include "journeys/KeyboardJourneyOnX.h"
 
+#include "app/Program.h"
 #include "base/LanguageTexts.h"
+#include "engine/AcousticEngine.h"
 #include "files/QmtProjectFile.h"
 #include "journeys/ProjectComparison.h"
 #include "journeys/UserInput.h"
@@ -13,12 +15,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -201,6 +206,68 @@ Progetto KeyboardJourneyOnX::ProjectAsSaved()
     EXPECT_TRUE(SalvaQMT(Running().Core().Files, path, Running().Core().State.ProgettoCorrente));
     EXPECT_TRUE(ReadProjectFile(Running(), path, project, curves));
     return project;
+}
+
+// The settings as their file holds them, one line a slot.
+QStringList SettingsAsSaved(Program& program)
+{
+    EXPECT_TRUE(program.Core().Settings.SalvaEnvironment());
+    QFile file(program.Core().Settings.Path());
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromLatin1(file.readAll()).remove(u'\r').split(u'\n');
+}
+
+// The settings files as the program would write them now: the settings and the graphs' settings,
+// one line a slot, by file.
+std::map<QString, QStringList> SettingsFilesAsSaved(Program& program)
+{
+    std::map<QString, QStringList> files;
+    files[program.Core().Settings.Path()] = SettingsAsSaved(program);
+    const ResultGraphs& graphs = program.Core().Engine().Graphs;
+    graphs.Response.SaveProperties();
+    graphs.Impedance.SaveProperties();
+    graphs.FineResponse.SaveProperties();
+    graphs.VerticalPolar.SaveProperties();
+    for (const QString& name : {graphs.Response.PropertiesFile(), graphs.Impedance.PropertiesFile(),
+                                graphs.FineResponse.PropertiesFile(), graphs.VerticalPolar.PropertiesFile()}) {
+        const QString path = name + QStringLiteral(".prs");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        files[path] = QString::fromLatin1(file.readAll()).remove(u'\r').split(u'\n');
+    }
+    return files;
+}
+
+namespace {
+
+// The lines that differ, each named by its file and line number.
+QStringList FileDifferences(const std::map<QString, QStringList>& before, const std::map<QString, QStringList>& after)
+{
+    QStringList differences;
+    for (const auto& [path, was] : before) {
+        const auto found = after.find(path);
+        const QStringList now = found == after.end() ? QStringList() : found->second;
+        for (qsizetype i = 0; i < std::max(was.size(), now.size()); ++i) {
+            const QString a = i < was.size() ? was[i] : QString();
+            const QString b = i < now.size() ? now[i] : QString();
+            if (a != b)
+                differences << QStringLiteral("%1:%2: %3->%4").arg(path).arg(i + 1).arg(a, b);
+        }
+    }
+    return differences;
+}
+
+} // namespace
+
+KeyboardJourneyOnX::SavedState KeyboardJourneyOnX::AsSaved()
+{
+    return {ProjectAsSaved(), SettingsFilesAsSaved(Running())};
+}
+
+QStringList KeyboardJourneyOnX::ChangesSaved(const SavedState& before)
+{
+    return RecordDifferences(before.project, ProjectAsSaved())
+        + FileDifferences(before.settings, SettingsFilesAsSaved(Running()));
 }
 
 std::string LanguageName(const testing::TestParamInfo<std::tuple<bool, int>>& info)

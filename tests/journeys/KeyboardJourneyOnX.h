@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -92,7 +93,26 @@ protected:
 
     // The project as a save writes it and an open reads it back.
     Progetto ProjectAsSaved();
+
+    // What a stray key must leave as it was: the project, the settings and the graphs' settings
+    // files, as saved.
+    struct SavedState
+    {
+        Progetto project;
+        std::map<QString, QStringList> settings;
+    };
+    SavedState AsSaved();
+    // What differs now from then in what would be saved, one line a field or line of a file.
+    QStringList ChangesSaved(const SavedState& before);
 };
+
+class Program;
+
+// The settings as their file holds them, one line a slot.
+QStringList SettingsAsSaved(Program& program);
+// The settings files as the program would write them now: the settings and the graphs'
+// settings, one line a slot, by file.
+std::map<QString, QStringList> SettingsFilesAsSaved(Program& program);
 
 // "English" or "Italian", the name of a run by its language.
 std::string LanguageName(const testing::TestParamInfo<std::tuple<bool, int>>& info);

@@ -234,53 +234,6 @@ const std::vector<KeyboardRow>& KeyboardRows()
     return rows;
 }
 
-// The settings as their file holds them, one line a slot.
-QStringList SettingsAsSaved(Program& program)
-{
-    EXPECT_TRUE(program.Core().Settings.SalvaEnvironment());
-    QFile file(program.Core().Settings.Path());
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return QString::fromLatin1(file.readAll()).remove(u'\r').split(u'\n');
-}
-
-// The settings files as the program would write them now: the settings and the graphs' settings,
-// one line a slot, by file.
-std::map<QString, QStringList> SettingsFilesAsSaved(Program& program)
-{
-    std::map<QString, QStringList> files;
-    files[program.Core().Settings.Path()] = SettingsAsSaved(program);
-    const ResultGraphs& graphs = program.Core().Engine().Graphs;
-    graphs.Response.SaveProperties();
-    graphs.Impedance.SaveProperties();
-    graphs.FineResponse.SaveProperties();
-    graphs.VerticalPolar.SaveProperties();
-    for (const QString& name : {graphs.Response.PropertiesFile(), graphs.Impedance.PropertiesFile(),
-                                graphs.FineResponse.PropertiesFile(), graphs.VerticalPolar.PropertiesFile()}) {
-        const QString path = name + QStringLiteral(".prs");
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        files[path] = QString::fromLatin1(file.readAll()).remove(u'\r').split(u'\n');
-    }
-    return files;
-}
-
-// The lines that differ, each named by its file and line number.
-QStringList FileDifferences(const std::map<QString, QStringList>& before, const std::map<QString, QStringList>& after)
-{
-    QStringList differences;
-    for (const auto& [path, was] : before) {
-        const auto found = after.find(path);
-        const QStringList now = found == after.end() ? QStringList() : found->second;
-        for (qsizetype i = 0; i < std::max(was.size(), now.size()); ++i) {
-            const QString a = i < was.size() ? was[i] : QString();
-            const QString b = i < now.size() ? now[i] : QString();
-            if (a != b)
-                differences << QStringLiteral("%1:%2: %3->%4").arg(path).arg(i + 1).arg(a, b);
-        }
-    }
-    return differences;
-}
-
 QStringList Differences(const QStringList& before, const QStringList& after)
 {
     QStringList differences;
@@ -407,25 +360,16 @@ protected:
         return (results.isAncestorOf(focus) ? QStringLiteral("results, ") : QString()) + kind;
     }
 
-    // What a stray key must leave as it was: the project and the settings files, as saved.
-    struct Saved
-    {
-        Progetto project;
-        std::map<QString, QStringList> settings;
-    };
-    Saved AsSaved() { return {ProjectAsSaved(), SettingsFilesAsSaved(Running())}; }
-
     // A Space, an Enter and a digit (then Enter), pressed where the focus is: none changes the
     // project or the settings.
-    void StrayKeysChangeNothing(const Saved& before)
+    void StrayKeysChangeNothing(const SavedState& before)
     {
         for (const Keystrokes& keys : {Keystrokes{kSpace}, Keystrokes{kEnter}, Keystrokes{{XKey::Digit5}, kEnter}}) {
             SCOPED_TRACE(keys.front().symbol);
             EXPECT_EQ(Press(keys).toStdString(), "");
             Settle();
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a stray key opened a dialog";
-            EXPECT_EQ(RecordDifferences(before.project, ProjectAsSaved()), QStringList());
-            EXPECT_EQ(FileDifferences(before.settings, SettingsFilesAsSaved(Running())), QStringList());
+            EXPECT_EQ(ChangesSaved(before), QStringList());
         }
     }
 
@@ -437,7 +381,7 @@ protected:
     void FirstKeysThroughTheWindows(const QStringList& atStart, const QStringList& round)
     {
         mdiMainForm& main = Running().MainWindow();
-        const Saved before = AsSaved();
+        const SavedState before = AsSaved();
         // The window the start activates has the window system's keyboard before any key, with a
         // window manager (in its own time) and without one (the program gives it itself).
         EXPECT_TRUE(QTest::qWaitFor([&] { return m_keys.HoldsTheFocus(main); }, kPatienceMs))
