@@ -165,8 +165,8 @@ ProjectRead OpenProject(ProjectFlowServices& s, QString& path, bool silent)
         // The last-project file keeps the title stored in it as it was typed, ".qmt" at its end
         // included.
         if (!file.lastProject)
-            record.Generale(GenTitolo) =
-                Variant::Text(TitleFromBaseName(file.baseName, record.Generale(GenTitolo).ToText()));
+            record.Generale(GenTitolo) = Variant::Text(
+                TitleFromBaseName(file.baseName, record.Generale(GenTitolo).ToText()));
         s.plate.SetText(record.Generale(GenTitolo).ToText());
         if (busy)
             s.files.pointer.SetWait();
