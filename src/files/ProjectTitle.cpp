@@ -20,8 +20,12 @@ QString TitleAsFileName(const QString& title)
     return name;
 }
 
+QString TitleFromBaseName(const QString& baseName, const QString& heldTitle)
+{
+    return !heldTitle.isEmpty() && TitleAsFileName(heldTitle) == baseName ? heldTitle : baseName;
+}
+
 QString TitleFromFileName(const QString& path, const QString& heldTitle)
 {
-    const QString base = GetBaseName(GetFileName(path));
-    return !heldTitle.isEmpty() && TitleAsFileName(heldTitle) == base ? heldTitle : base;
+    return TitleFromBaseName(GetBaseName(GetFileName(path)), heldTitle);
 }

@@ -13,3 +13,5 @@ QString TitleAsFileName(const QString& title);
 // title it already holds when the file is named after that title, else the file's name without
 // its last extension.
 QString TitleFromFileName(const QString& path, const QString& heldTitle);
+// The same for a file's name already cut of its folder and last extension.
+QString TitleFromBaseName(const QString& baseName, const QString& heldTitle);

@@ -140,23 +140,64 @@ void GrowToFit(QWidget& box, int lacking)
     box.resize(width, box.height());
 }
 
-// The right edge up to which a control may widen: the next control on its line, or its holder's edge.
-int FreeRight(const QWidget& control)
+// The stretch of its line a control may widen into: from the previous control on its line (or its
+// holder's edge) to the next one (or the holder's edge), keeping 2 pixels from each.
+struct FreeStretch
+{
+    int left;
+    int right;
+};
+
+FreeStretch FreeStretchOf(const QWidget& control)
 {
     const QWidget* parent = control.parentWidget();
-    if (!parent)
-        return control.x() + control.width();
     const QRect own = control.geometry();
-    int right = parent->width();
+    if (!parent)
+        return {own.x(), own.x() + own.width()};
+    FreeStretch free{0, parent->width()};
     for (const QObject* object : parent->children()) {
         const auto* sibling = qobject_cast<const QWidget*>(object);
         if (!sibling || sibling == &control || sibling->isHidden() || sibling->isWindow() || ShadowedLabel(*sibling))
             continue;
         const QRect other = sibling->geometry();
-        if (other.top() < own.bottom() && other.bottom() > own.top() && other.left() >= own.right())
-            right = std::min(right, other.left() - 2);
+        if (other.top() >= own.bottom() || other.bottom() <= own.top())
+            continue;
+        if (other.left() >= own.right())
+            free.right = std::min(free.right, other.left() - 2);
+        else if (other.right() <= own.left())
+            free.left = std::max(free.left, other.right() + 3);
     }
-    return std::max(right, own.x() + own.width());
+    return {std::min(free.left, own.x()), std::max(free.right, own.x() + own.width())};
+}
+
+// The right edge up to which a control may widen: the next control on its line, or its holder's edge.
+int FreeRight(const QWidget& control) { return FreeStretchOf(control).right; }
+
+// A control that keeps its designed font widens by the pixels its text lacks at that font, as a
+// box does, by as many of them as `granted` allows; what is still lacking then costs font size.
+void WidenForDesignedFont(QWidget& control, const QString& text, const std::function<int(const QFont&)>& room,
+                          const std::function<int(int)>& granted)
+{
+    if (control.font().pointSizeF() <= 0)
+        return;
+    QFont designed = control.font();
+    designed.setPointSizeF(DesignPointSize(control));
+    const int lacking = Advance(designed, text) - room(designed);
+    if (lacking > 0)
+        GrowToFit(control, granted(lacking));
+}
+
+// How far a control may widen without coming within 2 pixels of a neighbour. GrowToFit takes the
+// right side unless a control stands within the pixels it grows by, then the left: so the left is
+// only granted where it can be had whole, past the room on the right and the gap after it.
+int GrantedBeside(const QWidget& control, int lacking)
+{
+    const FreeStretch free = FreeStretchOf(control);
+    const int right = free.right - control.x() - control.width();
+    const int left = control.x() - free.left;
+    if (lacking <= right || left < right + 3)
+        return std::min(lacking, right);
+    return std::max(std::min(lacking, left), right + 3);
 }
 
 // A left-aligned caption too narrow for its text at its designed font first takes the free room
@@ -209,6 +250,12 @@ void FitLabel(QLabel& label)
         return;
     if (!label.wordWrap())
         WidenIntoFreeRoom(label, text);
+    // A framed caption with its word in the middle (a colour swatch) keeps its designed font and
+    // widens into the free room on its line; only where that room ends does its font shrink.
+    if (label.frameWidth() > 0 && (label.alignment() & Qt::AlignHCenter) && !label.wordWrap())
+        WidenForDesignedFont(
+            label, text, [&](const QFont& font) { return LabelRoom(label, font); },
+            [&](int lacking) { return GrantedBeside(label, lacking); });
     if (label.wordWrap()) {
         ShrinkFontToFit(label, [&](const QFont& font) {
             QLabel probe;
@@ -235,13 +282,11 @@ void FitButton(QAbstractButton& button)
     if (button.text().isEmpty())
         return;
     const QString text = VisibleText(button.text());
-    // A command button keeps its designed font and widens by the pixels its text lacks, as a box
-    // does; only what it cannot get that way (a check or radio button's caption) costs font size.
-    if (qobject_cast<QPushButton*>(&button) && button.font().pointSizeF() > 0) {
-        QFont designed = button.font();
-        designed.setPointSizeF(DesignPointSize(button));
-        GrowToFit(button, Advance(designed, text) - ButtonRoom(button));
-    }
+    // A command button keeps its designed font; only what cannot be had that way (a check or radio
+    // button's caption) costs font size.
+    if (qobject_cast<QPushButton*>(&button))
+        WidenForDesignedFont(
+            button, text, [&](const QFont&) { return ButtonRoom(button); }, [](int lacking) { return lacking; });
     const int room = ButtonRoom(button);
     ShrinkFontToFit(button, [&](const QFont& font) { return Advance(font, text) <= room; });
 }

@@ -163,3 +163,36 @@ TEST(TextFit, ACommandButtonWidensRatherThanShrinkItsFont)
     EXPECT_GT(button->width(), 40);
     EXPECT_LE(Advance(button->font(), VisibleText(button->text())), ButtonRoom(*button));
 }
+
+// A colour swatch (a framed caption, its word in the middle) keeps its designed font and widens into
+// the free room on its line, to the side where there is room; only where its neighbours leave too
+// little does the font shrink, and then it never covers them.
+TEST(TextFit, ASwatchWidensIntoFreeRoomAndShrinksItsFontOnlyWhenHemmedIn)
+{
+    struct Case
+    {
+        const char* name;
+        int leftNeighbourEnd; // neighbours stand from 0 to here and from the swatch's right edge on
+        bool keepsFont;
+    };
+    const Case cases[] = {{"room on the left", 0, true}, {"hemmed in", 196, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget holder;
+        holder.resize(600, 40);
+        if (c.leftNeighbourEnd > 0)
+            (new QLabel(QStringLiteral("x"), &holder))->setGeometry(0, 10, c.leftNeighbourEnd, 20);
+        QLabel* swatch = Caption(&holder, QStringLiteral("Graph background"), 200, 10, 0);
+        swatch->setFrameShape(QFrame::Box);
+        swatch->setAlignment(Qt::AlignCenter);
+        // A tenth too narrow for its text at its designed font.
+        swatch->resize(Advance(swatch->font(), swatch->text()) * 9 / 10, 20);
+        auto* next = new QPushButton(QStringLiteral("OK"), &holder);
+        next->setGeometry(swatch->x() + swatch->width() + 2, 10, 100, 20);
+        FitText(*swatch);
+        EXPECT_EQ(swatch->font().pointSizeF() == 9.0, c.keepsFont) << swatch->font().pointSizeF();
+        EXPECT_LE(Advance(swatch->font(), swatch->text()), LabelRoom(*swatch, swatch->font()));
+        EXPECT_GE(swatch->x(), c.leftNeighbourEnd + 2);
+        EXPECT_LE(swatch->x() + swatch->width(), next->x() - 2);
+    }
+}

@@ -85,25 +85,49 @@ namespace {
 // without a word, as a file that is not there or is of neither project format.
 enum class ProjectRead { Read, Told, Missing, NotAProject };
 
-ProjectRead ReadProject(ProjectFlowServices& s, QString& path, Progetto& record, DriverCurveSet& curves, bool silent)
+// The path of the file to read, taken apart once: every step of the read and the open asks this,
+// not the path. A name that starts with a dot (".hidden.qmt") is a plain file name.
+struct ProjectFilePath
+{
+    QString path;
+    QString extension; // lower case, the dot included; empty when there is none
+    QString baseName;  // the file's name without its last extension
+    bool lastProject = false;
+};
+
+ProjectFilePath ParseProjectFilePath(const QString& path)
+{
+    const QString fileName = GetFileName(path);
+    return {path, GetExtension(path).toLower(), GetBaseName(fileName), IsLastProjectName(fileName)};
+}
+
+// The file to read: the one named, or the one the user chooses in the open dialog (empty after
+// a cancel). It becomes the file the program is busy with.
+ProjectFilePath FileToRead(ProjectFlowServices& s, const QString& path, bool silent)
 {
     AppState& state = s.files.state;
     state.RoutineCorrente = QStringLiteral("CaricaCrossover");
-    if (!silent)
-        path = ChooseProjectFile(s, path);
-    state.FileCorrente = path;
+    state.FileCorrente = silent ? path : ChooseProjectFile(s, path);
+    return ParseProjectFilePath(state.FileCorrente);
+}
+
+ProjectRead ReadProject(ProjectFlowServices& s, const ProjectFilePath& file, Progetto& record, DriverCurveSet& curves,
+                        bool silent)
+{
+    AppState& state = s.files.state;
+    const QString& path = file.path;
     if (path.isEmpty())
         return state.DialogCancelled ? ProjectRead::Told : ProjectRead::Missing;
     if (!NamedFileExists(path))
         return QFileInfo::exists(path) ? ProjectRead::NotAProject : ProjectRead::Missing;
 
-    const QString extension = GetExtension(path).toLower();
-    if (extension != QLatin1String(".qmt") && extension != QLatin1String(".tarvo"))
+    const bool qmt = file.extension == QLatin1String(".qmt");
+    if (!qmt && file.extension != QLatin1String(".tarvo"))
         return ProjectRead::NotAProject;
     // The readers tell the user of a file they refuse and leave DialogCancelled set.
     state.DialogCancelled = false;
     state.FormatoQMT = false;
-    if (extension == QLatin1String(".qmt"))
+    if (qmt)
         CaricaQMT(s.files, path, record);
     else
         CaricaTARVO(s.files, path, record, curves);
@@ -129,17 +153,20 @@ ProjectRead OpenProject(ProjectFlowServices& s, QString& path, bool silent)
 {
     const OneRecomputation reports(s.engine.Reporter);
     AppState& state = s.files.state;
+    const ProjectFilePath file = FileToRead(s, path, silent);
+    path = file.path;
     Progetto record;
     DriverCurveSet curves{};
-    const ProjectRead read = ReadProject(s, path, record, curves, silent);
+    const ProjectRead read = ReadProject(s, file, record, curves, silent);
     const bool installed = read == ProjectRead::Read;
     const bool busy = installed && !state.AvvioInCorso;
     if (installed) {
         state.FileProgettoCorrente = path;
         // The last-project file keeps the title stored in it as it was typed, ".qmt" at its end
         // included.
-        if (!IsLastProjectFile(path))
-            record.Generale(GenTitolo) = Variant::Text(TitleFromFileName(path, record.Generale(GenTitolo).ToText()));
+        if (!file.lastProject)
+            record.Generale(GenTitolo) = Variant::Text(
+                TitleFromBaseName(file.baseName, record.Generale(GenTitolo).ToText()));
         s.plate.SetText(record.Generale(GenTitolo).ToText());
         if (busy)
             s.files.pointer.SetWait();
@@ -157,7 +184,9 @@ ProjectRead OpenProject(ProjectFlowServices& s, QString& path, bool silent)
 
 bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, DriverCurveSet& curves, bool silent)
 {
-    return ReadProject(s, path, record, curves, silent) == ProjectRead::Read;
+    const ProjectFilePath file = FileToRead(s, path, silent);
+    path = file.path;
+    return ReadProject(s, file, record, curves, silent) == ProjectRead::Read;
 }
 
 bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent)

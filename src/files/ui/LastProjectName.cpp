@@ -9,10 +9,12 @@ namespace {
 constexpr const char* kLastProjectName = "LastProject.TARVO";
 } // namespace
 
-bool IsLastProjectFile(const QString& path)
+bool IsLastProjectName(const QString& fileName)
 {
-    return GetFileName(path).compare(QLatin1String(kLastProjectName), Qt::CaseInsensitive) == 0;
+    return fileName.compare(QLatin1String(kLastProjectName), Qt::CaseInsensitive) == 0;
 }
+
+bool IsLastProjectFile(const QString& path) { return IsLastProjectName(GetFileName(path)); }
 
 QString LastProjectPath(const UserFolders& folders)
 {

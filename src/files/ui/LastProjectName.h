@@ -9,6 +9,8 @@ class UserFolders;
 
 // Whether the path names the last-project file (its file name, in any letter case).
 bool IsLastProjectFile(const QString& path);
+// The same for a file name already taken from its path.
+bool IsLastProjectName(const QString& fileName);
 QString LastProjectPath(const UserFolders& folders);
 // The folder where the project dialogs start when the project has none: the program's documents
 // folder, ending with "/".
