@@ -36,7 +36,8 @@ TEST(ActiveWindowOutlineOverBorder, StaysOnTopOfAResizableBorder)
     const std::pair<const char*, Change> changes[] = {
         {"made resizable while active", [](QMdiSubWindow&) {}},
         {"resized", [](QMdiSubWindow& w) { w.resize(w.width() - 40, w.height() - 30); }},
-        {"hidden and shown", [](QMdiSubWindow& w) {
+        {"hidden and shown",
+         [](QMdiSubWindow& w) {
              w.hide();
              w.show();
          }},
