@@ -70,9 +70,20 @@ void ActiveWindowOutline::Place()
 
 bool ActiveWindowOutline::eventFilter(QObject* watched, QEvent* event)
 {
-    // The window's own pieces (its border) may be raised over the line: it goes back on top.
+    // The window's own pieces (its border) may be raised over the line: it goes back on top. They
+    // raise themselves on the same events, the border's pieces from filters of their own, which
+    // may see the event after this one: the line is placed once the event is handled through.
     if (watched == m_window
-        && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::ChildAdded))
-        Place();
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::ChildAdded)
+        && !m_placeQueued) {
+        m_placeQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_placeQueued = false;
+                Place();
+            },
+            Qt::QueuedConnection);
+    }
     return QObject::eventFilter(watched, event);
 }

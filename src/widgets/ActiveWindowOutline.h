@@ -35,4 +35,5 @@ private:
     // it is no longer a window to cast to.
     QPointer<QObject> m_window;
     std::array<QPointer<QWidget>, 4> m_edges; // top, bottom, left, right
+    bool m_placeQueued = false;
 };
