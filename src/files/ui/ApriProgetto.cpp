@@ -27,8 +27,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QtGlobal>
 
-#include <system_error>
+#include <cerrno>
 
 namespace {
 
@@ -200,9 +201,9 @@ bool OpenNamedProject(ProjectFlowServices& s, const QString& file)
     const ProjectRead read = OpenProject(s, path, true);
     // A file the open passed over without a word is one the user named: they are told why.
     if (read == ProjectRead::Missing)
-        ShowFileError(s.files,
-                      QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message()),
-                      file);
+        // In the words an open of the file gives (Qt's, as every file error's), not the C
+        // library's, which follow the system's language rather than the program's.
+        ShowFileError(s.files, qt_error_string(ENOENT), file);
     else if (read == ProjectRead::NotAProject)
         ShowFileError(s.files, s.files.language.LanguageString(kNotAProjectFileText), file);
     if (read != ProjectRead::Read)
