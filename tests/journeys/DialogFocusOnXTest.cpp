@@ -1,23 +1,34 @@
-// Every dialog opened by keys shows where the keyboard is from its opening: the real program on X
-// (under xvfb-run at the screen size the test is registered with), under a window manager
-// (openbox) and with none. At its opening the control that holds the keyboard draws its mark (the
-// dialog on the screen then is what it is after Tab and Shift+Tab), a group of options has it on
-// the chosen option, and a stray Space, then Esc, changes nothing saved; once the dialog has
-// closed, the main window has the X keyboard and its active window is outlined, before any key.
+// Every dialog opened by keys (the menus' commands, the function keys, each step of the
+// new-project wizard and the question before it, printing, choosing what to import) shows where
+// the keyboard is from its opening: the real program on X (under xvfb-run at the screen size the
+// test is registered with), under a window manager (openbox) and with none. At its opening the
+// control that holds the keyboard draws its mark (the control on the screen then is what it is
+// after Tab and Shift+Tab), a group of options has it on the chosen option, and a stray Space,
+// then Esc, changes nothing saved; once the dialog has closed, the main window has the X keyboard
+// and its active window is outlined, before any key.
+#include "engine/AppState.h"
 #include "journeys/KeyboardJourneyOnX.h"
 #include "journeys/ScreenChecks.h"
+#include "results/frmGrafici.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
 #include "shell/mdiMainForm.h"
 #include "support/Patience.h"
+#include "support/WindowPeer.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPoint>
 #include <QRadioButton>
+#include <QRect>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <functional>
@@ -35,6 +46,8 @@ struct DialogRow
     const char* name;
     const char* dialog; // by object name, or class
     std::function<std::vector<Stage>(DialogFocusOnX&)> opening;
+    // A window with no controls, which any key closes (the about window).
+    bool closedByAnyKey = false;
 };
 
 class DialogFocusOnX : public KeyboardJourneyOnX
@@ -53,47 +66,124 @@ public:
         return MenuStages(menu, [item](const MainMenus& menus) { return menus.*item; });
     }
 
-    // Graph ▸ Properties ▸ the response graph.
-    std::vector<Stage> GraphProperties()
+    // An item of a Graph submenu (Properties, Save) for a graph (0 response, 1 impedance, 3
+    // polar diagram).
+    std::vector<Stage> GraphItem(QMenu* MainMenus::*submenu, int graph)
     {
-        QMenu* properties = Running().Strip().Menus().mnuGraficoProprietàIndex;
-        std::vector<Stage> stages = MenuStages(3, [properties](const MainMenus&) { return properties->menuAction(); });
-        QAction* item = MainMenus::GraphItem(properties, 0);
-        stages.push_back({QStringLiteral("the Properties submenu"),
-                          [properties]() -> QWidget* {
-                              return QApplication::activePopupWidget() == properties ? properties : nullptr;
-                          },
-                          [this, properties, item](QWidget&) { return DownAndEnter(*properties, item); }});
+        QMenu* items = Running().Strip().Menus().*submenu;
+        std::vector<Stage> stages = MenuStages(3, [items](const MainMenus&) { return items->menuAction(); });
+        QAction* item = MainMenus::GraphItem(items, graph);
+        stages.push_back(
+            {QStringLiteral("the submenu"),
+             [items]() -> QWidget* { return QApplication::activePopupWidget() == items ? items : nullptr; },
+             [this, items, item](QWidget&) { return DownAndEnter(*items, item); }});
         return stages;
+    }
+
+    // The polar diagram's entries of the Graph menu come once its tab has been shown: Ctrl+Tab to
+    // the results window, Tab to its tab strip, and Right until the diagram's tab is shown.
+    std::vector<Stage> PolarDiagramShownThen(std::vector<Stage> then)
+    {
+        std::vector<Stage> stages = {
+            {QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
+             [this](QWidget&) {
+                 QAction* polar = MainMenus::GraphItem(Running().Strip().Menus().mnuGraficoProprietàIndex, 3);
+                 if (polar->isVisible())
+                     return QString();
+                 const frmGraficiControls& results = ControlsOf(*Running().ResultsWindow().Window());
+                 const auto tab = static_cast<std::size_t>(Running().Core().State.SchedaGraficoCorrente);
+                 if (const QString fault = CtrlTabTo(results.imgTab[tab]); !fault.isEmpty())
+                     return fault;
+                 if (const QString fault = TabTo(results.imgTab[tab]); !fault.isEmpty())
+                     return fault;
+                 for (int right = 0; right < 2 && !polar->isVisible(); ++right)
+                     if (const QString fault = Press({{XKey::Right}}); !fault.isEmpty())
+                         return fault;
+                 return polar->isVisible() ? QString() : QStringLiteral("no tab shows the polar diagram");
+             }}};
+        // The next stage starts while this one still presses its keys: it waits for the entries.
+        QAction* polar = MainMenus::GraphItem(Running().Strip().Menus().mnuGraficoProprietàIndex, 3);
+        then.front().ready = [polar, ready = then.front().ready]() { return polar->isVisible() ? ready() : nullptr; };
+        stages.insert(stages.end(), then.begin(), then.end());
+        return stages;
+    }
+
+    // File ▸ New Project by Ctrl+N, and Enter in each of the wizard's steps before the one looked
+    // at (0 the project's properties, 1 the crossover design, 2 the listening geometry).
+    std::vector<Stage> WizardStep(int step)
+    {
+        std::vector<Stage> stages = ByKey({XKey::LetterN, KeysThroughX::Held::Ctrl});
+        // The project opened at the start counts as changed (its curves were computed after the
+        // load), so New asks first whether to save it.
+        stages.push_back({QStringLiteral("the question to save"), [] { return OpenDialog("QMessageBox"); },
+                          [this](QWidget& box) { return AnswerNo(box); }});
+        static const char* const kSteps[] = {"frmProprieta", "frmCalcoloCrossover2"};
+        for (int before = 0; before < step; ++before) {
+            const char* name = kSteps[before];
+            stages.push_back({QString::fromLatin1(name), [name] { return OpenDialog(name); },
+                              [this](QWidget&) { return Press({kEnter}); }});
+        }
+        return stages;
+    }
+
+    // File ▸ Open by Ctrl+O, and a project's path typed in the file chooser: with a project open,
+    // the program asks what to take of it.
+    std::vector<Stage> ImportOf(const QString& project)
+    {
+        std::vector<Stage> stages = ByKey({XKey::LetterO, KeysThroughX::Held::Ctrl});
+        const QByteArray path = project.toUtf8();
+        stages.push_back({QStringLiteral("the file chooser"), [] { return OpenDialog("QFileDialog"); },
+                          [this, path](QWidget&) { return Press(Typed(path.constData()) + Keystrokes{kEnter}); }});
+        return stages;
+    }
+
+    // At the dialog's opening: its focus marked and on a chosen option. The faults. Only the area
+    // of the control with the focus is looked at, where its mark is drawn: Qt draws an icon a
+    // little differently once its button has had the focus (a question box's No, 163 pixels).
+    QStringList MarkedAtOpening(QWidget& dialog)
+    {
+        const auto focusArea = [&dialog](const QWidget& focus) {
+            return QRect(focus.mapTo(&dialog, QPoint(0, 0)), focus.size());
+        };
+        // A window manager hands the keyboard over in its own time.
+        if (!QTest::qWaitFor(
+                [&] {
+                    QWidget* focus = QApplication::focusWidget();
+                    return focus && focus->window() == &dialog
+                        && PixelsUnlikeAFreshDrawing(dialog, focusArea(*focus)) == 0;
+                },
+                kPatienceMs)) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || focus->window() != &dialog)
+                return {QStringLiteral("no control of it holds the keyboard")};
+            return {QStringLiteral("the screen does not show what the control with the focus draws")};
+        }
+        QStringList faults;
+        QWidget* focus = QApplication::focusWidget();
+        if (auto* option = qobject_cast<QRadioButton*>(focus); option && !option->isChecked())
+            faults << QStringLiteral("the keyboard is on an option not chosen: ") + option->text();
+        const QRect area = focusArea(*focus);
+        const QImage opened = ShownOnScreen(dialog);
+        // Tab, then Shift+Tab: the key X gives for Tab with Shift.
+        if (const QString fault = Press({kTab, {kBackTab}}); !fault.isEmpty())
+            return faults << fault;
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return QApplication::focusWidget() == focus && PixelsUnlikeAFreshDrawing(dialog, area) == 0; },
+            kPatienceMs));
+        if (QApplication::focusWidget() != focus)
+            faults << QStringLiteral("Tab and Shift+Tab did not bring the keyboard back");
+        else if (const qsizetype changed = PixelsChangedWithin(opened, ShownOnScreen(dialog), area))
+            faults << QStringLiteral("%1 pixels of the control with the focus differ from the opening after Tab "
+                                     "and Shift+Tab")
+                          .arg(changed);
+        return faults;
     }
 
     // At the dialog's opening: its focus marked and on a chosen option; a stray Space, and Esc
     // until it has closed. The faults.
     QString AtOpening(QWidget& dialog)
     {
-        // A window manager hands the keyboard over in its own time.
-        if (!QTest::qWaitFor(
-                [&] {
-                    QWidget* focus = QApplication::focusWidget();
-                    return focus && focus->window() == &dialog && PixelsUnlikeAFreshDrawing(dialog) == 0;
-                },
-                kPatienceMs))
-            return QStringLiteral("no control of it holds the keyboard, or the screen is not what it draws");
-        QStringList faults;
-        QWidget* focus = QApplication::focusWidget();
-        if (auto* option = qobject_cast<QRadioButton*>(focus); option && !option->isChecked())
-            faults << QStringLiteral("the keyboard is on an option not chosen: ") + option->text();
-        const QImage opened = ShownOnScreen(dialog);
-        // Tab, then Shift+Tab: the key X gives for Tab with Shift.
-        faults << Press({kTab, {kBackTab}});
-        faults.removeAll(QString());
-        static_cast<void>(QTest::qWaitFor(
-            [&] { return QApplication::focusWidget() == focus && PixelsUnlikeAFreshDrawing(dialog) == 0; },
-            kPatienceMs));
-        if (QApplication::focusWidget() != focus)
-            faults << QStringLiteral("Tab and Shift+Tab did not bring the keyboard back");
-        else if (const qsizetype changed = PixelsChangedWithin(opened, ShownOnScreen(dialog), dialog.rect()))
-            faults << QStringLiteral("%1 pixels differ from the opening after Tab and Shift+Tab").arg(changed);
+        QStringList faults = MarkedAtOpening(dialog);
         faults << Press({kSpace});
         for (int esc = 0; esc < 3 && dialog.isVisible(); ++esc) {
             faults << Press({kEsc});
@@ -102,11 +192,36 @@ public:
         faults.removeAll(QString());
         return faults.join(QStringLiteral("; "));
     }
+
+    // A window with no controls: it holds the X keyboard, and a stray Space closes it.
+    QString ClosedByAKey(QWidget& window)
+    {
+        if (!QTest::qWaitFor([&] { return m_keys.HoldsTheFocus(window); }, kPatienceMs))
+            return QStringLiteral("it has not the X keyboard");
+        if (const QString fault = Press({kSpace}); !fault.isEmpty())
+            return fault;
+        return QTest::qWaitFor([&] { return !window.isVisible(); }, kPatienceMs) ? QString()
+                                                                                 : QStringLiteral("Space left it open");
+    }
+
+    // A question box, its focus marked at its opening, answered No by Tab and Space.
+    QString AnswerNo(QWidget& box)
+    {
+        QStringList faults = MarkedAtOpening(box);
+        auto* question = qobject_cast<QMessageBox*>(&box);
+        faults << (question ? TabTo(question->button(QMessageBox::No)) : QStringLiteral("not a question box"));
+        faults.removeAll(QString());
+        if (faults.isEmpty())
+            faults << Press({kSpace});
+        faults.removeAll(QString());
+        return faults.join(QStringLiteral("; "));
+    }
 };
 
 TEST_P(DialogFocusOnX, EveryDialogOpensWithItsFocusMarkedAndAStraySpaceChangesNothingSaved)
 {
-    StartInTheLanguage(SavedProject());
+    const QString project = SavedProject();
+    StartInTheLanguage(project);
     ASSERT_FALSE(HasFatalFailure());
     using Held = KeysThroughX::Held;
     const std::vector<DialogRow> rows = {
@@ -120,7 +235,26 @@ TEST_P(DialogFocusOnX, EveryDialogOpensWithItsFocusMarkedAndAStraySpaceChangesNo
              return j.ByKey({XKey::LetterP, Held::Ctrl});
          }},
         {"preferences", "frmPreferenze", [](DialogFocusOnX& j) { return j.ByMenu(0, &MainMenus::mnuFilePreferenze); }},
-        {"graph properties", "frmBodeGraphPreferences", [](DialogFocusOnX& j) { return j.GraphProperties(); }},
+        {"response graph properties", "frmBodeGraphPreferences",
+         [](DialogFocusOnX& j) { return j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, 0); }},
+        {"impedance graph properties", "frmBodeGraphPreferences",
+         [](DialogFocusOnX& j) { return j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, 1); }},
+        {"polar diagram properties", "frmPolarGraphPreferences",
+         [](DialogFocusOnX& j) {
+             return j.PolarDiagramShownThen(j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, 3));
+         }},
+        {"graph picture file chooser", "QFileDialog",
+         [](DialogFocusOnX& j) { return j.GraphItem(&MainMenus::mnuGraficoSalvaIndex, 0); }},
+        {"project file chooser", "QFileDialog",
+         [](DialogFocusOnX& j) {
+             return j.ByKey({XKey::LetterO, Held::Ctrl});
+         }},
+        {"about", "frmSplashScreen", [](DialogFocusOnX& j) { return j.ByMenu(4, &MainMenus::mnuAiutoInformazioni); },
+         true},
+        {"wizard: project properties", "frmProprieta", [](DialogFocusOnX& j) { return j.WizardStep(0); }},
+        {"wizard: crossover design", "frmCalcoloCrossover2", [](DialogFocusOnX& j) { return j.WizardStep(1); }},
+        {"wizard: listening geometry", "frmSistema", [](DialogFocusOnX& j) { return j.WizardStep(2); }},
+        {"choose what to import", "frmSceltaSezioni", [project](DialogFocusOnX& j) { return j.ImportOf(project); }},
     };
     mdiMainForm& main = Running().MainWindow();
     for (const DialogRow& row : rows) {
@@ -128,8 +262,9 @@ TEST_P(DialogFocusOnX, EveryDialogOpensWithItsFocusMarkedAndAStraySpaceChangesNo
         const SavedState before = AsSaved();
         std::vector<Stage> stages = row.opening(*this);
         const char* name = row.dialog;
-        stages.push_back({QString::fromLatin1(name), [name] { return OpenDialog(name); },
-                          [this](QWidget& dialog) { return AtOpening(dialog); }});
+        stages.push_back(
+            {QString::fromLatin1(name), [name] { return OpenDialog(name); },
+             [this, &row](QWidget& dialog) { return row.closedByAnyKey ? ClosedByAKey(dialog) : AtOpening(dialog); }});
         EXPECT_EQ(Run(stages), QStringList());
         EXPECT_EQ(ChangesSaved(before), QStringList());
         // Before any key the main window has the X keyboard back, and its active window is outlined.

@@ -26,18 +26,13 @@ qsizetype PixelsChangedWithin(const QImage& before, const QImage& after, const Q
     return changed;
 }
 
-qsizetype PixelsUnlikeAFreshDrawing(QWidget& window)
+qsizetype PixelsUnlikeAFreshDrawing(QWidget& window) { return PixelsUnlikeAFreshDrawing(window, window.rect()); }
+
+qsizetype PixelsUnlikeAFreshDrawing(QWidget& window, const QRect& area)
 {
     const QImage shown = ShownOnScreen(window);
     const QImage drawn = AsRgb(window.grab());
     if (shown.size() != drawn.size())
-        return qsizetype(drawn.width()) * drawn.height();
-    qsizetype unlike = 0;
-    for (int y = 0; y < drawn.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-        for (int x = 0; x < drawn.width(); ++x)
-            unlike += a[x] != b[x] ? 1 : 0;
-    }
-    return unlike;
+        return qsizetype(area.width()) * area.height();
+    return PixelsChangedWithin(shown, drawn, area);
 }

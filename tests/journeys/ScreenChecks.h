@@ -11,9 +11,11 @@ class QWidget;
 // suite waits on, since a loaded machine may take seconds to paint; a screen that lies stays so.
 inline constexpr int kScreenWaitMs = kPatienceMs;
 
-// How many pixels of a window differ between what X shows and a fresh drawing of the window (the
-// whole window when the two differ in size). The window must lie whole on the screen.
+// How many pixels of a window, or of an area of it, differ between what X shows and a fresh
+// drawing of the window (the whole area when the two differ in size). The window must lie whole
+// on the screen.
 qsizetype PixelsUnlikeAFreshDrawing(QWidget& window);
+qsizetype PixelsUnlikeAFreshDrawing(QWidget& window, const QRect& area);
 
 // What X shows of a window now, the window's own pixels (it must lie whole on the screen).
 QImage ShownOnScreen(QWidget& window);
