@@ -200,13 +200,10 @@ bool BodeGraph::HandleKey(int key)
 
 void BodeGraph::PositionTyped()
 {
-    CursorPositionBox& box = m_panel->FrequencyBox();
     // A text the box's check does not take moves the cursor nowhere.
-    const std::optional<float> frequency = box.Value();
-    if (!frequency) {
-        box.SetRefused(true);
+    const std::optional<float> frequency = m_panel->FrequencyBox().TypedPosition();
+    if (!frequency)
         return;
-    }
     // Above the last grid frequency the search finds no point: the cursor goes to the last one.
     MoveCursor(std::min(m_store.SearchCursorFrequency(*frequency), FrequencyGrid::LastPoint));
 }

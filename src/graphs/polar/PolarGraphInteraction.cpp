@@ -214,13 +214,10 @@ bool PolarGraph::HandleKey(int key)
 
 void PolarGraph::PositionTyped()
 {
-    CursorPositionBox& box = m_panel->FrequencyBox();
     // A text the box's check does not take moves the cursor nowhere; a typed angle goes to the
     // nearest whole degree, halves to even.
-    const std::optional<float> angle = box.Value();
-    if (!angle) {
-        box.SetRefused(true);
+    const std::optional<float> angle = m_panel->FrequencyBox().TypedPosition();
+    if (!angle)
         return;
-    }
     SetCursorAngle(RoundEven(*angle));
 }

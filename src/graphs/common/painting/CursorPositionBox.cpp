@@ -10,3 +10,11 @@ CursorPositionBox::CursorPositionBox(QWidget* parent) : NumberBox(FileValueLimit
             SetRefused(false);
     });
 }
+
+std::optional<float> CursorPositionBox::TypedPosition()
+{
+    const std::optional<float> position = Value();
+    if (!position)
+        SetRefused(true);
+    return position;
+}

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The position box of a graph's cursor read-out: a number box of any finite value with the unit
 // of its graph ("1002.4 Hz", "-30 deg"). The graph writes the cursor's position into it; a typed
 // position is read through the box's check when Enter moves the cursor to it, and a text the check
@@ -14,6 +16,8 @@ public:
     explicit CursorPositionBox(QWidget* parent);
 
     QString Unit() const override { return m_unit; }
+    // The typed position the check takes; none for a text it refuses, which is then marked.
+    std::optional<float> TypedPosition();
     void SetUnit(const QString& unit) { m_unit = unit; }
 
 private:
