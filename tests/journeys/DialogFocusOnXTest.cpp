@@ -1,11 +1,11 @@
 // Every dialog opened by keys (the menus' commands, the function keys, each step of the
 // new-project wizard and the question before it, printing, choosing what to import) shows where
 // the keyboard is from its opening: the real program on X (under xvfb-run at the screen size the
-// test is registered with), under a window manager (openbox) and with none. At its opening the
-// control that holds the keyboard draws its mark (the control on the screen then is what it is
-// after Tab and Shift+Tab), a group of options has it on the chosen option, and a stray Space,
-// then Esc, changes nothing saved; once the dialog has closed, the main window has the X keyboard
-// and its active window is outlined, before any key.
+// test is registered with), under a window manager (openbox) and with none, in both languages.
+// At its opening the control that holds the keyboard draws its mark (the control on the screen
+// then is what it is after Tab and Shift+Tab), a group of options has it on the chosen option,
+// and a stray Space, then Esc, changes nothing saved; once the dialog has closed, the main window
+// has the X keyboard and its active window is outlined, before any key.
 #include "engine/AppState.h"
 #include "journeys/KeyboardJourneyOnX.h"
 #include "journeys/ScreenChecks.h"
@@ -283,7 +283,7 @@ TEST_P(DialogFocusOnX, EveryDialogOpensWithItsFocusMarkedAndAStraySpaceChangesNo
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Openbox, DialogFocusOnX, testing::Combine(testing::Values(true), testing::Values(0)),
+INSTANTIATE_TEST_SUITE_P(Openbox, DialogFocusOnX, testing::Combine(testing::Values(true), testing::Values(0, 1)),
                          LanguageName);
-INSTANTIATE_TEST_SUITE_P(NoWindowManager, DialogFocusOnX, testing::Combine(testing::Values(false), testing::Values(0)),
-                         LanguageName);
+INSTANTIATE_TEST_SUITE_P(NoWindowManager, DialogFocusOnX,
+                         testing::Combine(testing::Values(false), testing::Values(0, 1)), LanguageName);
