@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPoint>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRect>
 #include <QString>
@@ -186,8 +187,13 @@ public:
         QStringList faults = MarkedAtOpening(dialog);
         faults << Press({kSpace});
         for (int esc = 0; esc < 3 && dialog.isVisible(); ++esc) {
+            // Esc closes what is on top: a list or a dialog the stray Space opened, else the
+            // dialog. The next Esc waits for it, so that none reaches the window below.
+            QPointer<QWidget> top = QApplication::activePopupWidget();
+            if (!top)
+                top = QApplication::activeModalWidget();
             faults << Press({kEsc});
-            static_cast<void>(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 300));
+            static_cast<void>(QTest::qWaitFor([&] { return !top || !top->isVisible(); }, kPatienceMs));
         }
         faults.removeAll(QString());
         return faults.join(QStringLiteral("; "));
