@@ -19,13 +19,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPoint>
-#include <QPointer>
 #include <QRadioButton>
 #include <QRect>
 #include <QString>
@@ -186,14 +186,12 @@ public:
     {
         QStringList faults = MarkedAtOpening(dialog);
         faults << Press({kSpace});
+        // Esc closes what is on top: a list or an edit the stray Space opened, else the dialog.
+        // A key's handling is over once Press returns, and what it posted is run before the next
+        // look, so no Esc reaches the window below however slow the machine.
         for (int esc = 0; esc < 3 && dialog.isVisible(); ++esc) {
-            // Esc closes what is on top: a list or a dialog the stray Space opened, else the
-            // dialog. The next Esc waits for it, so that none reaches the window below.
-            QPointer<QWidget> top = QApplication::activePopupWidget();
-            if (!top)
-                top = QApplication::activeModalWidget();
             faults << Press({kEsc});
-            static_cast<void>(QTest::qWaitFor([&] { return !top || !top->isVisible(); }, kPatienceMs));
+            QCoreApplication::sendPostedEvents();
         }
         faults.removeAll(QString());
         return faults.join(QStringLiteral("; "));
