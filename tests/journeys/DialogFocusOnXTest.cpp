@@ -38,6 +38,7 @@
 namespace {
 
 constexpr uint32_t kBackTab = 0xfe20;
+constexpr int kPolarDiagram = 3; // the polar diagram's graph index in the Graph submenus
 
 class DialogFocusOnX;
 
@@ -85,10 +86,10 @@ public:
     // the results window, Tab to its tab strip, and Right until the diagram's tab is shown.
     std::vector<Stage> PolarDiagramShownThen(std::vector<Stage> then)
     {
+        QAction* polar = MainMenus::GraphItem(Running().Strip().Menus().mnuGraficoProprietàIndex, kPolarDiagram);
         std::vector<Stage> stages = {
             {QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
-             [this](QWidget&) {
-                 QAction* polar = MainMenus::GraphItem(Running().Strip().Menus().mnuGraficoProprietàIndex, 3);
+             [this, polar](QWidget&) {
                  if (polar->isVisible())
                      return QString();
                  const frmGraficiControls& results = ControlsOf(*Running().ResultsWindow().Window());
@@ -103,7 +104,6 @@ public:
                  return polar->isVisible() ? QString() : QStringLiteral("no tab shows the polar diagram");
              }}};
         // The next stage starts while this one still presses its keys: it waits for the entries.
-        QAction* polar = MainMenus::GraphItem(Running().Strip().Menus().mnuGraficoProprietàIndex, 3);
         then.front().ready = [polar, ready = then.front().ready]() { return polar->isVisible() ? ready() : nullptr; };
         stages.insert(stages.end(), then.begin(), then.end());
         return stages;
@@ -245,7 +245,7 @@ TEST_P(DialogFocusOnX, EveryDialogOpensWithItsFocusMarkedAndAStraySpaceChangesNo
          [](DialogFocusOnX& j) { return j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, 1); }},
         {"polar diagram properties", "frmPolarGraphPreferences",
          [](DialogFocusOnX& j) {
-             return j.PolarDiagramShownThen(j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, 3));
+             return j.PolarDiagramShownThen(j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, kPolarDiagram));
          }},
         {"graph picture file chooser", "QFileDialog",
          [](DialogFocusOnX& j) { return j.GraphItem(&MainMenus::mnuGraficoSalvaIndex, 0); }},
