@@ -145,7 +145,11 @@ bool ReplaceFileContents(const QString& path, const QByteArray& bytes, const Fil
     const QString target = FinalTarget(path);
     QFile temporary;
     QString failure;
-    if (!CreateTemporary(target, temporary)) {
+    // A folder, a named pipe or a device in the file's place is none of the program's to replace
+    // (through a link, a rename would put a file where the system keeps a device).
+    if (const QFileInfo existing(target); existing.exists() && !existing.isFile()) {
+        failure = QString::fromLocal8Bit(std::strerror(existing.isDir() ? EISDIR : EINVAL));
+    } else if (!CreateTemporary(target, temporary)) {
         failure = temporary.errorString();
     } else {
         // The temporary takes the target's permissions, so replacing the file keeps them.

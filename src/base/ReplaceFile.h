@@ -10,8 +10,9 @@
 // failure never leaves half a file; a link is followed to the file it names. The temporary is
 // named after the target, ".tarvo-save-" and six random letters or digits, and the save holds a
 // lock on it until its rename is done. A save killed before its rename leaves its temporary behind,
-// with no lock on it: the next save of the same target removes it. On failure tells onFileError
-// (when set) and returns false.
+// with no lock on it: the next save of the same target removes it. Where the target (through its
+// links) is something other than a regular file - a folder, a named pipe, a device - nothing is
+// written. On failure tells onFileError (when set) and returns false.
 bool ReplaceFileContents(const QString& path, const QByteArray& bytes, const FileErrorHandler& onFileError);
 
 // Removes what saves killed before their rename left in the folder: the temporaries, of any

@@ -2,10 +2,11 @@
 
 #include "base/ReadRegularFile.h"
 #include "base/ReplaceFile.h"
+#include "base/SettingsFileLines.h"
+#include "base/SettingsFileSave.h"
 #include "base/TypedValueLimits.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
-#include "files/ProjectItems.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,60 +45,114 @@ EnvironmentFile::EnvironmentFile(AppState& state, QString path, FileErrorHandler
 
 namespace {
 
-// Reads the slots line by line into `environment`: a line holding exactly one item of a known
-// form gives its slot that value; any other line leaves its slot as it was. False when a line
-// was not readable, nothing was there, or items follow the last slot (empty lines may).
+// What a slot's line may hold, by what the program does with the slot.
+enum class SlotForm { Switch, Number, Text, Any };
+
+SlotForm FormOfSlot(int slot)
+{
+    switch (slot) {
+    case EnvCaricaFile:
+    case EnvCaricaUltimo:
+    case EnvWizardAvvio:
+    case EnvCloud:
+    case EnvAggiornamento:
+    case EnvAggiornamentoAutomatico:
+    case EnvSaveConfirm:
+    case EnvMostraSuggerimenti:
+        return SlotForm::Switch;
+    case EnvLayout:
+    case EnvDistanzaAscolto:
+    case 32:
+    case EnvVolumeAmbiente:
+    case EnvAssorbimentoAmbiente:
+    case EnvAssorbimentoPavimento:
+    case EnvAngoloFuoriAsse:
+        return SlotForm::Number;
+    case EnvAutore:
+    case EnvLingua:
+        return SlotForm::Text;
+    default:
+        return SlotForm::Any;
+    }
+}
+
+// The item fits its slot: an empty line (the slot unset) fits every slot; a switch takes
+// #TRUE#/#FALSE# or a finite number, a number slot a finite number, a text slot a quoted text, and
+// a slot the program does not read any item of a known form, which it keeps as it is.
+bool FitsSlot(const WrittenField& field, int slot)
+{
+    using Kind = WrittenField::Kind;
+    if (field.kind == Kind::Empty)
+        return true;
+    const bool finiteNumber = field.kind == Kind::Number && std::isfinite(field.number);
+    switch (FormOfSlot(slot)) {
+    case SlotForm::Switch:
+        return field.kind == Kind::Boolean || finiteNumber;
+    case SlotForm::Number:
+        return finiteNumber;
+    case SlotForm::Text:
+        return field.kind == Kind::Text;
+    case SlotForm::Any:
+        break;
+    }
+    return field.kind != Kind::Other;
+}
+
+// Reads the slots line by line into `environment`, each line on its own: a line holding one item
+// that fits its slot gives the slot that value; any other line leaves its slot as it was, and
+// costs no other slot. False when a line did not give its value, the file holds nothing, or
+// something follows the last slot's line (empty lines may). A file cut short of its 51 lines at
+// a line end keeps what it holds: an editor may have trimmed the empty tail.
 bool ReadSettingsLines(const QByteArray& bytes, VariantArray& environment)
 {
-    WrittenFormReader reader = WrittenFormReader::FromBytes(bytes);
-    if (reader.AtEnd())
+    const SettingsFileLines lines = SettingsFileLines::FromBytes(bytes);
+    if (lines.Count() == 0)
         return false;
     bool clean = true;
-    for (int slot = 0; slot <= 50 && !reader.AtEnd(); ++slot) {
-        const WrittenField field = reader.Next();
-        bool readable = !reader.Malformed() && field.kind != WrittenField::Kind::Other;
-        // More items on the line (a comma-decimal number, a comma typed into a text): the whole
-        // line is unreadable, and the next line still holds the next slot.
-        while (reader.EndedByComma()) {
-            reader.Next();
-            readable = false;
-        }
-        if (readable)
-            environment(slot) = field.ToVariant();
-        clean = clean && readable;
+    for (int slot = 0; slot <= 50 && slot < lines.Count(); ++slot) {
+        const std::optional<WrittenField> field = lines.Item(slot);
+        const bool fits = field && FitsSlot(*field, slot);
+        if (fits)
+            environment(slot) = field->ToVariant();
+        clean = clean && fits;
     }
-    while (!reader.AtEnd())
-        clean = reader.Next().kind == WrittenField::Kind::Empty && clean;
+    for (int line = 51; line < lines.Count(); ++line)
+        clean = clean && !lines.HoldsSomething(line);
     return clean;
 }
 
 // A slot the program reads whose value lies outside what it can mean (a layout mode that is none
 // of the modes, a distance or room value that is no finite single, a switch or text that is no
-// finite number) takes its default, as if the line were empty. The slots it does not read keep
-// whatever they hold.
-void DefaultWhereOutOfRange(VariantArray& environment)
+// finite number) takes its default. The slots it does not read keep whatever they hold. False when
+// a slot took its default.
+bool DefaultWhereOutOfRange(VariantArray& environment)
 {
     const VariantArray defaults = EnvironmentDefaults();
+    bool held = true;
+    const auto toDefault = [&](int slot) {
+        environment(slot) = defaults(slot);
+        held = false;
+    };
     // A text or date where the program reads a number would read as 0 and be written back as it
     // stands: the number's default instead.
     for (int slot : {int(EnvLayout), int(EnvDistanzaAscolto), 32, int(EnvAngoloFuoriAsse), int(EnvVolumeAmbiente),
                      int(EnvAssorbimentoAmbiente), int(EnvAssorbimentoPavimento)})
         if (environment(slot).kind() == Variant::Kind::Text || environment(slot).kind() == Variant::Kind::Date)
-            environment(slot) = defaults(slot);
+            toDefault(slot);
     const double layout = environment(EnvLayout).ToDouble();
     if (!(layout == 0
           || (layout >= int(ModoFinestreSeparate) && layout <= int(ModoSchermoPiccolo)
               && layout == std::floor(layout))))
-        environment(EnvLayout) = defaults(EnvLayout);
+        toDefault(EnvLayout);
     for (int slot : {int(EnvDistanzaAscolto), 32, int(EnvAngoloFuoriAsse)})
         if (!std::isfinite(static_cast<float>(environment(slot).ToDouble())))
-            environment(slot) = defaults(slot);
+            toDefault(slot);
     // An on/off or text setting the program reads that holds NAN, INF or -INF: no switch or name
     // the program could act on (a not-a-number counts as on, an author would read "-inf").
     for (int slot : {EnvCaricaFile, EnvCaricaUltimo, EnvWizardAvvio, EnvCloud, EnvAggiornamento,
                      EnvAggiornamentoAutomatico, EnvAutore, EnvLingua, EnvSaveConfirm, EnvMostraSuggerimenti})
         if (environment(slot).IsNumeric() && !std::isfinite(environment(slot).ToDouble()))
-            environment(slot) = defaults(slot);
+            toDefault(slot);
     // The room field puts these in place of a project's room values at or below 0: each must be
     // one it can compute with, within the project value's range, and the volume and the mean
     // absorption above 0 in single precision (the absorption area divides). Empty and 0, which a
@@ -115,8 +170,34 @@ void DefaultWhereOutOfRange(VariantArray& environment)
         const Variant& value = environment(room.slot);
         const bool unset = value.ToDouble() == 0;
         if (!room.range.Holds(value.ToDouble()) || (room.positive && !unset && !(value.ToSingle() > 0)))
-            environment(room.slot) = defaults(room.slot);
+            toDefault(room.slot);
     }
+    return held;
+}
+
+// Whatever the file held, the update check runs after every start and installs nothing unasked.
+void Force(VariantArray& environment)
+{
+    environment(EnvAggiornamentoAutomatico) = Variant::Boolean(false);
+    environment(EnvAggiornamento) = Variant::Boolean(true);
+}
+
+QByteArray WrittenLines(const VariantArray& environment)
+{
+    WrittenFormWriter writer;
+    for (const Variant& value : environment)
+        writer.Line(WrittenValue(value));
+    return writer.ToBytes();
+}
+
+// Reads a file's bytes over `environment`: its slots and whether every line held a value its slot
+// can hold.
+bool ReadOver(const QByteArray& bytes, VariantArray& environment)
+{
+    const bool readable = ReadSettingsLines(bytes, environment);
+    const bool held = DefaultWhereOutOfRange(environment);
+    Force(environment);
+    return readable && held;
 }
 
 } // namespace
@@ -128,39 +209,27 @@ bool EnvironmentFile::CaricaEnvironment()
     m_damaged = false;
     m_copyKept = false;
     m_state.Environment = EnvironmentDefaults();
-    const QFileInfo info(m_path);
-    if (info.exists() && info.isFile()) {
-        const std::optional<QByteArray> bytes = ReadRegularFile(m_path, kMaxProjectSize);
-        m_damaged = !bytes || !ReadSettingsLines(*bytes, m_state.Environment);
-        if (m_damaged)
-            m_copyKept = KeepDamagedCopy();
-        DefaultWhereOutOfRange(m_state.Environment);
+    if (QFileInfo::exists(m_path)) {
+        // Anything but a readable regular file of a settings file's size in its place (a folder, a
+        // named pipe, a device) is damage too: the user is told, and its content is kept aside
+        // before a new file takes its place (SaveSettingsFile).
+        const std::optional<QByteArray> bytes = ReadRegularFile(m_path, kMaxSettingsFileSize);
+        m_damaged = !bytes || !ReadOver(*bytes, m_state.Environment);
+        if (m_damaged && bytes)
+            m_copyKept = ReplaceFileContents(DamagedCopyPath(), *bytes, {});
     }
-    m_state.Environment(EnvAggiornamentoAutomatico) = Variant::Boolean(false);
-    m_state.Environment(EnvAggiornamento) = Variant::Boolean(true);
-    // A damaged file is only ever replaced once a copy of it is safe.
-    m_writable = !m_damaged || m_copyKept;
+    Force(m_state.Environment);
+    m_asLoaded = WrittenLines(m_state.Environment);
+    m_writable = true;
     return !m_damaged;
 }
 
 void EnvironmentFile::ArrayFilled()
 {
     DefaultWhereOutOfRange(m_state.Environment);
+    // Taken from elsewhere, every setting is this run's own: none is left to a file of this name.
+    m_asLoaded.clear();
     m_writable = true;
-}
-
-bool EnvironmentFile::KeepDamagedCopy() const
-{
-    // Copied under a passing name first, so an older copy is only replaced by a whole new one.
-    const QString passing = DamagedCopyPath() + QStringLiteral(".new");
-    QFile::remove(passing);
-    if (!QFile::copy(m_path, passing))
-        return false;
-    QFile::remove(DamagedCopyPath());
-    if (QFile::rename(passing, DamagedCopyPath()))
-        return true;
-    QFile::remove(passing);
-    return false;
 }
 
 bool EnvironmentFile::SalvaEnvironment()
@@ -169,8 +238,11 @@ bool EnvironmentFile::SalvaEnvironment()
     m_state.FileCorrente = m_path;
     if (!m_writable)
         return false;
-    WrittenFormWriter writer;
-    for (const Variant& value : m_state.Environment)
-        writer.Line(WrittenValue(value));
-    return ReplaceFileContents(m_path, writer.ToBytes(), m_onFileError);
+    const VariantArray& ours = m_state.Environment;
+    const SettingsReadOver readOver = [&ours](const QByteArray& fileBytes) {
+        VariantArray onDisk = ours;
+        const bool clean = ReadOver(fileBytes, onDisk);
+        return SettingsReadBack{WrittenLines(onDisk), clean};
+    };
+    return SaveSettingsFile(m_path, kMaxSettingsFileSize, m_asLoaded, WrittenLines(ours), readOver, m_onFileError);
 }

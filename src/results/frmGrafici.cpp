@@ -1,6 +1,7 @@
 #include "results/frmGrafici.h"
 
 #include "base/LanguageTexts.h"
+#include "base/SettingsFileSave.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/CurvaGrafico.h"
@@ -11,6 +12,7 @@
 #include "files/MessageBoxService.h"
 #include "files/UserFolders.h"
 #include "graphs/bode/BodeGraph.h"
+#include "graphs/common/SettingsLineReader.h"
 #include "graphs/common/TwipsScale.h"
 #include "graphs/polar/PolarGraph.h"
 #include "results/CurveColours.h"
@@ -171,9 +173,21 @@ void frmGrafici::TellOfDamagedSettingsFile(bool damaged, const QString& presetFi
     constexpr int kDamagedGraphSettingsText = 327;
     if (!damaged || !m_s.graphHost.messages)
         return;
-    const QString file = QDir::toNativeSeparators(presetFile + QStringLiteral(".prs"));
-    m_s.graphHost.messages->Show(m_s.texts.LanguageString(kDamagedGraphSettingsText).arg(file),
-                                 MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+    const QString file = SettingsLineReader::SettingsFilePath(presetFile);
+    m_s.graphHost.messages->Show(
+        m_s.texts.LanguageString(kDamagedGraphSettingsText)
+            .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(DamagedSettingsCopyPath(file))),
+        MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+}
+
+void frmGrafici::TellOfUnsavedSettingsFile(const QString& cause, const QString& path) const
+{
+    constexpr int kSettingsNotSavedText = 328;
+    if (!m_s.graphHost.messages)
+        return;
+    m_s.graphHost.messages->Show(
+        m_s.texts.LanguageString(kSettingsNotSavedText).arg(QDir::toNativeSeparators(path), cause),
+        MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
 }
 
 void frmGrafici::ImpostaGrafici()
@@ -204,13 +218,16 @@ void frmGrafici::ImpostaGrafici()
 void frmGrafici::Form_Unload()
 {
     const ResultGraphs& graphs = Graphs();
-    graphs.Response.SaveProperties();
-    graphs.Impedance.SaveProperties();
-    graphs.FineResponse.SaveProperties();
+    const FileErrorHandler tellNotSaved = [this](const QString& cause, const QString& path) {
+        TellOfUnsavedSettingsFile(cause, path);
+    };
+    graphs.Response.SaveProperties(tellNotSaved);
+    graphs.Impedance.SaveProperties(tellNotSaved);
+    graphs.FineResponse.SaveProperties(tellNotSaved);
     // The file keeps the visibility the user gave the polar curve, not the one an empty box lent it.
     if (m_polarHiddenByEmptiedBox)
         graphs.VerticalPolar.SetCurveVisible(0, true);
-    graphs.VerticalPolar.SaveProperties();
+    graphs.VerticalPolar.SaveProperties(tellNotSaved);
 }
 
 void frmGrafici::InizializzaCaptions()

@@ -197,6 +197,8 @@ private:
     QString PresetFile(const QString& name) const;
     // Names to the user a settings file that a graph could not read whole.
     void TellOfDamagedSettingsFile(bool damaged, const QString& presetFile) const;
+    // A graph's settings file could not be written at exit.
+    void TellOfUnsavedSettingsFile(const QString& cause, const QString& path) const;
     std::array<NumberBox*, 6> AllFields() const;
 
     ResultsWindowServices m_s;

@@ -184,7 +184,8 @@ void mdiMainForm::Form_Load()
                      ? m_s.language.LanguageString(kDamagedSettingsText)
                            .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath()))
                      : m_s.language.LanguageString(kDamagedSettingsNoCopyText)
-                           .arg(QDir::toNativeSeparators(m_s.settings.Path()));
+                           .arg(QDir::toNativeSeparators(m_s.settings.Path()),
+                                QDir::toNativeSeparators(m_s.settings.DamagedCopyPath()));
                  m_s.messages.Show(message, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
              }
          }},

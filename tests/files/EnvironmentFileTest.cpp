@@ -103,7 +103,7 @@ TEST_F(SettingsFile, DamagedFileIsKeptAsideAndEveryReadableValueSurvives)
         {"comma decimal", file(given({{34, "0,45"}, {35, "0.25"}})), true, true, unreadable},
         {"empty file", QByteArray(), true, false, unreadable},
         {"byte-order mark", "\xEF\xBB\xBF" + file(given({{35, "0.25"}})), true, true, emptyLine},
-        {"trimmed tail", file(given({{35, "0.25"}}), 37).chopped(2), false, true, emptyLine},
+        {"trimmed tail", file(given({{35, "0.25"}}), 37), false, true, emptyLine},
         {"bare word", file(given({{12, "nonsense"}, {35, "0.25"}})), true, true, emptyLine},
         {"unclosed quote", file(given({{35, "0.25"}, {40, "\"open"}})), true, true, emptyLine},
         {"items beyond the last line", file(given({{35, "0.25"}})) + "7\r\n", true, true, emptyLine},
@@ -150,21 +150,22 @@ TEST_F(SettingsFile, NewerDamageReplacesTheOlderCopy)
     EXPECT_EQ(ReadFileBytes(Path() + ".damaged"), QByteArray("word\r\n"));
 }
 
-// A damaged or unreadable file is written over only once a copy of it is safe; the older copy stays
-// when no new one can be made.
-TEST_F(SettingsFile, DamagedFileIsReplacedOnlyWhenItsCopyWasKept)
+// A damaged or unreadable file is written over only once what it held is safe beside it: copied
+// when it can be read, moved aside when it cannot. Where neither can be done (a folder holds the
+// copy's name) the file stays as it was and the save says so.
+TEST_F(SettingsFile, DamagedFileIsReplacedOnlyOnceItIsKeptAside)
 {
     struct Case
     {
         const char* name;
-        bool copyBlocked; // a folder stands where the copy is first made
+        bool copyBlocked; // a folder stands where the copy goes
         bool unreadable;  // no read permission (not for the superuser, who reads anything)
     };
     const Case cases[] = {
         {"damaged, copy possible", false, false},
         {"damaged, copy impossible", true, false},
-        {"unreadable, copy possible", false, true},
-        {"unreadable, copy impossible", true, true},
+        {"unreadable, move possible", false, true},
+        {"unreadable, move impossible", true, true},
     };
     for (const Case& c : cases) {
         if (c.unreadable && geteuid() == 0)
@@ -174,9 +175,8 @@ TEST_F(SettingsFile, DamagedFileIsReplacedOnlyWhenItsCopyWasKept)
         const QString path = dir.filePath("Tarvo.env");
         const QByteArray damaged = SettingsLines({{EnvAssorbimentoAmbiente, "0,45"}});
         ASSERT_TRUE(WriteFileBytes(path, damaged));
-        ASSERT_TRUE(WriteFileBytes(path + ".damaged", "older copy"));
         if (c.copyBlocked) {
-            ASSERT_TRUE(QDir().mkpath(path + ".damaged.new"));
+            ASSERT_TRUE(QDir().mkpath(path + ".damaged"));
         }
         if (c.unreadable) {
             QFile::setPermissions(path, QFileDevice::WriteOwner);
@@ -185,20 +185,34 @@ TEST_F(SettingsFile, DamagedFileIsReplacedOnlyWhenItsCopyWasKept)
         EnvironmentFile env(state, path);
         EXPECT_FALSE(env.CaricaEnvironment());
         EXPECT_TRUE(env.Damaged());
-        // Without read permission no copy can be made either.
-        const bool kept = !c.copyBlocked && !c.unreadable;
-        EXPECT_EQ(env.DamagedCopyKept(), kept);
-        EXPECT_EQ(ReadFileBytes(path + ".damaged"), kept ? damaged : QByteArray("older copy"));
-        EXPECT_EQ(env.SalvaEnvironment(), kept);
+        EXPECT_EQ(env.DamagedCopyKept(), !c.copyBlocked && !c.unreadable);
+        EXPECT_EQ(env.SalvaEnvironment(), !c.copyBlocked);
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        EXPECT_EQ(ReadFileBytes(path) == damaged, !kept);
+        QFile::setPermissions(path + ".damaged", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(ReadFileBytes(path) == damaged, c.copyBlocked);
+        if (!c.copyBlocked) {
+            EXPECT_EQ(ReadFileBytes(path + ".damaged"), damaged);
+        }
     }
 }
 
+// A file that ends inside its last line was cut there: that line's setting is lost, told of, and
+// kept in the copy; the lines before keep theirs.
+TEST_F(SettingsFile, ACutLastLineCostsItsOwnSettingOnly)
+{
+    const QByteArray whole = SettingsLines({{EnvAssorbimentoPavimento, "0.25"}, {EnvAngoloFuoriAsse, "45"}}, 37);
+    ASSERT_TRUE(WriteFileBytes(Path(), whole.chopped(3)));
+    EnvironmentFile env(m_state, Path());
+    EXPECT_FALSE(env.CaricaEnvironment());
+    EXPECT_EQ(m_state.Environment(EnvAssorbimentoPavimento), Variant::Double(0.25));
+    EXPECT_EQ(m_state.Environment(EnvAngoloFuoriAsse), EnvironmentDefaults()(EnvAngoloFuoriAsse));
+    EXPECT_EQ(ReadFileBytes(env.DamagedCopyPath()), whole.chopped(3));
+}
+
 // NAN, INF or -INF in a slot the program reads, or a number beyond the singles in one it reads as
-// a single: the slot takes its default, as if its line were empty, without a message, and the file
-// is written back whole with it. The slots nothing reads carry what they held, in the same form.
-TEST_F(SettingsFile, ANonFiniteBeyondSingleOrTextUsedSlotTakesItsDefaultAndUnusedSlotsAreCarried)
+// a single: the slot takes its default, the user is told as of any damaged line, and the file is
+// written back whole with it. The slots nothing reads carry what they held, in the same form.
+TEST_F(SettingsFile, ANonFiniteBeyondSingleOrTextUsedSlotTakesItsDefaultIsToldAndUnusedSlotsAreCarried)
 {
     const std::initializer_list<std::pair<int, const char*>> unused = {
         {6, "NAN"}, {23, "INF"}, {40, "-INF"}, {41, "1E+308"}};
@@ -236,8 +250,8 @@ TEST_F(SettingsFile, ANonFiniteBeyondSingleOrTextUsedSlotTakesItsDefaultAndUnuse
         ASSERT_TRUE(WriteFileBytes(Path(), lines.join("\r\n") + "\r\n"));
         AppState state;
         EnvironmentFile env(state, Path());
-        EXPECT_TRUE(env.CaricaEnvironment());
-        EXPECT_FALSE(env.Damaged());
+        EXPECT_FALSE(env.CaricaEnvironment());
+        EXPECT_TRUE(env.Damaged());
         EXPECT_EQ(state.Environment(slot), defaults(slot));
 
         ASSERT_TRUE(env.SalvaEnvironment());

@@ -54,7 +54,10 @@ TEST(SettingsReaders, RefuseANamedPipeAndAHugeFile)
              return language.LanguageString(0).isEmpty();
          }},
         {"graph settings", "grafon0.prs",
-         [](const QString& folder) { return !SettingsLineReader::FromPropertiesFile(folder + "/grafon0"); }},
+         [](const QString& folder) {
+             bool inPlace = false;
+             return !SettingsLineReader::FromPropertiesFile(folder + "/grafon0", &inPlace) && inPlace;
+         }},
         {"report upload settings", "report-upload.ini",
          [](const QString& folder) { return !ReadUploadSettings(folder + "/report-upload.ini").Complete(); }},
     };

@@ -2,23 +2,29 @@
 
 #include "base/ReadRegularFile.h"
 #include "base/RoundEven.h"
+#include "base/SettingsFileSave.h"
+
+#include <QFileInfo>
 
 #include <cmath>
 #include <limits>
 
 std::optional<SettingsLineReader> SettingsLineReader::FromFile(const QString& path)
 {
-    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxGraphSettingsSize);
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxSettingsFileSize);
     if (!bytes)
         return std::nullopt;
     return SettingsLineReader(*bytes);
 }
 
-std::optional<SettingsLineReader> SettingsLineReader::FromPropertiesFile(const QString& propertiesFile)
+std::optional<SettingsLineReader> SettingsLineReader::FromPropertiesFile(const QString& propertiesFile, bool* inPlace)
 {
+    *inPlace = false;
     if (propertiesFile.isEmpty())
         return std::nullopt;
-    return FromFile(propertiesFile + QStringLiteral(".prs"));
+    const QString path = SettingsFilePath(propertiesFile);
+    *inPlace = QFileInfo::exists(path);
+    return FromFile(path);
 }
 
 std::nullopt_t SettingsLineReader::Damaged()
@@ -29,11 +35,8 @@ std::nullopt_t SettingsLineReader::Damaged()
 
 std::optional<WrittenField> SettingsLineReader::LineItem()
 {
-    const WrittenField field = m_reader.Next();
-    const bool alone = !m_reader.EndedByComma() && !m_reader.MoreAfterText();
-    while (m_reader.EndedByComma() && !m_reader.PastEnd())
-        m_reader.Next();
-    if (!alone || m_reader.PastEnd() || m_reader.Malformed())
+    const std::optional<WrittenField> field = m_lines.Item(m_next++);
+    if (!field)
         return Damaged();
     return field;
 }
@@ -44,8 +47,6 @@ std::optional<double> SettingsLineReader::Number()
     if (!field)
         return std::nullopt;
     switch (field->kind) {
-    case WrittenField::Kind::Empty:
-        return 0.0;
     case WrittenField::Kind::Number:
         if (!std::isfinite(field->number))
             break;
@@ -107,28 +108,9 @@ std::optional<QString> SettingsLineReader::Text()
     const std::optional<WrittenField> field = LineItem();
     if (!field)
         return std::nullopt;
-    switch (field->kind) {
-    case WrittenField::Kind::Number:
-        if (!std::isfinite(field->number))
-            break;
-        return field->text;
-    case WrittenField::Kind::Text:
-    case WrittenField::Kind::Other:
-    case WrittenField::Kind::Empty:
-        return field->text;
-    case WrittenField::Kind::Boolean:
-        return field->boolean ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        break;
-    }
-    return Damaged();
+    if (field->kind != WrittenField::Kind::Text)
+        return Damaged();
+    return field->text;
 }
 
-void SettingsLineReader::Skip(int count)
-{
-    for (int i = 0; i < count; ++i) {
-        m_reader.Next();
-        while (m_reader.EndedByComma() && !m_reader.PastEnd())
-            m_reader.Next();
-    }
-}
+void SettingsLineReader::Skip(int count) { m_next += count; }

@@ -1,5 +1,5 @@
 #pragma once
-#include "base/WrittenForm.h"
+#include "base/SettingsFileLines.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,26 +8,28 @@
 #include <optional>
 
 // Reads a graph settings file line by line, in the order it was written (see SettingsLineWriter).
-// Each read takes the next line, which holds one value: a line that cannot be read as the asked
-// type (a number that is not finite, NAN, INF or -INF, is no value of any type here, not even a
-// text: a graph neither shows nor writes one), holds more than one item (a decimal comma, "0,5"),
-// or is missing gives nothing, and the caller keeps the setting it had. Only that setting is lost:
-// the next read takes the next line. A reserved line takes any items.
-//
-// As in the rest of the written form, an empty item reads as 0, False or "".
+// Each read takes the next line, which holds one value in the form the program writes for its
+// type: a line that does not (a number that is not finite, NAN, INF or -INF, is no value of any
+// type here; an empty line, a text in a number's line, a number in a text's line, a decimal comma
+// "0,5", a second item, an unclosed text or anything after a text's closing quote), was cut, or
+// is missing gives nothing, and the caller keeps the setting it had. Only that setting is lost:
+// each line is read on its own (SettingsFileLines), and the next read takes the next line. A
+// switch's line takes a number too, non-zero meaning on. A reserved line is passed over, whatever
+// it holds.
 class SettingsLineReader
 {
 public:
-    explicit SettingsLineReader(const QByteArray& bytes) : m_reader(WrittenFormReader::FromBytes(bytes)) {}
-    // A graph settings file holds a few hundred bytes; anything far larger is not one.
-    static constexpr qint64 kMaxGraphSettingsSize = 1024 * 1024;
-
+    explicit SettingsLineReader(const QByteArray& bytes) : m_lines(SettingsFileLines::FromBytes(bytes)) {}
     // The reader of a file's bytes; nothing when it is not a regular file of at most
-    // kMaxGraphSettingsSize bytes or cannot be read.
+    // kMaxSettingsFileSize bytes or cannot be read.
     static std::optional<SettingsLineReader> FromFile(const QString& path);
     // The reader of a graph's settings file: its PropertiesFile followed by ".prs". Nothing when
-    // the graph has no settings file (an empty PropertiesFile) or it cannot be read.
-    static std::optional<SettingsLineReader> FromPropertiesFile(const QString& propertiesFile);
+    // the graph has no settings file (an empty PropertiesFile) or it cannot be read; `inPlace` then
+    // tells whether something is in the file's place all the same (a folder, a named pipe, a
+    // device, a file without permission or far too large), which is damage the user is told of.
+    static std::optional<SettingsLineReader> FromPropertiesFile(const QString& propertiesFile, bool* inPlace);
+    // The path of a graph's settings file.
+    static QString SettingsFilePath(const QString& propertiesFile) { return propertiesFile + QStringLiteral(".prs"); }
 
     std::optional<bool> Boolean();
     std::optional<std::int16_t> Integer16();
@@ -41,8 +43,7 @@ public:
     bool Ok() const { return !m_damaged; }
 
 private:
-    // The one item of the next line; nothing when the line holds another count of items, an
-    // unclosed text or is past the end. The line is passed over whole either way.
+    // The one item of the next line; nothing when it has none (see SettingsFileLines::Item).
     std::optional<WrittenField> LineItem();
     // The next line's item as a number, or nothing when it has no numeric reading.
     std::optional<double> Number();
@@ -50,6 +51,7 @@ private:
     // Records a line that gave nothing.
     std::nullopt_t Damaged();
 
-    WrittenFormReader m_reader;
+    SettingsFileLines m_lines;
+    int m_next = 0;
     bool m_damaged = false;
 };

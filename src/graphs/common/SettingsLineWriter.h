@@ -21,12 +21,6 @@ public:
 
     int LineCount() const { return m_lines; }
     QByteArray ToBytes() const { return m_writer.ToBytes(); }
-    // Writes a temporary file beside path and renames it over path, so that a failure leaves the
-    // previous file whole. Reports nothing; false on failure.
-    bool Save(const QString& path) const;
-    // Saves a graph's settings file: its PropertiesFile followed by ".prs"; a graph without one
-    // (an empty PropertiesFile) writes nothing.
-    bool SaveAsPropertiesFile(const QString& propertiesFile) const;
 
 private:
     void Line(const QString& item);

@@ -38,14 +38,14 @@ TEST(SettingsLineFile, WritesOneValueALineInTheWrittenFormWhateverTheLocale)
 
 TEST(SettingsLineFile, ReadsBackEachTypeAndSkipsAnyValueOnReservedLines)
 {
-    SettingsLineReader reader(QByteArray("#TRUE#\r\n-1\r\n2.5\r\n\"a, b\"\r\n\"x\"\r\n0,5\r\n40000\r\n\r\n"));
+    SettingsLineReader reader(QByteArray("#TRUE#\r\n-1\r\n2.5\r\n\"a, b\"\r\n\"x\r\n0,5\r\n40000\r\n0\r\n"));
     EXPECT_EQ(reader.Boolean(), true);
     EXPECT_EQ(reader.Integer16(), -1);
     EXPECT_EQ(reader.Single(), 2.5f);
     EXPECT_EQ(reader.Text(), "a, b");
     reader.Skip(2);
     EXPECT_EQ(reader.Integer32(), 40000);
-    EXPECT_EQ(reader.Boolean(), false) << "an empty line reads as False";
+    EXPECT_EQ(reader.Boolean(), false) << "a switch's line takes a number";
     EXPECT_TRUE(reader.Ok());
 }
 
@@ -64,7 +64,8 @@ TEST(SettingsLineFile, ALineOfTheWrongTypeGivesNothingAndTheNextLineItsValue)
         {"a text for a number", "\"abc\"\r\n1\r\n", true},   {"a word for a number", "abc\r\n1\r\n", true},
         {"an Integer out of range", "40000\r\n1\r\n", true}, {"not a finite number", "NAN\r\n1\r\n", true},
         {"a decimal comma", "0,5\r\n1\r\n", true},           {"a text and more", "\"a\"x\r\n1\r\n", true},
-        {"an unclosed text", "\"abc\r\n1\r\n", false},       {"too few lines", "", false},
+        {"an unclosed text", "\"abc\r\n1\r\n", true},        {"an empty line", "\r\n1\r\n", true},
+        {"a line ended by a lone CR", "\"abc\r1\r\n", true}, {"too few lines", "", false},
     };
     for (const Case& c : cases) {
         SettingsLineReader reader(c.bytes);
@@ -72,23 +73,21 @@ TEST(SettingsLineFile, ALineOfTheWrongTypeGivesNothingAndTheNextLineItsValue)
         EXPECT_EQ(reader.Integer16(), c.nextRead ? std::optional<std::int16_t>(1) : std::nullopt) << c.name;
         EXPECT_FALSE(reader.Ok()) << c.name;
     }
+    // A file that ends inside a line (no line end after it) was cut there: "12" may be the start
+    // of 1234.
+    SettingsLineReader cut(QByteArray("1\r\n12"));
+    EXPECT_EQ(cut.Integer16(), 1);
+    EXPECT_EQ(cut.Integer16(), std::nullopt);
+    EXPECT_FALSE(cut.Ok());
 }
 
-TEST(SettingsLineFile, SaveReplacesTheFileWholeOrLeavesItAsItWas)
+TEST(SettingsLineFile, FromFileReadsARegularFileAndNothingElse)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("graph.prs");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old contents that are longer than the new ones\r\n");
-    }
-    ASSERT_TRUE(OneOfEach().Save(path));
-    EXPECT_EQ(ReadFileBytes(path), OneOfEach().ToBytes());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"graph.prs"}) << "no temporary file left";
-
-    EXPECT_FALSE(OneOfEach().Save(dir.filePath("missing/graph.prs")));
+    ASSERT_TRUE(WriteFileBytes(path, OneOfEach().ToBytes()));
     EXPECT_FALSE(SettingsLineReader::FromFile(dir.filePath("missing/graph.prs")).has_value());
+    EXPECT_FALSE(SettingsLineReader::FromFile(dir.path()).has_value()) << "a folder";
     std::optional<SettingsLineReader> reader = SettingsLineReader::FromFile(path);
     ASSERT_TRUE(reader.has_value());
     EXPECT_EQ(reader->Boolean(), false);

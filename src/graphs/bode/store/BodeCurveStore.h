@@ -1,4 +1,5 @@
 #pragma once
+#include "base/FileErrorHandler.h"
 #include "base/RoundEven.h"
 #include "base/Variant.h"
 #include "graphs/bode/store/BodeAxes.h"
@@ -225,16 +226,18 @@ public:
     void WriteProperties(StoredPropertyWriter& store, const QString& instanceName) const;
 
     // ---- The settings file: PropertiesFile followed by ".prs" ----
-    // Writes it through a temporary file, so a failed save leaves the previous one whole. Nothing
-    // happens with an empty PropertiesFile, and nothing is reported.
-    void SaveProperties() const;
+    // Writes it through a temporary file, so a failed save leaves the previous one whole; only the
+    // settings changed since the file was read go into it as it now stands, so another running
+    // copy's changes stay (SaveGraphSettingsFile). Nothing happens with an empty PropertiesFile.
+    // False, with onFileError told the cause and path, when the file could not be written.
+    bool SaveProperties(const FileErrorHandler& onFileError = {}) const;
     // Reads the file and applies it: the look, and curve records that are disabled and hold no
     // values. A line that gives nothing (missing, or not of its type) costs only its own setting,
     // which keeps what it had; an axis or grid the graph cannot draw, or a curve scale ending beyond
     // the largest single, keeps the axis or scale it had. A missing file changes nothing. No redraw.
     void LoadProperties();
-    // The last load found a line of the file that gave nothing, or a value kept back: the host
-    // tells the user.
+    // The last load found a line of the file that gave nothing, a value kept back, or something in
+    // the file's place that could not be read: the host tells the user.
     bool SettingsFileDamaged() const { return m_settingsFileDamaged; }
 
     // Stored switches the hosts set; nothing in the graph reads them.
@@ -309,6 +312,8 @@ private:
     FadingHistory<BodeCurve> m_history{HistoryCapacity, FadingHistory<BodeCurve>::FadeAtZero::Stay};
     BodeChangeCounts m_counts;
     bool m_settingsFileDamaged = false;
+    // The settings file's written form as the last load left the graph.
+    QByteArray m_settingsAsLoaded;
     bool m_captureDue = false;      // the next redraw copies the drawn permanent curves into the ring
     bool m_autoscalePending = true; // the next redraw centres the autoscaling curves
     bool m_curvesReported = false;  // until curves are reported, an autoscale stays pending

@@ -81,6 +81,29 @@ void TrailerLines(Lines& lines, Settings& s)
 // scale is the sum of two: one beyond the largest single would leave the scale without a span and
 // the grid without a place.
 bool ShownScale(const BodeCurve& curve) { return std::isfinite(curve.Top()); }
+
+// Brings back the fewest of `fields` from `before` that make `record` pass `check`: one at a time in
+// the order given, then all. False when any came back.
+template <class Record, class Check, class... Members>
+bool KeepFewestOf(Record& record, const Record& before, const Check& check, Members... fields)
+{
+    if (check(record))
+        return true;
+    bool mended = false;
+    const auto tryOne = [&](auto field) {
+        if (mended)
+            return;
+        const auto read = record.*field;
+        record.*field = before.*field;
+        mended = check(record);
+        if (!mended)
+            record.*field = read;
+    };
+    (tryOne(fields), ...);
+    if (!mended)
+        ((record.*fields = before.*fields), ...);
+    return false;
+}
 } // namespace
 
 bool DrawableAxis(float xMin, float xRange, std::int32_t gridStyle)
@@ -116,20 +139,16 @@ bool Read(SettingsLineReader& reader, BodeGraphSettings& s, CurveRecords& curves
     TrailerLines(lines, s);
     lines.Reserved(kReservedAtEnd);
     bool whole = reader.Ok();
-    // An axis the grid cannot hold would send the axis and tick code outside its tables: the axis
-    // keeps the start, span and grid style it had.
-    if (!DrawableAxis(s.xMin, s.xRange, s.GridStyle)) {
-        s.xMin = before.xMin;
-        s.xRange = before.xRange;
-        s.GridStyle = before.GridStyle;
-        whole = false;
-    }
+    // An axis the grid cannot hold would send the axis and tick code outside its tables, and a
+    // curve scale whose top is beyond the largest single would leave the grid without a place. The
+    // settings that make it so keep what they had: the fewest of them, so that a damaged line costs
+    // its own setting and not its neighbours'.
+    const auto axisDrawable = [](const BodeGraphSettings& a) { return DrawableAxis(a.xMin, a.xRange, a.GridStyle); };
+    whole = KeepFewestOf(s, before, axisDrawable, &BodeGraphSettings::GridStyle, &BodeGraphSettings::xMin,
+                         &BodeGraphSettings::xRange)
+        && whole;
     for (size_t c = 0; c < curves.size(); ++c)
-        if (!ShownScale(curves[c])) {
-            curves[c].YMin = curvesBefore[c].YMin;
-            curves[c].YRange = curvesBefore[c].YRange;
-            whole = false;
-        }
+        whole = KeepFewestOf(curves[c], curvesBefore[c], ShownScale, &BodeCurve::YMin, &BodeCurve::YRange) && whole;
     return whole;
 }
 } // namespace BodePropertiesFile

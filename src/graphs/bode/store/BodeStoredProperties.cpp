@@ -2,6 +2,7 @@
 // settings file.
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/bode/store/BodePropertiesFile.h"
+#include "graphs/common/GraphSettingsFile.h"
 
 #include <cmath>
 
@@ -184,17 +185,24 @@ void BodeCurveStore::ReadProperties(const StoredPropertyReader& store, const QSt
     LoadProperties();
 }
 
-void BodeCurveStore::SaveProperties() const
+bool BodeCurveStore::SaveProperties(const FileErrorHandler& onFileError) const
 {
-    BodePropertiesFile::Write(m_settings, m_curves).SaveAsPropertiesFile(m_settings.PropertiesFile);
+    return SaveGraphSettingsFile(m_settings.PropertiesFile, m_settingsAsLoaded, m_settings, m_curves,
+                                 GraphSettingsLayout<BodeGraphSettings, BodePropertiesFile::CurveRecords>{
+                                     BodePropertiesFile::Write, BodePropertiesFile::Read},
+                                 onFileError);
 }
 
 void BodeCurveStore::LoadProperties()
 {
-    m_settingsFileDamaged = false;
-    std::optional<SettingsLineReader> reader = SettingsLineReader::FromPropertiesFile(m_settings.PropertiesFile);
-    if (!reader)
+    bool inPlace = false;
+    std::optional<SettingsLineReader> reader = SettingsLineReader::FromPropertiesFile(m_settings.PropertiesFile,
+                                                                                      &inPlace);
+    m_settingsFileDamaged = inPlace && !reader;
+    if (!reader) {
+        m_settingsAsLoaded = BodePropertiesFile::Write(m_settings, m_curves).ToBytes();
         return;
+    }
     BodeGraphSettings working = m_settings;
     // The curves lose their data; each keeps the look it had where the file gives it none.
     BodePropertiesFile::CurveRecords curves = m_curves;
@@ -208,6 +216,7 @@ void BodeCurveStore::LoadProperties()
     m_settingsFileDamaged = !BodePropertiesFile::Read(*reader, working, curves);
     m_settings = working;
     m_curves = curves;
+    m_settingsAsLoaded = BodePropertiesFile::Write(m_settings, m_curves).ToBytes();
     SetPenRange(RoundEven(m_settings.PenDown), RoundEven(m_settings.PenUp));
     m_captureDue = true;
 }

@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/RoundEven.h"
+#include "graphs/common/GraphSettingsFile.h"
 #include "graphs/polar/store/PolarPropertiesFile.h"
 
 #include <QLocale>
@@ -441,17 +442,24 @@ void PolarCurveStore::WriteStoredProperties(StoredPropertyWriter& stored, const 
 
 // ---- Settings file ------------------------------------------------------------------------
 
-void PolarCurveStore::SaveProperties() const
+bool PolarCurveStore::SaveProperties(const FileErrorHandler& onFileError) const
 {
-    PolarPropertiesFile::Write(m_settings, m_curves).SaveAsPropertiesFile(m_settings.PropertiesFile);
+    return SaveGraphSettingsFile(m_settings.PropertiesFile, m_settingsAsLoaded, m_settings, m_curves,
+                                 GraphSettingsLayout<PolarGraphSettings, PolarPropertiesFile::CurveRecords>{
+                                     PolarPropertiesFile::Write, PolarPropertiesFile::Read},
+                                 onFileError);
 }
 
 void PolarCurveStore::LoadProperties()
 {
-    m_settingsFileDamaged = false;
-    std::optional<SettingsLineReader> reader = SettingsLineReader::FromPropertiesFile(m_settings.PropertiesFile);
-    if (!reader)
+    bool inPlace = false;
+    std::optional<SettingsLineReader> reader = SettingsLineReader::FromPropertiesFile(m_settings.PropertiesFile,
+                                                                                      &inPlace);
+    m_settingsFileDamaged = inPlace && !reader;
+    if (!reader) {
+        m_settingsAsLoaded = PolarPropertiesFile::Write(m_settings, m_curves).ToBytes();
         return;
+    }
     PolarGraphSettings settings = m_settings;
     // The curves lose their data; each keeps the look it had where the file gives it none.
     PolarPropertiesFile::CurveRecords curves = m_curves;
@@ -463,6 +471,7 @@ void PolarCurveStore::LoadProperties()
     m_settingsFileDamaged = !PolarPropertiesFile::Read(*reader, settings, curves);
     m_settings = settings;
     m_curves = curves;
+    m_settingsAsLoaded = PolarPropertiesFile::Write(m_settings, m_curves).ToBytes();
     LimitAngleMax();
     m_settings.RMax = m_settings.RMin + m_settings.RRange;
     // The cursor line shows CursorColor, which the file has just set.

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/FileErrorHandler.h"
 #include "base/Variant.h"
 #include "graphs/common/FadingHistory.h"
 #include "graphs/common/StoredProperties.h"
@@ -175,16 +176,18 @@ public:
     void WriteStoredProperties(StoredPropertyWriter& stored, const QString& instanceName) const;
 
     // ---- Settings file: PropertiesFile followed by ".prs" ----
-    // Writes the file through a temporary file, so a failed save leaves the previous one whole.
-    // Nothing happens with an empty PropertiesFile, and nothing is reported.
-    void SaveProperties() const;
+    // Writes it through a temporary file, so a failed save leaves the previous one whole; only the
+    // settings changed since the file was read go into it as it now stands, so another running
+    // copy's changes stay (SaveGraphSettingsFile). Nothing happens with an empty PropertiesFile.
+    // False, with onFileError told the cause and path, when the file could not be written.
+    bool SaveProperties(const FileErrorHandler& onFileError = {}) const;
     // Reads the file and applies it: the look, and curve records that are disabled and hold no
     // values. A line that gives nothing (missing, or not of its type) costs only its own setting,
     // which keeps what it had, and so does an angle span or level span the graph cannot show. A
     // missing file changes nothing. No repaint.
     void LoadProperties();
-    // The last load found a line of the file that gave nothing, or a value kept back: the host
-    // tells the user.
+    // The last load found a line of the file that gave nothing, a value kept back, or something in
+    // the file's place that could not be read: the host tells the user.
     bool SettingsFileDamaged() const { return m_settingsFileDamaged; }
 
     // ---- State shared with painting, printing and the settings file ----
@@ -220,4 +223,6 @@ private:
     GraphColour m_rangeColor = 0;
     bool m_rangeEnabled = false;
     bool m_settingsFileDamaged = false;
+    // The settings file's written form as the last load left the graph.
+    QByteArray m_settingsAsLoaded;
 };

@@ -86,9 +86,12 @@ bool Read(SettingsLineReader& reader, PolarGraphSettings& settings, CurveRecords
     bool whole = reader.Ok();
     // A damaged angle span would carry the drawing past the 361 values of a curve, and a level span
     // that is no finite number would show as such and leave the rim's level undefined: each keeps
-    // what it had.
-    if (!IsShownStartAngle(settings.AngleMin) || !IsShownAngleSpan(settings.AngleRange)) {
+    // what it had; each alone, so that a damaged line costs its own setting and not its neighbour's.
+    if (!IsShownStartAngle(settings.AngleMin)) {
         settings.AngleMin = before.AngleMin;
+        whole = false;
+    }
+    if (!IsShownAngleSpan(settings.AngleRange)) {
         settings.AngleRange = before.AngleRange;
         whole = false;
     }

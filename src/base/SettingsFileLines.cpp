@@ -1,0 +1,58 @@
+#include "base/SettingsFileLines.h"
+
+#include "base/Windows1252.h"
+
+namespace {
+// The old end-of-file mark some editors still put at the end of a text file.
+constexpr QChar kEndOfFileMark = u'\x1a';
+
+bool OnlyBlanks(const QString& text)
+{
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != kEndOfFileMark)
+            return false;
+    return true;
+}
+} // namespace
+
+std::optional<WrittenField> LoneItem(const QString& line)
+{
+    WrittenFormReader reader(line);
+    const WrittenField field = reader.Next();
+    if (reader.Malformed() || reader.MoreAfterText() || reader.EndedByComma() || !reader.AtEnd())
+        return std::nullopt;
+    return field;
+}
+
+SettingsFileLines SettingsFileLines::FromBytes(const QByteArray& bytes)
+{
+    SettingsFileLines file;
+    const QString text = FromWindows1252(bytes);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        file.m_lines.append(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    const QString rest = text.mid(start);
+    if (!OnlyBlanks(rest)) {
+        file.m_lines.append(rest);
+        file.m_lastLineCut = true;
+    }
+    return file;
+}
+
+std::optional<WrittenField> SettingsFileLines::Item(int index) const
+{
+    if (index < 0 || index >= Count() || (m_lastLineCut && index == Count() - 1))
+        return std::nullopt;
+    return LoneItem(m_lines[index]);
+}
+
+bool SettingsFileLines::HoldsSomething(int index) const
+{
+    return index >= 0 && index < Count() && !OnlyBlanks(m_lines[index]);
+}

@@ -1,0 +1,84 @@
+#include "base/SettingsFileSave.h"
+
+#include "base/ReadRegularFile.h"
+#include "base/ReplaceFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+
+QList<QByteArray> Lines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return lines;
+}
+
+const QByteArray& LineOr(const QList<QByteArray>& lines, qsizetype index, const QByteArray& otherwise)
+{
+    return index < lines.size() ? lines[index] : otherwise;
+}
+
+// Moves whatever is in the file's place aside to the damaged copy's name, so that nothing of it is
+// lost and a whole file can be written there.
+bool MoveAside(const QString& path, QString* cause)
+{
+    const QString aside = DamagedSettingsCopyPath(path);
+    if (const QFileInfo older(aside); older.isSymLink() || older.isFile())
+        QFile::remove(aside);
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0)
+        return true;
+    *cause = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+} // namespace
+
+QString DamagedSettingsCopyPath(const QString& path) { return path + QStringLiteral(".damaged"); }
+
+QByteArray MergedSettingsLines(const QByteArray& asLoaded, const QByteArray& ours, const QByteArray& onDisk)
+{
+    const QList<QByteArray> loadedLines = Lines(asLoaded);
+    const QList<QByteArray> ourLines = Lines(ours);
+    const QList<QByteArray> diskLines = Lines(onDisk);
+    QByteArray merged;
+    for (qsizetype i = 0; i < ourLines.size(); ++i) {
+        const bool changedHere = ourLines[i] != LineOr(loadedLines, i, ourLines[i] + '\n');
+        merged += (changedHere ? ourLines[i] : LineOr(diskLines, i, ourLines[i])) + kLineEnd;
+    }
+    return merged;
+}
+
+bool SaveSettingsFile(const QString& path, qint64 sizeLimit, const QByteArray& asLoaded, const QByteArray& ours,
+                      const SettingsReadOver& readOver, const FileErrorHandler& onFileError)
+{
+    QByteArray lines = ours;
+    const QFileInfo info(path);
+    if (info.exists()) {
+        QString cause;
+        if (const std::optional<QByteArray> bytes = ReadRegularFile(path, sizeLimit, &cause)) {
+            const SettingsReadBack disk = readOver(*bytes);
+            lines = MergedSettingsLines(asLoaded, ours, disk.lines);
+            if (!disk.clean && !ReplaceFileContents(DamagedSettingsCopyPath(path), *bytes, onFileError))
+                return false;
+        } else if (!MoveAside(path, &cause)) {
+            if (onFileError)
+                onFileError(cause, path);
+            return false;
+        }
+    }
+    return ReplaceFileContents(path, lines, onFileError);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "base/FileErrorHandler.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// A settings file holds a few hundred bytes or a few kilobytes; anything far larger is not one.
+constexpr qint64 kMaxSettingsFileSize = 1024 * 1024;
+
+// The settings file as it now stands, read over the program's own settings: the program's written
+// form of the result (a line the file does not give keeps the program's value), and whether every
+// line gave its value.
+struct SettingsReadBack
+{
+    QByteArray lines;
+    bool clean = true;
+};
+using SettingsReadOver = std::function<SettingsReadBack(const QByteArray& fileBytes)>;
+
+// Where a settings file that did not read clean is kept before a new one takes its place.
+QString DamagedSettingsCopyPath(const QString& path);
+
+// The lines a settings file gets at a save, each written form CR LF ended: where a setting changed
+// since the program read the file (its line in `ours` differs from the one in `asLoaded`), the
+// program's line; elsewhere the file's own line as it now stands (`onDisk`), which another running
+// copy of the program may have changed since.
+QByteArray MergedSettingsLines(const QByteArray& asLoaded, const QByteArray& ours, const QByteArray& onDisk);
+
+// Saves a settings file so that neither this program's changes nor another copy's are lost: the
+// settings this run changed go into the file as it now stands (MergedSettingsLines), written whole
+// through ReplaceFileContents. What is in the file's place and cannot be read clean is kept first:
+// a file with an unreadable line as DamagedSettingsCopyPath() (a copy), anything that cannot be
+// read at all (a folder, a named pipe, a device, no permission, more than `sizeLimit` bytes) moved
+// there. False, with onFileError told the path and the cause, when nothing could be written.
+bool SaveSettingsFile(const QString& path, qint64 sizeLimit, const QByteArray& asLoaded, const QByteArray& ours,
+                      const SettingsReadOver& readOver, const FileErrorHandler& onFileError);
