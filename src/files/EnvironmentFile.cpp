@@ -46,7 +46,7 @@ EnvironmentFile::EnvironmentFile(AppState& state, QString path, FileErrorHandler
 namespace {
 
 // What a slot's line may hold, by what the program does with the slot.
-enum class SlotForm { Switch, Number, Text, Any };
+enum class SlotForm { StartAction, Switch, Number, Text, Any };
 
 SlotForm FormOfSlot(int slot)
 {
@@ -54,6 +54,7 @@ SlotForm FormOfSlot(int slot)
     case EnvCaricaFile:
     case EnvCaricaUltimo:
     case EnvWizardAvvio:
+        return SlotForm::StartAction;
     case EnvCloud:
     case EnvAggiornamento:
     case EnvAggiornamentoAutomatico:
@@ -78,7 +79,9 @@ SlotForm FormOfSlot(int slot)
 
 // The item fits its slot: an empty line (the slot unset) fits every slot; a switch takes
 // #TRUE#/#FALSE# or a finite number, a number slot a finite number, a text slot a quoted text, and
-// a slot the program does not read any item of a known form, which it keeps as it is.
+// a slot the program does not read any item of a known form, which it keeps as it is. A start
+// action's switch also keeps a text or a date: one that cannot be read as on or off counts as on,
+// and its action runs.
 bool FitsSlot(const WrittenField& field, int slot)
 {
     using Kind = WrittenField::Kind;
@@ -86,6 +89,8 @@ bool FitsSlot(const WrittenField& field, int slot)
         return true;
     const bool finiteNumber = field.kind == Kind::Number && std::isfinite(field.number);
     switch (FormOfSlot(slot)) {
+    case SlotForm::StartAction:
+        return field.kind == Kind::Boolean || finiteNumber || field.kind == Kind::Text || field.kind == Kind::Date;
     case SlotForm::Switch:
         return field.kind == Kind::Boolean || finiteNumber;
     case SlotForm::Number:

@@ -525,9 +525,10 @@ TEST_F(StartupSequence, DamagedSettingsAreReportedOnceInTheChosenLanguageAndNoth
     EXPECT_EQ(State().Environment(EnvLingua), Variant::Text("italiano.lng"));
 }
 
-// A damaged table of installed programs, or a damaged settings file of which no copy can be kept:
-// one message each that says what happened, the program's own folders in use, and neither file
-// written over.
+// A damaged table of installed programs, or a damaged settings file of which no copy can be kept
+// (a folder holds the copy's name): one message each that says what happened, the program's own
+// folders in use, and neither file written over. The settings' save of the start then names the
+// copy it could not make.
 TEST_F(StartupSequence, DamagedTableOrUncopiedSettingsAreReportedOnceAndLeftAlone)
 {
     const QString table = m_home.filePath("appdata/Velto/paths.set");
@@ -551,7 +552,7 @@ TEST_F(StartupSequence, DamagedTableOrUncopiedSettingsAreReportedOnceAndLeftAlon
         {"settings whose copy cannot be made",
          [&] {
              ASSERT_TRUE(WriteFileBytes(SettingsPath(), damagedSettings));
-             ASSERT_TRUE(QDir().mkpath(SettingsPath() + ".damaged.new"));
+             ASSERT_TRUE(QDir().mkpath(SettingsPath() + ".damaged"));
          },
          "Message The settings file ", SettingsPath()},
     };
@@ -565,9 +566,13 @@ TEST_F(StartupSequence, DamagedTableOrUncopiedSettingsAreReportedOnceAndLeftAlon
         auto window = Make({"/s"});
         window->Form_Load();
         const QStringList messages = m_log.entries.filter(QRegularExpression("^Message "));
-        ASSERT_EQ(messages.size(), 1) << Lines(m_log.entries);
+        const bool settings = c.leftAlone == SettingsPath();
+        ASSERT_EQ(messages.size(), settings ? 2 : 1) << Lines(m_log.entries);
+        if (settings) {
+            EXPECT_TRUE(messages[1].endsWith("File: " + SettingsPath() + ".damaged")) << messages[1].toStdString();
+        }
         EXPECT_TRUE(messages[0].startsWith(c.message)) << messages[0].toStdString();
-        EXPECT_FALSE(messages[0].contains(".damaged")) << messages[0].toStdString();
+        EXPECT_FALSE(messages[0].contains("was kept as")) << messages[0].toStdString();
         EXPECT_EQ(Core().Folders.ThisProgram().CartellaImpostazioni, m_home.filePath("appdata/Velto/Tarvo"));
         EXPECT_EQ(Core().Folders.ThisProgram().CartellaDocumenti, m_home.filePath("docs/Velto/Crossovers"));
         window->close();

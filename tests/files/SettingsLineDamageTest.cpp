@@ -48,6 +48,9 @@ struct SettingsFileKind
     // Lines whose value the program does not read and keeps as written, whatever item it is:
     // Tarvo.env's slots that nothing in the program uses.
     std::function<bool(int line)> keepsAnyItem = [](int) { return false; };
+    // Lines that keep a text as written: Tarvo.env's start actions, where a setting that cannot be
+    // read as on or off counts as on.
+    std::function<bool(int line)> keepsText = [](int) { return false; };
     // An empty line is a value of its own here (Tarvo.env's unset slot), not damage.
     bool emptyLineIsAValue = false;
 };
@@ -77,7 +80,7 @@ QByteArray Joined(const QList<QByteArray>& lines, int lineWithCrOnly = -1)
 
 bool IsQuoted(const QByteArray& line) { return line.size() >= 2 && line.startsWith('"') && line.endsWith('"'); }
 
-bool IsNumber(const QByteArray& line)
+bool IsNumberLine(const QByteArray& line)
 {
     bool ok = false;
     QLocale::c().toDouble(QString::fromLatin1(line), &ok);
@@ -114,7 +117,7 @@ enum class Outcome {
     AsDamagedIfKept, // a line kept whatever item it holds keeps this one; elsewhere the program's own
 };
 
-struct Damage
+struct LineDamage
 {
     const char* name;
     // The damaged line, or nothing where this damage does not apply to the line.
@@ -122,9 +125,9 @@ struct Damage
     Outcome outcome;
 };
 
-const std::vector<Damage>& Damages()
+const std::vector<LineDamage>& LineDamages()
 {
-    static const std::vector<Damage> damages = {
+    static const std::vector<LineDamage> damages = {
         {"an unclosed quote",
          [](const QByteArray& l) -> std::optional<QByteArray> { return IsQuoted(l) ? l.chopped(1) : "\"" + l; },
          Outcome::Own},
@@ -136,7 +139,7 @@ const std::vector<Damage>& Damages()
          Outcome::Own},
         {"a cut number",
          [](const QByteArray& l) -> std::optional<QByteArray> {
-             if (!IsNumber(l) || l.size() < 2)
+             if (!IsNumberLine(l) || l.size() < 2)
                  return std::nullopt;
              QByteArray cut = l.left(l.size() / 2);
              // "0." is 0 as the program writes it.
@@ -182,7 +185,8 @@ const std::vector<SettingsFileKind>& SettingsFiles()
                              env.SalvaEnvironment();
                              return AfterExit{ReadFileBytes(path), env.Damaged()};
                          },
-                         [](int line) { return !readSlots.contains(line); }, true});
+                         [](int line) { return !readSlots.contains(line); },
+                         [](int line) { return line >= 1 && line <= 3; }, true});
         // The results window's three response graphs share one layout, and the polar diagram has
         // its own; each graph reads and writes its file through its store.
         const auto bode = [](const QString& path) {
@@ -212,8 +216,9 @@ protected:
     // in memory where the system offers it, since every save is flushed to the disk.
     AfterExit StartAndExit(const std::optional<QByteArray>& bytes) const
     {
-        static const QString kFolderTemplate
-            = (QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath())
+        static const QString kFolderTemplate = (QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                                    ? QStringLiteral("/dev/shm")
+                                                    : QDir::tempPath())
             + QStringLiteral("/tarvo-settings-XXXXXX");
         QTemporaryDir folder(kFolderTemplate);
         const QString path = folder.filePath(GetParam().fileName);
@@ -257,7 +262,7 @@ TEST_P(SettingsLineDamage, ADamagedLineCostsItsOwnSettingAloneOverEveryLineAndEv
         // takes any value and ignores it, or a setting forced at every start.
         const bool exemptLine = std::find(exempt.begin(), exempt.end(), i + 1) != exempt.end();
         const bool ignored = exemptLine && own[i].isEmpty();
-        for (const Damage& damage : Damages()) {
+        for (const LineDamage& damage : LineDamages()) {
             const std::optional<QByteArray> damagedLine = damage.apply(reference[i]);
             if (!damagedLine)
                 continue;
@@ -283,7 +288,7 @@ TEST_P(SettingsLineDamage, ADamagedLineCostsItsOwnSettingAloneOverEveryLineAndEv
                 expected = {own[i], *damagedLine};
                 break;
             case Outcome::AsDamagedIfKept:
-                if (kind.keepsAnyItem(i))
+                if (kind.keepsAnyItem(i) || (kind.keepsText(i) && IsQuoted(*damagedLine)))
                     expected = {*damagedLine};
                 else if (kind.emptyLineIsAValue && damagedLine->isEmpty())
                     expected = {*damagedLine, own[i]};
@@ -303,7 +308,8 @@ TEST_P(SettingsLineDamage, ADamagedLineCostsItsOwnSettingAloneOverEveryLineAndEv
                 EXPECT_EQ(run.told, valueNotTaken);
         }
     }
-    std::cout << kind.name << ": " << reference.size() << " lines, " << cases << " damaged files; lines exempt (no other value kept):";
+    std::cout << kind.name << ": " << reference.size() << " lines, " << cases
+              << " damaged files; lines exempt (no other value kept):";
     for (int line : exempt)
         std::cout << ' ' << line;
     std::cout << '\n';

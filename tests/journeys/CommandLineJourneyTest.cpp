@@ -1,5 +1,6 @@
 #include "engine/AppState.h"
 #include "journeys/JourneyFixture.h"
+#include "journeys/ProjectComparison.h"
 #include "journeys/UserInput.h"
 #include "shell/MenuStripPanel.h"
 #include "shell/frmSplashScreen.h"
@@ -13,7 +14,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,6 +97,43 @@ TEST_F(CommandLineJourney, EveryNamedFileOpensOrABoxNamesIt)
         }
         // Exited without a project to keep: the next row starts as the first did.
         Running().Core().State.ProgettoCorrente.Aperto = RecordFalse;
+        ExitProgram();
+    }
+}
+
+// Something in a project file's place that is no file - a named pipe, a link to a device - chosen in
+// File > Open gets the box the command line gives for it, and the open project stays as it was. (A
+// folder chosen there is opened by the dialog itself, as a folder.)
+TEST_F(CommandLineJourney, FileOpenOfWhatIsNoFileTellsAsTheCommandLineDoes)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<bool(const QString& path)> make;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"a link to a device", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = m_home.filePath(QStringLiteral("odd %1/Speaker.qmt").arg(c.name));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        ASSERT_TRUE(c.make(path));
+
+        m_boxes.clear();
+        StartProgram({path});
+        const QStringList commandLineBoxes = Boxes();
+        ASSERT_EQ(commandLineBoxes.size(), 1);
+        EXPECT_TRUE(commandLineBoxes[0].endsWith("File: " + path)) << commandLineBoxes[0].toStdString();
+
+        NewProjectWithTheWizard();
+        const Progetto before = Running().Core().State.ProgettoCorrente;
+        m_boxes.clear();
+        OpenWithCtrlO(path);
+        Settle();
+        EXPECT_EQ(Boxes(), commandLineBoxes);
+        EXPECT_EQ(RecordDifferences(before, Running().Core().State.ProgettoCorrente), QStringList());
         ExitProgram();
     }
 }

@@ -185,8 +185,8 @@ TEST_F(DamagedFiles, AFileNamedOnTheCommandLineOpensOrADamagedOneLetsTheStartGoO
     }
 }
 
-// A layout slot of the settings that is no layout falls back to the usual layout: no message, and
-// the start ends with the main window.
+// A layout slot of the settings that is no layout falls back to the usual layout, the user is told
+// once as of any damaged setting, and the start ends with the main window.
 TEST_F(DamagedFiles, ALayoutOutOfRangeInTheSettingsTakesTheUsualLayout)
 {
     // A first run writes the settings file; the project is open at the start, as the layout is
@@ -200,7 +200,9 @@ TEST_F(DamagedFiles, ALayoutOutOfRangeInTheSettingsTakesTheUsualLayout)
         WriteFileBytes(settings, WithLine(written, kLayoutLine, value));
         m_messages.clear();
         EXPECT_TRUE(StartShowsTheMainWindow());
-        EXPECT_EQ(m_messages, QStringList());
+        ASSERT_EQ(m_messages.size(), 1);
+        EXPECT_TRUE(m_messages[0].startsWith("The settings file could not be read whole."))
+            << m_messages[0].toStdString();
         EXPECT_EQ(Running().Core().State.Environment(EnvLayout).ToDouble(), double(ModoFiltriASinistra));
         EXPECT_NE(Running().Core().State.ProgettoCorrente.Aperto, RecordFalse);
     }

@@ -82,9 +82,11 @@ QString ChooseProjectFile(ProjectFlowServices& s, const QString& path)
 namespace {
 
 // What became of reading or opening a project file: read (and installed, for an open); refused
-// with the user told (a reader's box, the file-error box) or a dialog cancelled; or passed over
-// without a word, as a file that is not there or is of neither project format.
-enum class ProjectRead { Read, Told, Missing, NotAProject };
+// with the user told (a reader's box, the file-error box) or a dialog cancelled; passed over
+// without a word, as a file that is not there or is of neither project format; or something in the
+// path's place that is no file at all (a folder, a named pipe, a device), which no road passes over
+// silently: whoever named it, typed or chosen, expects an answer.
+enum class ProjectRead { Read, Told, Missing, NotAProject, NotAFile };
 
 // The path of the file to read, taken apart once: every step of the read and the open asks this,
 // not the path. A name that starts with a dot (".hidden.qmt") is a plain file name.
@@ -120,7 +122,7 @@ ProjectRead ReadProject(ProjectFlowServices& s, const ProjectFilePath& file, Pro
     if (path.isEmpty())
         return state.DialogCancelled ? ProjectRead::Told : ProjectRead::Missing;
     if (!NamedFileExists(path))
-        return QFileInfo::exists(path) ? ProjectRead::NotAProject : ProjectRead::Missing;
+        return QFileInfo::exists(path) ? ProjectRead::NotAFile : ProjectRead::Missing;
 
     const bool qmt = file.extension == QLatin1String(".qmt");
     if (!qmt && file.extension != QLatin1String(".tarvo"))
@@ -190,9 +192,20 @@ bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, Dr
     return ReadProject(s, file, record, curves, silent) == ProjectRead::Read;
 }
 
+namespace {
+// The box of a named or chosen file that is not a project file.
+void TellNotAProject(ProjectFlowServices& s, const QString& file)
+{
+    ShowFileError(s.files, s.files.language.LanguageString(kNotAProjectFileText), file);
+}
+} // namespace
+
 bool ApriProgetto(ProjectFlowServices& s, QString& path, bool silent)
 {
-    return OpenProject(s, path, silent) == ProjectRead::Read;
+    const ProjectRead read = OpenProject(s, path, silent);
+    if (read == ProjectRead::NotAFile && !silent)
+        TellNotAProject(s, path);
+    return read == ProjectRead::Read;
 }
 
 bool OpenNamedProject(ProjectFlowServices& s, const QString& file)
@@ -204,8 +217,8 @@ bool OpenNamedProject(ProjectFlowServices& s, const QString& file)
         // In the words an open of the file gives (Qt's, as every file error's), not the C
         // library's, which follow the system's language rather than the program's.
         ShowFileError(s.files, qt_error_string(ENOENT), file);
-    else if (read == ProjectRead::NotAProject)
-        ShowFileError(s.files, s.files.language.LanguageString(kNotAProjectFileText), file);
+    else if (read == ProjectRead::NotAProject || read == ProjectRead::NotAFile)
+        TellNotAProject(s, file);
     if (read != ProjectRead::Read)
         s.files.state.DialogCancelled = true;
     return read == ProjectRead::Read;

@@ -13,4 +13,3 @@ void SettingsLineWriter::Reserved(int count)
         ++m_lines;
     }
 }
-

@@ -279,9 +279,9 @@ TEST_F(BodeProperties, ADamagedLineCostsOnlyItsOwnSetting)
         {"a text where a number stands", withLine(2, "\"white\""), 1, true, true},
         {"a decimal comma", withLine(2, "0,5"), 1, true, true},
         {"a grid style with a decimal comma", withLine(6, "1,5"), 2, true, true},
-        {"xMin 30", withLine(11, "30"), 2, true, true},
-        {"xRange below one decade", withLine(12, "0.5"), 2, true, true},
-        {"axis past 200 kHz", withLine(11, "200").replace("\r\n3\r\n\"", "\r\n3.5\r\n\""), 2, true, true},
+        {"xMin 30", withLine(11, "30"), 1, true, true},
+        {"xRange below one decade", withLine(12, "0.5"), 1, true, true},
+        {"axis past 200 kHz", withLine(11, "200").replace("\r\n3\r\n\"", "\r\n3.5\r\n\""), 1, true, true},
         {"grid style 5", withLine(6, "5"), 2, true, true},
         // The level curves' scales (span, then start) end within the largest single, or beyond it.
         {"level scales from 2E+38 over 1E+38",

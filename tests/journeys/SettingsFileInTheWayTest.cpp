@@ -1,0 +1,116 @@
+#include "journeys/DamagedFileJourney.h"
+#include "support/FileBytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What can stand in a settings file's place instead of a file the program can read.
+struct InTheWay
+{
+    const char* name;
+    std::function<bool(const QString& path)> make;
+    // What was there is kept beside the new file under the damaged copy's name.
+    std::function<bool(const QString& kept)> keptAside;
+};
+
+const InTheWay kInTheWay[] = {
+    {"a file larger than any settings file",
+     [](const QString& path) { return WriteFileBytes(path, QByteArray(2 * 1024 * 1024, '7')); },
+     [](const QString& kept) { return QFileInfo(kept).size() == 2 * 1024 * 1024; }},
+    {"a folder holding a file",
+     [](const QString& path) { return WriteFileBytes(path + QStringLiteral("/notes.txt"), "mine"); },
+     [](const QString& kept) { return ReadFileBytes(kept + QStringLiteral("/notes.txt")) == "mine"; }},
+    {"a named pipe", [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+     [](const QString& kept) {
+         struct stat info = {};
+         return ::lstat(QFile::encodeName(kept).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+     }},
+    {"a link to a device", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); },
+     [](const QString& kept) { return QFileInfo(kept).symLinkTarget() == QStringLiteral("/dev/zero"); }},
+    {"a file without read permission",
+     [](const QString& path) {
+         return WriteFileBytes(path, "#TRUE#\r\n") && QFile::setPermissions(path, QFileDevice::WriteOwner);
+     },
+     [](const QString& kept) {
+         QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+         return ReadFileBytes(kept) == "#TRUE#\r\n";
+     }},
+};
+
+// The program's settings files, with the lines each holds when written whole.
+struct SettingsFile
+{
+    const char* name;
+    int lines;
+};
+const SettingsFile kSettingsFiles[] = {
+    {"Tarvo.env", 51}, {"grafon0.prs", 716}, {"grafon1.prs", 716}, {"grafon2.prs", 716}, {"grafon10.prs", 158},
+};
+
+using SettingsFileInTheWay = DamagedFileJourney;
+
+} // namespace
+
+// Whatever stands in a settings file's place that cannot be read, the start names it in a box, the
+// exit keeps it aside under the damaged copy's name and writes a whole settings file, and the next
+// start is a quiet one. Where it cannot be moved aside, the exit says that the settings were not
+// saved, naming the file.
+TEST_F(SettingsFileInTheWay, EachIsToldOfKeptAsideAndReplacedByAWholeFile)
+{
+    StartProgram();
+    ExitProgram(); // the settings folder and its files, as a first run leaves them
+    for (const SettingsFile& file : kSettingsFiles) {
+        const QString path = QDir(SettingsFolder()).filePath(QString::fromLatin1(file.name));
+        const QString kept = path + QStringLiteral(".damaged");
+        for (const InTheWay& thing : kInTheWay) {
+            if (std::string(thing.name) == "a file without read permission" && geteuid() == 0)
+                continue; // the superuser reads anything
+            SCOPED_TRACE(std::string(file.name) + ", " + thing.name);
+            QFile::remove(path);
+            QFile::remove(kept);
+            ASSERT_TRUE(thing.make(path));
+            m_messages.clear();
+            ASSERT_TRUE(StartShowsTheMainWindow());
+            ASSERT_EQ(m_messages.size(), 1);
+            EXPECT_TRUE(m_messages[0].contains(QDir::toNativeSeparators(path))) << m_messages[0].toStdString();
+            ExitProgram();
+            EXPECT_EQ(m_messages.size(), 1) << "the exit had nothing to say";
+            EXPECT_TRUE(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+            EXPECT_EQ(ReadFileBytes(path).count("\r\n"), file.lines);
+            EXPECT_TRUE(thing.keptAside(kept));
+            QDir(kept).removeRecursively();
+            QFile::remove(kept);
+
+            m_messages.clear();
+            ASSERT_TRUE(StartShowsTheMainWindow());
+            EXPECT_EQ(m_messages, QStringList()) << "the next start is quiet";
+            ExitProgram();
+        }
+
+        // A folder that cannot be moved aside: an older copy, itself a folder that holds a file,
+        // has the name.
+        SCOPED_TRACE(std::string(file.name) + ", a folder that cannot be moved aside");
+        QFile::remove(path);
+        ASSERT_TRUE(WriteFileBytes(path + QStringLiteral("/notes.txt"), "mine"));
+        ASSERT_TRUE(WriteFileBytes(kept + QStringLiteral("/older.txt"), "older"));
+        m_messages.clear();
+        ASSERT_TRUE(StartShowsTheMainWindow());
+        ExitProgram();
+        ASSERT_FALSE(m_messages.isEmpty());
+        EXPECT_TRUE(m_messages.back().contains(QDir::toNativeSeparators(path))) << m_messages.back().toStdString();
+        EXPECT_EQ(ReadFileBytes(path + QStringLiteral("/notes.txt")), "mine");
+        EXPECT_EQ(ReadFileBytes(kept + QStringLiteral("/older.txt")), "older");
+        QDir(path).removeRecursively();
+        QDir(kept).removeRecursively();
+    }
+}
