@@ -2,6 +2,8 @@
 
 #include "base/CheckedInteger.h"
 #include "base/ReadRegularFile.h"
+#include "base/SettingsFileLines.h"
+#include "base/SettingsFileSave.h"
 #include "base/RoundEven.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
@@ -73,19 +75,21 @@ std::optional<Integer> IntegerOf(const Variant& value)
     }
 }
 
-// The old settings file's 51 values, with their kinds; nothing when it cannot be read whole.
+// The old settings file's 51 values, one a line, with their kinds; nothing when it cannot be read
+// whole. Each line is read on its own, so that a damaged line can never move a value onto the
+// next setting.
 std::optional<std::array<Variant, kOldSlots>> ReadOldSettings(const QString& path)
 {
-    const auto bytes = ReadRegularFile(path, kMaxProjectSize);
+    const auto bytes = ReadRegularFile(path, kMaxSettingsFileSize);
     if (!bytes)
         return std::nullopt;
-    WrittenFormReader reader = WrittenFormReader::FromBytes(*bytes);
+    const SettingsFileLines lines = SettingsFileLines::FromBytes(*bytes);
     std::array<Variant, kOldSlots> values;
-    for (Variant& value : values) {
-        const WrittenField field = reader.Next();
-        if (reader.PastEnd() || reader.Malformed())
+    for (int slot = 0; slot < kOldSlots; ++slot) {
+        const std::optional<WrittenField> field = lines.Item(slot);
+        if (!field)
             return std::nullopt;
-        value = field.ToVariant();
+        values[static_cast<std::size_t>(slot)] = field->ToVariant();
     }
     return values;
 }
