@@ -45,11 +45,19 @@ SettingsFileLines SettingsFileLines::FromBytes(const QByteArray& bytes)
     return file;
 }
 
-std::optional<WrittenField> SettingsFileLines::Item(int index) const
+std::optional<QString> SettingsFileLines::Text(int index) const
 {
     if (index < 0 || index >= Count() || (m_lastLineCut && index == Count() - 1))
         return std::nullopt;
-    return LoneItem(m_lines[index]);
+    return m_lines[index];
+}
+
+std::optional<WrittenField> SettingsFileLines::Item(int index) const
+{
+    const std::optional<QString> line = Text(index);
+    if (!line)
+        return std::nullopt;
+    return LoneItem(*line);
 }
 
 bool SettingsFileLines::HoldsSomething(int index) const

@@ -25,6 +25,9 @@ public:
     std::optional<WrittenField> Item(int index) const;
     // The line at `index` holds anything but blanks.
     bool HoldsSomething(int index) const;
+    // The text of the line at `index`, without its line end: nothing when the file has no such
+    // line or the line was cut.
+    std::optional<QString> Text(int index) const;
 
 private:
     QStringList m_lines;

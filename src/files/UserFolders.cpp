@@ -2,6 +2,7 @@
 
 #include "base/ReadRegularFile.h"
 #include "base/ReplaceFile.h"
+#include "base/SettingsFileLines.h"
 #include "base/Windows1252.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
@@ -137,28 +138,36 @@ bool UserFolders::ReadTable()
     const std::optional<QByteArray> bytes = ReadRegularFile(m_pathsFile, kMaxProjectSize, &m_tableError);
     if (!bytes)
         return false;
-    WrittenFormReader reader = WrittenFormReader::FromBytes(*bytes);
-    if (reader.AtEnd()) { // an empty file holds nobody's entry
+    // Each line is read on its own: a damaged one can never move a text onto the next column.
+    const SettingsFileLines lines = SettingsFileLines::FromBytes(*bytes);
+    if (lines.Count() == 0) { // an empty file holds nobody's entry
         m_tableWritable = true;
         return true;
     }
-    if (reader.Next().text != QLatin1String(TableVersion))
+    const std::optional<WrittenField> version = lines.Item(0);
+    if (!version || version->text != QLatin1String(TableVersion))
         return true; // another layout: read as empty, and never written over
-    const WrittenField count = reader.Next();
-    reader.Next();
-    reader.Next();
-    if (count.kind != WrittenField::Kind::Number || count.number < 0 || count.number > 32767)
+    // The count line: the count, then two numbers nobody reads.
+    WrittenFormReader countLine(lines.Text(1).value_or(QString()));
+    const WrittenField count = countLine.Next();
+    countLine.Next();
+    countLine.Next();
+    if (!lines.Text(1) || countLine.Malformed() || count.kind != WrittenField::Kind::Number || count.number < 0
+        || count.number > 32767)
         return false;
     if (count.number != std::floor(count.number))
         return true; // a count this program does not know: read as empty, and never written over
     const int number = static_cast<int>(count.number);
+    int line = 2;
     for (int i = 0; i < number; ++i) {
         ProgramEntry entry;
         for (QString* column : {&entry.NomeProgramma, &entry.EseguibileProgramma, &entry.CartellaImpostazioni,
-                                &entry.CartellaDocumenti, &entry.CartellaDocs})
-            *column = reader.Next().text;
-        if (reader.PastEnd() || reader.Malformed())
-            return false;
+                                &entry.CartellaDocumenti, &entry.CartellaDocs}) {
+            const std::optional<WrittenField> text = lines.Item(line++);
+            if (!text || text->kind != WrittenField::Kind::Text)
+                return false;
+            *column = text->text;
+        }
         Table.Entries.push_back(entry);
     }
     m_tableWritable = true;

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +73,58 @@ TEST_F(TemporaryHome, OwnEntryFoundByTrimmedNameAndOtherProgramsKeptInOrder)
     EXPECT_EQ(TabellaPercorsi{}.IndiceProgramma("Tarvo"), 0);
     ASSERT_TRUE(folders.SalvaPercorsi());
     EXPECT_EQ(ReadFileBytes(TablePath()), table);
+}
+
+// Every text line of a table of three programs, damaged as a hand or a tool damages a line without
+// changing the line count: the table is reported and left exactly as it was, so that no program's
+// entry moves onto its neighbour's lines. A line that ends in a lone CR is no damage.
+TEST_F(TemporaryHome, EveryDamagedLineOfTheTableIsReportedAndTheTableLeftAsItWas)
+{
+    const QList<QByteArray> lines = {"\"3.1.0\"",  "3,0,0",       "\"Altro\"", "\"/a/altro\"", "\"/a/set\"",
+                                     "\"/a/doc\"", "\"/a/docs\"", "\"Tarvo\"", "\"/o/tarvo\"", "\"/o/set\"",
+                                     "\"/o/doc\"", "\"/o/docs\"", "\"Terzo\"", "\"/t\"",       "\"/t/set\"",
+                                     "\"/t/doc\"", "\"/t/docs\""};
+    const auto joined = [](QList<QByteArray> all, int crOnly = -1) {
+        QByteArray bytes;
+        for (int i = 0; i < all.size(); ++i)
+            bytes += all[i] + (i == crOnly ? "\r" : "\r\n");
+        return bytes;
+    };
+    struct Damage
+    {
+        const char* name;
+        QByteArray (*apply)(const QByteArray& line);
+    };
+    const Damage damages[] = {
+        {"an unclosed quote", [](const QByteArray& l) { return l.chopped(1); }},
+        {"a quote added", [](const QByteArray& l) { return l + "\""; }},
+        {"a second item", [](const QByteArray& l) { return l + ",\"x\""; }},
+        {"text after the closing quote", [](const QByteArray& l) { return l + "x"; }},
+        {"a number for a text", [](const QByteArray&) { return QByteArray("12"); }},
+        {"an empty line", [](const QByteArray&) { return QByteArray(); }},
+    };
+    int cases = 0;
+    for (int i = 2; i < lines.size(); ++i) {
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE("line " + std::to_string(i + 1) + ", " + damage.name);
+            QList<QByteArray> damaged = lines;
+            damaged[i] = damage.apply(lines[i]);
+            ASSERT_TRUE(WriteFileBytes(TablePath(), joined(damaged)));
+            UserFolders folders = Make();
+            EXPECT_FALSE(folders.CaricaPercorsi("Crossovers"));
+            EXPECT_TRUE(folders.TableDamaged());
+            folders.SalvaPercorsi();
+            EXPECT_EQ(ReadFileBytes(TablePath()), joined(damaged));
+            ++cases;
+        }
+        SCOPED_TRACE("line " + std::to_string(i + 1) + ", a lone CR");
+        ASSERT_TRUE(WriteFileBytes(TablePath(), joined(lines, i)));
+        UserFolders folders = Make();
+        EXPECT_TRUE(folders.CaricaPercorsi("Crossovers"));
+        ASSERT_TRUE(folders.SalvaPercorsi());
+        EXPECT_EQ(ReadFileBytes(TablePath()), joined(lines));
+    }
+    EXPECT_EQ(cases, 15 * 6);
 }
 
 // The table belongs to the other programs too: a table this program cannot read whole is left
