@@ -2,9 +2,9 @@
 
 #include "base/CheckedInteger.h"
 #include "base/ReadRegularFile.h"
+#include "base/RoundEven.h"
 #include "base/SettingsFileLines.h"
 #include "base/SettingsFileSave.h"
-#include "base/RoundEven.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
 #include "files/EnvironmentFile.h"
