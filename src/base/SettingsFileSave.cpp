@@ -16,17 +16,6 @@ namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
-QList<QByteArray> Lines(const QByteArray& bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    for (QByteArray& line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    return lines;
-}
-
 const QByteArray& LineOr(const QList<QByteArray>& lines, qsizetype index, const QByteArray& otherwise)
 {
     return index < lines.size() ? lines[index] : otherwise;
@@ -47,13 +36,24 @@ bool MoveAside(const QString& path, QString* cause)
 
 } // namespace
 
+QList<QByteArray> WrittenLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return lines;
+}
+
 QString DamagedSettingsCopyPath(const QString& path) { return path + QStringLiteral(".damaged"); }
 
 QByteArray MergedSettingsLines(const QByteArray& asLoaded, const QByteArray& ours, const QByteArray& onDisk)
 {
-    const QList<QByteArray> loadedLines = Lines(asLoaded);
-    const QList<QByteArray> ourLines = Lines(ours);
-    const QList<QByteArray> diskLines = Lines(onDisk);
+    const QList<QByteArray> loadedLines = WrittenLines(asLoaded);
+    const QList<QByteArray> ourLines = WrittenLines(ours);
+    const QList<QByteArray> diskLines = WrittenLines(onDisk);
     QByteArray merged;
     for (qsizetype i = 0; i < ourLines.size(); ++i) {
         const bool changedHere = ourLines[i] != LineOr(loadedLines, i, ourLines[i] + '\n');

@@ -2,6 +2,7 @@
 #include "base/FileErrorHandler.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,9 @@ struct SettingsReadBack
     bool clean = true;
 };
 using SettingsReadOver = std::function<SettingsReadBack(const QByteArray& fileBytes)>;
+
+// The lines of a settings file as the program writes them, without their line ends.
+QList<QByteArray> WrittenLines(const QByteArray& bytes);
 
 // Where a settings file that did not read clean is kept before a new one takes its place.
 QString DamagedSettingsCopyPath(const QString& path);

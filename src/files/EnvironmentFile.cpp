@@ -187,7 +187,7 @@ void Force(VariantArray& environment)
     environment(EnvAggiornamento) = Variant::Boolean(true);
 }
 
-QByteArray WrittenLines(const VariantArray& environment)
+QByteArray SlotLines(const VariantArray& environment)
 {
     WrittenFormWriter writer;
     for (const Variant& value : environment)
@@ -224,7 +224,7 @@ bool EnvironmentFile::CaricaEnvironment()
             m_copyKept = ReplaceFileContents(DamagedCopyPath(), *bytes, {});
     }
     Force(m_state.Environment);
-    m_asLoaded = WrittenLines(m_state.Environment);
+    m_asLoaded = SlotLines(m_state.Environment);
     m_writable = true;
     return !m_damaged;
 }
@@ -247,7 +247,7 @@ bool EnvironmentFile::SalvaEnvironment()
     const SettingsReadOver readOver = [&ours](const QByteArray& fileBytes) {
         VariantArray onDisk = ours;
         const bool clean = ReadOver(fileBytes, onDisk);
-        return SettingsReadBack{WrittenLines(onDisk), clean};
+        return SettingsReadBack{SlotLines(onDisk), clean};
     };
-    return SaveSettingsFile(m_path, kMaxSettingsFileSize, m_asLoaded, WrittenLines(ours), readOver, m_onFileError);
+    return SaveSettingsFile(m_path, kMaxSettingsFileSize, m_asLoaded, SlotLines(ours), readOver, m_onFileError);
 }

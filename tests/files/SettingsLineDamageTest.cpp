@@ -1,3 +1,4 @@
+#include "base/SettingsFileSave.h"
 #include "engine/AppState.h"
 #include "files/EnvironmentFile.h"
 #include "graphs/bode/store/BodeCurveStore.h"
@@ -58,16 +59,7 @@ struct SettingsFileKind
 // The test's name says which file it runs on.
 void PrintTo(const SettingsFileKind& kind, std::ostream* out) { *out << kind.name; }
 
-QList<QByteArray> Lines(const QByteArray& bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    for (QByteArray& line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    return lines;
-}
+QList<QByteArray> Lines(const QByteArray& bytes) { return WrittenLines(bytes); }
 
 // The lines CR LF ended, but the one at `lineWithCrOnly` (when given) with a lone CR.
 QByteArray Joined(const QList<QByteArray>& lines, int lineWithCrOnly = -1)
