@@ -23,7 +23,13 @@ BUILD ?= build-sanitize
 # for each target (cmake/PrecompiledHeaders.cmake; HACKING.md, "CI").
 CONFIG_OPTIONS = -DSANITIZE=ON -DCMAKE_UNITY_BUILD=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
-export ASAN_OPTIONS = detect_leaks=1
+# intercept_tls_get_addr=0: this runtime (clang 14 and up to 16) reads a library's thread-local block
+# that malloc placed 16 bytes into a page as an old glibc's block, takes the allocator's header
+# before it for a start and a length, and the leak checker's scan of that range crashes at exit (in
+# the tests that print, whose printing library is loaded at run time). Without the interceptor
+# nothing is lost on this glibc: it gives every other block no range to scan, and the checker still
+# reaches what thread-local data holds through the thread's block table.
+export ASAN_OPTIONS = detect_leaks=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/sanitizer-leaks.supp:print_suppressions=0
 endif
 BUILD ?= build
