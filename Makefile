@@ -6,9 +6,9 @@
 #   make check    - the same tests in the GCC build of make run (build/), compiled in batches
 #   make program  - builds the program of make run without starting it
 #   make check-gcc - builds the program of make run and runs, in that GCC build, the tests of the
-#                   window-free layers (base, engine, files), then compares its curves of the
-#                   sample projects with the sanitizer build's of make test, value by value (CI
-#                   runs it after make test)
+#                   window-free layers (base, engine, files) in the C locale, then compares its
+#                   curves of the sample projects with the sanitizer build's of make test, value by
+#                   value (CI runs it after make test)
 # TEST_LOCALE=it_IT.UTF-8 runs the tests in that locale (CI runs make test in a comma locale).
 # FUZZ=1 builds with clang and the libFuzzer instrumentation in its own folder, with the fuzz
 # targets of the file readers (tests/fuzz).
@@ -60,7 +60,7 @@ SAMPLE_PROJECTS = $(wildcard tests/fixtures/*.qmt tests/fixtures/*.tarvo)
 
 check-gcc: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tarvo curvedump test_base test_engine test_graphs_common test_files
-	cd $(BUILD) && $(if $(TEST_LOCALE),LC_ALL=$(TEST_LOCALE)) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L '^tarvo_(base|engine|files)$$'
+	cd $(BUILD) && LC_ALL=$(or $(TEST_LOCALE),C) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L '^tarvo_(base|engine|files)$$'
 	@bash scripts/compare-curves.sh $(BUILD)/bin/curvedump build-sanitize/bin/curvedump $(SAMPLE_PROJECTS)
 
 test:
