@@ -21,7 +21,9 @@ inline testing::AssertionResult SameLines(const QByteArray& actual, const QByteA
     while (line < common && a[line] == e[line])
         ++line;
     const auto shown = [line](const QList<QByteArray>& lines) {
-        return line < lines.size() ? "\"" + lines[line].toStdString() + "\"" : std::string("(no such line)");
+        // A line end's carriage return shown as one, not as a return to the start of the line.
+        return line < lines.size() ? QByteArray(lines[line]).replace('\r', "\\r").toStdString()
+                                   : std::string("(no such line)");
     };
     return testing::AssertionFailure() << "line " << line + 1 << " differs (of " << a.size() << " and " << e.size()
                                        << "):\n  actual:   " << shown(a) << "\n  expected: " << shown(e);
