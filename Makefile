@@ -6,9 +6,9 @@
 #   make check    - the same tests in the GCC build of make run (build/), compiled in batches
 #   make program  - builds the program of make run without starting it
 #   make check-gcc - builds the program of make run and runs, in that GCC build, the tests of the
-#                   window-free layers (base, engine, files), then compares its curves of the
-#                   sample projects with the sanitizer build's of make test, value by value (CI
-#                   runs it after make test)
+#                   window-free layers (base, engine, files) in the C locale, then compares its
+#                   curves of the sample projects with the sanitizer build's of make test, value by
+#                   value (CI runs it after make test)
 # TEST_LOCALE=it_IT.UTF-8 runs the tests in that locale (CI runs make test in a comma locale).
 # FUZZ=1 builds with clang and the libFuzzer instrumentation in its own folder, with the fuzz
 # targets of the file readers (tests/fuzz).
@@ -20,10 +20,16 @@ ifeq ($(SANITIZE),1)
 BUILD ?= build-sanitize
 # File by file, not in batches: the build that runs the tests is also the guard that every source
 # compiles on its own, at little cost since the headers every source parses are precompiled once
-# for each target (cmake/PrecompiledHeaders.cmake; HACKING.md, "CI").
+# for each target (cmake/PrecompiledHeaders.cmake; .ci/README.md).
 CONFIG_OPTIONS = -DSANITIZE=ON -DCMAKE_UNITY_BUILD=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
-export ASAN_OPTIONS = detect_leaks=1
+# intercept_tls_get_addr=0: this runtime (clang 14 and up to 16) reads a library's thread-local block
+# that malloc placed 16 bytes into a page as an old glibc's block, takes the allocator's header
+# before it for a start and a length, and the leak checker's scan of that range crashes at exit (in
+# the tests that print, whose printing library is loaded at run time). Without the interceptor
+# nothing is lost on this glibc: it gives every other block no range to scan, and the checker still
+# reaches what thread-local data holds through the thread's block table.
+export ASAN_OPTIONS = detect_leaks=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/sanitizer-leaks.supp:print_suppressions=0
 endif
 BUILD ?= build
@@ -54,7 +60,7 @@ SAMPLE_PROJECTS = $(wildcard tests/fixtures/*.qmt tests/fixtures/*.tarvo)
 
 check-gcc: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tarvo curvedump test_base test_engine test_graphs_common test_files
-	cd $(BUILD) && $(if $(TEST_LOCALE),LC_ALL=$(TEST_LOCALE)) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L '^tarvo_(base|engine|files)$$'
+	cd $(BUILD) && LC_ALL=$(or $(TEST_LOCALE),C) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L '^tarvo_(base|engine|files)$$'
 	@bash scripts/compare-curves.sh $(BUILD)/bin/curvedump build-sanitize/bin/curvedump $(SAMPLE_PROJECTS)
 
 test:

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Holds HACKING.md's word on the Bode store's public members: each has a caller in src/, or is
-named in the paragraph that lists the members kept without one ("A Bode store's public members
+"""Holds the store's README (src/graphs/bode/store/README.md) to its word on the Bode store's public
+members: each has a caller in src/, or is named in the paragraph that lists the members kept without one ("A Bode store's public members
 ...", up to the next blank line); and every member that paragraph names is one.
 
 The members are the public ones (signals included) of BodeCurveStore and of the graph's BodeView
@@ -24,6 +24,7 @@ STORE_FOLDER = "src/graphs/bode/store/"
 POLAR_FOLDER = "src/graphs/polar/"
 POLAR_RECEIVER = re.compile(r"(?:olar\w*|pgrpVerticale\(\))\s*(?:\.|->)\s*$")
 PARAGRAPH_START = "A Bode store's public members"
+LIST = "src/graphs/bode/store/README.md"
 
 
 def without_comments(line):
@@ -110,10 +111,10 @@ def listed_names(hacking):
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    with open(os.path.join(root, "HACKING.md"), encoding="utf-8") as f:
+    with open(os.path.join(root, LIST), encoding="utf-8") as f:
         listed = listed_names(f.read())
     if listed is None:
-        print(f'HACKING.md has no paragraph beginning "{PARAGRAPH_START}"')
+        print(f'{LIST} has no paragraph beginning "{PARAGRAPH_START}"')
         return 1
     faults = []
     files = sources(root)
@@ -124,12 +125,12 @@ def main():
                 members[name] = (cls, f"{header}:{line}")
     for name, (cls, where) in sorted(members.items()):
         if name not in listed and not callers(files, name, cls):
-            faults.append(f"{cls}::{name} ({where}) has no caller in src/ and HACKING.md does not list it")
+            faults.append(f"{cls}::{name} ({where}) has no caller in src/ and {LIST} does not list it")
     for name in sorted(listed - set(members)):
         if name[:1].isupper() and name not in ("BodeView",):
-            faults.append(f"HACKING.md lists {name}, which is no public member of the Bode store or its view")
+            faults.append(f"{LIST} lists {name}, which is no public member of the Bode store or its view")
     if faults:
-        print("The Bode store's members as HACKING.md tells them:")
+        print(f"The Bode store's members as {LIST} tells them:")
         for fault in faults:
             print("  " + fault)
         return 1

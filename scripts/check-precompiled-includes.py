@@ -28,9 +28,12 @@ STANDARD_NAMES = {
     r"|reverse|unique|lower_bound|upper_bound|equal_range|binary_search|equal|mismatch|replace|replace_if"
     r"|for_each|search|rotate|partition|nth_element|lexicographical_compare|is_sorted|adjacent_find|generate)\b",
     "array": r"std::array\b|std::to_array\b",
-    "cmath": r"std::(?:sqrt|pow|exp|exp2|log|log2|log10|sin|cos|tan|asin|acos|atan|atan2|sinh|cosh|tanh|hypot"
-    r"|floor|ceil|round|lround|llround|trunc|nearbyint|rint|lrint|fmod|remainder|fabs|fmin|fmax|copysign"
-    r"|isfinite|isnan|isinf|signbit|frexp|ldexp|modf|cbrt|nextafter)\b|\bM_PI\b|\bHUGE_VAL\b",
+    "cmath": r"std::(?:abs|sqrt|pow|exp|exp2|expm1|log|log2|log10|log1p|logb|ilogb|sin|cos|tan|asin|acos|atan|atan2"
+    r"|sinh|cosh|tanh|asinh|acosh|atanh|hypot|floor|ceil|round|lround|llround|trunc|nearbyint|rint|lrint|llrint"
+    r"|fmod|remainder|remquo|fabs|fmin|fmax|fdim|fma|copysign|isfinite|isnan|isinf|isnormal|signbit|fpclassify"
+    r"|isgreater|isgreaterequal|isless|islessequal|islessgreater|isunordered|frexp|ldexp|scalbn|scalbln|modf|cbrt"
+    r"|nextafter|nexttoward|erf|erfc|tgamma|lgamma|lerp|nan)\b|\bM_(?:PI|E|SQRT2|LN2|LN10|LOG2E|LOG10E)\w*\b"
+    r"|\bHUGE_VALF?\b|\bNAN\b|\bINFINITY\b",
     "cstdint": r"\bstd::u?int(?:8|16|32|64|max|ptr)_t\b|(?<![\w:])u?int(?:8|16|32|64)_t\b",
     "functional": r"std::(?:function|bind|ref|cref|invoke|not_fn|hash|reference_wrapper|placeholders)\b",
     "limits": r"std::numeric_limits\b",
@@ -45,6 +48,9 @@ STANDARD_NAMES = {
     r"|integer_sequence|cmp_less|cmp_greater|to_underlying|declval)\b",
     "vector": r"std::vector\b",
 }
+# Names of the tables that another standard header brings as well: a file that includes that one
+# has them (the standard library's <cstdlib> declares std::abs of every arithmetic type).
+ALSO_BROUGHT_BY = {"std::abs": "cstdlib"}
 TEST_NAMES = {
     "gtest/gtest.h": r"\b(?:TEST|TEST_F|TEST_P|TYPED_TEST|INSTANTIATE_TEST_SUITE_P|GTEST_SKIP|SCOPED_TRACE|ADD_FAILURE|FAIL)\s*\("
     r"|\b(?:EXPECT|ASSERT)_[A-Z_]+\s*\(|\btesting::",
@@ -237,18 +243,20 @@ def main():
         for h, (pattern, header_path) in table.items():
             if header_path in brought or path == header_path:
                 continue
-            use = pattern.search(text)
-            if not use:
-                continue
-            name = use.group(0).strip().rstrip("(").strip()
-            if declared_ahead(name, [path] + [p for p in brought if includes.ours(p)]):
-                continue
-            # A header that only names the class by pointer or reference needs it declared, not
-            # defined, and the system's headers declare many classes ahead.
-            if path.endswith(".h") and only_pointed_to(name, text) and declared_ahead(name, brought):
-                continue
-            line = text.count("\n", 0, use.start()) + 1
-            offenders.append(f"  {os.path.relpath(path, root)}:{line}: {name} without <{h}>")
+            for use in pattern.finditer(text):
+                name = use.group(0).strip().rstrip("(").strip()
+                other = ALSO_BROUGHT_BY.get(name)
+                if other and includes.resolve("<", other, root) in brought:
+                    continue
+                if declared_ahead(name, [path] + [p for p in brought if includes.ours(p)]):
+                    continue
+                # A header that only names the class by pointer or reference needs it declared, not
+                # defined, and the system's headers declare many classes ahead.
+                if path.endswith(".h") and only_pointed_to(name, text) and declared_ahead(name, brought):
+                    continue
+                line = text.count("\n", 0, use.start()) + 1
+                offenders.append(f"  {os.path.relpath(path, root)}:{line}: {name} without <{h}>")
+                break
     if offenders:
         print("Uses a name of a precompiled header without including it (the file-by-file build would not see it):")
         print("\n".join(offenders))

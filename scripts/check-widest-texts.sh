@@ -18,7 +18,7 @@ offences=$(find src -name '*.cpp' -o -name '*.h' | sort | xargs -r perl -0777 -n
             if $arguments =~ /,\s*(?:"|QStringLiteral\s*\(|QLatin1String\s*\(|QString::from(?:Latin1|Utf8)\s*\()/;
     }')
 if [[ -n "$offences" ]]; then
-    echo "A widest text written as a literal, not from its range (see HACKING.md, \"A value box\"):"
+    echo "A widest text written as a literal, not from its range (see src/widgets/README.md, \"Number boxes\"):"
     echo "$offences"
     exit 1
 fi

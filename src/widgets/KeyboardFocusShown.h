@@ -1,8 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
-
-class QWidget;
+#include <QWidget>
 
 // Where the keyboard is shows from the moment a window opens, and stays with the program's
 // windows when a dialog closes. Installed once on the application:

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,22 +103,64 @@ std::vector<DamagedLine> DamagesOf(const QByteArray& line, int lineNumber, bool 
     return damages;
 }
 
+// The number of the line where each format's writer puts a value: the line of the new project's
+// file that holds the mark once the value is changed to it (no other line holds it).
+constexpr float kMark = 4321.5f;
+
+int MarkedLine(const QString& suffix, const std::function<void(Progetto&, DriverCurveSet&)>& mark)
+{
+    NewProject project = NewProjectMade();
+    mark(project.record, project.curves);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("marked." + suffix);
+    FileServicesFixture f;
+    const bool written = suffix == "qmt" ? SalvaQMT(f.services, path, project.record)
+                                         : SalvaTARVO(f.services, path, project.record, project.curves);
+    const QList<QByteArray> lines = written ? ReadFileBytes(path).split('\n') : QList<QByteArray>();
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [](const QByteArray& line) { return line.contains(QByteArray::number(kMark)); });
+    return at == lines.end() ? 0 : static_cast<int>(at - lines.begin()) + 1;
+}
+
+// Where the writers put the values that mark out the lines below, found once.
+struct Layout
+{
+    // The complete format: the first point of the first driver's four curves.
+    int tarvoFirstPoint = MarkedLine("tarvo", [](Progetto&, DriverCurveSet& c) { c(0).Valore(0)(0) = kMark; });
+    // The QMT format's blocks of the ways, the first way in the file (the tweeter's) first: the
+    // listening distance follows the last, its filter block's resistor 5 comes before the unused
+    // tenth number, and its driver's Qa before the nine zeros and the way's switch.
+    int qmtAfterWays = MarkedLine(
+        "qmt", [](Progetto& p, DriverCurveSet&) { p.Altoparlante(0).Geometria(GeoDistanza) = kMark; });
+    int qmtResistor5 = MarkedLine("qmt", [](Progetto& p, DriverCurveSet&) { p.Via(2).R(5).Valore = kMark; });
+    int qmtQa = MarkedLine(
+        "qmt", [](Progetto& p, DriverCurveSet&) { p.Altoparlante(2).Parametro(ParQa) = Variant::Single(kMark); });
+};
+
+const Layout& TheLayout()
+{
+    static const Layout layout;
+    return layout;
+}
+
 // The complete format reads each of its three drivers' blocks alike, and the 501 points of each
 // curve alike: the lines up to the first point of the first driver's curves stand for the rest, and
 // a damage there costs the reader little of the file.
 bool StandsForTheRest(const QString& name, int line)
 {
-    constexpr int kFirstDriversFirstPointEnd = 414 + 67 + 4;
-    return name.endsWith(".qmt") || line < kFirstDriversFirstPointEnd;
+    return name.endsWith(".qmt") || line < TheLayout().tarvoFirstPoint + 4;
 }
 
 // The lines of a QMT file that carry nothing, whatever one item they hold: the tenth number of each
 // filter block, the nine zeros and the way's switch of each driver block.
 bool AnyItemLine(const QString& name, int line)
 {
-    constexpr int kWayBlocksEnd = 144;
-    const int inWay = (line - 1) % 48;
-    return name.endsWith(".qmt") && line <= kWayBlocksEnd && (inWay == 9 || (inWay >= 27 && inWay <= 36));
+    const Layout& at = TheLayout();
+    const int wayLines = (at.qmtAfterWays - 1) / 3;
+    const int inWay = (line - 1) % wayLines + 1;
+    const bool tenth = inWay == at.qmtResistor5 + 1;
+    const bool zerosOrSwitch = inWay > at.qmtQa && inWay <= at.qmtQa + 10;
+    return name.endsWith(".qmt") && line < at.qmtAfterWays && (tenth || zerosOrSwitch);
 }
 
 bool ReadEitherFormat(const QString& path, FileServicesFixture& f)
@@ -132,6 +175,11 @@ TEST(DamagedLines, EveryDamagedNumberOfEveryFixtureIsRefusedNamingItsLine)
     const QDir fixtures(QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures"));
     const QStringList names = fixtures.entryList({"*.qmt", "*.tarvo"}, QDir::Files, QDir::Name);
     ASSERT_GE(names.size(), 7);
+    const Layout& layout = TheLayout();
+    ASSERT_GT(layout.tarvoFirstPoint, 0);
+    ASSERT_GT(layout.qmtAfterWays, 0);
+    ASSERT_GT(layout.qmtResistor5, 0);
+    ASSERT_GT(layout.qmtQa, 0);
     QTemporaryDir dir;
     int cases = 0;
     int qmtCases = 0;

@@ -4,6 +4,7 @@
 #include "support/CurveDumpOutput.h"
 #include "support/FileBytes.h"
 #include "support/LocaleScope.h"
+#include "support/SameLines.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -91,14 +92,15 @@ TEST_P(LocaleFiles, OpenedAndSavedInACommaLocaleGiveTheBytesAndCurvesOfC)
     for (const UserLocale& user : kLocales) {
         SCOPED_TRACE(user.name);
         const QString locale = QString::fromLatin1(user.name);
-        EXPECT_EQ(CurveDumpOutput(fixture, locale), fixtureCurves) << "the fixture's curves";
+        EXPECT_TRUE(SameLines(CurveDumpOutput(fixture, locale), fixtureCurves)) << "the fixture's curves";
         const QStringList saved = user.name == kLocales[0].name ? savedInC : OpenAndSaveBoth(fixture, user);
         for (int f = 0; f < saved.size(); ++f) {
             const QString suffix = QFileInfo(saved[f]).suffix();
             SCOPED_TRACE(suffix.toStdString());
-            EXPECT_EQ(WithoutTitleAndDate(ReadFileBytes(saved[f]), suffix),
-                      WithoutTitleAndDate(ReadFileBytes(savedInC[f]), suffix));
-            EXPECT_EQ(CurveDumpOutput(saved[f], locale), CurveDumpOutput(savedInC[f], QStringLiteral("C")));
+            EXPECT_TRUE(SameLines(WithoutTitleAndDate(ReadFileBytes(saved[f]), suffix),
+                                  WithoutTitleAndDate(ReadFileBytes(savedInC[f]), suffix)));
+            EXPECT_TRUE(
+                SameLines(CurveDumpOutput(saved[f], locale), CurveDumpOutput(savedInC[f], QStringLiteral("C"))));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/ErrorReporter.h"
 #include "engine/NumericHelpers.h"
 #include "engine/PrepareOpenedProject.h"
+#include "engine/Progetto.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "files/FileIO.h"
@@ -184,13 +185,6 @@ ProjectRead OpenProject(ProjectFlowServices& s, QString& path, bool silent)
 }
 
 } // namespace
-
-bool CaricaCrossover(ProjectFlowServices& s, QString& path, Progetto& record, DriverCurveSet& curves, bool silent)
-{
-    const ProjectFilePath file = FileToRead(s, path, silent);
-    path = file.path;
-    return ReadProject(s, file, record, curves, silent) == ProjectRead::Read;
-}
 
 namespace {
 // The box of a named or chosen file that is not a project file.

@@ -1,5 +1,6 @@
 #include "editors/crossover/frmFiltro.h"
 #include "engine/NumericHelpers.h"
+#include "engine/Progetto.h"
 #include "files/PathPieces.h"
 #include "files/ui/ApriProgetto.h"
 #include "files/ui/LastProjectFile.h"
