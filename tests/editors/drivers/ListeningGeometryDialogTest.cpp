@@ -4,6 +4,7 @@
 #include "engine/NumericHelpers.h"
 #include "files/FileFakes.h"
 #include "support/LocaleScope.h"
+#include "support/NumberBoxRoads.h"
 #include "support/Patience.h"
 #include "support/WindowPeer.h"
 #include "widgets/ResultsColours.h"
@@ -290,6 +291,31 @@ TEST(ListeningGeometryDialog, OkStoresTheBoxesAndTheWaysLabelsThenRecomputesAndT
     EXPECT_EQ(f.m.results.floorSwitches, std::vector<bool>{true});
     EXPECT_FALSE(f.pointer.waiting);
     EXPECT_TRUE(f.messages.messages.isEmpty());
+}
+
+// The room volume at "80.00", the caret at its end, "77" on the clipboard: every paste, the
+// context menu's among them, puts 77 in place of the whole text, and OK stores 77 (never 80.0077);
+// blanks around the clipboard's number are dropped on every road alike.
+TEST(ListeningGeometryDialog, EveryPasteIntoTheRoomVolumeStoresThePastedNumber)
+{
+    for (const char* clipboard : {"77", " 77 "})
+        for (const TextRoad& road : TextRoads()) {
+            if (road.kind != RoadKind::Whole)
+                continue;
+            SCOPED_TRACE(std::string(road.name) + ", \"" + clipboard + "\"");
+            GeometryDialog f;
+            f.SetSystem(SisVolumeAmbiente, 80);
+            frmSistema& d = f.Open();
+            NumberBox& box = *ControlsOf(d).txtVolumeAmbiente;
+            ASSERT_EQ(box.text(), QStringLiteral("80.00"));
+            box.setFocus();
+            QTest::keyClick(&box, Qt::Key_End);
+            ASSERT_TRUE(road.put(box, QString::fromLatin1(clipboard), number_box_roads::ToSystemClipboard));
+            EXPECT_EQ(box.text(), QStringLiteral("77"));
+            d.cmdOk_Click();
+            ASSERT_FALSE(f.m.state.DialogCancelled);
+            EXPECT_EQ(f.m.P().Sistema.Valore(SisVolumeAmbiente).ToDouble(), 77);
+        }
 }
 
 TEST(ListeningGeometryDialog, ThePendingTitleErrorIsShownOnceAsACriticalError)
