@@ -31,6 +31,12 @@ class NumberBox : public QLineEdit
 public:
     NumberBox(const ValueRange& range, int decimals, QWidget* parent = nullptr);
 
+    // What the box shows, as text: for a window that shows it elsewhere, keeps it to show again or
+    // compares it with a text of its own. The box's number is read through its check (`Value`,
+    // `Number`, `TextNumber`): the line edit's `text()` is the box's own, so that no window reads
+    // the text as a number past the check ("3,074.16" as 3.07416).
+    QString ShownText() const { return QLineEdit::text(); }
+
     const ValueRange& Range() const { return m_range; }
     // The most characters a number of the box may have (0: no limit): a longer one is refused, not
     // cut, and a value shown is shortened to fit.
@@ -106,6 +112,8 @@ signals:
     void Stepped();
 
 protected:
+    using QLineEdit::text;
+
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -178,7 +178,7 @@ TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
 
                 SCOPED_TRACE(trace + ", typed");
                 w.Type(box, typed);
-                EXPECT_EQ(box.text(), shows);
+                EXPECT_EQ(box.ShownText(), shows);
                 EXPECT_EQ(box.Value(), expected);
                 // A step goes from the value the text stands for to the decimal one it shows, and from
                 // no value nowhere.
@@ -188,7 +188,7 @@ TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
                     EXPECT_FALSE(box.Refused());
                     EXPECT_EQ(box.Value(), DecimalValue(static_cast<float>(*expected + 1.0), kind.decimals));
                 } else if (!expected) {
-                    EXPECT_EQ(box.text(), shows);
+                    EXPECT_EQ(box.ShownText(), shows);
                     EXPECT_TRUE(box.Refused());
                 }
 
@@ -199,13 +199,13 @@ TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
                 clipboard = typed;
                 box.clear();
                 QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-                EXPECT_EQ(box.text(), pasted) << trace << ", pasted";
+                EXPECT_EQ(box.ShownText(), pasted) << trace << ", pasted";
                 if (taken) {
                     EXPECT_EQ(box.Value(), expected) << trace << ", pasted";
                 }
                 box.clear();
                 box.PasteText(typed); // as a middle-click pastes X's selection
-                EXPECT_EQ(box.text(), pasted) << trace << ", middle-click";
+                EXPECT_EQ(box.ShownText(), pasted) << trace << ", middle-click";
             }
             // The keypad's decimal key types the user's separator, whichever character its map gives.
             for (const Qt::Key key : {Qt::Key_Period, Qt::Key_Comma}) {
@@ -213,7 +213,7 @@ TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
                 w.Type(box, QStringLiteral("3074"));
                 QTest::keyClick(&box, key, Qt::KeypadModifier);
                 QTest::keyClicks(&box, QStringLiteral("16"));
-                EXPECT_EQ(box.text(), Localised("3074.16"));
+                EXPECT_EQ(box.ShownText(), Localised("3074.16"));
                 EXPECT_EQ(box.Value(), Expected(kind, 3074.16, 7));
             }
         }
@@ -234,7 +234,7 @@ TEST(NumberBox, TakesBackEveryTextItShows)
                 const QString shown = w.box->TextFor(value);
                 SCOPED_TRACE(Trace(kind, locale, shown));
                 w.Type(*w.other, shown);
-                EXPECT_EQ(w.other->text(), shown);
+                EXPECT_EQ(w.other->ShownText(), shown);
                 const std::optional<float> back = w.other->Value();
                 ASSERT_TRUE(back.has_value());
                 EXPECT_EQ(w.other->TextFor(*back), shown);
@@ -275,7 +275,7 @@ TEST(NumberBox, StepsAndCopiesFromTheValueItHolds)
             QTest::keyClick(&box, row.key);
             ASSERT_TRUE(box.Value().has_value());
             EXPECT_FLOAT_EQ(*box.Value(), row.stepped);
-            EXPECT_EQ(box.text(), box.TextFor(*box.Value()));
+            EXPECT_EQ(box.ShownText(), box.TextFor(*box.Value()));
 
             QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
             const QString copied = QGuiApplication::clipboard()->text();
@@ -300,9 +300,9 @@ TEST(NumberBox, KeepsItsValueAndRefusedStateAsItsOwn)
     BoxWindow w(kKinds[1]);
     NumberBox& box = *w.box;
     box.ShowValue(123.456789f);
-    EXPECT_EQ(box.text(), QStringLiteral("123.46"));
+    EXPECT_EQ(box.ShownText(), QStringLiteral("123.46"));
     EXPECT_EQ(box.Value(), 123.456789f);
-    w.other->setText(box.text()); // the same text elsewhere is the number it writes
+    w.other->setText(box.ShownText()); // the same text elsewhere is the number it writes
     EXPECT_EQ(w.other->Value(), 123.46f);
     QTest::keyClick(&box, Qt::Key_End);
     QTest::keyClick(&box, Qt::Key_Backspace);
@@ -330,7 +330,7 @@ TEST(NumberBox, KeepsTheCaretWhenTheFocusComesBackFromAMenuOrADialog)
     w.other->setFocus();
     QTest::keyClick(w.other, Qt::Key_Backtab);
     ASSERT_TRUE(box.hasFocus());
-    EXPECT_EQ(box.selectedText(), box.text()) << "Tab selects the number";
+    EXPECT_EQ(box.selectedText(), box.ShownText()) << "Tab selects the number";
 
     for (const Qt::FocusReason reason :
          {Qt::MenuBarFocusReason, Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
@@ -343,7 +343,7 @@ TEST(NumberBox, KeepsTheCaretWhenTheFocusComesBackFromAMenuOrADialog)
         ASSERT_TRUE(box.hasFocus());
         EXPECT_FALSE(box.hasSelectedText());
         QTest::keyClicks(&box, QStringLiteral("5"));
-        EXPECT_EQ(box.text(), QStringLiteral("31.805"));
+        EXPECT_EQ(box.ShownText(), QStringLiteral("31.805"));
     }
 }
 
@@ -426,7 +426,7 @@ TEST(NumberBox, APastedNumberTakesThePlaceOfTheWholeText)
             box.setSelection(row.selectFrom, row.selectLength);
         clipboard = QString::fromLatin1(row.clipboard);
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(box.text(), QString::fromLatin1(row.after));
+        EXPECT_EQ(box.ShownText(), QString::fromLatin1(row.after));
     }
 }
 
@@ -448,7 +448,7 @@ void TryRoad(BoxWindow& w, const BoxKind& kind, const TextRoad& road, const Gram
     const float start = static_cast<float>(std::clamp(42.5, kind.range.lowest, kind.range.highest));
     box.ShowValue(start);
     box.SetRefused(false);
-    const QString before = box.text();
+    const QString before = box.ShownText();
     if (!road.put(box, text.text, number_box_roads::ToSystemClipboard))
         return; // the box offers no such road
     const std::optional<float> expected = ValueOf(text, kind.range, kind.maxCharacters);
@@ -458,14 +458,14 @@ void TryRoad(BoxWindow& w, const BoxKind& kind, const TextRoad& road, const Gram
         if (text.enters) {
             EXPECT_EQ(box.Value(), expected);
         } else {
-            EXPECT_NE(box.text().trimmed(), text.text.trimmed());
+            EXPECT_NE(box.ShownText().trimmed(), text.text.trimmed());
         }
         return;
     case RoadKind::Whole:
         // The whole text, blanks around it dropped, or nothing at all.
-        EXPECT_EQ(box.text().toStdString(), (text.enters ? text.text.trimmed() : before).toStdString());
+        EXPECT_EQ(box.ShownText().toStdString(), (text.enters ? text.text.trimmed() : before).toStdString());
         EXPECT_EQ(box.Value(), text.enters ? expected : std::optional<float>(start));
-        whole.push_back({box.text(), box.Value()});
+        whole.push_back({box.ShownText(), box.Value()});
         return;
     case RoadKind::Stepped: {
         const std::optional<float> held = text.enters ? expected : std::optional<float>(start);
@@ -478,12 +478,13 @@ void TryRoad(BoxWindow& w, const BoxKind& kind, const TextRoad& road, const Gram
         // Every step stores the decimal value the box shows, never a single-precision neighbour.
         ASSERT_TRUE(box.Value().has_value());
         const float stepped = *box.Value();
-        EXPECT_EQ(stepped, DecimalValue(stepped, kind.decimals)) << box.text().toStdString();
-        QString number = box.text();
+        EXPECT_EQ(stepped, DecimalValue(stepped, kind.decimals)) << box.ShownText().toStdString();
+        QString number = box.ShownText();
         if (number.endsWith(box.Unit()))
             number.chop(box.Unit().size());
         if (!number.contains(u'E')) {
-            EXPECT_EQ(stepped, static_cast<float>(WholeNumberText(number).value_or(NAN))) << box.text().toStdString();
+            EXPECT_EQ(stepped, static_cast<float>(WholeNumberText(number).value_or(NAN)))
+                << box.ShownText().toStdString();
         }
         return;
     }

@@ -72,7 +72,7 @@ TEST(FilterValueRoads, EveryRoadStoresTheNumberTheBoxShows)
                     box.setText(FormatDecimals(kStart, 2));
                     QTest::keyClick(&box, Qt::Key_Return);
                     ASSERT_EQ(stored(), kStart);
-                    const QString before = box.text();
+                    const QString before = box.ShownText();
                     if (!road.put(box, text.text, [&f](const QString& t) { f.clipboard.SetText(t); }))
                         continue;
                     ++cases;
@@ -95,10 +95,10 @@ TEST(FilterValueRoads, EveryRoadStoresTheNumberTheBoxShows)
                         // Typing keeps out the characters no cell's number has; a paste of the
                         // text is not taken at all.
                         if (road.kind == RoadKind::Whole) {
-                            EXPECT_EQ(box.text().toStdString(), before.toStdString());
+                            EXPECT_EQ(box.ShownText().toStdString(), before.toStdString());
                             EXPECT_EQ(stored(), kStart);
                         } else {
-                            EXPECT_NE(box.text().trimmed(), text.text.trimmed());
+                            EXPECT_NE(box.ShownText().trimmed(), text.text.trimmed());
                         }
                         continue;
                     }

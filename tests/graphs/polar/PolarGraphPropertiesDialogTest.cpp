@@ -129,7 +129,7 @@ TEST(PolarGraphWindow, AWidthTypedOrPastedIsOneWidth)
                     QTest::keyClick(&box, Qt::Key_Return);
                 else
                     QTest::keyClick(&box, Qt::Key_Tab);
-                EXPECT_EQ(box.text(), QString::fromLatin1(c.width));
+                EXPECT_EQ(box.ShownText(), QString::fromLatin1(c.width));
                 EXPECT_EQ(lone.host.messages.beeps - beeps, c.beep ? 1 : 0);
             }
 }

@@ -277,7 +277,7 @@ void GraphPreferencesDialog::SwatchClicked(int k)
 
 void GraphPreferencesDialog::ApplyWidthRule(NumberBox& box)
 {
-    if (box.text().isEmpty())
+    if (box.ShownText().isEmpty())
         return;
     // Through the box's check: a text that writes no number ("x", "3,074.16", "12,500" in English)
     // is no width, never the width its first digits would give, and is brought back to 1.
@@ -290,7 +290,7 @@ void GraphPreferencesDialog::ApplyWidthRule(NumberBox& box)
         w = 2;
     }
     const QString text = QString::number(w);
-    if (box.text() != text)
+    if (box.ShownText() != text)
         box.setText(text);
 }
 
