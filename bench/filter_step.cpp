@@ -75,10 +75,10 @@ void FilterWindowUpStepUntilGraphsRepainted(benchmark::State& run)
     frmFiltro& window = *windows.FinestraFiltro(1);
     window.show();
     ValueBox* box = ControlsOf(window).txtZ[1];
-    const QString designed = box->text();
+    const QString designed = box->ShownText();
     QKeyEvent probe(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(box, &probe);
-    if (designed.isEmpty() || box->text() == designed || !state.ProgettoModificato)
+    if (designed.isEmpty() || box->ShownText() == designed || !state.ProgettoModificato)
         run.SkipWithError("the step did not reach the way");
     QKeyEvent back(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(box, &back);

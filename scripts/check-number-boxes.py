@@ -4,7 +4,10 @@
 Every box in which a person edits a number the program keeps is a `NumberBox`
 (src/widgets/NumberBox.h): one check judges what enters it, and it holds its range, its display
 rule and the exact value behind a text the program wrote; a window reads it through that check
-(`Value`, `Number`, `TextNumber`). A box whose text is read through one of the program's number
+(`Value`, `Number`, `TextNumber`). The compiler holds most of the rule: a number box's `text()` is
+its own, so a window cannot read it at all (tests/planted shows it); what is left to this check is
+a plain line edit read as a number, and the text a number box shows (`ShownText`, for showing and
+comparing) read as one. A box whose text is read through one of the program's number
 readers (`LeadingNumber`, `TextToNumber`, `ReadNumberText`, `NumberAtStart`, `WholeNumberText`) or
 Qt's `toDouble`, `toFloat` and `toInt` is either a `QLineEdit` left plain or a number box read
 past its check (which reads "3,074.16" as 3.07416, where the box takes no number). The check reads
@@ -21,15 +24,16 @@ import sys
 
 DECLARED = r"(?:const\s+)?{kind}\s*(?:\*\s*(?:const\s+)?|&\s*|\s+)(\w+)\s*(?:[;,)=({{]|\[)"
 DERIVED = re.compile(r"\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+NumberBox\b")
-# The box whose text is read: the name just before `.text()` or `->text()`, after the members and
-# calls that reach it, an element of an array of boxes or the box a function returns included.
-BOX_TEXT = r"(?:\w+(?:\(\))?\s*(?:\.|->)\s*)*(\w+)(?:\[[^\]]*\]|\.at\([^()]*\)|\(\))?\s*(?:\.|->)text\(\)"
+# The box whose text is read: the name just before `.text()` or `->text()` (or `ShownText()`), after
+# the members and calls that reach it, an element of an array of boxes or the box a function
+# returns (with its arguments) included.
+BOX_TEXT = r"(?:\w+(?:\(\))?\s*(?:\.|->)\s*)*(\w+)(?:\[[^\]]*\]|\.at\([^()]*\)|\([^()]*\))?\s*(?:\.|->)(?:text|ShownText)\(\)"
 READERS = r"\b(?:LeadingNumber|TextToNumber|ReadNumberText|NumberAtStart|WholeNumberText)\("
 READ = re.compile(READERS + r"\s*\*?\s*" + BOX_TEXT)
 CONVERTED = re.compile(BOX_TEXT + r"\s*\.\s*to(?:Double|Float|Int)\(")
 # A string taken from a box's text, and a reader's argument (to its closing parenthesis, one level
 # of parentheses inside).
-TAKEN = re.compile(r"\bQString\s+(\w+)\s*=\s*" + BOX_TEXT + r"\s*;")
+TAKEN = re.compile(r"\bQString\s*&?\s*(\w+)\s*=\s*" + BOX_TEXT + r"\s*;")
 BOX_TEXT_ANYWHERE = re.compile(BOX_TEXT)
 READ_ARGUMENT = re.compile(READERS + r"((?:[^()]|\([^()]*\))*)\)")
 
@@ -87,6 +91,10 @@ def main() -> int:
             for string, box in taken.items():
                 if re.search(r"\b" + string + r"\b", m.group(1)) and not BOX_TEXT_ANYWHERE.search(m.group(1)):
                     name(box, m.start())
+        # A string taken from a box's text and then converted by Qt ("t.toDouble()").
+        for string, box in taken.items():
+            for m in re.finditer(r"\b" + string + r"\s*\.\s*to(?:Double|Float|Int)\(", text):
+                name(box, m.start())
     for offender in sorted(offenders):
         print(offender)
     if offenders:

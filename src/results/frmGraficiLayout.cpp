@@ -177,7 +177,7 @@ void frmGrafici::LayOutPanel(int index)
         // project's own values and not their rounded texts.
         const auto refill = [this, &refilled](NumberBox* box, float value, int decimals) {
             const QString text = FormatDecimals(value, decimals);
-            if (box->text() == text)
+            if (box->ShownText() == text)
                 return;
             ShowFieldValue(box, text, value);
             refilled = true;

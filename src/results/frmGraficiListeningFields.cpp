@@ -28,7 +28,7 @@
 
 void frmGrafici::txtFVert_Change()
 {
-    if (txtFVert->text().isEmpty()) {
+    if (txtFVert->ShownText().isEmpty()) {
         PolarCurveStore& polar = Graphs().VerticalPolar;
         // Emptied by the program (the way curves of a project without a reference frequency yet:
         // a new one, or one whose crossover design gives it one), the box hides the curve until
@@ -72,7 +72,7 @@ void frmGrafici::txtDistanza_mic_Change(int index)
         const double written = from->TextNumber().value_or(*number);
         ShowFieldValue(twin, ExactNumberText(static_cast<float>(written)), FieldValue(from));
     } else {
-        twin->setText(from->text());
+        twin->setText(from->ShownText());
     }
     m_mirroring = false;
 }
@@ -202,7 +202,7 @@ QString frmGrafici::CommittedText(const NumberBox& box, float value)
     // A text that reads as another number stands for the exact value behind it, and stays; a typed
     // one is written as the number it gives ("30." becomes "30").
     const std::optional<double> written = box.TextNumber();
-    return written && static_cast<float>(*written) == value ? ExactNumberText(value) : box.text();
+    return written && static_cast<float>(*written) == value ? ExactNumberText(value) : box.ShownText();
 }
 
 void frmGrafici::ShowCommittedValue(NumberBox* box)

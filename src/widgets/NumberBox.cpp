@@ -1,14 +1,19 @@
 #include "widgets/NumberBox.h"
 
+#include "base/DecimalsText.h"
 #include "base/NumberText.h"
 #include "widgets/FieldMark.h"
 #include "widgets/NumberBoxText.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -39,6 +44,15 @@ bool IsLeftOfUnit(const QString& rest, const QString& unit)
         ++at;
     }
     return true;
+}
+
+// Where the number at the start of a text ends: after its sign, digits, separators and exponent.
+qsizetype NumberEnd(const QString& text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && (text[end].isDigit() || QStringLiteral("+-.,eE").contains(text[end])))
+        ++end;
+    return end;
 }
 
 // The decimal key of the keypad, whatever character the keyboard's map gives it.
@@ -91,10 +105,15 @@ QValidator::State NumberBox::Check(const QString& text) const
     bool unitCut = false;
     const QString unit = Unit();
     if (!unit.isEmpty() && number == text.trimmed()) {
-        // A unit the person cut short may be mended: the number before it is judged.
+        // A unit the person cut short (or is typing, right after the number or after a blank) may
+        // be mended: the number before it is judged.
         const qsizetype blank = number.indexOf(u' ');
+        const qsizetype end = NumberEnd(number);
         if (blank > 0 && IsLeftOfUnit(number.mid(blank), unit)) {
             number = number.left(blank);
+            unitCut = true;
+        } else if (blank < 0 && end > 0 && end < number.size() && IsLeftOfUnit(number.mid(end), unit.trimmed())) {
+            number = number.left(end);
             unitCut = true;
         }
     }
@@ -185,7 +204,14 @@ bool NumberBox::Step(bool up)
         SetRefused(true);
         return false;
     }
-    const auto value = static_cast<float>(*next);
+    // The stepped value is the decimal one the box shows, never the single-precision neighbour the
+    // sum lands on (3.3 + 0.5 + 0.5 - 0.5 - 0.5 - 0.5 gives 2.8000002 behind "2.80"): the next step
+    // and the commit start from what the person sees.
+    const auto value = static_cast<float>(WholeNumberText(FormatDecimals(*next, m_decimals)).value_or(*next));
+    if (CheckNumber(value) != QValidator::Acceptable) {
+        SetRefused(true);
+        return false;
+    }
     ShowValue(SteppedText(value), value);
     SetRefused(false);
     emit Stepped();
@@ -223,6 +249,38 @@ bool NumberBox::ClipboardKey(const QKeyEvent& event)
         return true;
     }
     return false;
+}
+
+void NumberBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste is the box's paste, as the keys': the line edit's own would insert the text
+    // at the caret, into the number there ("80.00" and "77" giving "80.0077").
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(paste)) {
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            action->setEnabled(!isReadOnly() && !ClipboardText().isEmpty());
+            connect(action, &QAction::triggered, this, [this] { PasteText(ClipboardText()); });
+        }
+    menu->popup(event->globalPos());
+}
+
+void NumberBox::dropEvent(QDropEvent* event)
+{
+    // Text dragged from elsewhere is pasted as every paste; a drag inside the box moves its own
+    // characters as a line edit does.
+    if (event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    PasteText(event->mimeData()->text());
+    event->acceptProposedAction();
 }
 
 bool NumberBox::PasteText(const QString& text)

@@ -14,10 +14,11 @@
 //   its rounded text; Up and Down (where the box steps) and Ctrl+C start from it too;
 // - whether its text is refused (`SetRefused`, also through `EvidenziaCampo`), as a state, never
 //   read from its colours.
-// One check judges every text that would enter the box, typed, pasted (the keys, a middle-click,
-// a drop), or stepped: `Check`. A text with a character or a place no number has ("77abc", "4-5")
-// never enters; one the person may still mend enters and stands for no value: a number not yet
-// whole ("-", ".", "1E"; "3." is 3, as a person who stops after the separator means), with two decimal separators
+// One check judges every text that would enter the box, typed, pasted (the keys, the context
+// menu's Paste, a middle-click, a drop), or stepped: `Check`. The box's unit may follow the number
+// with a blank or right after it ("2,2 µF" and "2,2µF" alike). A text with a character or a place no number has
+// ("77abc", "4-5") never enters; one the person may still mend enters and stands for no value: a number not yet whole
+// ("-", ".", "1E"; "3." is 3, as a person who stops after the separator means), with two decimal separators
 // ("3,074.16": never the 3.07416 its first separator would give), with the user's thousands separator before three
 // digits ("12,500" in English, "12.500" in Italian), longer than the box's length or beyond its range; a whole number
 // in range stands for its value. "." and "," are read alike as the decimal point, and every form the box shows is taken
@@ -29,6 +30,12 @@ class NumberBox : public QLineEdit
     Q_OBJECT
 public:
     NumberBox(const ValueRange& range, int decimals, QWidget* parent = nullptr);
+
+    // What the box shows, as text: for a window that shows it elsewhere, keeps it to show again or
+    // compares it with a text of its own. The box's number is read through its check (`Value`,
+    // `Number`, `TextNumber`): the line edit's `text()` is the box's own, so that no window reads
+    // the text as a number past the check ("3,074.16" as 3.07416).
+    QString ShownText() const { return QLineEdit::text(); }
 
     const ValueRange& Range() const { return m_range; }
     // The most characters a number of the box may have (0: no limit): a longer one is refused, not
@@ -74,7 +81,8 @@ public:
     // Without a rule the keys do what a line edit does.
     using StepRule = std::function<std::optional<double>(double held, bool up)>;
     void SetStepRule(StepRule rule) { m_step = std::move(rule); }
-    // One step from the held value: the new value is shown (kept exactly) and `Stepped` follows;
+    // One step from the held value: the new value is the decimal one the box shows (with its
+    // decimals, as the step's text writes it), kept exactly, and `Stepped` follows;
     // false, with nothing changed, for an empty box or no step. A step beyond the range is refused
     // and marks the box.
     bool Step(bool up);
@@ -88,12 +96,12 @@ public:
     void SetClipboard(ClipboardAccess clipboard) { m_clipboard = std::move(clipboard); }
     // Ctrl+C: the exact value the box holds (its text when it holds none).
     void CopyValue();
-    // The one paste of every number box, for Ctrl+V and a middle-click alike (`PlainTextPaste`
-    // brings the middle-click's): a box holds one number, so the pasted text takes the place of
-    // the whole text, through the check, and an empty text empties the box. Blanks around the
-    // pasted text are dropped first, as typing drops a blank before a number and never lets one
-    // after it, so that a number copied with a blank around it (" 2,5 ") is taken as the same
-    // number typed. True when the text changed.
+    // The one paste of every number box, for the paste keys, the context menu's Paste, a
+    // middle-click (`PlainTextPaste` brings it) and a drop of text from elsewhere alike: a box holds one number, so the
+    // pasted text takes the place of the whole text, through the check, and an empty text empties the box. Blanks
+    // around the pasted text are dropped first, as typing drops a blank before a number and never lets one after it, so
+    // that a number copied with a blank around it (" 2,5 ") is taken as the same number typed. True when the text
+    // changed.
     bool PasteText(const QString& text);
 
     // Selects the number (the whole text unless the box says otherwise), as Tab and a click do: for
@@ -104,10 +112,14 @@ signals:
     void Stepped();
 
 protected:
+    using QLineEdit::text;
+
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     // Shows or removes the refused look.
     virtual void PaintRefused(bool refused);

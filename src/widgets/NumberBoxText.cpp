@@ -127,8 +127,13 @@ std::optional<double> WholeNumberText(const QString& text)
     double value = 0;
     const std::from_chars_result read = std::from_chars(plain.data() + (plain[0] == '+' ? 1 : 0),
                                                         plain.data() + plain.size(), value);
-    if (read.ec == std::errc::result_out_of_range)
-        return plain.find("e-") != std::string::npos ? 0.0 : HUGE_VAL;
+    if (read.ec == std::errc::result_out_of_range) {
+        // Beyond what a double holds: an exponent too small reads 0, one too large infinity, each
+        // with the sign written ("-1e999" is -inf, "-1e-999" is -0), so that no reader takes a
+        // negative number for a positive one.
+        const double size = plain.find("e-") != std::string::npos ? 0.0 : HUGE_VAL;
+        return plain[0] == '-' ? -size : size;
+    }
     return value;
 }
 

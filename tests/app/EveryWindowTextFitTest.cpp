@@ -299,7 +299,7 @@ TEST_F(ProgramRoot, TheResponseTitleStatesTheVerticalAngleTheOpenedProjectShows)
     QApplication::processEvents();
     ASSERT_NE(program.Core().State.ProgettoCorrente.Aperto, RecordFalse);
     const frmGrafici& results = *program.ResultsWindow().Window();
-    const QString shown = ControlsOf(results).txtAngolo_Verticale_mic->text();
+    const QString shown = ControlsOf(results).txtAngolo_Verticale_mic->ShownText();
     const QString title = program.Core().Core.Response.PrintTitle();
     constexpr int kVerticalAngleText = 155;
     EXPECT_TRUE(title.contains(program.Core().Lingua.LanguageString(kVerticalAngleText) + QLatin1Char(':')

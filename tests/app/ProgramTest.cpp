@@ -140,7 +140,7 @@ TEST_F(ProgramRoot, ADesignedThreeWayProjectIsRecomputedIntoTheResultsWindow)
     EXPECT_LT(response.Curves(CurvaGrafico::Level(2), high), response.Curves(CurvaGrafico::Level(2), low) - 20);
     EXPECT_NEAR(response.Curves(CurvaGrafico::TotalLevel, low), 90, 3);
     frmGrafici* results = program.ResultsWindow().Window();
-    EXPECT_EQ(ControlsOf(*results).txtFVert->text(), QStringLiteral("3500"));
+    EXPECT_EQ(ControlsOf(*results).txtFVert->ShownText(), QStringLiteral("3500"));
     program.MainWindow().grab().save(QStringLiteral(TARVO_BINARY_DIR "/results-window-three-way.png"));
     results->imgTab_Click(1);
     QApplication::processEvents();

@@ -56,9 +56,9 @@ TEST_F(WindowsRefresh, ThePolarBoxShowsTheReferenceFrequencyWithEitherRoutine)
     for (const Case& c : {Case{3500, "3500", "3500"}, Case{0, "0", ""}}) {
         t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(c.frequency);
         refresh.AggiornaFinestre(false, false);
-        EXPECT_EQ(ControlsOf(*window).txtFVert->text(), QString::fromLatin1(c.afterRefresh));
+        EXPECT_EQ(ControlsOf(*window).txtFVert->ShownText(), QString::fromLatin1(c.afterRefresh));
         AggiornaCurveVia(*window, 1);
-        EXPECT_EQ(ControlsOf(*window).txtFVert->text(), QString::fromLatin1(c.afterWayCurves));
+        EXPECT_EQ(ControlsOf(*window).txtFVert->ShownText(), QString::fromLatin1(c.afterWayCurves));
     }
     // An empty box hides the polar curve at once.
     EXPECT_FALSE(t.polar.CurveVisible(0));
@@ -92,7 +92,7 @@ TEST_F(WindowsRefresh, ThePolarCurveComesBackOnlyWhereTheProgramEmptiedItsBox)
             if (c.emptied) {
                 t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(0);
                 AggiornaCurveVia(*window, 0);
-                ASSERT_TRUE(ControlsOf(*window).txtFVert->text().isEmpty());
+                ASSERT_TRUE(ControlsOf(*window).txtFVert->ShownText().isEmpty());
             }
             t.P().Generale(GenFrequenzaRiferimento) = Variant::Single(c.frequency);
             run();
@@ -154,9 +154,9 @@ TEST_F(WindowsRefresh, ARestoredProjectShowsItsSwitchesAndListeningPosition)
 
     EXPECT_FALSE(ControlsOf(*window).chkFlagImpedenza->isChecked());
     EXPECT_TRUE(ControlsOf(*window).chkFlagPavimento->isChecked());
-    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), QStringLiteral("180"));
-    EXPECT_EQ(ControlsOf(*window).txtAngolo_Verticale_mic->text(), QLocale().toString(5.0, 'f', 1));
-    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text(), QLocale().toString(-15.0, 'f', 1));
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->ShownText(), QStringLiteral("180"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Verticale_mic->ShownText(), QLocale().toString(5.0, 'f', 1));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->ShownText(), QLocale().toString(-15.0, 'f', 1));
     EXPECT_FALSE(t.P().Sistema.Valore(SisUsaImpedenza).ToBoolean()); // the switch wrote nothing back
     EXPECT_EQ(t.filters.indices.size(), 9u); // the reload of every window, then the recomputation's
     EXPECT_FALSE(t.state.AggiornamentoInCorso);

@@ -78,7 +78,7 @@ protected:
         });
         ClickOn(controls.imgSpeaker1[e.way]);
         m_panelName = controls.txtAltoparlante[e.way]->text();
-        m_panelRe = controls.txtRe[e.way]->text();
+        m_panelRe = controls.txtRe[e.way]->ShownText();
         m_panelReValue = NumberIn(controls.txtRe[e.way]);
         ClickOn(controls.cmdOk);
     }

@@ -151,13 +151,13 @@ TEST_F(EscInValueBoxJourney, TakesBackTheTypedDigitAndKeepsWhatEveryWindowConfir
 
         ValueBox* box = FirstShownBox(Filter(0));
         ASSERT_NE(box, nullptr);
-        const QString shown = box->text();
+        const QString shown = box->ShownText();
         ClickOn(box);
         QTest::keyClicks(box, QStringLiteral("7"));
-        ASSERT_NE(box->text(), shown);
+        ASSERT_NE(box->ShownText(), shown);
         PressKeyIn(box, Qt::Key_Escape);
 
-        EXPECT_EQ(box->text(), shown);
+        EXPECT_EQ(box->ShownText(), shown);
         EXPECT_EQ(RecordDifferences(confirmed, Running().Core().State.ProgettoCorrente), QStringList());
         EXPECT_EQ(ShownCurveDifferences(curves, ShownCurves(Running().Core().Engine())), QStringList());
     }

@@ -109,9 +109,10 @@ TEST_F(FilterValueJourney, AnEditSavesTheUntouchedValuesExactly)
              PressKeyIn(box, Qt::Key_Return);
          },
          9.7f},
-        // A step starts from the value the box holds, not from its two decimals.
-        {"Up", [](frmGrafici&, ValueBox* box) { PressKeyIn(box, Qt::Key_Up); }, kCapacitorValue + 0.5f},
-        {"Down", [](frmGrafici&, ValueBox* box) { PressKeyIn(box, Qt::Key_Down); }, kCapacitorValue - 0.5f},
+        // A step starts from the value the box holds (9.6612, not its two decimals) and stores the
+        // two decimals it then shows, as the box reads back.
+        {"Up", [](frmGrafici&, ValueBox* box) { PressKeyIn(box, Qt::Key_Up); }, 10.16f},
+        {"Down", [](frmGrafici&, ValueBox* box) { PressKeyIn(box, Qt::Key_Down); }, 9.16f},
         {"Up, Esc",
          [](frmGrafici&, ValueBox* box) {
              PressKeyIn(box, Qt::Key_Up);
@@ -131,8 +132,8 @@ TEST_F(FilterValueJourney, AnEditSavesTheUntouchedValuesExactly)
         SCOPED_TRACE(road.name);
         StartProgram({project});
         ValueBox* capacitor = kCapacitor.Box(Filter(0));
-        ASSERT_EQ(capacitor->text(), QStringLiteral("9.66 µF"));
-        ASSERT_EQ(kInductor.Box(Filter(0))->text(), QStringLiteral("0.13 mH"));
+        ASSERT_EQ(capacitor->ShownText(), QStringLiteral("9.66 µF"));
+        ASSERT_EQ(kInductor.Box(Filter(0))->ShownText(), QStringLiteral("0.13 mH"));
 
         road.edit(*Running().ResultsWindow().Window(), capacitor);
         const Progetto saved = ReadProject(Running(), SaveWithCtrlS(QStringLiteral("edited.qmt")));
@@ -177,7 +178,7 @@ TEST_F(FilterValueJourney, ARefusedValueNeverReachesTheProjectOrItsFile)
             } else {
                 TypeOver(capacitor, text);
             }
-            ASSERT_TRUE(capacitor->text().startsWith(text));
+            ASSERT_TRUE(capacitor->ShownText().startsWith(text));
             PressKeyIn(committing, Qt::Key_Return);
 
             const QString path = SaveWithCtrlS(QStringLiteral("refused-%1.qmt").arg(++saves));
@@ -188,12 +189,12 @@ TEST_F(FilterValueJourney, ARefusedValueNeverReachesTheProjectOrItsFile)
             const QByteArray written = file.readAll().toUpper();
             EXPECT_FALSE(written.contains("INF") || written.contains("NAN"));
             EXPECT_TRUE(capacitor->Refused());
-            EXPECT_TRUE(capacitor->text().startsWith(text));
+            EXPECT_TRUE(capacitor->ShownText().startsWith(text));
             EXPECT_FALSE(m_answers.Seen().contains(QStringLiteral("QMessageBox")));
 
             // Esc brings the committed project back, and with it the box's own value.
             PressKeyIn(capacitor, Qt::Key_Escape);
-            EXPECT_EQ(capacitor->text(), QStringLiteral("9.66 µF"));
+            EXPECT_EQ(capacitor->ShownText(), QStringLiteral("9.66 µF"));
             EXPECT_FALSE(capacitor->Refused());
         }
     }
@@ -228,10 +229,10 @@ TEST_F(FilterValueJourney, ARealPartsValueIsStoredAsTypedAndShownWhole)
 
             TypeOver(capacitor, written("3074.16"));
             PressKeyIn(capacitor, Qt::Key_Return);
-            EXPECT_EQ(capacitor->text(), written("3074.16") + QStringLiteral(" µF"));
+            EXPECT_EQ(capacitor->ShownText(), written("3074.16") + QStringLiteral(" µF"));
             EXPECT_EQ(kCapacitor.Value(Running().Core().State.ProgettoCorrente), 3074.16f);
             PressKeyIn(capacitor, Qt::Key_Up);
-            EXPECT_EQ(capacitor->text(), written("3074.66") + QStringLiteral(" µF"));
+            EXPECT_EQ(capacitor->ShownText(), written("3074.66") + QStringLiteral(" µF"));
             EXPECT_EQ(kCapacitor.Value(Running().Core().State.ProgettoCorrente), 3074.66f);
             // Focused and then at rest (the person clicks into another box), the box shows it whole
             // and covers no other text.

@@ -657,7 +657,7 @@ TEST_P(KeyboardOnX, InAnItalianLocaleThePointAndTheKeypadsKeyGiveTheNumberTyped)
         ASSERT_EQ(FocusAsByTab(box).toStdString(), "");
         ASSERT_EQ(TypeThroughX(keys).toStdString(), "");
         // The point's key types a point, the keypad's key the user's separator.
-        EXPECT_EQ(box->text().section(u' ', 0, 0), keys.contains(u'#') ? QStringLiteral("3074,16") : keys);
+        EXPECT_EQ(box->ShownText().section(u' ', 0, 0), keys.contains(u'#') ? QStringLiteral("3074,16") : keys);
         ASSERT_EQ(m_keys.Press(XKey::Return).toStdString(), "");
         Settle();
         EXPECT_FLOAT_EQ(p.Via(0).Z(position).Valore, 3074.16f);

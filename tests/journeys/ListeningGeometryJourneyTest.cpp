@@ -77,7 +77,7 @@ TEST_F(ListeningGeometryJourney, TheGeometryDialogLeavesTheKeysInTheBoxTypedIn)
             PressKey(&dialog, key);
             EXPECT_EQ(QApplication::focusWidget(), ControlsOf(dialog).txtDistanza_tw_mic) << key;
         }
-        EXPECT_EQ(ControlsOf(dialog).txtDistanza_tw_mic->text(), QStringLiteral("20005"));
+        EXPECT_EQ(ControlsOf(dialog).txtDistanza_tw_mic->ShownText(), QStringLiteral("20005"));
         EXPECT_TRUE(MarkedInvalid(*ControlsOf(dialog).txtAltezza_mic));
         PressKey(&dialog, Qt::Key_Return);
         EXPECT_TRUE(open && open->isVisible()); // OK refused

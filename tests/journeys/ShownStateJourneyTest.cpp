@@ -89,7 +89,7 @@ TEST_F(Journey, ANewProjectShowsItsPolarDiagramAndSoDoesTheNextStart)
     for (const char* when : {"after the wizard", "after a restart"}) {
         SCOPED_TRACE(when);
         const frmGrafici& window = Results(Running());
-        EXPECT_EQ(ControlsOf(window).txtFVert->text(), QStringLiteral("3500"));
+        EXPECT_EQ(ControlsOf(window).txtFVert->ShownText(), QStringLiteral("3500"));
         EXPECT_GT(PolarCurvePixels(Running()), 0);
         EXPECT_NE(ControlsOf(window).lblFRef->text(), FormatDecimals(0.0, 2));
         ExitProgram();
@@ -158,7 +158,7 @@ TEST_F(PolarCurveJourney, ACurveTheUserHidStaysHiddenUntilANewProject)
     EXPECT_EQ(PolarCurvePixels(Running()), 0) << "after a restart";
 
     NewProjectWithTheWizard();
-    EXPECT_EQ(ControlsOf(Results(Running())).txtFVert->text(), QStringLiteral("3500"));
+    EXPECT_EQ(ControlsOf(Results(Running())).txtFVert->ShownText(), QStringLiteral("3500"));
     EXPECT_GT(PolarCurvePixels(Running()), 0) << "after a new project";
     ExitProgram();
     EXPECT_EQ(StoredPolarCurveVisibility(settings), QByteArray("#TRUE#"));
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  QTest::keyClicks(box, QStringLiteral("-45"));
                                  PressKeyIn(box, Qt::Key_Return);
                              },
-                             [](frmGrafici& w) { return ControlsOf(w).txtAngolo_Orizzontale_mic[0]->text(); }}),
+                             [](frmGrafici& w) { return ControlsOf(w).txtAngolo_Orizzontale_mic[0]->ShownText(); }}),
     [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.change); });
 
 // The listening-geometry dialog's OK states the listening position in the graph titles once and

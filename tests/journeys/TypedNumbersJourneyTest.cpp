@@ -280,21 +280,21 @@ TEST_P(TypedNumbersRoads, TheGeometryDialogComputesNothingFromARefusedDistance)
     const Progetto before = Project();
     InDialog("frmSistema", Qt::Key_F4, [&](QWidget& window) {
         auto& c = ControlsOf(static_cast<frmSistema&>(window));
-        const QString distance = c.txtDistanza_tw_mic->text();
-        const QString angle = c.txtAngolo_Verticale_mic->text();
-        const QString height = c.txtAltezza_mic->text();
+        const QString distance = c.txtDistanza_tw_mic->ShownText();
+        const QString angle = c.txtAngolo_Verticale_mic->ShownText();
+        const QString height = c.txtAltezza_mic->ShownText();
         // "1,500" in English, its Italian form with a point: a thousands group, refused.
         TypeOverText(c.txtDistanza_tw_mic, QStringLiteral("1") + QLocale().groupSeparator() + QStringLiteral("500"));
         EXPECT_TRUE(MarkedInvalid(*c.txtDistanza_tw_mic));
         EXPECT_FALSE(c.cmdOk->isEnabled());
-        const QString refusedText = c.txtDistanza_tw_mic->text();
-        TypeOverText(c.txtDistanza_tw[1], c.txtDistanza_tw[1]->text());
-        EXPECT_EQ(c.txtDistanza_tw_mic->text(), refusedText);
-        EXPECT_EQ(c.txtAngolo_Verticale_mic->text(), angle);
-        EXPECT_EQ(c.txtAltezza_mic->text(), height);
+        const QString refusedText = c.txtDistanza_tw_mic->ShownText();
+        TypeOverText(c.txtDistanza_tw[1], c.txtDistanza_tw[1]->ShownText());
+        EXPECT_EQ(c.txtDistanza_tw_mic->ShownText(), refusedText);
+        EXPECT_EQ(c.txtAngolo_Verticale_mic->ShownText(), angle);
+        EXPECT_EQ(c.txtAltezza_mic->ShownText(), height);
         TypeOverText(c.txtDistanza_tw_mic, distance);
         PressKeyIn(c.txtDistanza_tw_mic, Qt::Key_Tab);
-        EXPECT_EQ(c.txtAngolo_Verticale_mic->text(), angle);
+        EXPECT_EQ(c.txtAngolo_Verticale_mic->ShownText(), angle);
         ClickOn(c.cmdOk);
     });
     const Progetto& after = Project();

@@ -45,9 +45,9 @@ TEST_F(Titles, TheWindowRebuildsEveryTitleAndNormalisesTheAngleBoxes)
     window->SetFRef(QStringLiteral("-3.4"));
     ControlsOf(*window).txtFVert->setText(QStringLiteral("3000"));
 
-    EXPECT_EQ(ControlsOf(*window).txtAngolo_Verticale_mic->text(), QStringLiteral("12.5"));
-    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("15.0"));
-    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[1]->text(), QStringLiteral("15.0"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Verticale_mic->ShownText(), QStringLiteral("12.5"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->ShownText(), QStringLiteral("15.0"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[1]->ShownText(), QStringLiteral("15.0"));
     EXPECT_EQ(t.response.Title(), QStringLiteral("LS43"));
     EXPECT_EQ(t.response.PrintTitle(), QStringLiteral("Box - LS257:300.0 LS299 - LS155:12.5\u00B0 - LS156:15.0\u00B0"));
     EXPECT_EQ(t.fine.PrintTitle(), QStringLiteral("Box - LS43"));

@@ -60,7 +60,7 @@ TEST_F(Fields, ADistanceBelow25IsReplacedAndMarkedUntilAValidCommit)
     const float before = Distance();
     for (const QString& text : {QStringLiteral("10"), QString()}) {
         Enter(ControlsOf(*window).txtDistanza_mic[0], text);
-        EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), QStringLiteral("25"));
+        EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->ShownText(), QStringLiteral("25"));
         EXPECT_TRUE(Marked(ControlsOf(*window).txtDistanza_mic[0]));
         EXPECT_FLOAT_EQ(Distance(), before);
     }
@@ -76,7 +76,7 @@ TEST_F(Fields, ADistanceTheGeometryCannotHoldIsRefusedAndMarked)
     const float before = Distance();
     const QString huge = QStringLiteral("999999999999999999999");
     Enter(ControlsOf(*window).txtDistanza_mic[0], huge);
-    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), huge);
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->ShownText(), huge);
     EXPECT_TRUE(Marked(ControlsOf(*window).txtDistanza_mic[0]));
     EXPECT_FLOAT_EQ(Distance(), before);
     for (const DatiAltoparlante& driver : t.P().Altoparlante)
@@ -103,10 +103,10 @@ TEST_F(Fields, AnglesOutsideNinetyDegreesAreIgnoredAndTheLimitsAccepted)
         const float stored = t.P().Sistema.Valore(SisAngoloOrizzontale).ToSingle();
         EXPECT_FLOAT_EQ(stored, c.accepted ? c.stored : 33) << c.typed;
         if (c.accepted)
-            EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[1]->text(),
-                      ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text());
+            EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[1]->ShownText(),
+                      ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->ShownText());
         else
-            EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text(),
+            EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->ShownText(),
                       QString::fromLatin1(c.typed)); // as typed
     }
 }
@@ -379,8 +379,8 @@ TEST_F(Fields, ADistanceCommittedOnThePolarTabReachesTheResponseTabAndRecomputes
     t.P().Aperto = RecordTrue;
     const auto references = t.results.references.size();
     Enter(ControlsOf(*window).txtDistanza_mic[1], QStringLiteral("250"));
-    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), QStringLiteral("250"));
-    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[1]->text(), QStringLiteral("250"));
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->ShownText(), QStringLiteral("250"));
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[1]->ShownText(), QStringLiteral("250"));
     EXPECT_FLOAT_EQ(Distance(), 250);
     EXPECT_GT(t.results.references.size(), references); // the polar diagram was drawn again
 }
@@ -418,20 +418,20 @@ TEST_F(Fields, UpAndDownStepThePolarFrequencyAlongTheGridWithinTheAudioBand)
 
     ControlsOf(*window).txtFVert->clear();
     QTest::keyClick(ControlsOf(*window).txtFVert, Qt::Key_Up);
-    EXPECT_EQ(ControlsOf(*window).txtFVert->text(), text(lo));
+    EXPECT_EQ(ControlsOf(*window).txtFVert->ShownText(), text(lo));
     QTest::keyClick(ControlsOf(*window).txtFVert, Qt::Key_Down);
-    EXPECT_EQ(ControlsOf(*window).txtFVert->text(), text(lo));
+    EXPECT_EQ(ControlsOf(*window).txtFVert->ShownText(), text(lo));
 
     ControlsOf(*window).txtFVert->setText(QString::number(static_cast<double>(grid.Frequency(200)), 'g', 9));
     QTest::keyClick(ControlsOf(*window).txtFVert, Qt::Key_Down);
-    EXPECT_EQ(ControlsOf(*window).txtFVert->text(), text(198));
+    EXPECT_EQ(ControlsOf(*window).txtFVert->ShownText(), text(198));
     ControlsOf(*window).txtFVert->setText(QString::number(static_cast<double>(grid.Frequency(200)), 'g', 9));
     QTest::keyClick(ControlsOf(*window).txtFVert, Qt::Key_Up);
-    EXPECT_EQ(ControlsOf(*window).txtFVert->text(), text(201));
+    EXPECT_EQ(ControlsOf(*window).txtFVert->ShownText(), text(201));
 
     ControlsOf(*window).txtFVert->setText(QStringLiteral("30000"));
     QTest::keyClick(ControlsOf(*window).txtFVert, Qt::Key_Up);
-    EXPECT_EQ(ControlsOf(*window).txtFVert->text(), text(hi));
+    EXPECT_EQ(ControlsOf(*window).txtFVert->ShownText(), text(hi));
     EXPECT_TRUE(t.state.ProgettoModificato);
 }
 
@@ -439,23 +439,23 @@ TEST_F(Fields, TypingIsNeverRewrittenUnderTheCursor)
 {
     // The horizontal angle: titles follow each key, the box keeps what is typed; Enter normalises.
     Type(ControlsOf(*window).txtAngolo_Orizzontale_mic[0], QStringLiteral("15"));
-    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("15"));
-    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[1]->text(), QStringLiteral("15.0"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->ShownText(), QStringLiteral("15"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[1]->ShownText(), QStringLiteral("15.0"));
     QTest::keyClick(ControlsOf(*window).txtAngolo_Orizzontale_mic[0], Qt::Key_Return);
-    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("15.0"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->ShownText(), QStringLiteral("15.0"));
 
     // The polar tab's twin keeps its own typing too.
     Type(ControlsOf(*window).txtAngolo_Orizzontale_mic[1], QStringLiteral("-2"));
-    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[1]->text(), QStringLiteral("-2"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[1]->ShownText(), QStringLiteral("-2"));
 
     // The distance mirrors only into the other box.
     Type(ControlsOf(*window).txtDistanza_mic[0], QStringLiteral("30."));
-    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), QStringLiteral("30."));
-    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[1]->text(), QStringLiteral("30"));
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->ShownText(), QStringLiteral("30."));
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[1]->ShownText(), QStringLiteral("30"));
     ControlsOf(*window).txtDistanza_mic[0]->selectAll();
     QTest::keyClick(ControlsOf(*window).txtDistanza_mic[0], Qt::Key_Backspace);
-    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), QString());
-    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[1]->text(), QStringLiteral("0"));
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->ShownText(), QString());
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[1]->ShownText(), QStringLiteral("0"));
 }
 
 TEST_F(Fields, TheResponsePanelRefillsTheAnglesWithTheirDecimal)
@@ -464,9 +464,9 @@ TEST_F(Fields, TheResponsePanelRefillsTheAnglesWithTheirDecimal)
     t.P().Sistema.Valore(SisAngoloVerticale) = Variant::Single(-3.5f);
     t.P().Altoparlante(0).Geometria(GeoDistanza) = 212.4f;
     ControlsOf(*window).picTabPanel[0]->resize(ControlsOf(*window).picTabPanel[0]->size() + QSize(10, 10));
-    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->text(), QStringLiteral("12.5"));
-    EXPECT_EQ(ControlsOf(*window).txtAngolo_Verticale_mic->text(), QStringLiteral("-3.5"));
-    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->text(), QStringLiteral("212"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Orizzontale_mic[0]->ShownText(), QStringLiteral("12.5"));
+    EXPECT_EQ(ControlsOf(*window).txtAngolo_Verticale_mic->ShownText(), QStringLiteral("-3.5"));
+    EXPECT_EQ(ControlsOf(*window).txtDistanza_mic[0]->ShownText(), QStringLiteral("212"));
     // A commit of the distance as shown stores the angles and the distance as they were.
     Enter(ControlsOf(*window).txtDistanza_mic[0], QStringLiteral("212"));
     EXPECT_FLOAT_EQ(t.P().Sistema.Valore(SisAngoloOrizzontale).ToSingle(), 12.5f);

@@ -85,10 +85,10 @@ TEST_F(PreferencesDialog, OpensWithTheSettingsTextsAndTheFixedOptions)
     EXPECT_EQ(dialog->lblAngoloFuoriAsse->text(), QStringLiteral("LS258 (\u00B0):"));
     EXPECT_EQ(dialog->optNessunaAzione->text(), "LS249");
     EXPECT_EQ(dialog->cmdOk->text(), "LS15");
-    EXPECT_EQ(dialog->txtVolumeAmbiente->text(), "50.0");
-    EXPECT_EQ(dialog->txtAssorbimentoAmbiente->text(), "0.7");
-    EXPECT_EQ(dialog->txtAssorbimentoPavimento->text(), "0.3");
-    EXPECT_EQ(dialog->txtAngoloFuoriAsse->text(), "30");
+    EXPECT_EQ(dialog->txtVolumeAmbiente->ShownText(), "50.0");
+    EXPECT_EQ(dialog->txtAssorbimentoAmbiente->ShownText(), "0.7");
+    EXPECT_EQ(dialog->txtAssorbimentoPavimento->ShownText(), "0.3");
+    EXPECT_EQ(dialog->txtAngoloFuoriAsse->ShownText(), "30");
     EXPECT_EQ(dialog->size(), QSize(519, 256)); // 7785 x 3840 twips
     // The options panel is disabled and always shows updates and help texts on, the rest off,
     // whatever the settings hold.

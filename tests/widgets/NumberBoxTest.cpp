@@ -1,5 +1,7 @@
+#include "base/DecimalsText.h"
 #include "base/TypedValueLimits.h"
 #include "support/LocaleScope.h"
+#include "support/NumberBoxRoads.h"
 #include "support/Patience.h"
 #include "widgets/NumberBox.h"
 #include "widgets/NumberBoxText.h"
@@ -13,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +33,7 @@ struct BoxKind
     int decimals;
     int maxCharacters;
     int shownCharacters;
+    const char* unit = ""; // written after the number, the blank included
 };
 
 const BoxKind kKinds[] = {
@@ -41,6 +46,20 @@ const BoxKind kKinds[] = {
     {"driver frequency", TypedValueLimits::kDriverFrequency, 2, 0, 0},
     {"crossover cut-off", TypedValueLimits::kCutOffFrequency, 0, 0, 0},
     {"preferences off-axis angle", TypedValueLimits::kOffAxisAngle, 0, 0, 0},
+    {"pen width", TypedValueLimits::kCurveWidth, 0, 0, 0},
+};
+// A box with its unit after the number.
+const BoxKind kCursorReadOut = {"cursor read-out", TypedValueLimits::kListeningAngle, 1, 0, 0, " deg"};
+
+// A number box with a unit after its number, as the cursor read-outs and the filter cells have.
+class UnitBox : public NumberBox
+{
+public:
+    UnitBox(const BoxKind& kind) : NumberBox(kind.range, kind.decimals), m_unit(QString::fromUtf8(kind.unit)) {}
+    QString Unit() const override { return m_unit; }
+
+private:
+    QString m_unit;
 };
 
 // The user's locales the boxes are tried in; LocaleScope sets Qt's and the C library's both.
@@ -50,9 +69,7 @@ const QLocale kLocales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
 // A window with a box of the kind and a second box, the way a window has more than one.
 struct BoxWindow
 {
-    explicit BoxWindow(const BoxKind& kind)
-        : box(new NumberBox(kind.range, kind.decimals)),
-          other(new NumberBox(kind.range, kind.decimals))
+    explicit BoxWindow(const BoxKind& kind) : box(new UnitBox(kind)), other(new UnitBox(kind))
     {
         for (NumberBox* b : {box, other}) {
             b->SetMaxCharacters(kind.maxCharacters);
@@ -87,6 +104,12 @@ std::optional<float> Expected(const BoxKind& kind, double number, int characters
     if (!kind.range.Holds(number))
         return std::nullopt;
     return static_cast<float>(number);
+}
+
+// The decimal value of a stepped box: the number its decimals write, as it shows it.
+float DecimalValue(float value, int decimals)
+{
+    return static_cast<float>(WholeNumberText(FormatDecimals(value, decimals)).value_or(NAN));
 }
 
 QString Localised(const char* text)
@@ -155,16 +178,17 @@ TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
 
                 SCOPED_TRACE(trace + ", typed");
                 w.Type(box, typed);
-                EXPECT_EQ(box.text(), shows);
+                EXPECT_EQ(box.ShownText(), shows);
                 EXPECT_EQ(box.Value(), expected);
-                // A step goes from the value the text stands for, and from no value nowhere.
+                // A step goes from the value the text stands for to the decimal one it shows, and from
+                // no value nowhere.
                 box.SetRefused(false);
                 QTest::keyClick(&box, Qt::Key_Up);
                 if (expected && kind.range.Holds(*expected + 1.0)) {
                     EXPECT_FALSE(box.Refused());
-                    EXPECT_EQ(box.Value(), static_cast<float>(*expected + 1.0));
+                    EXPECT_EQ(box.Value(), DecimalValue(static_cast<float>(*expected + 1.0), kind.decimals));
                 } else if (!expected) {
-                    EXPECT_EQ(box.text(), shows);
+                    EXPECT_EQ(box.ShownText(), shows);
                     EXPECT_TRUE(box.Refused());
                 }
 
@@ -175,13 +199,13 @@ TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
                 clipboard = typed;
                 box.clear();
                 QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-                EXPECT_EQ(box.text(), pasted) << trace << ", pasted";
+                EXPECT_EQ(box.ShownText(), pasted) << trace << ", pasted";
                 if (taken) {
                     EXPECT_EQ(box.Value(), expected) << trace << ", pasted";
                 }
                 box.clear();
                 box.PasteText(typed); // as a middle-click pastes X's selection
-                EXPECT_EQ(box.text(), pasted) << trace << ", middle-click";
+                EXPECT_EQ(box.ShownText(), pasted) << trace << ", middle-click";
             }
             // The keypad's decimal key types the user's separator, whichever character its map gives.
             for (const Qt::Key key : {Qt::Key_Period, Qt::Key_Comma}) {
@@ -189,7 +213,7 @@ TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
                 w.Type(box, QStringLiteral("3074"));
                 QTest::keyClick(&box, key, Qt::KeypadModifier);
                 QTest::keyClicks(&box, QStringLiteral("16"));
-                EXPECT_EQ(box.text(), Localised("3074.16"));
+                EXPECT_EQ(box.ShownText(), Localised("3074.16"));
                 EXPECT_EQ(box.Value(), Expected(kind, 3074.16, 7));
             }
         }
@@ -210,7 +234,7 @@ TEST(NumberBox, TakesBackEveryTextItShows)
                 const QString shown = w.box->TextFor(value);
                 SCOPED_TRACE(Trace(kind, locale, shown));
                 w.Type(*w.other, shown);
-                EXPECT_EQ(w.other->text(), shown);
+                EXPECT_EQ(w.other->ShownText(), shown);
                 const std::optional<float> back = w.other->Value();
                 ASSERT_TRUE(back.has_value());
                 EXPECT_EQ(w.other->TextFor(*back), shown);
@@ -251,7 +275,7 @@ TEST(NumberBox, StepsAndCopiesFromTheValueItHolds)
             QTest::keyClick(&box, row.key);
             ASSERT_TRUE(box.Value().has_value());
             EXPECT_FLOAT_EQ(*box.Value(), row.stepped);
-            EXPECT_EQ(box.text(), box.TextFor(*box.Value()));
+            EXPECT_EQ(box.ShownText(), box.TextFor(*box.Value()));
 
             QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
             const QString copied = QGuiApplication::clipboard()->text();
@@ -276,9 +300,9 @@ TEST(NumberBox, KeepsItsValueAndRefusedStateAsItsOwn)
     BoxWindow w(kKinds[1]);
     NumberBox& box = *w.box;
     box.ShowValue(123.456789f);
-    EXPECT_EQ(box.text(), QStringLiteral("123.46"));
+    EXPECT_EQ(box.ShownText(), QStringLiteral("123.46"));
     EXPECT_EQ(box.Value(), 123.456789f);
-    w.other->setText(box.text()); // the same text elsewhere is the number it writes
+    w.other->setText(box.ShownText()); // the same text elsewhere is the number it writes
     EXPECT_EQ(w.other->Value(), 123.46f);
     QTest::keyClick(&box, Qt::Key_End);
     QTest::keyClick(&box, Qt::Key_Backspace);
@@ -306,7 +330,7 @@ TEST(NumberBox, KeepsTheCaretWhenTheFocusComesBackFromAMenuOrADialog)
     w.other->setFocus();
     QTest::keyClick(w.other, Qt::Key_Backtab);
     ASSERT_TRUE(box.hasFocus());
-    EXPECT_EQ(box.selectedText(), box.text()) << "Tab selects the number";
+    EXPECT_EQ(box.selectedText(), box.ShownText()) << "Tab selects the number";
 
     for (const Qt::FocusReason reason :
          {Qt::MenuBarFocusReason, Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
@@ -319,7 +343,7 @@ TEST(NumberBox, KeepsTheCaretWhenTheFocusComesBackFromAMenuOrADialog)
         ASSERT_TRUE(box.hasFocus());
         EXPECT_FALSE(box.hasSelectedText());
         QTest::keyClicks(&box, QStringLiteral("5"));
-        EXPECT_EQ(box.text(), QStringLiteral("31.805"));
+        EXPECT_EQ(box.ShownText(), QStringLiteral("31.805"));
     }
 }
 
@@ -366,6 +390,15 @@ TEST(NumberBoxText, ShortensOnlyWhatDoesNotFitAndWritesEveryValueOnce)
         EXPECT_EQ(WholeNumberText(text), row.number) << row.text;
         EXPECT_EQ(FormOfNumberText(text) == NumberTextForm::Whole, row.number.has_value()) << row.text;
     }
+    // An exponent beyond what a double holds keeps the sign written: -1e999 is -inf, and -1e-999
+    // is -0, not +0.
+    for (const char* text : {"1e999", "-1e999", "1e-999", "-1e-999", "+1e-999"}) {
+        SCOPED_TRACE(text);
+        const std::optional<double> number = WholeNumberText(QString::fromLatin1(text));
+        ASSERT_TRUE(number.has_value());
+        EXPECT_EQ(std::signbit(*number), text[0] == '-');
+        EXPECT_EQ(std::isinf(*number), std::string(text).find("e-") == std::string::npos);
+    }
 }
 
 // A paste, in every number box, takes the place of the whole text wherever the caret is, and
@@ -393,6 +426,100 @@ TEST(NumberBox, APastedNumberTakesThePlaceOfTheWholeText)
             box.setSelection(row.selectFrom, row.selectLength);
         clipboard = QString::fromLatin1(row.clipboard);
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(box.text(), QString::fromLatin1(row.after));
+        EXPECT_EQ(box.ShownText(), QString::fromLatin1(row.after));
     }
+}
+
+namespace {
+
+// What a box stands for after a road: the text it shows and its value (nothing for no value).
+struct RoadOutcome
+{
+    QString shown;
+    std::optional<float> value;
+};
+
+// Puts the text into a box of the kind by the road, from a value the box shows, and checks what
+// the box then stands for; the outcome, for the roads that put the whole text in, goes to `whole`.
+void TryRoad(BoxWindow& w, const BoxKind& kind, const TextRoad& road, const GrammarText& text,
+             std::vector<RoadOutcome>& whole)
+{
+    NumberBox& box = *w.box;
+    const float start = static_cast<float>(std::clamp(42.5, kind.range.lowest, kind.range.highest));
+    box.ShowValue(start);
+    box.SetRefused(false);
+    const QString before = box.ShownText();
+    if (!road.put(box, text.text, number_box_roads::ToSystemClipboard))
+        return; // the box offers no such road
+    const std::optional<float> expected = ValueOf(text, kind.range, kind.maxCharacters);
+    switch (road.kind) {
+    case RoadKind::Typed:
+        // Typing keeps out each character no number has: a text that may not enter does not.
+        if (text.enters) {
+            EXPECT_EQ(box.Value(), expected);
+        } else {
+            EXPECT_NE(box.ShownText().trimmed(), text.text.trimmed());
+        }
+        return;
+    case RoadKind::Whole:
+        // The whole text, blanks around it dropped, or nothing at all.
+        EXPECT_EQ(box.ShownText().toStdString(), (text.enters ? text.text.trimmed() : before).toStdString());
+        EXPECT_EQ(box.Value(), text.enters ? expected : std::optional<float>(start));
+        whole.push_back({box.ShownText(), box.Value()});
+        return;
+    case RoadKind::Stepped: {
+        const std::optional<float> held = text.enters ? expected : std::optional<float>(start);
+        if (!held) {
+            // No value steps nowhere, and the box is marked.
+            EXPECT_TRUE(box.Refused());
+            EXPECT_EQ(box.Value(), std::nullopt);
+            return;
+        }
+        // Every step stores the decimal value the box shows, never a single-precision neighbour.
+        ASSERT_TRUE(box.Value().has_value());
+        const float stepped = *box.Value();
+        EXPECT_EQ(stepped, DecimalValue(stepped, kind.decimals)) << box.ShownText().toStdString();
+        QString number = box.ShownText();
+        if (number.endsWith(box.Unit()))
+            number.chop(box.Unit().size());
+        if (!number.contains(u'E')) {
+            EXPECT_EQ(stepped, static_cast<float>(WholeNumberText(number).value_or(NAN)))
+                << box.ShownText().toStdString();
+        }
+        return;
+    }
+    }
+}
+
+} // namespace
+
+// Every kind of box, every road a text takes into a box, every text of the number grammar, in
+// both locales: the box stands for the number of the text the road put in (after a step, the
+// decimal value it shows), or for none; a text that may not enter changes nothing. One text gives
+// one outcome on every road that puts the whole text in.
+TEST(NumberBox, EveryRoadGivesTheNumberOfTheTextItPutsIn)
+{
+    std::vector<BoxKind> kinds(std::begin(kKinds), std::end(kKinds));
+    kinds.push_back(kCursorReadOut);
+    int cases = 0;
+    for (const QLocale& locale : kLocales) {
+        const LocaleScope scope(locale);
+        for (const BoxKind& kind : kinds) {
+            BoxWindow w(kind);
+            w.box->SetStepRule([](double held, bool up) -> std::optional<double> { return held + (up ? 0.5 : -0.5); });
+            for (const GrammarText& text : GrammarTexts(kind.range, QString::fromUtf8(kind.unit))) {
+                std::vector<RoadOutcome> whole;
+                for (const TextRoad& road : TextRoads()) {
+                    SCOPED_TRACE(Trace(kind, locale, QString()) + Named(text.text) + " by " + road.name);
+                    TryRoad(w, kind, road, text, whole);
+                    ++cases;
+                }
+                for (const RoadOutcome& outcome : whole) {
+                    EXPECT_EQ(outcome.shown.toStdString(), whole.front().shown.toStdString()) << Named(text.text);
+                    EXPECT_EQ(outcome.value, whole.front().value) << Named(text.text);
+                }
+            }
+        }
+    }
+    std::cout << cases << " cases\n";
 }

@@ -56,7 +56,9 @@ void SchematicEditor::SlotMouseDown(SlotRef slot, Qt::MouseButton button, const 
     if (button != Qt::LeftButton || !HasPopup(slot))
         return;
     CellaSelezionata = slot;
-    const float value = TextToNumber(w.SlotBox(slot.cells, slot.position)->text());
+    // The number the box writes, through its check: a text that writes none ("3,074.16") is no
+    // value here either, never the number its first digits give.
+    const double value = w.SlotBox(slot.cells, slot.position)->Number().value_or(0);
     const bool resistor = slot.cells == SlotCells::R;
     w.mnuInduttanza->setVisible(!resistor);
     w.mnuCondensatore->setVisible(!resistor);

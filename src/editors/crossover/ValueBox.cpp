@@ -60,15 +60,17 @@ QString ValueBox::Unit() const { return CellUnit(m_kind()); }
 
 QString ValueBox::NumberPart(const QString& text) const
 {
-    // The number ends at the first blank; what follows is a cell's unit or nothing.
+    // The number ends at the first blank, or where a cell's unit written right after it begins
+    // ("2,2µF", as parts lists write it); what follows is a cell's unit or nothing.
     const QString trimmed = text.trimmed();
     const qsizetype blank = trimmed.indexOf(u' ');
-    if (blank < 0)
-        return trimmed;
-    const QString rest = trimmed.mid(blank);
-    for (const int32_t kind : {CellInductor, CellCapacitor, CellResistor})
-        if (rest == CellUnit(kind))
+    for (const int32_t kind : {CellInductor, CellCapacitor, CellResistor}) {
+        const QString unit = CellUnit(kind);
+        if (blank >= 0 && trimmed.mid(blank) == unit)
             return trimmed.left(blank);
+        if (blank < 0 && trimmed.endsWith(unit.trimmed()))
+            return trimmed.chopped(unit.trimmed().size());
+    }
     return trimmed;
 }
 
@@ -121,16 +123,17 @@ void ValueBox::SetBackColour(const QColor& colour)
 
 bool ValueBox::ClipboardKey(const QKeyEvent& event)
 {
+    // Every paste key (Ctrl+V, Shift+Insert) is every number box's paste: the pasted number in place
+    // of the whole text (the edit tells the window, as a typed one does).
+    if (event.matches(QKeySequence::Paste)) {
+        PasteText(m_clipboard.Text());
+        return true;
+    }
     if (!(event.modifiers() & Qt::ControlModifier))
         return false;
     switch (event.key()) {
     case Qt::Key_C:
         CopyValue();
-        return true;
-    case Qt::Key_V:
-        // Every number box's paste: the pasted number in place of the whole text (the edit tells
-        // the window, as a typed one does).
-        PasteText(m_clipboard.Text());
         return true;
     case Qt::Key_X:
         CopyValue();
@@ -171,7 +174,7 @@ void ValueBox::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    // The line edit's own undo keys and clipboard keys other than Ctrl+C, V and X, and Ctrl with
+    // The line edit's own undo keys and clipboard keys other than Ctrl+C, X and the paste keys, and Ctrl with
     // any other letter than A, do nothing in a number's box.
     const bool numeric = property("Tag").toString().contains(u'n');
     const bool controlLetter = (event->modifiers() & Qt::ControlModifier) && !(event->modifiers() & Qt::AltModifier)

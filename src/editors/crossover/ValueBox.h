@@ -34,8 +34,8 @@ public:
 // border at rest, a single border and a white ground while it has the focus, which Tab or a click
 // brings with the number selected without its unit. Its keys: the number box's characters (in a box
 // tagged "n"), Ctrl+A to select the whole text; Enter commits, Esc restores; Up and Down step the
-// value it holds by 0.5 and recompute; Ctrl+C, Ctrl+V and Ctrl+X exchange the plain number with the
-// clipboard, in place of the line edit's own clipboard keys. A value the box refuses (not a whole
+// value it holds by 0.5 and recompute; Ctrl+C, Ctrl+V (and Shift+Insert) and Ctrl+X exchange the plain
+// number with the clipboard, in place of the line edit's own clipboard keys. A value the box refuses (not a whole
 // number, or outside the range a cell takes) gives it the invalid look until the person edits it.
 class ValueBox : public NumberBox
 {

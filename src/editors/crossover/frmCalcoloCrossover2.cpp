@@ -160,7 +160,7 @@ void frmCalcoloCrossover2::CaricaDati()
     cmbOrdineFiltro->setCurrentIndex(WholeNumber(order) - 1);
     cmbNumeroVie->setCurrentIndex(WholeNumber(ways) - 2);
     // The default peak in the user's number format, the one the box takes and reads.
-    if (txtAmpiezzaPicco->text().isEmpty())
+    if (txtAmpiezzaPicco->ShownText().isEmpty())
         txtAmpiezzaPicco->ShowValue(static_cast<float>(kDefaultPeak));
     for (int16_t w = 0; w < WayCount; ++w)
         ShowDriverData(w);
@@ -220,11 +220,11 @@ void frmCalcoloCrossover2::AggiornaNumeroVie()
         if (three)
             SetPaletteColour(box, QPalette::Text, Qt::black);
 
-    if (txtFt[0]->text().isEmpty())
+    if (txtFt[0]->ShownText().isEmpty())
         txtFt[0]->setText(QStringLiteral("3500"));
     if (!three)
         return;
-    if (txtFt[1]->text().isEmpty())
+    if (txtFt[1]->ShownText().isEmpty())
         txtFt[1]->setText(QStringLiteral("350"));
     // A text that writes no number is left for the check of OK to refuse.
     const std::optional<float> upper = txtFt[0]->Value();

@@ -130,7 +130,7 @@ void frmCalcoloCrossover2::imgSpeaker1_Click(int16_t way)
     // or not, and once its OK has stored the driver the panel shows what it stored, which this
     // dialog's OK then designs with. A Cancel leaves the panel as typed.
     const NumberBox* re = txtRe.at(way);
-    const HeldDriverValues held{m_names.at(way), re->text(), re->Value()};
+    const HeldDriverValues held{m_names.at(way), re->ShownText(), re->Value()};
     if (!ModificaAltoparlante(m_s.driverEditors, way, &held))
         return;
     lblAltoparlante.at(way)->setText(DriverCaption(way));

@@ -28,7 +28,7 @@ bool frmLoudspeaker::Marked(const QWidget* field) { return MarkedInvalid(*field)
 void frmLoudspeaker::IncrementaValore(QLineEdit* field, int direction)
 {
     auto* box = qobject_cast<NumberBox*>(field);
-    if (!box || box->text().isEmpty())
+    if (!box || box->ShownText().isEmpty())
         return;
     // From the value the box holds, not from its rounded text; a text that is no number has none.
     const std::optional<double> held = box->Number();

@@ -65,7 +65,7 @@ QString frmSistema::Text(GeometryControl control, int index) const
     if (control == C::lblDistanzaPareteAnteriore)
         return m_frontWallDistances.at(index);
     if (const auto* box = qobject_cast<const NumberBox*>(Control(control, index)))
-        return box->text();
+        return box->ShownText();
     if (const QLabel* label = DerivedLabel(control, index))
         return label->text();
     return QString(); // the hidden wall-distance box is empty

@@ -109,8 +109,8 @@ TEST(CrossoverDesignDialog, ThreeWayFrequenciesRoundTripIntoEveryCutOff)
     CrossoverDialog f;
     f.Design(3, 3000, 400);
     frmCalcoloCrossover2& d = f.Open();
-    EXPECT_EQ(ControlsOf(d).txtFt[0]->text(), "3000");
-    EXPECT_EQ(ControlsOf(d).txtFt[1]->text(), "400");
+    EXPECT_EQ(ControlsOf(d).txtFt[0]->ShownText(), "3000");
+    EXPECT_EQ(ControlsOf(d).txtFt[1]->ShownText(), "400");
     d.cmdOk_Click();
     ASSERT_FALSE(f.m.state.DialogCancelled);
     const float expected[3][3] = {{FilterHighPass, 3000, 3000}, {FilterBandPass, 400, 3000}, {FilterLowPass, 400, 400}};
@@ -129,8 +129,8 @@ TEST(CrossoverDesignDialog, ACutOffWithDecimalsKeepsThemThroughAnOkThatLeavesIts
     CrossoverDialog f;
     f.Design(3, 2800.5f, 350.25f);
     frmCalcoloCrossover2& d = f.Open();
-    EXPECT_EQ(ControlsOf(d).txtFt[0]->text(), "2800");
-    EXPECT_EQ(ControlsOf(d).txtFt[1]->text(), "350");
+    EXPECT_EQ(ControlsOf(d).txtFt[0]->ShownText(), "2800");
+    EXPECT_EQ(ControlsOf(d).txtFt[1]->ShownText(), "350");
     d.cmdOk_Click();
     ASSERT_FALSE(f.m.state.DialogCancelled);
     EXPECT_EQ(f.Cut(0, ViaFtPA), 2800.5f);
@@ -188,9 +188,9 @@ TEST(CrossoverDesignDialog, SwitchingTwoWaysToThreeProposesATenthOfTheUpperFrequ
     CrossoverDialog f;
     f.Design(2, 3500, 0);
     frmCalcoloCrossover2& d = f.Open();
-    EXPECT_EQ(ControlsOf(d).txtFt[1]->text(), "3500");
+    EXPECT_EQ(ControlsOf(d).txtFt[1]->ShownText(), "3500");
     ControlsOf(d).cmbNumeroVie->setCurrentIndex(1);
-    EXPECT_EQ(ControlsOf(d).txtFt[1]->text(), "350");
+    EXPECT_EQ(ControlsOf(d).txtFt[1]->ShownText(), "350");
     EXPECT_TRUE(ControlsOf(d).txtFt[1]->isEnabled());
 }
 
@@ -286,7 +286,7 @@ TEST(CrossoverDesignDialog, TheDefaultPeakIsStoredWithTheCompromise)
         f.m.P().Via(0).Parametro(ViaAllineamento) = Variant::Text("CPC - constant power");
         frmCalcoloCrossover2& d = f.Open();
         EXPECT_TRUE(ControlsOf(d).optCPC->isChecked());
-        EXPECT_EQ(ControlsOf(d).txtAmpiezzaPicco->text(), shown);
+        EXPECT_EQ(ControlsOf(d).txtAmpiezzaPicco->ShownText(), shown);
         ControlsOf(d).optCompromesso->setChecked(true);
         d.cmdOk_Click();
         for (int w = 0; w < 3; ++w) {
@@ -328,7 +328,7 @@ TEST(CrossoverDesignDialog, AnAlignmentStoredUnderTheOtherLanguagesTextsOpensAsI
                         && ControlsOf(d).optCPC->isChecked() == (chosen == 1)
                         && ControlsOf(d).optCompromesso->isChecked() == (chosen == 2));
             if (chosen == 2) {
-                EXPECT_EQ(ControlsOf(d).txtAmpiezzaPicco->text(), "2.0");
+                EXPECT_EQ(ControlsOf(d).txtAmpiezzaPicco->ShownText(), "2.0");
             }
             d.cmdOk_Click();
             // Stored again in this language's words, it designs the same ladder.
@@ -480,7 +480,7 @@ TEST(CrossoverDesignDialog, TheDriverEditorTakesThePanelsValuesAndThePanelShowsW
     f.m.P().Altoparlante(0).Parametro(ParRe) = Variant::Single(4.567f);
     f.m.P().Altoparlante(0).Parametro(ParNome) = Variant::Text("T25");
     frmCalcoloCrossover2& d = f.Open();
-    const QString shownRe = ControlsOf(d).txtRe[0]->text(); // 4.57 as the locale writes it
+    const QString shownRe = ControlsOf(d).txtRe[0]->ShownText(); // 4.57 as the locale writes it
     ControlsOf(d).txtAltoparlante[2]->setText("W6 paper");
     ControlsOf(d).txtRe[2]->setText("5");
     f.shell.editorOk = [&](int way) {
@@ -495,7 +495,7 @@ TEST(CrossoverDesignDialog, TheDriverEditorTakesThePanelsValuesAndThePanelShowsW
     EXPECT_EQ(ControlsOf(d).lblAltoparlante[0]->text(), "LS16 1 - LS141");
     f.shell.editorOk = nullptr;
     d.imgSpeaker1_Click(2);
-    EXPECT_EQ(ControlsOf(d).txtRe[2]->text(), "5");
+    EXPECT_EQ(ControlsOf(d).txtRe[2]->ShownText(), "5");
     EXPECT_EQ(ControlsOf(d).txtAltoparlante[2]->text(), "W6 paper");
 
     ASSERT_EQ(f.shell.held.size(), 2u);
@@ -537,7 +537,7 @@ TEST(CrossoverDesignDialog, AThreeWayDesignShowsTheSynthesisedCellsAndItsCurvesM
         for (int position = 1; position <= 6; ++position) {
             const CellaFiltro& cell = f.Via(w).Z(position);
             if (cell.Tipo >= CellInductor) {
-                EXPECT_EQ(ControlsOf(window).txtZ[position]->text(),
+                EXPECT_EQ(ControlsOf(window).txtZ[position]->ShownText(),
                           ShownValueText(cell.Valore, cell.Tipo).value_or(""))
                     << w << position;
             }

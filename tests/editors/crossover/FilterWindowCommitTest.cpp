@@ -36,7 +36,7 @@ TEST(FilterWindowCommit, ElementsReadBackAsZeroTakeTheNeutralValueOfTheirPositio
         const CellaFiltro& cell = f.Via(0).Za(c.position);
         EXPECT_EQ(cell.Tipo, *TagKind(QString::fromLatin1(c.tag)));
         EXPECT_FLOAT_EQ(cell.Valore, c.stored);
-        EXPECT_EQ(ControlsOf(w).txtZa[c.position]->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(ControlsOf(w).txtZa[c.position]->ShownText(), QString::fromUtf8(c.shown));
     }
 }
 
@@ -52,7 +52,7 @@ TEST(FilterWindowCommit, ResistorsStoreZeroAsZeroAndShortedOnesKeepTheirKind)
     w.imgOk_Click();
     EXPECT_EQ(f.Via(1).R(1), (CellaFiltro{CellResistor, 0}));
     EXPECT_EQ(f.Via(1).R(3), (CellaFiltro{CellShort, 0}));
-    EXPECT_EQ(ControlsOf(w).txtR[3]->text(), QStringLiteral("0.00 Ω"));
+    EXPECT_EQ(ControlsOf(w).txtR[3]->ShownText(), QStringLiteral("0.00 Ω"));
     EXPECT_FALSE(ControlsOf(w).txtR[3]->isVisibleTo(&w));
 }
 
@@ -158,16 +158,16 @@ TEST(FilterWindowCommit, ANegativeNumberIsRefusedAtItsBox)
     f.Reload(0);
     f.clipboard.SetText(QStringLiteral("-5"));
     for (ValueBox* box : {ControlsOf(w).txtZ[1], ControlsOf(w).txtR[1]}) {
-        const QString shown = box->text();
+        const QString shown = box->ShownText();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(box->text(), shown);
+        EXPECT_EQ(box->ShownText(), shown);
         box->setText(QStringLiteral("-5"));
     }
     QTest::mouseClick(ControlsOf(w).imgOk, Qt::LeftButton);
     EXPECT_FLOAT_EQ(f.Via(0).Z(1).Valore, 1.5f);
     EXPECT_FLOAT_EQ(f.Via(0).R(1).Valore, 4.7f);
     for (ValueBox* box : {ControlsOf(w).txtZ[1], ControlsOf(w).txtR[1]}) {
-        EXPECT_EQ(box->text(), QStringLiteral("-5"));
+        EXPECT_EQ(box->ShownText(), QStringLiteral("-5"));
         EXPECT_TRUE(box->Refused());
     }
 }

@@ -89,14 +89,14 @@ TEST(FilterWindowDisplay, AWideValueGivesUpDecimalsThenTakesTheExponentForm)
             f.Reload(0);
             ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
             const int widest = Advance(box->font(), WidestText(*box));
-            EXPECT_EQ(box->text(), written(c.atRest));
-            EXPECT_LE(Advance(box->font(), box->text()), widest);
+            EXPECT_EQ(box->ShownText(), written(c.atRest));
+            EXPECT_LE(Advance(box->font(), box->ShownText()), widest);
             f.W(0).imgOk_Click();
-            EXPECT_EQ(box->text(), written(c.committed));
-            EXPECT_LE(Advance(box->font(), box->text()), widest);
+            EXPECT_EQ(box->ShownText(), written(c.committed));
+            EXPECT_LE(Advance(box->font(), box->ShownText()), widest);
             EXPECT_EQ(f.Via(0).Z(1).Valore, c.value);
             // The program reads the shown text as the value it holds, to its last shown digit.
-            EXPECT_NEAR(TextToNumber(box->text()) / c.value, 1.0, 0.005);
+            EXPECT_NEAR(TextToNumber(box->ShownText()) / c.value, 1.0, 0.005);
         }
     }
 }

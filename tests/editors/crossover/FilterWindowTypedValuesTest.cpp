@@ -60,7 +60,7 @@ TEST(FilterWindowTypedValues, ABoxNobodyEditedKeepsItsExactValueThroughEveryComm
     LocaleScope english(QLocale::c());
     PreciseWay f;
     frmFiltro& w = f.W(0);
-    ASSERT_EQ(ControlsOf(w).txtZ[2]->text(), QStringLiteral("0.13 mH"));
+    ASSERT_EQ(ControlsOf(w).txtZ[2]->ShownText(), QStringLiteral("0.13 mH"));
     for (const TypedRoad& road : kTypedRoads) {
         SCOPED_TRACE(road.name);
         ControlsOf(w).txtZ[1]->setText(QStringLiteral("9.7"));
@@ -71,7 +71,7 @@ TEST(FilterWindowTypedValues, ABoxNobodyEditedKeepsItsExactValueThroughEveryComm
         EXPECT_EQ(via.Z(2).Valore, 0.134f);
         EXPECT_EQ(via.Za(3).Valore, 2.345f);
         EXPECT_EQ(via.Zb(2).Valore, 150.25f);
-        EXPECT_EQ(ControlsOf(w).txtZb[2]->text(), QStringLiteral("150.25 µF"));
+        EXPECT_EQ(ControlsOf(w).txtZb[2]->ShownText(), QStringLiteral("150.25 µF"));
     }
     // A box the person edits takes what it shows, even when that reads as before.
     ControlsOf(w).txtZ[2]->setFocus();
@@ -134,10 +134,10 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
             f.clipboard.SetText(QString::fromUtf8(c.text));
             box->setFocus();
             box->selectAll(); // the paste replaces the selection: here the whole text
-            const QString shown = box->text();
+            const QString shown = box->ShownText();
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             if (!c.pasted) {
-                EXPECT_EQ(box->text(), shown);
+                EXPECT_EQ(box->ShownText(), shown);
                 continue;
             }
             road.take(w, box);
@@ -157,7 +157,7 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
             EXPECT_EQ(f.m.P(), before);
             EXPECT_EQ(f.m.state.CopiaProgetto, before);
             EXPECT_EQ(f.undo.enabled + f.undo.disabled, 0);
-            EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(box->ShownText(), QString::fromUtf8(c.text));
             EXPECT_EQ(QApplication::focusWidget(), box);
             EXPECT_EQ(box->palette().color(QPalette::Base), QColor(204, 0, 0));
 
@@ -204,16 +204,16 @@ TEST(FilterWindowTypedValues, AStepPastTheLimitGoesNowhere)
         f.Reload(0);
         const Progetto before = f.m.P();
         ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
-        ASSERT_EQ(box->text(), QString::fromUtf8(c.shown));
+        ASSERT_EQ(box->ShownText(), QString::fromUtf8(c.shown));
         QTest::keyClick(box, c.key);
         if (!c.stepped) {
-            EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(box->ShownText(), QString::fromUtf8(c.shown));
             EXPECT_TRUE(box->Refused());
             EXPECT_EQ(f.m.P(), before);
             EXPECT_EQ(f.undo.enabled, 0);
             continue;
         }
-        EXPECT_EQ(box->text(), QString::fromUtf8(c.stepped));
+        EXPECT_EQ(box->ShownText(), QString::fromUtf8(c.stepped));
         EXPECT_FALSE(box->Refused());
         EXPECT_EQ(f.Via(0).Z(1).Valore, c.stored);
         EXPECT_EQ(f.undo.enabled, 1);
@@ -224,12 +224,12 @@ TEST(FilterWindowTypedValues, AStepPastTheLimitGoesNowhere)
     box->setText(QStringLiteral("0.504"));
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_FALSE(box->Refused());
-    EXPECT_EQ(box->text().section(u' ', 0, 0), QStringLiteral("0.10"));
+    EXPECT_EQ(box->ShownText().section(u' ', 0, 0), QStringLiteral("0.10"));
     // A text that is no number steps nowhere, and is marked.
     box->setText(QStringLiteral("0.5e"));
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_TRUE(box->Refused());
-    EXPECT_EQ(box->text(), QStringLiteral("0.5e"));
+    EXPECT_EQ(box->ShownText(), QStringLiteral("0.5e"));
 }
 
 // Every value a box accepts, at either end of its range, in every slot the person can reach, and
@@ -301,8 +301,8 @@ TEST(FilterWindowTypedValues, ANonFiniteCellIsNamedNotShownAsANumber)
     f.Via(0).Z(2) = {CellInductor, std::numeric_limits<float>::infinity()};
     f.m.state.AggiornamentoInCorso = true;
     f.windows.SetIndex(0, QStringLiteral("0"));
-    EXPECT_EQ(ControlsOf(f.W(0)).txtZ[1]->text(), QStringLiteral("NAN µF"));
-    EXPECT_EQ(ControlsOf(f.W(0)).txtZ[2]->text(), QStringLiteral("INF mH"));
+    EXPECT_EQ(ControlsOf(f.W(0)).txtZ[1]->ShownText(), QStringLiteral("NAN µF"));
+    EXPECT_EQ(ControlsOf(f.W(0)).txtZ[2]->ShownText(), QStringLiteral("INF mH"));
 }
 
 // A way switched while one of its boxes holds a refused value: the switch writes the way's flag
@@ -329,7 +329,7 @@ TEST(FilterWindowTypedValues, TheWaySwitchFollowsWhileABoxIsRefused)
         EXPECT_EQ(f.m.response.CurveEnabled(CurvaGrafico::Level(0)), on);
         EXPECT_EQ(f.m.impedance.CurveEnabled(CurvaGrafico::ImpedanceModulus(0)), on);
         EXPECT_EQ(f.Via(0).Z(1), cells.Z(1));
-        EXPECT_EQ(box->text(), QStringLiteral("1e308"));
+        EXPECT_EQ(box->ShownText(), QStringLiteral("1e308"));
         EXPECT_TRUE(box->Refused());
         EXPECT_EQ(box->isEnabled(), on);
         EXPECT_EQ(f.m.state.CopiaProgetto, f.m.P());

@@ -161,7 +161,7 @@ TEST(SchematicEditor, ComponentCommandsRewriteThePositionWithoutRecomputingOrSna
         if (p % 2 == 0) {
             EXPECT_EQ(after.zb, c.after.zb);
         }
-        EXPECT_EQ(ControlsOf(w).SlotBox(c.cells, p)->text(), QString::fromUtf8(c.boxText));
+        EXPECT_EQ(ControlsOf(w).SlotBox(c.cells, p)->ShownText(), QString::fromUtf8(c.boxText));
         EXPECT_EQ(ControlsOf(w).linZa2[p]->isVisibleTo(&w), c.linesShown);
         EXPECT_EQ(ControlsOf(w).imgOk->picture().cacheKey(), f.windows.Pictures().imgUpdateRed().cacheKey());
         EXPECT_EQ(f.m.state.CopiaProgetto, snapshot);
@@ -188,7 +188,7 @@ TEST(SchematicEditor, ComponentCommandsFocusTheirBoxAndADeleteLeavesTheFocus)
     ControlsOf(w).mnuResistenza->trigger();
     EXPECT_TRUE(ControlsOf(w).txtR[3]->hasFocus());
     // Deleted and chosen again, it starts from the neutral value: the delete emptied the box.
-    EXPECT_EQ(ControlsOf(w).txtR[3]->text(), QStringLiteral("0.01 Ω"));
+    EXPECT_EQ(ControlsOf(w).txtR[3]->ShownText(), QStringLiteral("0.01 Ω"));
 }
 
 TEST(SchematicEditor, ThePopupOffersTheCommandsThatFitThePressedSlot)
@@ -202,12 +202,25 @@ TEST(SchematicEditor, ThePopupOffersTheCommandsThatFitThePressedSlot)
         Qt::MouseButton button;
         bool opens;
         bool inductor = false, capacitor = false, resistor = false, remove = false;
+        const char* typed = nullptr; // typed into the slot's box first
     };
     const Case cases[] = {
         {"resistor", S::R, 1, {CellResistor, 4.7f}, Qt::LeftButton, true, false, false, true, true},
         {"empty resistor slot", S::R, 3, {CellShort, 0}, Qt::LeftButton, true, false, false, true, true},
         {"reactive element", S::Z, 1, {CellInductor, 1.5f}, Qt::LeftButton, true, true, true, false, true},
         {"empty reactive slot", S::Z, 2, {CellShort, 0}, Qt::LeftButton, true, true, true, false, false},
+        // A text that writes no number is no value, never the 3.07416 its first separator gives.
+        {"reactive element typed as no number",
+         S::Z,
+         1,
+         {CellInductor, 1.5f},
+         Qt::LeftButton,
+         true,
+         true,
+         true,
+         false,
+         false,
+         "3,074.16"},
         {"right button", S::R, 1, {CellResistor, 4.7f}, Qt::RightButton, false},
         {"resistor 6", S::R, 6, {CellShort, 0}, Qt::LeftButton, false},
         {"reactive 5", S::Z, 5, {CellShort, 0}, Qt::LeftButton, false},
@@ -223,6 +236,8 @@ TEST(SchematicEditor, ThePopupOffersTheCommandsThatFitThePressedSlot)
         f.Reload(0);
         frmFiltro& w = f.ShownActive();
         w.Schematic().CellaSelezionata.reset();
+        if (c.typed)
+            ControlsOf(w).SlotBox(c.cells, c.position)->setText(QString::fromLatin1(c.typed));
         SendMouse(ControlsOf(w).SlotImage(c.cells, c.position), QEvent::MouseButtonPress, c.button);
         EXPECT_EQ(ControlsOf(w).mnuComponente->isVisible(), c.opens);
         ControlsOf(w).mnuComponente->hide();

@@ -60,7 +60,7 @@ TEST(ValueBox, UpAndDownStepTheValueAndRecomputeTheWayWithoutASnapshot)
         const Progetto snapshot = f.m.state.CopiaProgetto;
 
         QTest::keyClick(ControlsOf(f.W(0)).SlotBox(c.cells, c.position), c.key);
-        EXPECT_EQ(ControlsOf(f.W(0)).SlotBox(c.cells, c.position)->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(ControlsOf(f.W(0)).SlotBox(c.cells, c.position)->ShownText(), QString::fromUtf8(c.shown));
         EXPECT_FLOAT_EQ(CellOf(f.Via(0), c.cells, c.position).Valore, c.stored);
         EXPECT_EQ(f.undo.enabled, 1);
         EXPECT_EQ(f.undo.disabled, 0);
@@ -97,29 +97,29 @@ TEST(ValueBox, AdmitsDigitsBackspaceAndSeparatorsAndSwallowsEveryOtherCharacter)
     f.clipboard.SetText(QStringLiteral("kept"));
     box->setText(QStringLiteral("3.3"));
     QTest::keyClicks(box, QStringLiteral("cvx-a7"));
-    EXPECT_EQ(box->text(), QStringLiteral("3.37"));
+    EXPECT_EQ(box->ShownText(), QStringLiteral("3.37"));
     QTest::keyClicks(box, QStringLiteral("."));
-    EXPECT_EQ(box->text(), QStringLiteral("3.37."));
+    EXPECT_EQ(box->ShownText(), QStringLiteral("3.37."));
     EXPECT_EQ(box->Value(), std::nullopt);
     QTest::keyClick(box, Qt::Key_Backspace);
     // A sign, after digits or alone, is no cell's: "abc-" leaves nothing.
     box->clear();
     QTest::keyClicks(box, QStringLiteral("abc-"));
-    EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(box->ShownText(), QString());
     box->setText(QStringLiteral("3.37"));
     box->setCursorPosition(4);
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, QStringLiteral("5"));
-    EXPECT_EQ(box->text(), QStringLiteral("3.5"));
+    EXPECT_EQ(box->ShownText(), QStringLiteral("3.5"));
     // The line edit's own undo does nothing either; Ctrl+A selects the whole text, and typing
     // replaces it.
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(box->text(), QStringLiteral("3.5"));
+    EXPECT_EQ(box->ShownText(), QStringLiteral("3.5"));
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(box->selectedText(), QStringLiteral("3.5"));
     QTest::keyClicks(box, QStringLiteral("0.64"));
-    EXPECT_EQ(box->text(), QStringLiteral("0.64"));
+    EXPECT_EQ(box->ShownText(), QStringLiteral("0.64"));
     EXPECT_EQ(f.clipboard.Text(), QStringLiteral("kept"));
 }
 
@@ -157,14 +157,14 @@ TEST(ValueBox, EndGoesToTheEndOfTheNumberBeforeTheUnit)
     f.Via(0).Z(1) = {CellInductor, 0.22f};
     f.Reload(0);
     ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
-    ASSERT_EQ(box->text(), QStringLiteral("0.22 mH"));
+    ASSERT_EQ(box->ShownText(), QStringLiteral("0.22 mH"));
     box->setFocus();
     box->setCursorPosition(0);
     QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
     EXPECT_EQ(box->selectedText(), QStringLiteral("0.22"));
     QTest::keyClick(box, Qt::Key_End);
     QTest::keyClicks(box, QStringLiteral("7"));
-    EXPECT_EQ(box->text(), QStringLiteral("0.227 mH"));
+    EXPECT_EQ(box->ShownText(), QStringLiteral("0.227 mH"));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_FLOAT_EQ(f.Via(0).Z(1).Valore, 0.227f);
     EXPECT_FALSE(box->Refused());
@@ -178,28 +178,28 @@ TEST(ValueBox, ClipboardKeysExchangeThePlainNumberInTheUsersFormat)
     f.Via(0).Z(1) = {CellInductor, 4.7f};
     f.Via(0).Z(3) = {CellInductor, 1.0f};
     f.Reload(0);
-    ASSERT_EQ(ControlsOf(w).txtZ[1]->text(), QStringLiteral("4,70 mH"));
+    ASSERT_EQ(ControlsOf(w).txtZ[1]->ShownText(), QStringLiteral("4,70 mH"));
 
     QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(f.clipboard.Text(), QStringLiteral("4,7"));
-    EXPECT_EQ(ControlsOf(w).txtZ[1]->text(), QStringLiteral("4,70 mH"));
+    EXPECT_EQ(ControlsOf(w).txtZ[1]->ShownText(), QStringLiteral("4,70 mH"));
     // A paste takes the place of the whole text, the unit included, wherever the caret is.
     ControlsOf(w).txtZ[3]->setCursorPosition(1);
     QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QStringLiteral("4,7"));
+    EXPECT_EQ(ControlsOf(w).txtZ[3]->ShownText(), QStringLiteral("4,7"));
     QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_Return);
     EXPECT_FLOAT_EQ(f.Via(0).Z(3).Valore, 4.7f);
-    EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QStringLiteral("4,70 mH"));
+    EXPECT_EQ(ControlsOf(w).txtZ[3]->ShownText(), QStringLiteral("4,70 mH"));
 
     QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(ControlsOf(w).txtZ[1]->text(), QString());
+    EXPECT_EQ(ControlsOf(w).txtZ[1]->ShownText(), QString());
     EXPECT_EQ(f.clipboard.Text(), QStringLiteral("4,7"));
     QTest::keyClick(ControlsOf(w).txtZ[1], Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(f.clipboard.Text(), QStringLiteral("0"));
     QGuiApplication::clipboard()->clear();
     ControlsOf(w).txtZ[3]->selectAll();
     QTest::keyClick(ControlsOf(w).txtZ[3], Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(ControlsOf(w).txtZ[3]->text(), QString());
+    EXPECT_EQ(ControlsOf(w).txtZ[3]->ShownText(), QString());
 }
 
 // Esc puts the project as last confirmed back, commits it again and clears the graphs' traces, in
@@ -230,7 +230,7 @@ TEST(ValueBox, EscRestoresTheSnapshotThenCommitsThenClearsTheHistory)
     EXPECT_EQ(steps, (std::vector<std::string>{"restore", "commit", "clear"}));
     EXPECT_EQ(f.m.P(), committed);
     EXPECT_EQ(f.m.state.CopiaProgetto, committed);
-    EXPECT_EQ(ControlsOf(w).txtZ[1]->text(), QStringLiteral("1.00 mH"));
+    EXPECT_EQ(ControlsOf(w).txtZ[1]->ShownText(), QStringLiteral("1.00 mH"));
 }
 
 TEST(ValueBox, AClickTurnsTheUpdateIconRedButTabbingInAndTypingDoesNot)

@@ -4,6 +4,7 @@
 #include "engine/NumericHelpers.h"
 #include "files/FileFakes.h"
 #include "support/LocaleScope.h"
+#include "support/NumberBoxRoads.h"
 #include "support/Patience.h"
 #include "support/WindowPeer.h"
 #include "widgets/ResultsColours.h"
@@ -84,7 +85,7 @@ TEST(ListeningGeometryDialog, AStoredDistanceOfZeroOpensAsOneHundredEvenWhenCanc
     GeometryDialog f;
     f.m.P().Altoparlante(0).Geometria(GeoDistanza) = 0;
     frmSistema& d = f.Open();
-    EXPECT_EQ(ControlsOf(d).txtDistanza_tw_mic->text(), OneDecimal(100));
+    EXPECT_EQ(ControlsOf(d).txtDistanza_tw_mic->ShownText(), OneDecimal(100));
     EXPECT_TRUE(f.m.state.DialogoModaleAperto);
     d.cmdCancel_Click();
     f.dialog.reset();
@@ -292,6 +293,31 @@ TEST(ListeningGeometryDialog, OkStoresTheBoxesAndTheWaysLabelsThenRecomputesAndT
     EXPECT_TRUE(f.messages.messages.isEmpty());
 }
 
+// The room volume at "80.00", the caret at its end, "77" on the clipboard: every paste, the
+// context menu's among them, puts 77 in place of the whole text, and OK stores 77 (never 80.0077);
+// blanks around the clipboard's number are dropped on every road alike.
+TEST(ListeningGeometryDialog, EveryPasteIntoTheRoomVolumeStoresThePastedNumber)
+{
+    for (const char* clipboard : {"77", " 77 "})
+        for (const TextRoad& road : TextRoads()) {
+            if (road.kind != RoadKind::Whole)
+                continue;
+            SCOPED_TRACE(std::string(road.name) + ", \"" + clipboard + "\"");
+            GeometryDialog f;
+            f.SetSystem(SisVolumeAmbiente, 80);
+            frmSistema& d = f.Open();
+            NumberBox& box = *ControlsOf(d).txtVolumeAmbiente;
+            ASSERT_EQ(box.ShownText(), QStringLiteral("80.00"));
+            box.setFocus();
+            QTest::keyClick(&box, Qt::Key_End);
+            ASSERT_TRUE(road.put(box, QString::fromLatin1(clipboard), number_box_roads::ToSystemClipboard));
+            EXPECT_EQ(box.ShownText(), QStringLiteral("77"));
+            d.cmdOk_Click();
+            ASSERT_FALSE(f.m.state.DialogCancelled);
+            EXPECT_EQ(f.m.P().Sistema.Valore(SisVolumeAmbiente).ToDouble(), 77);
+        }
+}
+
 TEST(ListeningGeometryDialog, ThePendingTitleErrorIsShownOnceAsACriticalError)
 {
     GeometryDialog f;
@@ -340,11 +366,11 @@ TEST(ListeningGeometryDialog, TypingTheDistanceRefusesShortOnesAndRecomputesTheL
     EXPECT_TRUE(ControlsOf(d).cmdOk->isEnabled());
     // The box typed in keeps its text: rewritten at each key, "1000" could never be typed ("100"
     // would become "100.0" before the last key).
-    EXPECT_EQ(ControlsOf(d).txtDistanza_tw_mic->text(), "240");
-    EXPECT_EQ(ControlsOf(d).txtAltezza_mic->text(), FormatDecimals(110 + 240 * std::sin(GradiRadianti(30)), 2));
+    EXPECT_EQ(ControlsOf(d).txtDistanza_tw_mic->ShownText(), "240");
+    EXPECT_EQ(ControlsOf(d).txtAltezza_mic->ShownText(), FormatDecimals(110 + 240 * std::sin(GradiRadianti(30)), 2));
     EXPECT_EQ(ControlsOf(d).lblRitardo_mic[0]->text(), FormatDecimals(10 * 240 / 344.0, 2) + " msec");
     f.Type(ControlsOf(d).txtDistanza_tw_mic, "1000");
-    EXPECT_EQ(ControlsOf(d).txtDistanza_tw_mic->text(), "1000");
+    EXPECT_EQ(ControlsOf(d).txtDistanza_tw_mic->ShownText(), "1000");
 }
 
 TEST(ListeningGeometryDialog, ListeningHeightAndVerticalAngleFollowEachOther)
@@ -355,16 +381,16 @@ TEST(ListeningGeometryDialog, ListeningHeightAndVerticalAngleFollowEachOther)
     ControlsOf(d).txtDistanza_tw_mic->setText("200");
     f.Type(ControlsOf(d).txtAltezza_mic, "290");
     EXPECT_FALSE(Marked(ControlsOf(d).txtAltezza_mic));
-    EXPECT_EQ(ControlsOf(d).txtAngolo_Verticale_mic->text(), OneDecimal(71.8));
+    EXPECT_EQ(ControlsOf(d).txtAngolo_Verticale_mic->ShownText(), OneDecimal(71.8));
 
     f.Paste(ControlsOf(d).txtAltezza_mic, "300"); // a ratio of exactly 1
     EXPECT_TRUE(Marked(ControlsOf(d).txtAltezza_mic));
-    EXPECT_EQ(ControlsOf(d).txtAngolo_Verticale_mic->text(), OneDecimal(71.8));
+    EXPECT_EQ(ControlsOf(d).txtAngolo_Verticale_mic->ShownText(), OneDecimal(71.8));
 
     // Typed key by key, the angle stays as typed while the height follows each key.
     f.Type(ControlsOf(d).txtAngolo_Verticale_mic, "30");
-    EXPECT_EQ(ControlsOf(d).txtAngolo_Verticale_mic->text(), "30");
-    EXPECT_EQ(ControlsOf(d).txtAltezza_mic->text(), FormatDecimals(200, 2));
+    EXPECT_EQ(ControlsOf(d).txtAngolo_Verticale_mic->ShownText(), "30");
+    EXPECT_EQ(ControlsOf(d).txtAltezza_mic->ShownText(), FormatDecimals(200, 2));
     EXPECT_FALSE(Marked(ControlsOf(d).txtAltezza_mic));
 
     // Below the floor: the height box is marked, and the keys stay in the box typed in.
@@ -391,9 +417,9 @@ TEST(ListeningGeometryDialog, AComputedHeightTurningInvalidLeavesTheKeysWhereThe
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(key));
         EXPECT_TRUE(ControlsOf(d).txtDistanza_tw_mic->hasFocus()) << key;
     }
-    EXPECT_EQ(ControlsOf(d).txtDistanza_tw_mic->text(), "2000");
+    EXPECT_EQ(ControlsOf(d).txtDistanza_tw_mic->ShownText(), "2000");
     EXPECT_TRUE(MarkedInvalid(*ControlsOf(d).txtAltezza_mic));
-    EXPECT_LT(TextToNumber(ControlsOf(d).txtAltezza_mic->text()), 0);
+    EXPECT_LT(TextToNumber(ControlsOf(d).txtAltezza_mic->ShownText()), 0);
     d.cmdOk_Click();
     EXPECT_TRUE(f.m.state.DialogCancelled);
     EXPECT_TRUE(d.isVisible());
@@ -517,7 +543,7 @@ TEST(ListeningGeometryDialog, TheFloorStripFollowsTheAbsorptionAndTheSwitch)
     const int highest = top("0.4");
     EXPECT_EQ(top("0.9"), highest);
     EXPECT_FALSE(Marked(ControlsOf(d).txtAssorbimentoPavimento));
-    EXPECT_EQ(ControlsOf(d).txtAssorbimentoPavimento->text(), "0.9");
+    EXPECT_EQ(ControlsOf(d).txtAssorbimentoPavimento->ShownText(), "0.9");
 
     for (const bool on : {true, false}) {
         ControlsOf(d).chkPavimento->setChecked(on);

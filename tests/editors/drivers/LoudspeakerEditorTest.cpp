@@ -127,11 +127,11 @@ TEST(LoudspeakerEditor, OffAxisAngleIsClampedAtTheCheckAndStoredAsTypedByOk)
     LoudspeakerEditorFixture t;
     t.State().Environment(EnvAngoloFuoriAsse) = Variant::Integer16(0);
     frmLoudspeaker& e = t.Open(1);
-    EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->text(), "30");
+    EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->ShownText(), "30");
     for (const auto& [typed, shown] : {std::pair{"-0.01", "0"}, std::pair{"95", "90"}, std::pair{"45", "45"}}) {
         ControlsOf(e).txtAngoloFuoriAsse->setText(QString::fromLatin1(typed));
         e.VerificaECalcola();
-        EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->text(), QString::fromLatin1(shown));
+        EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->ShownText(), QString::fromLatin1(shown));
     }
     // An angle beyond a whole turn is refused with its mark, and the setting does not take it.
     for (const char* typed : {"361", "1e308", "-1e308"}) {
@@ -145,7 +145,7 @@ TEST(LoudspeakerEditor, OffAxisAngleIsClampedAtTheCheckAndStoredAsTypedByOk)
     EXPECT_FALSE(frmLoudspeaker::Marked(ControlsOf(e).txtAngoloFuoriAsse));
     e.cmdOk_Click();
     EXPECT_EQ(t.State().Environment(EnvAngoloFuoriAsse), Variant::Single(120));
-    EXPECT_EQ(ControlsOf(t.Open(1)).txtAngoloFuoriAsse->text(), "120");
+    EXPECT_EQ(ControlsOf(t.Open(1)).txtAngoloFuoriAsse->ShownText(), "120");
 }
 
 TEST(LoudspeakerEditor, AFreshWayShowsThe30DegreeCurveUntilTheFirstCheck)

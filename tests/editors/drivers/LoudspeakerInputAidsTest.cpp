@@ -64,7 +64,7 @@ TEST(LoudspeakerInputAids, NumericFieldsTakeDigitsAndSeparatorsOnly)
     EXPECT_EQ(name->text(), "A-1 b,");
     ControlsOf(e).txtAngoloFuoriAsse->clear();
     QTest::keyClicks(ControlsOf(e).txtAngoloFuoriAsse, "-4x5-,5");
-    EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->text(), "-45,5"); // an angle takes its sign in front
+    EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->ShownText(), "-45,5"); // an angle takes its sign in front
 }
 
 TEST(LoudspeakerInputAids, AMarkedFieldStepsUpButNotDown)
@@ -120,7 +120,7 @@ TEST(LoudspeakerInputAids, TheWheelStepsTheCurrentFieldAndAlwaysTheAngle)
     e.MouseScroll(0, 1, 0, 0, ControlsOf(e).txtAngoloFuoriAsse);
     EXPECT_EQ(shown, (QStringList{"91.00", "90"}));
     e.MouseScroll(0, -1, 0, 0, ControlsOf(e).txtAngoloFuoriAsse);
-    EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->text(), "89.00");
+    EXPECT_EQ(ControlsOf(e).txtAngoloFuoriAsse->ShownText(), "89.00");
 }
 
 TEST(LoudspeakerInputAids, FocusShowsTheParametersHelpAndThePicturesPressOnce)

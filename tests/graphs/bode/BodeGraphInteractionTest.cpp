@@ -91,7 +91,7 @@ TEST_F(BodeGraphInteraction, AFirstPressOpensThePanelWhereTheCursorWasTheNextMov
     EXPECT_EQ(store.CursorX(), 300);
     EXPECT_EQ(ClickCursor(2), 300);
     EXPECT_FALSE(CursorLineWidget().isHidden());
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().text(), QString("2000.0 Hz"));
+    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText(), QString("2000.0 Hz"));
     EXPECT_EQ(graph.CursorPanel().ValueText(0), QString("63.00 dB"));
     EXPECT_EQ(graph.CursorPanel().ValueText(2), QString("65.00 ohm"));
 }
@@ -178,7 +178,7 @@ TEST_F(BodeGraphInteraction, ArrowsStepWithinTheDrawnRangeOnlyWhileThePanelIsOpe
     // From the frequency box too, which then shows the new point.
     QTest::keyClick(&graph.CursorPanel().FrequencyBox(), Qt::Key_Right);
     EXPECT_EQ(store.CursorX(), 101);
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().text(), QString("20.5 Hz"));
+    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText(), QString("20.5 Hz"));
 }
 
 TEST_F(BodeGraphInteraction, ATypedFrequencyPutsTheCursorOnTheFirstPointAtOrAboveIt)
@@ -203,13 +203,13 @@ TEST_F(BodeGraphInteraction, ATypedFrequencyPutsTheCursorOnTheFirstPointAtOrAbov
     }
     box.setText("1000 Hz");
     QTest::keyClick(&box, Qt::Key_Enter);
-    EXPECT_EQ(box.text(), QString("1002.4 Hz"));
+    EXPECT_EQ(box.ShownText(), QString("1002.4 Hz"));
 
     {
         const LocaleScope italian(LocaleScope::Italian());
         graph.MoveCursor(270);
     }
-    EXPECT_EQ(box.text(), QString("1002,4 Hz"));
+    EXPECT_EQ(box.ShownText(), QString("1002,4 Hz"));
 }
 
 TEST_F(BodeGraphInteraction, ACursorIndexOffTheGridMovesNothing)

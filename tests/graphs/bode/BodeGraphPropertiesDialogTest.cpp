@@ -145,7 +145,7 @@ TEST_F(BodeGraphDialog, PenWidthBoxesHoldOneTwoOrNothing)
     Enable(1);
     store.SetCurveWidth(0, 3);
     Open([this](frmBodeGraphPreferences& window) {
-        EXPECT_EQ(window.Row(0)->TxtSpessore->text(), QString("2"));
+        EXPECT_EQ(window.Row(0)->TxtSpessore->ShownText(), QString("2"));
         EXPECT_EQ(host.messages.beeps, 1);
         const struct
         {

@@ -86,7 +86,7 @@ TEST_F(PolarGraphInteraction, APressOpensThePanelWhereTheCursorWasAndTheNextMove
     EXPECT_TRUE(graph.CursorVisible());
     EXPECT_TRUE(clicks.isEmpty());
     EXPECT_EQ(store.CursorAngle(), 0);
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().text(), "0 deg");
+    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText(), "0 deg");
     EXPECT_EQ(store.MouseX(), At(30).x() * 15);
 
     Press(At(30));
@@ -96,7 +96,7 @@ TEST_F(PolarGraphInteraction, APressOpensThePanelWhereTheCursorWasAndTheNextMove
     EXPECT_EQ(clicks.at(0).at(1).toInt(), At(30).y() * 15);
     EXPECT_EQ(clicks.at(0).at(2).toInt(), 0);
     EXPECT_EQ(ClickAngle(0), 30);
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().text(), "30 deg");
+    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText(), "30 deg");
     EXPECT_EQ(Value(0), "30.00 dB");
     EXPECT_EQ(Value(3), "330.00 dB");
     // The line runs from the centre to the rim at the angle, over the picture only.
@@ -195,7 +195,7 @@ TEST_F(PolarGraphInteraction, TheAngleBoxTakesAWholeNumberOnEnterAndRefusesAnyOt
         EXPECT_EQ(store.CursorAngle(), angle) << text;
         const bool refused = angle == -10;
         EXPECT_EQ(box.Refused(), refused) << text;
-        EXPECT_EQ(box.text(), refused ? QString::fromLatin1(text) : QString::number(angle) + " deg");
+        EXPECT_EQ(box.ShownText(), refused ? QString::fromLatin1(text) : QString::number(angle) + " deg");
     }
     EXPECT_TRUE(clicks.isEmpty());
 }
@@ -204,7 +204,7 @@ TEST_F(PolarGraphInteraction, NegativeAnglesReadTheValuesStoredAbove360AndTheFul
 {
     graph.ShowCursorPanel();
     graph.SetCursorAngle(-30);
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().text(), "-30 deg");
+    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText(), "-30 deg");
     EXPECT_EQ(Value(0), "330.00 dB");
     store.SetAngleRange(360);
     graph.SetCursorAngle(400);

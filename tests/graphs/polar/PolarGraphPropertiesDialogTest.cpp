@@ -2,6 +2,8 @@
 #include "graphs/polar/frmPolarGraphPreferences.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/LocaleScope.h"
+#include "support/NumberBoxRoads.h"
 #include "support/WidgetProbes.h"
 #include "widgets/NumberBox.h"
 
@@ -93,6 +95,43 @@ TEST(PolarGraphWindow, WidthBoxesKeepOneTwoOrNothing)
         EXPECT_EQ(box.text(), c.kept) << c.typed;
         EXPECT_EQ(lone.host.messages.beeps - beeps, c.beep ? 1 : 0) << c.typed;
     }
+}
+
+// The width rule judges the whole text once the person leaves the box or confirms the window,
+// so that every road into the box gives one width for one text: typed key by key, "1,4" is 1 as
+// pasted, never "1," read as 1 and then "14" as 2.
+TEST(PolarGraphWindow, AWidthTypedOrPastedIsOneWidth)
+{
+    const LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Case
+    {
+        const char* text;
+        const char* width;
+        bool beep;
+    };
+    const Case cases[] = {{"1,4", "1", false},     {"1.6", "2", false},   {"2,5", "2", false},
+                          {"3,074.16", "1", true}, {"12.500", "2", true}, {"12,500", "1", true},
+                          {"0,4", "1", true},      {"-1", "1", true},     {"25", "2", true}};
+    for (const bool confirmed : {false, true})
+        for (const Case& c : cases)
+            for (const TextRoad& road : TextRoads()) {
+                SCOPED_TRACE(std::string(c.text) + " by " + road.name + (confirmed ? ", then OK" : ", then Tab"));
+                LoneWindow lone;
+                NumberBox& box = *lone.window.CreateRow(0).TxtSpessore;
+                box.show(); // as the graph shows the rows of its curves
+                lone.window.show();
+                lone.window.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&lone.window));
+                const int beeps = lone.host.messages.beeps;
+                if (!road.put(box, QString::fromLatin1(c.text), number_box_roads::ToSystemClipboard))
+                    continue;
+                if (confirmed)
+                    QTest::keyClick(&box, Qt::Key_Return);
+                else
+                    QTest::keyClick(&box, Qt::Key_Tab);
+                EXPECT_EQ(box.ShownText(), QString::fromLatin1(c.width));
+                EXPECT_EQ(lone.host.messages.beeps - beeps, c.beep ? 1 : 0);
+            }
 }
 
 TEST(PolarGraphWindow, EnterConfirmsEscAndClosingCancel)

@@ -56,6 +56,9 @@ GraphPreferencesDialog::~GraphPreferencesDialog()
 {
     m_exitValue = QStringLiteral("Cancel");
     m_state.DialogoModaleAperto = false;
+    // The boxes go with the window: the focus leaving a box that is being destroyed judges nothing.
+    for (NumberBox* box : m_widthBoxes)
+        box->removeEventFilter(this);
 }
 
 void GraphPreferencesDialog::SetTextColour(QWidget& control, const QColor& colour)
@@ -237,7 +240,16 @@ void GraphPreferencesDialog::WatchWidthBox(NumberBox& box)
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     box.setPalette(palette);
-    connect(&box, &QLineEdit::textChanged, this, [this, &box] { WidthEdited(box); });
+    // The program's own width, and a text dropped into the box from elsewhere, is brought to 1 or 2
+    // at once; the person's text in the box as a whole once the person leaves the box or confirms
+    // the window, so that a width typed key by key is the width the same text pasted gives ("1,4"
+    // is 1 either way, never "1," read as 1 and then "14" as 2).
+    connect(&box, &QLineEdit::textChanged, this, [this, &box] {
+        if (!box.isModified() || !box.hasFocus())
+            ApplyWidthRule(box);
+    });
+    box.installEventFilter(this);
+    m_widthBoxes.push_back(&box);
 }
 
 QColor GraphPreferencesDialog::PickColourFor(QWidget& control, const QColor& start)
@@ -263,9 +275,9 @@ void GraphPreferencesDialog::SwatchClicked(int k)
             SetBackground(*box, chosen);
 }
 
-void GraphPreferencesDialog::WidthEdited(NumberBox& box)
+void GraphPreferencesDialog::ApplyWidthRule(NumberBox& box)
 {
-    if (box.text().isEmpty())
+    if (box.ShownText().isEmpty())
         return;
     // Through the box's check: a text that writes no number ("x", "3,074.16", "12,500" in English)
     // is no width, never the width its first digits would give, and is brought back to 1.
@@ -278,7 +290,7 @@ void GraphPreferencesDialog::WidthEdited(NumberBox& box)
         w = 2;
     }
     const QString text = QString::number(w);
-    if (box.text() != text)
+    if (box.ShownText() != text)
         box.setText(text);
 }
 
@@ -293,6 +305,10 @@ void GraphPreferencesDialog::PickCurveColour(QLineEdit& box)
 // the keyboard reaches every colour (where captions take typing, Space types a blank).
 bool GraphPreferencesDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut)
+        for (NumberBox* box : m_widthBoxes)
+            if (watched == box)
+                ApplyWidthRule(*box);
     for (std::size_t k = 0; k < LblColore.size(); ++k)
         if (watched == LblColore[k] && LblColore[k]->isEnabled()
             && (event->type() == QEvent::MouseButtonRelease || IsPlainSpace(*event))) {
@@ -317,6 +333,9 @@ bool GraphPreferencesDialog::eventFilter(QObject* watched, QEvent* event)
 
 void GraphPreferencesDialog::Ok()
 {
+    // Enter confirms with the focus still in a width box: its text is judged as on leaving it.
+    for (NumberBox* box : m_widthBoxes)
+        ApplyWidthRule(*box);
     m_exitValue = QStringLiteral("ok");
     accept();
 }

@@ -23,9 +23,9 @@ struct AppState;
 
 // What the properties windows of the graphs share: the look (dark background, white texts, places
 // in twips), the five colour swatches and the colour picker behind them, the curve caption boxes
-// (typing and colour picking only where the graph allows them), the pen-width boxes that keep
-// 1, 2 or nothing, OK and Cancel with the exit value, and the modal-dialog flag, set from the
-// window's creation to its destruction. The graph fills the window, shows it and reads it back.
+// (typing and colour picking only where the graph allows them), the pen-width boxes that hold
+// 1, 2 or nothing once the person leaves them, OK and Cancel with the exit value, and the modal-dialog flag, set from
+// the window's creation to its destruction. The graph fills the window, shows it and reads it back.
 class GraphPreferencesDialog : public QDialog
 {
     Q_OBJECT
@@ -134,10 +134,13 @@ private:
     QColor PickColourFor(QWidget& control, const QColor& start);
     void SwatchClicked(int k);
     void PickCurveColour(QLineEdit& box);
-    void WidthEdited(NumberBox& box);
+    // The width the box's whole text gives: its number rounded (halves to even), 1 for none or
+    // below 1, 2 above 2 (with a beep for either), written back; an empty box stays empty.
+    void ApplyWidthRule(NumberBox& box);
     void Ok();
 
     QString m_exitValue = QStringLiteral("Cancel");
     bool m_captionsEditable = false;
     bool m_curveColoursEditable = false;
+    std::vector<NumberBox*> m_widthBoxes; // children of the window
 };

@@ -1,0 +1,261 @@
+#pragma once
+#include "widgets/NumberBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The roads a text takes into a number box, and the texts of the number grammar, for tables that
+// put every text into every box by every road and read what the box then stands for.
+
+// How a road puts its text in: the whole text at once (every paste), key by key, or as the text
+// the box starts from before Up and Down step it.
+enum class RoadKind { Whole, Typed, Stepped };
+
+struct TextRoad
+{
+    const char* name;
+    RoadKind kind;
+    // Puts the text into the box, the clipboard (or X's selection) holding it where the road
+    // pastes; false where the box offers no such road.
+    std::function<bool(NumberBox& box, const QString& text, const std::function<void(const QString&)>& toClipboard)>
+        put;
+};
+
+namespace number_box_roads {
+
+// The system's clipboard, which a box that was given none pastes from.
+inline void ToSystemClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+// One key with the character it types, as a keyboard sends it.
+inline void TypeCharacter(QWidget& box, QChar c)
+{
+    const ushort code = c.unicode();
+    const auto key = code < 0x80 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, &box, key, QString(c), Qt::NoModifier);
+}
+
+// Whether a person can type every character of the text into a line edit: no tab or line break,
+// which move the focus or commit instead.
+inline bool Typeable(const QString& text)
+{
+    for (QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+// The box emptied as a person does: everything selected, then Delete.
+inline void Empty(NumberBox& box)
+{
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Delete);
+}
+
+// The Paste entry of a line edit's context menu, by the words Qt gives it.
+inline bool IsPasteEntry(const QAction& action)
+{
+    return action.text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"));
+}
+
+// Opens the box's context menu as a right-click does and chooses its Paste; false when the box
+// offers no menu, or a menu with no Paste to choose.
+inline bool PasteFromMenu(NumberBox& box)
+{
+    bool chosen = false;
+    const auto choose = [&chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            if (IsPasteEntry(*action) && action->isEnabled()) {
+                action->trigger();
+                chosen = true;
+            }
+        menu->close();
+    };
+    // A menu that runs its own loop is chosen from inside it; one that pops up, once it shows.
+    QTimer inside;
+    inside.setSingleShot(true);
+    QObject::connect(&inside, &QTimer::timeout, choose);
+    inside.start(0);
+    const QPoint at = box.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box.mapToGlobal(at));
+    QApplication::sendEvent(&box, &event);
+    inside.stop();
+    choose();
+    return chosen;
+}
+
+// A text dragged from another window and dropped on the box.
+inline bool Drop(NumberBox& box, const QString& text)
+{
+    if (!box.acceptDrops())
+        return false;
+    QMimeData data;
+    data.setText(text);
+    const QPointF at = box.rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &drop);
+    return true;
+}
+
+} // namespace number_box_roads
+
+// Every road, the caret somewhere inside the box's own text where the road pastes.
+inline const std::vector<TextRoad>& TextRoads()
+{
+    using namespace number_box_roads;
+    using Clip = std::function<void(const QString&)>;
+    static const std::vector<TextRoad> roads = {
+        {"typed key by key", RoadKind::Typed,
+         [](NumberBox& box, const QString& text, const Clip&) {
+             if (!Typeable(text))
+                 return false;
+             Empty(box);
+             for (QChar c : text)
+                 TypeCharacter(box, c);
+             return true;
+         }},
+        {"Ctrl+V", RoadKind::Whole,
+         [](NumberBox& box, const QString& text, const Clip& toClipboard) {
+             toClipboard(text);
+             box.setFocus();
+             box.setCursorPosition(1);
+             QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+             return true;
+         }},
+        {"Shift+Insert", RoadKind::Whole,
+         [](NumberBox& box, const QString& text, const Clip& toClipboard) {
+             toClipboard(text);
+             box.setFocus();
+             box.setCursorPosition(1);
+             QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+             return true;
+         }},
+        {"the context menu's Paste", RoadKind::Whole,
+         [](NumberBox& box, const QString& text, const Clip& toClipboard) {
+             toClipboard(text);
+             box.setFocus();
+             box.setCursorPosition(1);
+             return PasteFromMenu(box);
+         }},
+        // The application's middle-click filter hands a number box X's selection through this.
+        {"a middle-click", RoadKind::Whole,
+         [](NumberBox& box, const QString& text, const Clip&) {
+             box.setFocus(); // as the press of the click gives it
+             box.setCursorPosition(1);
+             box.PasteText(text);
+             return true;
+         }},
+        {"a drop of dragged text", RoadKind::Whole,
+         [](NumberBox& box, const QString& text, const Clip&) { return Drop(box, text); }},
+        // The text pasted, then Up, Up, Down, Down, Down: a value a step rounds, stepped back and forth.
+        {"Up and Down", RoadKind::Stepped,
+         [](NumberBox& box, const QString& text, const Clip&) {
+             box.setFocus();
+             box.PasteText(text);
+             for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down})
+                 QTest::keyClick(&box, key);
+             return true;
+         }},
+    };
+    return roads;
+}
+
+// A text of the number grammar: whether it may enter a box at all (a character or a place no
+// number has keeps it out, on every road), and the number it writes once in (NAN for none: it
+// enters and stands for no value, as a number not yet whole or with two separators).
+struct GrammarText
+{
+    QString text;
+    bool enters;
+    double number;
+    QLocale::Language thousandsIn = QLocale::AnyLanguage; // where its separator groups thousands: no number
+};
+
+// The grammar texts every box is tried with, and the ends of the box's own range written exactly,
+// and a number with the box's unit written right after it (taken as with a blank).
+inline std::vector<GrammarText> GrammarTexts(const ValueRange& range, const QString& unit)
+{
+    std::vector<GrammarText> texts = {
+        {"3074.16", true, 3074.16},
+        {"3074,16", true, 3074.16},
+        {"3,074.16", true, NAN},
+        {"3.074,16", true, NAN},
+        {"1,500", true, 1.5, QLocale::English},
+        {"12.500", true, 12.5, QLocale::Italian},
+        {"0,125", true, 0.125},
+        {"2.8", true, 2.8},
+        {"77abc", false, NAN},
+        {"0.5e", true, NAN},
+        {"1.0000001e30", true, 1.0000001e30},
+        {"-45", true, -45},
+        {"4-5", false, NAN},
+        {"12 34", false, NAN},
+        {" 6.3", true, 6.3},
+        {" 4,5 ", true, 4.5},
+        {"  -5", true, -5},
+        {"0", true, 0},
+        {"77\t", true, 77},
+        {"\n5\n", true, 5},
+        {QStringLiteral("5\u00a0"), true, 5},
+        {QStringLiteral("\u22125"), false, NAN},
+        {"nan", false, NAN},
+        {"inf", false, NAN},
+        {"1e308", true, 1e308},
+        {"1e-320", true, 1e-320},
+        {"-1e999", true, -HUGE_VAL},
+        {"12345678901234567890", true, 12345678901234567890.0},
+        {"3,3", true, 3.3},
+    };
+    for (const double end : {range.lowest, range.highest})
+        if (std::isfinite(static_cast<float>(end)))
+            texts.push_back({QString::number(static_cast<float>(end), 'g', 9), true, static_cast<float>(end)});
+    const QString glued = unit.trimmed();
+    if (glued.isEmpty()) {
+        texts.push_back({QStringLiteral("2,2\u00b5F"), false, NAN});
+    } else {
+        texts.push_back({"2,2" + glued, true, 2.2});
+        texts.push_back({"2,2 " + glued, true, 2.2});
+    }
+    return texts;
+}
+
+// What a box of the range stands for once the text is in: its number within the range (and
+// within the box's length), else nothing, and nothing for a number a single reads as 0.
+inline std::optional<float> ValueOf(const GrammarText& text, const ValueRange& range, int maxCharacters)
+{
+    if (std::isnan(text.number) || QLocale().language() == text.thousandsIn)
+        return std::nullopt;
+    if (maxCharacters > 0 && text.text.trimmed().size() > maxCharacters)
+        return std::nullopt;
+    if (!range.Holds(text.number) || (text.number != 0 && static_cast<float>(text.number) == 0))
+        return std::nullopt;
+    return static_cast<float>(text.number);
+}
+
+// The text as a trace names it, its invisible characters written out.
+inline std::string Named(const QString& text)
+{
+    QString named;
+    for (QChar c : text)
+        named += c == u'\t' ? QStringLiteral("\\t") : c == u'\n' ? QStringLiteral("\\n") : QString(c);
+    return "\"" + named.toStdString() + "\"";
+}
