@@ -176,11 +176,13 @@ float frmGrafici::StoredValue(const NumberBox* box) const
 
 void frmGrafici::MarkRefused(NumberBox* box)
 {
-    // The twin first: the mark takes the focus, which stays in the box the user is in.
+    // The twin takes the look alone: the keyboard stays in the box the user is in. A twin that
+    // took the focus from a hidden tab would leave the window's focus there, and the keyboard
+    // would go on to the tab strip.
     for (const auto& twins : {txtDistanza_mic, txtAngolo_Orizzontale_mic})
         for (NumberBox* twin : twins)
             if (twin != box && (twins[0] == box || twins[1] == box))
-                EvidenziaCampo(twin, true);
+                ShowMark(twin, true);
     EvidenziaCampo(box, true);
     box->selectAll();
 }
