@@ -1,12 +1,14 @@
 #include "journeys/ShownValueChecks.h"
 
 #include "app/Program.h"
+#include "base/DecimalsText.h"
 #include "base/TypedValueLimits.h"
 #include "editors/crossover/FilterWindowSet.h"
 #include "editors/crossover/LadderCellText.h"
 #include "editors/crossover/ValueBox.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AppState.h"
+#include "graphs/polar/store/PolarCurveStore.h"
 #include "journeys/WindowChecks.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "results/frmGrafici.h"
@@ -16,6 +18,7 @@
 #include "widgets/NumberBoxText.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 
 namespace {
@@ -53,9 +56,14 @@ void CheckResultsWindow(QStringList& faults, frmGrafici& window, const Progetto&
     // The polar frequency has one text for its value on every road; a project without a valid one
     // shows none.
     const float reference = project.Generale(GenFrequenzaRiferimento).ToSingle();
-    if (TypedValueLimits::kPolarFrequency.Holds(reference))
-        CheckBox(faults, QStringLiteral("polar frequency box"), *c.txtFVert, reference,
-                 {frmGrafici::PolarFrequencyText(reference)});
+    if (!TypedValueLimits::kPolarFrequency.Holds(reference))
+        return;
+    CheckBox(faults, QStringLiteral("polar frequency box"), *c.txtFVert, reference,
+             {frmGrafici::PolarFrequencyText(reference)});
+    // The diagram's reference level at that frequency, as the diagram holds it.
+    const QString level = FormatDecimals(static_cast<double>(window.Graphs().VerticalPolar.Reference()), 2);
+    if (c.lblFRef->text() != level)
+        faults << QStringLiteral("the polar reference level shows '%1' for %2").arg(c.lblFRef->text(), level);
 }
 
 void CheckFilterWindow(QStringList& faults, int way, frmFiltro& window, const DatiVia& via)
