@@ -14,21 +14,28 @@
 #include "results/frmGrafici.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
+#include "shell/frmSplashScreen.h"
 #include "shell/mdiMainForm.h"
+#include "support/Patience.h"
 #include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 #include "widgets/NumberBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -44,15 +51,42 @@
 
 namespace {
 
-constexpr int kStepsPerSeed = 75;
+constexpr int kStepsPerSeed = 100;
 const unsigned kJourneySeeds[] = {1, 2, 3, 4};
+
+// The polar diagram's index in the Graph submenus (the one before it is no graph's).
+constexpr int kPolarGraphItem = 3;
 
 // The screens a laptop and its monitors give.
 const QSize kScreens[] = {{1920, 1080}, {1280, 800}, {1024, 600}, {900, 560}};
 
+// The new-project wizard's dialogs, in their order.
+const char* const kWizardDialogs[] = {"frmProprieta", "frmCalcoloCrossover2", "frmSistema"};
 // The dialogs a command opens, each confirmed with Enter or cancelled with Esc.
-const char* const kDialogs[] = {"frmProprieta", "frmCalcoloCrossover2", "frmSistema", "frmLoudspeakers",
-                                "frmPreferenze"};
+const char* const kDialogs[] = {"frmProprieta",
+                                "frmCalcoloCrossover2",
+                                "frmSistema",
+                                "frmLoudspeakers",
+                                "frmPreferenze",
+                                "frmBodeGraphPreferences",
+                                "frmPolarGraphPreferences",
+                                "frmSplashScreen"};
+
+// The steps of the seed under way, for a report when the process hangs or dies.
+std::mutex g_journeyStepsMutex;
+QStringList g_journeySteps;
+std::atomic<unsigned> g_journeySeed{0};
+std::atomic<long long> g_journeyLastStep{0};
+
+void ReportJourneySteps(const char* why)
+{
+    std::lock_guard lock(g_journeyStepsMutex);
+    std::fprintf(stderr, "\nCommand journey %s with seed %u (replay: TARVO_JOURNEY_SEEDS=%u), after the steps:\n", why,
+                 g_journeySeed.load(), g_journeySeed.load());
+    for (const QString& step : g_journeySteps)
+        std::fprintf(stderr, "  %s\n", step.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
 
 class CommandJourney : public Journey
 {
@@ -82,10 +116,10 @@ protected:
             {"F2 (drivers table)", Qt::Key_F2, Qt::NoModifier},
             {"F3 (crossover design)", Qt::Key_F3, Qt::NoModifier},
             {"F4 (listening geometry)", Qt::Key_F4, Qt::NoModifier},
-            {"F5", Qt::Key_F5, Qt::NoModifier},
-            {"F6", Qt::Key_F6, Qt::NoModifier},
+            {"F5 (compensation)", Qt::Key_F5, Qt::NoModifier},
+            {"F6 (compensation)", Qt::Key_F6, Qt::NoModifier},
             {"F7 (properties)", Qt::Key_F7, Qt::NoModifier},
-            {"F9", Qt::Key_F9, Qt::NoModifier},
+            {"F9 (clear the curves)", Qt::Key_F9, Qt::NoModifier},
             {"Ctrl+P (print, cancelled)", Qt::Key_P, Qt::ControlModifier},
         };
         const Command& command = commands[Pick(std::size(commands))];
@@ -103,13 +137,43 @@ protected:
         return QStringLiteral("File > Preferences, %1").arg(confirm ? "Enter" : "Esc");
     }
 
+    // Graph > Properties of one of the graphs the menu offers, or Help > About.
+    QString MenuItem()
+    {
+        MainMenus& menus = Running().Strip().Menus();
+        const int graph = Pick(4);
+        QAction* item = graph < 3
+            ? MainMenus::GraphItem(menus.mnuGraficoProprietàIndex, graph == 2 ? kPolarGraphItem : graph)
+            : menus.mnuAiutoInformazioni;
+        if (!item->isVisible() || !item->isEnabled())
+            return QStringLiteral("%1 (not offered)").arg(item->text());
+        const bool confirm = Pick(2) == 0;
+        AnswerDialogs(confirm);
+        // The about window is the splash window of the start, which the answers took once already.
+        QWidget& about = Running().Splash();
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&about, &closer, confirm] {
+            if (QApplication::activeModalWidget() != &about)
+                return;
+            closer.stop();
+            PressKey(&about, confirm ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        if (graph == 3)
+            closer.start();
+        item->trigger();
+        return QStringLiteral("%1, %2").arg(graph < 3 ? QStringLiteral("Graph > Properties > %1").arg(item->text())
+                                                      : QStringLiteral("Help > About"),
+                                            confirm ? "Enter" : "Esc");
+    }
+
     QString NewProject()
     {
         // Cancelled in dialog 0 to 2, or confirmed through all three (3).
         const int cancelledAt = Pick(4);
         for (int step = 0; step < 3; ++step) {
             const bool confirm = step != cancelledAt;
-            m_answers.On(QString::fromLatin1(kDialogs[step]),
+            m_answers.On(QString::fromLatin1(kWizardDialogs[step]),
                          [confirm](QWidget& dialog) { PressKey(&dialog, confirm ? Qt::Key_Return : Qt::Key_Escape); });
         }
         NewProjectWithTheWizard(); // a question to save first is answered No
@@ -263,12 +327,19 @@ protected:
     QString RandomStep()
     {
         const std::pair<int, QString (CommandJourney::*)()> steps[] = {
-            {6, &CommandJourney::Command},    {1, &CommandJourney::Preferences},
-            {3, &CommandJourney::NewProject}, {2, &CommandJourney::SeparateWindows},
-            {2, &CommandJourney::Language},   {1, &CommandJourney::Save},
-            {1, &CommandJourney::Open},       {1, &CommandJourney::Restart},
-            {2, &CommandJourney::Screen},     {6, &CommandJourney::TypeAndCommit},
-            {2, &CommandJourney::StepAValue}, {2, &CommandJourney::Undo},
+            {6, &CommandJourney::Command},
+            {2, &CommandJourney::MenuItem},
+            {1, &CommandJourney::Preferences},
+            {3, &CommandJourney::NewProject},
+            {2, &CommandJourney::SeparateWindows},
+            {2, &CommandJourney::Language},
+            {1, &CommandJourney::Save},
+            {1, &CommandJourney::Open},
+            {1, &CommandJourney::Restart},
+            {2, &CommandJourney::Screen},
+            {6, &CommandJourney::TypeAndCommit},
+            {2, &CommandJourney::StepAValue},
+            {2, &CommandJourney::Undo},
         };
         int total = 0;
         for (const auto& step : steps)
@@ -296,8 +367,15 @@ protected:
         m_screen = QSize(1280, 800);
         ChangeScreenSize(m_screen);
         StartOnTheScreen({m_project});
+        g_journeySeed = seed;
         QStringList taken;
         for (int i = 0; i < steps; ++i) {
+            {
+                std::lock_guard lock(g_journeyStepsMutex);
+                g_journeySteps = taken;
+                g_journeySteps << QStringLiteral("%1. (under way)").arg(i + 1);
+            }
+            g_journeyLastStep = MillisecondsNow();
             taken << QStringLiteral("%1. %2").arg(i + 1).arg(RandomStep());
             Settle();
             AnswerDialogs(true);
@@ -323,6 +401,10 @@ protected:
 TEST_F(CommandJourney, AfterEveryStepTheWindowsShowTheProjectAndLieOnTheScreen)
 {
     const UrlRecorder desktop; // help pages go nowhere
+    // A step the program takes longer than this over has hung it (a hang's limit, not a slow step's).
+    ReportFatalSignals(ReportJourneySteps);
+    g_journeyLastStep = MillisecondsNow();
+    const Watchdog watchdog(g_journeyLastStep, std::chrono::milliseconds(kPatienceMs), ReportJourneySteps);
     const QSize screenBefore = QGuiApplication::primaryScreen()->size();
     const int steps = qEnvironmentVariableIsSet("TARVO_JOURNEY_STEPS")
         ? qEnvironmentVariableIntValue("TARVO_JOURNEY_STEPS")
