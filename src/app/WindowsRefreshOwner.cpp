@@ -29,7 +29,7 @@ void WindowsRefreshOwner::AggiornaFinestre(bool recompute, bool clearHistory)
     // The commits that reloading the windows would trigger are suppressed meanwhile.
     state.AggiornamentoInCorso = true;
     ReloadFilterWindows(m_engine, m_engine.Filters());
-    window->ShowReferenceFrequency(FormatDecimals(state.ProgettoCorrente.Generale(GenFrequenzaRiferimento), 0));
+    window->ShowReferenceFrequency();
     m_layout.DisponiFinestre(LayoutToApply(state.Environment(EnvLayout).ToInteger()), true);
     if (m_engine.Yield)
         m_engine.Yield();

@@ -52,7 +52,7 @@ void AggiornaCurveVia(frmGrafici& window, int16_t way)
     }
 
     const float reference = project.Generale(GenFrequenzaRiferimento).ToSingle();
-    window.ShowReferenceFrequency(reference == 0 ? QString() : FormatDecimals(static_cast<double>(reference), 0));
+    window.ShowReferenceFrequency(reference == 0);
 
     for (int w = 0; w < WayCount; ++w) {
         const bool active = project.Via(w).Attiva != RecordFalse;

@@ -61,12 +61,15 @@ public:
     // The listening position of a project just opened, in every box that shows it, the distance
     // boxes' invalid look gone (also when the new project shows the same text).
     void ShowOpenedListeningPosition(float distance, float verticalAngle, float horizontalAngle);
-    // Shows the reference frequency in the polar box. A valid one (2 Hz to 200 kHz in the model)
+    // Shows the project's reference frequency in the polar box, by PolarFrequencyText, or an empty
+    // box where `empty` (a project without one yet). A valid one (2 Hz to 200 kHz in the model)
     // shows the polar curve again when the program's own emptying of the box hid it; a curve the
-    // user hid stays hidden. The project's frequency written in whole hertz stands for the exact
-    // frequency, as every box stands for the value behind a text the program wrote: an untouched
-    // Enter keeps 2800.5 Hz where the box shows 2801.
-    void ShowReferenceFrequency(const QString& text);
+    // user hid stays hidden. The text stands for the exact frequency, as every box stands for the
+    // value behind a text the program wrote.
+    void ShowReferenceFrequency(bool empty = false);
+    // The one text of a polar frequency, whichever road shows it (a start, a refresh, Esc, a step,
+    // a commit): to a tenth of a hertz, a whole frequency without decimals ("3500", "1000.5").
+    static QString PolarFrequencyText(float frequency);
     // Whether the listening-position or polar-frequency box takes its text: the one rule by which
     // Enter commits each of them, and by which a commit of another box leaves a refused text out of
     // the project. A distance of 25 cm to 1 km, angles of -90 to 90 degrees, a polar frequency of

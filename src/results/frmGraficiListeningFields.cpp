@@ -176,11 +176,13 @@ float frmGrafici::StoredValue(const NumberBox* box) const
 
 void frmGrafici::MarkRefused(NumberBox* box)
 {
-    // The twin first: the mark takes the focus, which stays in the box the user is in.
+    // The twin takes the look alone: the keyboard stays in the box the user is in. A twin that
+    // took the focus from a hidden tab would leave the window's focus there, and the keyboard
+    // would go on to the tab strip.
     for (const auto& twins : {txtDistanza_mic, txtAngolo_Orizzontale_mic})
         for (NumberBox* twin : twins)
             if (twin != box && (twins[0] == box || twins[1] == box))
-                EvidenziaCampo(twin, true);
+                ShowMark(twin, true);
     EvidenziaCampo(box, true);
     box->selectAll();
 }
@@ -211,7 +213,7 @@ void frmGrafici::ShowCommittedValue(NumberBox* box)
         const float reference = m_s.state.ProgettoCorrente.Generale(GenFrequenzaRiferimento).ToSingle();
         // A project without a valid reference frequency yet shows none.
         if (TypedValueLimits::kPolarFrequency.Holds(reference))
-            txtFVert->ShowValue(reference);
+            txtFVert->ShowValue(PolarFrequencyText(reference), reference);
         else
             txtFVert->clear();
         EvidenziaCampo(txtFVert, false);
@@ -340,6 +342,8 @@ void frmGrafici::CommitPolarFrequency()
         reference = Variant::Single(f);
     // A changed reference frequency is a change of the project, to be saved or asked about.
     state.ProgettoModificato = true;
+    // The box writes the frequency as every road shows it, and stands for the one committed.
+    txtFVert->ShowValue(PolarFrequencyText(f), f);
     const int point = Graphs().Response.SearchCursorFrequency(f);
     Graphs().VerticalPolar.SetCurveVisible(0, true);
     m_polarHiddenByEmptiedBox = false;
@@ -360,10 +364,8 @@ void frmGrafici::StepPolarFrequency(bool up)
         k = hi;
     if (k <= lo)
         k = lo;
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const auto frequency = static_cast<float>(response.Frequency(k));
-    txtFVert->ShowValue(locale.toString(static_cast<double>(frequency), 'f', 1), frequency);
+    txtFVert->ShowValue(PolarFrequencyText(frequency), frequency);
     CommitPolarFrequency();
 }
 
@@ -385,13 +387,22 @@ void frmGrafici::ShowOpenedListeningPosition(float distance, float verticalAngle
         EvidenziaCampo(box, false); // also when the new project shows the same text
 }
 
-void frmGrafici::ShowReferenceFrequency(const QString& text)
+QString frmGrafici::PolarFrequencyText(float frequency)
+{
+    QString text = FormatDecimals(static_cast<double>(frequency), 1);
+    const QString noTenths = QLocale().decimalPoint() + QLatin1Char('0');
+    if (text.endsWith(noTenths))
+        text.chop(noTenths.size());
+    return text;
+}
+
+void frmGrafici::ShowReferenceFrequency(bool empty)
 {
     const float reference = m_s.state.ProgettoCorrente.Generale(GenFrequenzaRiferimento).ToSingle();
-    if (!text.isEmpty() && text == FormatDecimals(static_cast<double>(reference), 0))
-        txtFVert->ShowValue(text, reference);
+    if (empty)
+        txtFVert->clear();
     else
-        txtFVert->setText(text);
+        txtFVert->ShowValue(PolarFrequencyText(reference), reference);
     if (m_polarHiddenByEmptiedBox && TypedValueLimits::kPolarFrequency.Holds(reference)) {
         m_polarHiddenByEmptiedBox = false;
         Graphs().VerticalPolar.SetCurveVisible(0, true);

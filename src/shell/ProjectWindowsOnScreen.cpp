@@ -21,8 +21,12 @@ void ProjectWindowsOnScreen::ShowOpenedProject()
         m_results.AggiornaCurveVia(way);
     if (!window)
         return;
-    const DatiSistema& system = m_engine.State.ProgettoCorrente.Sistema;
-    window->ShowOpenedListeningPosition(system.Valore(SisDistanzaAscoltoGrafico).ToSingle(),
+    // The distance the project holds: the copy of it the older format also carries (Sistema 13) is
+    // written by that format's reader alone, and a project of the program's own format, the last
+    // one brought back when a new design is cancelled included, would show none.
+    const Progetto& project = m_engine.State.ProgettoCorrente;
+    const DatiSistema& system = project.Sistema;
+    window->ShowOpenedListeningPosition(project.Altoparlante(0).Geometria(GeoDistanza),
                                         system.Valore(SisAngoloVerticale).ToSingle(),
                                         system.Valore(SisAngoloOrizzontale).ToSingle());
 }

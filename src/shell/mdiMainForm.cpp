@@ -15,6 +15,7 @@
 #include "graphs/common/TwipsScale.h"
 #include "shell/HelpFiles.h"
 #include "shell/MainWindowGeometry.h"
+#include "shell/WindowsBackOnScreen.h"
 #include "shell/language/clsLanguageSupport.h"
 #include "widgets/ActiveWindowOutline.h"
 #include "widgets/AreaFocusKeeper.h"
@@ -98,6 +99,7 @@ mdiMainForm::mdiMainForm(MainWindowServices services, MainWindowSetup setup, Mai
     // Layouts, dialogs and windows made anew leave the keyboard on a control (m_focusKeeper), and
     // the window it works in shows which it is: the windows draw no active look of their own.
     new ActiveWindowOutline(*m_mdiArea);
+    new WindowsBackOnScreen(*this);
     resize(1024, 700);
 }
 

@@ -306,7 +306,7 @@ TEST_P(TypedNumbersRoads, TheGeometryDialogComputesNothingFromARefusedDistance)
     ExitProgram();
 }
 
-// The fixture's reference frequency of 1000.5 Hz shows as 1001 and stays 1000.5 through an
+// The fixture's reference frequency of 1000.5 Hz shows as 1000.5 and stays 1000.5 through an
 // untouched Enter, a language switch and a reopen, and the printed polar title says 1000.50.
 TEST_P(TypedNumbersRoads, ThePolarFrequencyKeepsItsHalfHertz)
 {
@@ -314,7 +314,7 @@ TEST_P(TypedNumbersRoads, ThePolarFrequencyKeepsItsHalfHertz)
     const LocaleScope scope(italian ? LocaleScope::Italian() : QLocale::c());
     const auto enterUntouched = [this](const char* when) {
         QLineEdit* box = ControlsOf(Results()).txtFVert;
-        EXPECT_EQ(box->text(), QStringLiteral("1001")) << when;
+        EXPECT_EQ(box->text(), QStringLiteral("1000") + QLocale().decimalPoint() + QStringLiteral("5")) << when;
         PressKeyIn(box, Qt::Key_Return);
         EXPECT_EQ(Project().Generale(GenFrequenzaRiferimento).ToDouble(), 1000.5) << when;
     };

@@ -3,6 +3,7 @@
 #include "engine/EnvironmentIndex.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "results/ResultsWindowFixture.h"
+#include "results/frmGrafici.h"
 #include "support/LocaleScope.h"
 #include "support/Patience.h"
 #include "support/WindowPeer.h"
@@ -335,7 +336,7 @@ TEST_F(Fields, EscPutsBackTheLastCommittedValueOfARefusedBox)
         {ControlsOf(*window).txtAngolo_Verticale_mic, nullptr, "-5.5"},
         {ControlsOf(*window).txtAngolo_Orizzontale_mic[0], ControlsOf(*window).txtAngolo_Orizzontale_mic[1], "12.5"},
         {ControlsOf(*window).txtAngolo_Orizzontale_mic[1], ControlsOf(*window).txtAngolo_Orizzontale_mic[0], "-7.5"},
-        {ControlsOf(*window).txtFVert, nullptr, "1000.0"},
+        {ControlsOf(*window).txtFVert, nullptr, "1000.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.committed);
@@ -412,7 +413,9 @@ TEST_F(Fields, ThePolarFrequencyCommitsBetweenTwoHertzAnd200kHz)
 TEST_F(Fields, UpAndDownStepThePolarFrequencyAlongTheGridWithinTheAudioBand)
 {
     const BodeCurveStore& grid = t.response;
-    const auto text = [&](int point) { return QString::number(static_cast<double>(grid.Frequency(point)), 'f', 1); };
+    const auto text = [&](int point) {
+        return frmGrafici::PolarFrequencyText(static_cast<float>(grid.Frequency(point)));
+    };
     const int lo = grid.SearchCursorFrequency(20);
     const int hi = grid.SearchCursorFrequency(20000);
 

@@ -237,8 +237,14 @@ bool frmFiltro::TypedValuesAccepted(bool focusFirstRefused)
         if (p % 2 == 0)
             check(imgZb[p], txtZb[p], false);
     }
-    if (first && first->isEnabled() && focusFirstRefused)
+    if (first && first->isEnabled() && focusFirstRefused) {
         first->setFocus();
+        // The refused number selected, to be typed over: the whole text where no unit follows it.
+        if (first->text().contains(u' '))
+            first->SelectNumber();
+        else
+            first->selectAll();
+    }
     return !first;
 }
 
