@@ -29,9 +29,9 @@ void CheckBox(QStringList& faults, const QString& where, const NumberBox& box, f
     if (box.Refused())
         return;
     const std::optional<float> value = box.Value();
-    if (!written.contains(box.text()) || !value || *value != stored)
+    if (!written.contains(box.ShownText()) || !value || *value != stored)
         faults << QStringLiteral("%1 shows '%2' (standing for %3) for %4, written '%5'")
-                      .arg(where, box.text(), value ? QString::number(*value, 'g', 9) : QStringLiteral("nothing"))
+                      .arg(where, box.ShownText(), value ? QString::number(*value, 'g', 9) : QStringLiteral("nothing"))
                       .arg(static_cast<double>(stored), 0, 'g', 9)
                       .arg(written.join(QStringLiteral("' or '")));
 }

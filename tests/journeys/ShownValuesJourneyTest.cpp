@@ -108,7 +108,7 @@ TEST_F(ShownValuesJourney, EveryResultsAndFilterBoxKeepsTheKeyboardAfterARefused
             PressKeyIn(box, Qt::Key_Return);
             EXPECT_TRUE(box->Refused());
             EXPECT_EQ(QApplication::focusWidget(), box);
-            EXPECT_EQ(box->selectedText(), box->text());
+            EXPECT_EQ(box->selectedText(), box->ShownText());
             PressKeyIn(box, Qt::Key_Escape);
         }
         // A filter window's value box likewise, in each way.
@@ -123,7 +123,7 @@ TEST_F(ShownValuesJourney, EveryResultsAndFilterBoxKeepsTheKeyboardAfterARefused
             PressKeyIn(box, Qt::Key_Return);
             EXPECT_TRUE(box->Refused());
             EXPECT_EQ(QApplication::focusWidget(), box);
-            EXPECT_EQ(box->selectedText(), box->text());
+            EXPECT_EQ(box->selectedText(), box->ShownText());
             PressKeyIn(box, Qt::Key_Escape);
         }
     }
@@ -142,17 +142,17 @@ TEST_F(ShownValuesJourney, ThePolarFrequencyShowsOneTextForItsValueOnEveryRoad)
     StartProgram({project});
     NumberBox* box = ControlsOf(Results()).txtFVert;
     const QString written = box->TextFor(1000.5);
-    EXPECT_EQ(box->text(), written) << "at the start";
+    EXPECT_EQ(box->ShownText(), written) << "at the start";
     EXPECT_EQ(ShownValueFaults(Running()), QStringList());
     PressKeyIn(box, Qt::Key_Escape);
-    EXPECT_EQ(box->text(), written) << "after Esc";
+    EXPECT_EQ(box->ShownText(), written) << "after Esc";
     for (int flag : {1, 0}) {
         ClickOn(Running().Strip().picFlag(flag));
         Settle();
     }
-    EXPECT_EQ(box->text(), written) << "after the language switch";
+    EXPECT_EQ(box->ShownText(), written) << "after the language switch";
     OpenWithCtrlO(project);
-    EXPECT_EQ(ControlsOf(Results()).txtFVert->text(), written) << "after the reopen";
+    EXPECT_EQ(ControlsOf(Results()).txtFVert->ShownText(), written) << "after the reopen";
     EXPECT_EQ(ShownValueFaults(Running()), QStringList());
 }
 

@@ -240,7 +240,7 @@ bool frmFiltro::TypedValuesAccepted(bool focusFirstRefused)
     if (first && first->isEnabled() && focusFirstRefused) {
         first->setFocus();
         // The refused number selected, to be typed over: the whole text where no unit follows it.
-        if (first->text().contains(u' '))
+        if (first->ShownText().contains(u' '))
             first->SelectNumber();
         else
             first->selectAll();
