@@ -5,6 +5,8 @@
 #include <QPen>
 #include <QRect>
 
+#include <cmath>
+
 void DrawFocusMark(QPainter& painter, const QRect& around) { DrawFocusMark(painter, around, Qt::black); }
 
 void DrawFocusMark(QPainter& painter, const QRect& around, const QColor& colour)
@@ -20,4 +22,49 @@ void DrawFocusMark(QPainter& painter, const QRect& around, const QColor& colour)
 void DrawFocusMarkOnGround(QPainter& painter, const QRect& around, const QColor& ground)
 {
     DrawFocusMark(painter, around, ground.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white));
+}
+
+void DrawPictureButtonMark(QPainter& painter, const QRect& button, const QColor& keyboardColour)
+{
+    constexpr int kMarkWidth = 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(keyboardColour, kMarkWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(button.adjusted(kMarkWidth / 2, kMarkWidth / 2, -kMarkWidth / 2, -kMarkWidth / 2));
+    painter.restore();
+    DrawFocusMark(painter, button.adjusted(kMarkWidth, kMarkWidth, -kMarkWidth, -kMarkWidth));
+}
+
+namespace {
+
+double RelativeLuminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+} // namespace
+
+void DrawFocusFrame(QPainter& painter, const QRect& around, const QColor& ground)
+{
+    // Black stands out more than white from any ground whose luminance is above the point where
+    // the two contrasts meet: (L + 0.05) / 0.05 = 1.05 / (L + 0.05).
+    const double meet = std::sqrt(1.05 * 0.05) - 0.05;
+    DrawFocusFrameIn(painter, around, RelativeLuminance(ground) >= meet ? QColor(Qt::black) : QColor(Qt::white));
+}
+
+void DrawFocusFrameIn(QPainter& painter, const QRect& around, const QColor& colour)
+{
+    constexpr int kWidth = 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const QRect r = around;
+    painter.drawRect(QRect(r.left(), r.top(), r.width(), kWidth));
+    painter.drawRect(QRect(r.left(), r.bottom() - kWidth + 1, r.width(), kWidth));
+    painter.drawRect(QRect(r.left(), r.top(), kWidth, r.height()));
+    painter.drawRect(QRect(r.right() - kWidth + 1, r.top(), kWidth, r.height()));
+    painter.restore();
 }

@@ -1,5 +1,6 @@
 #include "widgets/ImageControl.h"
 
+#include "widgets/ClickKey.h"
 #include "widgets/FocusMark.h"
 
 #include <QKeyEvent>
@@ -41,22 +42,13 @@ void ImageControl::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), m_picture);
     }
-    if (hasFocus()) {
-        // Drawn over the picture's edge, in the colour that marks the keyboard's place elsewhere,
-        // with the dotted mark inside it, which shows also on a picture of that colour.
-        constexpr int kMarkWidth = 2;
-        painter.setPen(QPen(palette().color(QPalette::Highlight), kMarkWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(kMarkWidth / 2, kMarkWidth / 2, -kMarkWidth / 2, -kMarkWidth / 2));
-        DrawFocusMark(painter, rect().adjusted(kMarkWidth, kMarkWidth, -kMarkWidth, -kMarkWidth));
-    }
+    if (hasFocus())
+        DrawPictureButtonMark(painter, rect(), palette().color(QPalette::Highlight));
 }
 
 void ImageControl::keyPressEvent(QKeyEvent* event)
 {
-    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
-    if (!press || held != Qt::NoModifier || focusPolicy() == Qt::NoFocus) {
+    if (!IsClickKey(*event) || focusPolicy() == Qt::NoFocus) {
         QWidget::keyPressEvent(event);
         return;
     }
