@@ -1,6 +1,7 @@
 #include "widgets/FocusMark.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QRect>
@@ -22,18 +23,6 @@ void DrawFocusMark(QPainter& painter, const QRect& around, const QColor& colour)
 void DrawFocusMarkOnGround(QPainter& painter, const QRect& around, const QColor& ground)
 {
     DrawFocusMark(painter, around, ground.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white));
-}
-
-void DrawPictureButtonMark(QPainter& painter, const QRect& button, const QColor& keyboardColour)
-{
-    constexpr int kMarkWidth = 2;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(keyboardColour, kMarkWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(button.adjusted(kMarkWidth / 2, kMarkWidth / 2, -kMarkWidth / 2, -kMarkWidth / 2));
-    painter.restore();
-    DrawFocusMark(painter, button.adjusted(kMarkWidth, kMarkWidth, -kMarkWidth, -kMarkWidth));
 }
 
 namespace {
@@ -66,5 +55,24 @@ void DrawFocusFrameIn(QPainter& painter, const QRect& around, const QColor& colo
     painter.drawRect(QRect(r.left(), r.bottom() - kWidth + 1, r.width(), kWidth));
     painter.drawRect(QRect(r.left(), r.top(), kWidth, r.height()));
     painter.drawRect(QRect(r.right() - kWidth + 1, r.top(), kWidth, r.height()));
+    painter.restore();
+}
+
+void DrawFocusFrameOver(QPainter& painter, const QImage& picture, const QRect& around, const QColor& ground)
+{
+    const double meet = std::sqrt(1.05 * 0.05) - 0.05;
+    const double groundLuminance = RelativeLuminance(ground);
+    const QRect inside = around.intersected(picture.rect());
+    painter.save();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const bool onFrame = x - inside.left() < 2 || inside.right() - x < 2 || y - inside.top() < 2
+                || inside.bottom() - y < 2;
+            if (!onFrame)
+                continue;
+            const QColor pixel = picture.pixelColor(x, y);
+            const double luminance = pixel.alpha() < 128 ? groundLuminance : RelativeLuminance(pixel);
+            painter.fillRect(QRect(x, y, 1, 1), luminance >= meet ? Qt::black : Qt::white);
+        }
     painter.restore();
 }

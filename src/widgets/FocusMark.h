@@ -1,5 +1,6 @@
 #pragma once
 class QColor;
+class QImage;
 class QPainter;
 class QRect;
 
@@ -9,10 +10,6 @@ class QRect;
 void DrawFocusMark(QPainter& painter, const QRect& around);
 // The same mark in a colour of its own, for a control on a ground where black would not show.
 void DrawFocusMark(QPainter& painter, const QRect& around, const QColor& colour);
-// The mark of a picture button that holds the keyboard: a frame two pixels wide in the colour that
-// marks the keyboard's place elsewhere, drawn over the button's edge, with the dotted mark inside
-// it, which shows also on a picture of that colour.
-void DrawPictureButtonMark(QPainter& painter, const QRect& button, const QColor& keyboardColour);
 // The mark on a ground of any colour the user may give it: black on a light ground, white on a
 // dark one.
 void DrawFocusMarkOnGround(QPainter& painter, const QRect& around, const QColor& ground);
@@ -22,3 +19,6 @@ void DrawFocusFrame(QPainter& painter, const QRect& around, const QColor& ground
 // The same frame in the given colour (a control's page at rest, where the frame stands when the
 // control holds the keyboard).
 void DrawFocusFrameIn(QPainter& painter, const QRect& around, const QColor& colour);
+// The same frame over a picture of many colours: each of its pixels black or white, whichever
+// stands out from the picture's pixel under it (from `ground` where the picture is transparent).
+void DrawFocusFrameOver(QPainter& painter, const QImage& picture, const QRect& around, const QColor& ground);

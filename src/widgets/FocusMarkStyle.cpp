@@ -3,6 +3,7 @@
 #include "widgets/FocusMark.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,17 +16,21 @@
 
 namespace {
 
-// The ground a control's mark stands on: a check box or an option is drawn on its window's, any
-// other control on its own.
+// The ground a control's mark stands on: a check box or an option with a caption is drawn on its
+// window's, one without on its box's white, any other control on its own.
 QColor GroundOf(const QStyleOption& option, const QWidget* widget)
 {
-    const bool transparent = qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
-    return option.palette.color(transparent || !widget ? QPalette::Window : widget->backgroundRole());
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (button && (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)))
+        return option.palette.color(button->text().isEmpty() ? QPalette::Base : QPalette::Window);
+    return option.palette.color(widget ? widget->backgroundRole() : QPalette::Window);
 }
 
-bool IsTextEditor(const QWidget* widget)
+// A box whose page, scrolled inside its outline, takes the keyboard: text of several lines, a table.
+bool IsPagedBox(const QWidget* widget)
 {
-    return qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+    return qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
+        || qobject_cast<const QAbstractItemView*>(widget);
 }
 
 } // namespace
@@ -34,7 +39,7 @@ void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption* opt
                                  const QWidget* widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (element == CE_ShapedFrame && IsTextEditor(widget)) {
+    if (element == CE_ShapedFrame && IsPagedBox(widget)) {
         // The room kept for the mark is the page's at rest.
         const QColor page = option->palette.color(QPalette::Base);
         if (widget->hasFocus())
@@ -86,9 +91,9 @@ void FocusMarkStyle::drawComplexControl(ComplexControl control, const QStyleOpti
 
 int FocusMarkStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
-    // A text box of several lines keeps room inside its outline for the mark, which its page would
-    // cover otherwise.
-    if (metric == PM_DefaultFrameWidth && IsTextEditor(widget))
+    // A text box of several lines or a table keeps room inside its outline for the mark, which its
+    // page would cover otherwise.
+    if (metric == PM_DefaultFrameWidth && IsPagedBox(widget))
         return 3;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }

@@ -6,7 +6,7 @@
 // toolkit shares with the default button's, so that Tab onto a dialog's OK changed nothing on the
 // screen; a check box, an option, a list box and a tool button, which the toolkit marks with a
 // pale rectangle that vanishes on a coloured or translucent ground; a text box, which it marks
-// with a one-pixel outline or, written over several lines, with nothing but the caret.
+// with a one-pixel outline or, written over several lines, with nothing but the caret; a table.
 class FocusMarkStyle : public QProxyStyle
 {
 public:

@@ -3,6 +3,7 @@
 #include "widgets/ClickKey.h"
 #include "widgets/FocusMark.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +15,41 @@ void ImageControl::setPicture(const QPixmap& picture)
     if (picture.cacheKey() == m_picture.cacheKey())
         return;
     m_picture = picture;
+    if (hasFocus())
+        SeeWhatLiesUnderTheMark();
     update();
+}
+
+void ImageControl::SeeWhatLiesUnderTheMark()
+{
+    // The control as it shows at rest, over what lies behind it, drawn without its mark.
+    m_seeingUnder = true;
+    m_under = parentWidget() ? parentWidget()->grab(geometry()).toImage() : grab().toImage();
+    m_seeingUnder = false;
+}
+
+void ImageControl::focusInEvent(QFocusEvent* event)
+{
+    SeeWhatLiesUnderTheMark(); // what lies behind may have changed since the last time
+    // In front of whatever is drawn over its edge (a wire ending on a driver) while it holds the
+    // keyboard, so that its mark shows whole; back in its place after.
+    m_above = nullptr;
+    if (QWidget* parent = parentWidget()) {
+        const QObjectList& siblings = parent->children();
+        for (qsizetype k = siblings.indexOf(this) + 1; k < siblings.size() && !m_above; ++k)
+            if (siblings.at(k)->isWidgetType())
+                m_above = static_cast<QWidget*>(siblings.at(k));
+    }
+    raise();
+    QWidget::focusInEvent(event);
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* event)
+{
+    if (m_above)
+        stackUnder(m_above);
+    m_above = nullptr;
+    QWidget::focusOutEvent(event);
 }
 
 void ImageControl::SetMouseIcon(const QCursor& icon)
@@ -42,8 +77,15 @@ void ImageControl::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), m_picture);
     }
-    if (hasFocus())
-        DrawPictureButtonMark(painter, rect(), palette().color(QPalette::Highlight));
+    if (!hasFocus() || m_seeingUnder)
+        return;
+    // A pixel in from the edge, where a picture's own outline would hide it, each pixel of it
+    // standing out from what shows there at rest: the picture, and what its clear parts let through.
+    const QRect frame = rect().adjusted(1, 1, -1, -1);
+    if (m_under.size() == size())
+        DrawFocusFrameOver(painter, m_under, frame, palette().color(QPalette::Window));
+    else
+        DrawFocusFrame(painter, frame, palette().color(QPalette::Window));
 }
 
 void ImageControl::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,8 @@
 #pragma once
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -43,10 +45,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void SeeWhatLiesUnderTheMark();
+
     QPixmap m_picture;
     QCursor m_icon;
     Pointer m_pointer = DefaultPointer;
     bool m_pressed = false;
+    // What shows at the control's place at rest, which the mark's pixels stand out from.
+    QImage m_under;
+    bool m_seeingUnder = false;
+    // The sibling that stood in front of it before it took the keyboard.
+    QPointer<QWidget> m_above;
 };

@@ -14,7 +14,8 @@ void KeyCaption::paintEvent(QPaintEvent* event)
     if (!hasFocus())
         return;
     QPainter painter(this);
-    DrawPictureButtonMark(painter, rect(), palette().color(QPalette::Highlight));
+    // In the caption's own colour, which stands out from whatever it is written on.
+    DrawFocusFrameIn(painter, rect(), palette().color(QPalette::WindowText));
 }
 
 void KeyCaption::keyPressEvent(QKeyEvent* event)

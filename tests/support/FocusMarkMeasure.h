@@ -8,9 +8,9 @@
 
 // How plain the mark of a control that holds the keyboard is, from two pictures of the same place:
 // the control at rest and the control with the focus, as the user sees them. The mark is every
-// pixel in the control or up to three pixels round it whose colour, once the control takes the
-// keyboard, stands at least 3:1 in contrast from the colour that was there before, which is what
-// surrounds the mark at rest. It is plain when it covers at least the area of a ring two pixels
+// pixel of the control's rectangle whose colour, once the control takes the keyboard, stands at
+// least 3:1 in contrast from the colour that was there before, which is what surrounds the mark at
+// rest. It is plain when it covers at least the area of a ring two pixels
 // wide along the control's outline, drawn two pixels in from its edge, where a style keeps its
 // bevel (a frame, a white field or a dotted rectangle of as many pixels).
 struct FocusMarkMeasure
@@ -39,10 +39,9 @@ inline double ContrastRatio(QRgb a, QRgb b)
 // `control` is the control's rectangle in both pictures, which are of one size.
 inline FocusMarkMeasure MeasureFocusMark(const QImage& atRest, const QImage& focused, const QRect& control)
 {
-    constexpr int kAround = 3;
     constexpr double kContrast = 3.0;
     FocusMarkMeasure m;
-    const QRect area = control.adjusted(-kAround, -kAround, kAround, kAround).intersected(atRest.rect());
+    const QRect area = control.intersected(atRest.rect());
     const QImage rest = atRest.convertToFormat(QImage::Format_RGB32);
     const QImage now = focused.convertToFormat(QImage::Format_RGB32);
     for (int y = area.top(); y <= area.bottom(); ++y)

@@ -123,7 +123,7 @@ void ToolboxStrip::paintEvent(QPaintEvent*)
         }
     }
     if (hasFocus())
-        DrawPictureButtonMark(painter, ButtonRect(m_keyButton), palette().color(QPalette::Highlight));
+        DrawFocusFrame(painter, ButtonRect(m_keyButton), Qt::white);
 }
 
 void ToolboxStrip::keyPressEvent(QKeyEvent* event)
