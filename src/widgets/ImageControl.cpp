@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
 
 void ImageControl::setPicture(const QPixmap& picture)
@@ -32,23 +34,29 @@ void ImageControl::focusInEvent(QFocusEvent* event)
 {
     SeeWhatLiesUnderTheMark(); // what lies behind may have changed since the last time
     // In front of whatever is drawn over its edge (a wire ending on a driver) while it holds the
-    // keyboard, so that its mark shows whole; back in its place after.
-    m_above = nullptr;
+    // keyboard, with what lies wholly on it (its caption) still on it, so that its mark shows whole;
+    // every sibling back in its place after.
+    m_stacking.clear();
     if (QWidget* parent = parentWidget()) {
-        const QObjectList& siblings = parent->children();
-        for (qsizetype k = siblings.indexOf(this) + 1; k < siblings.size() && !m_above; ++k)
-            if (siblings.at(k)->isWidgetType())
-                m_above = static_cast<QWidget*>(siblings.at(k));
+        for (QObject* child : parent->children())
+            if (child->isWidgetType())
+                m_stacking.emplace_back(static_cast<QWidget*>(child));
+        raise();
+        bool above = false;
+        for (const QPointer<QWidget>& sibling : m_stacking) {
+            if (sibling && above && geometry().contains(sibling->geometry()))
+                sibling->raise();
+            above = above || sibling == this;
+        }
     }
-    raise();
     QWidget::focusInEvent(event);
 }
 
 void ImageControl::focusOutEvent(QFocusEvent* event)
 {
-    if (m_above)
-        stackUnder(m_above);
-    m_above = nullptr;
+    for (const QPointer<QWidget>& sibling : std::exchange(m_stacking, {}))
+        if (sibling)
+            sibling->raise();
     QWidget::focusOutEvent(event);
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 // A picture stretched over its place, with a text tag, that reports a click of the left button
 // (press and release over it; the second press of a double click is no new click). A disabled one
 // takes no clicks and keeps its picture as it is.
@@ -58,6 +60,6 @@ private:
     // What shows at the control's place at rest, which the mark's pixels stand out from.
     QImage m_under;
     bool m_seeingUnder = false;
-    // The sibling that stood in front of it before it took the keyboard.
-    QPointer<QWidget> m_above;
+    // Its parent's controls from back to front before it took the keyboard.
+    std::vector<QPointer<QWidget>> m_stacking;
 };

@@ -48,7 +48,6 @@
 
 namespace {
 
-constexpr uint32_t kBackTab = 0xfe20;
 constexpr int kFileMenu = 0;
 constexpr int kHelpMenu = 4;
 

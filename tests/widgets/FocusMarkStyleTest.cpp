@@ -63,7 +63,12 @@ TEST(FocusMarkStyle, EveryKindOfControlShowsAPlainMarkOnAnyGround)
             window.setAutoFillBackground(true);
             window.resize(220, 120);
             QWidget* control = kind.make(&window);
-            control->setGeometry(20, 20, 160, control->sizeHint().height());
+            // A box without caption is the size of its box (195 twips), as the windows place it.
+            const auto* box = qobject_cast<QCheckBox*>(control);
+            if (box && box->text().isEmpty())
+                control->setGeometry(20, 20, 13, 13);
+            else
+                control->setGeometry(20, 20, 160, control->sizeHint().height());
             if (qobject_cast<QTextEdit*>(control))
                 control->resize(160, 70);
             auto* elsewhere = new QPushButton(&window); // holds the keyboard first
