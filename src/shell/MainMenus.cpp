@@ -88,8 +88,8 @@ MainMenus::MainMenus(QWidget* owner) : QObject(owner)
     mnuGraficoProprietàIndex = submenu("mnuGraficoProprietàIndex");
 
     mnuAiuto = AddItem(mnuMenu[4], "mnuAiuto", "F1");
-    mnuAiutoInformazioni = AddItem(mnuMenu[4], "mnuAiutoInformazioni");
     mnuHelpWebSite = AddItem(mnuMenu[4], "mnuHelpWebSite");
+    mnuAiutoInformazioni = AddItem(mnuMenu[4], "mnuAiutoInformazioni"); // last, as on every desktop
 }
 
 void MainMenus::InizializzaCaptions(const LanguageTexts& texts)

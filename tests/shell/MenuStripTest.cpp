@@ -55,7 +55,7 @@ TEST_F(Strip, CaptionsComeFromTheLanguageFile)
     EXPECT_EQ(Texts(m.mnuMenu[1]), (QStringList{"L96...\tF2", "L80...\tF3", "L7...\tF4", "L39...\tF6"}));
     EXPECT_EQ(Texts(m.mnuMenu[2]), QStringList{"L118"});
     EXPECT_EQ(Texts(m.mnuMenu[3]), (QStringList{"L261\tF9", "L202 L203", "L3...", "L205..."}));
-    EXPECT_EQ(Texts(m.mnuMenu[4]), (QStringList{"L145\tF1", "L146", "L328"}));
+    EXPECT_EQ(Texts(m.mnuMenu[4]), (QStringList{"L145\tF1", "L328", "L146"}));
     for (QMenu* sub : {m.mnuGraficoCopiaIndex, m.mnuGraficoSalvaIndex, m.mnuGraficoProprietàIndex})
         EXPECT_EQ(Texts(sub), (QStringList{"L43", "L67", "L108"}));
     EXPECT_EQ(strip.picFlag(0)->toolTip(), "L161");
