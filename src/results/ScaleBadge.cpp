@@ -27,7 +27,7 @@ void ScaleBadge::paintEvent(QPaintEvent*)
     p.setPen(isEnabled() ? m_colour : QColor(150, 150, 150));
     p.drawText(rect(), Qt::AlignCenter, m_caption);
     if (hasFocus())
-        DrawFocusMark(p, rect().adjusted(2, 2, -2, -2));
+        DrawFocusFrame(p, rect().adjusted(1, 1, -1, -1), palette().color(backgroundRole()));
 }
 
 void ScaleBadge::mouseReleaseEvent(QMouseEvent* event)

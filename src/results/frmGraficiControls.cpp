@@ -65,6 +65,10 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
     imgAggiornaGrafici = new ImageControl(form);
     Place(imgAggiornaGrafici, {2040, 22, 300, 300});
     imgAggiornaGrafici->setPicture(pictures.imgAggiornaGrafici());
+    // Undo and the refresh of the graphs reach the keyboard too (Undo only while it has something
+    // to take back: a disabled control takes no focus).
+    for (ImageControl* button : {imgUndo, imgAggiornaGrafici})
+        button->TakeKeys();
 
     for (QCheckBox** box : {&chkFlagFiltro, &chkFlagRisposta, &chkFlagImpedenza, &chkFlagPavimento}) {
         *box = new QCheckBox(form);

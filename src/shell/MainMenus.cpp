@@ -9,6 +9,10 @@
 namespace {
 
 constexpr int kPolarGraphIndex = 3;
+// The names of the two languages, as the flags' tooltips give them, and the web page's item.
+constexpr int kEnglishText = 161;
+constexpr int kItalianText = 162;
+constexpr int kWebSiteText = 329;
 
 QAction* AddItem(QMenu* menu, const char* name, const char* keyText = nullptr)
 {
@@ -49,6 +53,10 @@ MainMenus::MainMenus(QWidget* owner) : QObject(owner)
     mnuFileStampaProgetto = AddItem(file, "mnuFileStampaProgetto", "Ctrl+P");
     file->addSeparator();
     mnuFilePreferenze = AddItem(file, "mnuFilePreferenze");
+    for (std::size_t k = 0; k < mnuFileLanguage.size(); ++k) {
+        mnuFileLanguage[k] = AddItem(file, k == 0 ? "mnuFileLanguage0" : "mnuFileLanguage1");
+        mnuFileLanguage[k]->setEnabled(false); // until the language is set, as the flags
+    }
     file->addSeparator();
     mnuFileEsce = AddItem(file, "mnuFileEsce");
 
@@ -80,7 +88,8 @@ MainMenus::MainMenus(QWidget* owner) : QObject(owner)
     mnuGraficoProprietàIndex = submenu("mnuGraficoProprietàIndex");
 
     mnuAiuto = AddItem(mnuMenu[4], "mnuAiuto", "F1");
-    mnuAiutoInformazioni = AddItem(mnuMenu[4], "mnuAiutoInformazioni");
+    mnuHelpWebSite = AddItem(mnuMenu[4], "mnuHelpWebSite");
+    mnuAiutoInformazioni = AddItem(mnuMenu[4], "mnuAiutoInformazioni"); // last, as on every desktop
 }
 
 void MainMenus::InizializzaCaptions(const LanguageTexts& texts)
@@ -96,6 +105,8 @@ void MainMenus::InizializzaCaptions(const LanguageTexts& texts)
     SetCaption(mnuFileNuovoProgetto, dots(4));
     SetCaption(mnuFileStampaProgetto, dots(130));
     SetCaption(mnuFilePreferenze, dots(42));
+    SetCaption(mnuFileLanguage[0], text(kEnglishText));
+    SetCaption(mnuFileLanguage[1], text(kItalianText));
     SetCaption(mnuFileEsce, text(5));
     SetCaption(mnuVerificaAltoparlanti, dots(96));
     SetCaption(mnuVerificaCrossover, dots(80));
@@ -113,6 +124,7 @@ void MainMenus::InizializzaCaptions(const LanguageTexts& texts)
     }
     SetCaption(mnuAiuto, text(145));
     SetCaption(mnuAiutoInformazioni, text(146));
+    SetCaption(mnuHelpWebSite, text(kWebSiteText));
 }
 
 void MainMenus::SetViewMenuEnabled(bool enabled)

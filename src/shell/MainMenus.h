@@ -49,6 +49,9 @@ public:
     QAction* mnuFileProprietà = nullptr;
     QAction* mnuFileStampaProgetto = nullptr;
     QAction* mnuFilePreferenze = nullptr;
+    // The languages, as the strip's flags offer them (0 English, 1 Italian): the keyboard's way to
+    // the switch that is otherwise a click on a flag, each item enabled as its flag is.
+    std::array<QAction*, 2> mnuFileLanguage{};
     QAction* mnuFileEsce = nullptr;
     QAction* mnuVerificaAltoparlanti = nullptr;
     QAction* mnuVerificaCrossover = nullptr;
@@ -61,6 +64,8 @@ public:
     QMenu* mnuGraficoProprietàIndex = nullptr;
     QAction* mnuAiuto = nullptr;
     QAction* mnuAiutoInformazioni = nullptr;
+    // The web page the strip's globe opens, for the keyboard.
+    QAction* mnuHelpWebSite = nullptr;
 
 signals:
     // A top-level menu was enabled or disabled, or its caption changed: the drawn bar is rebuilt.

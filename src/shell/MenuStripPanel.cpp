@@ -10,6 +10,7 @@
 #include "widgets/SharedPictures.h"
 #include "widgets/WidgetTwips.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -177,12 +178,18 @@ MenuStripPanel::MenuStripPanel(MenuStripServices services, QWidget* parent)
                                       m_pressed, m_released, m_bar);
         flag->setObjectName(QStringLiteral("picFlag%1").arg(k));
         flag->setEnabled(false); // until the language is set
-        connect(flag, &StripPicture::Clicked, this, [this, k] {
+        const auto click = [this, k] {
             if (m_flags[static_cast<std::size_t>(k)]->isEnabled())
                 emit FlagClicked(k);
-        });
+        };
+        connect(flag, &StripPicture::Clicked, this, click);
+        // The item does what the flag's click does, once its menu has closed: the switch rebuilds
+        // the bar whose menu is still on its way out.
+        connect(m_menus->mnuFileLanguage[static_cast<std::size_t>(k)], &QAction::triggered, this, click,
+                Qt::QueuedConnection);
         m_flags[static_cast<std::size_t>(k)] = flag;
     }
+    connect(m_menus->mnuHelpWebSite, &QAction::triggered, this, &MenuStripPanel::imgWebLink_Click);
     // The bar is rebuilt whenever a menu changes, so that a menu enabled or disabled after the
     // last build shows or hides its button at once and the plate never lies under a button.
     connect(m_menus, &MainMenus::MenuChanged, this, [this] { InitializeMenuBar(); });
@@ -280,6 +287,8 @@ void MenuStripPanel::SetLanguageFlags(int shownLanguage)
     m_flags[0]->setEnabled(false);
     m_flags[1]->setEnabled(false);
     m_flags[static_cast<std::size_t>(1 - shownLanguage)]->setEnabled(true);
+    for (std::size_t k = 0; k < m_flags.size(); ++k)
+        m_menus->mnuFileLanguage[k]->setEnabled(m_flags[k]->isEnabled());
 }
 
 void MenuStripPanel::SetText(const QString& title)

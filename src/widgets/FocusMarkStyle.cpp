@@ -2,22 +2,100 @@
 
 #include "widgets/FocusMark.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStyleOption>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+// The ground a control's mark stands on: a check box or an option with a caption is drawn on its
+// window's, one without on its box's white, any other control on its own.
+QColor GroundOf(const QStyleOption& option, const QWidget* widget)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (button && (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)))
+        return option.palette.color(button->text().isEmpty() ? QPalette::Base : QPalette::Window);
+    return option.palette.color(widget ? widget->backgroundRole() : QPalette::Window);
+}
+
+// A box whose page, scrolled inside its outline, takes the keyboard: text of several lines, a table.
+bool IsPagedBox(const QWidget* widget)
+{
+    return qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
+        || qobject_cast<const QAbstractItemView*>(widget);
+}
+
+} // namespace
 
 void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_ShapedFrame && IsPagedBox(widget)) {
+        // The room kept for the mark is the page's at rest.
+        const QColor page = option->palette.color(QPalette::Base);
+        if (widget->hasFocus())
+            DrawFocusFrame(*painter, option->rect.adjusted(1, 1, -1, -1), page);
+        else
+            DrawFocusFrameIn(*painter, option->rect.adjusted(1, 1, -1, -1), page);
+        return;
+    }
     // As the toolkit marks the focus: once the keyboard has moved it in the window.
     if (element != CE_PushButton || !option->state.testFlag(State_HasFocus)
         || !option->state.testFlag(State_KeyboardFocusChange))
         return;
-    QRect around = subElementRect(SE_PushButtonFocusRect, option, widget);
-    if (around.isEmpty())
-        around = option->rect.adjusted(3, 3, -3, -3);
-    DrawFocusMarkOnGround(*painter, around, option->palette.color(QPalette::Button));
+    DrawFocusFrame(*painter, option->rect.adjusted(1, 1, -1, -1), option->palette.color(QPalette::Button));
+}
+
+void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    if (element == PE_FrameFocusRect) {
+        // The toolkit asks for it only while the control holds the keyboard and the keyboard has
+        // moved in the window. The frame goes round the whole control (a check box's box and its
+        // text, a list box), not the text alone.
+        if (qobject_cast<const QComboBox*>(widget))
+            return; // marked whole with the list box
+        // A check box or an option whole, a tool button inside its outline, on its face.
+        QRect around = option->rect;
+        if (qobject_cast<const QToolButton*>(widget))
+            around = widget->rect().adjusted(1, 1, -1, -1);
+        else if (qobject_cast<const QAbstractButton*>(widget))
+            around = widget->rect();
+        if (option->state.testFlag(State_KeyboardFocusChange))
+            DrawFocusFrame(*painter, around, GroundOf(*option, widget));
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // Inside the outline, on the box's own white.
+    if (element == PE_FrameLineEdit && option->state.testFlag(State_HasFocus))
+        DrawFocusFrame(*painter, option->rect.adjusted(1, 1, -1, -1), option->palette.color(QPalette::Base));
+}
+
+void FocusMarkStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                        const QWidget* widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ComboBox && option->state.testFlag(State_HasFocus)
+        && option->state.testFlag(State_KeyboardFocusChange))
+        DrawFocusFrame(*painter, option->rect.adjusted(1, 1, -1, -1), option->palette.color(QPalette::Button));
+}
+
+int FocusMarkStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    // A text box of several lines or a table keeps room inside its outline for the mark, which its
+    // page would cover otherwise.
+    if (metric == PM_DefaultFrameWidth && IsPagedBox(widget))
+        return 3;
+    return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 void FocusMarkStyle::Install()

@@ -1,9 +1,12 @@
 #pragma once
 #include <QProxyStyle>
 
-// The program's style: the platform's, with the focus mark (FocusMark.h) drawn on a push button
-// that holds the keyboard. The toolkit's own look gives a focused button the frame it gives the
-// default button, so that Tab onto a dialog's OK changed nothing on the screen.
+// The program's style: the platform's, with a plain mark (FocusMark.h's frame) on the control that
+// holds the keyboard where the toolkit's own is faint or missing: a push button, whose look the
+// toolkit shares with the default button's, so that Tab onto a dialog's OK changed nothing on the
+// screen; a check box, an option, a list box and a tool button, which the toolkit marks with a
+// pale rectangle that vanishes on a coloured or translucent ground; a text box, which it marks
+// with a one-pixel outline or, written over several lines, with nothing but the caret; a table.
 class FocusMarkStyle : public QProxyStyle
 {
 public:
@@ -11,6 +14,12 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 
     // Makes it the application's style, once.
     static void Install();

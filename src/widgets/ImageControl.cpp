@@ -1,10 +1,14 @@
 #include "widgets/ImageControl.h"
 
+#include "widgets/ClickKey.h"
 #include "widgets/FocusMark.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
 
@@ -13,7 +17,47 @@ void ImageControl::setPicture(const QPixmap& picture)
     if (picture.cacheKey() == m_picture.cacheKey())
         return;
     m_picture = picture;
+    if (hasFocus())
+        SeeWhatLiesUnderTheMark();
     update();
+}
+
+void ImageControl::SeeWhatLiesUnderTheMark()
+{
+    // The control as it shows at rest, over what lies behind it, drawn without its mark.
+    m_seeingUnder = true;
+    m_under = parentWidget() ? parentWidget()->grab(geometry()).toImage() : grab().toImage();
+    m_seeingUnder = false;
+}
+
+void ImageControl::focusInEvent(QFocusEvent* event)
+{
+    SeeWhatLiesUnderTheMark(); // what lies behind may have changed since the last time
+    // In front of whatever is drawn over its edge (a wire ending on a driver) while it holds the
+    // keyboard, with what lies wholly on it (its caption) still on it, so that its mark shows whole;
+    // every sibling back in its place after.
+    m_stacking.clear();
+    if (QWidget* parent = parentWidget()) {
+        for (QObject* child : parent->children())
+            if (child->isWidgetType())
+                m_stacking.emplace_back(static_cast<QWidget*>(child));
+        raise();
+        bool above = false;
+        for (const QPointer<QWidget>& sibling : m_stacking) {
+            if (sibling && above && geometry().contains(sibling->geometry()))
+                sibling->raise();
+            above = above || sibling == this;
+        }
+    }
+    QWidget::focusInEvent(event);
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* event)
+{
+    for (const QPointer<QWidget>& sibling : std::exchange(m_stacking, {}))
+        if (sibling)
+            sibling->raise();
+    QWidget::focusOutEvent(event);
 }
 
 void ImageControl::SetMouseIcon(const QCursor& icon)
@@ -41,22 +85,20 @@ void ImageControl::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), m_picture);
     }
-    if (hasFocus()) {
-        // Drawn over the picture's edge, in the colour that marks the keyboard's place elsewhere,
-        // with the dotted mark inside it, which shows also on a picture of that colour.
-        constexpr int kMarkWidth = 2;
-        painter.setPen(QPen(palette().color(QPalette::Highlight), kMarkWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(kMarkWidth / 2, kMarkWidth / 2, -kMarkWidth / 2, -kMarkWidth / 2));
-        DrawFocusMark(painter, rect().adjusted(kMarkWidth, kMarkWidth, -kMarkWidth, -kMarkWidth));
-    }
+    if (!hasFocus() || m_seeingUnder)
+        return;
+    // A pixel in from the edge, where a picture's own outline would hide it, each pixel of it
+    // standing out from what shows there at rest: the picture, and what its clear parts let through.
+    const QRect frame = rect().adjusted(1, 1, -1, -1);
+    if (m_under.size() == size())
+        DrawFocusFrameOver(painter, m_under, frame, palette().color(QPalette::Window));
+    else
+        DrawFocusFrame(painter, frame, palette().color(QPalette::Window));
 }
 
 void ImageControl::keyPressEvent(QKeyEvent* event)
 {
-    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
-    if (!press || held != Qt::NoModifier || focusPolicy() == Qt::NoFocus) {
+    if (!IsClickKey(*event) || focusPolicy() == Qt::NoFocus) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -1,8 +1,12 @@
 #pragma once
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 // A picture stretched over its place, with a text tag, that reports a click of the left button
 // (press and release over it; the second press of a double click is no new click). A disabled one
@@ -43,10 +47,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void SeeWhatLiesUnderTheMark();
+
     QPixmap m_picture;
     QCursor m_icon;
     Pointer m_pointer = DefaultPointer;
     bool m_pressed = false;
+    // What shows at the control's place at rest, which the mark's pixels stand out from.
+    QImage m_under;
+    bool m_seeingUnder = false;
+    // Its parent's controls from back to front before it took the keyboard.
+    std::vector<QPointer<QWidget>> m_stacking;
 };

@@ -45,24 +45,38 @@ TEST_F(Interaction, AUsersSwitchWritesItsFlagAndRecomputesKeepingTheTraces)
     EXPECT_EQ(cleared.count(), 0);
 }
 
+// By the mouse and by the keys alike: Tab stops on the picture, and Space is its click.
 TEST_F(Interaction, UndoGoesBackToTheSnapshotCommitsWayZeroAndClearsEveryTrace)
 {
-    t.filters.onCommit = [&](int) { window->SetUndoEnabled(false); }; // as the filter window's commit
-    t.state.CopiaProgetto = t.P();
-    t.P().Via(1).R(1).Valore = 4.7f;
-    window->SetUndoEnabled(true);
-    std::vector<QSignalSpy*> spies;
-    QSignalSpy response(&t.response, &BodeCurveStore::HistoryCleared),
-        impedance(&t.impedance, &BodeCurveStore::HistoryCleared), fine(&t.fine, &BodeCurveStore::HistoryCleared),
-        polar(&t.polar, &PolarCurveStore::HistoryCleared);
-    QTest::mouseClick(ControlsOf(*window).imgUndo, Qt::LeftButton);
-    EXPECT_EQ(t.P(), t.state.CopiaProgetto);
-    EXPECT_EQ(t.filters.commits, std::vector<int>{0});
-    EXPECT_FALSE(ControlsOf(*window).imgUndo->isEnabled());
-    for (QSignalSpy* spy : {&response, &impedance, &fine, &polar})
-        EXPECT_GE(spy->count(), 1);
-    for (const BodeCurveStore* store : {&t.response, &t.impedance, &t.fine})
-        EXPECT_EQ(store->HistoryPosition(), -1);
+    ImageControl* undo = ControlsOf(*window).imgUndo;
+    EXPECT_EQ(undo->focusPolicy(), Qt::TabFocus);
+    for (const bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "Space" : "click");
+        t.filters.commits.clear();
+        t.filters.onCommit = [&](int) { window->SetUndoEnabled(false); }; // as the filter window's commit
+        t.state.CopiaProgetto = t.P();
+        t.P().Via(1).R(1).Valore = 4.7f;
+        window->SetUndoEnabled(true);
+        QSignalSpy response(&t.response, &BodeCurveStore::HistoryCleared),
+            impedance(&t.impedance, &BodeCurveStore::HistoryCleared), fine(&t.fine, &BodeCurveStore::HistoryCleared),
+            polar(&t.polar, &PolarCurveStore::HistoryCleared);
+        if (byKeys)
+            QTest::keyClick(undo, Qt::Key_Space);
+        else
+            QTest::mouseClick(undo, Qt::LeftButton);
+        EXPECT_EQ(t.P(), t.state.CopiaProgetto);
+        EXPECT_EQ(t.filters.commits, std::vector<int>{0});
+        EXPECT_FALSE(undo->isEnabled());
+        for (QSignalSpy* spy : {&response, &impedance, &fine, &polar})
+            EXPECT_GE(spy->count(), 1);
+        for (const BodeCurveStore* store : {&t.response, &t.impedance, &t.fine})
+            EXPECT_EQ(store->HistoryPosition(), -1);
+    }
+    // The refresh picture, by Enter.
+    EXPECT_EQ(ControlsOf(*window).imgAggiornaGrafici->focusPolicy(), Qt::TabFocus);
+    QSignalSpy cleared(&t.response, &BodeCurveStore::HistoryCleared);
+    QTest::keyClick(ControlsOf(*window).imgAggiornaGrafici, Qt::Key_Return);
+    EXPECT_GE(cleared.count(), 1);
 }
 
 TEST_F(Interaction, FineClearsItsTracesOnceAProject)

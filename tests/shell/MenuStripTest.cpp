@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -50,11 +51,11 @@ TEST_F(Strip, CaptionsComeFromTheLanguageFile)
     EXPECT_EQ(titles, (QStringList{"&L1", "&L6", "&L9", "&L99", "&L144"}));
     EXPECT_EQ(Texts(m.mnuMenu[0]),
               (QStringList{"L4...\tCtrl+N", "L2...\tCtrl+O", "L3...\tCtrl+S", "L205...\tF7", "L130...\tCtrl+P",
-                           "L42...", "L5"}));
+                           "L42...", "L161", "L162", "L5"}));
     EXPECT_EQ(Texts(m.mnuMenu[1]), (QStringList{"L96...\tF2", "L80...\tF3", "L7...\tF4", "L39...\tF6"}));
     EXPECT_EQ(Texts(m.mnuMenu[2]), QStringList{"L118"});
     EXPECT_EQ(Texts(m.mnuMenu[3]), (QStringList{"L261\tF9", "L202 L203", "L3...", "L205..."}));
-    EXPECT_EQ(Texts(m.mnuMenu[4]), (QStringList{"L145\tF1", "L146"}));
+    EXPECT_EQ(Texts(m.mnuMenu[4]), (QStringList{"L145\tF1", "L329", "L146"}));
     for (QMenu* sub : {m.mnuGraficoCopiaIndex, m.mnuGraficoSalvaIndex, m.mnuGraficoProprietàIndex})
         EXPECT_EQ(Texts(sub), (QStringList{"L43", "L67", "L108"}));
     EXPECT_EQ(strip.picFlag(0)->toolTip(), "L161");
@@ -112,19 +113,32 @@ TEST_F(Strip, TheBarIsRebuiltWhenAMenuIsEnabledOrDisabled)
     EXPECT_EQ(strip.picFlag(1)->x(), strip.picFlag(0)->x() + strip.picFlag(0)->width() + 16);
 }
 
-TEST_F(Strip, OnlyTheFlagOfTheOtherLanguageCanBeClicked)
+// The File menu's language items are the flags for the keyboard: each enabled as its flag is,
+// and chosen, a click on it once the menu has gone.
+TEST_F(Strip, OnlyTheFlagOfTheOtherLanguageCanBeClickedOrChosen)
 {
     QList<int> clicked;
     QObject::connect(&strip, &MenuStripPanel::FlagClicked, [&](int k) { clicked << k; });
+    const auto& items = strip.Menus().mnuFileLanguage;
     strip.show();
     QTest::mouseClick(strip.picFlag(1), Qt::LeftButton);
+    items[1]->trigger();
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(clicked.isEmpty()); // both disabled until the language is set
+    EXPECT_FALSE(items[0]->isEnabled());
+    EXPECT_FALSE(items[1]->isEnabled());
     strip.SetLanguageFlags(1);
     EXPECT_FALSE(strip.picFlag(1)->isEnabled());
     EXPECT_TRUE(strip.picFlag(0)->isEnabled());
+    EXPECT_FALSE(items[1]->isEnabled());
+    EXPECT_TRUE(items[0]->isEnabled());
     QTest::mouseClick(strip.picFlag(1), Qt::LeftButton);
     QTest::mouseClick(strip.picFlag(0), Qt::LeftButton);
     EXPECT_EQ(clicked, QList<int>{0});
+    items[0]->trigger();
+    EXPECT_EQ(clicked, QList<int>{0}) << "the switch waits for the menu to go";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(clicked, (QList<int>{0, 0}));
 }
 
 TEST_F(Strip, ThePressedLookMovesAPictureOnePixelAndBack)
@@ -147,7 +161,7 @@ TEST_F(Strip, TheWebLinkOpensThePageOfTheLanguageByItsExactName)
     strip.SetWebPages(&italian, &english);
     strip.imgWebLink_Click();
     language.SetLanguage("italiano.lng");
-    strip.imgWebLink_Click();
+    strip.Menus().mnuHelpWebSite->trigger(); // the keyboard's way to the link
     EXPECT_EQ(opener.opened, (QStringList{english, italian}));
     EXPECT_TRUE(messages.messages.isEmpty());
 }

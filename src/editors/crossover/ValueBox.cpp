@@ -6,6 +6,7 @@
 #include "platform/Clipboard.h"
 #include "widgets/EditingKey.h"
 #include "widgets/FieldMark.h"
+#include "widgets/FocusMark.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -226,6 +227,13 @@ void ValueBox::mouseReleaseEvent(QMouseEvent* event)
 void ValueBox::paintEvent(QPaintEvent* event)
 {
     NumberBox::paintEvent(event);
+    // The box that holds the keyboard is framed plainly whatever its border and field show (a
+    // window reloaded after a commit sets them anew): the single border alone is one grey pixel.
+    if (hasFocus()) {
+        QPainter painter(this);
+        DrawFocusFrame(painter, rect(), palette().color(QPalette::Base));
+        return;
+    }
     if (m_borderStyle == 0)
         return;
     QPainter painter(this);

@@ -125,6 +125,8 @@ void frmCalcoloCrossover2Controls::BuildControls(QWidget* form, const SharedPict
         imgSpeaker1.at(w)->setCursor(Qt::PointingHandCursor);
         for (ImageControl* picture : {imgSpeakerButton.at(w), imgSpeaker1.at(w)})
             picture->setMouseTracking(true);
+        // The driver's editor by keys too, from its picture, which lies over the button.
+        imgSpeaker1.at(w)->TakeKeys();
         lblSPeakerFile.at(w) = new QLabel(panel);
         PlaceInTwips(lblSPeakerFile.at(w), 1440, 120, 1490, 195);
         txtAltoparlante.at(w) = box(panel);

@@ -12,6 +12,7 @@
 #include "engine/Recompute.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/polar/store/PolarCurveStore.h"
+#include "widgets/KeyCaption.h"
 #include "widgets/KeyPreview.h"
 #include "widgets/KeyboardLanding.h"
 #include "widgets/ShapeForm.h"
@@ -66,9 +67,10 @@ void frmFiltro::Form_Load()
     // update image, whose Space or Enter commits what was typed and, with nothing typed, changes
     // nothing; with the way off, the driver's picture, whose Space opens the driver editor. The
     // way's switch comes after the update image in Tab order, so that the window's first stop,
-    // where the toolkit puts the focus of a window it activates, is that landing too.
+    // where the toolkit puts the focus of a window it activates, is that landing too (the update
+    // image's caption, built before it, comes after them).
     SetKeyboardLandings(*this, {imgOk, imgSpeaker1});
-    setTabOrder(imgOk, chkWayEnabled);
+    LeadTabOrder(*this, {imgOk, chkWayEnabled});
     imgCaption->setPicture(m_s.shared.imgCaptionDark());
     InizializzaCaptions();
 
@@ -102,6 +104,7 @@ void frmFiltro::ConnectControls()
     for (const WirePiece& piece : WirePieces())
         connect(imgCC[piece.position], &ImageControl::clicked, this, [this] { Form_Click(); });
     connect(imgPinPlus, &ImageControl::clicked, this, [this] { Form_Click(); });
+    connect(lblAggiorna, &KeyCaption::keyClicked, this, [this] { Form_Click(); });
     connect(imgSpeakerButton, &ImageControl::clicked, this, [this] { DriverPicture_Click(); });
     connect(imgSpeaker1, &ImageControl::clicked, this, [this] { DriverPicture_Click(); });
     connect(imgPolarità, &ImageControl::clicked, this, [this] { imgPolarità_Click(); });

@@ -9,6 +9,7 @@
 #include "editors/crossover/ValueBoxWidest.h"
 #include "graphs/common/TwipsScale.h"
 #include "widgets/ImageControl.h"
+#include "widgets/KeyCaption.h"
 #include "widgets/LineControl.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/SpreadAlongLine.h"
@@ -92,8 +93,8 @@ void frmFiltroControls::BuildControls(QWidget* form, ValueBoxHost& boxHost, cons
     titleFont.setPointSizeF(9.75);
     titleFont.setBold(true);
     lblNomeFiltro->setFont(titleFont);
-    lblAggiorna = new QLabel(form);
-    for (QLabel* label : {lblNomeFiltro, lblAggiorna}) {
+    lblAggiorna = new KeyCaption(form); // its click is the window's, by keys as well
+    for (QLabel* label : std::initializer_list<QLabel*>{lblNomeFiltro, lblAggiorna}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::Active, QPalette::WindowText, Qt::white);
         palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::white);

@@ -1,6 +1,7 @@
 #pragma once
 #include "editors/crossover/LadderSlotScheme.h"
 #include "editors/crossover/WayIndexText.h"
+#include "widgets/KeyCaption.h" // a caption the tests click as a widget
 
 #include <array>
 
@@ -39,7 +40,7 @@ struct frmFiltroControls
     ImageControl* imgCaption = nullptr;
     QCheckBox* chkWayEnabled = nullptr;
     QLabel* lblNomeFiltro = nullptr;
-    QLabel* lblAggiorna = nullptr;
+    KeyCaption* lblAggiorna = nullptr;
     ImageControl* imgOk = nullptr;
     QWidget* picCell = nullptr;
     QLabel* lblTipo = nullptr;

@@ -91,7 +91,10 @@ void PolarGraph::ShowCursorPanel()
     if (!UnrollPanel(PanelTopLeft(full.width()), full.width(), layout.Height))
         return;
     SetCursorAngle(m_store.CursorAngle());
-    setFocus(Qt::OtherFocusReason);
+    // The keyboard comes to the graph, whose arrow keys move the cursor; on the toolbox's cursor
+    // button, which opened the panel by keys, it is in the graph already and stays to close it.
+    if (!m_toolbox->hasFocus())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void PolarGraph::HideCursorPanel()

@@ -91,7 +91,7 @@ TEST(FilterWindowButtons, TheDriverPictureOpensTheDriverEditorUnlessTheHourglass
     }
 }
 
-TEST(FilterWindowButtons, LabelClicksOnlyBringTheWindowForward)
+TEST(FilterWindowButtons, LabelClicksAndTheRefreshCaptionsKeysOnlyBringTheWindowForward)
 {
     LoadedWindows f;
     frmFiltro& w = f.ShownActive();
@@ -106,10 +106,19 @@ TEST(FilterWindowButtons, LabelClicksOnlyBringTheWindowForward)
     EXPECT_EQ(f.undo.disabled, 0);
     EXPECT_EQ(ControlsOf(w).imgOk->picture().cacheKey(), f.windows.Pictures().imgUpdateRed().cacheKey());
 
+    // The caption's keys are its click, and Tab reaches it.
+    ControlsOf(w).lblAggiorna->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(ControlsOf(w).lblAggiorna->hasFocus());
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+        QTest::keyClick(ControlsOf(w).lblAggiorna, key);
+    EXPECT_EQ(f.order.calls, 5);
+    EXPECT_EQ(f.m.P(), before);
+
     // With freely placed windows the click changes nothing of the stacking.
     f.m.state.Environment(EnvLayout) = Variant::Integer16(2);
     QTest::mouseClick(ControlsOf(w).lblAggiorna, Qt::LeftButton);
-    EXPECT_EQ(f.order.calls, 3);
+    QTest::keyClick(ControlsOf(w).lblAggiorna, Qt::Key_Space);
+    EXPECT_EQ(f.order.calls, 5);
 }
 
 TEST(FilterWindowButtons, TheTitleDragsTheWindowOnlyWhenWindowsArePlacedFreely)

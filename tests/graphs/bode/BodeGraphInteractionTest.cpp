@@ -5,8 +5,10 @@
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/LocaleScope.h"
+#include "support/Patience.h"
 #include "support/WidgetProbes.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -264,6 +266,42 @@ TEST_F(BodeGraphInteraction, TheToolboxSitsOnThePlotAndItsButtonsAct)
     const QPoint menuButton = graph.Toolbox().ButtonRect(GraphToolbox::MenuButton).center();
     QTest::mouseClick(&graph.Toolbox(), Qt::LeftButton, {}, menuButton);
     EXPECT_EQ(host.modal.menusShown, 1);
+}
+
+// The keyboard's road to the toolbox: Tab stops on each button from left to right, Space or Enter
+// is its click, and while the cursor is open from there the arrows move it and its read-out.
+TEST_F(BodeGraphInteraction, TabReachesEachToolboxButtonAndSpaceClicksIt)
+{
+    ToolboxStrip& toolbox = graph.Toolbox();
+    QApplication::setActiveWindow(&graph);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&graph, kPatienceMs));
+    toolbox.clearFocus(); // the window gave it to its only control as it came forward
+    toolbox.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(toolbox.hasFocus());
+    std::vector<GraphToolbox::ToolboxButton> stops{toolbox.KeyButton()};
+    for (int tab = 0; tab < 3; ++tab) {
+        QTest::keyClick(&toolbox, Qt::Key_Tab);
+        stops.push_back(toolbox.KeyButton());
+    }
+    EXPECT_EQ(stops,
+              (std::vector{GraphToolbox::RefreshButton, GraphToolbox::PropertiesButton, GraphToolbox::CursorButton,
+                           GraphToolbox::MenuButton}));
+    QTest::keyClick(&toolbox, Qt::Key_Backtab);
+    ASSERT_EQ(toolbox.KeyButton(), GraphToolbox::CursorButton);
+
+    QTest::keyClick(&toolbox, Qt::Key_Space);
+    EXPECT_TRUE(graph.CursorVisible());
+    EXPECT_TRUE(toolbox.hasFocus()) << "the keyboard stays on the button that closes the cursor";
+    QTest::keyClick(&toolbox, Qt::Key_Right);
+    EXPECT_EQ(store.CursorX(), 251);
+    EXPECT_EQ(graph.CursorPanel().FrequencyBox().text(), QString("%1 Hz").arg(store.Frequency(251), 0, 'f', 1));
+    QTest::keyClick(&toolbox, Qt::Key_Return);
+    EXPECT_FALSE(graph.CursorVisible());
+
+    QTest::keyClick(&toolbox, Qt::Key_Tab);
+    QTest::keyClick(&toolbox, Qt::Key_Enter);
+    EXPECT_EQ(host.modal.menusShown, 1);
+    EXPECT_EQ(clicks.count(), 0) << "keys on the toolbox are no clicks on the graph";
 }
 
 TEST_F(BodeGraphInteraction, AResizeClosesThePanelAndIsReported)

@@ -5,8 +5,10 @@
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/LocaleScope.h"
+#include "support/Patience.h"
 #include "support/WidgetProbes.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QMenu>
@@ -251,6 +253,32 @@ TEST_F(PolarGraphInteraction, TheCursorButtonTogglesThePanelAndTheHandleClosesIt
     const QPoint handle = graph.CursorPanel().HandleRect().center();
     Send(graph.CursorPanel(), QEvent::MouseButtonRelease, handle, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(graph.CursorVisible());
+}
+
+// By keys: Space on the cursor button opens the panel with the keyboard left there, the arrows
+// step the angle and its read-out, and Space closes it again.
+TEST_F(PolarGraphInteraction, TheCursorButtonByKeysOpensMovesAndClosesTheCursor)
+{
+    graph.SetCursorAngle(25);
+    graph.HideCursorPanel();
+    ToolboxStrip& toolbox = graph.Toolbox();
+    QApplication::setActiveWindow(&graph);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&graph, kPatienceMs));
+    toolbox.clearFocus();                     // the window gave it to its only control as it came forward
+    toolbox.setFocus(Qt::BacktabFocusReason); // Shift+Tab comes in at the last button, the menu
+    ASSERT_TRUE(toolbox.hasFocus());
+    QTest::keyClick(&toolbox, Qt::Key_Backtab);
+
+    ASSERT_EQ(toolbox.KeyButton(), GraphToolbox::CursorButton);
+    QTest::keyClick(&toolbox, Qt::Key_Space);
+    EXPECT_TRUE(graph.CursorVisible());
+    EXPECT_TRUE(toolbox.hasFocus());
+    QTest::keyClick(&toolbox, Qt::Key_Right);
+    EXPECT_EQ(store.CursorAngle(), 26);
+    EXPECT_EQ(graph.CursorPanel().FrequencyBox().text().section(QLatin1Char(' '), 0, 0), QString("26"));
+    QTest::keyClick(&toolbox, Qt::Key_Space);
+    EXPECT_FALSE(graph.CursorVisible());
+    EXPECT_TRUE(clicks.isEmpty());
 }
 
 TEST_F(PolarGraphInteraction, ADoubleClickOnTheRefreshButtonClearsTheHistoryOnce)

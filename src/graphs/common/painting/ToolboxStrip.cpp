@@ -1,11 +1,18 @@
 #include "graphs/common/painting/ToolboxStrip.h"
 
+#include "widgets/ClickKey.h"
+#include "widgets/FocusMark.h"
+
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 // Button places in twips: left, top, width, height, in the order of GraphToolbox::ToolboxButton.
@@ -15,6 +22,10 @@ constexpr std::array<std::array<int, 4>, 4> ButtonTwips{{
     {15, 0, 225, 225},   // clear the history
     {705, 0, 225, 225},  // menu
 }};
+
+// The buttons as they stand from left to right, the order in which Tab goes through them.
+constexpr std::array<GraphToolbox::ToolboxButton, 4> KeyOrder{
+    GraphToolbox::RefreshButton, GraphToolbox::PropertiesButton, GraphToolbox::CursorButton, GraphToolbox::MenuButton};
 
 void DrawCursorFace(QPainter& p, QRectF r)
 {
@@ -55,6 +66,7 @@ ToolboxStrip::ToolboxStrip(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(false);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
     LayOut(15, 15);
 }
 
@@ -110,6 +122,44 @@ void ToolboxStrip::paintEvent(QPaintEvent*)
             break;
         }
     }
+    if (hasFocus())
+        DrawFocusFrame(painter, ButtonRect(m_keyButton), Qt::white);
+}
+
+void ToolboxStrip::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsClickKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit Clicked(m_keyButton);
+}
+
+void ToolboxStrip::focusInEvent(QFocusEvent* event)
+{
+    // Tab comes in at the first button, Shift+Tab at the last; any other way back (a window or a
+    // dialog closing) finds the button it left.
+    if (event->reason() == Qt::TabFocusReason)
+        m_keyButton = KeyOrder.front();
+    else if (event->reason() == Qt::BacktabFocusReason)
+        m_keyButton = KeyOrder.back();
+    QWidget::focusInEvent(event);
+}
+
+bool ToolboxStrip::focusNextPrevChild(bool next)
+{
+    if (hasFocus()) {
+        const auto at = std::find(KeyOrder.begin(), KeyOrder.end(), m_keyButton);
+        const auto to = at - KeyOrder.begin() + (next ? 1 : -1);
+        if (to >= 0 && to < static_cast<std::ptrdiff_t>(KeyOrder.size())) {
+            m_keyButton = KeyOrder[static_cast<std::size_t>(to)];
+            update();
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void ToolboxStrip::mousePressEvent(QMouseEvent* event)

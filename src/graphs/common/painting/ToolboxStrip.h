@@ -8,6 +8,11 @@
 // The toolbox of a graph: a white strip of four picture buttons (cursor, properties, clear the
 // history, menu), drawn with QPainter. A pressed button sinks one pixel right and down until it
 // is released; a release over the button it was pressed on is its click.
+//
+// The keyboard reaches the buttons as picture buttons that take keys (ImageControl::TakeKeys):
+// Tab stops on each of them from left to right before it leaves the strip (Shift+Tab from right to
+// left), the button that holds the keyboard shows the frame of such a button, and Space or Enter
+// is its click. A click of the mouse leaves the keyboard where it was.
 class ToolboxStrip : public QWidget
 {
     Q_OBJECT
@@ -24,6 +29,8 @@ public:
     // The button's rectangle in the strip, in pixels.
     QRect ButtonRect(GraphToolbox::ToolboxButton button) const;
     bool ButtonDown() const { return m_toolButtonDown; }
+    // The button that holds the keyboard while the strip does.
+    GraphToolbox::ToolboxButton KeyButton() const { return m_keyButton; }
 
 signals:
     void Clicked(GraphToolbox::ToolboxButton button);
@@ -35,6 +42,9 @@ protected:
     // The second press of a double click neither sinks a button nor makes a second click.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     int ButtonAt(QPoint position) const;
@@ -42,6 +52,7 @@ private:
     std::array<QRect, 4> m_buttons;
     std::array<QString, 4> m_tooltips;
     int m_pressed = -1;
+    GraphToolbox::ToolboxButton m_keyButton = GraphToolbox::RefreshButton;
     bool m_toolButtonDown = false;
     bool m_toolButtonUp = false;
 };

@@ -1,0 +1,88 @@
+// The program's style marks the control that holds the keyboard plainly (FocusMarkMeasure.h):
+// every kind of the toolkit's controls the windows use, on a light, a dark and a middle ground.
+#include "support/FocusMarkMeasure.h"
+#include "support/Patience.h"
+#include "widgets/FocusMarkStyle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Kind
+{
+    const char* name;
+    std::function<QWidget*(QWidget*)> make;
+};
+
+QWidget* Captioned(QAbstractButton* button, const char* text)
+{
+    button->setText(QString::fromLatin1(text));
+    return button;
+}
+
+} // namespace
+
+TEST(FocusMarkStyle, EveryKindOfControlShowsAPlainMarkOnAnyGround)
+{
+    FocusMarkStyle::Install();
+    const std::vector<Kind> kinds = {
+        {"push button", [](QWidget* p) { return Captioned(new QPushButton(p), "OK"); }},
+        {"check box", [](QWidget* p) { return Captioned(new QCheckBox(p), "Floor reflection"); }},
+        {"check box without caption", [](QWidget* p) { return new QCheckBox(p); }},
+        {"option", [](QWidget* p) { return Captioned(new QRadioButton(p), "Fine grid"); }},
+        {"tool button", [](QWidget* p) { return Captioned(new QToolButton(p), "Drivers"); }},
+        {"list box",
+         [](QWidget* p) {
+             auto* box = new QComboBox(p);
+             box->addItems({QStringLiteral("2"), QStringLiteral("3")});
+             return box;
+         }},
+        {"text box", [](QWidget* p) { return new QLineEdit(QStringLiteral("121"), p); }},
+        {"notes", [](QWidget* p) { return new QTextEdit(p); }},
+    };
+    for (const QColor ground : {QColor(0xf0, 0xf0, 0xf0), QColor(0x30, 0x30, 0x30), QColor(0x80, 0x80, 0x80)}) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(std::string(kind.name) + " on " + ground.name().toStdString());
+            QWidget window;
+            QPalette palette = window.palette();
+            palette.setColor(QPalette::Window, ground);
+            window.setPalette(palette);
+            window.setAutoFillBackground(true);
+            window.resize(220, 120);
+            QWidget* control = kind.make(&window);
+            // A box without caption is the size of its box (195 twips), as the windows place it.
+            const auto* box = qobject_cast<QCheckBox*>(control);
+            if (box && box->text().isEmpty())
+                control->setGeometry(20, 20, 13, 13);
+            else
+                control->setGeometry(20, 20, 160, control->sizeHint().height());
+            if (qobject_cast<QTextEdit*>(control))
+                control->resize(160, 70);
+            auto* elsewhere = new QPushButton(&window); // holds the keyboard first
+            elsewhere->setGeometry(0, 100, 10, 10);
+            window.show();
+            QApplication::setActiveWindow(&window);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
+            window.setAttribute(Qt::WA_KeyboardFocusChange);
+            elsewhere->setFocus(Qt::TabFocusReason);
+            const QImage atRest = window.grab().toImage();
+            control->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(control->hasFocus());
+            const FocusMarkMeasure mark = MeasureFocusMark(atRest, window.grab().toImage(), control->geometry());
+            EXPECT_TRUE(mark.Plain()) << mark.markPixels << " pixels of mark where a ring holds " << mark.ringPixels;
+        }
+    }
+}
