@@ -294,7 +294,7 @@ TEST_F(BodeGraphInteraction, TabReachesEachToolboxButtonAndSpaceClicksIt)
     EXPECT_TRUE(toolbox.hasFocus()) << "the keyboard stays on the button that closes the cursor";
     QTest::keyClick(&toolbox, Qt::Key_Right);
     EXPECT_EQ(store.CursorX(), 251);
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().text(), QString("%1 Hz").arg(store.Frequency(251), 0, 'f', 1));
+    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText(), QString("%1 Hz").arg(store.Frequency(251), 0, 'f', 1));
     QTest::keyClick(&toolbox, Qt::Key_Return);
     EXPECT_FALSE(graph.CursorVisible());
 

@@ -275,7 +275,7 @@ TEST_F(PolarGraphInteraction, TheCursorButtonByKeysOpensMovesAndClosesTheCursor)
     EXPECT_TRUE(toolbox.hasFocus());
     QTest::keyClick(&toolbox, Qt::Key_Right);
     EXPECT_EQ(store.CursorAngle(), 26);
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().text().section(QLatin1Char(' '), 0, 0), QString("26"));
+    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText().section(QLatin1Char(' '), 0, 0), QString("26"));
     QTest::keyClick(&toolbox, Qt::Key_Space);
     EXPECT_FALSE(graph.CursorVisible());
     EXPECT_TRUE(clicks.isEmpty());
