@@ -362,8 +362,11 @@ void frmGrafici::StepPolarFrequency(bool up)
         k = lo;
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // The step's frequency is the one its decimal shows, which the commit stores and searches the
+    // grid for: the grid's own would keep digits nobody sees behind "1002.4".
     const auto frequency = static_cast<float>(response.Frequency(k));
-    txtFVert->ShowValue(locale.toString(static_cast<double>(frequency), 'f', 1), frequency);
+    const QString text = locale.toString(static_cast<double>(frequency), 'f', 1);
+    txtFVert->ShowValue(text, static_cast<float>(WholeNumberText(text).value_or(frequency)));
     CommitPolarFrequency();
 }
 
