@@ -46,6 +46,9 @@ struct CommittedNumberBox
     // window together take every text.
     int textsEvery = 1;
     int textsOffset = 0;
+    // Whether Up and Down are keys of the box (a step, or nothing), not keys of the window that
+    // move to another box (the drivers table's cells).
+    bool upAndDownInBox = true;
 };
 
 // Puts every text of the grammar into the box by every road and commits: the window stores
@@ -66,6 +69,8 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
         const GrammarText text = c.ownRule(grammar);
         const std::optional<float> value = ValueOf(text, c.range, maxCharacters);
         for (const TextRoad& road : TextRoads()) {
+            if (road.kind == RoadKind::Stepped && !c.upAndDownInBox)
+                continue;
             SCOPED_TRACE(c.name + ", " + QLocale().name().toStdString() + ": " + Named(text.text) + " by " + road.name);
             NumberBox& box = c.open(c.start);
             if (c.stored() != c.start) {
