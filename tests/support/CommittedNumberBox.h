@@ -89,13 +89,14 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
             const float stored = c.stored();
             const bool own = value && c.windowsOwn == *value;
             if (road.kind == RoadKind::Stepped) {
-                // A text that holds a value, or none at all, steps to a value; one the box refuses
-                // is marked, or stepped from where the window's grid begins.
-                if (!text.enters || value) {
-                    EXPECT_FALSE(box.Refused());
-                }
+                // A text that holds a value, or none at all, steps to a value the box shows, which
+                // the box refuses only beyond its range; one that holds none is marked, or stepped
+                // from where the window's grid begins.
                 if (box.Refused()) {
                     EXPECT_EQ(stored, c.start);
+                    if (!text.enters || value) {
+                        EXPECT_FALSE(shownNumber && c.range.Holds(*shownNumber)) << shown.toStdString();
+                    }
                 } else if (!own) {
                     EXPECT_EQ(stored, held.value_or(NAN));
                     // A step stores the decimal value the box shows (not a shortened "1.23E+19").
