@@ -39,6 +39,9 @@ struct CommittedNumberBox
     float start;
     // The box's own rule on a text beyond the grammar's (a filter cell takes no sign).
     std::function<GrammarText(GrammarText)> ownRule = [](GrammarText text) { return text; };
+    // What the window keeps of a number the box gives it (a graph's cursor goes to a point of the
+    // grid): the number itself unless told.
+    std::function<float(float)> taken = [](float number) { return number; };
     // A value the window turns into another by a rule of its own (a filter cell's 0), not stored as typed.
     std::optional<float> windowsOwn;
     // Every how many texts one goes in (1: all), for the windows whose every case is a dialog
@@ -119,7 +122,7 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
             }
             if (value) {
                 if (!own) {
-                    EXPECT_EQ(stored, *value);
+                    EXPECT_EQ(stored, c.taken(*value));
                 }
                 EXPECT_FALSE(box.Refused());
             } else {
