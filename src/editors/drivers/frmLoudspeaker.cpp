@@ -214,14 +214,9 @@ QLineEdit* frmLoudspeaker::Field(int parameter) const
 
 float frmLoudspeaker::Number(int parameter) const
 {
-    // A text that is no whole number holds no value: every check refuses it, in its own order. So
-    // does a number other than 0 too small for a single ("1e-320"), which the box's own check
-    // refuses too: it is below the range, never the 0 a single would make of it.
+    // A text that is no whole number holds no value: every check refuses it, in its own order.
     const auto* box = qobject_cast<const NumberBox*>(txtValue.at(parameter));
-    const std::optional<double> number = box->Number();
-    if (!number || (*number != 0 && static_cast<float>(*number) == 0))
-        return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(*number);
+    return static_cast<float>(box->Number().value_or(std::numeric_limits<double>::quiet_NaN()));
 }
 
 void frmLoudspeaker::LoadWay(const QString& text)
