@@ -364,8 +364,11 @@ void frmGrafici::StepPolarFrequency(bool up)
         k = hi;
     if (k <= lo)
         k = lo;
+    // The step's frequency is the one its text shows, which the commit stores and searches the
+    // grid for: the grid's own would keep digits nobody sees behind "1002.4".
     const auto frequency = static_cast<float>(response.Frequency(k));
-    txtFVert->ShowValue(PolarFrequencyText(frequency), frequency);
+    const QString text = PolarFrequencyText(frequency);
+    txtFVert->ShowValue(text, static_cast<float>(WholeNumberText(text).value_or(frequency)));
     CommitPolarFrequency();
 }
 

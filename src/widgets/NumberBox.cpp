@@ -175,7 +175,12 @@ std::optional<double> NumberBox::TextNumber() const
     if (FormOfNumberText(number) != NumberTextForm::Whole || ReadsAsThousands(number)
         || (m_maxCharacters > 0 && number.size() > m_maxCharacters))
         return std::nullopt;
-    return WholeNumberText(number);
+    // A number other than 0 too small for a single ("1e-320") is none a window can hold: read as
+    // one it would be the 0 nobody typed, which every range takes.
+    const std::optional<double> written = WholeNumberText(number);
+    if (written && *written != 0 && static_cast<float>(*written) == 0)
+        return std::nullopt;
+    return written;
 }
 
 void NumberBox::SetRefused(bool refused)

@@ -64,7 +64,8 @@ public:
     // when the check accepts it (an empty text reads 0); nothing otherwise.
     std::optional<float> Value() const;
     // The number the text writes, whatever the range: for a window that tells a number beyond
-    // the range from no number (nothing when it writes none, or is longer than the box's length).
+    // the range from no number (nothing when it writes none, is longer than the box's length, or
+    // writes a number other than 0 too small for a single, which a window would read as 0).
     std::optional<double> Number() const;
     // The number the text writes as the person sees it, by the same rule as Number but never the
     // exact value kept behind a text the program wrote (a twin box shows what this one shows).

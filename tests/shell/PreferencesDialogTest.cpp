@@ -2,9 +2,11 @@
 #include "engine/EnvironmentIndex.h"
 #include "shell/WindowlessShell.h"
 #include "shell/frmPreferenze.h"
+#include "support/CommittedNumberBox.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/LocaleScope.h"
+#include "support/Patience.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
 
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -298,3 +301,50 @@ TEST_F(PreferencesDialog, EnterIsOk)
 }
 
 } // namespace
+
+// Every road a text takes into each number box of the preferences, every text of the number
+// grammar, in both locales, then OK: the settings hold exactly the number of the text, or the box
+// is marked, the dialog stays and the settings keep their value.
+TEST_F(PreferencesDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
+{
+    struct Box
+    {
+        const char* name;
+        NumberBox* frmPreferenze::*box;
+        int setting;
+        ValueRange range;
+        float start;
+    };
+    using namespace TypedValueLimits;
+    const Box boxes[] = {
+        {"room volume", &frmPreferenze::txtVolumeAmbiente, EnvVolumeAmbiente, kRoomVolume, 42.5f},
+        {"room absorption", &frmPreferenze::txtAssorbimentoAmbiente, EnvAssorbimentoAmbiente, kRoomAbsorption, 0.5f},
+        {"floor absorption", &frmPreferenze::txtAssorbimentoPavimento, EnvAssorbimentoPavimento, kFloorAbsorption,
+         0.3f},
+        {"off-axis angle", &frmPreferenze::txtAngoloFuoriAsse, EnvAngoloFuoriAsse, kOffAxisAngle, 42.5f},
+    };
+    int cases = 0;
+    std::unique_ptr<frmPreferenze> dialog;
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
+        const LocaleScope scope(locale);
+        for (const Box& b : boxes) {
+            const CommittedNumberBox committed{b.name,
+                                               [&](float start) -> NumberBox& {
+                                                   dialog.reset();
+                                                   state.Environment(b.setting) = Variant::Single(start);
+                                                   dialog = Open();
+                                                   dialog->show();
+                                                   dialog->activateWindow();
+                                                   EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get(), kPatienceMs));
+                                                   return *((*dialog).*b.box);
+                                               },
+                                               [&dialog](NumberBox&) { dialog->cmdOk_Click(); },
+                                               [&] { return state.Environment(b.setting).ToSingle(); },
+                                               b.range,
+                                               b.start};
+            cases += CheckEveryRoadCommits(committed, number_box_roads::ToSystemClipboard);
+        }
+    }
+    std::cout << cases << " cases\n";
+}

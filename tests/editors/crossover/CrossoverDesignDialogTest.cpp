@@ -4,7 +4,9 @@
 #include "engine/FilterSynthesis.h"
 #include "engine/Recompute.h"
 #include "shell/WindowlessShell.h"
+#include "support/CommittedNumberBox.h"
 #include "support/LocaleScope.h"
+#include "support/Patience.h"
 #include "support/WindowPeer.h"
 #include "widgets/BalloonTip.h"
 
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -597,4 +600,62 @@ TEST(CrossoverDesignDialog, ANameCutToFitIsStoredWhole)
     EXPECT_FALSE(f.m.state.DialogCancelled);
     EXPECT_EQ(f.m.P().Altoparlante(0).Parametro(ParNome).ToText(), longName);
     EXPECT_EQ(f.m.P().Altoparlante(1).Parametro(ParNome).ToText(), typed);
+}
+
+// Every road a text takes into each number box of the crossover design, every text of the number
+// grammar, in both locales, then OK: the design holds exactly the number of the text, or the box
+// is marked, the dialog stays and the project keeps its value. The lower frequency of a three-way
+// design is taken below half the upper one (20000 here).
+TEST(CrossoverDesignDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
+{
+    struct Box
+    {
+        const char* name;
+        int ways;
+        NumberBox* (*box)(frmCalcoloCrossover2& d);
+        float (*stored)(const Progetto& p);
+        ValueRange range;
+        float start;
+    };
+    const Box boxes[] = {
+        {"upper cut-off", 2, [](frmCalcoloCrossover2& d) { return ControlsOf(d).txtFt[0]; },
+         [](const Progetto& p) { return p.Via(0).Parametro(ViaFtPA).ToSingle(); }, TypedValueLimits::kCutOffFrequency,
+         3000},
+        {"lower cut-off", 3, [](frmCalcoloCrossover2& d) { return ControlsOf(d).txtFt[1]; },
+         [](const Progetto& p) { return p.Via(2).Parametro(ViaFtPB).ToSingle(); }, ValueRange{20, 9999.999}, 400},
+        {"peak", 2, [](frmCalcoloCrossover2& d) { return ControlsOf(d).txtAmpiezzaPicco; },
+         [](const Progetto& p) { return p.Via(0).Parametro(ViaAmpiezzaPicco).ToSingle(); },
+         TypedValueLimits::kPeakAmplitude, 1.5f},
+        {"tweeter's Re", 2, [](frmCalcoloCrossover2& d) { return ControlsOf(d).txtRe[0]; },
+         [](const Progetto& p) { return p.Altoparlante(0).Parametro(ParRe).ToSingle(); },
+         ValueRange{std::numeric_limits<float>::denorm_min(), TypedValueLimits::kRe.highest}, 6.5f},
+    };
+    int cases = 0;
+    CrossoverDialog f;
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
+        const LocaleScope scope(locale);
+        for (const Box& b : boxes) {
+            const auto open = [&f, &b](float start) -> NumberBox& {
+                f.dialog.reset();
+                f.Design(b.ways, b.ways == 3 ? 20000 : 3000, 400);
+                Progetto& p = f.m.P();
+                p.Via(0).Parametro(ViaAllineamento) = Variant::Text(f.m.language.texts[21]);
+                p.Via(0).Parametro(ViaAmpiezzaPicco) = Variant::Single(1.5f);
+                for (DatiAltoparlante& driver : p.Altoparlante)
+                    driver.Parametro(ParRe) = Variant::Single(6.5f);
+                frmCalcoloCrossover2& d = f.Open();
+                d.show();
+                d.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&d, kPatienceMs));
+                EXPECT_EQ(b.stored(p), start);
+                return *b.box(d);
+            };
+            const CommittedNumberBox committed{
+                b.name,  open,   [&f](NumberBox&) { f.dialog->cmdOk_Click(); }, [&f, &b] { return b.stored(f.m.P()); },
+                b.range, b.start};
+            cases += CheckEveryRoadCommits(committed, number_box_roads::ToSystemClipboard);
+        }
+    }
+    std::cout << cases << " cases\n";
 }

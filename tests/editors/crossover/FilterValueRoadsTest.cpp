@@ -2,8 +2,8 @@
 #include "base/TypedValueLimits.h"
 #include "editors/crossover/FilterWindowFixture.h"
 #include "engine/LadderCells.h"
+#include "support/CommittedNumberBox.h"
 #include "support/LocaleScope.h"
-#include "support/NumberBoxRoads.h"
 #include "support/WindowPeer.h"
 #include "widgets/NumberBoxText.h"
 
@@ -61,59 +61,16 @@ TEST(FilterValueRoads, EveryRoadStoresTheNumberTheBoxShows)
             f.Reload(0);
             frmFiltro& w = f.ShownActive();
             ValueBox& box = *ControlsOf(w).SlotBox(slot.cells, slot.position);
-            const auto stored = [&] { return CellOf(f.Via(0), slot.cells, slot.position).Valore; };
-            for (const GrammarText& grammar : GrammarTexts(TypedValueLimits::kCellValue, box.Unit())) {
-                const GrammarText text = AsCellText(grammar);
-                for (const TextRoad& road : TextRoads()) {
-                    SCOPED_TRACE(std::string(slot.name) + ", " + locale.name().toStdString() + ": " + Named(text.text)
-                                 + " by " + road.name);
-                    // The box and the way at the start value, committed.
-                    box.setFocus();
-                    box.setText(FormatDecimals(kStart, 2));
-                    QTest::keyClick(&box, Qt::Key_Return);
-                    ASSERT_EQ(stored(), kStart);
-                    const QString before = box.ShownText();
-                    if (!road.put(box, text.text, [&f](const QString& t) { f.clipboard.SetText(t); }))
-                        continue;
-                    ++cases;
-                    QTest::keyClick(&box, Qt::Key_Return);
-                    const std::optional<float> value = ValueOf(text, TypedValueLimits::kCellValue, 0);
-                    if (road.kind == RoadKind::Stepped) {
-                        if (!text.enters || value) {
-                            // Every step stored the decimal value the box shows.
-                            const float v = stored();
-                            EXPECT_EQ(v, static_cast<float>(*WholeNumberText(FormatDecimals(v, 2))));
-                            EXPECT_EQ(box.Value(), v);
-                            EXPECT_FALSE(box.Refused());
-                        } else {
-                            EXPECT_TRUE(box.Refused());
-                            EXPECT_EQ(stored(), kStart);
-                        }
-                        continue;
-                    }
-                    if (!text.enters) {
-                        // Typing keeps out the characters no cell's number has; a paste of the
-                        // text is not taken at all.
-                        if (road.kind == RoadKind::Whole) {
-                            EXPECT_EQ(box.ShownText().toStdString(), before.toStdString());
-                            EXPECT_EQ(stored(), kStart);
-                        } else {
-                            EXPECT_NE(box.ShownText().trimmed(), text.text.trimmed());
-                        }
-                        continue;
-                    }
-                    if (value) {
-                        // A zero is the cell's own rule's (an open or neutral cell), not a number.
-                        if (*value != 0) {
-                            EXPECT_EQ(stored(), *value);
-                        }
-                        EXPECT_FALSE(box.Refused());
-                    } else {
-                        EXPECT_TRUE(box.Refused());
-                        EXPECT_EQ(stored(), kStart);
-                    }
-                }
-            }
+            CommittedNumberBox cell{
+                slot.name,
+                [&box](float start) -> NumberBox& { return CommittedAt(box, FormatDecimals(start, 2), PressEnter); },
+                PressEnter,
+                [&] { return CellOf(f.Via(0), slot.cells, slot.position).Valore; },
+                TypedValueLimits::kCellValue,
+                kStart};
+            cell.ownRule = AsCellText;
+            cell.windowsOwn = 0; // an open or neutral cell, the cell's own rule
+            cases += CheckEveryRoadCommits(cell, [&f](const QString& t) { f.clipboard.SetText(t); });
         }
     }
     std::cout << cases << " cases\n";

@@ -1,8 +1,11 @@
+#include "editors/drivers/DriversTableColumn.h"
 #include "editors/drivers/LoudspeakerEditorFixture.h"
 #include "editors/drivers/frmLoudspeakers.h"
 #include "engine/GeometryChain.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
+#include "support/CommittedNumberBox.h"
+#include "support/LocaleScope.h"
 #include "support/Patience.h"
 #include "support/WindowPeer.h"
 
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 
@@ -509,3 +513,47 @@ TEST(DriversTablePicture, TheCurrentCellIsMarkedAtTheOpening)
 }
 
 } // namespace
+
+// Every road a text takes into the cell editor of a number row, every text of the number grammar,
+// in both locales, then Enter (the table's OK): the driver holds exactly the number of the text,
+// or the cell is shown refused in the editor and the driver keeps its value. Up and Down move the
+// editor to the next cell: no step to try.
+TEST(DriversTable, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
+{
+    struct Row
+    {
+        const char* name;
+        int row;
+        ValueRange range;
+        float start;
+    };
+    using namespace TypedValueLimits;
+    const Row rows[] = {
+        {"Re", 2, kRe, 6.5f},
+        {"Le", 3, kLe, 0.25f},
+        {"Spl", 9, kSensitivity, 89.5f},
+        {"slope", 10, kResponseSlope, 1.5f},
+    };
+    int cases = 0;
+    DriversTable d;
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
+        const LocaleScope scope(locale);
+        for (const Row& r : rows) {
+            const int parameter = DriversTableParameter(r.row);
+            const auto stored = [&d, parameter] { return d.t.P().Altoparlante(0).Parametro(parameter).ToSingle(); };
+            const auto open = [&d, &r, parameter](float start) -> NumberBox& {
+                d.dialog.reset();
+                d.t.P().Altoparlante(0).Parametro(parameter) = Variant::Single(start);
+                d.Open().activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(d.dialog.get(), kPatienceMs));
+                d.Press(r.row, frmLoudspeakers::ColumnOf(0));
+                return *d.dialog->txtEditValue;
+            };
+            CommittedNumberBox cell{r.name, open, PressEnter, stored, r.range, r.start};
+            cell.upAndDownInBox = false;
+            cases += CheckEveryRoadCommits(cell, number_box_roads::ToSystemClipboard);
+        }
+    }
+    std::cout << cases << " cases\n";
+}

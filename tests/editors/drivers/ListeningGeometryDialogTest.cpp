@@ -3,8 +3,8 @@
 #include "editors/drivers/frmSistema.h"
 #include "engine/NumericHelpers.h"
 #include "files/FileFakes.h"
+#include "support/CommittedNumberBox.h"
 #include "support/LocaleScope.h"
-#include "support/NumberBoxRoads.h"
 #include "support/Patience.h"
 #include "support/WindowPeer.h"
 #include "widgets/ResultsColours.h"
@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -316,6 +317,67 @@ TEST(ListeningGeometryDialog, EveryPasteIntoTheRoomVolumeStoresThePastedNumber)
             ASSERT_FALSE(f.m.state.DialogCancelled);
             EXPECT_EQ(f.m.P().Sistema.Valore(SisVolumeAmbiente).ToDouble(), 77);
         }
+}
+
+// Every road a text takes into the dialog's room boxes, its horizontal angle and a way's distance
+// and offset, the texts of the number grammar, in both locales, then OK: the project holds exactly
+// the number of the text, or the box is marked, the dialog stays and nothing is stored. Each OK
+// recomputes the geometry and the curves: each box takes every other text, the next box the others.
+TEST(ListeningGeometryDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
+{
+    struct Box
+    {
+        const char* name;
+        NumberBox* (*box)(frmSistema& d);
+        int system;   // the item of the system's values, or -1 for the midrange's geometry item
+        int geometry; // that item
+        ValueRange range;
+        float start;
+    };
+    using namespace TypedValueLimits;
+    // A way lies no lower than the tweeter's 110 cm below it, and at least 30 cm from the listening
+    // point 100 cm away.
+    const Box boxes[] = {
+        {"room volume", [](frmSistema& d) -> NumberBox* { return ControlsOf(d).txtVolumeAmbiente; }, SisVolumeAmbiente,
+         -1, kRoomVolume, 42.5f},
+        {"room absorption", [](frmSistema& d) -> NumberBox* { return ControlsOf(d).txtAssorbimentoAmbiente; },
+         SisAssorbimentoAmbiente, -1, kRoomAbsorption, 0.5f},
+        {"floor absorption", [](frmSistema& d) -> NumberBox* { return ControlsOf(d).txtAssorbimentoPavimento; },
+         SisAssorbimentoPavimento, -1, kFloorAbsorption, 0.3f},
+        {"horizontal angle", [](frmSistema& d) -> NumberBox* { return ControlsOf(d).txtAngoloOrizzontale; },
+         SisAngoloOrizzontale, -1, kListeningAngle, 42.5f},
+        {"midrange's distance", [](frmSistema& d) -> NumberBox* { return ControlsOf(d).txtDistanza_tw[1]; }, -1,
+         GeoOffsetVerticale, ValueRange{kWayOffset.lowest, 110}, 12.5f},
+        {"midrange's offset", [](frmSistema& d) -> NumberBox* { return ControlsOf(d).txtOffset_tw[1]; }, -1,
+         GeoOffsetProfondita, ValueRange{30 - 100, kWayOffset.highest}, 2.5f},
+    };
+    int cases = 0;
+    int offset = 0;
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
+        const LocaleScope scope(locale);
+        for (const Box& b : boxes) {
+            GeometryDialog f;
+            const auto stored = [&f, &b] {
+                return b.system >= 0 ? f.m.P().Sistema.Valore(b.system).ToSingle()
+                                     : f.m.P().Altoparlante(1).Geometria(b.geometry);
+            };
+            const auto open = [&f, &b](float start) -> NumberBox& {
+                f.dialog.reset();
+                if (b.system >= 0)
+                    f.SetSystem(b.system, start);
+                else
+                    f.m.P().Altoparlante(1).Geometria(b.geometry) = start;
+                return *b.box(f.Open());
+            };
+            CommittedNumberBox box{b.name, open,    [&f](NumberBox&) { f.dialog->cmdOk_Click(); },
+                                   stored, b.range, b.start};
+            box.textsEvery = 2;
+            box.textsOffset = offset++;
+            cases += CheckEveryRoadCommits(box, number_box_roads::ToSystemClipboard);
+        }
+    }
+    std::cout << cases << " cases\n";
 }
 
 TEST(ListeningGeometryDialog, ThePendingTitleErrorIsShownOnceAsACriticalError)

@@ -1,7 +1,9 @@
 #include "graphs/bode/BodeGraph.h"
+#include "graphs/bode/store/FrequencyGrid.h"
 #include "graphs/common/painting/CursorLine.h"
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/ToolboxStrip.h"
+#include "support/CommittedNumberBox.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/LocaleScope.h"
@@ -14,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <stdexcept>
 
 namespace {
@@ -212,6 +216,39 @@ TEST_F(BodeGraphInteraction, ATypedFrequencyPutsTheCursorOnTheFirstPointAtOrAbov
         graph.MoveCursor(270);
     }
     EXPECT_EQ(box.ShownText(), QString("1002,4 Hz"));
+}
+
+// Every road a text takes into the cursor's frequency box, every text of the number grammar, in
+// both locales, then Enter: the cursor goes to the grid point at or above the number of the text
+// (the last one above the grid), or the box is marked and the cursor stays. Up and Down there are
+// the graph's keys, which move the cursor: no step of the box to try.
+TEST_F(BodeGraphInteraction, EnterPutsTheCursorAtTheNumberOfEveryTextPutInByAnyRoad)
+{
+    graph.ShowCursorPanel();
+    graph.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&graph, kPatienceMs));
+    CursorPositionBox& box = graph.CursorPanel().FrequencyBox();
+    const auto open = [&](float) -> NumberBox& {
+        graph.MoveCursor(200);
+        box.setFocus();
+        return box;
+    };
+    CommittedNumberBox cursor{"cursor frequency",
+                              open,
+                              PressEnter,
+                              [&] { return store.Frequency(store.CursorX()); },
+                              FileValueLimits::kFiniteSingle,
+                              store.Frequency(200)};
+    cursor.taken = [&](float frequency) {
+        return store.Frequency(std::min(store.SearchCursorFrequency(frequency), FrequencyGrid::LastPoint));
+    };
+    cursor.upAndDownInBox = false;
+    int cases = 0;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), LocaleScope::Italian()}) {
+        const LocaleScope scope(locale);
+        cases += CheckEveryRoadCommits(cursor, number_box_roads::ToSystemClipboard);
+    }
+    std::cout << cases << " cases\n";
 }
 
 TEST_F(BodeGraphInteraction, ACursorIndexOffTheGridMovesNothing)

@@ -2,6 +2,7 @@
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "graphs/polar/PolarGraph.h"
+#include "support/CommittedNumberBox.h"
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/LocaleScope.h"
@@ -18,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 
 namespace {
 // A shown 600 x 800 graph of the vertical span -90..90 with four curves: curve c holds
@@ -200,6 +203,36 @@ TEST_F(PolarGraphInteraction, TheAngleBoxTakesAWholeNumberOnEnterAndRefusesAnyOt
         EXPECT_EQ(box.ShownText(), refused ? QString::fromLatin1(text) : QString::number(angle) + " deg");
     }
     EXPECT_TRUE(clicks.isEmpty());
+}
+
+// Every road a text takes into the cursor's angle box, every text of the number grammar, in both
+// locales, then Enter: the cursor goes to the whole degree nearest the number of the text, within
+// the drawn angles, or the box is marked and the cursor stays. Up and Down there are the graph's
+// keys, which move the cursor: no step of the box to try.
+TEST_F(PolarGraphInteraction, EnterPutsTheCursorAtTheNumberOfEveryTextPutInByAnyRoad)
+{
+    graph.ShowCursorPanel();
+    graph.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&graph, kPatienceMs));
+    CursorPositionBox& box = graph.CursorPanel().FrequencyBox();
+    const auto open = [&](float) -> NumberBox& {
+        graph.SetCursorAngle(-10);
+        box.setFocus();
+        return box;
+    };
+    CommittedNumberBox cursor{
+        "cursor angle", open, PressEnter, [&] { return store.CursorAngle(); }, FileValueLimits::kFiniteSingle, -10};
+    cursor.taken = [&](float angle) {
+        return static_cast<float>(
+            std::clamp(RoundEven(angle), RoundEven(store.AngleMin()), RoundEven(store.AngleMax())));
+    };
+    cursor.upAndDownInBox = false;
+    int cases = 0;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), LocaleScope::Italian()}) {
+        const LocaleScope scope(locale);
+        cases += CheckEveryRoadCommits(cursor, number_box_roads::ToSystemClipboard);
+    }
+    std::cout << cases << " cases\n";
 }
 
 TEST_F(PolarGraphInteraction, NegativeAnglesReadTheValuesStoredAbove360AndTheFullCircleEndsAt360)

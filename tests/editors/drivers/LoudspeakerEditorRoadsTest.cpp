@@ -1,0 +1,71 @@
+#include "editors/drivers/LoudspeakerEditorFixture.h"
+#include "engine/EnvironmentIndex.h"
+#include "support/CommittedNumberBox.h"
+#include "support/LocaleScope.h"
+#include "support/Patience.h"
+#include "support/WindowPeer.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+
+// Every road a text takes into the driver editor's number fields and its off-axis angle, the
+// texts of the number grammar, in both locales, then OK: the driver (the setting, for the angle)
+// holds exactly the number of the text, after Up and Down the two-decimal value the field shows,
+// or the field is marked, the editor stays and nothing is stored. Each opening synthesises the
+// driver's curves: each field takes every other text, the next field the others.
+TEST(LoudspeakerEditorRoads, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
+{
+    struct Field
+    {
+        const char* name;
+        int parameter; // -1: the off-axis angle
+        ValueRange range;
+        float start;
+    };
+    using namespace TypedValueLimits;
+    const Field fields[] = {
+        {"Re", ParRe, kRe, 6.25f},
+        {"Spl", ParSpl, kSensitivity, 89.5f},
+        {"slope", ParPendenza, kResponseSlope, 1.5f},
+        {"Qa", ParQa, kQ, 0.75f},
+        {"off-axis angle", -1, kOffAxisAngle, 45},
+    };
+    constexpr int kWay = 1;
+    int cases = 0;
+    int offset = 0;
+    LoudspeakerEditorFixture t;
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
+        const LocaleScope scope(locale);
+        for (const Field& f : fields) {
+            const auto stored = [&t, &f]() -> float {
+                if (f.parameter < 0)
+                    return t.State().Environment(EnvAngoloFuoriAsse).ToSingle();
+                return t.P().Altoparlante(kWay).Parametro(f.parameter).ToSingle();
+            };
+            const auto open = [&t, &f](float start) -> NumberBox& {
+                if (f.parameter < 0)
+                    t.State().Environment(EnvAngoloFuoriAsse) = Variant::Single(start);
+                else
+                    t.P().Altoparlante(kWay).Parametro(f.parameter) = Variant::Single(start);
+                frmLoudspeaker& editor = t.Open(kWay);
+                editor.show();
+                editor.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&editor, kPatienceMs));
+                if (f.parameter < 0)
+                    return *ControlsOf(editor).txtAngoloFuoriAsse;
+                return *qobject_cast<NumberBox*>(editor.Field(f.parameter));
+            };
+            CommittedNumberBox field{f.name, open,    [&t](NumberBox&) { t.editor->cmdOk_Click(); },
+                                     stored, f.range, f.start};
+            field.textsEvery = 2;
+            field.textsOffset = offset++;
+            cases += CheckEveryRoadCommits(field, number_box_roads::ToSystemClipboard);
+        }
+    }
+    std::cout << cases << " cases\n";
+}

@@ -1,0 +1,98 @@
+#include "base/DecimalsText.h"
+#include "engine/AppState.h"
+#include "results/ResultsWindowFixture.h"
+#include "support/CommittedNumberBox.h"
+#include "support/LocaleScope.h"
+#include "support/Patience.h"
+#include "support/WindowPeer.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+// A box of the results window with the project item its Enter writes.
+struct ResultsBox
+{
+    const char* name;
+    NumberBox* (*box)(frmGrafici& window);
+    float (*stored)(const Progetto& project);
+    ValueRange range;
+};
+
+// The position and frequency every case starts from, each box at a value of its own.
+constexpr float kDistance = 250;
+constexpr float kAngle = 42.5f;
+constexpr float kFrequency = 440;
+
+float Distance(const Progetto& p) { return p.Altoparlante(0).Geometria(GeoDistanza); }
+float VerticalAngle(const Progetto& p) { return p.Sistema.Valore(SisAngoloVerticale).ToSingle(); }
+float HorizontalAngle(const Progetto& p) { return p.Sistema.Valore(SisAngoloOrizzontale).ToSingle(); }
+
+const ResultsBox kResultsBoxes[] = {
+    {"listening distance", [](frmGrafici& w) { return ControlsOf(w).txtDistanza_mic[0]; }, Distance,
+     TypedValueLimits::kListeningDistance},
+    {"listening distance on the polar tab", [](frmGrafici& w) { return ControlsOf(w).txtDistanza_mic[1]; }, Distance,
+     TypedValueLimits::kListeningDistance},
+    {"vertical angle", [](frmGrafici& w) { return ControlsOf(w).txtAngolo_Verticale_mic; }, VerticalAngle,
+     TypedValueLimits::kListeningAngle},
+    {"horizontal angle", [](frmGrafici& w) { return ControlsOf(w).txtAngolo_Orizzontale_mic[0]; }, HorizontalAngle,
+     TypedValueLimits::kListeningAngle},
+    {"horizontal angle on the polar tab", [](frmGrafici& w) { return ControlsOf(w).txtAngolo_Orizzontale_mic[1]; },
+     HorizontalAngle, TypedValueLimits::kListeningAngle},
+    {"polar frequency", [](frmGrafici& w) { return ControlsOf(w).txtFVert; },
+     [](const Progetto& p) { return p.Generale(GenFrequenzaRiferimento).ToSingle(); },
+     TypedValueLimits::kPolarFrequency},
+};
+
+class ListeningFieldRoads : public ResultsWindowTest
+{};
+
+} // namespace
+
+// Every road a text takes into each box of the results window, every text of the number grammar,
+// in both locales, then Enter: the project holds exactly the number of the text (after Up and
+// Down in the polar frequency, the frequency the box then shows), or the box is marked and the
+// project keeps its value.
+TEST_F(ListeningFieldRoads, EnterStoresTheNumberOfTheTextOrRefusesIt)
+{
+    int cases = 0;
+    t.GeometryChain();
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
+        const LocaleScope scope(locale);
+        for (const ResultsBox& field : kResultsBoxes) {
+            const std::unique_ptr<frmGrafici> window = Create();
+            window->show();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
+            NumberBox& box = *field.box(*window);
+            for (int tab = 0; tab < 3 && !box.isVisible(); ++tab)
+                window->imgTab_Click(tab);
+            ASSERT_TRUE(box.isVisible()) << field.name;
+            // The project opened at the start position, shown as an opened project is.
+            const auto open = [this, &window, &box](float) -> NumberBox& {
+                Progetto& p = t.P();
+                p.Altoparlante(0).Geometria(GeoDistanza) = kDistance;
+                p.Altoparlante(0).Geometria(GeoAngoloVerticale) = kAngle;
+                p.Sistema.Valore(SisAngoloVerticale) = Variant::Single(kAngle);
+                p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(kAngle);
+                p.Generale(GenFrequenzaRiferimento) = Variant::Single(kFrequency);
+                window->ShowOpenedListeningPosition(kDistance, kAngle, kAngle);
+                window->ShowReferenceFrequency();
+                box.setFocus();
+                return box;
+            };
+            open(0);
+            const CommittedNumberBox committed{field.name,  open,
+                                               PressEnter,  [this, &field] { return field.stored(t.P()); },
+                                               field.range, field.stored(t.P())};
+            cases += CheckEveryRoadCommits(committed, number_box_roads::ToSystemClipboard);
+        }
+    }
+    std::cout << cases << " cases\n";
+}

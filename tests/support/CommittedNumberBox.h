@@ -1,0 +1,149 @@
+#pragma once
+#include "support/NumberBoxRoads.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+// A number box of a real window with the commit that stores what it holds (Enter, OK), for the
+// tables that put every text of the number grammar into the box by every road, commit, and read
+// what the window stored.
+struct CommittedNumberBox
+{
+    CommittedNumberBox(std::string name, std::function<NumberBox&(float start)> open,
+                       std::function<void(NumberBox& box)> commit, std::function<float()> stored, ValueRange range,
+                       float start)
+        : name(std::move(name)),
+          open(std::move(open)),
+          commit(std::move(commit)),
+          stored(std::move(stored)),
+          range(range),
+          start(start)
+    {}
+
+    std::string name;
+    // The window with `start` stored and shown in the box (a dialog opened anew, or a box typed and
+    // committed at it); the box, shown in an active window, ready for a road.
+    std::function<NumberBox&(float start)> open;
+    // Enter in the box, or the dialog's OK.
+    std::function<void(NumberBox& box)> commit;
+    // The value the window stored for the box.
+    std::function<float()> stored;
+    // What the commit stores: the box's range, or the narrower one of the window's quantity.
+    ValueRange range;
+    float start;
+    // The box's own rule on a text beyond the grammar's (a filter cell takes no sign).
+    std::function<GrammarText(GrammarText)> ownRule = [](GrammarText text) { return text; };
+    // What the window keeps of a number the box gives it (a graph's cursor goes to a point of the
+    // grid): the number itself unless told.
+    std::function<float(float)> taken = [](float number) { return number; };
+    // A value the window turns into another by a rule of its own (a filter cell's 0), not stored as typed.
+    std::optional<float> windowsOwn;
+    // Every how many texts one goes in (1: all), for the windows whose every case is a dialog
+    // opened anew; the texts a box skips are those of the next offset, so that the boxes of one
+    // window together take every text.
+    int textsEvery = 1;
+    int textsOffset = 0;
+    // Whether Up and Down are keys of the box (a step, or nothing), not keys of the window that
+    // move to another box (the drivers table's cells).
+    bool upAndDownInBox = true;
+};
+
+// Puts every text of the grammar into the box by every road and commits: the window stores
+// exactly the number of the text the road put in (after Up and Down, the number the box then
+// shows, never a single-precision neighbour of it), or the box is refused and marked and the
+// window keeps its value; a text that may not enter changes nothing. The cases tried, for the
+// trace of the run.
+inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::function<void(const QString&)>& toClipboard)
+{
+    int cases = 0;
+    int index = 0;
+    NumberBox& probe = c.open(c.start);
+    const QString unit = probe.Unit();
+    const int maxCharacters = probe.MaxCharacters();
+    for (const GrammarText& grammar : GrammarTexts(c.range, unit)) {
+        if (index++ % c.textsEvery != c.textsOffset % c.textsEvery)
+            continue;
+        const GrammarText text = c.ownRule(grammar);
+        const std::optional<float> value = ValueOf(text, c.range, maxCharacters);
+        for (const TextRoad& road : TextRoads()) {
+            if (road.kind == RoadKind::Stepped && !c.upAndDownInBox)
+                continue;
+            SCOPED_TRACE(c.name + ", " + QLocale().name().toStdString() + ": " + Named(text.text) + " by " + road.name);
+            NumberBox& box = c.open(c.start);
+            if (c.stored() != c.start) {
+                ADD_FAILURE() << "the window did not store the start value";
+                continue;
+            }
+            const QString before = box.ShownText();
+            if (!road.put(box, text.text, toClipboard))
+                continue;
+            ++cases;
+            // What the box stands for and shows before the commit, which may write it again.
+            const std::optional<float> held = box.Value();
+            const QString shown = box.ShownText();
+            const std::optional<double> shownNumber = box.TextNumber();
+            c.commit(box);
+            const float stored = c.stored();
+            const bool own = value && c.windowsOwn == *value;
+            if (road.kind == RoadKind::Stepped) {
+                // A text that holds a value, or none at all, steps to a value the box shows, which
+                // the box refuses only beyond its range; one that holds none is marked, or stepped
+                // from where the window's grid begins.
+                if (box.Refused()) {
+                    EXPECT_EQ(stored, c.start);
+                    if (!text.enters || value) {
+                        EXPECT_FALSE(shownNumber && c.range.Holds(*shownNumber)) << shown.toStdString();
+                    }
+                } else if (!own) {
+                    EXPECT_EQ(stored, held.value_or(NAN));
+                    // A step stores the decimal value the box shows (not a shortened "1.23E+19").
+                    if (shown != before && !shown.contains(u'E')) {
+                        EXPECT_EQ(stored, static_cast<float>(shownNumber.value_or(NAN))) << shown.toStdString();
+                    }
+                }
+                continue;
+            }
+            if (!text.enters) {
+                // Typing keeps out the characters no number of the box has; a paste of the text is
+                // not taken at all.
+                if (road.kind == RoadKind::Whole) {
+                    EXPECT_EQ(box.ShownText().toStdString(), before.toStdString());
+                    EXPECT_EQ(stored, c.start);
+                } else {
+                    EXPECT_NE(box.ShownText().trimmed(), text.text.trimmed());
+                }
+                continue;
+            }
+            if (value) {
+                if (!own) {
+                    EXPECT_EQ(stored, c.taken(*value));
+                }
+                EXPECT_FALSE(box.Refused());
+            } else {
+                EXPECT_TRUE(box.Refused());
+                EXPECT_EQ(stored, c.start);
+            }
+        }
+    }
+    return cases;
+}
+
+// The box typed at a value and committed, as the window's user leaves it: for the windows whose
+// box stays open after its commit.
+inline NumberBox& CommittedAt(NumberBox& box, const QString& text, const std::function<void(NumberBox&)>& commit)
+{
+    number_box_roads::Empty(box);
+    for (QChar c : text)
+        number_box_roads::TypeCharacter(box, c);
+    commit(box);
+    return box;
+}
+
+// Enter in the box.
+inline void PressEnter(NumberBox& box) { QTest::keyClick(&box, Qt::Key_Return); }
