@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -16,14 +17,35 @@
 
 namespace {
 
-// The ground a control's mark stands on: a check box or an option with a caption is drawn on its
-// window's, one without on its box's white, any other control on its own.
+// A check box or an option, which stands on its window's ground.
+bool IsToggle(const QWidget* widget)
+{
+    return qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
+}
+
+// The ground a control's mark stands on: a check box or an option is drawn on its window's, any
+// other control on its own.
 QColor GroundOf(const QStyleOption& option, const QWidget* widget)
 {
-    const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    if (button && (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)))
-        return option.palette.color(button->text().isEmpty() ? QPalette::Base : QPalette::Window);
+    if (IsToggle(widget))
+        return option.palette.color(QPalette::Window);
     return option.palette.color(widget ? widget->backgroundRole() : QPalette::Window);
+}
+
+// The frame round a check box or an option without caption, whose box fills it or most of it: on
+// the window's ground, and on the box's white where the box lies under the frame.
+void DrawFrameRoundBox(const QStyle& style, QPainter& painter, const QStyleOption& option,
+                       const QAbstractButton& toggle)
+{
+    DrawFocusFrame(painter, toggle.rect(), option.palette.color(QPalette::Window));
+    QStyleOptionButton box;
+    box.initFrom(&toggle);
+    const QStyle::SubElement indicator = qobject_cast<const QCheckBox*>(&toggle) ? QStyle::SE_CheckBoxIndicator
+                                                                                 : QStyle::SE_RadioButtonIndicator;
+    painter.save();
+    painter.setClipRect(style.subElementRect(indicator, &box, &toggle), Qt::IntersectClip);
+    DrawFocusFrame(painter, toggle.rect(), option.palette.color(QPalette::Base));
+    painter.restore();
 }
 
 // A box whose page, scrolled inside its outline, takes the keyboard: text of several lines, a table.
@@ -70,7 +92,12 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
             around = widget->rect().adjusted(1, 1, -1, -1);
         else if (qobject_cast<const QAbstractButton*>(widget))
             around = widget->rect();
-        if (option->state.testFlag(State_KeyboardFocusChange))
+        if (!option->state.testFlag(State_KeyboardFocusChange))
+            return;
+        if (const auto* toggle = qobject_cast<const QAbstractButton*>(widget);
+            toggle && IsToggle(toggle) && toggle->text().isEmpty())
+            DrawFrameRoundBox(*this, *painter, *option, *toggle);
+        else
             DrawFocusFrame(*painter, around, GroundOf(*option, widget));
         return;
     }

@@ -7,9 +7,9 @@
 
 class QPaintEvent;
 
-// A control that draws the focus mark over itself while it holds the focus: black on a light
-// ground, white on a dark one, so that it shows whatever colour the control is given (a colour
-// swatch, a caption box on the plot area's colour).
+// A control that draws the plain focus frame over itself, just inside its outline, while it holds
+// the focus: black on a light ground, white on a dark one, so that it shows whatever colour the
+// control is given (a colour swatch, a caption box on the plot area's colour).
 template <class Control>
 class FocusMarked : public Control
 {
@@ -23,7 +23,6 @@ protected:
         if (!this->hasFocus())
             return;
         QPainter painter(this);
-        DrawFocusMarkOnGround(painter, this->rect().adjusted(2, 2, -2, -2),
-                              this->palette().color(this->backgroundRole()));
+        DrawFocusFrame(painter, this->rect().adjusted(1, 1, -1, -1), this->palette().color(this->backgroundRole()));
     }
 };

@@ -38,7 +38,6 @@
 namespace {
 
 constexpr uint32_t kBackTab = 0xfe20;
-constexpr int kPolarDiagram = 3; // the polar diagram's graph index in the Graph submenus
 
 class DialogFocusOnX;
 
@@ -55,58 +54,15 @@ struct DialogRow
 class DialogFocusOnX : public KeyboardJourneyOnX
 {
 public:
-    // Its key pressed in the main window.
-    std::vector<Stage> ByKey(Keystroke key)
-    {
-        return {{QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
-                 [this, key](QWidget&) { return Press({key}); }}};
-    }
+    using KeyboardJourneyOnX::ByKey;
+    using KeyboardJourneyOnX::GraphItem;
+    using KeyboardJourneyOnX::ImportOf;
+    using KeyboardJourneyOnX::PolarDiagramShownThen;
 
     // Its item of a menu of the menu bar, by Alt and the menu's letter, Down and Enter.
     std::vector<Stage> ByMenu(int menu, QAction* MainMenus::*item)
     {
         return MenuStages(menu, [item](const MainMenus& menus) { return menus.*item; });
-    }
-
-    // An item of a Graph submenu (Properties, Save) for a graph (0 response, 1 impedance, 3
-    // polar diagram).
-    std::vector<Stage> GraphItem(QMenu* MainMenus::*submenu, int graph)
-    {
-        QMenu* items = Running().Strip().Menus().*submenu;
-        std::vector<Stage> stages = MenuStages(3, [items](const MainMenus&) { return items->menuAction(); });
-        QAction* item = MainMenus::GraphItem(items, graph);
-        stages.push_back(
-            {QStringLiteral("the submenu"),
-             [items]() -> QWidget* { return QApplication::activePopupWidget() == items ? items : nullptr; },
-             [this, items, item](QWidget&) { return DownAndEnter(*items, item); }});
-        return stages;
-    }
-
-    // The polar diagram's entries of the Graph menu come once its tab has been shown: Ctrl+Tab to
-    // the results window, Tab to its tab strip, and Right until the diagram's tab is shown.
-    std::vector<Stage> PolarDiagramShownThen(std::vector<Stage> then)
-    {
-        QAction* polar = MainMenus::GraphItem(Running().Strip().Menus().mnuGraficoProprietàIndex, kPolarDiagram);
-        std::vector<Stage> stages = {
-            {QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
-             [this, polar](QWidget&) {
-                 if (polar->isVisible())
-                     return QString();
-                 const frmGraficiControls& results = ControlsOf(*Running().ResultsWindow().Window());
-                 const auto tab = static_cast<std::size_t>(Running().Core().State.SchedaGraficoCorrente);
-                 if (const QString fault = CtrlTabTo(results.imgTab[tab]); !fault.isEmpty())
-                     return fault;
-                 if (const QString fault = TabTo(results.imgTab[tab]); !fault.isEmpty())
-                     return fault;
-                 for (int right = 0; right < 2 && !polar->isVisible(); ++right)
-                     if (const QString fault = Press({{XKey::Right}}); !fault.isEmpty())
-                         return fault;
-                 return polar->isVisible() ? QString() : QStringLiteral("no tab shows the polar diagram");
-             }}};
-        // The next stage starts while this one still presses its keys: it waits for the entries.
-        then.front().ready = [polar, ready = then.front().ready]() { return polar->isVisible() ? ready() : nullptr; };
-        stages.insert(stages.end(), then.begin(), then.end());
-        return stages;
     }
 
     // File ▸ New Project by Ctrl+N, and Enter in each of the wizard's steps before the one looked
@@ -124,17 +80,6 @@ public:
             stages.push_back({QString::fromLatin1(name), [name] { return OpenDialog(name); },
                               [this](QWidget&) { return Press({kEnter}); }});
         }
-        return stages;
-    }
-
-    // File ▸ Open by Ctrl+O, and a project's path typed in the file chooser: with a project open,
-    // the program asks what to take of it.
-    std::vector<Stage> ImportOf(const QString& project)
-    {
-        std::vector<Stage> stages = ByKey({XKey::LetterO, KeysThroughX::Held::Ctrl});
-        const QByteArray path = project.toUtf8();
-        stages.push_back({QStringLiteral("the file chooser"), [] { return OpenDialog("QFileDialog"); },
-                          [this, path](QWidget&) { return Press(Typed(path.constData()) + Keystrokes{kEnter}); }});
         return stages;
     }
 

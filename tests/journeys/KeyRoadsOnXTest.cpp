@@ -178,18 +178,14 @@ protected:
     }
 
     // A dialog opened by keys, its ring's marks measured, and closed by Esc.
-    QStringList WeakMarksOfDialog(const Keystrokes& opening, const char* name)
+    QStringList WeakMarksOfDialog(std::vector<Stage> stages, const char* name)
     {
         QStringList faults;
-        std::vector<Stage> stages = {
-            {QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
-             [this, opening](QWidget&) { return Press(opening); }},
-            {QString::fromLatin1(name), [name] { return OpenDialog(name); },
-             [this, &faults](QWidget& dialog) {
-                 faults << WeakMarksOfTheRing(dialog);
-                 return Press({kEsc});
-             }},
-        };
+        stages.push_back({QString::fromLatin1(name), [name] { return OpenDialog(name); },
+                          [this, &faults](QWidget& dialog) {
+                              faults << WeakMarksOfTheRing(dialog);
+                              return Press({kEsc});
+                          }});
         faults << Run(stages);
         faults.removeAll(QString());
         return faults;
@@ -334,14 +330,19 @@ TEST_P(KeyRoadsOnX, TheMarkOfEveryControlThatTakesTheKeyboardIsPlain)
     struct DialogRow
     {
         const char* what;
-        Keystrokes opening;
+        std::vector<Stage> opening;
         const char* dialog;
     };
     const std::vector<DialogRow> dialogs = {
-        {"project properties", {{XKey::F1 + 6}}, "frmProprieta"},
-        {"crossover design", {{XKey::F1 + 2}}, "frmCalcoloCrossover2"},
-        {"listening geometry", {{XKey::F4}}, "frmSistema"},
-        {"print", {{XKey::LetterP, Held::Ctrl}}, "frmStampa"},
+        {"drivers table", ByKey({XKey::F1 + 1}), "frmLoudspeakers"},
+        {"project properties", ByKey({XKey::F1 + 6}), "frmProprieta"},
+        {"crossover design", ByKey({XKey::F1 + 2}), "frmCalcoloCrossover2"},
+        {"listening geometry", ByKey({XKey::F4}), "frmSistema"},
+        {"print", ByKey({XKey::LetterP, Held::Ctrl}), "frmStampa"},
+        {"polar diagram properties",
+         PolarDiagramShownThen(GraphItem(&MainMenus::mnuGraficoProprietàIndex, kPolarDiagram)),
+         "frmPolarGraphPreferences"},
+        {"choose what to import", ImportOf(project), "frmSceltaSezioni"},
     };
     for (const DialogRow& row : dialogs) {
         SCOPED_TRACE(row.what);

@@ -6,13 +6,17 @@
 #include "files/QmtProjectFile.h"
 #include "journeys/ProjectComparison.h"
 #include "journeys/UserInput.h"
+#include "results/frmGrafici.h"
+#include "results/frmGraficiControls.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
 #include "shell/mdiMainForm.h"
 #include "support/Patience.h"
+#include "support/WindowPeer.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -113,6 +117,57 @@ std::vector<Stage> KeyboardJourneyOnX::MenuStages(int menu, const std::function<
         {QStringLiteral("the menu"), [this, menu] { return OpenMenu(menu); },
          [this, popup, action](QWidget&) { return DownAndEnter(*popup, action); }},
     };
+}
+
+std::vector<Stage> KeyboardJourneyOnX::ByKey(Keystroke key)
+{
+    return {{QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
+             [this, key](QWidget&) { return Press({key}); }}};
+}
+
+std::vector<Stage> KeyboardJourneyOnX::GraphItem(QMenu* MainMenus::*submenu, int graph)
+{
+    QMenu* items = Running().Strip().Menus().*submenu;
+    std::vector<Stage> stages = MenuStages(3, [items](const MainMenus&) { return items->menuAction(); });
+    QAction* item = MainMenus::GraphItem(items, graph);
+    stages.push_back({QStringLiteral("the submenu"),
+                      [items]() -> QWidget* { return QApplication::activePopupWidget() == items ? items : nullptr; },
+                      [this, items, item](QWidget&) { return DownAndEnter(*items, item); }});
+    return stages;
+}
+
+std::vector<Stage> KeyboardJourneyOnX::PolarDiagramShownThen(std::vector<Stage> then)
+{
+    QAction* polar = MainMenus::GraphItem(Running().Strip().Menus().mnuGraficoProprietàIndex, kPolarDiagram);
+    std::vector<Stage> stages = {
+        {QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
+         [this, polar](QWidget&) {
+             if (polar->isVisible())
+                 return QString();
+             const frmGraficiControls& results = ControlsOf(*Running().ResultsWindow().Window());
+             const auto tab = static_cast<std::size_t>(Running().Core().State.SchedaGraficoCorrente);
+             if (const QString fault = CtrlTabTo(results.imgTab[tab]); !fault.isEmpty())
+                 return fault;
+             if (const QString fault = TabTo(results.imgTab[tab]); !fault.isEmpty())
+                 return fault;
+             for (int right = 0; right < 2 && !polar->isVisible(); ++right)
+                 if (const QString fault = Press({{XKey::Right}}); !fault.isEmpty())
+                     return fault;
+             return polar->isVisible() ? QString() : QStringLiteral("no tab shows the polar diagram");
+         }}};
+    // The next stage starts while this one still presses its keys: it waits for the entries.
+    then.front().ready = [polar, ready = then.front().ready]() { return polar->isVisible() ? ready() : nullptr; };
+    stages.insert(stages.end(), then.begin(), then.end());
+    return stages;
+}
+
+std::vector<Stage> KeyboardJourneyOnX::ImportOf(const QString& project)
+{
+    std::vector<Stage> stages = ByKey({XKey::LetterO, KeysThroughX::Held::Ctrl});
+    const QByteArray path = project.toUtf8();
+    stages.push_back({QStringLiteral("the file chooser"), [] { return OpenDialog("QFileDialog"); },
+                      [this, path](QWidget&) { return Press(Typed(path.constData()) + Keystrokes{kEnter}); }});
+    return stages;
 }
 
 QStringList KeyboardJourneyOnX::Run(const std::vector<Stage>& stages)

@@ -41,6 +41,8 @@ inline const Keystroke kDown{XKey::Down};
 inline const Keystroke kSpace{XKey::Space};
 inline const Keystroke kCtrlEnd{XKey::End, KeysThroughX::Held::Ctrl};
 
+constexpr int kPolarDiagram = 3; // the polar diagram's graph index in the Graph submenus
+
 // A step of a journey: once `ready` gives a window that takes the keys, `act` presses them in it;
 // what went wrong, or nothing.
 struct Stage
@@ -54,6 +56,20 @@ struct Stage
 // a window manager or none, and in a language (0 English, 1 Italian).
 class KeyboardJourneyOnX : public JourneyOnX, public testing::WithParamInterface<std::tuple<bool, int>>
 {
+public:
+    // The openings of a dialog, as the first stages of a journey.
+    // Its key pressed in the main window.
+    std::vector<Stage> ByKey(Keystroke key);
+    // An item of a Graph submenu (Properties, Save) for a graph (0 response, 1 impedance, 3
+    // polar diagram).
+    std::vector<Stage> GraphItem(QMenu* MainMenus::*submenu, int graph);
+    // The polar diagram's entries of the Graph menu come once its tab has been shown: Ctrl+Tab to
+    // the results window, Tab to its tab strip, and Right until the diagram's tab is shown.
+    std::vector<Stage> PolarDiagramShownThen(std::vector<Stage> then);
+    // File ▸ Open by Ctrl+O, and a project's path typed in the file chooser: with a project open,
+    // the program asks what to take of it.
+    std::vector<Stage> ImportOf(const QString& project);
+
 protected:
     void SetUp() override { SetUpOnX(std::get<0>(GetParam())); }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -25,6 +26,7 @@ struct Kind
 {
     const char* name;
     std::function<QWidget*(QWidget*)> make;
+    QSize size = {}; // where the windows give it a size of their own
 };
 
 QWidget* Captioned(QAbstractButton* button, const char* text)
@@ -41,7 +43,9 @@ TEST(FocusMarkStyle, EveryKindOfControlShowsAPlainMarkOnAnyGround)
     const std::vector<Kind> kinds = {
         {"push button", [](QWidget* p) { return Captioned(new QPushButton(p), "OK"); }},
         {"check box", [](QWidget* p) { return Captioned(new QCheckBox(p), "Floor reflection"); }},
-        {"check box without caption", [](QWidget* p) { return new QCheckBox(p); }},
+        // The size of its box (195 twips), or wider, its box on the window's ground (255 twips).
+        {"check box without caption", [](QWidget* p) { return new QCheckBox(p); }, {13, 13}},
+        {"check box without caption, wider than its box", [](QWidget* p) { return new QCheckBox(p); }, {17, 17}},
         {"option", [](QWidget* p) { return Captioned(new QRadioButton(p), "Fine grid"); }},
         {"tool button", [](QWidget* p) { return Captioned(new QToolButton(p), "Drivers"); }},
         {"list box",
@@ -51,7 +55,8 @@ TEST(FocusMarkStyle, EveryKindOfControlShowsAPlainMarkOnAnyGround)
              return box;
          }},
         {"text box", [](QWidget* p) { return new QLineEdit(QStringLiteral("121"), p); }},
-        {"notes", [](QWidget* p) { return new QTextEdit(p); }},
+        {"notes", [](QWidget* p) { return new QTextEdit(p); }, {160, 70}},
+        {"table", [](QWidget* p) { return new QTableWidget(3, 3, p); }, {160, 70}},
     };
     for (const QColor ground : {QColor(0xf0, 0xf0, 0xf0), QColor(0x30, 0x30, 0x30), QColor(0x80, 0x80, 0x80)}) {
         for (const Kind& kind : kinds) {
@@ -63,14 +68,8 @@ TEST(FocusMarkStyle, EveryKindOfControlShowsAPlainMarkOnAnyGround)
             window.setAutoFillBackground(true);
             window.resize(220, 120);
             QWidget* control = kind.make(&window);
-            // A box without caption is the size of its box (195 twips), as the windows place it.
-            const auto* box = qobject_cast<QCheckBox*>(control);
-            if (box && box->text().isEmpty())
-                control->setGeometry(20, 20, 13, 13);
-            else
-                control->setGeometry(20, 20, 160, control->sizeHint().height());
-            if (qobject_cast<QTextEdit*>(control))
-                control->resize(160, 70);
+            control->setGeometry(
+                QRect(QPoint(20, 20), kind.size.isValid() ? kind.size : QSize(160, control->sizeHint().height())));
             auto* elsewhere = new QPushButton(&window); // holds the keyboard first
             elsewhere->setGeometry(0, 100, 10, 10);
             window.show();

@@ -132,7 +132,8 @@ void frmLoudspeakers::BuildControls()
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->setFrameShape(QFrame::NoFrame);
+    // The table keeps its outline, whose inside holds the frame the style draws round the table
+    // while it holds the keyboard.
     MSFlexGrid1->setItemDelegate(new CurrentCellFrame(MSFlexGrid1));
     connect(MSFlexGrid1, &QTableWidget::cellPressed, this, [this] { ChooseCell(); });
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { CurrentCellMoved(); });
@@ -177,7 +178,7 @@ void frmLoudspeakers::BuildControls()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     // Column 0 and the rows as the design gives them, fitted to the grid's inner size.
-    const QSize inner = MSFlexGrid1->size(); // no frame, no headers and no scroll bars
+    const QSize inner = MSFlexGrid1->contentsRect().size(); // inside the outline: no headers, no scroll bars
     const int labelWidth = kTwips.RoundToPixelsX(kLabelColumnWidth);
     MSFlexGrid1->setColumnWidth(0, labelWidth);
     for (int c = 1; c < Cols; ++c)
