@@ -56,20 +56,20 @@ QByteArray MergedSettingsLines(const QByteArray& asLoaded, const QByteArray& our
     const QList<QByteArray> diskLines = WrittenLines(onDisk);
     QByteArray merged;
     for (qsizetype i = 0; i < ourLines.size(); ++i) {
-        const bool changedHere = ourLines[i] != LineOr(loadedLines, i, ourLines[i] + '\n');
+        const bool changedHere = i >= loadedLines.size() || ourLines[i] != loadedLines[i];
         merged += (changedHere ? ourLines[i] : LineOr(diskLines, i, ourLines[i])) + kLineEnd;
     }
     return merged;
 }
 
-bool SaveSettingsFile(const QString& path, qint64 sizeLimit, const QByteArray& asLoaded, const QByteArray& ours,
+bool SaveSettingsFile(const QString& path, const QByteArray& asLoaded, const QByteArray& ours,
                       const SettingsReadOver& readOver, const FileErrorHandler& onFileError)
 {
     QByteArray lines = ours;
     const QFileInfo info(path);
     if (info.exists()) {
         QString cause;
-        if (const std::optional<QByteArray> bytes = ReadRegularFile(path, sizeLimit, &cause)) {
+        if (const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxSettingsFileSize, &cause)) {
             const SettingsReadBack disk = readOver(*bytes);
             lines = MergedSettingsLines(asLoaded, ours, disk.lines);
             if (!disk.clean && !ReplaceFileContents(DamagedSettingsCopyPath(path), *bytes, onFileError))

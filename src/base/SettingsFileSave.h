@@ -36,7 +36,7 @@ QByteArray MergedSettingsLines(const QByteArray& asLoaded, const QByteArray& our
 // settings this run changed go into the file as it now stands (MergedSettingsLines), written whole
 // through ReplaceFileContents. What is in the file's place and cannot be read clean is kept first:
 // a file with an unreadable line as DamagedSettingsCopyPath() (a copy), anything that cannot be
-// read at all (a folder, a named pipe, a device, no permission, more than `sizeLimit` bytes) moved
+// read at all (a folder, a named pipe, a device, no permission, more than kMaxSettingsFileSize bytes) moved
 // there. False, with onFileError told the path and the cause, when nothing could be written.
-bool SaveSettingsFile(const QString& path, qint64 sizeLimit, const QByteArray& asLoaded, const QByteArray& ours,
+bool SaveSettingsFile(const QString& path, const QByteArray& asLoaded, const QByteArray& ours,
                       const SettingsReadOver& readOver, const FileErrorHandler& onFileError);

@@ -249,5 +249,5 @@ bool EnvironmentFile::SalvaEnvironment()
         const bool clean = ReadOver(fileBytes, onDisk);
         return SettingsReadBack{SlotLines(onDisk), clean};
     };
-    return SaveSettingsFile(m_path, kMaxSettingsFileSize, m_asLoaded, SlotLines(ours), readOver, m_onFileError);
+    return SaveSettingsFile(m_path, m_asLoaded, SlotLines(ours), readOver, m_onFileError);
 }

@@ -148,12 +148,14 @@ bool UserFolders::ReadTable()
     if (!version || version->text != QLatin1String(TableVersion))
         return true; // another layout: read as empty, and never written over
     // The count line: the count, then two numbers nobody reads.
-    WrittenFormReader countLine(lines.Text(1).value_or(QString()));
+    const std::optional<QString> countText = lines.Text(1);
+    if (!countText)
+        return false;
+    WrittenFormReader countLine(*countText);
     const WrittenField count = countLine.Next();
     countLine.Next();
     countLine.Next();
-    if (!lines.Text(1) || countLine.Malformed() || count.kind != WrittenField::Kind::Number || count.number < 0
-        || count.number > 32767)
+    if (countLine.Malformed() || count.kind != WrittenField::Kind::Number || count.number < 0 || count.number > 32767)
         return false;
     if (count.number != std::floor(count.number))
         return true; // a count this program does not know: read as empty, and never written over

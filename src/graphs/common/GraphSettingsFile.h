@@ -33,6 +33,6 @@ bool SaveGraphSettingsFile(const QString& propertiesFile, const QByteArray& asLo
         const bool clean = layout.read(reader, onDiskSettings, onDiskCurves);
         return SettingsReadBack{layout.write(onDiskSettings, onDiskCurves).ToBytes(), clean};
     };
-    return SaveSettingsFile(SettingsLineReader::SettingsFilePath(propertiesFile), kMaxSettingsFileSize, asLoaded,
+    return SaveSettingsFile(SettingsLineReader::SettingsFilePath(propertiesFile), asLoaded,
                             layout.write(settings, curves).ToBytes(), readOver, onFileError);
 }
