@@ -16,6 +16,7 @@
 #include "files/ui/LastProjectName.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/bode/store/BodeCurveStore.h"
+#include "graphs/common/painting/CursorPositionBox.h"
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "journeys/KeyboardJourneyOnX.h"
 #include "journeys/ProjectComparison.h"
@@ -127,6 +128,20 @@ protected:
         return stages;
     }
 
+    // The language chosen in the File menu by keys; what went wrong, or nothing once the menu bar
+    // reads in it.
+    QString SwitchTo(int language)
+    {
+        QAction* item = Running().Strip().Menus().mnuFileLanguage.at(static_cast<std::size_t>(language));
+        if (const QStringList faults = Run(MenuStages(kFileMenu, [item](const MainMenus&) { return item; }));
+            !faults.isEmpty())
+            return faults.join(QStringLiteral("; "));
+        const auto titles = [this] { return MenuTitles(Running().Strip().Menus()); };
+        return QTest::qWaitFor([&] { return titles() == kMenuTitles[language]; }, kPatienceMs)
+            ? QString()
+            : QStringLiteral("the menu bar reads ") + titles().join(u' ');
+    }
+
     // The response graph's cursor opened by Space on its toolbox button and moved by the arrow keys
     // until its read-out shows the grid point nearest the frequency; what went wrong, or nothing.
     QString CursorToNearest(BodeGraph& graph, double frequency)
@@ -185,23 +200,26 @@ TEST_P(KeyboardSessionOnX, ATwoWayFromNothingReadSteppedUndonePrintedAndLeftByKe
     // The other language through the File menu: the menu bar reads in it.
     const int other = 1 - Shown();
     EXPECT_EQ(MenuTitles(Running().Strip().Menus()), kMenuTitles[Shown()]);
-    QAction* language = Running().Strip().Menus().mnuFileLanguage.at(static_cast<std::size_t>(other));
-    EXPECT_EQ(Run(MenuStages(kFileMenu, [language](const MainMenus&) { return language; })), QStringList());
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return MenuTitles(Running().Strip().Menus()) == kMenuTitles[other]; }, kPatienceMs))
-        << MenuTitles(Running().Strip().Menus()).join(u' ').toStdString();
+    EXPECT_EQ(SwitchTo(other), QString());
 
     // The response read at 3 kHz: the read-out shows the grid point nearest it, where the cursor
-    // stands; Space closes the cursor again.
+    // stands. The first language again from the read-out's box: the keyboard stays there, on the
+    // same point. Space on the cursor button closes the cursor.
     frmGrafici& results = *Running().ResultsWindow().Window();
     BodeGraph& response = results.BodeGraph1(results.BodeGraph1(2).isVisible() ? 2 : 0);
     {
+        CursorPositionBox& readOut = response.CursorPanel().FrequencyBox();
         EXPECT_EQ(CursorToNearest(response, kReadAtHz), QString());
-        const std::optional<double> read = response.CursorPanel().FrequencyBox().TextNumber();
-        ASSERT_TRUE(read.has_value()) << response.CursorPanel().FrequencyBox().ShownText().toStdString();
+        const std::optional<double> read = readOut.TextNumber();
+        ASSERT_TRUE(read.has_value()) << readOut.ShownText().toStdString();
         // The grid steps a hundredth of a decade: the nearest point lies within half a step.
         EXPECT_LE(std::abs(std::log10(*read / kReadAtHz)), 0.005) << *read;
         EXPECT_NEAR(*read, response.Store().CursorFrequency(), 0.05);
+        EXPECT_EQ(TabTo(&readOut), QString());
+        EXPECT_EQ(SwitchTo(Shown()), QString());
+        EXPECT_EQ(QApplication::focusWidget(), &readOut) << "the keyboard left the read-out";
+        EXPECT_EQ(readOut.TextNumber(), read);
+        EXPECT_EQ(TabToButton(response.Toolbox(), GraphToolbox::CursorButton), QString());
         EXPECT_EQ(Press({kSpace}), QString());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !response.CursorVisible(); }, kPatienceMs))
             << "Space did not close the cursor";
@@ -237,7 +255,7 @@ TEST_P(KeyboardSessionOnX, ATwoWayFromNothingReadSteppedUndonePrintedAndLeftByKe
     EXPECT_EQ(ChangesSaved(beforeExit), QStringList());
 
     // File ▸ Exit by keys: the shut-down writes the design as the last project and the settings
-    // as they stood, and nothing else.
+    // as they stood, and nothing else; the next start shows them.
     // The design as the last project's format writes it and its reader gives it back.
     Progetto atExit;
     DriverCurveSet curvesAtExit;
@@ -265,6 +283,11 @@ TEST_P(KeyboardSessionOnX, ATwoWayFromNothingReadSteppedUndonePrintedAndLeftByKe
         }
     }
     EXPECT_EQ(unexpected, QStringList()) << unexpected.join(u'\n').toStdString();
+
+    // The next start comes in the language last chosen, on the design.
+    StartOnTheProject(QString());
+    EXPECT_EQ(MenuTitles(Running().Strip().Menus()), kMenuTitles[Shown()]);
+    EXPECT_EQ(RecordDifferences(atExit, Running().Core().State.ProgettoCorrente), QStringList());
 }
 
 } // namespace
