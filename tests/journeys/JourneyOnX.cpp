@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 #include <QWindow>
 
@@ -40,7 +41,7 @@ void JourneyOnX::StartOnTheProject(const QString& project, bool splash)
 {
     m_program.reset();
     Settle();
-    m_window.arguments = {project};
+    m_window.arguments = project.isEmpty() ? QStringList() : QStringList{project};
     if (!splash)
         m_window.arguments << QStringLiteral("/s");
     m_program = std::make_unique<Program>(m_setup, m_window);

@@ -23,9 +23,10 @@ protected:
     // the manager when asked. Call from SetUp, and return when the test is skipped.
     void SetUpOnX(bool withManager);
 
-    // The program started on the project as a person starts it, with the splash window when
-    // asked, its main window at the screen's top left and the pointer resting in it; once the
-    // splash window has gone. Nothing but the program and X makes a window active.
+    // The program started on the project (none: on nothing, as a first start) as a person starts
+    // it, with the splash window when asked, its main window at the screen's top left and the
+    // pointer resting in it; once the splash window has gone. Nothing but the program and X makes
+    // a window active.
     void StartOnTheProject(const QString& project, bool splash = false);
 
     // Whether a window the program opened can take a key from X: shown, and, unless it is a

@@ -48,7 +48,6 @@
 
 namespace {
 
-constexpr int kFileMenu = 0;
 constexpr int kHelpMenu = 4;
 
 class KeyRoadsOnX : public KeyboardJourneyOnX
@@ -73,18 +72,6 @@ protected:
     }
 
     frmGrafici& Results() { return *Running().ResultsWindow().Window(); }
-
-    // Tab in the toolbox until the button holds the keyboard.
-    QString TabToButton(ToolboxStrip& toolbox, GraphToolbox::ToolboxButton button)
-    {
-        if (const QString fault = ReachAndPress(&toolbox, {}); !fault.isEmpty())
-            return fault;
-        for (int tab = 0; tab < 4 && toolbox.KeyButton() != button; ++tab)
-            if (const QString fault = Press({kTab}); !fault.isEmpty())
-                return fault;
-        return toolbox.hasFocus() && toolbox.KeyButton() == button ? QString()
-                                                                   : QStringLiteral("Tab never reaches the button");
-    }
 
     // The cursor opened from the toolbox by Space, moved by Right (its read-out follows), and
     // closed by Space. `position` reads where the cursor stands.

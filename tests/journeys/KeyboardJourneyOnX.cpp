@@ -4,6 +4,7 @@
 #include "base/LanguageTexts.h"
 #include "engine/AcousticEngine.h"
 #include "files/QmtProjectFile.h"
+#include "graphs/common/painting/ToolboxStrip.h"
 #include "journeys/ProjectComparison.h"
 #include "journeys/UserInput.h"
 #include "results/frmGrafici.h"
@@ -100,6 +101,17 @@ QString KeyboardJourneyOnX::ReachAndPress(QWidget* control, const Keystrokes& ke
     if (fault.isEmpty())
         fault = TabTo(control);
     return fault.isEmpty() ? Press(keys) : fault;
+}
+
+QString KeyboardJourneyOnX::TabToButton(ToolboxStrip& toolbox, GraphToolbox::ToolboxButton button)
+{
+    if (const QString fault = ReachAndPress(&toolbox, {}); !fault.isEmpty())
+        return fault;
+    for (int tab = 0; tab < 4 && toolbox.KeyButton() != button; ++tab)
+        if (const QString fault = Press({kTab}); !fault.isEmpty())
+            return fault;
+    return toolbox.hasFocus() && toolbox.KeyButton() == button ? QString()
+                                                               : QStringLiteral("Tab never reaches the button");
 }
 
 std::vector<Stage> KeyboardJourneyOnX::MenuStages(int menu, const std::function<QAction*(const MainMenus&)>& item)

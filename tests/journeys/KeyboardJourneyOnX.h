@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Progetto.h"
+#include "graphs/common/painting/GraphToolbox.h"
 #include "journeys/JourneyOnX.h"
 #include "journeys/KeysThroughX.h"
 
@@ -19,6 +20,7 @@ class MainMenus;
 class QAction;
 class QMenu;
 class QWidget;
+class ToolboxStrip;
 
 // A key as X sends it, with a modifier held.
 struct Keystroke
@@ -41,6 +43,7 @@ inline const Keystroke kDown{XKey::Down};
 inline const Keystroke kSpace{XKey::Space};
 inline const Keystroke kCtrlEnd{XKey::End, KeysThroughX::Held::Ctrl};
 
+constexpr int kFileMenu = 0;     // the File menu's index in the menu bar
 constexpr int kPolarDiagram = 3; // the polar diagram's graph index in the Graph submenus
 
 // A step of a journey: once `ready` gives a window that takes the keys, `act` presses them in it;
@@ -89,6 +92,9 @@ protected:
     // Ctrl+Tab to the window of the main window that holds the control, Tab to the control, and
     // the keys pressed there.
     QString ReachAndPress(QWidget* control, const Keystrokes& keys);
+    // Ctrl+Tab to the window that holds a graph's toolbox, and Tab in the toolbox until the
+    // button holds the keyboard.
+    QString TabToButton(ToolboxStrip& toolbox, GraphToolbox::ToolboxButton button);
 
     // Opens the menu by Alt and its access letter, and chooses the item with Down and Enter.
     std::vector<Stage> MenuStages(int menu, const std::function<QAction*(const MainMenus&)>& item);

@@ -61,6 +61,7 @@ namespace XKey {
 inline constexpr uint32_t Tab = 0xff09;
 inline constexpr uint32_t Return = 0xff0d;
 inline constexpr uint32_t Escape = 0xff1b;
+inline constexpr uint32_t Home = 0xff50;
 inline constexpr uint32_t Left = 0xff51;
 inline constexpr uint32_t Up = 0xff52;
 inline constexpr uint32_t Right = 0xff53;
