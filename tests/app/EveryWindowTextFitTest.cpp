@@ -113,7 +113,7 @@ protected:
     void CheckMainWindows(Program& program, const QString& at)
     {
         Check(program.MainWindow(), at + QStringLiteral("/main-window"));
-        for (int way = 0; way < WayCount; ++way)
+        for (int way = 0; way < WayCount && m_filterWindows; ++way)
             if (frmFiltro* filter = program.FilterWindows().FinestraFiltro(way))
                 Check(*filter, at + QStringLiteral("/filter-window-%1").arg(way));
         frmGrafici* results = program.ResultsWindow().Window();
@@ -227,7 +227,7 @@ protected:
 
     // What each window is checked for.
     std::vector<std::vector<TextFitFault> (*)(const QWidget&)> m_checks{FindTextFitFaults, FindReachFaults};
-    bool m_filterWindows = true;
+    bool m_filterWindows = true; // whether the walks look at the filter windows
     QString m_language = QStringLiteral("english");
     std::map<QString, std::vector<QString>> m_faults;
 };
@@ -256,7 +256,8 @@ TEST_F(EveryWindow, ShowsEveryTextWholeInBothLanguages)
 
 // No control of any window or dialog covers another or reaches past what its holders show, by what
 // each paints and but for the overlaps the layouts intend (widgets/OverlapCheck.h), in either
-// language: a control the text-fitting rule widened included.
+// language, and none of the main windows at any size and layout: a control the text-fitting rule
+// widened included.
 TEST_F(EveryWindow, KeepsEveryControlInItsOwnPlaceInBothLanguages)
 {
     m_checks = {FindOverlapFaults};
@@ -267,8 +268,10 @@ TEST_F(EveryWindow, KeepsEveryControlInItsOwnPlaceInBothLanguages)
     Program program(m_setup, m_window);
     StartThroughTheWizard(program);
     CheckEveryWindow(program);
+    CheckEverySizeAndLayout(program);
     SwitchLanguage(program, 1, QStringLiteral("italian"));
     CheckEveryWindow(program);
+    CheckEverySizeAndLayout(program);
 
     EXPECT_EQ(Report(QStringLiteral("english")), 0U);
     EXPECT_EQ(Report(QStringLiteral("italian")), 0U);
