@@ -5,8 +5,6 @@
 #include "widgets/WidgetTree.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
-#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,17 +20,6 @@
 namespace {
 
 constexpr int kTolerance = 1; // pixels along an edge that may be shared or cut
-
-// Controls whose insides are their own drawing (a list's rows, a combo's parts, a child window of
-// the main window, which is checked by itself) are not looked into.
-bool LooksInto(const QWidget& w, const QWidget& window)
-{
-    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p)
-            || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QMdiSubWindow*>(p))
-            return false;
-    return true;
-}
 
 // A plain holder of other controls, which draws nothing of its own unless it fills its ground.
 bool IsHolder(const QWidget& w) { return typeid(w) == typeid(QWidget); }
@@ -80,28 +67,6 @@ bool IsCaptionOn(const QWidget& caption, const QWidget& picture)
 {
     const auto* label = qobject_cast<const QLabel*>(&caption);
     return label && !label->autoFillBackground() && !HasText(picture);
-}
-
-// Whether a is drawn over b: a child over its holder, a later sibling's branch over an earlier one's.
-bool DrawnAbove(const QWidget& a, const QWidget& b)
-{
-    if (HoldsOrIs(b, a))
-        return true;
-    if (HoldsOrIs(a, b))
-        return false;
-    std::vector<const QWidget*> chainB;
-    for (const QWidget* p = &b; p; p = p->parentWidget())
-        chainB.push_back(p);
-    const QWidget* branchA = &a;
-    for (const QWidget* p = a.parentWidget(); p; branchA = p, p = p->parentWidget()) {
-        const auto at = std::find(chainB.begin(), chainB.end(), p);
-        if (at == chainB.end())
-            continue;
-        const QWidget* branchB = *(at - 1);
-        const QObjectList& siblings = p->children();
-        return siblings.indexOf(branchA) > siblings.indexOf(branchB);
-    }
-    return false;
 }
 
 struct Item

@@ -110,36 +110,6 @@ bool ControlBeside(const QWidget& box, int left, int right)
     return false;
 }
 
-// A box or list grows by what its widest text lacks: to the right, unless another control stands
-// there, then to the left; and never past the margin its holder's controls keep from its edge
-// (HolderInset), where it grows to the left as far as it must. It keeps that width as its least,
-// so that the window's own placing cannot take the room again.
-void GrowToFit(QWidget& box, int lacking)
-{
-    if (lacking <= 0)
-        return;
-    const int width = box.width() + lacking;
-    const int right = box.x() + box.width();
-    box.setMinimumWidth(width); // which widens it at once
-    const QWidget* parent = box.parentWidget();
-    if (parent && !box.isWindow()) {
-        // It keeps the margin the windows keep from a holder's edge (or the smaller one it was
-        // designed with), and never covers the holder's frame: over a frame's border, or on a
-        // panel's edge, it would hide the edge.
-        if (!box.property(kDesignMarginProperty).isValid())
-            box.setProperty(kDesignMarginProperty, std::max(0, parent->width() - right));
-        const int margin = std::max(
-            std::min(box.property(kDesignMarginProperty).toInt(), kTwips.RoundToPixelsX(kHolderMarginTwips)),
-            FrameInset(*parent));
-        int left = box.x();
-        if (ControlBeside(box, right, right + lacking))
-            left -= lacking;
-        left = std::min(left, parent->width() - margin - width);
-        box.move(std::max(0, left), box.y());
-    }
-    box.resize(width, box.height());
-}
-
 // The stretch of its line a control may widen into: from the previous control on its line (or its
 // holder's edge) to the next one (or the holder's edge), keeping 2 pixels from each.
 struct FreeStretch
@@ -170,6 +140,63 @@ FreeStretch FreeStretchOf(const QWidget& control)
     return {std::min(free.left, own.x()), std::max(free.right, own.x() + own.width())};
 }
 
+// Whether the control at `place` would cover what a neighbour paints that it did not cover before.
+bool CoversANeighbour(const QWidget& control, const QRect& place)
+{
+    const QWidget* parent = control.parentWidget();
+    for (const QObject* object : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(object);
+        if (!sibling || sibling == &control || sibling->isHidden() || sibling->isWindow() || ShadowedLabel(*sibling))
+            continue;
+        const QRect painted = PaintedPart(*sibling).translated(sibling->pos());
+        if (painted.intersects(place) && !painted.intersects(control.geometry()))
+            return true;
+    }
+    return false;
+}
+
+// A box or list grows by what its widest text lacks: to the right, unless another control stands
+// there, then to the left; and never past the margin its holder's controls keep from its edge
+// (HolderInset), where it grows to the left as far as it must. A control that has a font to give
+// (a caption, a button) never covers a neighbour so: where that would cover one, it takes only the
+// free stretch of its line instead (FreeStretchOf, within the margin), as near its own place as it
+// lies, and its font makes up what is still lacking. A box must show its value whole at its font,
+// and takes its room as before. It keeps the width it took as its least, so that the window's own
+// placing cannot take the room again.
+void GrowToFit(QWidget& box, int lacking, bool fontToGive = false)
+{
+    if (lacking <= 0)
+        return;
+    QRect place(box.pos(), QSize(box.width() + lacking, box.height()));
+    const QWidget* parent = box.parentWidget();
+    if (parent && !box.isWindow()) {
+        const int right = box.x() + box.width();
+        // It keeps the margin the windows keep from a holder's edge (or the smaller one it was
+        // designed with), and never covers the holder's frame: over a frame's border, or on a
+        // panel's edge, it would hide the edge.
+        if (!box.property(kDesignMarginProperty).isValid())
+            box.setProperty(kDesignMarginProperty, std::max(0, parent->width() - right));
+        const int margin = std::max(
+            std::min(box.property(kDesignMarginProperty).toInt(), kTwips.RoundToPixelsX(kHolderMarginTwips)),
+            FrameInset(*parent));
+        int left = box.x();
+        if (ControlBeside(box, right, right + lacking))
+            left -= lacking;
+        left = std::min(left, parent->width() - margin - place.width());
+        place.moveLeft(std::max(0, left));
+        if (fontToGive && CoversANeighbour(box, place)) {
+            const FreeStretch free = FreeStretchOf(box);
+            const int from = std::min(std::max(free.left, FrameInset(*parent)), box.x());
+            const int to = std::max(std::min(free.right, parent->width() - margin), right);
+            place.setWidth(std::min(place.width(), to - from));
+            place.moveLeft(std::clamp(left, from, to - place.width()));
+        }
+    }
+    box.setMinimumWidth(place.width()); // which widens it at once
+    box.move(place.topLeft());
+    box.resize(place.size());
+}
+
 // The right edge up to which a control may widen: the next control on its line, or its holder's edge.
 int FreeRight(const QWidget& control) { return FreeStretchOf(control).right; }
 
@@ -184,7 +211,7 @@ void WidenForDesignedFont(QWidget& control, const QString& text, const std::func
     designed.setPointSizeF(DesignPointSize(control));
     const int lacking = Advance(designed, text) - room(designed);
     if (lacking > 0)
-        GrowToFit(control, granted(lacking));
+        GrowToFit(control, granted(lacking), true);
 }
 
 // How far a control may widen without coming within 2 pixels of a neighbour. GrowToFit takes the

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -243,4 +245,42 @@ double DesignedPointSize(const QWidget& caption)
 {
     const QVariant design = caption.property(kDesignPointSize);
     return design.isValid() ? design.toDouble() : caption.font().pointSizeF();
+}
+
+namespace {
+
+bool IsSeparatorLine(const QWidget& w)
+{
+    const auto* frame = qobject_cast<const QFrame*>(&w);
+    return frame && typeid(w) == typeid(QFrame)
+        && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine);
+}
+
+// The box a check or option button draws, in its own coordinates.
+QRect IndicatorRect(const QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const bool radio = qobject_cast<const QRadioButton*>(&button);
+    return button.style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                          &option, &button);
+}
+
+} // namespace
+
+bool SeenThrough(const QWidget& w) { return typeid(w) == typeid(QWidget) && !w.autoFillBackground(); }
+
+QRect PaintedPart(const QWidget& w)
+{
+    if (SeenThrough(w))
+        return {};
+    if (const auto* label = qobject_cast<const QLabel*>(&w);
+        label && !label->autoFillBackground() && label->frameShape() == QFrame::NoFrame && label->pixmap().isNull())
+        return TextRect(*label);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w); button && button->text().isEmpty()
+        && (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w)))
+        return IndicatorRect(*button);
+    if (IsSeparatorLine(w) && w.parentWidget())
+        return w.rect() & QRect(-w.pos(), w.parentWidget()->size());
+    return w.rect();
 }

@@ -84,5 +84,13 @@ int HolderInset(const QWidget& holder, const QWidget* asking);
 
 // Where the control's text stands, in its own coordinates; empty for a control without one.
 QRect TextRect(const QWidget& w);
+// A holder that draws nothing of its own (a plain widget that does not fill its ground): the
+// controls on it are seen on its holder's ground.
+bool SeenThrough(const QWidget& w);
+// What the control paints over what lies under it, in its own coordinates: a transparent caption
+// its text, a check or option button without a caption its box, a separator line what its holder
+// shows of it, a holder seen through nothing, any other control all of itself.
+QRect PaintedPart(const QWidget& w);
+
 // The text the control shows (a list its current entry).
 QString TextOf(const QWidget& w);

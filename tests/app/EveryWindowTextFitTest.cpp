@@ -13,6 +13,7 @@
 #include "results/frmGrafici.h"
 #include "shell/MainMenus.h"
 #include "support/WindowPeer.h"
+#include "widgets/OverlapCheck.h"
 #include "widgets/ReachCheck.h"
 #include "widgets/TextFit.h"
 
@@ -43,10 +44,9 @@ protected:
     void Check(QWidget& window, const QString& name)
     {
         QApplication::processEvents();
-        for (const TextFitFault& fault : FindTextFitFaults(window))
-            m_faults[m_language].push_back(name + QStringLiteral(" / ") + Describe(fault));
-        for (const TextFitFault& fault : FindReachFaults(window))
-            m_faults[m_language].push_back(name + QStringLiteral(" / ") + Describe(fault));
+        for (const auto check : m_checks)
+            for (const TextFitFault& fault : check(window))
+                m_faults[m_language].push_back(name + QStringLiteral(" / ") + Describe(fault));
         if (const QString shots = qEnvironmentVariable("TARVO_TEXT_FIT_SHOTS"); !shots.isEmpty()) {
             // A window of its own as the screen shows it (translucency and all); a child window drawn.
             const QPixmap picture = window.isWindow() && window.screen() ? window.screen()->grabWindow(window.winId())
@@ -71,7 +71,7 @@ protected:
     {
         QApplication::processEvents();
         Check(program.MainWindow(), QStringLiteral("main-window"));
-        for (int way = 0; way < WayCount; ++way)
+        for (int way = 0; way < WayCount && m_filterWindows; ++way)
             if (frmFiltro* filter = program.FilterWindows().FinestraFiltro(way))
                 Check(*filter, QStringLiteral("filter-window-%1").arg(way));
 
@@ -113,7 +113,7 @@ protected:
     void CheckMainWindows(Program& program, const QString& at)
     {
         Check(program.MainWindow(), at + QStringLiteral("/main-window"));
-        for (int way = 0; way < WayCount; ++way)
+        for (int way = 0; way < WayCount && m_filterWindows; ++way)
             if (frmFiltro* filter = program.FilterWindows().FinestraFiltro(way))
                 Check(*filter, at + QStringLiteral("/filter-window-%1").arg(way));
         frmGrafici* results = program.ResultsWindow().Window();
@@ -176,6 +176,16 @@ protected:
         QApplication::processEvents();
     }
 
+    // The program started and a project made by the new-project wizard, each of its dialogs checked.
+    void StartThroughTheWizard(Program& program)
+    {
+        program.Start();
+        program.MainWindow().resize(1280, 800);
+        RunWizardConfirmingEveryStep(program, m_boxCloser, [this](QWidget& dialog) {
+            Check(dialog, QStringLiteral("wizard-") + QString::fromLatin1(dialog.metaObject()->className()));
+        });
+    }
+
     void SwitchLanguage(Program& program, int flag, const QString& language)
     {
         QTest::mouseClick(program.Strip().picFlag(flag), Qt::LeftButton);
@@ -188,8 +198,7 @@ protected:
         const std::vector<QString>& faults = m_faults[language];
         for (const QString& fault : faults)
             ADD_FAILURE() << language.toStdString() << ": " << fault.toStdString();
-        std::cout << language.toStdString() << ": " << faults.size()
-                  << " texts that do not fit or controls out of reach\n";
+        std::cout << language.toStdString() << ": " << faults.size() << " faults\n";
         return faults.size();
     }
 
@@ -216,6 +225,9 @@ protected:
         QApplication::processEvents();
     }
 
+    // What each window is checked for.
+    std::vector<std::vector<TextFitFault> (*)(const QWidget&)> m_checks{FindTextFitFaults, FindReachFaults};
+    bool m_filterWindows = true; // whether the walks look at the filter windows
     QString m_language = QStringLiteral("english");
     std::map<QString, std::vector<QString>> m_faults;
 };
@@ -223,11 +235,7 @@ protected:
 TEST_F(EveryWindow, ShowsEveryTextWholeInBothLanguages)
 {
     Program program(m_setup, m_window);
-    program.Start();
-    program.MainWindow().resize(1280, 800);
-    RunWizardConfirmingEveryStep(program, m_boxCloser, [this](QWidget& dialog) {
-        Check(dialog, QStringLiteral("wizard-") + QString::fromLatin1(dialog.metaObject()->className()));
-    });
+    StartThroughTheWizard(program);
     FillEverySlotAtItsWidest(program);
     CheckEveryWindow(program);
     const frmFiltro& filter = *program.FilterWindows().FinestraFiltro(0);
@@ -243,6 +251,30 @@ TEST_F(EveryWindow, ShowsEveryTextWholeInBothLanguages)
     EXPECT_EQ(Report(QStringLiteral("english")), 0U);
     EXPECT_EQ(Report(QStringLiteral("italian")), 0U);
     EXPECT_EQ(Report(QStringLiteral("english-again")), 0U);
+    EXPECT_EQ(m_boxesShown, 0);
+}
+
+// No control of any window or dialog covers another or reaches past what its holders show, by what
+// each paints and but for the overlaps the layouts intend (widgets/OverlapCheck.h), in either
+// language, and none of the main windows at any size and layout: a control the text-fitting rule
+// widened included.
+TEST_F(EveryWindow, KeepsEveryControlInItsOwnPlaceInBothLanguages)
+{
+    m_checks = {FindOverlapFaults};
+    // A filter window's schematic is a drawing whose pictures, wires and value boxes are composed
+    // over and past each other, and the layout sizes the window below its drawing: the reach check
+    // holds its texts uncovered and its slots clickable.
+    m_filterWindows = false;
+    Program program(m_setup, m_window);
+    StartThroughTheWizard(program);
+    CheckEveryWindow(program);
+    CheckEverySizeAndLayout(program);
+    SwitchLanguage(program, 1, QStringLiteral("italian"));
+    CheckEveryWindow(program);
+    CheckEverySizeAndLayout(program);
+
+    EXPECT_EQ(Report(QStringLiteral("english")), 0U);
+    EXPECT_EQ(Report(QStringLiteral("italian")), 0U);
     EXPECT_EQ(m_boxesShown, 0);
 }
 

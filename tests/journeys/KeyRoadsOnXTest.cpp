@@ -326,6 +326,8 @@ TEST_P(KeyRoadsOnX, TheMarkOfEveryControlThatTakesTheKeyboardIsPlain)
         {"crossover design", ByKey({XKey::F1 + 2}), "frmCalcoloCrossover2"},
         {"listening geometry", ByKey({XKey::F4}), "frmSistema"},
         {"print", ByKey({XKey::LetterP, Held::Ctrl}), "frmStampa"},
+        {"response graph properties", GraphItem(&MainMenus::mnuGraficoProprietàIndex, 0), "frmBodeGraphPreferences"},
+        {"impedance graph properties", GraphItem(&MainMenus::mnuGraficoProprietàIndex, 1), "frmBodeGraphPreferences"},
         {"polar diagram properties",
          PolarDiagramShownThen(GraphItem(&MainMenus::mnuGraficoProprietàIndex, kPolarDiagram)),
          "frmPolarGraphPreferences"},

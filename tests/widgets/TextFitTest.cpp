@@ -149,19 +149,43 @@ TEST(TextFit, ACaptionsTextEndsApartFromTheBoxBesideIt)
 } // namespace
 
 // A command button whose caption lacks room keeps the font it was designed with and widens by the
-// pixels the caption lacks, its frame margin kept.
-TEST(TextFit, ACommandButtonWidensRatherThanShrinkItsFont)
+// pixels the caption lacks, its frame margin kept; where that would cover a neighbour (the button
+// stands at its holder's margin with a swatch just before it), it takes only the free room of its
+// line and shrinks its font for the rest, and the neighbour stays uncovered.
+TEST(TextFit, ACommandButtonWidensRatherThanShrinkItsFontButNeverOverANeighbour)
 {
-    QWidget holder;
-    holder.resize(400, 40);
-    auto* button = new QPushButton(QStringLiteral("Recompute every curve"), &holder);
-    button->setGeometry(10, 10, 40, 24);
-    SetDesignPointSize(*button, 9);
-    const double designed = button->font().pointSizeF();
-    FitText(*button);
-    EXPECT_EQ(button->font().pointSizeF(), designed);
-    EXPECT_GT(button->width(), 40);
-    EXPECT_LE(Advance(button->font(), VisibleText(button->text())), ButtonRoom(*button));
+    struct Case
+    {
+        const char* name;
+        int left;           // the button's, 40 pixels wide
+        int neighbourRight; // the end of a swatch before it on its line; 0 for none
+        bool keepsFont;
+    };
+    const Case cases[] = {{"room on its right", 10, 0, true}, {"at the margin beside a swatch", 354, 350, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget holder;
+        holder.resize(400, 40);
+        QLabel* swatch = nullptr;
+        if (c.neighbourRight > 0) {
+            swatch = new QLabel(QStringLiteral("Plot"), &holder);
+            swatch->setFrameShape(QFrame::Box);
+            swatch->setAutoFillBackground(true);
+            swatch->setGeometry(c.neighbourRight - 80, 10, 80, 24);
+        }
+        auto* button = new QPushButton(QStringLiteral("Annulla"), &holder);
+        button->setGeometry(c.left, 10, 40, 24);
+        SetDesignPointSize(*button, 9);
+        FitText(*button);
+        EXPECT_EQ(button->font().pointSizeF() == 9.0, c.keepsFont) << button->font().pointSizeF();
+        EXPECT_LE(Advance(button->font(), VisibleText(button->text())), ButtonRoom(*button));
+        if (c.keepsFont)
+            EXPECT_GT(button->width(), 40);
+        if (swatch)
+            EXPECT_FALSE(button->geometry().intersects(swatch->geometry()))
+                << button->x() << " beside a swatch ending at " << swatch->geometry().right();
+        EXPECT_LE(button->x() + button->width(), holder.width());
+    }
 }
 
 // A colour swatch (a framed caption, its word in the middle) keeps its designed font and widens into
