@@ -176,7 +176,7 @@ QStringList FilterWindowKeyRoads::SlotCommandsByKeysAsByTheMouse(frmFiltro& wind
             for (const QString& difference : differences)
                 faults << road + QStringLiteral("by keys unlike by the mouse: ") + difference;
             std::cout << "slot road: " << road.toStdString() << command->text().toStdString()
-                      << (project() == confirmed ? " (no change)" : "") << '\n';
+                      << (project() == confirmed ? " (no change)" : "") << std::endl;
             if (const QString fault = restore(confirmed); !fault.isEmpty())
                 return faults << road + fault;
         }
@@ -196,7 +196,7 @@ QStringList FilterWindowKeyRoads::SlotsLeftOutOfTheRing(frmFiltro& window, const
         }
         std::cout << "slot mark: way " << window.FormIndex() << ' ' << SlotName(slot).toStdString() << ' '
                   << image->width() << 'x' << image->height() << ": " << stop->second.markPixels << " of "
-                  << stop->second.ringPixels << '\n';
+                  << stop->second.ringPixels << std::endl;
     }
     return faults;
 }
@@ -231,6 +231,8 @@ QStringList FilterWindowKeyRoads::ValueBoxMarksAfterEachRoad(frmFiltro& window, 
         {"Tab out and Shift+Tab back", {kTab, {XKey::Tab, Held::Shift}}, false},
     };
     QStringList faults;
+    if (!QTest::qWaitFor([&] { return TakesKeys(main); }, kPatienceMs))
+        return {QStringLiteral("the main window never takes the keys")};
     if (const QString fault = CtrlTabTo(&window); !fault.isEmpty())
         return {fault};
     for (const Road& road : roads) {
@@ -251,7 +253,7 @@ QStringList FilterWindowKeyRoads::ValueBoxMarksAfterEachRoad(frmFiltro& window, 
         const QRect place(box->mapTo(&main, QPoint(0, 0)), box->size());
         const FocusMarkMeasure mark = MeasureFocusMark(atRest, focused, place);
         std::cout << "value box mark: " << what.toStdString() << mark.markPixels << " of " << mark.ringPixels << " ("
-                  << box->width() << 'x' << box->height() << ")\n";
+                  << box->width() << 'x' << box->height() << ")" << std::endl;
         if (!mark.Plain())
             faults << what
                     + QStringLiteral("a mark of %1 pixels where a ring holds %2")

@@ -334,6 +334,8 @@ TEST_P(KeyRoadsOnX, TheMarkOfEveryControlThatTakesTheKeyboardIsPlain)
         std::vector<MarkedStop> stops;
         EXPECT_EQ(WeakMarksOfTheRing(main, &stops), QStringList());
         EXPECT_EQ(SlotsLeftOutOfTheRing(Filter(way), stops), QStringList());
+        // A value box keeps its mark after each key that leaves the keyboard in it.
+        EXPECT_EQ(ValueBoxMarksAfterEachRoad(Filter(way), QStringLiteral("way %1").arg(way)), QStringList());
     }
     {
         SCOPED_TRACE("the results window");
