@@ -78,6 +78,12 @@ void ImageControl::SetMousePointer(Pointer pointer)
 
 void ImageControl::TakeKeys() { setFocusPolicy(Qt::TabFocus); }
 
+void ImageControl::TakeMenuKeys()
+{
+    TakeKeys();
+    m_menuKeys = true;
+}
+
 void ImageControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -98,12 +104,17 @@ void ImageControl::paintEvent(QPaintEvent*)
 
 void ImageControl::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsClickKey(*event) || focusPolicy() == Qt::NoFocus) {
+    const bool menuKey = m_menuKeys && IsMenuKey(*event);
+    if (!(IsClickKey(*event) || menuKey) || focusPolicy() == Qt::NoFocus) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (isEnabled() && !event->isAutoRepeat())
+    if (!isEnabled() || event->isAutoRepeat())
+        return;
+    if (m_menuKeys)
+        emit menuKeyPressed();
+    else
         emit clicked();
 }
 

@@ -34,11 +34,16 @@ public:
     // leaves the focus where it was), a frame marks it while it holds the focus (QWidget repaints
     // it as the focus comes and goes), and Space or Enter is a click.
     void TakeKeys();
+    // Makes the picture a place whose menu the keyboard opens: Tab stops on it and the frame marks
+    // it, as TakeKeys does, and Space, Enter, the menu key or Shift+F10 ask for its menu
+    // (`menuKeyPressed`) instead of clicking it. The mouse's road to the menu stays its own.
+    void TakeMenuKeys();
 
     QString Tag;
 
 signals:
     void clicked();
+    void menuKeyPressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +62,7 @@ private:
     QCursor m_icon;
     Pointer m_pointer = DefaultPointer;
     bool m_pressed = false;
+    bool m_menuKeys = false;
     // What shows at the control's place at rest, which the mark's pixels stand out from.
     QImage m_under;
     bool m_seeingUnder = false;

@@ -4,7 +4,8 @@
 //
 // The controls a click acts on are the pictures and captions the windows draw for it (the strip's
 // flags and globe, the graphs' toolboxes, the results window's undo and refresh, the filter
-// windows' update caption, OK, driver and polarity); the toolkit's buttons, boxes and lists take
+// windows' update caption, OK, driver and polarity, and their component slots, whose menu the keys
+// open as the click does); the toolkit's buttons, boxes and lists take
 // the keyboard by their nature. A picture no Tab ring takes in (the strip's) has a menu command.
 //
 // The mark is measured as FocusMarkMeasure.h says: the pixels of a control that change by 3:1 or
@@ -19,7 +20,7 @@
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "graphs/polar/PolarGraph.h"
-#include "journeys/KeyboardJourneyOnX.h"
+#include "journeys/FilterWindowKeyRoads.h"
 #include "journeys/ScreenChecks.h"
 #include "journeys/UrlRecorder.h"
 #include "results/frmGrafici.h"
@@ -50,7 +51,7 @@ namespace {
 
 constexpr int kHelpMenu = 4;
 
-class KeyRoadsOnX : public KeyboardJourneyOnX
+class KeyRoadsOnX : public FilterWindowKeyRoads
 {
 protected:
     // The item of the main window's menus by its object name, or null.
@@ -116,8 +117,8 @@ protected:
 
     // The window's Tab ring walked by keys from the control that holds the keyboard, the mark of
     // each stop measured on the screen; one line for each control whose mark is not plain, or why
-    // the walk stopped.
-    QStringList WeakMarksOfTheRing(QWidget& window)
+    // the walk stopped. Each stop and its mark are kept in `stops` when given.
+    QStringList WeakMarksOfTheRing(QWidget& window, std::vector<MarkedStop>* stops = nullptr)
     {
         QStringList faults;
         const auto settled = [&window] { return PixelsUnlikeAFreshDrawing(window) == 0; };
@@ -147,6 +148,8 @@ protected:
                 const QRect inside = toolbox ? toolbox->ButtonRect(toolbox->KeyButton()) : now->rect();
                 const QRect place = inside.translated(now->mapTo(&window, QPoint(0, 0)));
                 const FocusMarkMeasure mark = MeasureFocusMark(before, after, place);
+                if (stops)
+                    stops->emplace_back(now, mark);
                 if (!mark.Plain())
                     faults << QStringLiteral("%1 %2 at %5,%6 (%7 x %8): a mark of %3 pixels where a ring holds %4")
                                   .arg(QString::fromUtf8(now->metaObject()->className()), now->objectName())
@@ -285,6 +288,15 @@ TEST_P(KeyRoadsOnX, EveryControlAClickActsOnHasAKeyRoadThatDoesWhatTheClickDoes)
         EXPECT_EQ(Running().Core().State.ProgettoCorrente, before);
     }
 
+    // Each component slot of each filter window: Tab reaches it, and its menu opened and walked by
+    // keys changes the component as the click's menu does.
+    for (int way = 0; way < 3; ++way) {
+        if (!Filter(way).isVisible())
+            continue;
+        SCOPED_TRACE(way);
+        EXPECT_EQ(SlotCommandsByKeysAsByTheMouse(Filter(way)), QStringList());
+    }
+
     // Every control of the main window drawn to take a click is reached by Tab.
     for (QWidget* control : Running().MainWindow().findChildren<QWidget*>()) {
         const bool clickable = qobject_cast<ToolboxStrip*>(control) || qobject_cast<KeyCaption*>(control);
@@ -306,7 +318,11 @@ TEST_P(KeyRoadsOnX, TheMarkOfEveryControlThatTakesTheKeyboardIsPlain)
             continue;
         SCOPED_TRACE(way);
         EXPECT_EQ(CtrlTabTo(&Filter(way)), QString());
-        EXPECT_EQ(WeakMarksOfTheRing(main), QStringList());
+        std::vector<MarkedStop> stops;
+        EXPECT_EQ(WeakMarksOfTheRing(main, &stops), QStringList());
+        EXPECT_EQ(SlotsLeftOutOfTheRing(Filter(way), stops), QStringList());
+        // A value box keeps its mark after each key that leaves the keyboard in it.
+        EXPECT_EQ(ValueBoxMarksAfterEachRoad(Filter(way), QStringLiteral("way %1").arg(way)), QStringList());
     }
     {
         SCOPED_TRACE("the results window");

@@ -42,9 +42,24 @@ private:
 
 uint16_t StateOf(KeysThroughX::Held held)
 {
-    return held == KeysThroughX::Held::Alt ? XCB_MOD_MASK_1
-        : held == KeysThroughX::Held::Ctrl ? XCB_MOD_MASK_CONTROL
-                                           : 0;
+    switch (held) {
+    case KeysThroughX::Held::Alt:
+        return XCB_MOD_MASK_1;
+    case KeysThroughX::Held::Ctrl:
+        return XCB_MOD_MASK_CONTROL;
+    case KeysThroughX::Held::Shift:
+        return XCB_MOD_MASK_SHIFT;
+    default:
+        return 0;
+    }
+}
+
+// The key held down for a modifier (Alt's for none, which is never pressed).
+uint32_t ModifierSymbol(KeysThroughX::Held held)
+{
+    return held == KeysThroughX::Held::Ctrl ? XKey::ControlLeft
+        : held == KeysThroughX::Held::Shift ? XKey::ShiftLeft
+                                            : XKey::AltLeft;
 }
 
 } // namespace
@@ -143,7 +158,7 @@ QString KeysThroughX::Press(uint32_t keysym, Held held, int times)
     if (target == XCB_NONE)
         return QStringLiteral("no window takes the X keyboard");
     const auto [code, shifted] = KeycodeOf(keysym);
-    const xcb_keycode_t modifierCode = KeycodeOf(held == Held::Ctrl ? XKey::ControlLeft : XKey::AltLeft).first;
+    const xcb_keycode_t modifierCode = KeycodeOf(ModifierSymbol(held)).first;
     const xcb_keycode_t shiftCode = KeycodeOf(XKey::ShiftLeft).first;
     // The second symbol of a keypad's key comes with Num Lock on (the second modifier of X's usual
     // map), any other key's with Shift held.
@@ -184,7 +199,7 @@ QString KeysThroughX::Hold(Held held)
     const xcb_window_t target = KeyWindow();
     if (target == XCB_NONE)
         return QStringLiteral("no window takes the X keyboard");
-    const xcb_keycode_t code = KeycodeOf(held == Held::Ctrl ? XKey::ControlLeft : XKey::AltLeft).first;
+    const xcb_keycode_t code = KeycodeOf(ModifierSymbol(held)).first;
     if (code == 0)
         return QStringLiteral("the keyboard has no such key");
     const PressWatch watch(code);
@@ -207,7 +222,7 @@ QString KeysThroughX::LetGo()
         return {};
     if (target == XCB_NONE)
         return QStringLiteral("no window takes the X keyboard");
-    const xcb_keycode_t code = KeycodeOf(held == Held::Ctrl ? XKey::ControlLeft : XKey::AltLeft).first;
+    const xcb_keycode_t code = KeycodeOf(ModifierSymbol(held)).first;
     const PressWatch watch(code, QEvent::KeyRelease);
     Send(target, XCB_KEY_RELEASE, code, StateOf(held));
     xcb_connection_t* c = m_connection.get();

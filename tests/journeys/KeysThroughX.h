@@ -17,7 +17,7 @@ class KeysThroughX
 {
 public:
     // A modifier held down with the key.
-    enum class Held { None, Alt, Ctrl };
+    enum class Held { None, Alt, Ctrl, Shift };
 
     KeysThroughX();
 
@@ -70,6 +70,8 @@ inline constexpr uint32_t End = 0xff57;
 inline constexpr uint32_t Space = 0x20;
 inline constexpr uint32_t F1 = 0xffbe; // F2 to F12 follow
 inline constexpr uint32_t F4 = F1 + 3;
+inline constexpr uint32_t F10 = F1 + 9;
+inline constexpr uint32_t Menu = 0xff67; // the key that opens the focused control's menu
 inline constexpr uint32_t Digit0 = 0x30; // Digit1 to Digit9 follow
 inline constexpr uint32_t Digit5 = 0x35;
 inline constexpr uint32_t Period = 0x2e;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // A picture button: Space and Enter click it once it takes keys, and Tab reaches it; before, it
@@ -42,6 +44,48 @@ TEST(ImageControlKeys, SpaceAndEnterClickAPictureThatTakesKeys)
     picture->setEnabled(false);
     QTest::keyClick(picture, Qt::Key_Space);
     EXPECT_EQ(clicks.count(), 3);
+}
+
+// A picture whose menu the keyboard opens: Tab reaches it, and Space, Enter, the menu key and
+// Shift+F10 ask for the menu, none of them a click; other keys and other modifiers ask for nothing.
+TEST(ImageControlKeys, TheMenuKeysAskForTheMenuOfAPictureThatTakesThem)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new QCheckBox(QStringLiteral("before"));
+    auto* picture = new ImageControl;
+    picture->setMinimumSize(32, 32);
+    layout->addWidget(box);
+    layout->addWidget(picture);
+    picture->TakeMenuKeys();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
+    QSignalSpy clicks(picture, &ImageControl::clicked);
+    QSignalSpy menus(picture, &ImageControl::menuKeyPressed);
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), picture);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> asking[] = {{Qt::Key_Space, Qt::NoModifier},
+                                                                {Qt::Key_Return, Qt::NoModifier},
+                                                                {Qt::Key_Enter, Qt::KeypadModifier},
+                                                                {Qt::Key_Menu, Qt::NoModifier},
+                                                                {Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& [key, held] : asking)
+        QTest::keyClick(picture, key, held);
+    EXPECT_EQ(menus.count(), 5);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> others[] = {{Qt::Key_F10, Qt::NoModifier},
+                                                                {Qt::Key_F10, Qt::ControlModifier},
+                                                                {Qt::Key_Menu, Qt::ShiftModifier},
+                                                                {Qt::Key_Space, Qt::ControlModifier},
+                                                                {Qt::Key_A, Qt::NoModifier}};
+    for (const auto& [key, held] : others)
+        QTest::keyClick(picture, key, held);
+    picture->setEnabled(false);
+    QTest::keyClick(picture, Qt::Key_Space);
+    EXPECT_EQ(menus.count(), 5);
+    EXPECT_EQ(clicks.count(), 0);
 }
 
 } // namespace

@@ -51,10 +51,23 @@ bool SchematicEditor::HasPopup(SlotRef slot)
 
 void SchematicEditor::SlotMouseDown(SlotRef slot, Qt::MouseButton button, const QPoint& globalPosition)
 {
-    frmFiltroControls& w = m_host.Controls();
     m_host.Form_Click();
-    if (button != Qt::LeftButton || !HasPopup(slot))
+    if (button == Qt::LeftButton)
+        OfferCommands(slot, globalPosition);
+}
+
+void SchematicEditor::SlotMenuKey(SlotRef slot)
+{
+    m_host.Form_Click();
+    const ImageControl* image = m_host.Controls().SlotImage(slot.cells, slot.position);
+    OfferCommands(slot, image->mapToGlobal(QPoint(0, image->height())));
+}
+
+void SchematicEditor::OfferCommands(SlotRef slot, const QPoint& globalPosition)
+{
+    if (!HasPopup(slot))
         return;
+    frmFiltroControls& w = m_host.Controls();
     CellaSelezionata = slot;
     // The number the box writes, through its check: a text that writes none ("3,074.16") is no
     // value here either, never the number its first digits give.

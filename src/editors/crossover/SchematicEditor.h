@@ -22,9 +22,10 @@ struct SlotRef
 // The mouse over a filter window's schematic: a left press on a resistor slot (1 to 5) or a
 // reactive slot (1 to 4) offers the component commands that fit it, which rewrite the cell in the
 // project at once, bring its position into line and mark the window as changed; nothing is
-// recomputed until the window commits or steps. Hovering an empty slot shows a greyed preview of
-// what it can take; moving on puts the empty pictures back. Value boxes get a border under the
-// mouse unless a box of the window has the focus.
+// recomputed until the window commits or steps. The keyboard offers the same commands from the
+// slot that holds it (Space, Enter, the menu key or Shift+F10), below the slot. Hovering an empty slot shows a greyed
+// preview of what it can take; moving on puts the empty pictures back. Value boxes get a border under the mouse unless
+// a box of the window has the focus.
 class SchematicEditor
 {
 public:
@@ -35,6 +36,9 @@ public:
 
     // A press of a mouse button on a slot.
     void SlotMouseDown(SlotRef slot, Qt::MouseButton button, const QPoint& globalPosition);
+    // A key that asks for the menu of the slot that holds the keyboard: what a left press on it
+    // does, with the menu below the slot.
+    void SlotMenuKey(SlotRef slot);
     // A move of the mouse over a slot.
     void SlotMouseMove(SlotRef slot);
 
@@ -59,6 +63,8 @@ public:
     std::optional<SlotRef> CellaSelezionata;
 
 private:
+    // The commands that fit the slot, offered at the given place on the screen.
+    void OfferCommands(SlotRef slot, const QPoint& globalPosition);
     void Command(int32_t kind);
     bool TextBoxHasFocus() const;
 

@@ -98,9 +98,17 @@ void frmFiltro::ConnectControls()
     connect(mnuFiltroAbilita, &QAction::triggered, this, [this] { chkWayEnabled->toggle(); });
     connect(mnuFiltroAggiorna, &QAction::triggered, this, [this] { imgOk_Click(); });
 
-    // A slot picture's mouse goes to the schematic editor with its slot (SlotMouse).
-    for (const LadderSlot& slot : LadderSlots())
-        m_slotOf.insert(SlotImage(slot.cells, slot.position), SlotRef{slot.cells, slot.position});
+    // A slot picture's mouse goes to the schematic editor with its slot (SlotMouse). A slot that
+    // offers commands is a stop of the keyboard too, whose keys ask for the same menu.
+    for (const LadderSlot& slot : LadderSlots()) {
+        const SlotRef ref{slot.cells, slot.position};
+        ImageControl* image = SlotImage(slot.cells, slot.position);
+        m_slotOf.insert(image, ref);
+        if (!SchematicEditor::HasPopup(ref))
+            continue;
+        image->TakeMenuKeys();
+        connect(image, &ImageControl::menuKeyPressed, this, [this, ref] { m_schematic.SlotMenuKey(ref); });
+    }
     for (const WirePiece& piece : WirePieces())
         connect(imgCC[piece.position], &ImageControl::clicked, this, [this] { Form_Click(); });
     connect(imgPinPlus, &ImageControl::clicked, this, [this] { Form_Click(); });

@@ -29,7 +29,8 @@ class FilterWindowNeighbours;
 // sub-window of the main window, draws its own caption strip and passes every key to the program's
 // shortcuts before its controls see it. The user edits values in the boxes (Enter commits, Esc
 // takes back what was typed, stepped or changed through a popup since the last confirmed change,
-// Up and Down step and recompute at once) and kinds through the slots' popup; the driver picture
+// Up and Down step and recompute at once) and kinds through the slots' popup, which the mouse opens
+// on a slot and the keys from the slot that holds the keyboard; the driver picture
 // opens the driver editor. Its controls are built in frmFiltroControls; what it shows is loaded in
 // frmFiltroDisplay.cpp and its mouse is handled in frmFiltroMouse.cpp.
 class frmFiltro : public QWidget, private frmFiltroControls, private ValueBoxHost, private SchematicEditorHost

@@ -5,8 +5,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -249,6 +253,52 @@ TEST(SchematicEditor, ThePopupOffersTheCommandsThatFitThePressedSlot)
         EXPECT_EQ(ControlsOf(w).mnuCondensatore->isVisible(), c.capacitor);
         EXPECT_EQ(ControlsOf(w).mnuResistenza->isVisible(), c.resistor);
         EXPECT_EQ(ControlsOf(w).mnuElimina->isVisible(), c.remove);
+    }
+}
+
+// Every slot that offers commands is a stop of the keyboard, and each key that asks for its menu
+// does what a left press does (the window comes forward, the slot is the one the commands act on,
+// the same commands are offered), with the menu below the slot; a slot with no commands takes no
+// keyboard.
+TEST(SchematicEditor, TheMenuKeysOfferTheCommandsOfEverySlotThatHasThemBelowIt)
+{
+    LoadedWindows f;
+    for (int p = 1; p <= 4; ++p)
+        f.Via(0).Z(p) = {p % 2 == 0 ? CellCapacitor : CellInductor, 2.2f};
+    f.Reload(0);
+    frmFiltro& w = f.ShownActive();
+    QMenu* menu = ControlsOf(w).mnuComponente;
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Space, Qt::NoModifier},
+                                                              {Qt::Key_Return, Qt::NoModifier},
+                                                              {Qt::Key_Menu, Qt::NoModifier},
+                                                              {Qt::Key_F10, Qt::ShiftModifier}};
+    for (const LadderSlot& slot : LadderSlots()) {
+        const SlotRef ref{slot.cells, slot.position};
+        ImageControl* image = ControlsOf(w).SlotImage(slot.cells, slot.position);
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(static_cast<int>(slot.cells)).arg(slot.position).toStdString());
+        const bool offers = SchematicEditor::HasPopup(ref);
+        EXPECT_EQ(image->focusPolicy() == Qt::TabFocus, offers);
+        if (!offers || !image->isVisible())
+            continue;
+        // What the mouse offers there.
+        PressSlot(w, slot.cells, slot.position);
+        std::vector<bool> offered;
+        for (QAction* item : menu->actions())
+            offered.push_back(item->isVisible());
+        for (const auto& [key, held] : keys) {
+            w.Schematic().CellaSelezionata.reset();
+            const int calls = f.order.calls;
+            image->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(image->hasFocus());
+            QTest::keyClick(image, key, held);
+            ASSERT_TRUE(menu->isVisible());
+            EXPECT_EQ(menu->geometry().topLeft(), image->mapToGlobal(QPoint(0, image->height())));
+            EXPECT_EQ(f.order.calls, calls + 1);
+            EXPECT_EQ(w.Schematic().CellaSelezionata, ref);
+            for (std::size_t i = 0; i < offered.size(); ++i)
+                EXPECT_EQ(menu->actions().at(static_cast<qsizetype>(i))->isVisible(), offered[i]);
+            menu->hide();
+        }
     }
 }
 
