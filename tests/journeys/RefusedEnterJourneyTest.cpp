@@ -297,6 +297,26 @@ protected:
         };
     }
 
+    // What the walk met, for the run's trace.
+    void PrintTally()
+    {
+        int boxes = 0;
+        for (const auto& [window, count] : m_boxes) {
+            std::printf("%s: %d boxes\n", qPrintable(window), count);
+            boxes += count;
+        }
+        int refusals = 0;
+        for (const auto& [window, count] : m_refusals) {
+            std::printf("refused in %s: %d\n", qPrintable(window), count);
+            refusals += count;
+        }
+        for (const QString& where : m_byMessage)
+            std::printf("refused with a message: %s\n", qPrintable(where));
+        for (const QString& where : m_elsewhere)
+            std::printf("refused at another box: %s\n", qPrintable(where));
+        std::printf("%d boxes, %d Enters, %d refused\n", boxes, m_entered, refusals);
+    }
+
     std::map<QString, int> m_boxes;
     std::map<QString, int> m_refusals;
     std::set<QString> m_byMessage;
@@ -304,14 +324,23 @@ protected:
     int m_entered = 0;
 };
 
-TEST_F(RefusedEnterJourney, EveryBoxOfEveryWindowKeepsTheKeyboardAfterARefusedEnter)
+// The filter windows, the results window and the graphs' cursors, in the column layout and in the
+// separate windows.
+TEST_F(RefusedEnterJourney, EveryBoxBesideTheMainWindowKeepsTheKeyboardAfterARefusedEnter)
 {
     StartProgram({SavedProject()});
     RefuseInTheMainWindow(QStringLiteral("column layout"));
     Running().Strip().Menus().mnuVisualizzaFinestre->trigger();
     Settle();
     RefuseInTheMainWindow(QStringLiteral("separate windows"));
+    PrintTally();
+    EXPECT_GT(m_boxes[QStringLiteral("main window, separate windows")], 10);
+}
 
+// Every dialog of the program, and each step of the new-project wizard.
+TEST_F(RefusedEnterJourney, EveryBoxOfEveryDialogKeepsTheKeyboardAfterARefusedEnter)
+{
+    StartProgram({SavedProject()});
     for (const ProgramDialog& dialog : EveryProgramDialog(Running()))
         RefuseInDialog(dialog.name, [this, &dialog](DialogAnswers::Answer answer) {
             m_answers.OnNext(std::move(answer));
@@ -320,22 +349,7 @@ TEST_F(RefusedEnterJourney, EveryBoxOfEveryWindowKeepsTheKeyboardAfterARefusedEn
         });
     for (const char* step : {"frmProprieta", "frmCalcoloCrossover2", "frmSistema"})
         RefuseInDialog(QStringLiteral("wizard ") + QString::fromLatin1(step), WizardStep(QString::fromLatin1(step)));
-
-    int boxes = 0;
-    for (const auto& [window, count] : m_boxes) {
-        std::printf("%s: %d boxes\n", qPrintable(window), count);
-        boxes += count;
-    }
-    int refusals = 0;
-    for (const auto& [window, count] : m_refusals) {
-        std::printf("refused in %s: %d\n", qPrintable(window), count);
-        refusals += count;
-    }
-    for (const QString& where : m_byMessage)
-        std::printf("refused with a message: %s\n", qPrintable(where));
-    for (const QString& where : m_elsewhere)
-        std::printf("refused at another box: %s\n", qPrintable(where));
-    std::printf("%d boxes, %d Enters, %d refused\n", boxes, m_entered, refusals);
+    PrintTally();
     // The walk reached the boxes of the dialogs, the drivers table's cells among them.
     EXPECT_GT(m_boxes[QStringLiteral("drivers-table")], 20);
     EXPECT_GT(m_boxes[QStringLiteral("wizard frmSistema")], 5);
