@@ -183,8 +183,7 @@ void frmGrafici::MarkRefused(NumberBox* box)
         for (NumberBox* twin : twins)
             if (twin != box && (twins[0] == box || twins[1] == box))
                 ShowMark(twin, true);
-    EvidenziaCampo(box, true);
-    box->selectAll();
+    MarkRefusedEntry(box);
 }
 
 void frmGrafici::UnmarkWhenAccepted(NumberBox* box)
@@ -271,8 +270,7 @@ void frmGrafici::CommitListeningPosition(NumberBox* box)
     const std::optional<double> number = box->Number();
     if (distance && number && *number < TypedValueLimits::kListeningDistance.lowest) {
         box->setText(QString::number(TypedValueLimits::kListeningDistance.lowest));
-        EvidenziaCampo(box, true);
-        box->selectAll();
+        MarkRefusedEntry(box);
         return;
     }
     // Refused: nothing reaches the project, and the text stays to be mended.

@@ -221,7 +221,7 @@ void frmPreferenze::ValidaPreferenze()
         if (!failing && !box->Value())
             failing = box;
     if (failing) {
-        EvidenziaCampo(failing, true);
+        MarkRefusedEntry(failing);
         state.DialogCancelled = true;
     }
 }

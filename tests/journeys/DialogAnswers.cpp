@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 DialogAnswers::DialogAnswers()
 {
@@ -18,7 +19,7 @@ void DialogAnswers::Look()
     if (!dialog || !dialog->isVisible())
         return;
     const auto answered = [dialog](const QPointer<QWidget>& seen) { return seen == dialog; };
-    if (std::any_of(m_answered.begin(), m_answered.end(), answered))
+    if (!m_next && std::any_of(m_answered.begin(), m_answered.end(), answered))
         return;
     m_answered.emplace_back(dialog);
     const QString className = dialog->objectName().isEmpty() ? QString::fromUtf8(dialog->metaObject()->className())
@@ -28,7 +29,9 @@ void DialogAnswers::Look()
     // own, in which this timer must fire again.
     QPointer<QWidget> guard(dialog);
     const auto found = m_answers.find(className);
-    Answer answer = found != m_answers.end() ? found->second : Answer([](QWidget& d) { d.close(); });
+    Answer answer = m_next         ? std::exchange(m_next, Answer())
+        : found != m_answers.end() ? found->second
+                                   : Answer([](QWidget& d) { d.close(); });
     QMetaObject::invokeMethod(
         this,
         [guard, answer] {

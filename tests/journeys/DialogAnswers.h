@@ -21,6 +21,9 @@ public:
 
     DialogAnswers();
     void On(const QString& className, Answer answer) { m_answers[className] = std::move(answer); }
+    // The next dialog that opens, whatever its class, is answered so, also a window the answers
+    // have answered before that opens again (the about window is the start's splash window).
+    void OnNext(Answer answer) { m_next = std::move(answer); }
     const QStringList& Seen() const { return m_seen; }
     void Forget() { m_seen.clear(); }
     // While paused, dialogs wait for whoever drives the program.
@@ -32,6 +35,7 @@ private:
 
     QTimer m_timer;
     std::map<QString, Answer> m_answers;
+    Answer m_next;
     std::vector<QPointer<QWidget>> m_answered;
     QStringList m_seen;
 };

@@ -45,7 +45,7 @@ QString Polarity(int way, int ways, int order)
 void frmCalcoloCrossover2::RefuseField(QWidget* field)
 {
     if (field)
-        EvidenziaCampo(field, true);
+        MarkRefusedEntry(field);
     m_s.engine.State.DialogCancelled = true;
 }
 

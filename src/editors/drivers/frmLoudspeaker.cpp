@@ -341,12 +341,12 @@ void frmLoudspeaker::VerificaECalcola()
     const std::optional<float> typedAngle = txtAngoloFuoriAsse->Value();
     if (const std::optional<int> refused = FirstRefusedField(values)) {
         if (QLineEdit* field = *refused == ParTipo ? nullptr : Field(*refused))
-            EvidenziaCampo(field, true);
+            MarkRefusedEntry(field);
         state.DialogCancelled = true;
         return;
     }
     if (!typedAngle) {
-        EvidenziaCampo(txtAngoloFuoriAsse, true);
+        MarkRefusedEntry(txtAngoloFuoriAsse);
         state.DialogCancelled = true;
         return;
     }

@@ -489,9 +489,7 @@ void frmLoudspeakers::VerificaTabella()
         m_editStart = Cell(*refused, ColumnOf(way));
         SetEditorText(m_editStart);
         ShowHelpOfCurrentRow();
-        EvidenziaCampo(Editor(), true);
-        Editor()->setFocus();
-        Editor()->selectAll();
+        MarkRefusedEntry(Editor());
         state.DialogCancelled = true;
         return;
     }

@@ -320,7 +320,7 @@ void frmSistema::VerificaDatiSistema()
     const float room = Number(txtAssorbimentoAmbiente);
     const float floor = Number(txtAssorbimentoPavimento);
     if (NumberBox* beyond = BoxBeyondItsRange()) {
-        ::EvidenziaCampo(beyond, true);
+        ::MarkRefusedEntry(beyond);
         state.DialogCancelled = true;
         return;
     }
@@ -344,7 +344,7 @@ void frmSistema::VerificaDatiSistema()
     else if (!TypedValueLimits::kFloorAbsorption.Holds(floor))
         refused = txtAssorbimentoPavimento;
     if (refused) {
-        ::EvidenziaCampo(refused, true);
+        ::MarkRefusedEntry(refused);
         ShowRangeOf(refused);
         state.DialogCancelled = true;
         return;
@@ -356,7 +356,7 @@ void frmSistema::VerificaDatiSistema()
     Progetto trial = state.ProgettoCorrente;
     WriteGeometry(trial, {});
     if (!ListeningGeometryFinite(std::move(trial))) {
-        ::EvidenziaCampo(txtDistanza_tw_mic, true);
+        ::MarkRefusedEntry(txtDistanza_tw_mic);
         state.DialogCancelled = true;
     }
 }

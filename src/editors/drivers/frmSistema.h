@@ -58,6 +58,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter while a refused distance holds OK back is refused at the distance box.
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
 private:

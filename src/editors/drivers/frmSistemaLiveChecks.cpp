@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -221,6 +222,20 @@ bool frmSistema::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void frmSistema::keyPressEvent(QKeyEvent* event)
+{
+    // OK stays disabled while the distance typed is refused, and Enter would do nothing at all: it
+    // is refused as OK's check refuses a box, so that the distance holds the keyboard with its text
+    // selected, to be typed anew.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !cmdOk->isEnabled() && cmdOk->isVisible()) {
+        ::MarkRefusedEntry(txtDistanza_tw_mic);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 std::vector<NumberBox*> frmSistema::BoxesBeyondTheirRanges() const
 {
     // The boxes whose far ends come first; the near ends are the boxes' own rules, in their own
@@ -259,11 +274,11 @@ bool frmSistema::WaysBoxesRefused()
         if (txtDistanza_tw[w]->isHidden() || !txtDistanza_tw[w]->isEnabled())
             continue;
         if (Number(txtDistanza_tw[w]) > tweeter) {
-            ::EvidenziaCampo(txtDistanza_tw[w], true);
+            ::MarkRefusedEntry(txtDistanza_tw[w]);
             return true;
         }
         if (Number(txtOffset_tw[w]) < kNearestOffset - distance) {
-            ::EvidenziaCampo(txtOffset_tw[w], true);
+            ::MarkRefusedEntry(txtOffset_tw[w]);
             return true;
         }
     }

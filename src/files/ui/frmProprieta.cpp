@@ -138,13 +138,13 @@ void frmProprietà::cmdOk_Click()
 {
     m_s.state.DialogCancelled = false;
     if (txtNomeProgetto->text().trimmed().isEmpty()) {
-        EvidenziaCampo(txtNomeProgetto, true);
+        MarkRefusedEntry(txtNomeProgetto);
         m_s.state.DialogCancelled = true;
         return;
     }
     if (!IsDate(txtData->text())) {
         txtData->setText(ShortDate(QDate::currentDate()));
-        EvidenziaCampo(txtData, true);
+        MarkRefusedEntry(txtData);
         m_s.state.DialogCancelled = true;
         return;
     }

@@ -569,18 +569,21 @@ TEST(ListeningGeometryDialog, OkRefusesWayBoxesThatBreakTheirRulesButNotAStaleMa
     GeometryDialog f;
     frmSistema& d = f.Open();
     ControlsOf(d).txtAltezza_tw->setText("100");
-    ControlsOf(d).txtDistanza_tw[2]->setText("120");
+    f.Type(ControlsOf(d).txtDistanza_tw[2], "120");
     d.cmdOk_Click();
     EXPECT_TRUE(f.m.state.DialogCancelled);
     EXPECT_TRUE(Marked(ControlsOf(d).txtDistanza_tw[2]));
     EXPECT_TRUE(ControlsOf(d).txtDistanza_tw[2]->hasFocus());
+    EXPECT_EQ(ControlsOf(d).txtDistanza_tw[2]->selectedText(), QStringLiteral("120")); // to be typed anew
 
     ControlsOf(d).txtAltezza_tw->setText("130"); // valid now, the mark stays
     ASSERT_TRUE(Marked(ControlsOf(d).txtDistanza_tw[2]));
-    ControlsOf(d).txtOffset_tw[1]->setText("-80"); // below 30 - 100
+    f.Type(ControlsOf(d).txtOffset_tw[1], "-80"); // below 30 - 100
     d.cmdOk_Click();
     EXPECT_TRUE(f.m.state.DialogCancelled);
     EXPECT_TRUE(Marked(ControlsOf(d).txtOffset_tw[1]));
+    EXPECT_TRUE(ControlsOf(d).txtOffset_tw[1]->hasFocus());
+    EXPECT_EQ(ControlsOf(d).txtOffset_tw[1]->selectedText(), QStringLiteral("-80"));
 
     ControlsOf(d).txtOffset_tw[1]->setText("-70");
     d.cmdOk_Click();

@@ -1,6 +1,7 @@
 #include "graphs/common/painting/CursorPositionBox.h"
 
 #include "base/TypedValueLimits.h"
+#include "widgets/ResultsColours.h"
 
 CursorPositionBox::CursorPositionBox(QWidget* parent) : NumberBox(FileValueLimits::kFiniteSingle, 1, parent)
 {
@@ -15,6 +16,6 @@ std::optional<float> CursorPositionBox::TypedPosition()
 {
     const std::optional<float> position = Value();
     if (!position)
-        SetRefused(true);
+        MarkRefusedEntry(this);
     return position;
 }

@@ -8,7 +8,8 @@
 // The position box of a graph's cursor read-out: a number box of any finite value with the unit
 // of its graph ("1002.4 Hz", "-30 deg"). The graph writes the cursor's position into it; a typed
 // position is read through the box's check when Enter moves the cursor to it, and a text the check
-// does not take ("3,074.16", "12,500" in English) moves nothing and stays, marked, until edited.
+// does not take ("3,074.16", "12,500" in English) moves nothing and stays, marked and selected with
+// the keyboard in the box, until edited.
 class CursorPositionBox : public NumberBox
 {
     Q_OBJECT
