@@ -2,7 +2,10 @@
 #include "editors/crossover/LadderCellText.h"
 #include "editors/crossover/ValueBox.h"
 #include "editors/crossover/frmFiltro.h"
+#include "editors/drivers/frmLoudspeaker.h"
+#include "editors/drivers/frmSistema.h"
 #include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
 #include "files/QmtProjectFile.h"
 #include "journeys/JourneyFixture.h"
 #include "journeys/UserInput.h"
@@ -10,9 +13,11 @@
 #include "results/frmGrafici.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
+#include "shell/frmPreferenze.h"
 #include "support/LocaleScope.h"
 #include "support/WindowPeer.h"
 #include "widgets/NumberBox.h"
+#include "widgets/NumberBoxText.h"
 
 #include <QAction>
 
@@ -31,8 +36,9 @@
 namespace {
 
 // How many values each box is asked to show: every round starts the program and walks every road,
-// about two seconds a round.
+// about two seconds a round in the results window and one where the dialogs open on every road.
 constexpr std::size_t kValuesPerBox = 8;
+constexpr std::size_t kValuesPerDialogBox = 4;
 
 // The values a box may be asked to show: the ends of its range, the halves of its last shown digit
 // beside them, and around each power of ten in the range the fractions that round differently in
@@ -306,6 +312,212 @@ TEST_P(ShownTextRoads, EveryBoxShowsTheOneTextOfItsStoredValueOnEveryRoad)
     EXPECT_EQ(m_faults, QStringList()) << shown << " rounds over " << boxes.size() << " boxes";
     RecordProperty("rounds", shown);
 }
+
+// A box of a dialog that shows a stored value of the project or the settings: the dialog it is in,
+// the box there, how the value is put in and read, and the one text of the value.
+struct DialogBox
+{
+    QString name;
+    const char* dialog;
+    std::function<NumberBox*(QWidget& dialog)> box;
+    std::function<void(AppState&, float)> store;
+    std::function<float(const AppState&)> stored;
+    std::function<QString(const NumberBox&, float)> text;
+    std::vector<float> values;
+};
+
+// A box of the project's system values (Sistema), in the listening-geometry dialog.
+DialogBox GeometryBox(QString name, std::function<NumberBox*(frmSistemaControls&)> of, int index,
+                      const ValueRange& range, int decimals)
+{
+    return {std::move(name),
+            "frmSistema",
+            [of](QWidget& dialog) { return of(ControlsOf(static_cast<frmSistema&>(dialog))); },
+            [index](AppState& state, float v) { state.ProgettoCorrente.Sistema.Valore(index) = Variant::Single(v); },
+            [index](const AppState& state) { return state.ProgettoCorrente.Sistema.Valore(index).ToSingle(); },
+            [](const NumberBox& box, float value) { return box.TextFor(value); },
+            GeneratedValues(range, decimals, kValuesPerDialogBox)};
+}
+
+// A way's offset below or behind the tweeter, in the listening-geometry dialog.
+DialogBox WayOffsetBox(int way, bool below)
+{
+    const int index = below ? GeoOffsetVerticale : GeoOffsetProfondita;
+    return {QStringLiteral("way %1's offset %2").arg(way).arg(below ? "below" : "behind"),
+            "frmSistema",
+            [way, below](QWidget& dialog) {
+                auto& c = ControlsOf(static_cast<frmSistema&>(dialog));
+                return (below ? c.txtDistanza_tw : c.txtOffset_tw)[static_cast<std::size_t>(way)];
+            },
+            [way, index](AppState& state, float v) { state.ProgettoCorrente.Altoparlante(way).Geometria(index) = v; },
+            [way, index](const AppState& state) { return state.ProgettoCorrente.Altoparlante(way).Geometria(index); },
+            [](const NumberBox& box, float value) { return box.TextFor(value); },
+            GeneratedValues(TypedValueLimits::kWayOffset, 1, kValuesPerDialogBox)};
+}
+
+// A setting of the preferences.
+DialogBox PreferencesBox(QString name, std::function<NumberBox*(frmPreferenze&)> of, int index, const ValueRange& range,
+                         int decimals)
+{
+    return {std::move(name),
+            "frmPreferenze",
+            [of](QWidget& dialog) { return of(static_cast<frmPreferenze&>(dialog)); },
+            [index](AppState& state, float v) { state.Environment(index) = Variant::Single(v); },
+            [index](const AppState& state) { return state.Environment(index).ToSingle(); },
+            [](const NumberBox& box, float value) { return box.TextFor(value); },
+            GeneratedValues(range, decimals, kValuesPerDialogBox)};
+}
+
+// A parameter of the midrange, in the driver editor, which shows the value's exact text.
+DialogBox DriverBox(QString name, int parameter, const ValueRange& range)
+{
+    return {std::move(name),
+            "frmLoudspeaker",
+            [parameter](QWidget& dialog) {
+                return qobject_cast<NumberBox*>(static_cast<frmLoudspeaker&>(dialog).Field(parameter));
+            },
+            [parameter](AppState& state, float v) {
+                state.ProgettoCorrente.Altoparlante(1).Parametro(parameter) = Variant::Single(v);
+            },
+            [parameter](const AppState& state) {
+                return state.ProgettoCorrente.Altoparlante(1).Parametro(parameter).ToSingle();
+            },
+            [](const NumberBox&, float value) { return ExactNumberText(value); },
+            GeneratedValues(range, 2, kValuesPerDialogBox)};
+}
+
+std::vector<DialogBox> DialogBoxes()
+{
+    using namespace TypedValueLimits;
+    return {
+        GeometryBox(
+            QStringLiteral("room volume"), [](frmSistemaControls& c) { return c.txtVolumeAmbiente; }, SisVolumeAmbiente,
+            kRoomVolume, 2),
+        GeometryBox(
+            QStringLiteral("room absorption"), [](frmSistemaControls& c) { return c.txtAssorbimentoAmbiente; },
+            SisAssorbimentoAmbiente, kRoomAbsorption, 2),
+        GeometryBox(
+            QStringLiteral("floor absorption"), [](frmSistemaControls& c) { return c.txtAssorbimentoPavimento; },
+            SisAssorbimentoPavimento, kFloorAbsorption, 2),
+        GeometryBox(
+            QStringLiteral("tweeter height"), [](frmSistemaControls& c) { return c.txtAltezza_tw; }, SisAltezzaTweeter,
+            kHeight, 1),
+        GeometryBox(
+            QStringLiteral("geometry's horizontal angle"), [](frmSistemaControls& c) { return c.txtAngoloOrizzontale; },
+            SisAngoloOrizzontale, kListeningAngle, 1),
+        WayOffsetBox(1, true),
+        WayOffsetBox(2, false),
+        PreferencesBox(
+            QStringLiteral("preferred room volume"), [](frmPreferenze& d) { return d.txtVolumeAmbiente; },
+            EnvVolumeAmbiente, kRoomVolume, 1),
+        PreferencesBox(
+            QStringLiteral("preferred room absorption"), [](frmPreferenze& d) { return d.txtAssorbimentoAmbiente; },
+            EnvAssorbimentoAmbiente, kRoomAbsorption, 1),
+        PreferencesBox(
+            QStringLiteral("preferred floor absorption"), [](frmPreferenze& d) { return d.txtAssorbimentoPavimento; },
+            EnvAssorbimentoPavimento, kFloorAbsorption, 1),
+        PreferencesBox(
+            QStringLiteral("preferred off-axis angle"), [](frmPreferenze& d) { return d.txtAngoloFuoriAsse; },
+            EnvAngoloFuoriAsse, kOffAxisAngle, 1),
+        DriverBox(QStringLiteral("midrange Re"), ParRe, TypedValueLimits::kRe),
+        DriverBox(QStringLiteral("midrange Fs"), ParFs, TypedValueLimits::kDriverFrequency),
+        DriverBox(QStringLiteral("midrange Qts"), ParQts, TypedValueLimits::kQ),
+    };
+}
+
+class ShownDialogTextRoads : public ShownTextRoads
+{
+protected:
+    // Each dialog opened, each of its boxes against the one text of the value the program holds,
+    // and closed with Esc.
+    void ExpectOneTextInTheDialogs(const std::vector<DialogBox>& boxes, const QString& road)
+    {
+        const std::pair<const char*, std::function<void()>> dialogs[] = {
+            {"frmSistema", [this] { Key(Qt::Key_F4); }},
+            {"frmPreferenze", [this] { Running().Strip().Menus().mnuFilePreferenze->trigger(); }},
+            {"frmLoudspeaker",
+             [this] {
+                 // The filter window to the front first, as a person brings a window they work in.
+                 for (QWidget* w = &Filter(1); w; w = w->parentWidget())
+                     w->raise();
+                 ClickOn(ControlsOf(Filter(1)).imgSpeaker1);
+             }},
+        };
+        for (const auto& [dialog, open] : dialogs) {
+            bool opened = false;
+            InDialog(dialog, open, [&, dialog = dialog](QWidget& window) {
+                opened = true;
+                for (const DialogBox& b : boxes) {
+                    if (qstrcmp(b.dialog, dialog) != 0)
+                        continue;
+                    const NumberBox* box = b.box(window);
+                    const float stored = b.stored(Running().Core().State);
+                    const QString text = b.text(*box, stored);
+                    const std::optional<float> value = box->Value();
+                    if (box->ShownText() != text || !value || *value != stored)
+                        m_faults << QStringLiteral("%1, %2: shows '%3' (standing for %4) for %5, its text '%6'")
+                                        .arg(road, b.name, box->ShownText(),
+                                             value ? QString::number(*value, 'g', 9) : QStringLiteral("nothing"))
+                                        .arg(static_cast<double>(stored), 0, 'g', 9)
+                                        .arg(text);
+                }
+                PressKey(&window, Qt::Key_Escape);
+            });
+            if (!opened)
+                m_faults << QStringLiteral("%1: %2 did not open").arg(road, QString::fromLatin1(dialog));
+        }
+    }
+};
+
+// The listening-geometry dialog, the preferences and the driver editor show one text for a stored
+// value wherever they open: after the start with the project and its settings, a second time after
+// Esc, in the other language, in the separate windows and after the project is saved and opened
+// again.
+TEST_P(ShownDialogTextRoads, EveryDialogBoxShowsTheOneTextOfItsStoredValueWhereverItOpens)
+{
+    const LocaleScope scope(QString::fromLatin1(GetParam()) == QStringLiteral("C") ? QLocale::c()
+                                                                                   : LocaleScope::Italian());
+    const std::vector<DialogBox> boxes = DialogBoxes();
+    std::size_t rounds = 0;
+    for (const DialogBox& b : boxes)
+        rounds = std::max(rounds, b.values.size());
+    const QString designed = SavedProject();
+    const QString path = m_home.filePath(QStringLiteral("values.qmt"));
+    const QString reopened = m_home.filePath(QStringLiteral("reopened.tarvo"));
+    StartProgram({designed});
+    const Progetto base = Project();
+    for (std::size_t round = 0; round < rounds; ++round) {
+        // The project's values go into its file, the settings' into the settings the exit saves.
+        AppState& state = Running().Core().State;
+        state.ProgettoCorrente = base;
+        for (const DialogBox& b : boxes)
+            b.store(state, b.values[round % b.values.size()]);
+        ASSERT_TRUE(SalvaQMT(Running().Core().Files, path, state.ProgettoCorrente));
+        ExitProgram();
+        const int before = static_cast<int>(m_faults.size());
+        StartProgram({path});
+        ExpectOneTextInTheDialogs(boxes, QStringLiteral("start"));
+        ExpectOneTextInTheDialogs(boxes, QStringLiteral("again after Esc"));
+        ClickOn(Running().Strip().picFlag(1));
+        Settle();
+        ExpectOneTextInTheDialogs(boxes, QStringLiteral("Italiano"));
+        ClickOn(Running().Strip().picFlag(0));
+        Settle();
+        if (QAction* separate = Running().Strip().Menus().mnuVisualizzaFinestre; separate->isEnabled()) {
+            separate->trigger();
+            Settle();
+            ExpectOneTextInTheDialogs(boxes, QStringLiteral("separate windows"));
+        }
+        SaveWithCtrlS(reopened);
+        OpenWithCtrlO(reopened);
+        ExpectOneTextInTheDialogs(boxes, QStringLiteral("saved and opened again"));
+        for (int i = before; i < m_faults.size(); ++i)
+            m_faults[i].prepend(QStringLiteral("round %1, ").arg(round));
+    }
+    EXPECT_EQ(m_faults, QStringList()) << rounds << " rounds over " << boxes.size() << " boxes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ShownDialogTextRoads, testing::Values("C", "it_IT"));
 
 INSTANTIATE_TEST_SUITE_P(Locales, ShownTextRoads, testing::Values("C", "it_IT"));
 
