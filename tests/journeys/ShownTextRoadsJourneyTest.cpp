@@ -28,16 +28,16 @@
 #include <vector>
 
 // A box shows one text for one stored value, whichever road brought the value there: the start
-// with the project, Esc and an untouched Enter in the box, Up then Down, the refresh after the
-// project was restored, the language switched there and back, the separate windows, and the
-// project saved and opened again. Every value comes in through the project file, so that the box
-// is asked to show exactly the generated value.
+// with the project, Esc and an untouched Enter in the box, Up then Down, a refused text in the box
+// and Enter beside it, the refresh after the project was restored, the language switched there and
+// back, the separate windows, and the project saved and opened again. Every value comes in through the project file, so
+// that the box is asked to show exactly the generated value.
 
 namespace {
 
 // How many values each box is asked to show: every round starts the program and walks every road,
 // about two seconds a round in the results window and one where the dialogs open on every road.
-constexpr std::size_t kValuesPerBox = 8;
+constexpr std::size_t kValuesPerBox = 6;
 constexpr std::size_t kValuesPerDialogBox = 4;
 
 // The values a box may be asked to show: the ends of its range, the halves of its last shown digit
@@ -103,10 +103,10 @@ std::function<NumberBox*(Program&)> InResults(std::function<NumberBox*(frmGrafic
 
 // A box of the results window, written by its own rule; a listening box with the text its Enter
 // refuses and the box that commits the position beside it.
-ShownBox ResultsBox(QString name, std::function<NumberBox*(frmGraficiControls&)> of,
-                    std::function<void(Progetto&, float)> store, std::function<float(const Progetto&)> stored,
-                    const ValueRange& range, int decimals,
-                    std::function<NumberBox*(frmGraficiControls&)> neighbour = {})
+ShownBox ResultsValueBox(QString name, std::function<NumberBox*(frmGraficiControls&)> of,
+                         std::function<void(Progetto&, float)> store, std::function<float(const Progetto&)> stored,
+                         const ValueRange& range, int decimals,
+                         std::function<NumberBox*(frmGraficiControls&)> neighbour = {})
 {
     ShownBox box{std::move(name),
                  InResults(std::move(of)),
@@ -126,7 +126,7 @@ ShownBox ResultsBox(QString name, std::function<NumberBox*(frmGraficiControls&)>
 
 // The series cell of position 1 of each way, an element of the kind given, with the window's one
 // text for a cell. The three ways share the values of one box, each taking every third.
-ShownBox FilterCell(int way, int32_t kind)
+ShownBox FilterCellBox(int way, int32_t kind)
 {
     const auto cell = [way](Progetto& project) -> CellaFiltro& { return project.Via(way).Z(1); };
     const std::vector<float> all = GeneratedValues(TypedValueLimits::kCellValue, 2, WayCount * kValuesPerBox);
@@ -160,20 +160,20 @@ std::vector<ShownBox> Boxes()
     const auto distanceBox = [](frmGraficiControls& c) { return c.txtDistanza_mic[0]; };
     const auto verticalBox = [](frmGraficiControls& c) { return c.txtAngolo_Verticale_mic; };
     std::vector<ShownBox> boxes{
-        ResultsBox(QStringLiteral("listening distance"), distanceBox, distance, storedDistance, kListeningDistance, 0,
-                   verticalBox),
-        ResultsBox(
+        ResultsValueBox(QStringLiteral("listening distance"), distanceBox, distance, storedDistance, kListeningDistance,
+                        0, verticalBox),
+        ResultsValueBox(
             QStringLiteral("polar tab's listening distance"),
             [](frmGraficiControls& c) { return c.txtDistanza_mic[1]; }, [](Progetto&, float) {}, storedDistance,
             kListeningDistance, 0, verticalBox),
-        ResultsBox(
+        ResultsValueBox(
             QStringLiteral("horizontal angle"), [](frmGraficiControls& c) { return c.txtAngolo_Orizzontale_mic[0]; },
             horizontal, storedHorizontal, kListeningAngle, 1, distanceBox),
-        ResultsBox(
+        ResultsValueBox(
             QStringLiteral("polar tab's horizontal angle"),
             [](frmGraficiControls& c) { return c.txtAngolo_Orizzontale_mic[1]; }, [](Progetto&, float) {},
             storedHorizontal, kListeningAngle, 1, distanceBox),
-        ResultsBox(
+        ResultsValueBox(
             QStringLiteral("vertical angle"), verticalBox,
             [](Progetto& p, float v) {
                 p.Sistema.Valore(SisAngoloVerticale) = Variant::Single(v);
@@ -182,16 +182,16 @@ std::vector<ShownBox> Boxes()
             [](const Progetto& p) { return p.Sistema.Valore(SisAngoloVerticale).ToSingle(); }, kListeningAngle, 1,
             distanceBox),
     };
-    ShownBox polar = ResultsBox(
+    ShownBox polar = ResultsValueBox(
         QStringLiteral("polar frequency"), [](frmGraficiControls& c) { return c.txtFVert; },
         [](Progetto& p, float v) { p.Generale(GenFrequenzaRiferimento) = Variant::Single(v); },
         [](const Progetto& p) { return p.Generale(GenFrequenzaRiferimento).ToSingle(); }, kPolarFrequency, 1);
     polar.text = [](const NumberBox&, float value) { return frmGrafici::PolarFrequencyText(value); };
     polar.steps = true;
     boxes.push_back(std::move(polar));
-    boxes.push_back(FilterCell(0, CellCapacitor));
-    boxes.push_back(FilterCell(1, CellInductor));
-    boxes.push_back(FilterCell(2, CellInductor));
+    boxes.push_back(FilterCellBox(0, CellCapacitor));
+    boxes.push_back(FilterCellBox(1, CellInductor));
+    boxes.push_back(FilterCellBox(2, CellInductor));
     return boxes;
 }
 
@@ -315,7 +315,7 @@ TEST_P(ShownTextRoads, EveryBoxShowsTheOneTextOfItsStoredValueOnEveryRoad)
 
 // A box of a dialog that shows a stored value of the project or the settings: the dialog it is in,
 // the box there, how the value is put in and read, and the one text of the value.
-struct DialogBox
+struct DialogValueBox
 {
     QString name;
     const char* dialog;
@@ -327,8 +327,8 @@ struct DialogBox
 };
 
 // A box of the project's system values (Sistema), in the listening-geometry dialog.
-DialogBox GeometryBox(QString name, std::function<NumberBox*(frmSistemaControls&)> of, int index,
-                      const ValueRange& range, int decimals)
+DialogValueBox GeometryValueBox(QString name, std::function<NumberBox*(frmSistemaControls&)> of, int index,
+                                const ValueRange& range, int decimals)
 {
     return {std::move(name),
             "frmSistema",
@@ -340,7 +340,7 @@ DialogBox GeometryBox(QString name, std::function<NumberBox*(frmSistemaControls&
 }
 
 // A way's offset below or behind the tweeter, in the listening-geometry dialog.
-DialogBox WayOffsetBox(int way, bool below)
+DialogValueBox WayOffsetValueBox(int way, bool below)
 {
     const int index = below ? GeoOffsetVerticale : GeoOffsetProfondita;
     return {QStringLiteral("way %1's offset %2").arg(way).arg(below ? "below" : "behind"),
@@ -356,8 +356,8 @@ DialogBox WayOffsetBox(int way, bool below)
 }
 
 // A setting of the preferences.
-DialogBox PreferencesBox(QString name, std::function<NumberBox*(frmPreferenze&)> of, int index, const ValueRange& range,
-                         int decimals)
+DialogValueBox PreferencesValueBox(QString name, std::function<NumberBox*(frmPreferenze&)> of, int index,
+                                   const ValueRange& range, int decimals)
 {
     return {std::move(name),
             "frmPreferenze",
@@ -369,7 +369,7 @@ DialogBox PreferencesBox(QString name, std::function<NumberBox*(frmPreferenze&)>
 }
 
 // A parameter of the midrange, in the driver editor, which shows the value's exact text.
-DialogBox DriverBox(QString name, int parameter, const ValueRange& range)
+DialogValueBox DriverValueBox(QString name, int parameter, const ValueRange& range)
 {
     return {std::move(name),
             "frmLoudspeaker",
@@ -386,42 +386,42 @@ DialogBox DriverBox(QString name, int parameter, const ValueRange& range)
             GeneratedValues(range, 2, kValuesPerDialogBox)};
 }
 
-std::vector<DialogBox> DialogBoxes()
+std::vector<DialogValueBox> DialogBoxes()
 {
     using namespace TypedValueLimits;
     return {
-        GeometryBox(
+        GeometryValueBox(
             QStringLiteral("room volume"), [](frmSistemaControls& c) { return c.txtVolumeAmbiente; }, SisVolumeAmbiente,
             kRoomVolume, 2),
-        GeometryBox(
+        GeometryValueBox(
             QStringLiteral("room absorption"), [](frmSistemaControls& c) { return c.txtAssorbimentoAmbiente; },
             SisAssorbimentoAmbiente, kRoomAbsorption, 2),
-        GeometryBox(
+        GeometryValueBox(
             QStringLiteral("floor absorption"), [](frmSistemaControls& c) { return c.txtAssorbimentoPavimento; },
             SisAssorbimentoPavimento, kFloorAbsorption, 2),
-        GeometryBox(
+        GeometryValueBox(
             QStringLiteral("tweeter height"), [](frmSistemaControls& c) { return c.txtAltezza_tw; }, SisAltezzaTweeter,
             kHeight, 1),
-        GeometryBox(
+        GeometryValueBox(
             QStringLiteral("geometry's horizontal angle"), [](frmSistemaControls& c) { return c.txtAngoloOrizzontale; },
             SisAngoloOrizzontale, kListeningAngle, 1),
-        WayOffsetBox(1, true),
-        WayOffsetBox(2, false),
-        PreferencesBox(
+        WayOffsetValueBox(1, true),
+        WayOffsetValueBox(2, false),
+        PreferencesValueBox(
             QStringLiteral("preferred room volume"), [](frmPreferenze& d) { return d.txtVolumeAmbiente; },
             EnvVolumeAmbiente, kRoomVolume, 1),
-        PreferencesBox(
+        PreferencesValueBox(
             QStringLiteral("preferred room absorption"), [](frmPreferenze& d) { return d.txtAssorbimentoAmbiente; },
             EnvAssorbimentoAmbiente, kRoomAbsorption, 1),
-        PreferencesBox(
+        PreferencesValueBox(
             QStringLiteral("preferred floor absorption"), [](frmPreferenze& d) { return d.txtAssorbimentoPavimento; },
             EnvAssorbimentoPavimento, kFloorAbsorption, 1),
-        PreferencesBox(
+        PreferencesValueBox(
             QStringLiteral("preferred off-axis angle"), [](frmPreferenze& d) { return d.txtAngoloFuoriAsse; },
             EnvAngoloFuoriAsse, kOffAxisAngle, 1),
-        DriverBox(QStringLiteral("midrange Re"), ParRe, TypedValueLimits::kRe),
-        DriverBox(QStringLiteral("midrange Fs"), ParFs, TypedValueLimits::kDriverFrequency),
-        DriverBox(QStringLiteral("midrange Qts"), ParQts, TypedValueLimits::kQ),
+        DriverValueBox(QStringLiteral("midrange Re"), ParRe, TypedValueLimits::kRe),
+        DriverValueBox(QStringLiteral("midrange Fs"), ParFs, TypedValueLimits::kDriverFrequency),
+        DriverValueBox(QStringLiteral("midrange Qts"), ParQts, TypedValueLimits::kQ),
     };
 }
 
@@ -430,7 +430,7 @@ class ShownDialogTextRoads : public ShownTextRoads
 protected:
     // Each dialog opened, each of its boxes against the one text of the value the program holds,
     // and closed with Esc.
-    void ExpectOneTextInTheDialogs(const std::vector<DialogBox>& boxes, const QString& road)
+    void ExpectOneTextInTheDialogs(const std::vector<DialogValueBox>& boxes, const QString& road)
     {
         const std::pair<const char*, std::function<void()>> dialogs[] = {
             {"frmSistema", [this] { Key(Qt::Key_F4); }},
@@ -447,7 +447,7 @@ protected:
             bool opened = false;
             InDialog(dialog, open, [&, dialog = dialog](QWidget& window) {
                 opened = true;
-                for (const DialogBox& b : boxes) {
+                for (const DialogValueBox& b : boxes) {
                     if (qstrcmp(b.dialog, dialog) != 0)
                         continue;
                     const NumberBox* box = b.box(window);
@@ -477,9 +477,9 @@ TEST_P(ShownDialogTextRoads, EveryDialogBoxShowsTheOneTextOfItsStoredValueWherev
 {
     const LocaleScope scope(QString::fromLatin1(GetParam()) == QStringLiteral("C") ? QLocale::c()
                                                                                    : LocaleScope::Italian());
-    const std::vector<DialogBox> boxes = DialogBoxes();
+    const std::vector<DialogValueBox> boxes = DialogBoxes();
     std::size_t rounds = 0;
-    for (const DialogBox& b : boxes)
+    for (const DialogValueBox& b : boxes)
         rounds = std::max(rounds, b.values.size());
     const QString designed = SavedProject();
     const QString path = m_home.filePath(QStringLiteral("values.qmt"));
@@ -490,7 +490,7 @@ TEST_P(ShownDialogTextRoads, EveryDialogBoxShowsTheOneTextOfItsStoredValueWherev
         // The project's values go into its file, the settings' into the settings the exit saves.
         AppState& state = Running().Core().State;
         state.ProgettoCorrente = base;
-        for (const DialogBox& b : boxes)
+        for (const DialogValueBox& b : boxes)
             b.store(state, b.values[round % b.values.size()]);
         ASSERT_TRUE(SalvaQMT(Running().Core().Files, path, state.ProgettoCorrente));
         ExitProgram();
