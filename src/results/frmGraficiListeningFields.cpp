@@ -194,8 +194,9 @@ void frmGrafici::UnmarkWhenAccepted(NumberBox* box)
 
 void frmGrafici::ShowStoredValue(NumberBox* box)
 {
+    // By the box's own rule, as a start, a refresh and Esc show the same value.
     const float value = StoredValue(box);
-    ShowFieldValue(box, ExactNumberText(value), value);
+    ShowFieldValue(box, box->TextFor(value), value);
 }
 
 QString frmGrafici::CommittedText(const NumberBox& box, float value)

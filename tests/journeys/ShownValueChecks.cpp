@@ -72,9 +72,9 @@ void CheckFilterWindow(QStringList& faults, int way, frmFiltro& window, const Da
     const auto cell = [&](const char* name, ValueBox* box, const CellaFiltro& stored, int position) {
         if (!box || !box->isVisible() || stored.Valore <= 0)
             return;
-        const std::optional<QString> loaded = ShownValueText(stored.Valore, stored.Tipo);
+        // A cell's value has one text, loaded, read back or stepped.
         CheckBox(faults, QStringLiteral("filter %1 %2(%3)").arg(way).arg(QString::fromLatin1(name)).arg(position), *box,
-                 stored.Valore, {loaded.value_or(QString()), ReadBackText(stored.Valore, stored.Tipo)});
+                 stored.Valore, {ReadBackText(stored.Valore, stored.Tipo)});
     };
     for (int p = 1; p <= 7; ++p) {
         const auto i = static_cast<std::size_t>(p);

@@ -47,7 +47,7 @@ std::optional<QString> ShownValueText(float value, int32_t kind)
 {
     if (value <= 0)
         return std::nullopt;
-    return CellNumberText(value, value < 100 ? 2 : 1) + CellUnit(kind);
+    return ReadBackText(value, kind);
 }
 
 QString ReadBackText(float value, int32_t kind) { return CellNumberText(value, 2) + CellUnit(kind); }

@@ -20,10 +20,11 @@ QString CellUnit(int32_t kind);
 // A value that is not a number or infinite is named so, never shown as a number.
 inline constexpr int kCellNumberCharacters = 8;
 QString CellNumberText(float value, int decimals);
-// The text a loaded cell shows: two decimals below 100, one from 100 up, then the unit; nothing for
-// a value of 0 or less (the box keeps its text).
+// The text a loaded cell shows: the one text of its value (ReadBackText); nothing for a value of 0
+// or less (the box keeps its text).
 std::optional<QString> ShownValueText(float value, int32_t kind);
-// The text a read-back or stepped value is written with: two decimals, then the unit.
+// The one text of a cell's value, loaded, read back or stepped: two decimals, from 100 up too, then
+// the unit, so that a value shows alike after a start, Esc, Enter and a step.
 QString ReadBackText(float value, int32_t kind);
 // The value an inductor, capacitor or resistor read back as 0 is stored with: a value that keeps
 // the element out of the way, by series (odd) or shunt (even) position.

@@ -37,10 +37,10 @@ TEST(FilterWindowDisplay, EachCellShowsItsKindValueAndUnitAndKeepsTheModelConsis
         {"resistor value on a short", S::R, 1, CellShort, 4.7f, "R", "4.70 Ω", CellResistor, 4.7f, true},
         {"short with a value", S::Z, 1, CellShort, 3.0f, "CC", "kept", CellShort, 0.0f, false},
         {"open with a value", S::Za, 3, CellOpen, 3.0f, "CA", "kept", CellOpen, 0.0f, false},
-        {"hundred, one decimal", S::Z, 2, CellCapacitor, 100.0f, "C", "100.0 µF", CellCapacitor, 100.0f, true},
+        {"hundred, two decimals too", S::Z, 2, CellCapacitor, 100.0f, "C", "100.00 µF", CellCapacitor, 100.0f, true},
         {"below a hundred, two", S::Z, 3, CellCapacitor, 99.5f, "C", "99.50 µF", CellCapacitor, 99.5f, true},
         {"inductor", S::Z, 1, CellInductor, 1.5f, "L", "1.50 mH", CellInductor, 1.5f, true},
-        {"capacitor", S::Zb, 4, CellCapacitor, 150.0f, "C", "150.0 µF", CellCapacitor, 150.0f, true},
+        {"capacitor", S::Zb, 4, CellCapacitor, 150.0f, "C", "150.00 µF", CellCapacitor, 150.0f, true},
         {"value 0 keeps the text", S::Z, 4, CellInductor, 0.0f, "L", "kept", CellInductor, 0.0f, true},
     };
     for (const CellCase& c : cases) {
@@ -62,37 +62,35 @@ TEST(FilterWindowDisplay, EachCellShowsItsKindValueAndUnitAndKeepsTheModelConsis
 }
 
 // A value wider than the boxes take gives up decimals, and one wider even without them takes the
-// exponent form, in either language: every value a cell may hold shows whole at rest and after a
-// commit, no wider than the widest text its box declares, and the commit keeps the exact value.
+// exponent form, in either language: every value a cell may hold shows whole, with one text at rest
+// and after a commit, no wider than the widest text its box declares, and the commit keeps the
+// exact value.
 TEST(FilterWindowDisplay, AWideValueGivesUpDecimalsThenTakesTheExponentForm)
 {
     struct Case
     {
         float value;
-        const char* atRest; // in the C locale; the Italian one writes a comma
-        const char* committed;
+        const char* shown; // in the C locale; the Italian one writes a comma
     };
     const Case cases[] = {
-        {3074.16f, "3074.2", "3074.16"}, {99999.99f, "100000.0", "99999.99"},   {123456.78f, "123456.8", "123456.8"},
-        {1e6f, "1000000", "1000000"},    {12345678.0f, "12345680", "12345680"}, {123456789.0f, "1.23E+08", "1.23E+08"},
-        {1e30f, "1E+30", "1E+30"},       {3.4028235e38f, "3.4E+38", "3.4E+38"},
+        {3074.16f, "3074.16"},     {99999.99f, "99999.99"},    {123456.78f, "123456.8"}, {1e6f, "1000000"},
+        {12345678.0f, "12345680"}, {123456789.0f, "1.23E+08"}, {1e30f, "1E+30"},         {3.4028235e38f, "3.4E+38"},
     };
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Italian, QLocale::Italy)}) {
         const LocaleScope scope(locale);
         for (const Case& c : cases) {
-            SCOPED_TRACE(locale.name().toStdString() + " " + c.atRest);
-            const auto written = [&](const char* number) {
-                return QString::fromLatin1(number).replace(u'.', locale.decimalPoint()) + QStringLiteral(" µF");
-            };
+            SCOPED_TRACE(locale.name().toStdString() + " " + c.shown);
+            const QString shown = QString::fromLatin1(c.shown).replace(u'.', locale.decimalPoint())
+                + QStringLiteral(" µF");
             FilterWindowFixture f;
             f.Via(0).Z(1) = {CellCapacitor, c.value};
             f.Reload(0);
             ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
             const int widest = Advance(box->font(), WidestText(*box));
-            EXPECT_EQ(box->ShownText(), written(c.atRest));
+            EXPECT_EQ(box->ShownText(), shown);
             EXPECT_LE(Advance(box->font(), box->ShownText()), widest);
             f.W(0).imgOk_Click();
-            EXPECT_EQ(box->ShownText(), written(c.committed));
+            EXPECT_EQ(box->ShownText(), shown);
             EXPECT_LE(Advance(box->font(), box->ShownText()), widest);
             EXPECT_EQ(f.Via(0).Z(1).Valore, c.value);
             // The program reads the shown text as the value it holds, to its last shown digit.

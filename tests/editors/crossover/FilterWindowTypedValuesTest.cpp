@@ -19,7 +19,7 @@
 namespace {
 
 // A way 0 whose cells hold more digits than their boxes show, one of each array, one of them from
-// 100 up where the box shows a single decimal.
+// 100 up.
 struct PreciseWay : LoadedWindows
 {
     PreciseWay()
@@ -53,7 +53,7 @@ const TypedRoad kTypedRoads[] = {
 
 } // namespace
 
-// The boxes show two decimals (one from 100 up); a commit or a step takes every box the person did
+// The boxes show two decimals; a commit or a step takes every box the person did
 // not edit at the value behind it, not at its rounded text, however often it runs.
 TEST(FilterWindowTypedValues, ABoxNobodyEditedKeepsItsExactValueThroughEveryCommit)
 {

@@ -80,7 +80,7 @@ TEST(SchematicEditor, ComponentCommandsRewriteThePositionWithoutRecomputingOrSna
          {shorted, shorted, open, shorted},
          CellInductor,
          {shorted, {CellInductor, 100.0f}, open, shorted},
-         "100.0 mH",
+         "100.00 mH",
          false},
         {"capacitor on an empty shunt branch",
          S::Z,
@@ -136,7 +136,7 @@ TEST(SchematicEditor, ComponentCommandsRewriteThePositionWithoutRecomputingOrSna
          {shorted, {CellInductor, 1.0f}, open, shorted},
          CellResistor,
          {{CellResistor, 100.0f}, {CellInductor, 1.0f}, open, shorted},
-         "100.0 Ω",
+         "100.00 Ω",
          false},
     };
     for (const Case& c : cases) {
