@@ -60,12 +60,12 @@ namespace {
 
 constexpr int kStepsPerSeed = 100;
 const unsigned kJourneySeeds[] = {1, 2, 3, 4};
-// On X, where every window's move is a round trip through the server (and the window manager).
+// On X, where every window's move is a round trip through the server.
 constexpr int kStepsPerSeedOnX = 80;
 const unsigned kJourneySeedsOnX[] = {1, 2, 3};
 
-// How long a window's move or a focus change on X may take to come back from the server and the
-// window manager before the journey reports the window where it still is.
+// How long a window's move or a focus change on X may take to come back from the server before the
+// journey reports the window where it still is.
 constexpr int kWindowSystemAnswerMs = 10 * 1000;
 
 // The polar diagram's index in the Graph submenus (the one before it is no graph's).
@@ -460,8 +460,9 @@ TEST_F(CommandJourney, AfterEveryStepTheWindowsShowTheProjectAndLieOnTheScreen)
 
 // The journey on a virtual X server (started at 1920x1080, the largest of the screens), whose
 // screen RandR shrinks and grows under the program. With no window manager: the journey's keys
-// and clicks are Qt's own events, which carry no X user time, and a manager that guards the
-// focus by that time (openbox) may then leave a new dialog without the keyboard.
+// and clicks are Qt's own events, not the server's, and under openbox a dialog they open at times
+// never became the active window, as the manager saw no input of the person's that would give it
+// the keyboard.
 class CommandJourneyOnX : public CommandJourney
 {
 protected:
