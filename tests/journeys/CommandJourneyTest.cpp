@@ -28,7 +28,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QRegion>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -501,6 +500,15 @@ protected:
         return faults;
     }
 
+    // The part of a control's rectangle on the screen that the windows and panels holding it leave
+    // in sight (its own controls drawn over it are its own).
+    static QRect ClippedByItsWindows(const QWidget& control, QRect shown)
+    {
+        for (const QWidget* holder = control.parentWidget(); holder; holder = holder->parentWidget())
+            shown &= QRect(holder->mapToGlobal(QPoint(0, 0)), holder->size());
+        return shown;
+    }
+
     // The window that was active before the screen changed is still active (or another is), takes
     // the keys the X server delivers, and the control that holds the keyboard in it shows whole on
     // the screen, not clipped by a window or the screen's edge, so its focus mark shows.
@@ -525,7 +533,7 @@ protected:
                                     .arg(shown.height());
         if (!QGuiApplication::primaryScreen()->geometry().contains(shown))
             faults << QStringLiteral("the control with the keyboard, %1, lies beyond the screen").arg(control);
-        else if (!focus->isVisible() || focus->visibleRegion() != QRegion(focus->rect()))
+        else if (!focus->isVisible() || ClippedByItsWindows(*focus, shown) != shown)
             faults << QStringLiteral("the control with the keyboard, %1, shows only in part").arg(control);
         return faults;
     }
