@@ -9,7 +9,7 @@ packages=(
   g++ make cmake ninja-build pkg-config git
   clang libclang-rt-14-dev clang-format-14 mold
   qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-image-formats-plugins qt6-qpa-plugins qt6-translations-l10n
-  libgl-dev libcurl4-openssl-dev libssl-dev libgif-dev libxcb1-dev libqrencode-dev
+  libgl-dev libcurl4-openssl-dev libssl-dev libgif-dev libxcb1-dev libxcb-randr0-dev libqrencode-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ngspice xvfb xauth openbox poppler-utils zbar-tools python3 openssl xdg-utils shared-mime-info file
   fonts-liberation2 fonts-dejavu locales

@@ -4,6 +4,7 @@
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AppState.h"
 #include "journeys/JourneyFixture.h"
+#include "journeys/KeysThroughX.h"
 #include "journeys/ScreenSize.h"
 #include "journeys/SeededRun.h"
 #include "journeys/ShownValueChecks.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -38,6 +40,7 @@
 #include <mutex>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A seeded random journey of the user's commands: menu commands and function keys, each dialog
@@ -48,11 +51,21 @@
 // writes for it, and every window lies whole on the screen. A failure names the seed and the
 // steps that led to it; TARVO_JOURNEY_SEEDS (e.g. "7" or "1,2,3") and TARVO_JOURNEY_STEPS replay a
 // reported seed or run longer.
+// On X (under xvfb-run, with no window manager) the X server's screen changes size under the
+// running program; after such a change the active window also takes the server's keys and its
+// control with the keyboard shows whole on the screen.
 
 namespace {
 
 constexpr int kStepsPerSeed = 100;
 const unsigned kJourneySeeds[] = {1, 2, 3, 4};
+// On X, where every window's move is a round trip through the server.
+constexpr int kStepsPerSeedOnX = 80;
+const unsigned kJourneySeedsOnX[] = {1, 2, 3};
+
+// How long a window's move or a focus change on X may take to come back from the server before the
+// journey reports the window where it still is.
+constexpr int kWindowSystemAnswerMs = 10 * 1000;
 
 // The polar diagram's index in the Graph submenus (the one before it is no graph's).
 constexpr int kPolarGraphItem = 3;
@@ -78,6 +91,15 @@ QStringList g_journeySteps;
 std::atomic<unsigned> g_journeySeed{0};
 std::atomic<long long> g_journeyLastStep{0};
 
+// A dialog answered by a key once it holds the keyboard, as a person answers what they see: on X
+// a dialog becomes the active window when the server's focus reaches it, a moment after it shows.
+void AnswerWithKey(QWidget& dialog, int key)
+{
+    static_cast<void>(
+        QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }, kWindowSystemAnswerMs));
+    PressKey(&dialog, key);
+}
+
 void ReportJourneySteps(const char* why)
 {
     std::lock_guard lock(g_journeyStepsMutex);
@@ -99,8 +121,9 @@ protected:
     void AnswerDialogs(bool confirm)
     {
         for (const char* name : kDialogs)
-            m_answers.On(QString::fromLatin1(name),
-                         [confirm](QWidget& dialog) { PressKey(&dialog, confirm ? Qt::Key_Return : Qt::Key_Escape); });
+            m_answers.On(QString::fromLatin1(name), [confirm](QWidget& dialog) {
+                AnswerWithKey(dialog, confirm ? Qt::Key_Return : Qt::Key_Escape);
+            });
     }
 
     QString Command()
@@ -173,8 +196,9 @@ protected:
         const int cancelledAt = Pick(4);
         for (int step = 0; step < 3; ++step) {
             const bool confirm = step != cancelledAt;
-            m_answers.On(QString::fromLatin1(kWizardDialogs[step]),
-                         [confirm](QWidget& dialog) { PressKey(&dialog, confirm ? Qt::Key_Return : Qt::Key_Escape); });
+            m_answers.On(QString::fromLatin1(kWizardDialogs[step]), [confirm](QWidget& dialog) {
+                AnswerWithKey(dialog, confirm ? Qt::Key_Return : Qt::Key_Escape);
+            });
         }
         NewProjectWithTheWizard(); // a question to save first is answered No
         return cancelledAt == 3 ? QStringLiteral("Ctrl+N, the wizard confirmed")
@@ -213,7 +237,7 @@ protected:
 
     // The program started with these words on its command line, its main window filling the
     // screen as a person leaves it there.
-    void StartOnTheScreen(const QStringList& arguments)
+    virtual void StartOnTheScreen(const QStringList& arguments)
     {
         StartProgram(arguments, m_screen);
         mdiMainForm& main = Running().MainWindow();
@@ -233,9 +257,11 @@ protected:
     QString Screen()
     {
         const QSize size = kScreens[Pick(std::size(kScreens))];
+        m_activeBeforeScreenChange = QApplication::activeWindow() != nullptr;
         if (!ChangeScreenSize(size))
             return QStringLiteral("screen size unchanged (the platform does not let a test change it)");
         m_screen = size;
+        m_screenChanged = true;
         return QStringLiteral("the screen becomes %1x%2").arg(size.width()).arg(size.height());
     }
 
@@ -376,6 +402,7 @@ protected:
                 g_journeySteps << QStringLiteral("%1. (under way)").arg(i + 1);
             }
             g_journeyLastStep = MillisecondsNow();
+            m_screenChanged = false;
             taken << QStringLiteral("%1. %2").arg(i + 1).arg(RandomStep());
             Settle();
             AnswerDialogs(true);
@@ -390,37 +417,133 @@ protected:
     }
 
     // Every window whole on the screen.
-    QStringList OnScreen() { return OffScreenFaults(Running()); }
+    virtual QStringList OnScreen() { return OffScreenFaults(Running()); }
+
+    // The seeds, unless the environment names others, each walked for the steps.
+    void WalkSeeds(std::vector<unsigned> seeds, int stepsPerSeed)
+    {
+        const UrlRecorder desktop; // help pages go nowhere
+        // A step the program takes longer than this over has hung it (a hang's limit, not a slow step's).
+        ReportFatalSignals(ReportJourneySteps);
+        g_journeyLastStep = MillisecondsNow();
+        const Watchdog watchdog(g_journeyLastStep, std::chrono::milliseconds(kPatienceMs), ReportJourneySteps);
+        const QSize screenBefore = QGuiApplication::primaryScreen()->size();
+        const int steps = qEnvironmentVariableIsSet("TARVO_JOURNEY_STEPS")
+            ? qEnvironmentVariableIntValue("TARVO_JOURNEY_STEPS")
+            : stepsPerSeed;
+        m_project = SavedProject();
+        for (const unsigned seed : SeedsToRun("TARVO_JOURNEY_SEEDS", std::move(seeds))) {
+            QElapsedTimer clock;
+            clock.start();
+            const QStringList report = Walk(seed, steps);
+            EXPECT_EQ(report, QStringList());
+            if (!report.isEmpty())
+                m_program.reset();
+            std::printf("Command journey seed %u: %d steps in %lld ms\n", seed, steps, clock.elapsed());
+        }
+        ChangeScreenSize(screenBefore);
+    }
 
     std::mt19937 m_random;
     QString m_project;
     QString m_saved;
     QSize m_screen;
+    bool m_screenChanged = false; // by the step under way
+    bool m_activeBeforeScreenChange = false;
 };
 
 TEST_F(CommandJourney, AfterEveryStepTheWindowsShowTheProjectAndLieOnTheScreen)
 {
-    const UrlRecorder desktop; // help pages go nowhere
-    // A step the program takes longer than this over has hung it (a hang's limit, not a slow step's).
-    ReportFatalSignals(ReportJourneySteps);
-    g_journeyLastStep = MillisecondsNow();
-    const Watchdog watchdog(g_journeyLastStep, std::chrono::milliseconds(kPatienceMs), ReportJourneySteps);
-    const QSize screenBefore = QGuiApplication::primaryScreen()->size();
-    const int steps = qEnvironmentVariableIsSet("TARVO_JOURNEY_STEPS")
-        ? qEnvironmentVariableIntValue("TARVO_JOURNEY_STEPS")
-        : kStepsPerSeed;
-    m_project = SavedProject();
-    for (const unsigned seed :
-         SeedsToRun("TARVO_JOURNEY_SEEDS", {std::begin(kJourneySeeds), std::end(kJourneySeeds)})) {
-        QElapsedTimer clock;
-        clock.start();
-        const QStringList report = Walk(seed, steps);
-        EXPECT_EQ(report, QStringList());
-        if (!report.isEmpty())
-            m_program.reset();
-        std::printf("Command journey seed %u: %d steps in %lld ms\n", seed, steps, clock.elapsed());
+    WalkSeeds({std::begin(kJourneySeeds), std::end(kJourneySeeds)}, kStepsPerSeed);
+}
+
+// The journey on a virtual X server (started at 1920x1080, the largest of the screens), whose
+// screen RandR shrinks and grows under the program. With no window manager: the journey's keys
+// and clicks are Qt's own events, not the server's, and under openbox a dialog they open at times
+// never became the active window, as the manager saw no input of the person's that would give it
+// the keyboard.
+class CommandJourneyOnX : public CommandJourney
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs X";
+        ASSERT_TRUE(m_keys.Connected());
     }
-    ChangeScreenSize(screenBefore);
+
+    void StartOnTheScreen(const QStringList& arguments) override
+    {
+        StartProgram(arguments, m_screen);
+        mdiMainForm& main = Running().MainWindow();
+        main.resize(m_screen);
+        main.move(0, 0);
+        static_cast<void>(QTest::qWaitFor([&] { return QRect(QPoint(0, 0), m_screen).contains(main.frameGeometry()); },
+                                          kWindowSystemAnswerMs));
+        Settle();
+        m_keys.RestThePointerIn(main);
+    }
+
+    // The windows' places are the server's answer, which may come a little after the step; after
+    // a change of the screen's size also the keyboard's window and control.
+    QStringList OnScreen() override
+    {
+        QStringList faults;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                faults = OffScreenFaults(Running());
+                if (m_screenChanged && m_activeBeforeScreenChange)
+                    faults += KeyboardFaults();
+                return faults.isEmpty();
+            },
+            kWindowSystemAnswerMs));
+        return faults;
+    }
+
+    // The part of a control's rectangle on the screen that the windows and panels holding it leave
+    // in sight (its own controls drawn over it are its own).
+    static QRect ClippedByItsWindows(const QWidget& control, QRect shown)
+    {
+        for (const QWidget* holder = control.parentWidget(); holder; holder = holder->parentWidget())
+            shown &= QRect(holder->mapToGlobal(QPoint(0, 0)), holder->size());
+        return shown;
+    }
+
+    // The window that was active before the screen changed is still active (or another is), takes
+    // the keys the X server delivers, and the control that holds the keyboard in it shows whole on
+    // the screen, not clipped by a window or the screen's edge, so its focus mark shows.
+    QStringList KeyboardFaults()
+    {
+        QWidget* active = QApplication::activeWindow();
+        if (!active)
+            return {QStringLiteral("no window of the program is active")};
+        QStringList faults;
+        const QString name = QString::fromUtf8(active->metaObject()->className());
+        if (!m_keys.GetsTheKeys(*active))
+            faults << QStringLiteral("the X server gives the keys to another window than the active %1").arg(name);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != active)
+            return faults << QStringLiteral("no control of the active %1 holds the keyboard").arg(name);
+        const QRect shown(focus->mapToGlobal(QPoint(0, 0)), focus->size());
+        const QString control = QStringLiteral("%1 '%2' at (%3,%4 %5x%6)")
+                                    .arg(QString::fromUtf8(focus->metaObject()->className()), focus->objectName())
+                                    .arg(shown.x())
+                                    .arg(shown.y())
+                                    .arg(shown.width())
+                                    .arg(shown.height());
+        if (!QGuiApplication::primaryScreen()->geometry().contains(shown))
+            faults << QStringLiteral("the control with the keyboard, %1, lies beyond the screen").arg(control);
+        else if (!focus->isVisible() || ClippedByItsWindows(*focus, shown) != shown)
+            faults << QStringLiteral("the control with the keyboard, %1, shows only in part").arg(control);
+        return faults;
+    }
+
+    KeysThroughX m_keys;
+};
+
+TEST_F(CommandJourneyOnX, AfterEveryStepAndScreenChangeTheWindowsShowTheProjectOnTheScreen)
+{
+    WalkSeeds({std::begin(kJourneySeedsOnX), std::end(kJourneySeedsOnX)}, kStepsPerSeedOnX);
 }
 
 } // namespace

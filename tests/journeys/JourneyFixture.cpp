@@ -14,9 +14,11 @@
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
+#include "support/Patience.h"
 #include "support/WindowPeer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -29,10 +31,22 @@
 
 #include <utility>
 
+namespace {
+
+// The file dialog's name box, once the dialog holds the keyboard: under a window manager on X a
+// dialog becomes the active window a moment after it shows, and keys typed before go elsewhere.
+QLineEdit* FileNameBoxOnceActive(QWidget& dialog)
+{
+    static_cast<void>(QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }, kPatienceMs));
+    return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+} // namespace
+
 void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path)
 {
     answers.On(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
-        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* name = FileNameBoxOnceActive(dialog);
         ASSERT_NE(name, nullptr);
         name->setFocus();
         QTest::keyClicks(name, path);
@@ -45,7 +59,7 @@ void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path)
 void AnswerTheSaveDialogWith(DialogAnswers& answers, const QString& path)
 {
     answers.On(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
-        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* name = FileNameBoxOnceActive(dialog);
         ASSERT_NE(name, nullptr);
         name->setFocus();
         name->selectAll();
