@@ -280,17 +280,38 @@ protected:
         ExpectOneText(boxes, QStringLiteral("saved and opened again"));
     }
 
+    // The locale the test runs in: the C locale or the Italian one.
+    QLocale ParamLocale() const
+    {
+        return QString::fromLatin1(GetParam()) == QStringLiteral("C") ? QLocale::c() : LocaleScope::Italian();
+    }
+
+    // Round k gives each box its k-th value, the short lists starting over: as many rounds as the
+    // longest list has values.
+    template <typename Box>
+    static std::size_t Rounds(const std::vector<Box>& boxes)
+    {
+        std::size_t rounds = 0;
+        for (const Box& b : boxes)
+            rounds = std::max(rounds, b.values.size());
+        return rounds;
+    }
+
+    // The faults found since the first of this round say which round they come from.
+    void NameTheRound(int firstOfTheRound, std::size_t round)
+    {
+        for (int i = firstOfTheRound; i < m_faults.size(); ++i)
+            m_faults[i].prepend(QStringLiteral("round %1, ").arg(round));
+    }
+
     QStringList m_faults;
 };
 
 TEST_P(ShownTextRoads, EveryBoxShowsTheOneTextOfItsStoredValueOnEveryRoad)
 {
-    const LocaleScope scope(QString::fromLatin1(GetParam()) == QStringLiteral("C") ? QLocale::c()
-                                                                                   : LocaleScope::Italian());
+    const LocaleScope scope(ParamLocale());
     const std::vector<ShownBox> boxes = Boxes();
-    std::size_t rounds = 0;
-    for (const ShownBox& b : boxes)
-        rounds = std::max(rounds, b.values.size());
+    const std::size_t rounds = Rounds(boxes);
     const QString designed = SavedProject();
     const QString path = m_home.filePath(QStringLiteral("values.qmt"));
     const QString reopened = m_home.filePath(QStringLiteral("reopened.tarvo"));
@@ -298,15 +319,13 @@ TEST_P(ShownTextRoads, EveryBoxShowsTheOneTextOfItsStoredValueOnEveryRoad)
     const Progetto base = Project();
     int shown = 0;
     for (std::size_t round = 0; round < rounds; ++round) {
-        // Round k gives each box its k-th value, the short lists starting over.
         Progetto project = base;
         for (const ShownBox& b : boxes)
             b.store(project, b.values[round % b.values.size()]);
         ASSERT_TRUE(SalvaQMT(Running().Core().Files, path, project));
         const int before = static_cast<int>(m_faults.size());
         WalkTheRoads(boxes, path, reopened);
-        for (int i = before; i < m_faults.size(); ++i)
-            m_faults[i].prepend(QStringLiteral("round %1, ").arg(round));
+        NameTheRound(before, round);
         ++shown;
     }
     EXPECT_EQ(m_faults, QStringList()) << shown << " rounds over " << boxes.size() << " boxes";
@@ -475,12 +494,9 @@ protected:
 // again.
 TEST_P(ShownDialogTextRoads, EveryDialogBoxShowsTheOneTextOfItsStoredValueWhereverItOpens)
 {
-    const LocaleScope scope(QString::fromLatin1(GetParam()) == QStringLiteral("C") ? QLocale::c()
-                                                                                   : LocaleScope::Italian());
+    const LocaleScope scope(ParamLocale());
     const std::vector<DialogValueBox> boxes = DialogBoxes();
-    std::size_t rounds = 0;
-    for (const DialogValueBox& b : boxes)
-        rounds = std::max(rounds, b.values.size());
+    const std::size_t rounds = Rounds(boxes);
     const QString designed = SavedProject();
     const QString path = m_home.filePath(QStringLiteral("values.qmt"));
     const QString reopened = m_home.filePath(QStringLiteral("reopened.tarvo"));
@@ -511,8 +527,7 @@ TEST_P(ShownDialogTextRoads, EveryDialogBoxShowsTheOneTextOfItsStoredValueWherev
         SaveWithCtrlS(reopened);
         OpenWithCtrlO(reopened);
         ExpectOneTextInTheDialogs(boxes, QStringLiteral("saved and opened again"));
-        for (int i = before; i < m_faults.size(); ++i)
-            m_faults[i].prepend(QStringLiteral("round %1, ").arg(round));
+        NameTheRound(before, round);
     }
     EXPECT_EQ(m_faults, QStringList()) << rounds << " rounds over " << boxes.size() << " boxes";
 }

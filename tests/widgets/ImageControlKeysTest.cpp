@@ -13,20 +13,40 @@
 
 namespace {
 
+// A picture button after a check box in a shown, active window: Tab from the box goes to it when
+// it takes the keyboard.
+class ImageControlKeys : public testing::Test
+{
+protected:
+    ImageControlKeys()
+    {
+        auto* layout = new QVBoxLayout(&m_window);
+        box = new QCheckBox(QStringLiteral("before"));
+        picture = new ImageControl;
+        picture->setMinimumSize(32, 32);
+        layout->addWidget(box);
+        layout->addWidget(picture);
+    }
+
+    void ShowActive()
+    {
+        m_window.show();
+        QApplication::setActiveWindow(&m_window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window, kPatienceMs));
+    }
+
+    QCheckBox* box = nullptr;
+    ImageControl* picture = nullptr;
+
+private:
+    QWidget m_window;
+};
+
 // A picture button: Space and Enter click it once it takes keys, and Tab reaches it; before, it
 // takes no focus.
-TEST(ImageControlKeys, SpaceAndEnterClickAPictureThatTakesKeys)
+TEST_F(ImageControlKeys, SpaceAndEnterClickAPictureThatTakesKeys)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* box = new QCheckBox(QStringLiteral("before"));
-    auto* picture = new ImageControl;
-    picture->setMinimumSize(32, 32);
-    layout->addWidget(box);
-    layout->addWidget(picture);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
     QSignalSpy clicks(picture, &ImageControl::clicked);
 
     box->setFocus();
@@ -48,19 +68,10 @@ TEST(ImageControlKeys, SpaceAndEnterClickAPictureThatTakesKeys)
 
 // A picture whose menu the keyboard opens: Tab reaches it, and Space, Enter, the menu key and
 // Shift+F10 ask for the menu, none of them a click; other keys and other modifiers ask for nothing.
-TEST(ImageControlKeys, TheMenuKeysAskForTheMenuOfAPictureThatTakesThem)
+TEST_F(ImageControlKeys, TheMenuKeysAskForTheMenuOfAPictureThatTakesThem)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* box = new QCheckBox(QStringLiteral("before"));
-    auto* picture = new ImageControl;
-    picture->setMinimumSize(32, 32);
-    layout->addWidget(box);
-    layout->addWidget(picture);
     picture->TakeMenuKeys();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
     QSignalSpy clicks(picture, &ImageControl::clicked);
     QSignalSpy menus(picture, &ImageControl::menuKeyPressed);
 
