@@ -208,14 +208,7 @@ protected:
             if (!box)
                 continue;
             const float stored = b.stored(Project());
-            const QString text = b.text(*box, stored);
-            const std::optional<float> value = box->Value();
-            if (box->ShownText() != text || !value || *value != stored)
-                m_faults << QStringLiteral("%1, %2: shows '%3' (standing for %4) for %5, its text '%6'")
-                                .arg(road, b.name, box->ShownText(),
-                                     value ? QString::number(*value, 'g', 9) : QStringLiteral("nothing"))
-                                .arg(static_cast<double>(stored), 0, 'g', 9)
-                                .arg(text);
+            ExpectShows(*box, stored, b.text(*box, stored), road + QStringLiteral(", ") + b.name);
         }
     }
 
@@ -297,6 +290,25 @@ protected:
         return rounds;
     }
 
+    // The program started on the journey's designed project, which the rounds change.
+    Progetto StartOnTheDesign()
+    {
+        StartProgram({SavedProject()});
+        return Project();
+    }
+
+    // The box shows the one text of the stored value, and stands for exactly that value.
+    void ExpectShows(const NumberBox& box, float stored, const QString& text, const QString& where)
+    {
+        const std::optional<float> value = box.Value();
+        if (box.ShownText() != text || !value || *value != stored)
+            m_faults << QStringLiteral("%1: shows '%2' (standing for %3) for %4, its text '%5'")
+                            .arg(where, box.ShownText(),
+                                 value ? QString::number(*value, 'g', 9) : QStringLiteral("nothing"))
+                            .arg(static_cast<double>(stored), 0, 'g', 9)
+                            .arg(text);
+    }
+
     // The faults found since the first of this round say which round they come from.
     void NameTheRound(int firstOfTheRound, std::size_t round)
     {
@@ -312,11 +324,9 @@ TEST_P(ShownTextRoads, EveryBoxShowsTheOneTextOfItsStoredValueOnEveryRoad)
     const LocaleScope scope(ParamLocale());
     const std::vector<ShownBox> boxes = Boxes();
     const std::size_t rounds = Rounds(boxes);
-    const QString designed = SavedProject();
     const QString path = m_home.filePath(QStringLiteral("values.qmt"));
     const QString reopened = m_home.filePath(QStringLiteral("reopened.tarvo"));
-    StartProgram({designed});
-    const Progetto base = Project();
+    const Progetto base = StartOnTheDesign();
     int shown = 0;
     for (std::size_t round = 0; round < rounds; ++round) {
         Progetto project = base;
@@ -471,14 +481,7 @@ protected:
                         continue;
                     const NumberBox* box = b.box(window);
                     const float stored = b.stored(Running().Core().State);
-                    const QString text = b.text(*box, stored);
-                    const std::optional<float> value = box->Value();
-                    if (box->ShownText() != text || !value || *value != stored)
-                        m_faults << QStringLiteral("%1, %2: shows '%3' (standing for %4) for %5, its text '%6'")
-                                        .arg(road, b.name, box->ShownText(),
-                                             value ? QString::number(*value, 'g', 9) : QStringLiteral("nothing"))
-                                        .arg(static_cast<double>(stored), 0, 'g', 9)
-                                        .arg(text);
+                    ExpectShows(*box, stored, b.text(*box, stored), road + QStringLiteral(", ") + b.name);
                 }
                 PressKey(&window, Qt::Key_Escape);
             });
@@ -497,11 +500,9 @@ TEST_P(ShownDialogTextRoads, EveryDialogBoxShowsTheOneTextOfItsStoredValueWherev
     const LocaleScope scope(ParamLocale());
     const std::vector<DialogValueBox> boxes = DialogBoxes();
     const std::size_t rounds = Rounds(boxes);
-    const QString designed = SavedProject();
     const QString path = m_home.filePath(QStringLiteral("values.qmt"));
     const QString reopened = m_home.filePath(QStringLiteral("reopened.tarvo"));
-    StartProgram({designed});
-    const Progetto base = Project();
+    const Progetto base = StartOnTheDesign();
     for (std::size_t round = 0; round < rounds; ++round) {
         // The project's values go into its file, the settings' into the settings the exit saves.
         AppState& state = Running().Core().State;
