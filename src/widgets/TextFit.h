@@ -20,9 +20,9 @@ class QWidget;
 // - a caption, check box, option button or command button takes a smaller font, half a point at a
 //   time down to seven points (below that a window gives it room instead), and gets its designed
 //   font back when a shorter text comes; a command button or a framed swatch first widens as a box
-//   does, but only where that covers no neighbour: else into the free room of its line alone; a caption that runs into
-//   a control beside it has only the room up to that control; captions that belong together, declared or standing side
-//   by side, take one size (widgets/CaptionGroup.h);
+//   does, but only where that covers no neighbour: else into the free room of its line alone; a
+//   caption that runs into a control beside it has only the room up to that control; captions that
+//   belong together, declared or standing side by side, take one size (widgets/CaptionGroup.h);
 // - a column header widens its column.
 
 // A label drawn beneath another as its shadow (lettering on a picture, a few pixels off) is no

@@ -472,12 +472,11 @@ protected:
         ASSERT_TRUE(m_keys.Connected());
     }
 
+    // As on any platform, then once the server has placed the main window, the pointer resting in it.
     void StartOnTheScreen(const QStringList& arguments) override
     {
-        StartProgram(arguments, m_screen);
+        CommandJourney::StartOnTheScreen(arguments);
         mdiMainForm& main = Running().MainWindow();
-        main.resize(m_screen);
-        main.move(0, 0);
         static_cast<void>(QTest::qWaitFor([&] { return QRect(QPoint(0, 0), m_screen).contains(main.frameGeometry()); },
                                           kWindowSystemAnswerMs));
         Settle();

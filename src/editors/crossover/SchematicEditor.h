@@ -23,9 +23,9 @@ struct SlotRef
 // reactive slot (1 to 4) offers the component commands that fit it, which rewrite the cell in the
 // project at once, bring its position into line and mark the window as changed; nothing is
 // recomputed until the window commits or steps. The keyboard offers the same commands from the
-// slot that holds it (Space, Enter, the menu key or Shift+F10), below the slot. Hovering an empty slot shows a greyed
-// preview of what it can take; moving on puts the empty pictures back. Value boxes get a border under the mouse unless
-// a box of the window has the focus.
+// slot that holds it (Space, Enter, the menu key or Shift+F10), below the slot. Hovering an empty
+// slot shows a greyed preview of what it can take; moving on puts the empty pictures back. Value
+// boxes get a border under the mouse unless a box of the window has the focus.
 class SchematicEditor
 {
 public:

@@ -30,8 +30,8 @@ class FilterWindowNeighbours;
 // shortcuts before its controls see it. The user edits values in the boxes (Enter commits, Esc
 // takes back what was typed, stepped or changed through a popup since the last confirmed change,
 // Up and Down step and recompute at once) and kinds through the slots' popup, which the mouse opens
-// on a slot and the keys from the slot that holds the keyboard; the driver picture
-// opens the driver editor. Its controls are built in frmFiltroControls; what it shows is loaded in
+// on a slot and the keys from the slot that holds the keyboard; the driver picture opens the driver
+// editor. Its controls are built in frmFiltroControls; what it shows is loaded in
 // frmFiltroDisplay.cpp and its mouse is handled in frmFiltroMouse.cpp.
 class frmFiltro : public QWidget, private frmFiltroControls, private ValueBoxHost, private SchematicEditorHost
 {
