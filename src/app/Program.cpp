@@ -211,6 +211,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     qApp->installEventFilter(&m_dialogMenuKeys);
     FocusMarkStyle::Install();
     m_keyboardFocusShown.SetMainWindow(*m_mainWindow);
+    m_keyboardBack.SetMainWindow(*m_mainWindow);
     qApp->installEventFilter(&m_keyboardFocusShown);
     qApp->installEventFilter(&m_plainTextPaste);
     // The engine starts without windows; the results window is built before the area that holds it.

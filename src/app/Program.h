@@ -9,6 +9,7 @@
 #include "graphs/common/painting/GraphHost.h"
 #include "online/ErrorReportUpload.h"
 #include "platform/DocumentOpener.h"
+#include "platform/KeyboardBackFromNobodyOnX.h"
 #include "platform/LinkOpener.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/QtClipboard.h"
@@ -104,10 +105,11 @@ private:
     HelpFiles m_help;
     LinkOpener m_links; // the web link, the mail link and the notes' links
     SharedPictures m_pictures;
-    MenuStripPanel* m_menuStrip;             // owned by the main window once it holds it
-    ShortcutRelay m_shortcuts;               // to the menu commands, once they exist
-    DialogMenuKeys m_dialogMenuKeys;         // on the application: Alt with a letter types nothing in a dialog
-    KeyboardFocusShown m_keyboardFocusShown; // on the application: the focus marked from a window's opening
+    MenuStripPanel* m_menuStrip;              // owned by the main window once it holds it
+    ShortcutRelay m_shortcuts;                // to the menu commands, once they exist
+    DialogMenuKeys m_dialogMenuKeys;          // on the application: Alt with a letter types nothing in a dialog
+    KeyboardFocusShown m_keyboardFocusShown;  // on the application: the focus marked from a window's opening
+    KeyboardBackFromNobodyOnX m_keyboardBack; // X's focus fallen to nobody: the last active window takes it
     PlainTextPaste m_plainTextPaste; // on the application: a paste takes text alone, and nothing when there is none
     modLayout m_layout;              // attached once the windows it arranges exist
     WindowsRefreshOwner m_refresh;   // handed to the windows that change the project as a whole
