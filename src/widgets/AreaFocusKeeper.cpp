@@ -78,6 +78,13 @@ QWidget* KeyboardControlOf(QMdiSubWindow& window)
 AreaFocusKeeper::AreaFocusKeeper(QMdiArea& area) : QObject(&area), m_area(area)
 {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        // The focus moved on from a control where the hide left it (the user's key, a command
+        // putting it in a box): that move was chosen, and the hide no longer tells where the focus
+        // came from. Qt's own steps after a hide pass through the window's frame, which are not.
+        if (old && old != m_hiddenHolder && !Stranded(old))
+            m_focusHidden = false;
+        if (old && old == m_landedOn)
+            m_landedOn = nullptr;
         if (Stranded(now)) {
             Queue();
         } else if (now && old && !old->isVisible() && IsTextBox(now) && now->window() == m_area.window()
@@ -97,10 +104,11 @@ bool AreaFocusKeeper::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Hide && watched->isWidgetType()) {
         // The control that holds the focus hides, or a window around it: Qt may leave the focus
         // on it, where no key reaches a control.
-        const QWidget* focus = QApplication::focusWidget();
+        QWidget* focus = QApplication::focusWidget();
         if (focus && focus->window() == m_area.window()
             && (focus == watched || static_cast<QWidget*>(watched)->isAncestorOf(focus))) {
             m_focusHidden = true;
+            m_hiddenHolder = focus;
             Queue();
         }
         return false;

@@ -49,8 +49,10 @@ private:
     QMdiArea& m_area;
     std::function<bool()> m_busy;
     bool m_queued = false;
-    QPointer<QWidget> m_landedOn; // the text box the focus fell onto from a hidden control
-    bool m_focusHidden = false;   // the control that held the focus hid since the last hand-on
+    QPointer<QWidget> m_landedOn;     // the text box the focus fell onto from a hidden control
+    bool m_focusHidden = false;       // the control that held the focus hid since the last hand-on,
+                                      // and the focus has moved on only from it since
+    QPointer<QWidget> m_hiddenHolder; // that control
 };
 
 // The visible, enabled control of a sub-window that the keyboard goes to, chosen so that a stray

@@ -140,4 +140,18 @@ TEST_F(AreaFocus, TheHandOnWaitsForTheWorkThatMovedTheFocusToEnd)
     EXPECT_EQ(Place(Settled()), Place(Control(0, 3)));
 }
 
+TEST_F(AreaFocus, AMoveChosenWhileTheHandOnWaitsIsKept)
+{
+    bool busy = true;
+    Build(kHidings[0]);
+    keeper->SetBusy([&busy] { return busy; });
+    Control(0, 0)->hide();
+    ASSERT_EQ(Place(Settled()), Place(Control(0, 1)));
+    // A command puts the keyboard in a box of its choice (a new component's value) before the
+    // work ends.
+    Control(0, 2)->setFocus(Qt::OtherFocusReason);
+    busy = false;
+    EXPECT_EQ(Place(Settled()), Place(Control(0, 2)));
+}
+
 } // namespace
