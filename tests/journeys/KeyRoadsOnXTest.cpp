@@ -300,9 +300,10 @@ TEST_P(KeyRoadsOnX, EveryControlAClickActsOnHasAKeyRoadThatDoesWhatTheClickDoes)
     // Every control of the main window drawn to take a click is reached by Tab.
     for (QWidget* control : Running().MainWindow().findChildren<QWidget*>()) {
         const bool clickable = qobject_cast<ToolboxStrip*>(control) || qobject_cast<KeyCaption*>(control);
-        if (clickable && control->isVisible() && control->isEnabled())
+        if (clickable && control->isVisible() && control->isEnabled()) {
             EXPECT_EQ(control->focusPolicy() & Qt::TabFocus, Qt::TabFocus)
                 << control->metaObject()->className() << " " << control->objectName().toStdString();
+        }
     }
 }
 
