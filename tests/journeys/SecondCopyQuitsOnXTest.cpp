@@ -4,6 +4,7 @@
 // another client that holds the keyboard keeps it.
 #include "journeys/KeyboardJourneyOnX.h"
 #include "journeys/ScreenChecks.h"
+#include "journeys/UserInput.h"
 #include "shell/MainMenus.h"
 #include "shell/mdiMainForm.h"
 #include "support/Patience.h"
