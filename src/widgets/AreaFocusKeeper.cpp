@@ -75,7 +75,7 @@ QWidget* KeyboardControlOf(QMdiSubWindow& window)
     return firstTextBox;
 }
 
-AreaFocusKeeper::AreaFocusKeeper(QMdiArea& area) : QObject(&area), m_area(area)
+AreaFocusKeeper::AreaFocusKeeper(QMdiArea& area) : QObject(&area), m_area(area), m_viewport(area.viewport())
 {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         // The focus moved on from a control where the hide left it (the user's key, a command
@@ -153,7 +153,7 @@ bool AreaFocusKeeper::Stranded(const QWidget* focus) const
         return QApplication::activeWindow() == m_area.window();
     if (focus->window() != m_area.window())
         return false;
-    if (!focus->isVisible() || focus == &m_area || focus == m_area.viewport())
+    if (!focus->isVisible() || focus == &m_area || focus == m_viewport)
         return true;
     const auto* frame = qobject_cast<const QMdiSubWindow*>(focus);
     return frame && frame->mdiArea() == &m_area;

@@ -47,6 +47,9 @@ private:
     bool Stranded(const QWidget* focus) const;
 
     QMdiArea& m_area;
+    // Kept apart from the area: the focus still moves while the area is being destroyed, when it
+    // can no longer be asked.
+    QPointer<QWidget> m_viewport;
     std::function<bool()> m_busy;
     bool m_queued = false;
     QPointer<QWidget> m_landedOn;     // the text box the focus fell onto from a hidden control
