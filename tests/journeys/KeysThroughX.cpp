@@ -108,16 +108,25 @@ void KeysThroughX::Send(xcb_window_t window, uint8_t type, xcb_keycode_t code, u
                    reinterpret_cast<const char*>(&event));
 }
 
-xcb_window_t KeysThroughX::KeyWindow()
+xcb_window_t KeysThroughX::FocusHolder()
 {
+    if (!Connected())
+        return XCB_NONE;
     xcb_connection_t* c = m_connection.get();
     std::unique_ptr<xcb_get_input_focus_reply_t, void (*)(void*)> focus(
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), std::free);
-    if (!focus || focus->focus == XCB_NONE)
+    return focus ? focus->focus : XCB_NONE;
+}
+
+xcb_window_t KeysThroughX::KeyWindow()
+{
+    const xcb_window_t holder = FocusHolder();
+    if (holder == XCB_NONE)
         return XCB_NONE;
-    if (focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT && focus->focus != m_root)
-        return focus->focus;
+    if (holder != XCB_INPUT_FOCUS_POINTER_ROOT && holder != m_root)
+        return holder;
     // The focus follows the pointer: the top-level window under it.
+    xcb_connection_t* c = m_connection.get();
     std::unique_ptr<xcb_query_pointer_reply_t, void (*)(void*)> pointer(
         xcb_query_pointer_reply(c, xcb_query_pointer(c, m_root), nullptr), std::free);
     return pointer ? pointer->child : XCB_NONE;
@@ -130,12 +139,7 @@ bool KeysThroughX::GetsTheKeys(const QWidget& window)
 
 bool KeysThroughX::HoldsTheFocus(const QWidget& window)
 {
-    if (!Connected())
-        return false;
-    xcb_connection_t* c = m_connection.get();
-    std::unique_ptr<xcb_get_input_focus_reply_t, void (*)(void*)> focus(
-        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), std::free);
-    return focus && focus->focus == static_cast<xcb_window_t>(window.winId());
+    return FocusHolder() == static_cast<xcb_window_t>(window.winId());
 }
 
 void KeysThroughX::RestThePointerIn(const QWidget& window)

@@ -40,6 +40,9 @@ public:
     // Whether the server's keyboard focus is set on this top-level window itself, as a window
     // manager or the program sets it, not only following the pointer into it.
     bool HoldsTheFocus(const QWidget& window);
+    // The window the server's keyboard focus is set on (the root, or PointerRoot while it follows
+    // the pointer); XCB_NONE when it is on none or the server cannot be asked.
+    xcb_window_t FocusHolder();
     // Moves the pointer to the window's centre, where it rests, as a person's hand leaves it.
     void RestThePointerIn(const QWidget& window);
 

@@ -35,16 +35,11 @@ public:
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
         xcb_map_window(c, m_window);
         xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, m_window, XCB_CURRENT_TIME);
-        static_cast<void>(HoldsTheFocus()); // a round trip: the server has done all of it
+        // A round trip: the server has done all of it.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     }
 
-    bool HoldsTheFocus()
-    {
-        xcb_connection_t* c = m_connection.get();
-        std::unique_ptr<xcb_get_input_focus_reply_t, void (*)(void*)> focus(
-            xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), std::free);
-        return m_window != XCB_NONE && focus && focus->focus == m_window;
-    }
+    xcb_window_t Id() const { return m_window; }
 
     // The window goes, as its program quits: X gives the focus to the root.
     void Close()
@@ -117,10 +112,11 @@ TEST_P(SecondCopyQuitsOnX, TheCopyLeftTakesTheKeyboardBackUnlessAnotherClientHol
     // once it goes, nobody holds the keyboard again, and the copy left takes it back.
     StartOnTheProject(project);
     OtherClientWindow other;
-    ASSERT_TRUE(other.HoldsTheFocus());
+    ASSERT_NE(other.Id(), static_cast<xcb_window_t>(XCB_NONE)) << "no window of another client";
+    ASSERT_EQ(m_keys.FocusHolder(), other.Id());
     Running().MainWindow().close();
     Settle();
-    EXPECT_TRUE(other.HoldsTheFocus()) << "the other client's window was robbed of the keyboard";
+    EXPECT_EQ(m_keys.FocusHolder(), other.Id()) << "the other client's window was robbed of the keyboard";
     EXPECT_FALSE(m_keys.HoldsTheFocus(firstMain));
     other.Close();
     ExpectTakesTheKeys(firstMain);
