@@ -4,6 +4,7 @@
 #include "base/ReplaceFile.h"
 #include "base/RoundEven.h"
 #include "engine/AppState.h"
+#include "files/MainWindowOnNarrowScreen.h"
 #include "files/ReadAtMost.h"
 
 #include <QFile>
@@ -45,13 +46,22 @@ void ReadRecord(const QByteArray& bytes, qsizetype offset, PosizioneFinestra& p)
 
 } // namespace
 
+bool InsetOnNarrowScreen(PosizioneFinestra& p, const ScreenTwips& s)
+{
+    const std::optional<QRectF> narrow = MainWindowOnNarrowScreen(s.Width, QRectF(0, 0, s.Width, s.Height),
+                                                                  {s.TwipsPerPixelX, s.TwipsPerPixelY});
+    if (!narrow)
+        return false;
+    p.Left = Twips(narrow->left());
+    p.Top = Twips(narrow->top());
+    p.Width = Twips(narrow->width());
+    p.Height = Twips(narrow->height());
+    return true;
+}
+
 void FitPlacementToScreen(PosizioneFinestra& p, const ScreenTwips& s)
 {
-    if (s.TwipsPerPixelX * 1024 >= s.Width) {
-        p.Left = Twips(s.TwipsPerPixelX * 3);
-        p.Top = Twips(s.TwipsPerPixelX * 3);
-        p.Width = Twips(s.Width - s.TwipsPerPixelX * 6);
-        p.Height = Twips(s.Height - s.TwipsPerPixelY * 6);
+    if (InsetOnNarrowScreen(p, s)) {
         p.WindowState = 2;
         return;
     }

@@ -28,6 +28,10 @@ struct ScreenTwips
     double TwipsPerPixelY = 15;
 };
 
+// On a screen at most 1024 pixels wide, places the record where MainWindowOnNarrowScreen puts the
+// main window, in whole twips, and is true; on a wider screen leaves it alone.
+bool InsetOnNarrowScreen(PosizioneFinestra& position, const ScreenTwips& screen);
+
 // Fits a saved main-window placement to the screen: a screen at most 1024 pixels wide gets a
 // maximised window with a 3-pixel inset; otherwise a missing size becomes 1024 x 768 pixels, a
 // size larger than the screen is cut to it, and a window without a positive Left and Top is

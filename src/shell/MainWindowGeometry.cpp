@@ -19,13 +19,8 @@ QString MainWindowTitle(const QString& programVersion)
 
 InitialGeometry FitInitialGeometry(PosizioneFinestra& p, const ScreenTwips& s)
 {
-    if (s.Width <= 1024 * s.TwipsPerPixelX) {
-        p.Left = Twips(3 * s.TwipsPerPixelX);
-        p.Top = Twips(3 * s.TwipsPerPixelY);
-        p.Width = Twips(s.Width - 6 * s.TwipsPerPixelX);
-        p.Height = Twips(s.Height - 6 * s.TwipsPerPixelY);
+    if (InsetOnNarrowScreen(p, s))
         return {true, 2};
-    }
     if (p.Width <= 3000) {
         p.Width = Twips(1200 * s.TwipsPerPixelX);
         p.Left = 0;

@@ -1,5 +1,6 @@
 #include "shell/WindowsBackOnScreen.h"
 
+#include "files/MainWindowOnNarrowScreen.h"
 #include "shell/MainWindowGeometry.h"
 
 #include <QApplication>
@@ -8,12 +9,9 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
+#include <optional>
 
-// The widest screen on which a start fills the screen with the main window.
-constexpr int kNarrowScreenWidth = 1024;
-// The gap a start leaves round the main window on such a screen.
-constexpr int kNarrowScreenInset = 3;
+namespace {
 
 QMargins FrameOf(const QWidget& window)
 {
@@ -75,9 +73,11 @@ void WindowsBackOnScreen::BringBack()
         if (area.contains(window->frameGeometry()))
             continue;
         const QMargins frame = FrameOf(*window);
-        if (window == &m_main && screen->geometry().width() <= kNarrowScreenWidth) {
-            const QRect filled = area.adjusted(kNarrowScreenInset, kNarrowScreenInset, -kNarrowScreenInset,
-                                               -kNarrowScreenInset);
+        const std::optional<QRectF> narrow = window == &m_main
+            ? MainWindowOnNarrowScreen(screen->geometry().width(), area, {1, 1})
+            : std::nullopt;
+        if (narrow) {
+            const QRect filled = narrow->toRect();
             Place(*window, {filled.topLeft(), filled.marginsRemoved(frame).size()});
         } else {
             Place(*window, CentreFrame(window->size(), frame, area));
