@@ -88,10 +88,10 @@ protected:
         if (!QTest::qWaitFor([&] { return graph.CursorVisible(); }, kPatienceMs))
             return QStringLiteral("Space did not open the cursor");
         const double before = position();
-        const QString readOut = graph.CursorPanel().FrequencyBox().ShownText();
+        const QString readOut = graph.CursorPanel().PositionBox().ShownText();
         if (const QString fault = Press({{XKey::Right}}); !fault.isEmpty())
             return fault;
-        if (position() == before || graph.CursorPanel().FrequencyBox().ShownText() == readOut)
+        if (position() == before || graph.CursorPanel().PositionBox().ShownText() == readOut)
             return QStringLiteral("Right did not move the cursor and its read-out");
         if (const QString fault = Press({kSpace}); !fault.isEmpty())
             return fault;

@@ -152,7 +152,7 @@ protected:
             return fault;
         if (!QTest::qWaitFor([&] { return graph.CursorVisible(); }, kPatienceMs))
             return QStringLiteral("Space did not open the cursor");
-        const auto readOut = [&graph] { return graph.CursorPanel().FrequencyBox().TextNumber().value_or(0); };
+        const auto readOut = [&graph] { return graph.CursorPanel().PositionBox().TextNumber().value_or(0); };
         const auto farFrom = [frequency](double read) { return std::abs(std::log(read / frequency)); };
         // The grid spans four decades in hundredths of a decade: Left below the frequency, Right
         // up to it.
@@ -208,7 +208,7 @@ TEST_P(KeyboardSessionOnX, ATwoWayFromNothingReadSteppedUndonePrintedAndLeftByKe
     frmGrafici& results = *Running().ResultsWindow().Window();
     BodeGraph& response = results.BodeGraph1(results.BodeGraph1(2).isVisible() ? 2 : 0);
     {
-        CursorPositionBox& readOut = response.CursorPanel().FrequencyBox();
+        CursorPositionBox& readOut = response.CursorPanel().PositionBox();
         EXPECT_EQ(CursorToNearest(response, kReadAtHz), QString());
         const std::optional<double> read = readOut.TextNumber();
         ASSERT_TRUE(read.has_value()) << readOut.ShownText().toStdString();

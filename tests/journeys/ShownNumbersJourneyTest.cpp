@@ -106,7 +106,7 @@ protected:
         BodeGraph& response = results.BodeGraph1(0);
         response.ShowCursorPanel();
         response.MoveCursor(270);
-        shown << QStringLiteral("cursor frequency: ") + response.CursorPanel().FrequencyBox().ShownText();
+        shown << QStringLiteral("cursor frequency: ") + response.CursorPanel().PositionBox().ShownText();
         for (int curve = 0; curve < 3; ++curve)
             shown << QStringLiteral("cursor value %1: ").arg(curve) + response.CursorPanel().ValueText(curve);
 

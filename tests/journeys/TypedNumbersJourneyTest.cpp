@@ -155,7 +155,7 @@ protected:
              {"1000.5", "3000.5"},
              [&response](const QString* t) {
                  response.ShowCursorPanel();
-                 CursorPositionBox& box = response.CursorPanel().FrequencyBox();
+                 CursorPositionBox& box = response.CursorPanel().PositionBox();
                  if (t)
                      TypeOverText(&box, *t);
                  PressKeyIn(&box, Qt::Key_Return);

@@ -60,39 +60,31 @@ class ListeningFieldRoads : public ResultsWindowTest
 // project keeps its value.
 TEST_F(ListeningFieldRoads, EnterStoresTheNumberOfTheTextOrRefusesIt)
 {
-    int cases = 0;
     t.GeometryChain();
-    for (const QLocale& locale :
-         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
-        const LocaleScope scope(locale);
-        for (const ResultsBox& field : kResultsBoxes) {
-            const std::unique_ptr<frmGrafici> window = Create();
-            window->show();
-            window->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
-            NumberBox& box = *field.box(*window);
-            for (int tab = 0; tab < 3 && !box.isVisible(); ++tab)
-                window->imgTab_Click(tab);
-            ASSERT_TRUE(box.isVisible()) << field.name;
-            // The project opened at the start position, shown as an opened project is.
-            const auto open = [this, &window, &box](float) -> NumberBox& {
-                Progetto& p = t.P();
-                p.Altoparlante(0).Geometria(GeoDistanza) = kDistance;
-                p.Altoparlante(0).Geometria(GeoAngoloVerticale) = kAngle;
-                p.Sistema.Valore(SisAngoloVerticale) = Variant::Single(kAngle);
-                p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(kAngle);
-                p.Generale(GenFrequenzaRiferimento) = Variant::Single(kFrequency);
-                window->ShowOpenedListeningPosition(kDistance, kAngle, kAngle);
-                window->ShowReferenceFrequency();
-                box.setFocus();
-                return box;
-            };
-            open(0);
-            const CommittedNumberBox committed{field.name,  open,
-                                               PressEnter,  [this, &field] { return field.stored(t.P()); },
-                                               field.range, field.stored(t.P())};
-            cases += CheckEveryRoadCommits(committed, number_box_roads::ToSystemClipboard);
-        }
-    }
-    std::cout << cases << " cases\n";
+    CheckEveryRoadCommitsInBothLocales(kResultsBoxes, [this](const ResultsBox& field, const auto& check) {
+        const std::unique_ptr<frmGrafici> window = Create();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
+        NumberBox& box = *field.box(*window);
+        for (int tab = 0; tab < 3 && !box.isVisible(); ++tab)
+            window->imgTab_Click(tab);
+        ASSERT_TRUE(box.isVisible()) << field.name;
+        // The project opened at the start position, shown as an opened project is.
+        const auto open = [this, &window, &box](float) -> NumberBox& {
+            Progetto& p = t.P();
+            p.Altoparlante(0).Geometria(GeoDistanza) = kDistance;
+            p.Altoparlante(0).Geometria(GeoAngoloVerticale) = kAngle;
+            p.Sistema.Valore(SisAngoloVerticale) = Variant::Single(kAngle);
+            p.Sistema.Valore(SisAngoloOrizzontale) = Variant::Single(kAngle);
+            p.Generale(GenFrequenzaRiferimento) = Variant::Single(kFrequency);
+            window->ShowOpenedListeningPosition(kDistance, kAngle, kAngle);
+            window->ShowReferenceFrequency();
+            box.setFocus();
+            return box;
+        };
+        open(0);
+        check(CommittedNumberBox{field.name, open, PressEnter, [this, &field] { return field.stored(t.P()); },
+                                 field.range, field.stored(t.P())});
+    });
 }

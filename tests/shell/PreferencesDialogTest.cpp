@@ -323,28 +323,19 @@ TEST_F(PreferencesDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
          0.3f},
         {"off-axis angle", &frmPreferenze::txtAngoloFuoriAsse, EnvAngoloFuoriAsse, kOffAxisAngle, 42.5f},
     };
-    int cases = 0;
     std::unique_ptr<frmPreferenze> dialog;
-    for (const QLocale& locale :
-         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
-        const LocaleScope scope(locale);
-        for (const Box& b : boxes) {
-            const CommittedNumberBox committed{b.name,
-                                               [&](float start) -> NumberBox& {
-                                                   dialog.reset();
-                                                   state.Environment(b.setting) = Variant::Single(start);
-                                                   dialog = Open();
-                                                   dialog->show();
-                                                   dialog->activateWindow();
-                                                   EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get(), kPatienceMs));
-                                                   return *((*dialog).*b.box);
-                                               },
-                                               [&dialog](NumberBox&) { dialog->cmdOk_Click(); },
-                                               [&] { return state.Environment(b.setting).ToSingle(); },
-                                               b.range,
-                                               b.start};
-            cases += CheckEveryRoadCommits(committed, number_box_roads::ToSystemClipboard);
-        }
-    }
-    std::cout << cases << " cases\n";
+    CheckEveryRoadCommitsInBothLocales(boxes, [&](const Box& b, const auto& check) {
+        check(CommittedNumberBox{b.name,
+                                 [&](float start) -> NumberBox& {
+                                     dialog.reset();
+                                     state.Environment(b.setting) = Variant::Single(start);
+                                     dialog = Open();
+                                     dialog->show();
+                                     dialog->activateWindow();
+                                     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get(), kPatienceMs));
+                                     return *((*dialog).*b.box);
+                                 },
+                                 [&dialog](NumberBox&) { dialog->cmdOk_Click(); },
+                                 [&] { return state.Environment(b.setting).ToSingle(); }, b.range, b.start});
+    });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/LocaleScope.h"
 #include "support/NumberBoxRoads.h"
 
 #include <QTest>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -132,6 +134,39 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
         }
     }
     return cases;
+}
+
+// The every-road check of a window's number boxes in English and in Italian (a comma locale), the
+// cases tried printed for the trace of the run. For each item, `each(item, check)` opens what the
+// item needs and calls `check(box)` with the item's CommittedNumberBox, or `check(box, toClipboard)`
+// where the window reads a clipboard of its own. With `textsEvery` above 1, for the windows whose
+// every case opens a dialog anew, each box takes every textsEvery-th text and the next box the
+// texts after it, so that a window's boxes together take every text.
+template <typename Items, typename Each>
+void CheckEveryRoadCommitsInBothLocales(const Items& items, Each&& each, int textsEvery = 1)
+{
+    int cases = 0;
+    int offset = 0;
+    const auto check =
+        [&](CommittedNumberBox box,
+            const std::function<void(const QString&)>& toClipboard = number_box_roads::ToSystemClipboard) {
+            box.textsEvery = textsEvery;
+            box.textsOffset = offset++;
+            cases += CheckEveryRoadCommits(box, toClipboard);
+        };
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), LocaleScope::Italian()}) {
+        const LocaleScope scope(locale);
+        for (const auto& item : items)
+            each(item, check);
+    }
+    std::cout << cases << " cases\n";
+}
+
+// The same for a window of one number box.
+inline void CheckEveryRoadCommitsInBothLocales(const CommittedNumberBox& box)
+{
+    const CommittedNumberBox* const boxes[] = {&box};
+    CheckEveryRoadCommitsInBothLocales(boxes, [](const CommittedNumberBox* one, const auto& check) { check(*one); });
 }
 
 // The box typed at a value and committed, as the window's user leaves it: for the windows whose

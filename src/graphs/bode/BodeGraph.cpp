@@ -41,7 +41,7 @@ BodeGraph::BodeGraph(BodeCurveStore& store, const LanguageTexts& texts, QWidget*
     setProperty(kPaintsTextsProperty, true);
     m_settleTimer->setSingleShot(true);
     m_settleTimer->setObjectName(QLatin1String(kHistoryRestTimerName));
-    m_panel->FrequencyBox().SetUnit(QStringLiteral(" Hz"));
+    m_panel->PositionBox().SetUnit(QStringLiteral(" Hz"));
     connect(m_settleTimer, &QTimer::timeout, this, &BodeGraph::SettleHistoryInTurn);
     m_view.AdoptExtent(ExtentOf(*this, TwipsScale::FromDpi(logicalDpiX(), logicalDpiY())));
     connect(&m_store, &BodeCurveStore::RedrawRequested, this, &BodeGraph::Redraw);

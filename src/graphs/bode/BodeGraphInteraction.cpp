@@ -112,8 +112,8 @@ void BodeGraph::MoveCursor(int index)
     // The box stands for the point's own frequency behind its one decimal: Enter with the text as
     // it is keeps the cursor on the point.
     const float frequency = m_store.Frequency(index);
-    m_panel->FrequencyBox().ShowValue(FormatDecimals(static_cast<double>(frequency), 1) + QStringLiteral(" Hz"),
-                                      frequency);
+    m_panel->PositionBox().ShowValue(FormatDecimals(static_cast<double>(frequency), 1) + QStringLiteral(" Hz"),
+                                     frequency);
     for (const CursorPanelLayout::Row& row : m_panel->Layout().Rows) {
         const BodeCurve& curve = m_store.Curve(row.Curve);
         const float value = curve.Values[static_cast<std::size_t>(index)];
@@ -201,7 +201,7 @@ bool BodeGraph::HandleKey(int key)
 void BodeGraph::PositionTyped()
 {
     // A text the box's check does not take moves the cursor nowhere.
-    const std::optional<float> frequency = m_panel->FrequencyBox().TypedPosition();
+    const std::optional<float> frequency = m_panel->PositionBox().TypedPosition();
     if (!frequency)
         return;
     // Above the last grid frequency the search finds no point: the cursor goes to the last one.

@@ -31,7 +31,7 @@ PolarGraph::PolarGraph(PolarCurveStore& store, const LanguageTexts& texts, QWidg
     connect(&m_store, &PolarCurveStore::HistoryCleared, this, &PolarGraph::HistoryCleared);
     connect(&m_store, &PolarCurveStore::BackgroundPictureRemoved, this, [this] { m_backgroundPicture = QPixmap(); });
     m_panel->SetFramed(true);
-    m_panel->FrequencyBox().SetUnit(QStringLiteral(" deg"));
+    m_panel->PositionBox().SetUnit(QStringLiteral(" deg"));
     BuildMenu();
 }
 

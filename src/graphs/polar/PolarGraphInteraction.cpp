@@ -130,7 +130,7 @@ void PolarGraph::SetCursorAngle(int angle)
     m_cursorLineVisible = true;
     update();
     s.CursorAngle = a;
-    m_panel->FrequencyBox().setText(CursorAngleText(angle));
+    m_panel->PositionBox().setText(CursorAngleText(angle));
     for (const CursorPanelLayout::Row& row : m_panel->Layout().Rows) {
         const float value = PolarCurveStore::ValueAt(m_store.Curve(row.Curve), angle);
         m_panel->SetValueText(row.Curve, CursorValueText(value, s.UDM));
@@ -219,7 +219,7 @@ void PolarGraph::PositionTyped()
 {
     // A text the box's check does not take moves the cursor nowhere; a typed angle goes to the
     // nearest whole degree, halves to even.
-    const std::optional<float> angle = m_panel->FrequencyBox().TypedPosition();
+    const std::optional<float> angle = m_panel->PositionBox().TypedPosition();
     if (!angle)
         return;
     SetCursorAngle(RoundEven(*angle));

@@ -4,6 +4,7 @@
 #include "engine/FilterSynthesis.h"
 #include "engine/Recompute.h"
 #include "shell/WindowlessShell.h"
+#include "shell/language/clsLanguageSupport.h"
 #include "support/CommittedNumberBox.h"
 #include "support/LocaleScope.h"
 #include "support/Patience.h"
@@ -25,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -344,6 +346,39 @@ TEST(CrossoverDesignDialog, AnAlignmentStoredUnderTheOtherLanguagesTextsOpensAsI
     }
 }
 
+// Each shipped language file names the compromise in its own words. A project stored with the text
+// both files once held ("Custom") opens under either file with the compromise and its peak, is
+// stored again in that file's words, and designs the same ladder under both.
+TEST(CrossoverDesignDialog, TheOldCompromiseTextOpensAsTheCompromiseUnderEitherShippedLanguage)
+{
+    clsLanguageSupport shipped(TARVO_BINARY_DIR "/bin", [] { return QString("English (United States)"); });
+    shipped.Initialize();
+    std::vector<float> firstLadder;
+    for (const char* file : {"english.lng", "italiano.lng"}) {
+        SCOPED_TRACE(file);
+        shipped.SetLanguage(file);
+        CrossoverDialog f;
+        for (int k = 19; k <= 21; ++k)
+            f.m.language.texts[k] = shipped.LanguageString(k);
+        f.Design(2, 3000, 0);
+        f.m.P().Via(0).Parametro(ViaAllineamento) = Variant::Text(QStringLiteral("Custom"));
+        f.m.P().Via(0).Parametro(ViaAmpiezzaPicco) = Variant::Single(2.0f);
+        frmCalcoloCrossover2& d = f.Open();
+        EXPECT_TRUE(ControlsOf(d).optCompromesso->isChecked());
+        EXPECT_EQ(ControlsOf(d).txtAmpiezzaPicco->ShownText(), "2.0");
+        d.cmdOk_Click();
+        ASSERT_FALSE(f.m.state.DialogCancelled);
+        EXPECT_EQ(f.m.P().Via(0).Parametro(ViaAllineamento).ToText(), shipped.LanguageString(21));
+        std::vector<float> ladder;
+        for (int w = 0; w < 3; ++w)
+            for (int position = 1; position <= 6; ++position)
+                ladder.push_back(f.m.P().Via(w).Z(position).Valore);
+        if (firstLadder.empty())
+            firstLadder = ladder;
+        EXPECT_EQ(ladder, firstLadder);
+    }
+}
+
 TEST(CrossoverDesignDialog, AProjectWithNoAlignmentChosenOffersTheAllPass)
 {
     CrossoverDialog f;
@@ -630,32 +665,24 @@ TEST(CrossoverDesignDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesI
          [](const Progetto& p) { return p.Altoparlante(0).Parametro(ParRe).ToSingle(); },
          ValueRange{std::numeric_limits<float>::denorm_min(), TypedValueLimits::kRe.highest}, 6.5f},
     };
-    int cases = 0;
     CrossoverDialog f;
-    for (const QLocale& locale :
-         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
-        const LocaleScope scope(locale);
-        for (const Box& b : boxes) {
-            const auto open = [&f, &b](float start) -> NumberBox& {
-                f.dialog.reset();
-                f.Design(b.ways, b.ways == 3 ? 20000 : 3000, 400);
-                Progetto& p = f.m.P();
-                p.Via(0).Parametro(ViaAllineamento) = Variant::Text(f.m.language.texts[21]);
-                p.Via(0).Parametro(ViaAmpiezzaPicco) = Variant::Single(1.5f);
-                for (DatiAltoparlante& driver : p.Altoparlante)
-                    driver.Parametro(ParRe) = Variant::Single(6.5f);
-                frmCalcoloCrossover2& d = f.Open();
-                d.show();
-                d.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&d, kPatienceMs));
-                EXPECT_EQ(b.stored(p), start);
-                return *b.box(d);
-            };
-            const CommittedNumberBox committed{
-                b.name,  open,   [&f](NumberBox&) { f.dialog->cmdOk_Click(); }, [&f, &b] { return b.stored(f.m.P()); },
-                b.range, b.start};
-            cases += CheckEveryRoadCommits(committed, number_box_roads::ToSystemClipboard);
-        }
-    }
-    std::cout << cases << " cases\n";
+    CheckEveryRoadCommitsInBothLocales(boxes, [&f](const Box& b, const auto& check) {
+        const auto open = [&f, &b](float start) -> NumberBox& {
+            f.dialog.reset();
+            f.Design(b.ways, b.ways == 3 ? 20000 : 3000, 400);
+            Progetto& p = f.m.P();
+            p.Via(0).Parametro(ViaAllineamento) = Variant::Text(f.m.language.texts[21]);
+            p.Via(0).Parametro(ViaAmpiezzaPicco) = Variant::Single(1.5f);
+            for (DatiAltoparlante& driver : p.Altoparlante)
+                driver.Parametro(ParRe) = Variant::Single(6.5f);
+            frmCalcoloCrossover2& d = f.Open();
+            d.show();
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d, kPatienceMs));
+            EXPECT_EQ(b.stored(p), start);
+            return *b.box(d);
+        };
+        check(CommittedNumberBox{b.name, open, [&f](NumberBox&) { f.dialog->cmdOk_Click(); },
+                                 [&f, &b] { return b.stored(f.m.P()); }, b.range, b.start});
+    });
 }

@@ -51,27 +51,21 @@ GrammarText AsCellText(GrammarText text)
 // takes no drop: those roads are not there to differ.
 TEST(FilterValueRoads, EveryRoadStoresTheNumberTheBoxShows)
 {
-    int cases = 0;
-    for (const QLocale& locale :
-         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
-        const LocaleScope scope(locale);
-        for (const CellSlot& slot : kCellSlots) {
-            LoadedWindows f;
-            CellOf(f.Via(0), slot.cells, slot.position) = {slot.kind, kStart};
-            f.Reload(0);
-            frmFiltro& w = f.ShownActive();
-            ValueBox& box = *ControlsOf(w).SlotBox(slot.cells, slot.position);
-            CommittedNumberBox cell{
-                slot.name,
-                [&box](float start) -> NumberBox& { return CommittedAt(box, FormatDecimals(start, 2), PressEnter); },
-                PressEnter,
-                [&] { return CellOf(f.Via(0), slot.cells, slot.position).Valore; },
-                TypedValueLimits::kCellValue,
-                kStart};
-            cell.ownRule = AsCellText;
-            cell.windowsOwn = 0; // an open or neutral cell, the cell's own rule
-            cases += CheckEveryRoadCommits(cell, [&f](const QString& t) { f.clipboard.SetText(t); });
-        }
-    }
-    std::cout << cases << " cases\n";
+    CheckEveryRoadCommitsInBothLocales(kCellSlots, [](const CellSlot& slot, const auto& check) {
+        LoadedWindows f;
+        CellOf(f.Via(0), slot.cells, slot.position) = {slot.kind, kStart};
+        f.Reload(0);
+        frmFiltro& w = f.ShownActive();
+        ValueBox& box = *ControlsOf(w).SlotBox(slot.cells, slot.position);
+        CommittedNumberBox cell{
+            slot.name,
+            [&box](float start) -> NumberBox& { return CommittedAt(box, FormatDecimals(start, 2), PressEnter); },
+            PressEnter,
+            [&] { return CellOf(f.Via(0), slot.cells, slot.position).Valore; },
+            TypedValueLimits::kCellValue,
+            kStart};
+        cell.ownRule = AsCellText;
+        cell.windowsOwn = 0; // an open or neutral cell, the cell's own rule
+        check(cell, [&f](const QString& t) { f.clipboard.SetText(t); });
+    });
 }

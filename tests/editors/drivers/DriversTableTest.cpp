@@ -534,26 +534,20 @@ TEST(DriversTable, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
         {"Spl", 9, kSensitivity, 89.5f},
         {"slope", 10, kResponseSlope, 1.5f},
     };
-    int cases = 0;
     DriversTable d;
-    for (const QLocale& locale :
-         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
-        const LocaleScope scope(locale);
-        for (const Row& r : rows) {
-            const int parameter = DriversTableParameter(r.row);
-            const auto stored = [&d, parameter] { return d.t.P().Altoparlante(0).Parametro(parameter).ToSingle(); };
-            const auto open = [&d, &r, parameter](float start) -> NumberBox& {
-                d.dialog.reset();
-                d.t.P().Altoparlante(0).Parametro(parameter) = Variant::Single(start);
-                d.Open().activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(d.dialog.get(), kPatienceMs));
-                d.Press(r.row, frmLoudspeakers::ColumnOf(0));
-                return *d.dialog->txtEditValue;
-            };
-            CommittedNumberBox cell{r.name, open, PressEnter, stored, r.range, r.start};
-            cell.upAndDownInBox = false;
-            cases += CheckEveryRoadCommits(cell, number_box_roads::ToSystemClipboard);
-        }
-    }
-    std::cout << cases << " cases\n";
+    CheckEveryRoadCommitsInBothLocales(rows, [&d](const Row& r, const auto& check) {
+        const int parameter = DriversTableParameter(r.row);
+        const auto stored = [&d, parameter] { return d.t.P().Altoparlante(0).Parametro(parameter).ToSingle(); };
+        const auto open = [&d, &r, parameter](float start) -> NumberBox& {
+            d.dialog.reset();
+            d.t.P().Altoparlante(0).Parametro(parameter) = Variant::Single(start);
+            d.Open().activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d.dialog.get(), kPatienceMs));
+            d.Press(r.row, frmLoudspeakers::ColumnOf(0));
+            return *d.dialog->txtEditValue;
+        };
+        CommittedNumberBox cell{r.name, open, PressEnter, stored, r.range, r.start};
+        cell.upAndDownInBox = false;
+        check(cell);
+    });
 }

@@ -351,33 +351,24 @@ TEST(ListeningGeometryDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefuse
         {"midrange's offset", [](frmSistema& d) -> NumberBox* { return ControlsOf(d).txtOffset_tw[1]; }, -1,
          GeoOffsetProfondita, ValueRange{30 - 100, kWayOffset.highest}, 2.5f},
     };
-    int cases = 0;
-    int offset = 0;
-    for (const QLocale& locale :
-         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
-        const LocaleScope scope(locale);
-        for (const Box& b : boxes) {
-            GeometryDialog f;
-            const auto stored = [&f, &b] {
-                return b.system >= 0 ? f.m.P().Sistema.Valore(b.system).ToSingle()
-                                     : f.m.P().Altoparlante(1).Geometria(b.geometry);
-            };
-            const auto open = [&f, &b](float start) -> NumberBox& {
-                f.dialog.reset();
-                if (b.system >= 0)
-                    f.SetSystem(b.system, start);
-                else
-                    f.m.P().Altoparlante(1).Geometria(b.geometry) = start;
-                return *b.box(f.Open());
-            };
-            CommittedNumberBox box{b.name, open,    [&f](NumberBox&) { f.dialog->cmdOk_Click(); },
-                                   stored, b.range, b.start};
-            box.textsEvery = 2;
-            box.textsOffset = offset++;
-            cases += CheckEveryRoadCommits(box, number_box_roads::ToSystemClipboard);
-        }
-    }
-    std::cout << cases << " cases\n";
+    const auto each = [](const Box& b, const auto& check) {
+        GeometryDialog f;
+        const auto stored = [&f, &b] {
+            return b.system >= 0 ? f.m.P().Sistema.Valore(b.system).ToSingle()
+                                 : f.m.P().Altoparlante(1).Geometria(b.geometry);
+        };
+        const auto open = [&f, &b](float start) -> NumberBox& {
+            f.dialog.reset();
+            if (b.system >= 0)
+                f.SetSystem(b.system, start);
+            else
+                f.m.P().Altoparlante(1).Geometria(b.geometry) = start;
+            return *b.box(f.Open());
+        };
+        check(
+            CommittedNumberBox{b.name, open, [&f](NumberBox&) { f.dialog->cmdOk_Click(); }, stored, b.range, b.start});
+    };
+    CheckEveryRoadCommitsInBothLocales(boxes, each, 2);
 }
 
 TEST(ListeningGeometryDialog, ThePendingTitleErrorIsShownOnceAsACriticalError)

@@ -35,37 +35,28 @@ TEST(LoudspeakerEditorRoads, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefuses
         {"off-axis angle", -1, kOffAxisAngle, 45},
     };
     constexpr int kWay = 1;
-    int cases = 0;
-    int offset = 0;
     LoudspeakerEditorFixture t;
-    for (const QLocale& locale :
-         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Italian, QLocale::Italy)}) {
-        const LocaleScope scope(locale);
-        for (const Field& f : fields) {
-            const auto stored = [&t, &f]() -> float {
-                if (f.parameter < 0)
-                    return t.State().Environment(EnvAngoloFuoriAsse).ToSingle();
-                return t.P().Altoparlante(kWay).Parametro(f.parameter).ToSingle();
-            };
-            const auto open = [&t, &f](float start) -> NumberBox& {
-                if (f.parameter < 0)
-                    t.State().Environment(EnvAngoloFuoriAsse) = Variant::Single(start);
-                else
-                    t.P().Altoparlante(kWay).Parametro(f.parameter) = Variant::Single(start);
-                frmLoudspeaker& editor = t.Open(kWay);
-                editor.show();
-                editor.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&editor, kPatienceMs));
-                if (f.parameter < 0)
-                    return *ControlsOf(editor).txtAngoloFuoriAsse;
-                return *qobject_cast<NumberBox*>(editor.Field(f.parameter));
-            };
-            CommittedNumberBox field{f.name, open,    [&t](NumberBox&) { t.editor->cmdOk_Click(); },
-                                     stored, f.range, f.start};
-            field.textsEvery = 2;
-            field.textsOffset = offset++;
-            cases += CheckEveryRoadCommits(field, number_box_roads::ToSystemClipboard);
-        }
-    }
-    std::cout << cases << " cases\n";
+    const auto each = [&t](const Field& f, const auto& check) {
+        const auto stored = [&t, &f]() -> float {
+            if (f.parameter < 0)
+                return t.State().Environment(EnvAngoloFuoriAsse).ToSingle();
+            return t.P().Altoparlante(kWay).Parametro(f.parameter).ToSingle();
+        };
+        const auto open = [&t, &f](float start) -> NumberBox& {
+            if (f.parameter < 0)
+                t.State().Environment(EnvAngoloFuoriAsse) = Variant::Single(start);
+            else
+                t.P().Altoparlante(kWay).Parametro(f.parameter) = Variant::Single(start);
+            frmLoudspeaker& editor = t.Open(kWay);
+            editor.show();
+            editor.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&editor, kPatienceMs));
+            if (f.parameter < 0)
+                return *ControlsOf(editor).txtAngoloFuoriAsse;
+            return *qobject_cast<NumberBox*>(editor.Field(f.parameter));
+        };
+        check(
+            CommittedNumberBox{f.name, open, [&t](NumberBox&) { t.editor->cmdOk_Click(); }, stored, f.range, f.start});
+    };
+    CheckEveryRoadCommitsInBothLocales(fields, each, 2);
 }

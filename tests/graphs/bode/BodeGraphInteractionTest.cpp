@@ -97,7 +97,7 @@ TEST_F(BodeGraphInteraction, AFirstPressOpensThePanelWhereTheCursorWasTheNextMov
     EXPECT_EQ(store.CursorX(), 300);
     EXPECT_EQ(ClickCursor(2), 300);
     EXPECT_FALSE(CursorLineWidget().isHidden());
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText(), QString("2000.0 Hz"));
+    EXPECT_EQ(graph.CursorPanel().PositionBox().ShownText(), QString("2000.0 Hz"));
     EXPECT_EQ(graph.CursorPanel().ValueText(0), QString("63.00 dB"));
     EXPECT_EQ(graph.CursorPanel().ValueText(2), QString("65.00 ohm"));
 }
@@ -182,16 +182,16 @@ TEST_F(BodeGraphInteraction, ArrowsStepWithinTheDrawnRangeOnlyWhileThePanelIsOpe
     EXPECT_EQ(store.CursorX(), 100);
 
     // From the frequency box too, which then shows the new point.
-    QTest::keyClick(&graph.CursorPanel().FrequencyBox(), Qt::Key_Right);
+    QTest::keyClick(&graph.CursorPanel().PositionBox(), Qt::Key_Right);
     EXPECT_EQ(store.CursorX(), 101);
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText(), QString("20.5 Hz"));
+    EXPECT_EQ(graph.CursorPanel().PositionBox().ShownText(), QString("20.5 Hz"));
 }
 
 TEST_F(BodeGraphInteraction, ATypedFrequencyPutsTheCursorOnTheFirstPointAtOrAboveIt)
 {
     const LocaleScope english{QLocale(QLocale::English, QLocale::UnitedStates)};
     graph.ShowCursorPanel();
-    CursorPositionBox& box = graph.CursorPanel().FrequencyBox();
+    CursorPositionBox& box = graph.CursorPanel().PositionBox();
     // -1 for a text the box's check does not take: the cursor stays where it was, the box marked,
     // never at the point of the number its first separator would give (3.1 Hz, 12.6 Hz).
     const struct
@@ -227,7 +227,7 @@ TEST_F(BodeGraphInteraction, EnterPutsTheCursorAtTheNumberOfEveryTextPutInByAnyR
     graph.ShowCursorPanel();
     graph.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&graph, kPatienceMs));
-    CursorPositionBox& box = graph.CursorPanel().FrequencyBox();
+    CursorPositionBox& box = graph.CursorPanel().PositionBox();
     const auto open = [&](float) -> NumberBox& {
         graph.MoveCursor(200);
         box.setFocus();
@@ -243,12 +243,7 @@ TEST_F(BodeGraphInteraction, EnterPutsTheCursorAtTheNumberOfEveryTextPutInByAnyR
         return store.Frequency(std::min(store.SearchCursorFrequency(frequency), FrequencyGrid::LastPoint));
     };
     cursor.upAndDownInBox = false;
-    int cases = 0;
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), LocaleScope::Italian()}) {
-        const LocaleScope scope(locale);
-        cases += CheckEveryRoadCommits(cursor, number_box_roads::ToSystemClipboard);
-    }
-    std::cout << cases << " cases\n";
+    CheckEveryRoadCommitsInBothLocales(cursor);
 }
 
 TEST_F(BodeGraphInteraction, ACursorIndexOffTheGridMovesNothing)
@@ -331,7 +326,7 @@ TEST_F(BodeGraphInteraction, TabReachesEachToolboxButtonAndSpaceClicksIt)
     EXPECT_TRUE(toolbox.hasFocus()) << "the keyboard stays on the button that closes the cursor";
     QTest::keyClick(&toolbox, Qt::Key_Right);
     EXPECT_EQ(store.CursorX(), 251);
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText(), QString("%1 Hz").arg(store.Frequency(251), 0, 'f', 1));
+    EXPECT_EQ(graph.CursorPanel().PositionBox().ShownText(), QString("%1 Hz").arg(store.Frequency(251), 0, 'f', 1));
     QTest::keyClick(&toolbox, Qt::Key_Return);
     EXPECT_FALSE(graph.CursorVisible());
 

@@ -80,6 +80,8 @@ protected:
         Send(graph.Toolbox(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         Send(graph.Toolbox(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     }
+    // The cursor panel's position box, which on the polar graph holds the cursor's angle.
+    CursorPositionBox& AngleBox() { return graph.CursorPanel().PositionBox(); }
     QString Value(int curve) { return graph.CursorPanel().ValueText(curve); }
     int ClickAngle(int k) const { return clicks.at(k).at(3).toInt(); }
 };
@@ -91,7 +93,7 @@ TEST_F(PolarGraphInteraction, APressOpensThePanelWhereTheCursorWasAndTheNextMove
     EXPECT_TRUE(graph.CursorVisible());
     EXPECT_TRUE(clicks.isEmpty());
     EXPECT_EQ(store.CursorAngle(), 0);
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText(), "0 deg");
+    EXPECT_EQ(AngleBox().ShownText(), "0 deg");
     EXPECT_EQ(store.MouseX(), At(30).x() * 15);
 
     Press(At(30));
@@ -101,7 +103,7 @@ TEST_F(PolarGraphInteraction, APressOpensThePanelWhereTheCursorWasAndTheNextMove
     EXPECT_EQ(clicks.at(0).at(1).toInt(), At(30).y() * 15);
     EXPECT_EQ(clicks.at(0).at(2).toInt(), 0);
     EXPECT_EQ(ClickAngle(0), 30);
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText(), "30 deg");
+    EXPECT_EQ(AngleBox().ShownText(), "30 deg");
     EXPECT_EQ(Value(0), "30.00 dB");
     EXPECT_EQ(Value(3), "330.00 dB");
     // The line runs from the centre to the rim at the angle, over the picture only.
@@ -173,7 +175,7 @@ TEST_F(PolarGraphInteraction, ArrowsStepTheCursorWithinTheSpanOnlyWhileThePanelI
     graph.ShowCursorPanel();
     graph.SetCursorAngle(89);
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Up})
-        QTest::keyClick(&graph.CursorPanel().FrequencyBox(), key); // the graph sees the box's keys first
+        QTest::keyClick(&AngleBox(), key); // the graph sees the box's keys first
     EXPECT_EQ(store.CursorAngle(), 90);
     graph.SetCursorAngle(-89);
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Left})
@@ -187,7 +189,7 @@ TEST_F(PolarGraphInteraction, TheAngleBoxTakesAWholeNumberOnEnterAndRefusesAnyOt
 {
     const LocaleScope english{QLocale(QLocale::English, QLocale::UnitedStates)};
     graph.ShowCursorPanel();
-    CursorPositionBox& box = graph.CursorPanel().FrequencyBox();
+    CursorPositionBox& angleBox = AngleBox();
     // -10 for a text the box's check does not take: the cursor stays and the box is marked.
     const std::pair<const char*, int> cases[] = {
         {"45 deg", 45}, {"45", 45},        {"200 deg", 90}, {"12.5 deg", 12}, {"13,5", 14},
@@ -195,12 +197,12 @@ TEST_F(PolarGraphInteraction, TheAngleBoxTakesAWholeNumberOnEnterAndRefusesAnyOt
     };
     for (const auto& [text, angle] : cases) {
         graph.SetCursorAngle(-10);
-        box.setText(text);
-        QTest::keyClick(&box, Qt::Key_Return);
+        angleBox.setText(text);
+        QTest::keyClick(&angleBox, Qt::Key_Return);
         EXPECT_EQ(store.CursorAngle(), angle) << text;
         const bool refused = angle == -10;
-        EXPECT_EQ(box.Refused(), refused) << text;
-        EXPECT_EQ(box.ShownText(), refused ? QString::fromLatin1(text) : QString::number(angle) + " deg");
+        EXPECT_EQ(angleBox.Refused(), refused) << text;
+        EXPECT_EQ(angleBox.ShownText(), refused ? QString::fromLatin1(text) : QString::number(angle) + " deg");
     }
     EXPECT_TRUE(clicks.isEmpty());
 }
@@ -214,32 +216,27 @@ TEST_F(PolarGraphInteraction, EnterPutsTheCursorAtTheNumberOfEveryTextPutInByAny
     graph.ShowCursorPanel();
     graph.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&graph, kPatienceMs));
-    CursorPositionBox& box = graph.CursorPanel().FrequencyBox();
+    CursorPositionBox& angleBox = AngleBox();
     const auto open = [&](float) -> NumberBox& {
         graph.SetCursorAngle(-10);
-        box.setFocus();
-        return box;
+        angleBox.setFocus();
+        return angleBox;
     };
-    CommittedNumberBox cursor{
+    CommittedNumberBox cursorAngle{
         "cursor angle", open, PressEnter, [&] { return store.CursorAngle(); }, FileValueLimits::kFiniteSingle, -10};
-    cursor.taken = [&](float angle) {
+    cursorAngle.taken = [&](float angle) {
         return static_cast<float>(
             std::clamp(RoundEven(angle), RoundEven(store.AngleMin()), RoundEven(store.AngleMax())));
     };
-    cursor.upAndDownInBox = false;
-    int cases = 0;
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), LocaleScope::Italian()}) {
-        const LocaleScope scope(locale);
-        cases += CheckEveryRoadCommits(cursor, number_box_roads::ToSystemClipboard);
-    }
-    std::cout << cases << " cases\n";
+    cursorAngle.upAndDownInBox = false;
+    CheckEveryRoadCommitsInBothLocales(cursorAngle);
 }
 
 TEST_F(PolarGraphInteraction, NegativeAnglesReadTheValuesStoredAbove360AndTheFullCircleEndsAt360)
 {
     graph.ShowCursorPanel();
     graph.SetCursorAngle(-30);
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText(), "-30 deg");
+    EXPECT_EQ(AngleBox().ShownText(), "-30 deg");
     EXPECT_EQ(Value(0), "330.00 dB");
     store.SetAngleRange(360);
     graph.SetCursorAngle(400);
@@ -308,7 +305,7 @@ TEST_F(PolarGraphInteraction, TheCursorButtonByKeysOpensMovesAndClosesTheCursor)
     EXPECT_TRUE(toolbox.hasFocus());
     QTest::keyClick(&toolbox, Qt::Key_Right);
     EXPECT_EQ(store.CursorAngle(), 26);
-    EXPECT_EQ(graph.CursorPanel().FrequencyBox().ShownText().section(QLatin1Char(' '), 0, 0), QString("26"));
+    EXPECT_EQ(AngleBox().ShownText().section(QLatin1Char(' '), 0, 0), QString("26"));
     QTest::keyClick(&toolbox, Qt::Key_Space);
     EXPECT_FALSE(graph.CursorVisible());
     EXPECT_TRUE(clicks.isEmpty());

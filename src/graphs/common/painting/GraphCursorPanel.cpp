@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QToolTip>
 
-GraphCursorPanel::GraphCursorPanel(QWidget* parent) : QWidget(parent), m_frequencyBox(new CursorPositionBox(this))
+GraphCursorPanel::GraphCursorPanel(QWidget* parent) : QWidget(parent), m_positionBox(new CursorPositionBox(this))
 {
-    QPalette palette = m_frequencyBox->palette();
+    QPalette palette = m_positionBox->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
-    m_frequencyBox->setPalette(palette);
-    m_frequencyBox->setFrame(true);
+    m_positionBox->setPalette(palette);
+    m_positionBox->setFrame(true);
     setMouseTracking(true); // the hand shows over the handle bar
     setProperty(kPaintsTextsProperty, true);
     hide();
@@ -40,7 +40,7 @@ void GraphCursorPanel::Arrange(const CursorPanelLayout& layout, const TwipsScale
     m_values.fill(QString());
     m_background = background;
     m_handleTooltip = handleTooltip;
-    m_frequencyBox->setGeometry(Pixels(layout.FrequencyBox));
+    m_positionBox->setGeometry(Pixels(layout.FrequencyBox));
     update();
 }
 

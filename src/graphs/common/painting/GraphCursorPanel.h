@@ -34,7 +34,8 @@ public:
     const CursorPanelLayout& Layout() const { return m_layout; }
     QSize FullSize() const; // pixels, unrolled
 
-    CursorPositionBox& FrequencyBox() { return *m_frequencyBox; }
+    // The box of the cursor position: its frequency on the Bode graph, its angle on the polar one.
+    CursorPositionBox& PositionBox() { return *m_positionBox; }
     // The read-out of the row that shows a curve; empty for a curve without a row.
     QString ValueText(int curve) const;
     void SetValueText(int curve, const QString& text);
@@ -69,5 +70,5 @@ private:
     QString m_handleTooltip;
     QImage m_backdrop;
     bool m_framed = false;
-    CursorPositionBox* m_frequencyBox;
+    CursorPositionBox* m_positionBox;
 };

@@ -31,7 +31,7 @@ InteractiveGraph::InteractiveGraph(const LanguageTexts& texts, QWidget* parent)
     connect(m_toolbox, &ToolboxStrip::Clicked, this, &InteractiveGraph::ToolboxClicked);
     connect(m_panel, &GraphCursorPanel::HandleClicked, this, [this] { HideCursorPanel(); });
     m_panel->installEventFilter(this);
-    m_panel->FrequencyBox().installEventFilter(this);
+    m_panel->PositionBox().installEventFilter(this);
     m_toolbox->installEventFilter(this);
 }
 
@@ -183,7 +183,7 @@ bool InteractiveGraph::eventFilter(QObject* watched, QEvent* event)
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (HandleKey(key))
         return true;
-    if (watched == &m_panel->FrequencyBox() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if (watched == &m_panel->PositionBox() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         PositionTyped();
         return true;
     }
