@@ -4,14 +4,29 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QStringList>
+
+namespace {
+
+// A description that names its patterns itself, in parentheses at its end, as the common dialogs'
+// filters often do ("Images Files (*.jpg;*.gif;)"): Qt's dialog writes the pattern list after the
+// description, so the description's own list goes, and the dialog shows the list once.
+QString WithoutPatternList(const QString& description)
+{
+    static const QRegularExpression patternList(QStringLiteral("\\s*\\([^()]*\\*[^()]*\\)\\s*$"));
+    return QString(description).remove(patternList);
+}
+
+} // namespace
 
 QString QtFileChooser::QtFilter(const QString& filter)
 {
     const QStringList parts = filter.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(u';', u' ')));
+        filters.append(
+            QStringLiteral("%1 (%2)").arg(WithoutPatternList(parts[i]), QString(parts[i + 1]).replace(u';', u' ')));
     return filters.join(QStringLiteral(";;"));
 }
 

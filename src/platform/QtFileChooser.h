@@ -13,7 +13,9 @@ public:
     QString Choose(Mode mode, const QString& title, const QString& folder, const QString& fileName,
                    const QString& filter, const QString& defaultExtension) override;
 
-    // "QMT|*.qmt|All|*.*" as Qt writes filters: "QMT (*.qmt);;All (*.*)".
+    // "QMT|*.qmt|All|*.*" as Qt writes filters: "QMT (*.qmt);;All (*.*)". A description that ends
+    // with its own pattern list in parentheses loses it: "Images (*.jpg;*.png;)|*.jpg;*.png" is
+    // "Images (*.jpg *.png)".
     static QString QtFilter(const QString& filter);
 
 private:

@@ -56,7 +56,9 @@ consteval std::array<char16_t, N - 1> Scramble(const char16_t (&text)[N])
     return stored;
 }
 
-constexpr auto kCredit = Scramble(u"the Velto team");
+// The credit in each language, so that the lead-in and the credit read as one sentence.
+constexpr auto kCreditItalian = Scramble(u"dal gruppo Velto");
+constexpr auto kCreditEnglish = Scramble(u"the Velto team");
 
 QString Unscramble(const auto& stored)
 {
@@ -71,6 +73,8 @@ QString LeadIn(bool italian)
     return italian ? QStringLiteral("Progettato dal suo primo autore e ")
                    : QStringLiteral("Designed by its first author and ");
 }
+
+QString Credit(bool italian) { return italian ? Unscramble(kCreditItalian) : Unscramble(kCreditEnglish); }
 
 QString Description(bool italian)
 {
@@ -285,7 +289,7 @@ void frmSplashScreen::SetTexts()
     lblVersione->adjustSize();
     lblVersione->move(RoundEven(kVersionRight / 15.0) - lblVersione->width(), RoundEven(405 / 15.0));
     lblNome->setText(ProductInfo::ProductName() + QStringLiteral("-Qs"));
-    lblAutori->setText(LeadIn(italian) + Unscramble(kCredit));
+    lblAutori->setText(LeadIn(italian) + Credit(italian));
     lblDescrizione->setText(Description(italian));
     lblCopyright->setText(ProductInfo::LegalNotice());
     for (QLabel* label : {lblNome, lblAutori, lblCopyright})

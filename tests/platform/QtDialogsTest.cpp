@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -51,9 +52,21 @@ TEST(QtMessageBoxService, ShowsLinesAndGivesTheAnswer)
               MessageBoxService::Answer::Yes);
 }
 
+// Qt writes each filter's patterns after its description: a description that names them itself
+// (the graph picture's) shows them once, and other parentheses stay.
+TEST(QtFileChooser, AFilterShowsItsPatternListOnce)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"QMT|*.qmt|Tarvo|*.tarvo", "QMT (*.qmt);;Tarvo (*.tarvo)"},
+        {"Images Files (*.jpg;*.gif;*.png;*.tif;)|*.jpg;*.gif;*.png;*.tif", "Images Files (*.jpg *.gif *.png *.tif)"},
+        {"Report (draft)|*.pdf", "Report (draft) (*.pdf)"},
+    };
+    for (const auto& [filter, shown] : cases)
+        EXPECT_EQ(QtFileChooser::QtFilter(filter).toStdString(), shown) << filter;
+}
+
 TEST(QtFileChooser, SavesUnderTheDefaultExtensionWithoutAskingAndReportsCancel)
 {
-    EXPECT_EQ(QtFileChooser::QtFilter("QMT|*.qmt|Tarvo|*.tarvo"), QString("QMT (*.qmt);;Tarvo (*.tarvo)"));
     QTemporaryDir dir;
     QFile existing(dir.filePath("Box.qmt"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));

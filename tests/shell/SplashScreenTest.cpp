@@ -170,9 +170,10 @@ TEST_F(SplashScreen, AboutModeShowsTheLanguagesQrCodeAndWaitsForTheUser)
         EXPECT_FALSE(state.ModalitaInformazioni);
         EXPECT_FALSE(state.DialogoModaleAperto);
         EXPECT_EQ(splash.lblDescrizione->text().startsWith(QStringLiteral("Simulazione")), c.italian);
-        EXPECT_EQ(splash.lblAutori->text().startsWith(QStringLiteral("Progettato")), c.italian);
-        EXPECT_TRUE(splash.lblAutori->text().endsWith(c.italian ? QStringLiteral(" e the Velto team")
-                                                                : QStringLiteral(" and the Velto team")));
+        // The lead-in and the credit read as one sentence of the window's language.
+        EXPECT_EQ(splash.lblAutori->text().toStdString(),
+                  c.italian ? "Progettato dal suo primo autore e dal gruppo Velto"
+                            : "Designed by its first author and the Velto team");
     }
 }
 
