@@ -29,7 +29,8 @@ import sys
 
 DECLARED = r"(?:const\s+)?{kind}\s*(?:\*\s*(?:const\s+)?|&\s*|\s+)(\w+)\s*(?:[;,)=({{]|\[)"
 DERIVED = re.compile(r"\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+NumberBox\b")
-# The box whose text is read: the name just before `.text()` or `->text()` (or `ShownText()`), after
+# The box whose text is read: the name just before `.text()` or `->text()` (or `displayText()`,
+# `ShownText()`, or the line edit's own `QLineEdit::text()` called by its qualified name), after
 # the members and calls that reach it, an element of an array of boxes or the box a function
 # returns (with its arguments) included.
 BOX_TEXT = (r"(?:\w+(?:\(\))?\s*(?:\.|->)\s*)*(\w+)(?:\[[^\]]*\]|\.at\([^()]*\)|\([^()]*\))?\s*(?:\.|->)"
