@@ -14,7 +14,12 @@ past its check (which reads "3,074.16" as 3.07416, where the box takes no number
 each source under src/ as text: a name declared there, or as a member in a header, as a
 `QLineEdit`, a `NumberBox` or a class derived from it (pointer, reference or object), or a function
 a header declares to return one (`FrequencyBox()`), read so in that source, is named with its
-line; so is a string the source takes from such a box's text and then reads so.
+line; so is a string the source takes from such a box's text and then reads so. The text a box
+displays (`displayText()`) and the line edit's own text called by its qualified name
+(`box->QLineEdit::text()`) count as its text. A box taken as a plain line edit by a cast
+(`static_cast<QLineEdit*>(box)`, `qobject_cast`, a C cast) and read as a number is named as a plain
+line edit; and any text read by the property's name (`property("text")`), which passes by every
+type that guards a text, is named wherever it is read.
 
 Usage: scripts/check-number-boxes.py [repository-root]   (default: the folder above this script)
 """
@@ -24,10 +29,12 @@ import sys
 
 DECLARED = r"(?:const\s+)?{kind}\s*(?:\*\s*(?:const\s+)?|&\s*|\s+)(\w+)\s*(?:[;,)=({{]|\[)"
 DERIVED = re.compile(r"\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+NumberBox\b")
-# The box whose text is read: the name just before `.text()` or `->text()` (or `ShownText()`), after
+# The box whose text is read: the name just before `.text()` or `->text()` (or `displayText()`,
+# `ShownText()`, or the line edit's own `QLineEdit::text()` called by its qualified name), after
 # the members and calls that reach it, an element of an array of boxes or the box a function
 # returns (with its arguments) included.
-BOX_TEXT = r"(?:\w+(?:\(\))?\s*(?:\.|->)\s*)*(\w+)(?:\[[^\]]*\]|\.at\([^()]*\)|\([^()]*\))?\s*(?:\.|->)(?:text|ShownText)\(\)"
+BOX_TEXT = (r"(?:\w+(?:\(\))?\s*(?:\.|->)\s*)*(\w+)(?:\[[^\]]*\]|\.at\([^()]*\)|\([^()]*\))?\s*(?:\.|->)"
+            r"(?:QLineEdit::)?(?:text|displayText|ShownText)\(\)")
 READERS = r"\b(?:LeadingNumber|TextToNumber|ReadNumberText|NumberAtStart|WholeNumberText)\("
 READ = re.compile(READERS + r"\s*\*?\s*" + BOX_TEXT)
 CONVERTED = re.compile(BOX_TEXT + r"\s*\.\s*to(?:Double|Float|Int)\(")
@@ -36,6 +43,15 @@ CONVERTED = re.compile(BOX_TEXT + r"\s*\.\s*to(?:Double|Float|Int)\(")
 TAKEN = re.compile(r"\bQString\s*&?\s*(\w+)\s*=\s*" + BOX_TEXT + r"\s*;")
 BOX_TEXT_ANYWHERE = re.compile(BOX_TEXT)
 READ_ARGUMENT = re.compile(READERS + r"((?:[^()]|\([^()]*\))*)\)")
+# A box taken as a plain line edit by a cast (a C++ cast with its argument, one level of parentheses
+# inside, or a C cast of a name or a parenthesised expression, in parentheses of its own or not): read
+# as the plain line edit it is cast to.
+UP_CAST = re.compile(r"\b(?:static|dynamic|reinterpret|const|qobject)_cast\s*<\s*(?:const\s+)?QLineEdit\s*[*&]\s*>\s*"
+                     r"\((?:[^()]|\([^()]*\))*\)"
+                     r"|\(\s*\(\s*(?:const\s+)?QLineEdit\s*[*&]\s*\)\s*(?:\w+|\((?:[^()]|\([^()]*\))*\))\s*\)"
+                     r"|\(\s*(?:const\s+)?QLineEdit\s*[*&]\s*\)\s*(?:\w+|\((?:[^()]|\([^()]*\))*\))")
+CAST_NAME = "lineEditCast"
+PROPERTY_TEXT = re.compile(r"\bproperty\s*\(\s*\"text\"\s*\)")
 
 
 def read(path):
@@ -73,12 +89,20 @@ def main() -> int:
     offenders = []
     for path in sorted(sources):
         text = read(path)
-        boxed = declared(sorted(boxes), text) | members["number box"]
-        plain = (declared(["QLineEdit"], text) | members["QLineEdit"]) - declared(sorted(boxes), text)
         where = os.path.relpath(path, root)
+        for m in PROPERTY_TEXT.finditer(text):
+            line = text.count("\n", 0, m.start()) + 1
+            offenders.append(f"{where}:{line}: a text read by the property's name, past the type that guards it")
+        # Each cast to a plain line edit becomes a name of one, its lines kept.
+        text = UP_CAST.sub(lambda m: CAST_NAME + "\n" * m.group(0).count("\n"), text)
+        boxed = declared(sorted(boxes), text) | members["number box"]
+        plain = (declared(["QLineEdit"], text) | members["QLineEdit"] | {CAST_NAME}) - declared(sorted(boxes), text)
 
         def name(box, at):
             line = text.count("\n", 0, at) + 1
+            if box == CAST_NAME:
+                offenders.append(f"{where}:{line}: a box cast to a plain line edit is read as a number")
+                return
             what = "a number box read past its check" if box in boxed else "a plain line edit read as a number"
             offenders.append(f"{where}:{line}: {box} is {what}")
 

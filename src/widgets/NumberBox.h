@@ -33,8 +33,10 @@ public:
 
     // What the box shows, as text: for a window that shows it elsewhere, keeps it to show again or
     // compares it with a text of its own. The box's number is read through its check (`Value`,
-    // `Number`, `TextNumber`): the line edit's `text()` is the box's own, so that no window reads
-    // the text as a number past the check ("3,074.16" as 3.07416).
+    // `Number`, `TextNumber`): the line edit's `text()` and `displayText()` are the box's own, so
+    // that no window reads the text as a number past the check ("3,074.16" as 3.07416). The roads
+    // the compiler cannot close (the box taken as a plain `QLineEdit`, its text read by the
+    // property's name) are named by scripts/check-number-boxes.py.
     QString ShownText() const { return QLineEdit::text(); }
 
     const ValueRange& Range() const { return m_range; }
@@ -113,6 +115,7 @@ signals:
     void Stepped();
 
 protected:
+    using QLineEdit::displayText;
     using QLineEdit::text;
 
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,8 +3,11 @@
 #include "editors/crossover/ValueBox.h"
 #include "editors/crossover/frmFiltro.h"
 #include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
+#include "graphs/polar/PolarGraph.h"
 #include "journeys/JourneyFixture.h"
 #include "journeys/KeysThroughX.h"
+#include "journeys/MenuChecks.h"
 #include "journeys/ScreenSize.h"
 #include "journeys/SeededRun.h"
 #include "journeys/ShownValueChecks.h"
@@ -28,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -48,7 +52,8 @@
 // language, new, open, save and a restart, values typed and committed, stepped, taken back with
 // Esc and Undo, and the screen's size changed where the platform lets a test change it. After
 // every step each box and read-out that shows a value of the project shows the text the program
-// writes for it, and every window lies whole on the screen. A failure names the seed and the
+// writes for it, every menu of the menu strip shows what the menu table gives for the state the
+// program is in, and every window lies whole on the screen. A failure names the seed and the
 // steps that led to it; TARVO_JOURNEY_SEEDS (e.g. "7" or "1,2,3") and TARVO_JOURNEY_STEPS replay a
 // reported seed or run longer.
 // On X (under xvfb-run, with no window manager) the X server's screen changes size under the
@@ -148,6 +153,7 @@ protected:
         const Command& command = commands[Pick(std::size(commands))];
         const bool confirm = Pick(2) == 0;
         AnswerDialogs(confirm);
+        m_crossoverConfirmed = command.key == Qt::Key_F3 && confirm;
         Key(command.key, command.modifiers);
         return QStringLiteral("%1, %2").arg(QString::fromLatin1(command.name), confirm ? "Enter" : "Esc");
     }
@@ -245,6 +251,33 @@ protected:
         main.resize(m_screen.shrunkBy(frame));
         main.move(0, 0);
         Settle();
+        // What the menus hold from the start: the View menu disabled, the polar graph's items
+        // hidden, the Help item enabled once for the help file of the start language. The
+        // printers are asked once a start, not at every step.
+        m_printerInstalled = !QPrinterInfo::availablePrinterNames().isEmpty();
+        m_viewMenuEnabled = false;
+        m_polarGraphShown = false;
+        m_helpAtStart = QFile::exists(m_setup.programFolder
+                                      + (Italian() ? QStringLiteral("/help-it.hta") : QStringLiteral("/help-en.hta")));
+    }
+
+    bool Italian() { return Running().Core().Lingua.CurrentLanguage().toLower() == QLatin1String("italiano.lng"); }
+
+    // The state the menus follow after a step: the project's, the layout's, what has shown since
+    // the start and what the step confirmed.
+    MenuExpectation MenusExpected()
+    {
+        const AppState& state = Running().Core().State;
+        const bool separate = state.Environment(EnvLayout).ToInteger() == ModoFinestreSeparate;
+        m_viewMenuEnabled = m_viewMenuEnabled || m_crossoverConfirmed || separate;
+        m_polarGraphShown = m_polarGraphShown || Results().pgrpVerticale().isVisible();
+        return {.projectOpen = state.ProgettoCorrente.Aperto != RecordFalse,
+                .printerInstalled = m_printerInstalled,
+                .viewMenuEnabled = m_viewMenuEnabled,
+                .separateWindows = separate,
+                .helpAtStart = m_helpAtStart,
+                .polarGraphShown = m_polarGraphShown,
+                .italian = Italian()};
     }
 
     QString Restart()
@@ -403,10 +436,12 @@ protected:
             }
             g_journeyLastStep = MillisecondsNow();
             m_screenChanged = false;
+            m_crossoverConfirmed = false;
             taken << QStringLiteral("%1. %2").arg(i + 1).arg(RandomStep());
             Settle();
             AnswerDialogs(true);
-            const QStringList faults = ShownValueFaults(Running()) + OnScreen();
+            const QStringList faults = ShownValueFaults(Running())
+                + MenuFaults(Running().Strip(), Running().Core().Lingua, MenusExpected()) + OnScreen();
             if (!faults.isEmpty())
                 return QStringList{
                            QStringLiteral("seed %1 (replay: TARVO_JOURNEY_SEEDS=%1), after the steps:").arg(seed)}
@@ -450,11 +485,30 @@ protected:
     QSize m_screen;
     bool m_screenChanged = false; // by the step under way
     bool m_activeBeforeScreenChange = false;
+    bool m_crossoverConfirmed = false; // by the step under way, outside the wizard
+    bool m_viewMenuEnabled = false;
+    bool m_polarGraphShown = false;
+    bool m_helpAtStart = false;
+    bool m_printerInstalled = false;
 };
 
 TEST_F(CommandJourney, AfterEveryStepTheWindowsShowTheProjectAndLieOnTheScreen)
 {
     WalkSeeds({std::begin(kJourneySeeds), std::end(kJourneySeeds)}, kStepsPerSeed);
+}
+
+// The menus' check holds a menu to the table: after a start on a project every menu is as the
+// table says, and an item left disabled after the open is named.
+TEST_F(CommandJourney, TheMenuCheckNamesAnItemLeftDisabledAfterAnOpen)
+{
+    m_screen = QSize(1280, 800);
+    StartOnTheScreen({SavedProject()});
+    const auto faults = [this] { return MenuFaults(Running().Strip(), Running().Core().Lingua, MenusExpected()); };
+    EXPECT_EQ(faults(), QStringList());
+    Running().Strip().Menus().mnuVerificaCompensazione->setEnabled(false);
+    EXPECT_EQ(faults(),
+              QStringList{QStringLiteral("menu Verify, line 4 (mnuVerificaCompensazione): enabled no, the table yes")});
+    ExitProgram();
 }
 
 // The journey on a virtual X server (started at 1920x1080, the largest of the screens), whose
