@@ -88,6 +88,11 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
             const std::optional<float> held = box.Value();
             const QString shown = box.ShownText();
             const std::optional<double> shownNumber = box.TextNumber();
+            // A unit is typed as written, the box's own or another's: no key of it is swallowed,
+            // so that another unit is refused at the commit, never dropped to leave a number.
+            if (road.kind == RoadKind::Typed && !text.unit.isEmpty()) {
+                EXPECT_TRUE(shown.endsWith(text.unit)) << shown.toStdString();
+            }
             c.commit(box);
             const float stored = c.stored();
             const bool own = value && c.windowsOwn == *value;
