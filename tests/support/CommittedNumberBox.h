@@ -69,6 +69,13 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
     for (const GrammarText& grammar : GrammarTexts(c.range, unit)) {
         if (index++ % c.textsEvery != c.textsOffset % c.textsEvery)
             continue;
+        // A box that shows no unit refuses every unit alike, after a blank or right after the
+        // number: in a locale whose decimal point is the point it takes each unit right after
+        // the number, in one whose decimal point is the comma after a blank, so that the tables'
+        // two locales together write every unit both ways at the cost of one.
+        if (unit.isEmpty() && !grammar.unit.isEmpty()
+            && grammar.text.contains(u' ') != (QLocale().decimalPoint() == QStringLiteral(",")))
+            continue;
         const GrammarText text = c.ownRule(grammar);
         const std::optional<float> value = ValueOf(text, c.range, maxCharacters);
         for (const TextRoad& road : TextRoads()) {
