@@ -22,6 +22,20 @@ const std::vector<QStringList>& ProgramUnits()
     return units;
 }
 
+// The program's quantities written with another prefix than the one it shows: units too, which
+// no box takes, so that "4,7kΩ" or "100nF" is never read with its prefix dropped.
+const QStringList& OtherMagnitudes()
+{
+    static const QStringList forms = {
+        QStringLiteral("pF"),      QStringLiteral("nF"),      QStringLiteral("mF"),      QStringLiteral("F"),
+        QStringLiteral("\u00b5H"), QStringLiteral("\u03bcH"), QStringLiteral("uH"),      QStringLiteral("H"),
+        QStringLiteral("k\u03a9"), QStringLiteral("k\u2126"), QStringLiteral("M\u03a9"), QStringLiteral("M\u2126"),
+        QStringLiteral("kohm"),    QStringLiteral("Mohm"),    QStringLiteral("kHz"),     QStringLiteral("MHz"),
+        QStringLiteral("mm"),      QStringLiteral("m"),       QStringLiteral("ms"),      QStringLiteral("s"),
+    };
+    return forms;
+}
+
 // Whether every character of `part` stands in `form` in the same order.
 bool IsLeftOf(const QString& part, const QString& form)
 {
@@ -63,5 +77,5 @@ bool IsPartOfSomeUnit(const QString& text)
     for (const QStringList& forms : ProgramUnits())
         if (IsPartOfUnit(text, forms))
             return true;
-    return false;
+    return IsPartOfUnit(text, OtherMagnitudes());
 }

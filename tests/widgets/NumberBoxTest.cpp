@@ -483,6 +483,37 @@ TEST(NumberBox, EverySpaceCharacterIsABlank)
         }
 }
 
+// A unit's quantity written with another prefix than the box's ("kΩ" in a box of Ω) is another
+// unit: typed, no key of its prefix is dropped to leave the box's own unit, and typed or pasted
+// the text stands for no value.
+TEST(NumberBox, AnotherPrefixOfTheBoxsQuantityIsAnotherUnit)
+{
+    const LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct
+    {
+        const BoxKind& kind;
+        const char* text;
+    } rows[] = {
+        {kUnitKinds[4], "4,7k\u03a9"}, {kUnitKinds[4], "1Mohm"}, {kUnitKinds[1], "1kHz"},
+        {kUnitKinds[2], "100nF"},      {kUnitKinds[2], "1F"},    {kUnitKinds[3], "2,2\u00b5H"},
+    };
+    for (const auto& row : rows) {
+        const QString text = QString::fromUtf8(row.text);
+        SCOPED_TRACE(row.kind.name + (" " + Named(text)));
+        BoxWindow w(row.kind);
+        for (const TextRoad& road : TextRoads()) {
+            if (road.kind == RoadKind::Stepped)
+                continue;
+            SCOPED_TRACE(road.name);
+            w.box->ShowValue(42);
+            if (!road.put(*w.box, text, number_box_roads::ToSystemClipboard))
+                continue;
+            EXPECT_EQ(w.box->ShownText().toStdString(), text.toStdString());
+            EXPECT_EQ(w.box->Value(), std::nullopt);
+        }
+    }
+}
+
 namespace {
 
 // What a box stands for after a road: the text it shows and its value (nothing for no value).
