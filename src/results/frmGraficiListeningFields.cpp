@@ -15,6 +15,7 @@
 #include "results/GraphTitles.h"
 #include "results/frmGrafici.h"
 #include "results/frmGraficiDesign.h"
+#include "widgets/MarkRefusedEntry.h"
 #include "widgets/NumberBox.h"
 #include "widgets/NumberBoxText.h"
 #include "widgets/ResultsColours.h"

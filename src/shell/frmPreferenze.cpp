@@ -12,6 +12,7 @@
 #include "widgets/DialogButtonTexts.h"
 #include "widgets/DialogLook.h"
 #include "widgets/ImageControl.h"
+#include "widgets/MarkRefusedEntry.h"
 #include "widgets/NumberBox.h"
 #include "widgets/PanelColour.h"
 #include "widgets/ResultsColours.h"

@@ -4,6 +4,7 @@
 #include "base/NumberText.h"
 #include "widgets/FieldMark.h"
 #include "widgets/NumberBoxText.h"
+#include "widgets/UnitForms.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -33,26 +34,28 @@ private:
     const NumberBox& m_box;
 };
 
-// Whether `rest` is what is left of `unit` after the person deleted some of its characters.
-bool IsLeftOfUnit(const QString& rest, const QString& unit)
+// A text cut where its number ends. Every space character is a blank (a no-break or thin space
+// as a typed blank): blanks before the number are dropped, and after it they stand before a unit.
+struct NumberAndRest
 {
-    qsizetype at = 0;
-    for (QChar c : rest) {
-        at = unit.indexOf(c, at);
-        if (at < 0)
-            return false;
-        ++at;
-    }
-    return true;
-}
+    qsizetype start = 0;     // where the number begins
+    QString number;          // the sign, digits, separators and exponent the text begins with
+    QString rest;            // what follows, blanks around it dropped: a unit, or what is written of one
+    bool blankAfter = false; // a blank follows the number
+};
 
-// Where the number at the start of a text ends: after its sign, digits, separators and exponent.
-qsizetype NumberEnd(const QString& text)
+NumberAndRest SplitNumber(const QString& text)
 {
-    qsizetype end = 0;
+    NumberAndRest split;
+    while (split.start < text.size() && text[split.start].isSpace())
+        ++split.start;
+    qsizetype end = split.start;
     while (end < text.size() && (text[end].isDigit() || QStringLiteral("+-.,eE").contains(text[end])))
         ++end;
-    return end;
+    split.number = text.mid(split.start, end - split.start);
+    split.blankAfter = end < text.size() && text[end].isSpace();
+    split.rest = text.mid(end).trimmed();
+    return split;
 }
 
 // The decimal key of the keypad, whatever character the keyboard's map gives it.
@@ -90,45 +93,35 @@ void NumberBox::ShowValue(const QString& text, float value)
 
 QString NumberBox::NumberPart(const QString& text) const
 {
-    const QString unit = Unit().trimmed();
-    const QString trimmed = text.trimmed();
-    if (!unit.isEmpty() && trimmed.endsWith(unit))
-        return trimmed.chopped(unit.size()).trimmed();
-    return trimmed;
+    const NumberAndRest split = SplitNumber(text);
+    if (split.rest.isEmpty() || FormsOfUnit(Unit()).contains(split.rest))
+        return split.number;
+    return text.trimmed();
 }
 
 QValidator::State NumberBox::Check(const QString& text) const
 {
     if (m_kept && text == m_keptText)
         return QValidator::Acceptable;
-    QString number = NumberPart(text);
-    bool unitCut = false;
-    const QString unit = Unit();
-    if (!unit.isEmpty() && number == text.trimmed()) {
-        // A unit the person cut short (or is typing, right after the number or after a blank) may
-        // be mended: the number before it is judged.
-        const qsizetype blank = number.indexOf(u' ');
-        const qsizetype end = NumberEnd(number);
-        if (blank > 0 && IsLeftOfUnit(number.mid(blank), unit)) {
-            number = number.left(blank);
-            unitCut = true;
-        } else if (blank < 0 && end > 0 && end < number.size() && IsLeftOfUnit(number.mid(end), unit.trimmed())) {
-            number = number.left(end);
-            unitCut = true;
-        }
-    }
-    // Blanks before the number are dropped, as a text of blanks is an empty one; a blank after it
-    // belongs to the unit alone, so that a digit typed on after a blank never goes unread ("12 34"
-    // is 1234, not 12).
-    const QString written = text.endsWith(unit) ? text.chopped(unit.size()) : text;
-    qsizetype start = 0;
-    while (start < written.size() && written.at(start) == u' ')
-        ++start;
-    if (!unitCut && !number.isEmpty() && written.mid(start).contains(u' '))
+    const NumberAndRest split = SplitNumber(text);
+    const QStringList ownUnit = FormsOfUnit(Unit());
+    // After the number a blank stands only before a unit: a blank typed after it never enters, so
+    // that the digits typed on join the number ("12 34" is 1234, never 12), and a text with
+    // something after its blank that is no unit is refused.
+    if (split.rest.isEmpty() && split.blankAfter)
         return QValidator::Invalid;
-    if (number.isEmpty())
-        return !unitCut && m_range.Holds(0) ? QValidator::Acceptable : QValidator::Intermediate;
-    switch (FormOfNumberText(number)) {
+    // Another unit than the box's own, or a unit not yet written whole (or cut short), enters and
+    // stands for no value: a number is never read in a unit other than the one written, and a
+    // commit refuses it with the mark, whichever road brought it. What is no unit never enters.
+    bool unitPending = false;
+    if (!split.rest.isEmpty() && !ownUnit.contains(split.rest)) {
+        if (split.number.isEmpty() || !(IsPartOfSomeUnit(split.rest) || IsPartOfUnit(split.rest, ownUnit)))
+            return QValidator::Invalid;
+        unitPending = true;
+    }
+    if (split.number.isEmpty())
+        return m_range.Holds(0) ? QValidator::Acceptable : QValidator::Intermediate;
+    switch (FormOfNumberText(split.number)) {
     case NumberTextForm::NoNumber:
         return QValidator::Invalid;
     case NumberTextForm::Unfinished:
@@ -136,9 +129,9 @@ QValidator::State NumberBox::Check(const QString& text) const
     case NumberTextForm::Whole:
         break;
     }
-    if (unitCut || ReadsAsThousands(number) || (m_maxCharacters > 0 && number.size() > m_maxCharacters))
+    if (unitPending || ReadsAsThousands(split.number) || (m_maxCharacters > 0 && split.number.size() > m_maxCharacters))
         return QValidator::Intermediate;
-    const std::optional<double> value = WholeNumberText(number);
+    const std::optional<double> value = WholeNumberText(split.number);
     return value ? CheckNumber(*value) : QValidator::Intermediate;
 }
 

@@ -15,9 +15,13 @@
 // - whether its text is refused (`SetRefused`, also through `EvidenziaCampo`), as a state, never
 //   read from its colours.
 // One check judges every text that would enter the box, typed, pasted (the keys, the context
-// menu's Paste, a middle-click, a drop), or stepped: `Check`. The box's unit may follow the number
-// with a blank or right after it ("2,2 µF" and "2,2µF" alike). A text with a character or a place no number has
-// ("77abc", "4-5") never enters; one the person may still mend enters and stands for no value: a number not yet whole
+// menu's Paste, a middle-click, a drop), or stepped: `Check`. The box's own unit, in any form it is
+// written in (`FormsOfUnit`: "2,2 µF", "2,2uF"), may follow the number with a blank or right after
+// it; any other unit of the program ("0,5mH" in a box of µF, any unit in a box without one) enters
+// and stands for no value, so that no number is read in a unit other than the one written. Every
+// space character is a blank: one typed after the number never enters, so the digits typed on join
+// it. A text with a character or a place no number has ("77abc", "4-5", "12 34") never enters; one the person may still
+// mend enters and stands for no value: a number not yet whole
 // ("-", ".", "1E"; "3." is 3, as a person who stops after the separator means), with two decimal separators
 // ("3,074.16": never the 3.07416 its first separator would give), with the user's thousands separator before three
 // digits ("12,500" in English, "12.500" in Italian), longer than the box's length or beyond its range; a whole number
@@ -110,6 +114,9 @@ public:
     // Selects the number (the whole text unless the box says otherwise), as Tab and a click do: for
     // a window that sends the person to the box to type a new value.
     virtual void SelectNumber() { selectAll(); }
+    // Selects what a refusal of the box's text selects, to be typed anew (`MarkRefusedEntry`): the
+    // whole text unless the box says otherwise.
+    virtual void SelectRefusedText() { selectAll(); }
 
 signals:
     void Stepped();
@@ -127,9 +134,10 @@ protected:
 
     // Shows or removes the refused look.
     virtual void PaintRefused(bool refused);
-    // The part of a text that writes the number: the text without the box's unit; a text whose
-    // rest is no unit is all number (and so no number).
-    virtual QString NumberPart(const QString& text) const;
+    // The part of a text that writes the number: the text without the box's own unit in any of
+    // its forms (`FormsOfUnit`); a text whose rest is not that unit is all number (and so no
+    // number).
+    QString NumberPart(const QString& text) const;
     // The text a stepped value is shown with.
     virtual QString SteppedText(double value) const { return TextFor(value); }
     // Handles the clipboard keys; true when the key was one.

@@ -4,7 +4,6 @@
 #include "widgets/FieldMark.h"
 #include "widgets/NumberBox.h"
 
-#include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
 
@@ -48,13 +47,6 @@ void EvidenziaCampo(QWidget* control, bool invalid)
     ShowMark(control, invalid);
     if (control && invalid && control->isEnabled())
         control->setFocus();
-}
-
-void MarkRefusedEntry(QWidget* control)
-{
-    EvidenziaCampo(control, true);
-    if (auto* box = qobject_cast<QLineEdit*>(control); box && box->isEnabled())
-        box->selectAll();
 }
 
 bool MarkedInvalid(const QWidget& control)

@@ -21,9 +21,5 @@ void EvidenziaCampo(QWidget* control, bool invalid);
 // The same without moving the focus: for a value the program computed into a field while the
 // person types in another.
 void ShowMark(QWidget* control, bool invalid);
-// A field whose text its window refused at Enter or OK: the invalid look, the keyboard (when the
-// field is enabled) and its whole text selected, so that the next keys type it anew and no key
-// goes elsewhere. Every refusal of a typed text ends so.
-void MarkRefusedEntry(QWidget* control);
 // Whether the field is marked invalid, as the state was last set (never read from its colours).
 bool MarkedInvalid(const QWidget& control);

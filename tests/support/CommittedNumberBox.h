@@ -71,6 +71,13 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
     for (const GrammarText& grammar : GrammarTexts(c.range, unit)) {
         if (index++ % c.textsEvery != c.textsOffset % c.textsEvery)
             continue;
+        // A box that shows no unit refuses every unit alike, after a blank or right after the
+        // number: in a locale whose decimal point is the point it takes each unit right after
+        // the number, in one whose decimal point is the comma after a blank, so that the tables'
+        // two locales together write every unit both ways at the cost of one.
+        if (unit.isEmpty() && !grammar.unit.isEmpty()
+            && grammar.text.contains(u' ') != (QLocale().decimalPoint() == QStringLiteral(",")))
+            continue;
         const GrammarText text = c.ownRule(grammar);
         const std::optional<float> value = ValueOf(text, c.range, maxCharacters);
         for (const TextRoad& road : TextRoads()) {
@@ -90,6 +97,11 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
             const std::optional<float> held = box.Value();
             const QString shown = box.ShownText();
             const std::optional<double> shownNumber = box.TextNumber();
+            // A unit is typed as written, the box's own or another's: no key of it is swallowed,
+            // so that another unit is refused at the commit, never dropped to leave a number.
+            if (road.kind == RoadKind::Typed && !text.unit.isEmpty()) {
+                EXPECT_TRUE(shown.endsWith(text.unit)) << shown.toStdString();
+            }
             c.commit(box);
             const float stored = c.stored();
             const bool own = value && c.windowsOwn == *value;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The roads a text takes into a number box, and the texts of the number grammar, for tables that
@@ -101,6 +102,19 @@ inline bool PasteFromMenu(NumberBox& box)
     return chosen;
 }
 
+// A road that pastes from the clipboard: the text put there, the caret inside the box's own
+// text, then the road's own gesture (false where the box offers none).
+inline auto PasteBy(std::function<bool(NumberBox&)> gesture)
+{
+    return [gesture = std::move(gesture)](NumberBox& box, const QString& text,
+                                          const std::function<void(const QString&)>& toClipboard) {
+        toClipboard(text);
+        box.setFocus();
+        box.setCursorPosition(1);
+        return gesture(box);
+    };
+}
+
 // A text dragged from another window and dropped on the box.
 inline bool Drop(NumberBox& box, const QString& text)
 {
@@ -133,29 +147,15 @@ inline const std::vector<TextRoad>& TextRoads()
                  TypeCharacter(box, c);
              return true;
          }},
-        {"Ctrl+V", RoadKind::Whole,
-         [](NumberBox& box, const QString& text, const Clip& toClipboard) {
-             toClipboard(text);
-             box.setFocus();
-             box.setCursorPosition(1);
+        {"Ctrl+V", RoadKind::Whole, PasteBy([](NumberBox& box) {
              QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
              return true;
-         }},
-        {"Shift+Insert", RoadKind::Whole,
-         [](NumberBox& box, const QString& text, const Clip& toClipboard) {
-             toClipboard(text);
-             box.setFocus();
-             box.setCursorPosition(1);
+         })},
+        {"Shift+Insert", RoadKind::Whole, PasteBy([](NumberBox& box) {
              QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
              return true;
-         }},
-        {"the context menu's Paste", RoadKind::Whole,
-         [](NumberBox& box, const QString& text, const Clip& toClipboard) {
-             toClipboard(text);
-             box.setFocus();
-             box.setCursorPosition(1);
-             return PasteFromMenu(box);
-         }},
+         })},
+        {"the context menu's Paste", RoadKind::Whole, PasteBy(PasteFromMenu)},
         // The application's middle-click filter hands a number box X's selection through this.
         {"a middle-click", RoadKind::Whole,
          [](NumberBox& box, const QString& text, const Clip&) {
@@ -188,10 +188,61 @@ struct GrammarText
     bool enters;
     double number;
     QLocale::Language thousandsIn = QLocale::AnyLanguage; // where its separator groups thousands: no number
+    QString unit = QString();                             // the unit written after the number, in the form written
 };
 
-// The grammar texts every box is tried with, and the ends of the box's own range written exactly,
-// and a number with the box's unit written right after it (taken as with a blank).
+// Every unit the program shows or reads after a number, each in every form a person writes it in:
+// the form the program shows first, then those people type (the micro sign and the Greek mu, "u"
+// for either, the ohm sign and the Greek omega, "ohm").
+inline const std::vector<QStringList>& UnitsAndTheirForms()
+{
+    static const std::vector<QStringList> units = {
+        {QStringLiteral("\u00b5F"), QStringLiteral("\u03bcF"), "uF", QStringLiteral("\u00b5"), QStringLiteral("\u03bc"),
+         "u"},
+        {"mH"},
+        {QStringLiteral("\u03a9"), QStringLiteral("\u2126"), "ohm"},
+        {"Hz"},
+        {"dB"},
+        {"deg", QStringLiteral("\u00b0")},
+        {"cm"},
+        {QStringLiteral("m\u00b3")},
+        {"msec"},
+    };
+    return units;
+}
+
+// The forms a box whose numbers the unit follows takes as its own: every form of that unit, none
+// for a box without one.
+inline QStringList OwnUnitForms(const QString& unit)
+{
+    for (const QStringList& forms : UnitsAndTheirForms())
+        if (!unit.trimmed().isEmpty() && forms.front() == unit.trimmed())
+            return forms;
+    return {};
+}
+
+// A number with every form of every unit after it, right after the number and after a blank: the
+// box's own unit in any of its forms writes the number, and every other unit none (it enters, as a
+// unit a person is writing does, and the box stands for no value, so that a commit refuses it).
+// Two numbers in turn, so that each is written with units of every kind.
+inline std::vector<GrammarText> UnitTexts(const QString& unit)
+{
+    std::vector<GrammarText> texts;
+    const QStringList own = OwnUnitForms(unit);
+    int turn = 0;
+    for (const QStringList& forms : UnitsAndTheirForms())
+        for (const QString& form : forms) {
+            const bool second = turn++ % 2 == 1;
+            const QString number = second ? QStringLiteral("4,7") : QStringLiteral("0,5");
+            const double value = own.contains(form) ? (second ? 4.7 : 0.5) : NAN;
+            for (const QString& gap : {QString(), QStringLiteral(" ")})
+                texts.push_back({number + gap + form, true, value, QLocale::AnyLanguage, form});
+        }
+    return texts;
+}
+
+// The grammar texts every box is tried with, the ends of the box's own range written exactly, and
+// a number with every unit the program knows after it.
 inline std::vector<GrammarText> GrammarTexts(const ValueRange& range, const QString& unit)
 {
     std::vector<GrammarText> texts = {
@@ -228,13 +279,8 @@ inline std::vector<GrammarText> GrammarTexts(const ValueRange& range, const QStr
     for (const double end : {range.lowest, range.highest})
         if (std::isfinite(static_cast<float>(end)))
             texts.push_back({QString::number(static_cast<float>(end), 'g', 9), true, static_cast<float>(end)});
-    const QString glued = unit.trimmed();
-    if (glued.isEmpty()) {
-        texts.push_back({QStringLiteral("2,2\u00b5F"), false, NAN});
-    } else {
-        texts.push_back({"2,2" + glued, true, 2.2});
-        texts.push_back({"2,2 " + glued, true, 2.2});
-    }
+    for (GrammarText& text : UnitTexts(unit))
+        texts.push_back(std::move(text));
     return texts;
 }
 

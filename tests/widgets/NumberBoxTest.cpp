@@ -48,8 +48,14 @@ const BoxKind kKinds[] = {
     {"preferences off-axis angle", TypedValueLimits::kOffAxisAngle, 0, 0, 0},
     {"pen width", TypedValueLimits::kCurveWidth, 0, 0, 0},
 };
-// A box with its unit after the number.
-const BoxKind kCursorReadOut = {"cursor read-out", TypedValueLimits::kListeningAngle, 1, 0, 0, " deg"};
+// The boxes with a unit after the number: the graphs' cursor read-outs and the filter cells.
+const BoxKind kUnitKinds[] = {
+    {"angle read-out", TypedValueLimits::kListeningAngle, 1, 0, 0, " deg"},
+    {"frequency read-out", FileValueLimits::kFiniteSingle, 1, 0, 0, " Hz"},
+    {"capacitor cell", TypedValueLimits::kCellValue, 2, 0, 8, " \u00b5F"},
+    {"inductor cell", TypedValueLimits::kCellValue, 2, 0, 8, " mH"},
+    {"resistor cell", TypedValueLimits::kCellValue, 2, 0, 8, " \u03a9"},
+};
 
 // A number box with a unit after its number, as the cursor read-outs and the filter cells have.
 class UnitBox : public NumberBox
@@ -155,8 +161,11 @@ TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
                 {"1,500", "1,500", 1.5, QLocale::English},
                 {"12.500", "12.500", 12.5, QLocale::Italian},
                 {"0,125", "0,125", 0.125, QLocale::AnyLanguage},
-                {"77abc", "77", 77, QLocale::AnyLanguage},
-                {"3.abc07", "3.07", 3.07, QLocale::AnyLanguage},
+                // A letter that may begin a unit ("c" of "cm") enters, and the text then stands for no
+                // value; the keys that follow it and make no unit are kept out as the others.
+                {"77abc", "77c", NAN, QLocale::AnyLanguage},
+                {"3.axy07", "3.07", 3.07, QLocale::AnyLanguage},
+                {"3.abc07", "3.c", NAN, QLocale::AnyLanguage},
                 {"0.5e", "0.5e", NAN, QLocale::AnyLanguage},
                 {"1.0000001e30", "1.0000001e30", 1.0000001e30, QLocale::AnyLanguage},
                 {"-45", "-45", -45, QLocale::AnyLanguage},
@@ -430,6 +439,81 @@ TEST(NumberBox, APastedNumberTakesThePlaceOfTheWholeText)
     }
 }
 
+// A no-break space, a thin space and a narrow no-break space are blanks to a box, typed or pasted
+// alike: before the number dropped, after it the unit's alone. A grouped number typed as the locale
+// writes it keeps its digits ("1 000" typed is 1000, never "1 " standing for 1), and pasted is
+// refused as the same text with a blank is.
+TEST(NumberBox, EverySpaceCharacterIsABlank)
+{
+    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    const struct
+    {
+        const BoxKind& kind;
+        const char* text; // '_' stands for the space character
+        const char* typedShows;
+        const char* pastedShows; // nullptr: the paste is not taken
+        std::optional<float> value;
+    } rows[] = {
+        {kKinds[1], "1_000", "1000", nullptr, 1000},
+        {kKinds[1], "5_", "5", "5", 5},
+        {kKinds[1], "_5", "_5", "5", 5},
+        {kUnitKinds[2], "0,5_\u00b5F", "0,5\u00b5F", "0,5_\u00b5F", 0.5f},
+        {kUnitKinds[2], "0,5_mH", "0,5mH", "0,5_mH", std::nullopt},
+    };
+    for (const QChar space : {QChar(u' '), QChar(0x00a0), QChar(0x2009), QChar(0x202f)})
+        for (const auto& row : rows) {
+            const auto withSpace = [space](const char* text) { return QString::fromUtf8(text).replace(u'_', space); };
+            const QString text = withSpace(row.text);
+            SCOPED_TRACE(Named(text) + QStringLiteral(" U+%1").arg(space.unicode(), 4, 16).toStdString());
+            BoxWindow w(row.kind);
+            NumberBox& box = *w.box;
+            box.ShowValue(42);
+            TextRoads().front().put(box, text, number_box_roads::ToSystemClipboard);
+            EXPECT_EQ(box.ShownText().toStdString(), withSpace(row.typedShows).toStdString());
+            const std::optional<float> typed = box.Value();
+            box.ShowValue(42);
+            const QString before = box.ShownText();
+            box.PasteText(text);
+            EXPECT_EQ(box.ShownText().toStdString(),
+                      (row.pastedShows ? withSpace(row.pastedShows) : before).toStdString());
+            EXPECT_EQ(typed, row.value);
+            if (row.pastedShows) {
+                EXPECT_EQ(box.Value(), row.value);
+            }
+        }
+}
+
+// A unit's quantity written with another prefix than the box's ("kΩ" in a box of Ω) is another
+// unit: typed, no key of its prefix is dropped to leave the box's own unit, and typed or pasted
+// the text stands for no value.
+TEST(NumberBox, AnotherPrefixOfTheBoxsQuantityIsAnotherUnit)
+{
+    const LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct
+    {
+        const BoxKind& kind;
+        const char* text;
+    } rows[] = {
+        {kUnitKinds[4], "4,7k\u03a9"}, {kUnitKinds[4], "1Mohm"}, {kUnitKinds[1], "1kHz"},
+        {kUnitKinds[2], "100nF"},      {kUnitKinds[2], "1F"},    {kUnitKinds[3], "2,2\u00b5H"},
+    };
+    for (const auto& row : rows) {
+        const QString text = QString::fromUtf8(row.text);
+        SCOPED_TRACE(row.kind.name + (" " + Named(text)));
+        BoxWindow w(row.kind);
+        for (const TextRoad& road : TextRoads()) {
+            if (road.kind == RoadKind::Stepped)
+                continue;
+            SCOPED_TRACE(road.name);
+            w.box->ShowValue(42);
+            if (!road.put(*w.box, text, number_box_roads::ToSystemClipboard))
+                continue;
+            EXPECT_EQ(w.box->ShownText().toStdString(), text.toStdString());
+            EXPECT_EQ(w.box->Value(), std::nullopt);
+        }
+    }
+}
+
 namespace {
 
 // What a box stands for after a road: the text it shows and its value (nothing for no value).
@@ -454,7 +538,11 @@ void TryRoad(BoxWindow& w, const BoxKind& kind, const TextRoad& road, const Gram
     const std::optional<float> expected = ValueOf(text, kind.range, kind.maxCharacters);
     switch (road.kind) {
     case RoadKind::Typed:
-        // Typing keeps out each character no number has: a text that may not enter does not.
+        // Typing keeps out each character no number has: a text that may not enter does not. No
+        // key of a unit is kept out, the box's own or another's.
+        if (!text.unit.isEmpty()) {
+            EXPECT_TRUE(box.ShownText().endsWith(text.unit)) << box.ShownText().toStdString();
+        }
         if (text.enters) {
             EXPECT_EQ(box.Value(), expected);
         } else {
@@ -500,7 +588,7 @@ void TryRoad(BoxWindow& w, const BoxKind& kind, const TextRoad& road, const Gram
 TEST(NumberBox, EveryRoadGivesTheNumberOfTheTextItPutsIn)
 {
     std::vector<BoxKind> kinds(std::begin(kKinds), std::end(kKinds));
-    kinds.push_back(kCursorReadOut);
+    kinds.insert(kinds.end(), std::begin(kUnitKinds), std::end(kUnitKinds));
     int cases = 0;
     for (const QLocale& locale : kLocales) {
         const LocaleScope scope(locale);

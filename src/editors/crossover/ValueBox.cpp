@@ -59,22 +59,6 @@ ValueBox::ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<int32
 
 QString ValueBox::Unit() const { return CellUnit(m_kind()); }
 
-QString ValueBox::NumberPart(const QString& text) const
-{
-    // The number ends at the first blank, or where a cell's unit written right after it begins
-    // ("2,2µF", as parts lists write it); what follows is a cell's unit or nothing.
-    const QString trimmed = text.trimmed();
-    const qsizetype blank = trimmed.indexOf(u' ');
-    for (const int32_t kind : {CellInductor, CellCapacitor, CellResistor}) {
-        const QString unit = CellUnit(kind);
-        if (blank >= 0 && trimmed.mid(blank) == unit)
-            return trimmed.left(blank);
-        if (blank < 0 && trimmed.endsWith(unit.trimmed()))
-            return trimmed.chopped(unit.trimmed().size());
-    }
-    return trimmed;
-}
-
 QString ValueBox::SteppedText(double value) const { return ReadBackText(static_cast<float>(value), m_kind()); }
 
 void ValueBox::SelectNumber()
@@ -84,6 +68,20 @@ void ValueBox::SelectNumber()
         setSelection(static_cast<int>(blank), -static_cast<int>(blank));
     else
         setCursorPosition(0);
+}
+
+void ValueBox::SelectRefusedText()
+{
+    const QString shown = text();
+    const QString number = NumberPart(shown);
+    if (number.isEmpty() || number == shown.trimmed()) {
+        selectAll();
+        return;
+    }
+    // The number stands first, after any blanks.
+    const auto start = static_cast<int>(shown.indexOf(number));
+    const auto length = static_cast<int>(number.size());
+    setSelection(start + length, -length);
 }
 
 void ValueBox::PaintRefused(bool refused)

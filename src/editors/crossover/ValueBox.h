@@ -48,6 +48,9 @@ public:
     QValidator::State Check(const QString& text) const override;
     // The number without its unit, the caret before it; with no blank, the caret at the start.
     void SelectNumber() override;
+    // A refused text that ends in the cell's own unit (in any of its forms): its number, the unit
+    // kept for the keys that type the number anew; any other text whole.
+    void SelectRefusedText() override;
 
     // 0 none, 1 a fixed single line.
     int BorderStyle() const { return m_borderStyle; }
@@ -64,7 +67,6 @@ protected:
 
     void PaintRefused(bool refused) override;
     bool ClipboardKey(const QKeyEvent& event) override;
-    QString NumberPart(const QString& text) const override;
     QString SteppedText(double value) const override;
 
 private:

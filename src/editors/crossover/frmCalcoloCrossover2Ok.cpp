@@ -14,8 +14,8 @@
 #include "engine/ProjectOperations.h"
 #include "engine/ReloadFilterWindows.h"
 #include "widgets/BalloonTip.h"
+#include "widgets/MarkRefusedEntry.h"
 #include "widgets/NumberBox.h"
-#include "widgets/ResultsColours.h"
 #include "widgets/WindowsRefresh.h"
 
 #include <QCheckBox>

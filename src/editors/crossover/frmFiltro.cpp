@@ -15,6 +15,7 @@
 #include "widgets/KeyCaption.h"
 #include "widgets/KeyPreview.h"
 #include "widgets/KeyboardLanding.h"
+#include "widgets/MarkRefusedEntry.h"
 #include "widgets/ShapeForm.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/ShortcutHandler.h"
@@ -248,14 +249,8 @@ bool frmFiltro::TypedValuesAccepted(bool focusFirstRefused)
         if (p % 2 == 0)
             check(imgZb[p], txtZb[p], false);
     }
-    if (first && first->isEnabled() && focusFirstRefused) {
-        first->setFocus();
-        // The refused number selected, to be typed over: the whole text where no unit follows it.
-        if (first->ShownText().contains(u' '))
-            first->SelectNumber();
-        else
-            first->selectAll();
-    }
+    if (first && focusFirstRefused)
+        MarkRefusedEntry(first);
     return !first;
 }
 

@@ -23,6 +23,7 @@
 #include "widgets/CentreWindow.h"
 #include "widgets/DialogButtonTexts.h"
 #include "widgets/ImageControl.h"
+#include "widgets/MarkRefusedEntry.h"
 #include "widgets/NumberBox.h"
 #include "widgets/NumberBoxText.h"
 #include "widgets/ResultsColours.h"

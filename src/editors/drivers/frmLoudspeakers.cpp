@@ -20,6 +20,7 @@
 #include "results/MostraDescrizioneRiga.h"
 #include "widgets/DialogButtonTexts.h"
 #include "widgets/ImageControl.h"
+#include "widgets/MarkRefusedEntry.h"
 #include "widgets/NumberBox.h"
 #include "widgets/NumberBoxText.h"
 #include "widgets/PanelColour.h"

@@ -20,6 +20,7 @@
 #include "files/MessageBoxService.h"
 #include "files/PointerControl.h"
 #include "widgets/DialogButtonTexts.h"
+#include "widgets/MarkRefusedEntry.h"
 #include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"

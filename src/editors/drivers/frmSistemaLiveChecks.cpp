@@ -4,6 +4,7 @@
 #include "editors/drivers/GeometrySideView.h"
 #include "editors/drivers/frmSistema.h"
 #include "engine/NumericHelpers.h"
+#include "widgets/MarkRefusedEntry.h"
 #include "widgets/NumberBox.h"
 #include "widgets/ResultsColours.h"
 

@@ -81,10 +81,11 @@ TEST(FilterWindowTypedValues, ABoxNobodyEditedKeepsItsExactValueThroughEveryComm
     EXPECT_EQ(f.Via(0).Z(2).Valore, 0.13f);
 }
 
-// A text that is no number, or a number outside the box's range, never reaches the project: a text
-// with a character no cell's number has (a sign, a letter) is not even pasted, and the commit or
-// step that meets any other writes nothing of the window, the box keeping the text with the
-// invalid look; nothing is reported. The limits themselves are taken.
+// A text that is no number, or a number outside the box's range, or one in another cell's unit,
+// never reaches the project: a text with a character no cell's number has (a sign, a letter) is
+// not even pasted, and the commit or step that meets any other writes nothing of the window, the
+// box keeping the text with the invalid look and the keyboard; nothing is reported. The limits
+// themselves are taken.
 TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRoad)
 {
     LocaleScope english(QLocale::c());
@@ -95,6 +96,7 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
         const char* text;
         bool accepted;
         bool pasted = true;
+        const char* selected = nullptr; // what the refusal selects, where not the whole text
     };
     using S = SlotCells;
     // Just past the end of the range, and the end itself, as digits and in the exponent form.
@@ -111,7 +113,11 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
         {S::Z, 1, "3,074.16", false},
         {S::Z, 2, "1.0000001E+30", false},
         {S::Z, 1, pastTheEnd, false},
-        {S::R, 1, "1.0000001E+30 Ω", false},
+        {S::R, 1, "1.0000001E+30 Ω", false, true, "1.0000001E+30"},
+        {S::Zb, 2, "3,074.16uF", false, true, "3,074.16"},
+        // Another cell's unit: no value, and nothing of the text to keep.
+        {S::Z, 1, "0,5mH", false},
+        {S::Z, 2, "4,7 Ω", false},
         {S::Zb, 2, pastTheEnd, false},
         {S::Za, 3, "0.005", false},
         {S::Z, 2, "1E+30", true},
@@ -159,6 +165,9 @@ TEST(FilterWindowTypedValues, ARefusedValueReachesNothingAndMarksItsBoxOnEveryRo
             EXPECT_EQ(f.undo.enabled + f.undo.disabled, 0);
             EXPECT_EQ(box->ShownText(), QString::fromUtf8(c.text));
             EXPECT_EQ(QApplication::focusWidget(), box);
+            // The number of a text in the cell's own unit is selected to be typed anew before the
+            // unit, any other text whole.
+            EXPECT_EQ(box->selectedText().toStdString(), c.selected ? c.selected : c.text);
             EXPECT_EQ(box->palette().color(QPalette::Base), QColor(204, 0, 0));
 
             // The person's next edit takes the mark away, and the window commits again.

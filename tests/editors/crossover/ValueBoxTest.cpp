@@ -96,7 +96,7 @@ TEST(ValueBox, AdmitsDigitsBackspaceAndSeparatorsAndSwallowsEveryOtherCharacter)
     ValueBox* box = ControlsOf(f.W(0)).txtZ[1];
     f.clipboard.SetText(QStringLiteral("kept"));
     box->setText(QStringLiteral("3.3"));
-    QTest::keyClicks(box, QStringLiteral("cvx-a7"));
+    QTest::keyClicks(box, QStringLiteral("vx-a7"));
     EXPECT_EQ(box->ShownText(), QStringLiteral("3.37"));
     QTest::keyClicks(box, QStringLiteral("."));
     EXPECT_EQ(box->ShownText(), QStringLiteral("3.37."));
@@ -317,7 +317,9 @@ TEST(ValueBox, TypedSteppedAndPastedValuesAreStoredAsMeantInEitherLocale)
             {"3,074.16", false, std::nullopt},
             {"3.074,16", false, std::nullopt},
             {"3,074.16", true, std::nullopt},
-            {"77abc", false, 77.0f},
+            {"77axy", false, 77.0f},
+            // The "c" that may begin a unit ("cm") enters, and no cell's unit follows it.
+            {"77abc", false, std::nullopt},
             {"1E+30", false, 1e30f},
             {"0.5e", false, std::nullopt},
             {"1.0000001e30", false, std::nullopt},

@@ -97,7 +97,10 @@ TEST(DriversTable, TheCheckMarksOnlyTheFirstRefusedCellTweeterFirst)
         {{{1, 6, "0.4"}}, std::pair{1, 6}}, // Qms = Qts
         {{{1, 1, "   "}}, std::nullopt},
         {{{1, 1, ""}}, std::pair{1, 1}},
-        {{{2, 2, "2,2"}, {1, 2, "8 ohm"}}, std::nullopt},
+        {{{2, 2, "2,2"}}, std::nullopt},
+        // A cell shows no unit, so a unit typed after its number is none of its own, the row's
+        // quantity's included: refused, never read as the number alone.
+        {{{1, 2, "8 ohm"}}, std::pair{1, 2}},
         {{{0, 5, "abc"}}, std::nullopt},     // letters are not typed: the cell keeps its number
         {{{0, 3, "0.5e"}}, std::pair{0, 3}}, // no whole number: refused, never read as its leading 0.5
         // Beyond these the driver's curves or its stored values would not be finite.

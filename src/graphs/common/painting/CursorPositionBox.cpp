@@ -1,7 +1,7 @@
 #include "graphs/common/painting/CursorPositionBox.h"
 
 #include "base/TypedValueLimits.h"
-#include "widgets/ResultsColours.h"
+#include "widgets/MarkRefusedEntry.h"
 
 CursorPositionBox::CursorPositionBox(QWidget* parent) : NumberBox(FileValueLimits::kFiniteSingle, 1, parent)
 {
