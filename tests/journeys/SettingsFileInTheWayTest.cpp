@@ -153,7 +153,10 @@ TEST_F(SettingsFileInTheWay, AWriteProtectedFileStaysAndTheExitSaysTheSettingsWe
             ExitProgram();
             EXPECT_EQ(m_messages, QStringList{expected});
             EXPECT_EQ(ReadFileBytes(path), before);
-            EXPECT_EQ(QFile::permissions(path), readOnly);
+            // What this user may do (for the superuser, anything) aside.
+            EXPECT_EQ(QFile::permissions(path) & readOnly, readOnly);
+            EXPECT_FALSE(QFile::permissions(path)
+                         & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
         }
         QFile::setPermissions(path, readOnly | QFileDevice::WriteOwner);
     }
