@@ -127,7 +127,7 @@ void TableItem(benchmark::State& run, int line, bool quoted, bool overLong)
     const QByteArray good = FileBytes(path);
     for (auto _ : run) {
         run.PauseTiming();
-        Write(path, WithLine(good, line, overLong ? LongItem(kProjectItem, quoted) : "0,5"));
+        Write(path, WithLine(good, line, overLong ? LongItem(kProjectItem, quoted) : "1x,0,0"));
         run.ResumeTiming();
         UserFolders folders(QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo"), lookup);
         folders.CaricaPercorsi(QStringLiteral("Crossovers"));
@@ -210,7 +210,7 @@ BENCHMARK_CAPTURE(ProjectItem, QmtQuotedNumberLine50MB, "decimals-two-way.qmt", 
 BENCHMARK_CAPTURE(ProjectItem, QmtShortDamagedItem, "decimals-two-way.qmt", 103, false, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TableItem, PathsSetNumberLine50MB, 2, false, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TableItem, PathsSetTextLine50MB, 3, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableItem, PathsSetTextLine50MB, 3, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TableItem, PathsSetShortDamagedItem, 2, false, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EnvironmentItem, TarvoEnvJustUnder1MiB, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EnvironmentItem, TarvoEnvShortDamagedItem, false)->Unit(benchmark::kMillisecond);

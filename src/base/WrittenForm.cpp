@@ -154,7 +154,8 @@ WrittenField WrittenFormReader::Next()
     }
 
     const qsizetype start = m_pos;
-    while (m_pos < m_text.size() && m_text[m_pos] != u',' && !IsLineEnd(m_text[m_pos]))
+    const QString& text = m_text; // read only: no copy is checked for at each character
+    while (m_pos < text.size() && text[m_pos] != u',' && !IsLineEnd(text[m_pos]))
         ++m_pos;
     QString item = m_text.mid(start, m_pos - start);
     while (!item.isEmpty() && IsBlank(item.back()))
