@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -135,9 +136,12 @@ TEST_F(SettingsFileInTheWay, AWriteProtectedFileStaysAndTheExitSaysTheSettingsWe
         {"grafon1.prs", [](ProgramCore& c) { c.Core.Impedance.SetGridStyle(3 - c.Core.Impedance.GridStyle()); }},
         {"grafon2.prs", [](ProgramCore& c) { c.Core.FineResponse.SetGridStyle(3 - c.Core.FineResponse.GridStyle()); }},
         {"grafon10.prs", [](ProgramCore& c) { c.Core.VerticalPolar.SetTitle(QStringLiteral("Changed")); }},
+        {"../Tarvo.ini", [](ProgramCore& c) { c.Placement.PosizioneFinestraAltoparlante.Left += 15; }},
     };
-    for (const SettingsFile& file : kSettingsFiles) {
-        const QString path = QDir(SettingsFolder()).filePath(QString::fromLatin1(file.name));
+    std::vector<SettingsFile> files(std::begin(kSettingsFiles), std::end(kSettingsFiles));
+    files.push_back({"../Tarvo.ini", 0}); // the window placement, beside the settings folder
+    for (const SettingsFile& file : files) {
+        const QString path = QDir::cleanPath(QDir(SettingsFolder()).filePath(QString::fromLatin1(file.name)));
         const QByteArray before = ReadFileBytes(path);
         ASSERT_TRUE(QFile::setPermissions(path, readOnly));
         for (const bool changed : {false, true}) {

@@ -10,14 +10,20 @@ ProgramCore::ProgramCore(const ProgramSetup& setup, MessageBoxService& messages,
       Files{State, Lingua, messages, pointer},
       OnFileError([this](const QString& errorText, const QString& path) { ShowFileError(Files, errorText, path); }),
       Folders(ProductInfo::ProductName(), setup.executablePath, setup.specialFolders, &State, OnFileError),
-      // A settings file that cannot be written at a save says that the settings were not saved,
-      // and whether this session's changes to them are lost.
       Settings(State, QString(),
                [this](const QString& cause, const QString& path) {
-                   Files.messages.Show(SettingsNotSavedMessage(Lingua, path, cause, Settings.ChangedSinceLoad()),
-                                       MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+                   TellSettingsNotSaved(cause, path, Settings.ChangedSinceLoad());
                }),
-      Placement(QString(), &State, OnFileError),
+      Placement(QString(), &State, OnFileError,
+                [this](const QString& cause, const QString& path) {
+                    TellSettingsNotSaved(cause, path, Placement.ChangedSinceLoad());
+                }),
       ErrorReports(State, Lingua, messages),
       Core(State, ErrorReports, Lingua)
 {}
+
+void ProgramCore::TellSettingsNotSaved(const QString& cause, const QString& path, bool changed)
+{
+    Files.messages.Show(SettingsNotSavedMessage(Lingua, path, cause, changed), MessageBoxService::Icon::Exclamation,
+                        MessageBoxService::Buttons::Ok);
+}
