@@ -438,7 +438,12 @@ bool SameNumber(const QByteArray& a, const QByteArray& b)
         && QLocale::c().toDouble(QString::fromLatin1(a)) == QLocale::c().toDouble(QString::fromLatin1(b));
 }
 
-TEST_P(SettingsLineDamage, ALineCountDamageGivesNoSettingAnotherLinesValue)
+// The line count's damages over every settings file the program keeps, the three response graphs'
+// each (they share one reader, and the same-count damages above run on the first alone).
+class SettingsLineCountDamage : public SettingsLineDamage
+{};
+
+TEST_P(SettingsLineCountDamage, ALineCountDamageGivesNoSettingAnotherLinesValue)
 {
     const SettingsFileKind& kind = GetParam();
     const Reference& made = MakeReference();
@@ -507,13 +512,26 @@ TEST_P(SettingsLineDamage, ALineCountDamageGivesNoSettingAnotherLinesValue)
     std::cout << kind.name << ": " << cases << " files with a line-count damage\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySettingsFile, SettingsLineDamage, testing::ValuesIn(SettingsFiles()),
-                         [](const testing::TestParamInfo<SettingsFileKind>& info) {
-                             std::string name;
-                             for (char c : info.param.name)
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     name += c;
-                             return name;
-                         });
+std::string KindName(const testing::TestParamInfo<SettingsFileKind>& info)
+{
+    std::string name;
+    for (char c : info.param.name)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    return name;
+}
+
+// One file of each reader: grafon1.prs and grafon2.prs are read and written as grafon0.prs is.
+std::vector<SettingsFileKind> OneOfEachReader()
+{
+    std::vector<SettingsFileKind> kinds;
+    for (const SettingsFileKind& kind : SettingsFiles())
+        if (kind.name != "grafon1.prs" && kind.name != "grafon2.prs")
+            kinds.push_back(kind);
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySettingsFile, SettingsLineDamage, testing::ValuesIn(OneOfEachReader()), KindName);
+INSTANTIATE_TEST_SUITE_P(EverySettingsFile, SettingsLineCountDamage, testing::ValuesIn(SettingsFiles()), KindName);
 
 } // namespace
