@@ -134,6 +134,18 @@ void RemoveAbandonedTemporaries(const QDir& folder, const QString& targetName)
     }
 }
 
+// A file the user has write-protected: one this user may not write, or one without any write
+// permission, which even the administrator's saves leave alone. The rename would go round the
+// protection that a write into the file meets, so such a file is not replaced.
+bool WriteProtected(const QString& target)
+{
+    const QByteArray name = QFile::encodeName(target);
+    struct stat info = {};
+    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0;
+}
+
 } // namespace
 
 void SetBeforeRenameHook(std::function<void(const QString& temporary)> hook) { BeforeRenameHook() = std::move(hook); }
@@ -149,6 +161,8 @@ bool ReplaceFileContents(const QString& path, const QByteArray& bytes, const Fil
     // (through a link, a rename would put a file where the system keeps a device).
     if (const QFileInfo existing(target); existing.exists() && !existing.isFile()) {
         failure = QString::fromLocal8Bit(std::strerror(existing.isDir() ? EISDIR : EINVAL));
+    } else if (WriteProtected(target)) {
+        failure = QString::fromLocal8Bit(std::strerror(EACCES));
     } else if (!CreateTemporary(target, temporary)) {
         failure = temporary.errorString();
     } else {

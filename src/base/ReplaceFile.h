@@ -11,7 +11,8 @@
 // named after the target, ".tarvo-save-" and six random letters or digits, and the save holds a
 // lock on it until its rename is done. A save killed before its rename leaves its temporary behind,
 // with no lock on it: the next save of the same target removes it. Where the target (through its
-// links) is something other than a regular file - a folder, a named pipe, a device - nothing is
+// links) is something other than a regular file - a folder, a named pipe, a device - or a
+// write-protected file (no write permission for this user, or none at all), nothing is
 // written. On failure tells onFileError (when set) and returns false.
 bool ReplaceFileContents(const QString& path, const QByteArray& bytes, const FileErrorHandler& onFileError);
 

@@ -13,6 +13,21 @@ bool OnlyBlanks(const QString& text)
             return false;
     return true;
 }
+// Every line feed of the text follows two carriage returns: a CR LF file converted once more by a
+// tool that takes LF for the line end. A lone CR, which ends a line of its own, followed by an
+// empty line is the same three bytes, so one such line end among CR LF ones is read that way.
+bool EveryLineEndsDoubled(const QString& text)
+{
+    qsizetype feeds = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\n')
+            continue;
+        if (i < 2 || text[i - 1] != u'\r' || text[i - 2] != u'\r')
+            return false;
+        ++feeds;
+    }
+    return feeds > 0;
+}
 } // namespace
 
 std::optional<WrittenField> LoneItem(const QString& line)
@@ -28,12 +43,16 @@ SettingsFileLines SettingsFileLines::FromBytes(const QByteArray& bytes)
 {
     SettingsFileLines file;
     const QString text = FromWindows1252(bytes);
+    const bool doubledLineEnds = EveryLineEndsDoubled(text);
+    const auto at = [&text](qsizetype k, QChar c) { return k < text.size() && text[k] == c; };
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != u'\r' && text[i] != u'\n')
             continue;
         file.m_lines.append(text.mid(start, i - start));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+        if (doubledLineEnds && text[i] == u'\r' && at(i + 1, u'\r') && at(i + 2, u'\n'))
+            i += 2;
+        else if (text[i] == u'\r' && at(i + 1, u'\n'))
             ++i;
         start = i + 1;
     }

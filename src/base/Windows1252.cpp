@@ -35,14 +35,13 @@ QByteArray ToWindows1252(const QString& text)
 
 QString FromWindows1252(const QByteArray& bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    // Written in place: a file of tens of megabytes converts in a blink rather than a second.
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        if (u >= 0x80 && u <= 0x9F && kHighTable[u - 0x80] != 0)
-            text.append(QChar(kHighTable[u - 0x80]));
-        else
-            text.append(QChar(static_cast<char16_t>(u)));
+        *out++ = u >= 0x80 && u <= 0x9F && kHighTable[u - 0x80] != 0 ? QChar(kHighTable[u - 0x80])
+                                                                     : QChar(static_cast<char16_t>(u));
     }
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -27,7 +28,28 @@ bool ParseDate(const QString& inner, QDateTime* out)
     return false;
 }
 
+std::atomic<qsizetype> g_longestNumberItemConverted{0};
+
 } // namespace
+
+std::optional<double> WrittenNumberValue(QStringView item, bool groupSeparators)
+{
+    item = item.trimmed();
+    if (item.isEmpty() || item.size() > kLongestWrittenNumber)
+        return std::nullopt;
+    qsizetype longest = g_longestNumberItemConverted.load();
+    while (item.size() > longest && !g_longestNumberItemConverted.compare_exchange_weak(longest, item.size())) {}
+    QLocale c = QLocale::c();
+    if (!groupSeparators)
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = c.toDouble(item, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+qsizetype LongestNumberItemConverted() { return g_longestNumberItemConverted.load(); }
 
 Variant WrittenField::ToVariant() const
 {
@@ -132,7 +154,8 @@ WrittenField WrittenFormReader::Next()
     }
 
     const qsizetype start = m_pos;
-    while (m_pos < m_text.size() && m_text[m_pos] != u',' && !IsLineEnd(m_text[m_pos]))
+    const QString& text = m_text; // read only: no copy is checked for at each character
+    while (m_pos < text.size() && text[m_pos] != u',' && !IsLineEnd(text[m_pos]))
         ++m_pos;
     QString item = m_text.mid(start, m_pos - start);
     while (!item.isEmpty() && IsBlank(item.back()))
@@ -151,10 +174,9 @@ WrittenField WrittenFormReader::Next()
                && ParseDate(item.mid(1, item.size() - 2), &field.date)) {
         field.kind = WrittenField::Kind::Date;
     } else {
-        bool ok = false;
-        const double value = QLocale::c().toDouble(item, &ok);
-        field.kind = ok ? WrittenField::Kind::Number : WrittenField::Kind::Other;
-        field.number = ok ? value : 0.0;
+        const std::optional<double> value = WrittenNumberValue(item, true);
+        field.kind = value ? WrittenField::Kind::Number : WrittenField::Kind::Other;
+        field.number = value.value_or(0.0);
     }
     return field;
 }

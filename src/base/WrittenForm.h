@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // The one written form of values shared by the program's text files (settings, project files,
 // language files, the table of installed programs, reports): a text between double quotes with no
@@ -33,6 +36,19 @@ struct WrittenField
     // an Other item becomes its text.
     Variant ToVariant() const;
 };
+
+// The longest item a number of the written form can take: a double's 17 significant digits with
+// its sign, point and exponent ("-1.2345678901234567E-308", 24 characters); a whole number of 64
+// bits takes 20. No slot of any file takes a longer number, so a longer item is refused without
+// being converted: the conversion would take seconds over an item of millions of digits.
+constexpr qsizetype kLongestWrittenNumber = 24;
+
+// The number an unquoted item holds ("." as the decimal separator), blanks around it ignored; a
+// group separator ("1,000") only where `groupSeparators` allows it. Nothing when it holds no
+// number or is longer than kLongestWrittenNumber. Every reader of numbers in files converts here.
+std::optional<double> WrittenNumberValue(QStringView item, bool groupSeparators = false);
+// The longest item WrittenNumberValue has handed to the conversion in this run.
+qsizetype LongestNumberItemConverted();
 
 class WrittenFormReader
 {

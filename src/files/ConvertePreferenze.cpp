@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 
 #include <array>
 #include <optional>
@@ -52,11 +51,8 @@ std::optional<double> NumberOf(const Variant& value)
     switch (value.kind()) {
     case Variant::Kind::Null:
         return std::nullopt;
-    case Variant::Kind::Text: {
-        bool ok = false;
-        const double number = QLocale::c().toDouble(value.AsText().trimmed(), &ok);
-        return ok ? std::optional<double>(number) : std::nullopt;
-    }
+    case Variant::Kind::Text:
+        return WrittenNumberValue(value.AsText(), true);
     default:
         return value.ToDouble();
     }

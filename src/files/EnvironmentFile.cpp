@@ -237,6 +237,11 @@ void EnvironmentFile::ArrayFilled()
     m_writable = true;
 }
 
+bool EnvironmentFile::ChangedSinceLoad() const
+{
+    return m_asLoaded.isEmpty() || SlotLines(m_state.Environment) != m_asLoaded;
+}
+
 bool EnvironmentFile::SalvaEnvironment()
 {
     m_state.RoutineCorrente = "SalvaEnvironment";

@@ -40,6 +40,9 @@ public:
     // keeps aside a file in the way that does not read clean). False when the file could not be
     // written: the file-error box has named it.
     bool SalvaEnvironment();
+    // A setting differs from what the last load left (or the array was filled from elsewhere): a
+    // failed save loses a change.
+    bool ChangedSinceLoad() const;
     // The array was filled from elsewhere (the previous version's settings), so it may be written;
     // a slot out of its range takes its default, as after a load.
     void ArrayFilled();

@@ -3,8 +3,6 @@
 #include "base/LanguageTexts.h"
 #include "files/FileIO.h"
 
-#include <QLocale>
-
 namespace {
 
 constexpr int kDamagedFile = 311;
@@ -74,13 +72,7 @@ std::optional<double> NumberOfText(const QString& text)
     if (first == end)
         return 0.0;
     // The C locale would take a comma for a group separator: "1,000" is no number here.
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(QStringView(text).mid(first, end - first), &ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    return WrittenNumberValue(QStringView(text).mid(first, end - first));
 }
 
 void ShowDamagedFile(FileServices& s, const DamagedProjectFile& damage, const QString& path)

@@ -87,11 +87,19 @@ QByteArray PlacementBytes(const PosizioneFinestra& mainWindow, const PosizioneFi
     return bytes;
 }
 
-WindowPlacementFile::WindowPlacementFile(QString path, AppState* state, FileErrorHandler onFileError)
+WindowPlacementFile::WindowPlacementFile(QString path, AppState* state, FileErrorHandler onFileError,
+                                         FileErrorHandler onNotSaved)
     : m_path(std::move(path)),
       m_state(state),
-      m_onFileError(std::move(onFileError))
+      m_onFileError(std::move(onFileError)),
+      m_onNotSaved(std::move(onNotSaved))
 {}
+
+bool WindowPlacementFile::ChangedSinceLoad() const
+{
+    return m_asLoaded.isEmpty()
+        || PlacementBytes(PosizioneFinestraPrincipale, PosizioneFinestraAltoparlante) != m_asLoaded;
+}
 
 void WindowPlacementFile::NoteRoutine(const QString& routine)
 {
@@ -124,6 +132,7 @@ bool WindowPlacementFile::CaricaINIFile(const ScreenTwips& screen)
     }
     m_writable = loaded;
     FitPlacementToScreen(PosizioneFinestraPrincipale, screen);
+    m_asLoaded = PlacementBytes(PosizioneFinestraPrincipale, PosizioneFinestraAltoparlante);
     return loaded;
 }
 
@@ -134,12 +143,13 @@ bool WindowPlacementFile::SalvaINIFile()
         return false;
     if (IsOtherThanRegularFile(m_path))
         return false;
+    const FileErrorHandler& notSaved = m_onNotSaved ? m_onNotSaved : m_onFileError;
     QByteArray bytes;
     QFile old(m_path);
     if (old.exists()) {
         if (!old.open(QIODevice::ReadOnly)) {
-            if (m_onFileError)
-                m_onFileError(old.errorString(), m_path);
+            if (notSaved)
+                notSaved(old.errorString(), m_path);
             return false;
         }
         // The bytes beyond the records are kept; a file far larger than any placement file is
@@ -153,5 +163,5 @@ bool WindowPlacementFile::SalvaINIFile()
     if (bytes.size() < RecordBytes)
         bytes.resize(RecordBytes);
     bytes.replace(0, RecordBytes, records);
-    return ReplaceFileContents(m_path, bytes, m_onFileError);
+    return ReplaceFileContents(m_path, bytes, notSaved);
 }

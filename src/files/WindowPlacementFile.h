@@ -48,7 +48,9 @@ class WindowPlacementFile
 public:
     static constexpr int RecordBytes = 40;
 
-    WindowPlacementFile(QString path, AppState* state = nullptr, FileErrorHandler onFileError = {});
+    // A save that fails tells onNotSaved, when given, in place of onFileError.
+    WindowPlacementFile(QString path, AppState* state = nullptr, FileErrorHandler onFileError = {},
+                        FileErrorHandler onNotSaved = {});
 
     // Reads both records when the file exists (a shorter file leaves the fields beyond its end as
     // they were), then fits the main record to the screen. False when the file could not be read.
@@ -58,8 +60,15 @@ public:
     // that could not be read is never written over, and for a file far larger than any placement
     // file.
     bool SalvaINIFile();
+    // A record differs from what the last load left (or the records were filled from elsewhere):
+    // a failed save loses a change.
+    bool ChangedSinceLoad() const;
     // The records were filled from elsewhere (the previous version's settings): they may be written.
-    void RecordsFilled() { m_writable = true; }
+    void RecordsFilled()
+    {
+        m_asLoaded.clear();
+        m_writable = true;
+    }
 
     PosizioneFinestra PosizioneFinestraPrincipale;
     PosizioneFinestra PosizioneFinestraAltoparlante;
@@ -73,5 +82,8 @@ private:
     QString m_path;
     AppState* m_state;
     FileErrorHandler m_onFileError;
+    FileErrorHandler m_onNotSaved;
+    // The records as the last load left them; empty when they were filled from elsewhere.
+    QByteArray m_asLoaded;
     bool m_writable = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "files/MessageBoxService.h"
+#include "files/SettingsNotSaved.h"
 #include "files/UserFolders.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/SettingsLineReader.h"
@@ -180,14 +181,12 @@ void frmGrafici::TellOfDamagedSettingsFile(bool damaged, const QString& presetFi
         MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
 }
 
-void frmGrafici::TellOfUnsavedSettingsFile(const QString& cause, const QString& path) const
+void frmGrafici::TellOfUnsavedSettingsFile(const QString& cause, const QString& path, bool changed) const
 {
-    constexpr int kSettingsNotSavedText = 328;
     if (!m_s.graphHost.messages)
         return;
-    m_s.graphHost.messages->Show(
-        m_s.texts.LanguageString(kSettingsNotSavedText).arg(QDir::toNativeSeparators(path), cause),
-        MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+    m_s.graphHost.messages->Show(SettingsNotSavedMessage(m_s.texts, path, cause, changed),
+                                 MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
 }
 
 void frmGrafici::ImpostaGrafici()
@@ -218,16 +217,18 @@ void frmGrafici::ImpostaGrafici()
 void frmGrafici::Form_Unload()
 {
     const ResultGraphs& graphs = Graphs();
-    const FileErrorHandler tellNotSaved = [this](const QString& cause, const QString& path) {
-        TellOfUnsavedSettingsFile(cause, path);
+    // Each graph's box says whether a change of its settings is lost.
+    const auto tellNotSaved = [this](bool changed) -> FileErrorHandler {
+        return [this, changed](const QString& cause, const QString& path) {
+            TellOfUnsavedSettingsFile(cause, path, changed);
+        };
     };
-    graphs.Response.SaveProperties(tellNotSaved);
-    graphs.Impedance.SaveProperties(tellNotSaved);
-    graphs.FineResponse.SaveProperties(tellNotSaved);
+    for (const BodeCurveStore* graph : {&graphs.Response, &graphs.Impedance, &graphs.FineResponse})
+        graph->SaveProperties(tellNotSaved(graph->SettingsChangedSinceLoad()));
     // The file keeps the visibility the user gave the polar curve, not the one an empty box lent it.
     if (m_polarHiddenByEmptiedBox)
         graphs.VerticalPolar.SetCurveVisible(0, true);
-    graphs.VerticalPolar.SaveProperties(tellNotSaved);
+    graphs.VerticalPolar.SaveProperties(tellNotSaved(graphs.VerticalPolar.SettingsChangedSinceLoad()));
 }
 
 void frmGrafici::InizializzaCaptions()

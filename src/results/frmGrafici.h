@@ -201,7 +201,7 @@ private:
     // Names to the user a settings file that a graph could not read whole.
     void TellOfDamagedSettingsFile(bool damaged, const QString& presetFile) const;
     // A graph's settings file could not be written at exit.
-    void TellOfUnsavedSettingsFile(const QString& cause, const QString& path) const;
+    void TellOfUnsavedSettingsFile(const QString& cause, const QString& path, bool changed) const;
     std::array<NumberBox*, 6> AllFields() const;
 
     ResultsWindowServices m_s;

@@ -569,7 +569,11 @@ TEST_F(StartupSequence, DamagedTableOrUncopiedSettingsAreReportedOnceAndLeftAlon
         const bool settings = c.leftAlone == SettingsPath();
         ASSERT_EQ(messages.size(), settings ? 2 : 1) << Lines(m_log.entries);
         if (settings) {
-            EXPECT_TRUE(messages[1].endsWith("File: " + SettingsPath() + ".damaged")) << messages[1].toStdString();
+            // The save that must keep the damaged file first says that the settings were not
+            // saved, naming the copy that could not be made.
+            EXPECT_TRUE(
+                messages[1].startsWith("Message The settings could not be saved to " + SettingsPath() + ".damaged "))
+                << messages[1].toStdString();
         }
         EXPECT_TRUE(messages[0].startsWith(c.message)) << messages[0].toStdString();
         EXPECT_FALSE(messages[0].contains("was kept as")) << messages[0].toStdString();

@@ -124,3 +124,24 @@ TEST(WrittenForm, UnclosedQuoteIsMalformed)
 }
 
 } // namespace
+
+// The widest number the program writes reads back; an item longer than any number's written form
+// is no number, and is refused before it reaches the conversion, however long it is.
+TEST(WrittenForm, AnItemLongerThanAnyWrittenNumberIsNoNumberAndIsNotConverted)
+{
+    // A double's 17 significant digits, its sign, point and exponent.
+    const QString widest = QStringLiteral("-1.2345678901234567E-300");
+    ASSERT_EQ(widest.size(), kLongestWrittenNumber);
+    EXPECT_EQ(WrittenNumberValue(widest), -1.2345678901234567E-300);
+    EXPECT_EQ(WrittenNumberValue(QStringLiteral("  -9223372036854775808\t")), -9223372036854775808.0);
+    const qsizetype before = LongestNumberItemConverted();
+    EXPECT_LE(before, kLongestWrittenNumber);
+    for (const QString& item : {QString(kLongestWrittenNumber + 1, u'7'), QStringLiteral("0.") + QString(40, u'0'),
+                                QString(5'000'000, u'9')}) {
+        EXPECT_EQ(WrittenNumberValue(item), std::nullopt) << item.size();
+        WrittenFormReader reader(item + QStringLiteral("\r\n5"));
+        EXPECT_EQ(reader.Next().kind, WrittenField::Kind::Other) << item.size();
+        EXPECT_EQ(reader.Next().number, 5);
+    }
+    EXPECT_EQ(LongestNumberItemConverted(), before);
+}

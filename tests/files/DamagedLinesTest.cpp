@@ -1,5 +1,6 @@
 #include "FileFakes.h"
 #include "NewProjectDefaults.h"
+#include "base/WrittenForm.h"
 #include "files/QmtProjectFile.h"
 #include "files/TarvoProjectFile.h"
 #include "support/FileBytes.h"
@@ -83,9 +84,17 @@ struct DamagedLine
     QByteArray text;
 };
 
+// The same number with leading zeros past the longest written form of any number: no file holds
+// it so, and its reader refuses it without converting it.
+QByteArray OverLong(const QByteArray& number)
+{
+    const qsizetype digits = number.startsWith('-') || number.startsWith('+') ? 1 : 0;
+    return QByteArray(number).insert(digits, QByteArray(10000, '0'));
+}
+
 // For each number on the line: written with a decimal comma, followed by a second item, cut
-// before its exponent's digits (where the line is one its reader takes as any one item, a cut
-// number is such an item).
+// before its exponent's digits, written with leading zeros past the longest written form (where
+// the line is one its reader takes as any one item, a cut or over-long number is such an item).
 std::vector<DamagedLine> DamagesOf(const QByteArray& line, int lineNumber, bool anyItem)
 {
     std::vector<DamagedLine> damages;
@@ -97,8 +106,10 @@ std::vector<DamagedLine> DamagesOf(const QByteArray& line, int lineNumber, bool 
         const std::string at = " of " + item.number.toStdString() + " at column " + std::to_string(item.start + 1);
         damages.push_back({"decimal comma" + at, lineNumber, replaced(WithDecimalComma(item.number))});
         damages.push_back({"second item" + at, lineNumber, line.left(item.end) + ",0" + line.mid(item.end)});
-        if (!anyItem)
+        if (!anyItem) {
             damages.push_back({"cut number" + at, lineNumber, replaced(item.number + "E+")});
+            damages.push_back({"over-long number" + at, lineNumber, replaced(OverLong(item.number.trimmed()))});
+        }
     }
     return damages;
 }
@@ -228,6 +239,8 @@ TEST(DamagedLines, EveryDamagedNumberOfEveryFixtureIsRefusedNamingItsLine)
         return text;
     };
     EXPECT_GT(cases, 1000);
+    // The over-long numbers were refused before any conversion.
+    EXPECT_LE(LongestNumberItemConverted(), kLongestWrittenNumber);
     EXPECT_TRUE(opened.empty()) << opened.size() << " of " << cases << " damaged files opened" << some(opened);
     EXPECT_TRUE(elsewhere.empty()) << elsewhere.size() << " of " << cases
                                    << " damaged files refused naming another line" << some(elsewhere);

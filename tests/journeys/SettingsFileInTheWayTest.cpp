@@ -1,3 +1,4 @@
+#include "engine/EnvironmentIndex.h"
 #include "journeys/DamagedFileJourney.h"
 #include "support/FileBytes.h"
 
@@ -7,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -112,5 +117,51 @@ TEST_F(SettingsFileInTheWay, EachIsToldOfKeptAsideAndReplacedByAWholeFile)
         EXPECT_EQ(ReadFileBytes(kept + QStringLiteral("/older.txt")), "older");
         QDir(path).removeRecursively();
         QDir(kept).removeRecursively();
+    }
+}
+
+// A settings file the user has write-protected stays as it is: the exit's box names it and says
+// that the settings were not saved, and that the changes of the session are lost only when the
+// session changed one of them.
+TEST_F(SettingsFileInTheWay, AWriteProtectedFileStaysAndTheExitSaysTheSettingsWereNotSaved)
+{
+    StartProgram();
+    ExitProgram(); // the settings folder and its files, as a first run leaves them
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QString cause = QString::fromLocal8Bit(std::strerror(EACCES));
+    // A change of a setting the file holds, made during the session.
+    const std::map<std::string, std::function<void(ProgramCore&)>> changes = {
+        {"Tarvo.env", [](ProgramCore& c) { c.State.Environment(EnvAngoloFuoriAsse) = Variant::Integer16(45); }},
+        {"grafon0.prs", [](ProgramCore& c) { c.Core.Response.SetGridStyle(3 - c.Core.Response.GridStyle()); }},
+        {"grafon1.prs", [](ProgramCore& c) { c.Core.Impedance.SetGridStyle(3 - c.Core.Impedance.GridStyle()); }},
+        {"grafon2.prs", [](ProgramCore& c) { c.Core.FineResponse.SetGridStyle(3 - c.Core.FineResponse.GridStyle()); }},
+        {"grafon10.prs", [](ProgramCore& c) { c.Core.VerticalPolar.SetTitle(QStringLiteral("Changed")); }},
+        {"../Tarvo.ini", [](ProgramCore& c) { c.Placement.PosizioneFinestraAltoparlante.Left += 15; }},
+    };
+    std::vector<SettingsFile> files(std::begin(kSettingsFiles), std::end(kSettingsFiles));
+    files.push_back({"../Tarvo.ini", 0}); // the window placement, beside the settings folder
+    for (const SettingsFile& file : files) {
+        const QString path = QDir::cleanPath(QDir(SettingsFolder()).filePath(QString::fromLatin1(file.name)));
+        const QByteArray before = ReadFileBytes(path);
+        ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+        for (const bool changed : {false, true}) {
+            SCOPED_TRACE(std::string(file.name) + (changed ? ", a setting changed" : ", nothing changed"));
+            ASSERT_TRUE(StartShowsTheMainWindow());
+            if (changed)
+                changes.at(file.name)(Running().Core());
+            m_messages.clear();
+            const QString expected = Running()
+                                         .Core()
+                                         .Lingua.LanguageString(changed ? 328 : 330)
+                                         .arg(QDir::toNativeSeparators(path), cause);
+            ExitProgram();
+            EXPECT_EQ(m_messages, QStringList{expected});
+            EXPECT_EQ(ReadFileBytes(path), before);
+            // What this user may do (for the superuser, anything) aside.
+            EXPECT_EQ(QFile::permissions(path) & readOnly, readOnly);
+            EXPECT_FALSE(QFile::permissions(path)
+                         & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+        }
+        QFile::setPermissions(path, readOnly | QFileDevice::WriteOwner);
     }
 }

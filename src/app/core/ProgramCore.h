@@ -47,7 +47,7 @@ public:
     clsLanguageSupport Lingua;
     FileServices Files;
     // What the settings, placement and folder routines do when a file cannot be opened: the
-    // file-error box.
+    // file-error box (a failed save of the settings or the placement says more).
     FileErrorHandler OnFileError;
     UserFolders Folders;
     EnvironmentFile Settings;      // its place is known once the folders are resolved
@@ -56,4 +56,9 @@ public:
     EngineCore Core;
 
     AcousticEngine& Engine() { return Core.Engine; }
+
+private:
+    // A settings or placement file that could not be saved: the box names it, says that the
+    // settings were not saved and whether this session's changes to them are lost.
+    void TellSettingsNotSaved(const QString& cause, const QString& path, bool changed);
 };

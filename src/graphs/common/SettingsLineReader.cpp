@@ -114,3 +114,14 @@ std::optional<QString> SettingsLineReader::Text()
 }
 
 void SettingsLineReader::Skip(int count) { m_next += count; }
+
+SettingsLineReader::Shape SettingsLineReader::ShapeFor(int lineCount, int reservedAtEnd) const
+{
+    if (m_lines.WholeLines() < lineCount)
+        return Shape::EndsEarly;
+    if (m_lines.WholeLines() > lineCount)
+        for (int line = lineCount - reservedAtEnd; line < lineCount; ++line)
+            if (m_lines.HoldsSomething(line))
+                return Shape::LinesMoved;
+    return Shape::InPlace;
+}

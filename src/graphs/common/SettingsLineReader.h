@@ -42,6 +42,19 @@ public:
     // Every line read so far held a value of its type.
     bool Ok() const { return !m_damaged; }
 
+    // How the file's lines stand against its layout of `lineCount` lines, the last `reservedAtEnd`
+    // of them reserved (written empty).
+    enum class Shape {
+        InPlace,   // every line where the layout has it
+        EndsEarly, // fewer whole lines than the layout
+        // More lines than the layout, and a reserved line at the end holds something: a line added
+        // or split before them has moved the values after it (one to twenty such lines move a
+        // value onto the reserved lines at the end, which the program writes empty). Lines added
+        // after the last value move none, and extra lines after the layout's last are no damage.
+        LinesMoved,
+    };
+    Shape ShapeFor(int lineCount, int reservedAtEnd) const;
+
 private:
     // The one item of the next line; nothing when it has none (see SettingsFileLines::Item).
     std::optional<WrittenField> LineItem();

@@ -152,3 +152,44 @@ TEST_F(SaveFlow, LastProjectFileIsWrittenAfterTheConfirmationOnly)
     EXPECT_TRUE(SalvaUltimoProgetto(s));
     EXPECT_NE(ReadFileBytes(last), first);
 }
+
+// A project file the user has write-protected is not replaced, in either format, by Save onto the
+// open file or Save As onto another: the file keeps its bytes and its protection, the file-error
+// box names it, and the project stays the modified one it was.
+TEST_F(SaveFlow, AWriteProtectedFileIsLeftAsItWasAndNamedInTheFileErrorBox)
+{
+    for (const char* name : {"Protected.qmt", "Protected.tarvo"}) {
+        SCOPED_TRACE(name);
+        const QString open = Path("Open.qmt");
+        const QString target = Path(name);
+        chooser.answer = target;
+        commands.SalvaCrossover();
+        chooser.answer = open;
+        commands.SalvaCrossover();
+        const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+        // What this user may do, which for the superuser is anything.
+        const QFileDevice::Permissions asThisUser = QFileDevice::ReadUser | QFileDevice::WriteUser
+            | QFileDevice::ExeUser;
+        ASSERT_TRUE(QFile::setPermissions(target, readOnly));
+        const QByteArray protectedBytes = ReadFileBytes(target);
+
+        for (const QString& current : {target, open}) { // Save, then Save As onto it
+            SCOPED_TRACE(current.toStdString());
+            m.state.FileProgettoCorrente = current;
+            m.P().Generale(GenTitolo) = Variant::Text("Changed");
+            m.state.ProgettoModificato = true;
+            messages.messages.clear();
+            chooser.answer = target;
+            commands.SalvaCrossover();
+            EXPECT_EQ(ReadFileBytes(target), protectedBytes);
+            EXPECT_EQ(QFile::permissions(target) & ~asThisUser, readOnly);
+            // The question whether to replace it, then the file-error box.
+            ASSERT_EQ(messages.messages.size(), 2) << messages.messages.join(" | ").toStdString();
+            EXPECT_EQ(messages.icons.back(), MessageBoxService::Icon::Critical);
+            EXPECT_TRUE(messages.messages.back().contains(QDir::toNativeSeparators(target)));
+            EXPECT_TRUE(m.state.ProgettoModificato);
+            EXPECT_EQ(m.state.FileProgettoCorrente, current);
+        }
+        QFile::setPermissions(target, readOnly | QFileDevice::WriteOwner);
+    }
+}

@@ -242,8 +242,9 @@ TEST_F(BodeProperties, SettingsFileRoundTripRestoresTheLookAndEmptiesTheCurves)
     EXPECT_EQ(loaded.HistoryPosition(), 0);
 }
 
-// A line that gives nothing (missing, damaged, a decimal comma) costs only its own setting, which
-// keeps what the graph had; an axis the grid cannot draw keeps the graph's axis, a scale beyond the
+// A line that gives nothing (damaged, a decimal comma) costs only its own setting, which keeps what
+// the graph had; a file that ends early gives nothing but the range colour, when every line up to
+// it is whole; an axis the grid cannot draw keeps the graph's axis, a scale beyond the
 // largest single the curve's scale. Every other setting of the file is taken (the custom colours
 // among them), the curves are emptied, and the store tells its host that the file was damaged.
 TEST_F(BodeProperties, ADamagedLineCostsOnlyItsOwnSetting)
@@ -269,10 +270,12 @@ TEST_F(BodeProperties, ADamagedLineCostsOnlyItsOwnSetting)
         int gridStyle; // 1 from the file, 2 the graph's own
         bool rangeColour;
         bool damaged;
+        bool othersTaken = true; // the file's other settings (its back colour)
     };
     const Case cases[] = {
-        {"700 lines", FirstLines(whole, 700), 1, false, true},
-        {"ends in the last nine lines", FirstLines(whole, 710), 1, true, false},
+        {"700 lines", FirstLines(whole, 700), 2, false, true, false},
+        {"ends in the last nine lines", FirstLines(whole, 710), 2, true, true, false},
+        {"ends before the range colour's line", FirstLines(whole, 706), 2, false, true, false},
         {"extra lines", whole + "1\r\n\"x\"\r\n", 1, true, false},
         {"a reserved line holding a value", withLine(16 + 25, "\"spare\""), 1, true, false},
         {"a reserved line holding two", withLine(16 + 25, "0,5"), 1, true, false},
@@ -296,7 +299,7 @@ TEST_F(BodeProperties, ADamagedLineCostsOnlyItsOwnSetting)
         store.SetCurveEnabled(0, true);
         store.SetPropertiesFile(m_dir.filePath("case"));
         EXPECT_EQ(store.GridStyle(), c.gridStyle) << c.name;
-        EXPECT_EQ(store.GraphBackColor(), RgbColour(9, 9, 9)) << c.name;
+        EXPECT_EQ(store.GraphBackColor() == RgbColour(9, 9, 9), c.othersTaken) << c.name;
         EXPECT_FALSE(store.CurveEnabled(0)) << c.name;
         EXPECT_EQ(store.RangeColor(), c.rangeColour ? RgbColour(1, 1, 1) : 0) << c.name;
         EXPECT_EQ(store.SettingsFileDamaged(), c.damaged) << c.name;

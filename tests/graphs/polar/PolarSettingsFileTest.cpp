@@ -134,11 +134,11 @@ TEST_F(PolarSettingsFile, ARoundTripRestoresEveryValueLeavesRMinAndEmptiesTheCur
     EXPECT_EQ(other.Curves(1, 45), 0.0f);
 }
 
-// Each line costs only its own setting: a copy cut after any line gives the settings of the lines
-// before the cut, the graph keeps its own for the rest, and the store tells its host.
-TEST_F(PolarSettingsFile, ACopyCutAfterAnyLineTakesTheLinesBeforeTheCut)
+// A copy cut after any line, its reserved lines at the end included, is refused whole: not even
+// its complete first lines are taken, since a lost line would have moved them. The store tells its
+// host.
+TEST_F(PolarSettingsFile, ACopyCutAfterAnyLineIsRefusedWhole)
 {
-    constexpr int kLinesBeforeTheLastReserved = PolarPropertiesFile::LineCount - 14;
     store.Settings().PropertiesFile = Base();
     ChangeEverything();
     store.SaveProperties();
@@ -159,13 +159,10 @@ TEST_F(PolarSettingsFile, ACopyCutAfterAnyLineTakesTheLinesBeforeTheCut)
         other.Settings().PropertiesFile = Base();
         other.SetCurveEnabled(0, true);
         other.LoadProperties();
-        // The reserved lines at the end hold no setting: no loss, no damage.
-        EXPECT_EQ(other.SettingsFileDamaged(), kept < kLinesBeforeTheLastReserved) << "cut after " << kept << " lines";
+        EXPECT_TRUE(other.SettingsFileDamaged()) << "cut after " << kept << " lines";
         EXPECT_FALSE(other.Curve(0).Enabled) << "cut after " << kept << " lines";
         other.SaveProperties();
-        const QList<QByteArray> written = Lines(FileBytes());
-        for (int i = 0; i < PolarPropertiesFile::LineCount; ++i)
-            ASSERT_EQ(written[i], i < kept ? lines[i] : ownLines[i]) << "cut after " << kept << ", line " << i + 1;
+        ASSERT_EQ(Lines(FileBytes()), ownLines) << "cut after " << kept << " lines";
     }
 }
 

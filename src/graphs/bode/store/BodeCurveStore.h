@@ -232,13 +232,17 @@ public:
     // False, with onFileError told the cause and path, when the file could not be written.
     bool SaveProperties(const FileErrorHandler& onFileError = {}) const;
     // Reads the file and applies it: the look, and curve records that are disabled and hold no
-    // values. A line that gives nothing (missing, or not of its type) costs only its own setting,
+    // values. A line that gives nothing (not of its type) costs only its own setting,
     // which keeps what it had; an axis or grid the graph cannot draw, or a curve scale ending beyond
-    // the largest single, keeps the axis or scale it had. A missing file changes nothing. No redraw.
+    // the largest single, keeps the axis or scale it had. A missing file changes nothing, nor does
+    // one that ends early (but for the range colour) or whose values moved off their lines. No
+    // redraw.
     void LoadProperties();
     // The last load found a line of the file that gave nothing, a value kept back, or something in
     // the file's place that could not be read: the host tells the user.
     bool SettingsFileDamaged() const { return m_settingsFileDamaged; }
+    // A setting the file holds differs from what the last load left: a failed save loses a change.
+    bool SettingsChangedSinceLoad() const;
 
     // Stored switches the hosts set; nothing in the graph reads them.
     bool RangeEnabled() const { return m_settings.RangeEnabled; }

@@ -137,7 +137,28 @@ bool Read(SettingsLineReader& reader, BodeGraphSettings& s, CurveRecords& curves
     HeaderLines(lines, s);
     CurveLines(lines, curves);
     TrailerLines(lines, s);
+    const bool readThroughRangeColour = reader.Ok();
     lines.Reserved(kReservedAtEnd);
+    switch (reader.ShapeFor(LineCount, kReservedAtEnd)) {
+    case SettingsLineReader::Shape::InPlace:
+        break;
+    case SettingsLineReader::Shape::EndsEarly: {
+        // A file that ends early gives nothing, but the range colour when every line up to it gave
+        // its value: the graph takes that colour the moment it reads it.
+        const GraphColour rangeColour = s.RangeColor;
+        s = before;
+        curves = curvesBefore;
+        if (readThroughRangeColour)
+            s.RangeColor = rangeColour;
+        return false;
+    }
+    case SettingsLineReader::Shape::LinesMoved:
+        // The values no longer stand on their own lines: taking them would give each setting a
+        // neighbour's value, so none is taken, as for a value of the wrong form.
+        s = before;
+        curves = curvesBefore;
+        return false;
+    }
     bool whole = reader.Ok();
     // An axis the grid cannot hold would send the axis and tick code outside its tables, and a
     // curve scale whose top is beyond the largest single would leave the grid without a place. The

@@ -19,7 +19,9 @@ SettingsLineWriter Write(const BodeGraphSettings& settings, const CurveRecords& 
 
 // Reads a file into `settings` and `curves`, working copies whose values stay as they are where
 // the file does not set them: the values not in the file, and those of a line that gives nothing
-// (missing, or not readable as its type: a number that is not finite is none). An axis or grid the
+// (not readable as its type: a number that is not finite is none). A file that ends early sets
+// the range colour alone, and only when every line up to it gave its value; one whose values have
+// moved off their lines (SettingsLineReader::Shape) sets nothing. An axis or grid the
 // graph cannot draw (see DrawableAxis) keeps the start, span and grid style it had, and a curve
 // whose scale would end beyond the largest single the start and span it had. True when every line
 // gave its value and nothing was kept back.

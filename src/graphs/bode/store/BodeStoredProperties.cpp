@@ -193,6 +193,11 @@ bool BodeCurveStore::SaveProperties(const FileErrorHandler& onFileError) const
                                  onFileError);
 }
 
+bool BodeCurveStore::SettingsChangedSinceLoad() const
+{
+    return BodePropertiesFile::Write(m_settings, m_curves).ToBytes() != m_settingsAsLoaded;
+}
+
 void BodeCurveStore::LoadProperties()
 {
     bool inPlace = false;

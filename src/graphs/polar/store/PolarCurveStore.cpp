@@ -450,6 +450,11 @@ bool PolarCurveStore::SaveProperties(const FileErrorHandler& onFileError) const
                                  onFileError);
 }
 
+bool PolarCurveStore::SettingsChangedSinceLoad() const
+{
+    return PolarPropertiesFile::Write(m_settings, m_curves).ToBytes() != m_settingsAsLoaded;
+}
+
 void PolarCurveStore::LoadProperties()
 {
     bool inPlace = false;

@@ -182,13 +182,16 @@ public:
     // False, with onFileError told the cause and path, when the file could not be written.
     bool SaveProperties(const FileErrorHandler& onFileError = {}) const;
     // Reads the file and applies it: the look, and curve records that are disabled and hold no
-    // values. A line that gives nothing (missing, or not of its type) costs only its own setting,
+    // values. A line that gives nothing (not of its type) costs only its own setting,
     // which keeps what it had, and so does an angle span or level span the graph cannot show. A
-    // missing file changes nothing. No repaint.
+    // missing file changes nothing, nor does one that ends early or whose values moved off their
+    // lines. No repaint.
     void LoadProperties();
     // The last load found a line of the file that gave nothing, a value kept back, or something in
     // the file's place that could not be read: the host tells the user.
     bool SettingsFileDamaged() const { return m_settingsFileDamaged; }
+    // A setting the file holds differs from what the last load left: a failed save loses a change.
+    bool SettingsChangedSinceLoad() const;
 
     // ---- State shared with painting, printing and the settings file ----
     PolarGraphSettings& Settings() { return m_settings; }

@@ -81,8 +81,16 @@ SettingsLineWriter Write(const PolarGraphSettings& settings, const CurveRecords&
 bool Read(SettingsLineReader& reader, PolarGraphSettings& settings, CurveRecords& curves)
 {
     const PolarGraphSettings before = settings;
+    const CurveRecords curvesBefore = curves;
     SettingsLinesReading lines{reader};
     EveryLine(lines, settings, curves);
+    // A file that ends early gives nothing; nor does one whose values no longer stand on their own
+    // lines, which would give each setting a neighbour's value.
+    if (reader.ShapeFor(LineCount, ReservedAtEnd) != SettingsLineReader::Shape::InPlace) {
+        settings = before;
+        curves = curvesBefore;
+        return false;
+    }
     bool whole = reader.Ok();
     // A damaged angle span would carry the drawing past the 361 values of a curve, and a level span
     // that is no finite number would show as such and leave the rim's level undefined: each keeps

@@ -18,7 +18,8 @@ SettingsLineWriter Write(const PolarGraphSettings& settings, const CurveRecords&
 
 // Reads a file into `settings` and `curves`, working copies whose values stay as they are where
 // the file does not set them: the values not in the file, and those of a line that gives nothing
-// (missing, or not readable as its type). A start angle other than -90, 0, 90, 180 or 270 or a span
+// (not readable as its type). A file that ends early, or whose values have moved off their lines
+// (SettingsLineReader::Shape), sets nothing. A start angle other than -90, 0, 90, 180 or 270 or a span
 // other than 90, 180, 270 or 360 keeps the start and span the graph had, and a level span that is
 // not finite the one it had. True when every line gave its value and nothing was kept back.
 bool Read(SettingsLineReader& reader, PolarGraphSettings& settings, CurveRecords& curves);
