@@ -78,7 +78,7 @@ public:
 
     // ---- Toolbox and menu ----
     void ClearHistory() override;
-    void ShowGraphMenu() override;
+    void ShowGraphMenu(QPoint globalPosition) override;
 
     // ---- Exports ----
     // A picture of the graph, tWidth x tHeight pixels (640 x 800 for 0 or less), titled with
