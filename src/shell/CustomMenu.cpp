@@ -2,6 +2,7 @@
 
 #include "graphs/common/TwipsScale.h"
 #include "platform/ModalPresenter.h"
+#include "widgets/MenuPlace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -222,10 +224,10 @@ void CustomMenu::mousePressEvent(QMouseEvent* event)
                        event->position().toPoint().x(), event->position().toPoint().y());
         return;
     }
-    Click(k);
+    Click(k, OpenedBy::Mouse);
 }
 
-void CustomMenu::Click(int k)
+void CustomMenu::Click(int k, OpenedBy by)
 {
     // Left or Right in the open menu closes it and names the next to open: each opens in turn,
     // here, once the one before has closed.
@@ -243,17 +245,29 @@ void CustomMenu::Click(int k)
         for (QMenu* submenu : menu.findChildren<QMenu*>())
             submenu->installEventFilter(this);
         m_open = k;
+        menu.setActiveAction(by == OpenedBy::Keys ? FirstItemThatRuns(menu) : nullptr);
         // The title is released as the menu hides, before the item chosen runs: a dialog it opens
         // shows over a bar with no title pressed.
         const QMetaObject::Connection released = connect(&menu, &QMenu::aboutToHide, this, [this] { Refresh(); });
-        m_modal.PopUp(menu, mapToGlobal(QPoint(button.left, height())));
+        m_modal.PopUp(menu, MenuPlaceUnder(*this, QRect(button.left, 0, ButtonWidth(), height())));
         disconnect(released);
         m_open = -1;
         next = std::exchange(m_walkTo, -1);
+        by = OpenedBy::Keys; // the walk to the neighbour is made by Left or Right
         // The button is pressed only while its menu is open: a title left lit after a command
         // chosen by keys would tell the user that the bar holds the keyboard.
         Refresh();
     }
+}
+
+// An item that cannot run is passed over, as Down passes over it.
+QAction* CustomMenu::FirstItemThatRuns(const QMenu& menu)
+{
+    const QList<QAction*> items = menu.actions();
+    const auto first = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+        return !item->isSeparator() && item->isVisible() && item->isEnabled();
+    });
+    return first == items.end() ? nullptr : *first;
 }
 
 int CustomMenu::Neighbour(int k, int direction) const
@@ -302,7 +316,7 @@ void CustomMenu::OpenMenu(int keyCode)
         const qsizetype amp = caption.indexOf(u'&');
         if (amp >= 0 && amp + 1 < caption.size() && caption.at(amp + 1).toUpper() == wanted) {
             if (ButtonVisible(k))
-                Click(k);
+                Click(k, OpenedBy::Keys);
             return;
         }
     }

@@ -8,13 +8,16 @@
 #include <vector>
 
 class ModalPresenter;
+class QAction;
 class QMenu;
 
 // The drawn menu bar: one picture button per enabled menu of the host's menu array, left to
 // right, each with the menu's caption centred on it (its access letter underlined), on a dark
 // strip. A click on a button, or OpenMenu with the access letter's key code, pops the menu up just
 // under its button, pressed while it is open; Left and Right in an open menu open the neighbouring
-// one, as in a desktop's menu bar, going round from the last to the first. While the hourglass
+// one, as in a desktop's menu bar, going round from the last to the first. A menu opened by keys
+// (OpenMenu, Left, Right) opens with its first enabled item lit, so that Enter runs it and Down
+// and Up move on from it; one opened by the mouse opens with none lit. While the hourglass
 // shows, the bar neither lights up nor opens. The buttons are placed by Initialize, which the host
 // runs again whenever a menu's caption or state changes.
 class CustomMenu : public QWidget
@@ -79,7 +82,10 @@ private:
     };
 
     void Place();
-    void Click(int k);
+    enum class OpenedBy { Mouse, Keys };
+    void Click(int k, OpenedBy by);
+    // The item lit when the menu opens by keys: its first enabled one.
+    static QAction* FirstItemThatRuns(const QMenu& menu);
     // The shown, enabled menu next to menu k going right (+1) or left (-1), round the row.
     int Neighbour(int k, int direction) const;
     // Whether Left or Right, pressed in an open menu, leaves it for the neighbouring menu.

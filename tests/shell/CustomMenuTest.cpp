@@ -1,3 +1,4 @@
+#include "platform/QtModalPresenter.h"
 #include "shell/CustomMenu.h"
 #include "support/FakeGraphHost.h"
 
@@ -6,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -209,4 +211,70 @@ TEST_F(MenuBar, TheFreePartReportsTheMouseAndKeysGoToTheHost)
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(keys, QList<int>{Qt::Key_F2});
     EXPECT_EQ(modal.menusShown, 0);
+}
+
+// Opened by keys (its access letter, or Right from the open menu beside it) a menu lights its
+// first item that can run, past a disabled item, a separator and a hidden item; opened by the
+// mouse it lights none. Either way it drops from its button.
+TEST_F(MenuBar, AMenuOpenedByKeysLightsItsFirstItemThatRuns)
+{
+    QMenu& verify = *menus[1];
+    verify.clear();
+    verify.addAction(QStringLiteral("disabled"))->setEnabled(false);
+    verify.addSeparator();
+    verify.addAction(QStringLiteral("hidden"))->setVisible(false);
+    verify.addAction(QStringLiteral("runs"));
+    verify.addAction(QStringLiteral("next"));
+    bar->Initialize();
+    QStringList lit;
+    QList<int> keys;
+    modal.whileOpen = [&](QMenu& menu) {
+        lit << menu.title() + u' ' + (menu.activeAction() ? menu.activeAction()->text() : QStringLiteral("none"));
+        if (!keys.isEmpty())
+            QTest::keyClick(&menu, static_cast<Qt::Key>(keys.takeFirst()));
+    };
+    bar->OpenMenu('V');
+    EXPECT_EQ(modal.shownAt, bar->mapToGlobal(QPoint(bar->ButtonLeft(1), CustomMenu::ButtonHeight())));
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, Centre(1));
+    keys = {Qt::Key_Right};
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, Centre(0));
+    EXPECT_EQ(lit, QStringList({"&Verify runs", "&Verify none", "&File none", "&Verify runs"}));
+}
+
+// The real menu, keys pressed in it as it stands open: Alt and the letter, then Enter runs the
+// lit item; Down and Up move on from it.
+TEST_F(MenuBar, EnterRunsTheItemLitByTheLetterAndTheArrowsMoveFromIt)
+{
+    QtModalPresenter shown;
+    CustomMenu realBar({menus[0].get(), menus[1].get(), menus[2].get(), menus[3].get(), menus[4].get()}, busy, shown);
+    realBar.resize(1000, realBar.height());
+    realBar.show();
+    QMenu& file = *menus[0];
+    file.insertSeparator(file.actions().first());
+    file.addAction(QStringLiteral("second"));
+    QStringList ran;
+    QObject::connect(&file, &QMenu::triggered, [&](QAction* item) { ran << item->text(); });
+    struct Case
+    {
+        QList<Qt::Key> keys;
+        const char* runs;
+    };
+    for (const Case& c : {Case{{Qt::Key_Return}, "item 0"}, Case{{Qt::Key_Down, Qt::Key_Return}, "second"},
+                          Case{{Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, "item 0"}}) {
+        ran.clear();
+        QTimer typist;
+        QObject::connect(&typist, &QTimer::timeout, [&] {
+            QWidget* open = QApplication::activePopupWidget();
+            if (!open)
+                return;
+            typist.stop();
+            for (const Qt::Key key : c.keys)
+                QTest::keyClick(open, key);
+            if (QApplication::activePopupWidget() == open)
+                open->close(); // nothing ran: the test goes on
+        });
+        typist.start(10);
+        realBar.OpenMenu('F');
+        EXPECT_EQ(ran, QStringList{c.runs}) << c.keys.size() << " keys";
+    }
 }

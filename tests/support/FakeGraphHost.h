@@ -51,9 +51,10 @@ public:
 class ScriptedModalPresenter : public ModalPresenter
 {
 public:
-    QAction* PopUp(QMenu& menu, QPoint) override
+    QAction* PopUp(QMenu& menu, QPoint at) override
     {
         ++menusShown;
+        shownAt = at;
         menuTexts.clear();
         for (QAction* action : menu.actions())
             menuTexts.append(action->text());
@@ -72,6 +73,7 @@ public:
     int chooseEntry = -1;
     std::function<int(QDialog&)> workDialog;
     int menusShown = 0;
+    QPoint shownAt; // where the last menu popped up, on the screen
     int dialogsShown = 0;
     QStringList menuTexts;
 };

@@ -11,6 +11,7 @@
 #include "engine/LadderCells.h"
 #include "widgets/ImageControl.h"
 #include "widgets/LineControl.h"
+#include "widgets/MenuPlace.h"
 
 #include <QAction>
 #include <QMenu>
@@ -60,7 +61,7 @@ void SchematicEditor::SlotMenuKey(SlotRef slot)
 {
     m_host.Form_Click();
     const ImageControl* image = m_host.Controls().SlotImage(slot.cells, slot.position);
-    OfferCommands(slot, image->mapToGlobal(QPoint(0, image->height())));
+    OfferCommands(slot, MenuPlaceUnder(*image));
 }
 
 void SchematicEditor::OfferCommands(SlotRef slot, const QPoint& globalPosition)

@@ -81,7 +81,7 @@ public:
     void MoveCursor(int index);
     // The last drawn point at or left of x (twips); the first drawn point left of it.
     int PointIndexAtX(std::int32_t x) const;
-    void ShowGraphMenu() override;
+    void ShowGraphMenu(QPoint globalPosition) override;
 
     // ---- Pictures ----
     // A picture of the graph, tWidth x tHeight pixels (800 x 480 for 0 or less), titled with

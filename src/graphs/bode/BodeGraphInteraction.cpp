@@ -13,7 +13,6 @@
 #include "platform/ModalPresenter.h"
 #include "widgets/QtColour.h"
 
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -134,7 +133,7 @@ int BodeGraph::PointIndexAtX(std::int32_t x) const
     return result;
 }
 
-void BodeGraph::ShowGraphMenu()
+void BodeGraph::ShowGraphMenu(QPoint globalPosition)
 {
     HideCursorPanel();
     m_menuActions[ClearHistoryEntry]->setText(m_texts.LanguageString(201));
@@ -143,7 +142,7 @@ void BodeGraph::ShowGraphMenu()
     m_menuActions[SaveImageEntry]->setText(m_texts.LanguageString(3) + QStringLiteral("..."));
     m_menuActions[PropertiesEntry]->setText(m_texts.LanguageString(205) + QStringLiteral("..."));
     m_popupMenuOpen = true;
-    ActiveHost().modal->PopUp(*m_menu, QCursor::pos());
+    ActiveHost().modal->PopUp(*m_menu, globalPosition);
 }
 
 void BodeGraph::mousePressEvent(QMouseEvent* event)
@@ -154,7 +153,7 @@ void BodeGraph::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton) {
         m_rightButtonPressed = true;
         m_popupMenuOpen = true;
-        ShowGraphMenu();
+        ShowGraphMenu(event->globalPosition().toPoint());
         return;
     }
     m_rightButtonPressed = false;

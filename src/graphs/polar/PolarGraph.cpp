@@ -84,6 +84,13 @@ void PolarGraph::PaintBeneathCurves(PolarCurveStore& store)
     s.PlotCenterX = plot.CenterX;
     s.PlotCenterY = plot.CenterY;
 
+    // A diagram its window keeps out of sight (on a tab not shown) is drawn when it shows
+    // (showEvent): laying out and drawing its grid at every change of the curves was most of the
+    // cost of a step in a filter window, for a picture no one saw. An export draws it wherever it
+    // stands, and so does a diagram that is a window of its own.
+    m_pictureDue = !isWindow() && !isVisibleTo(window()) && !m_exportSize.isValid();
+    if (m_pictureDue)
+        return;
     const qreal ratio = m_exportSize.isValid() ? 1.0 : devicePixelRatioF();
     const QSize pixels = logical * ratio;
     if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
@@ -140,7 +147,7 @@ std::vector<PaintedTexts::Text> PolarGraph::ScreenTexts(const QRect& titlePlace,
 void PolarGraph::PaintCurves(PolarCurveStore& store)
 {
     const PolarGraphSettings& s = store.Settings();
-    if (!m_picture.isNull() && s.PlotRadius > 0) {
+    if (!m_pictureDue && !m_picture.isNull() && s.PlotRadius > 0) {
         QPainter painter(&m_picture);
         std::vector<const PolarCurve*> curves;
         for (int i = 0; i < PolarCurveStore::NumberOfCurves; ++i)

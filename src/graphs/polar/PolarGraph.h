@@ -78,7 +78,7 @@ public:
 
     // ---- Toolbox and menu ----
     void ClearHistory() override;
-    void ShowGraphMenu() override;
+    void ShowGraphMenu(QPoint globalPosition) override;
 
     // ---- Exports ----
     // A picture of the graph, tWidth x tHeight pixels (640 x 800 for 0 or less), titled with
@@ -137,7 +137,8 @@ private:
     PolarCurveStore& m_store;
     QImage m_picture;
     QPixmap m_backgroundPicture;
-    QSize m_exportSize; // while an export paints
+    QSize m_exportSize;        // while an export paints
+    bool m_pictureDue = false; // hidden at the last change: the picture is drawn when it shows
     // The texts as last drawn on screen: the title where it starts, as wide as the whole of it (a
     // shortened one reaches under the toolbox), then the grid's labels.
     std::vector<Text> m_paintedTexts;

@@ -13,7 +13,6 @@
 #include "platform/ModalPresenter.h"
 #include "widgets/QtColour.h"
 
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -137,7 +136,7 @@ void PolarGraph::SetCursorAngle(int angle)
     }
 }
 
-void PolarGraph::ShowGraphMenu()
+void PolarGraph::ShowGraphMenu(QPoint globalPosition)
 {
     HideCursorPanel();
     const auto text = [this](int index) { return m_texts.LanguageString(index); };
@@ -150,7 +149,7 @@ void PolarGraph::ShowGraphMenu()
     const bool copyCurves = m_store.Settings().EnableCurvesCopy;
     m_menuActions[CopyCurvesEntry]->setVisible(copyCurves);
     m_menuActions[CopyCurvesEntry]->setEnabled(copyCurves);
-    ActiveHost().modal->PopUp(*m_menu, QCursor::pos());
+    ActiveHost().modal->PopUp(*m_menu, globalPosition);
 }
 
 std::pair<std::int16_t, std::int16_t> PolarGraph::CursorReport() const
@@ -173,7 +172,7 @@ void PolarGraph::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton) {
         m_rightButtonPressed = true;
         m_popupPending = true;
-        ShowGraphMenu();
+        ShowGraphMenu(event->globalPosition().toPoint());
         return;
     }
     m_rightButtonPressed = false;

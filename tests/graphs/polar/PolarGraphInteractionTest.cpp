@@ -348,7 +348,7 @@ TEST_F(PolarGraphInteraction, TheDataTableGoesToTheClipboardFromTheMenuWhenOffer
     host.state.VersioneProgramma = "v9.8.7";
     store.SetEnableCurvesCopy(Variant::Boolean(true));
     host.modal.chooseEntry = 2;
-    graph.ShowGraphMenu();
+    graph.ShowGraphMenu({});
     EXPECT_TRUE(graph.GraphMenu().actions().at(2)->isVisible());
     EXPECT_TRUE(host.clipboard.text.startsWith("* TARVO-QSv9.8.7, Export Graph Data Table \r\n* LS155\t"));
     EXPECT_EQ(host.clipboard.text.count("\r\n"), 2 + 181);

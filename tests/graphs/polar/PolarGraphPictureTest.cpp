@@ -3,6 +3,7 @@
 #include "support/FakeLanguageTexts.h"
 
 #include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -105,3 +106,34 @@ TEST(PolarGraphPicture, FullCircleWithTheGradient)
 }
 
 } // namespace
+
+// A diagram on a page its window keeps hidden (a tab not shown) is drawn only when the page shows,
+// and then as a diagram drawn all along, a window of its own, shows it.
+TEST(PolarGraphPicture, ADiagramOutOfSightIsDrawnWhenItShows)
+{
+    FakeLanguageTexts texts;
+    PolarCurveStore hiddenStore(texts);
+    PolarCurveStore shownStore(texts);
+    QWidget window;
+    QWidget* page = new QWidget(&window);
+    PolarGraph hidden(hiddenStore, texts, page);
+    PolarGraph shown(shownStore, texts);
+    window.resize(600, 800);
+    page->resize(600, 800);
+    page->hide();
+    window.show();
+    for (PolarGraph* graph : {&hidden, &shown}) {
+        graph->resize(600, 800);
+        PolarCurveStore& store = graph->Store();
+        store.SetTitle(QStringLiteral("Vertical directivity"));
+        ShowCurve0(store, RgbColour(0, 0, 128));
+        WriteDirectivity(store, 2500, -180, 180);
+        store.SetCurvesChanged(true);
+    }
+    EXPECT_TRUE(hidden.Picture().isNull()) << "drawn out of sight";
+
+    page->show();
+    shown.show();
+    ASSERT_FALSE(hidden.Picture().isNull());
+    EXPECT_EQ(hidden.Picture(), shown.Picture());
+}

@@ -79,7 +79,7 @@ void InteractiveGraph::SetCursorVisible(bool visible)
         HideCursorPanel();
 }
 
-void InteractiveGraph::ToolboxClicked(ToolboxButton button)
+void InteractiveGraph::ToolboxClicked(ToolboxButton button, QPoint menuPlace)
 {
     switch (button) {
     case RefreshButton:
@@ -92,7 +92,7 @@ void InteractiveGraph::ToolboxClicked(ToolboxButton button)
         ToggleCursorPanel();
         break;
     case MenuButton:
-        ShowGraphMenu();
+        ShowGraphMenu(menuPlace);
         break;
     }
 }

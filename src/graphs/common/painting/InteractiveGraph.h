@@ -48,7 +48,8 @@ public:
     virtual void HideCursorPanel() = 0;
     virtual void ClearHistory() = 0;
     virtual void ShowProperties() = 0;
-    virtual void ShowGraphMenu() = 0;
+    // Closes the cursor panel and pops the graph's menu up at `globalPosition`.
+    virtual void ShowGraphMenu(QPoint globalPosition) = 0;
 
     // The child controls, for hosts and tests that look at them.
     ToolboxStrip& Toolbox() { return *m_toolbox; }
@@ -136,7 +137,7 @@ protected:
     QMenu* m_menu;
 
 private:
-    void ToolboxClicked(ToolboxButton button);
+    void ToolboxClicked(ToolboxButton button, QPoint menuPlace);
 
     GraphHost m_host;
     std::unique_ptr<StandaloneGraphHost> m_standaloneHost;

@@ -2,6 +2,7 @@
 
 #include "widgets/ClickKey.h"
 #include "widgets/FocusMark.h"
+#include "widgets/MenuPlace.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -134,7 +135,7 @@ void ToolboxStrip::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
     if (!event->isAutoRepeat())
-        emit Clicked(m_keyButton);
+        emit Clicked(m_keyButton, MenuPlaceUnder(*this, ButtonRect(m_keyButton)));
 }
 
 void ToolboxStrip::focusInEvent(QFocusEvent* event)
@@ -184,7 +185,7 @@ void ToolboxStrip::mouseReleaseEvent(QMouseEvent* event)
         update();
     }
     if (ButtonAt(event->position().toPoint()) == pressed)
-        emit Clicked(static_cast<GraphToolbox::ToolboxButton>(pressed));
+        emit Clicked(static_cast<GraphToolbox::ToolboxButton>(pressed), event->globalPosition().toPoint());
 }
 
 void ToolboxStrip::mouseDoubleClickEvent(QMouseEvent*) { m_pressed = -1; }

@@ -13,6 +13,9 @@
 // Tab stops on each of them from left to right before it leaves the strip (Shift+Tab from right to
 // left), the button that holds the keyboard shows the frame of such a button, and Space or Enter
 // is its click. A click of the mouse leaves the keyboard where it was.
+//
+// A menu opened by a button's click shows at the pointer when the mouse clicked, and just under
+// the button when a key did: the pointer may then rest anywhere.
 class ToolboxStrip : public QWidget
 {
     Q_OBJECT
@@ -33,7 +36,9 @@ public:
     GraphToolbox::ToolboxButton KeyButton() const { return m_keyButton; }
 
 signals:
-    void Clicked(GraphToolbox::ToolboxButton button);
+    // menuPlace: where a menu the click opens shows (global): at the pointer for a click of the
+    // mouse, under the button for a click by keys.
+    void Clicked(GraphToolbox::ToolboxButton button, QPoint menuPlace);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
