@@ -139,4 +139,17 @@ bool KeyboardBackFromNobodyOnX::NobodyHoldsTheKeyboard() const
     return root != XCB_NONE && !WindowManagerRuns(connection, root);
 }
 
-void KeyboardBackFromNobodyOnX::GiveKeyboardTo(QWidget& window) { KeyboardOwner::GiveKeyboardTo(window); }
+void KeyboardBackFromNobodyOnX::GiveKeyboardTo(QWidget& window)
+{
+    xcb_connection_t* connection = ProgramConnection();
+    if (!connection)
+        return;
+    // With the server's time now, not the time of the last event the program heard of (Qt's):
+    // while the pointer rests off the program's windows, the program hears nothing after the other
+    // copy took the keyboard, and X ignores a focus set with a time before the focus last changed.
+    // Nobody holds the focus (just asked), so nobody is robbed.
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()),
+                        XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    KeyboardOwner::GiveKeyboardTo(window);
+}
