@@ -7,7 +7,6 @@
 #include "report/ProgramReportSources.h"
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
-#include "widgets/AreaFocusKeeper.h"
 #include "widgets/FocusMarkStyle.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/QrCodePicture.h"
@@ -43,6 +42,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                                       .printers = m_printers,
                                       .links = m_links,
                                       .modal = m_modal})),
+      m_keyboardBack(m_keyboard),
       m_layout(m_core.State, [this] { Yield(); }),
       m_refresh(
           m_core.Engine(), [this] { return m_results.Window(); }, m_layout),
@@ -207,12 +207,13 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
         using State = DesktopDocumentOpener::ProgramState;
         return m_mainWindow->Unloaded() ? State::Ended : Yielding() ? State::Busy : State::Ready;
     });
-    m_mainWindow->FocusKeeper().SetBusy([this] { return Yielding(); });
+    // The keyboard's owner is built before the main window whose area it keeps; its steps wait
+    // for the program's work, as the shortcuts do.
+    m_keyboard.SetMainWindow(*m_mainWindow);
+    m_keyboard.KeepArea(*m_mainWindow->mdiArea());
+    m_keyboard.SetBusy([this] { return Yielding(); });
     qApp->installEventFilter(&m_dialogMenuKeys);
     FocusMarkStyle::Install();
-    m_keyboardFocusShown.SetMainWindow(*m_mainWindow);
-    m_keyboardBack.SetMainWindow(*m_mainWindow);
-    qApp->installEventFilter(&m_keyboardFocusShown);
     qApp->installEventFilter(&m_plainTextPaste);
     // The engine starts without windows; the results window is built before the area that holds it.
     m_core.Engine().AttachFilterWindows(*m_filterWindows);

@@ -33,7 +33,7 @@
 #include "shell/mdiMainForm.h"
 #include "shell/modLayout.h"
 #include "widgets/DialogMenuKeys.h"
-#include "widgets/KeyboardFocusShown.h"
+#include "widgets/KeyboardOwner.h"
 #include "widgets/PlainTextPaste.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
@@ -108,8 +108,8 @@ private:
     MenuStripPanel* m_menuStrip;              // owned by the main window once it holds it
     ShortcutRelay m_shortcuts;                // to the menu commands, once they exist
     DialogMenuKeys m_dialogMenuKeys;          // on the application: Alt with a letter types nothing in a dialog
-    KeyboardFocusShown m_keyboardFocusShown;  // on the application: the focus marked from a window's opening
-    KeyboardBackFromNobodyOnX m_keyboardBack; // X's focus fallen to nobody: the last active window takes it
+    KeyboardOwner m_keyboard;                 // on the application: where the keyboard goes, and its mark shown
+    KeyboardBackFromNobodyOnX m_keyboardBack; // X's part of it: the keyboard taken back from nobody
     PlainTextPaste m_plainTextPaste; // on the application: a paste takes text alone, and nothing when there is none
     modLayout m_layout;              // attached once the windows it arranges exist
     WindowsRefreshOwner m_refresh;   // handed to the windows that change the project as a whole

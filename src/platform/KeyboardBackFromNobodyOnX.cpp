@@ -1,11 +1,10 @@
 #include "platform/KeyboardBackFromNobodyOnX.h"
 
-#include "widgets/KeyboardFocusShown.h"
+#include "widgets/KeyboardOwner.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QTimer>
-#include <QWindow>
+#include <QWidget>
 
 #include <cstdlib>
 #include <memory>
@@ -53,17 +52,9 @@ xcb_window_t RootWithTheFocus(xcb_connection_t* connection)
     return IsRoot(connection, focus->focus) ? focus->focus : XCB_NONE;
 }
 
-// The main windows of the programs running in this process: one, but for tests that run two.
-QList<QPointer<QWidget>>& MainWindowsOfPrograms()
-{
-    static QList<QPointer<QWidget>> mains;
-    mains.removeAll(nullptr);
-    return mains;
-}
-
 } // namespace
 
-KeyboardBackFromNobodyOnX::KeyboardBackFromNobodyOnX()
+KeyboardBackFromNobodyOnX::KeyboardBackFromNobodyOnX(KeyboardOwner& owner) : m_owner(owner)
 {
     xcb_connection_t* connection = ProgramConnection();
     if (!connection)
@@ -81,37 +72,24 @@ KeyboardBackFromNobodyOnX::KeyboardBackFromNobodyOnX()
         xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
     }
     xcb_flush(connection);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { Remember(QApplication::activeWindow()); });
     qApp->installNativeEventFilter(this);
+    m_owner.Plug(this);
 }
 
 KeyboardBackFromNobodyOnX::~KeyboardBackFromNobodyOnX()
 {
-    if (m_onX && qApp)
+    if (!m_onX)
+        return;
+    m_owner.Plug(nullptr);
+    if (qApp)
         qApp->removeNativeEventFilter(this);
-}
-
-void KeyboardBackFromNobodyOnX::SetMainWindow(QWidget& main)
-{
-    m_main = &main;
-    MainWindowsOfPrograms().append(&main);
-}
-
-bool KeyboardBackFromNobodyOnX::BelongsHere(const QWidget& window) const
-{
-    const QWidget* top = &window;
-    while (top->parentWidget())
-        top = top->parentWidget()->window();
-    // Windows of no program's main window (a parentless message box) are the program's that made
-    // them; with tests running two copies in one process, those of the other are not.
-    return top == m_main || !MainWindowsOfPrograms().contains(top);
 }
 
 bool KeyboardBackFromNobodyOnX::IsOurs(unsigned int xWindow) const
 {
     for (const QWidget* window : QApplication::topLevelWidgets())
         if (window->internalWinId() == xWindow)
-            return BelongsHere(*window);
+            return m_owner.BelongsHere(*window);
     return false;
 }
 
@@ -146,36 +124,32 @@ bool KeyboardBackFromNobodyOnX::nativeEventFilter(const QByteArray& eventType, v
     if (!toNobody || !m_withAnotherClient || !IsRoot(connection, focus->event))
         return false;
     m_withAnotherClient = false;
-    // Once the closing window's own handling is over; by then the focus may be held again.
-    QTimer::singleShot(0, this, [this] { TakeBackWhenNobodyHoldsIt(); });
+    // The owner takes it back once the closing window's own handling is over, when the focus may
+    // be held again.
+    m_owner.KeyboardFellToNobody();
     return false;
 }
 
-void KeyboardBackFromNobodyOnX::Remember(QWidget* active)
-{
-    if (!active || !BelongsHere(*active))
-        return;
-    m_activeLately.removeAll(active);
-    m_activeLately.removeAll(nullptr);
-    m_activeLately.prepend(active);
-}
-
-QWidget* KeyboardBackFromNobodyOnX::LastActive() const
-{
-    for (const QPointer<QWidget>& window : m_activeLately)
-        if (window && window->isVisible() && !window->isMinimized() && window->isEnabled())
-            return window.data();
-    return nullptr;
-}
-
-void KeyboardBackFromNobodyOnX::TakeBackWhenNobodyHoldsIt()
+bool KeyboardBackFromNobodyOnX::NobodyHoldsTheKeyboard() const
 {
     xcb_connection_t* connection = ProgramConnection();
-    if (!connection || QCoreApplication::closingDown() || QApplication::activePopupWidget())
-        return;
+    if (!connection)
+        return false;
     const xcb_window_t root = RootWithTheFocus(connection);
-    if (root == XCB_NONE || WindowManagerRuns(connection, root))
+    return root != XCB_NONE && !WindowManagerRuns(connection, root);
+}
+
+void KeyboardBackFromNobodyOnX::GiveKeyboardTo(QWidget& window)
+{
+    xcb_connection_t* connection = ProgramConnection();
+    if (!connection)
         return;
-    if (QWidget* window = LastActive())
-        KeyboardFocusShown::GiveKeyboardTo(*window);
+    // With the server's time now, not the time of the last event the program heard of (Qt's):
+    // while the pointer rests off the program's windows, the program hears nothing after the other
+    // copy took the keyboard, and X ignores a focus set with a time before the focus last changed.
+    // Nobody holds the focus (just asked), so nobody is robbed.
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()),
+                        XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    KeyboardOwner::GiveKeyboardTo(window);
 }

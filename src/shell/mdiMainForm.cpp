@@ -18,8 +18,7 @@
 #include "shell/WindowsBackOnScreen.h"
 #include "shell/language/clsLanguageSupport.h"
 #include "widgets/ActiveWindowOutline.h"
-#include "widgets/AreaFocusKeeper.h"
-#include "widgets/KeyboardFocusShown.h"
+#include "widgets/KeyboardOwner.h"
 #include "widgets/ResumePaints.h"
 #include "widgets/ShortcutHandler.h"
 #include "widgets/TextFit.h"
@@ -89,15 +88,15 @@ mdiMainForm::mdiMainForm(MainWindowServices services, MainWindowSetup setup, Mai
       m_s(services),
       m_setup(std::move(setup)),
       m_c(collaborators),
-      m_mdiArea(new QMdiArea(this)),
-      m_focusKeeper(new AreaFocusKeeper(*m_mdiArea))
+      m_mdiArea(new QMdiArea(this))
 {
     setObjectName("mdiMainForm");
     setWindowTitle(ProductInfo::ProductName());
     setCentralWidget(m_mdiArea);
     m_mdiArea->setBackground(QColor(0x46, 0x46, 0x46));
-    // Layouts, dialogs and windows made anew leave the keyboard on a control (m_focusKeeper), and
-    // the window it works in shows which it is: the windows draw no active look of their own.
+    // Layouts, dialogs and windows made anew leave the keyboard on a control (the program's
+    // KeyboardOwner), and the window it works in shows which it is: the windows draw no active
+    // look of their own.
     new ActiveWindowOutline(*m_mdiArea);
     new WindowsBackOnScreen(*this);
     resize(1024, 700);
@@ -244,7 +243,7 @@ void mdiMainForm::Form_Load()
              show();
              // The window the start leaves active takes the keys from the window system at once,
              // also where no window manager hands them out.
-             KeyboardFocusShown::GiveKeyboardTo(*this);
+             KeyboardOwner::GiveKeyboardTo(*this);
              // The window manager frames the window after this, in the events to come.
              if (m_centreFrameWhenShown && windowHandle())
                  windowHandle()->installEventFilter(this);

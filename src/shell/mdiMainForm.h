@@ -10,7 +10,6 @@
 #include <functional>
 
 struct AcousticEngine;
-class AreaFocusKeeper;
 class clsLanguageSupport;
 class EnvironmentFile;
 class HelpFiles;
@@ -58,7 +57,6 @@ public:
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
     // Keeps the keyboard on a control of the area's windows.
-    AreaFocusKeeper& FocusKeeper() const { return *m_focusKeeper; }
 
     // The start-up sequence, from the per-user folders and settings to the start document.
     void Form_Load();
@@ -99,7 +97,6 @@ private:
     MainWindowSetup m_setup;
     MainWindowCollaborators m_c;
     QMdiArea* m_mdiArea;
-    AreaFocusKeeper* m_focusKeeper; // owned by the area
     CommandLineOptions m_commandLine;
     bool m_hourglass = false;
     bool m_unloaded = false;

@@ -1,7 +1,13 @@
 #include "widgets/KeyboardLanding.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,6 +28,11 @@ public:
 Landings* LandingsOf(const QWidget& window, Qt::FindChildOptions where)
 {
     return dynamic_cast<Landings*>(window.findChild<QObject*>(Landings::Name(), where));
+}
+
+bool TakesTheFocus(const QWidget* control, Qt::FocusPolicy policy)
+{
+    return control->isVisible() && control->isEnabled() && (control->focusPolicy() & policy) == policy;
 }
 
 } // namespace
@@ -63,4 +74,36 @@ void LeadTabOrder(QWidget& window, const std::vector<QWidget*>& controls)
         QWidget::setTabOrder(order[k - 1], order[k]);
     for (const auto& [control, policy] : policies)
         control->setFocusPolicy(policy);
+}
+
+bool IsTextBox(const QWidget* control)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control)
+        || qobject_cast<const QTextEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control);
+}
+
+QWidget* KeyboardControlOf(QMdiSubWindow& window)
+{
+    QWidget* content = window.widget();
+    if (!content || !window.isVisible())
+        return nullptr;
+    if (QWidget* landing = KeyboardLandingOf(*content))
+        return landing;
+    if (QWidget* remembered = content->focusWidget(); remembered && content->isAncestorOf(remembered)
+        && TakesTheFocus(remembered, Qt::ClickFocus) && !IsTextBox(remembered))
+        return remembered;
+    QWidget* firstTextBox = nullptr;
+    for (const Qt::FocusPolicy policy : {Qt::TabFocus, Qt::ClickFocus})
+        for (QWidget* control = content->nextInFocusChain(); control && control != content;
+             control = control->nextInFocusChain()) {
+            if (!content->isAncestorOf(control) || !TakesTheFocus(control, policy))
+                continue;
+            if (!IsTextBox(control))
+                return control;
+            if (!firstTextBox)
+                firstTextBox = control;
+        }
+    return firstTextBox;
 }

@@ -1,6 +1,6 @@
 #include "widgets/SubWindowSteps.h"
 
-#include "widgets/AreaFocusKeeper.h"
+#include "widgets/KeyboardLanding.h"
 
 #include <QApplication>
 #include <QKeyEvent>

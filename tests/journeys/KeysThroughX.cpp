@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPoint>
 #include <QTest>
 #include <QWidget>
 
@@ -144,12 +145,15 @@ bool KeysThroughX::HoldsTheFocus(const QWidget& window)
 
 void KeysThroughX::RestThePointerIn(const QWidget& window)
 {
+    RestThePointerAt(window.mapToGlobal(window.rect().center()));
+}
+
+void KeysThroughX::RestThePointerAt(const QPoint& point)
+{
     if (!Connected())
         return;
-    const QPoint centre = window.mapToGlobal(window.rect().center());
     xcb_connection_t* c = m_connection.get();
-    xcb_warp_pointer(c, XCB_NONE, m_root, 0, 0, 0, 0, static_cast<int16_t>(centre.x()),
-                     static_cast<int16_t>(centre.y()));
+    xcb_warp_pointer(c, XCB_NONE, m_root, 0, 0, 0, 0, static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y()));
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 

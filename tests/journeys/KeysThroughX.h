@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QPoint;
 class QWidget;
 
 #include <cstdint>
@@ -45,6 +46,8 @@ public:
     xcb_window_t FocusHolder();
     // Moves the pointer to the window's centre, where it rests, as a person's hand leaves it.
     void RestThePointerIn(const QWidget& window);
+    // Moves the pointer to a point of the screen, where it rests.
+    void RestThePointerAt(const QPoint& point);
 
 private:
     // The key that gives the symbol, and whether it is its second symbol (with Shift, or Num Lock

@@ -1,7 +1,7 @@
 // Two copies of the program on one X display with no window manager: when the copy that holds the
 // keyboard quits, X gives the focus to the screen's root, and the copy left must take the keyboard
-// back at once, its active window outlined and its focus marked, before any key; a window of
-// another client that holds the keyboard keeps it.
+// back at once, its active window outlined and its focus marked, before any key, wherever the
+// pointer rests; a window of another client that holds the keyboard keeps it.
 #include "journeys/KeyboardJourneyOnX.h"
 #include "journeys/ScreenChecks.h"
 #include "journeys/UserInput.h"
@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPoint>
+#include <QRect>
 #include <QTest>
 
 #include <cstdlib>
@@ -120,6 +122,20 @@ TEST_P(SecondCopyQuitsOnX, TheCopyLeftTakesTheKeyboardBackUnlessAnotherClientHol
     EXPECT_FALSE(m_keys.HoldsTheFocus(firstMain));
     other.Close();
     ExpectTakesTheKeys(firstMain);
+
+    // A copy in a process of its own takes the keyboard at its start and quits while the pointer
+    // rests off the copy left's window, which then hears nothing from the server between the two:
+    // on the bare screen, and just beside the window's corner.
+    const QRect frame = firstMain.frameGeometry();
+    for (const QPoint& rest : {QPoint(frame.right() + 400, frame.bottom() + 300), frame.bottomRight() + QPoint(2, 2)}) {
+        SCOPED_TRACE(testing::Message() << "the pointer resting at " << rest.x() << "," << rest.y());
+        m_keys.RestThePointerAt(rest);
+        Settle();
+        OtherClientWindow another;
+        ASSERT_EQ(m_keys.FocusHolder(), another.Id());
+        another.Close();
+        ExpectTakesTheKeys(firstMain);
+    }
 
     first->MainWindow().close();
     Settle();
