@@ -171,8 +171,8 @@ void InteractiveGraph::DrawFocusMarkOver(QPainter& painter, GraphColour backgrou
 {
     if (!hasFocus())
         return;
-    constexpr int kInset = 2; // pixels, as the marks of the other controls that draw themselves
-    DrawFocusMarkOnGround(painter, rect().adjusted(kInset, kInset, -kInset, -kInset), ToQColor(background));
+    constexpr int kInset = 2; // pixels, clear of the picture's own outline
+    DrawFocusFrame(painter, rect().adjusted(kInset, kInset, -kInset, -kInset), ToQColor(background));
 }
 
 bool InteractiveGraph::eventFilter(QObject* watched, QEvent* event)
