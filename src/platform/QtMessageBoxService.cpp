@@ -3,6 +3,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace {
+
+// The box's text is read, not worked: a click on it would take the keyboard to a place no Tab
+// comes back to and that shows no mark, so only the buttons take the keyboard.
+void KeepTheKeyboardOnTheButtons(QMessageBox& box) { box.setTextInteractionFlags(Qt::NoTextInteraction); }
+
+} // namespace
+
 MessageBoxService::Answer QtMessageBoxService::Show(const QString& message, Icon icon, Buttons buttons)
 {
     QString text = message;
@@ -15,6 +23,7 @@ MessageBoxService::Answer QtMessageBoxService::Show(const QString& message, Icon
         : buttons == Buttons::YesNoCancel ? (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
                                           : QMessageBox::Ok;
     QMessageBox box(qtIcon, QStringLiteral("Tarvo"), text, qtButtons, m_owner);
+    KeepTheKeyboardOnTheButtons(box);
     const int answer = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
@@ -26,7 +35,9 @@ MessageBoxService::Answer QtMessageBoxService::Show(const QString& message, Icon
 
 bool QtMessageBoxService::AskYesNo(const QString& question)
 {
-    return QMessageBox::question(m_owner, QString(), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QString(), question, QMessageBox::Yes | QMessageBox::No, m_owner);
+    KeepTheKeyboardOnTheButtons(box);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void QtMessageBoxService::Beep() { QApplication::beep(); }

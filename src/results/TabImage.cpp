@@ -1,20 +1,8 @@
 #include "results/TabImage.h"
 
-#include "widgets/FocusMark.h"
-
 #include <QKeyEvent>
-#include <QPainter>
 
 TabImage::TabImage(QWidget* parent) : ImageControl(parent) {}
-
-void TabImage::paintEvent(QPaintEvent* event)
-{
-    ImageControl::paintEvent(event);
-    if (!hasFocus() || !m_caption)
-        return;
-    QPainter painter(this);
-    DrawFocusMark(painter, m_caption->geometry().translated(-pos()).intersected(rect()));
-}
 
 void TabImage::keyPressEvent(QKeyEvent* event)
 {

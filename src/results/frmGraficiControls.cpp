@@ -85,7 +85,6 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
         imgTab[i]->setProperty(kKeepTextsClearProperty, TabOutline(imgTab[i]->size()));
         imgTab[i]->setProperty(kHidesWithinProperty, TabBody(imgTab[i]->size()));
         lblTab[i] = new QLabel(form);
-        imgTab[i]->SetCaption(lblTab[i]);
         // The caption keeps two pixels clear of the slanted sides of its own tab and of its
         // neighbours', which reach 240 twips over its ends.
         Place(lblTab[i], {tabLefts[i] + 255, 555, 1905 - 255 - 240, 240});

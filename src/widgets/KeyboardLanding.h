@@ -7,7 +7,7 @@ class QWidget;
 // Where the keyboard lands in a window that comes to the front by the program's doing (at a start,
 // by Ctrl+Tab, when a layout shows it anew): a control on which a stray Space, Enter or digit
 // changes nothing the user made. A window names its landings in the order it prefers them; the
-// first that is shown, enabled and takes the focus (by Tab, or only by a click: a graph) takes it.
+// first that is shown, enabled and takes the focus takes it.
 void SetKeyboardLandings(QWidget& window, const std::vector<QWidget*>& controls);
 
 // The landing that can take the focus now of the window, or of the window it holds (a sub-window's

@@ -37,8 +37,6 @@
 
 namespace {
 
-constexpr uint32_t kBackTab = 0xfe20;
-
 class DialogFocusOnX;
 
 // A dialog and the keys that open it from the main window.

@@ -42,6 +42,7 @@ inline const Keystroke kTab{XKey::Tab};
 inline const Keystroke kDown{XKey::Down};
 inline const Keystroke kSpace{XKey::Space};
 inline const Keystroke kCtrlEnd{XKey::End, KeysThroughX::Held::Ctrl};
+inline constexpr uint32_t kBackTab = 0xfe20; // the key X gives for Tab with Shift
 
 constexpr int kFileMenu = 0;     // the File menu's index in the menu bar
 constexpr int kPolarDiagram = 3; // the polar diagram's graph index in the Graph submenus

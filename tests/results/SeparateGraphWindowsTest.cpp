@@ -7,6 +7,7 @@
 #include "results/ResultsWindowFixture.h"
 #include "results/SeparateGraphWindows.h"
 #include "results/SeparateWindowGeometry.h"
+#include "support/FocusMarkMeasure.h"
 #include "support/Patience.h"
 #include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
@@ -212,7 +213,7 @@ TEST_F(SeparateGraphWindowsTest, TheCaptionDragsOnlyInTheFreelyPlacedLayout)
 
 // With the tab strip hidden every other control of the results window changes something at a
 // stray key (a switch, the scale, a box): the keyboard lands on the response graph shown, and in
-// each separate window on its graph, which marks the focus while it holds it.
+// each separate window on its graph, which marks the focus plainly while it holds it.
 TEST_F(SeparateGraphWindowsTest, TheKeyboardLandsOnTheGraphEachWindowShowsWhichMarksTheFocus)
 {
     results->show();
@@ -236,11 +237,10 @@ TEST_F(SeparateGraphWindowsTest, TheKeyboardLandsOnTheGraphEachWindowShowsWhichM
         graph->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([graph] { return graph->hasFocus(); }, kPatienceMs));
         const QImage focused = graph->grab().toImage();
-        // The mark runs round the graph two pixels inside its edge.
-        int marked = 0;
-        for (int x = 0; x < focused.width(); ++x)
-            marked += focused.pixel(x, 2) != unfocused.pixel(x, 2) ? 1 : 0;
-        EXPECT_GT(marked, focused.width() / 4) << graph->metaObject()->className();
+        // The plain mark of every control, not a dotted line.
+        const FocusMarkMeasure mark = MeasureFocusMark(unfocused, focused, graph->rect());
+        EXPECT_TRUE(mark.Plain()) << graph->metaObject()->className() << ": a mark of " << mark.markPixels
+                                  << " pixels where a ring holds " << mark.ringPixels;
         graph->clearFocus();
         EXPECT_EQ(graph->grab().toImage(), unfocused) << "the mark goes with the focus";
     }

@@ -150,9 +150,9 @@ void frmLoudspeakerControls::BuildParameterPanel(QWidget* form, const SharedPict
 
     rtbDescrizione = new QTextBrowser(form);
     rtbDescrizione->setReadOnly(true);
-    // It takes no key, so it takes no focus either: Tab would stop on it and leave no control
-    // showing the focus, with digits, Tab and Esc all swallowed.
-    rtbDescrizione->setFocusPolicy(Qt::NoFocus);
+    // A Tab stop, so that a help longer than the box can be read by keys as by the wheel: it takes
+    // only the keys that scroll it (the window's key filter).
+    rtbDescrizione->setFocusPolicy(Qt::StrongFocus);
     frmLoudspeakerDesign::SetColours(rtbDescrizione, Qt::white, Qt::black);
     PlaceInTwips(rtbDescrizione, frmLoudspeakerDesign::kMargin, frmLoudspeakerDesign::kHelpTop,
                  frmLoudspeakerDesign::kParameterPanelWidth, frmLoudspeakerDesign::kHelpHeight);
@@ -207,7 +207,8 @@ void frmLoudspeakerControls::BuildButtons(QWidget* form)
     cmdCancel = makeButton(1560);
     cmdCalcola = makeButton(3000);
     cmdCalcola->setDefault(true);
-    QWidget::setTabOrder(txtValue.at(ParLe), cmdOk);
+    QWidget::setTabOrder(txtValue.at(ParLe), rtbDescrizione);
+    QWidget::setTabOrder(rtbDescrizione, cmdOk);
     QWidget::setTabOrder(cmdOk, cmdCancel);
     QWidget::setTabOrder(cmdCancel, cmdCalcola);
 }

@@ -18,6 +18,27 @@ namespace {
 QString Tag(const QWidget* field) { return field->property("Tag").toString(); }
 
 bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+
+// The help box is read, never typed into: of the keys it gets it keeps those that scroll its text
+// (a help longer than the box is read by keys as by the wheel), and lets Tab, Shift+Tab and Esc
+// through to the window; every other key it swallows, Enter included.
+bool HelpBoxPasses(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 // The input aids of the driver editor: the step pictures, the wheel, and the keys of its fields
@@ -131,7 +152,8 @@ bool frmLoudspeaker::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (watched == rtbDescrizione)
-        return event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+        return (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+            && !HelpBoxPasses(static_cast<const QKeyEvent&>(*event));
     if (auto* picture = qobject_cast<ImageControl*>(watched))
         return StepPictureMouse(picture, event);
     if (watched == txtAngoloFuoriAsse)

@@ -135,7 +135,9 @@ void frmLoudspeakers::BuildControls()
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     // The table keeps its outline, whose inside holds the frame the style draws round the table
     // while it holds the keyboard.
-    MSFlexGrid1->setItemDelegate(new CurrentCellFrame(MSFlexGrid1));
+    MSFlexGrid1->setItemDelegate(new CurrentCellFrame(
+        [this] { return MSFlexGrid1->hasFocus() || txtEditValue->hasFocus() || txtEditName->hasFocus(); },
+        MSFlexGrid1));
     connect(MSFlexGrid1, &QTableWidget::cellPressed, this, [this] { ChooseCell(); });
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { CurrentCellMoved(); });
     MSFlexGrid1->installEventFilter(this);
@@ -430,6 +432,11 @@ bool frmLoudspeakers::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == txtEditValue || watched == txtEditName) && event->type() == QEvent::KeyPress)
         return EditorKey(static_cast<QKeyEvent*>(event)->key());
+    // The current cell's frame shows while the keyboard is in the table or the cell's editor, and
+    // goes with it.
+    if ((watched == txtEditValue || watched == txtEditName || watched == MSFlexGrid1)
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        MSFlexGrid1->viewport()->update();
     if (watched == MSFlexGrid1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod))
         return GridKey(event);
     if ((watched == imgCaption || watched == lblCaption)

@@ -487,25 +487,26 @@ TEST(DriversTablePicture, ARefusedCell)
         << "the help of the refused cell";
 }
 
-// The table as it opens: a heavy frame marks the current cell, the woofer's name, and no other.
-TEST(DriversTablePicture, TheCurrentCellIsMarkedAtTheOpening)
+// The table as it opens: a heavy frame marks the current cell, the woofer's name, and no other; it
+// stays while the cell's editor holds the keyboard, and goes once the keyboard leaves the table.
+TEST(DriversTablePicture, TheCurrentCellIsMarkedWhileTheKeyboardIsInTheTable)
 {
     DriversTable d;
     d.dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get(), kPatienceMs));
     QApplication::processEvents();
-    const QImage picture = d.dialog->grab().toImage();
+    QImage picture = d.dialog->grab().toImage();
     picture.save(QStringLiteral(TARVO_BINARY_DIR "/drivers-table-opening.png"));
     const auto cellInPicture = [&](int row, int column) {
         const QRect cell = d.Grid().visualRect(d.Grid().model()->index(row, column));
         return QRect(d.Grid().viewport()->mapTo(d.dialog.get(), cell.topLeft()), cell.size());
     };
-    // Along each side of a cell, just inside its edge, away from the corners.
+    // Along each side of a cell, at its edge (where the cell's editor leaves it), away from the corners.
     const auto sidesAreBlack = [&](const QRect& cell) {
         const int x = cell.center().x();
         const int y = cell.center().y();
-        for (const QPoint& p : {QPoint(x, cell.top() + 1), QPoint(x, cell.bottom() - 1), QPoint(cell.left() + 1, y),
-                                QPoint(cell.right() - 1, y)})
+        for (const QPoint& p :
+             {QPoint(x, cell.top()), QPoint(x, cell.bottom()), QPoint(cell.left(), y), QPoint(cell.right(), y)})
             if (picture.pixelColor(p) != QColor(Qt::black))
                 return false;
         return true;
@@ -513,6 +514,26 @@ TEST(DriversTablePicture, TheCurrentCellIsMarkedAtTheOpening)
     EXPECT_TRUE(sidesAreBlack(cellInPicture(1, 1))) << "the current cell's frame";
     for (const auto& [row, column] : {std::pair(0, 1), std::pair(1, 2), std::pair(2, 1)})
         EXPECT_FALSE(sidesAreBlack(cellInPicture(row, column))) << row << "," << column;
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> move;
+        bool framed;
+    };
+    const Step steps[] = {
+        {"Tab to the next control", [&] { QTest::keyClick(&d.Grid(), Qt::Key_Tab); }, false},
+        {"the cell's editor opened by a click", [&] { d.Press(1, 1); }, true},
+        {"Tab from the editor", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, false},
+    };
+    for (const Step& step : steps) {
+        step.move();
+        QApplication::processEvents();
+        picture = d.dialog->grab().toImage();
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(sidesAreBlack(cellInPicture(1, 1)), step.framed)
+            << step.what << ", the keyboard on " << (focus ? focus->metaObject()->className() : "nothing");
+    }
 }
 
 } // namespace

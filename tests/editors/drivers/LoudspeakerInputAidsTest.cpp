@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -180,9 +181,19 @@ TEST(LoudspeakerInputAids, TabWalksTheFieldsInTheirOrderSelectingEachOne)
 {
     LoudspeakerEditorFixture t;
     frmLoudspeaker& e = OpenActive(t, 2);
-    const std::vector<QWidget*> order{e.Field(ParNome),   ControlsOf(e).cmbTipo, e.Field(ParD),        e.Field(ParRe),
-                                      e.Field(ParFs),     e.Field(ParQts),       e.Field(ParQms),      e.Field(ParSpl),
-                                      e.Field(ParFa),     e.Field(ParQa),        e.Field(ParPendenza), e.Field(ParLe),
+    const std::vector<QWidget*> order{e.Field(ParNome),
+                                      ControlsOf(e).cmbTipo,
+                                      e.Field(ParD),
+                                      e.Field(ParRe),
+                                      e.Field(ParFs),
+                                      e.Field(ParQts),
+                                      e.Field(ParQms),
+                                      e.Field(ParSpl),
+                                      e.Field(ParFa),
+                                      e.Field(ParQa),
+                                      e.Field(ParPendenza),
+                                      e.Field(ParLe),
+                                      ControlsOf(e).rtbDescrizione,
                                       ControlsOf(e).cmdOk};
     e.Field(ParNome)->setFocus();
     for (std::size_t k = 1; k < order.size(); ++k) {
@@ -193,8 +204,61 @@ TEST(LoudspeakerInputAids, TabWalksTheFieldsInTheirOrderSelectingEachOne)
         }
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), e.Field(ParLe));
     EXPECT_EQ(e.ParametroCorrente, ParLe);
+}
+
+// The help box is read by keys as by the wheel: the keys that scroll a text scroll it, Tab,
+// Shift+Tab and Esc act as from any control, and every other key is swallowed (Enter too, which
+// would run the default button).
+TEST(LoudspeakerInputAids, TheHelpBoxScrollsByKeysAndTakesNoOtherKey)
+{
+    LoudspeakerEditorFixture t;
+    frmLoudspeaker& e = OpenActive(t, 2);
+    QTextEdit* help = ControlsOf(e).rtbDescrizione;
+    e.Field(ParLe)->setFocus();
+    QStringList lines;
+    for (int line = 1; line <= 60; ++line)
+        lines << QStringLiteral("line %1").arg(line);
+    help->setPlainText(lines.join(u'\n'));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), help);
+    QScrollBar* bar = help->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the text is longer than the box";
+    bar->setValue(0);
+
+    struct Road
+    {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int scrolled; // +1 further down, -1 back up, 0 not at all
+    };
+    const Road roads[] = {
+        {"Down", Qt::Key_Down, Qt::NoModifier, +1},     {"Page Down", Qt::Key_PageDown, Qt::NoModifier, +1},
+        {"Up", Qt::Key_Up, Qt::NoModifier, -1},         {"End", Qt::Key_End, Qt::NoModifier, +1},
+        {"a digit", Qt::Key_7, Qt::NoModifier, 0},      {"Space", Qt::Key_Space, Qt::NoModifier, 0},
+        {"Enter", Qt::Key_Return, Qt::NoModifier, 0},   {"Home", Qt::Key_Home, Qt::NoModifier, -1},
+        {"Page Up", Qt::Key_PageUp, Qt::NoModifier, 0}, // already at the top
+    };
+    const QString text = help->toPlainText();
+    for (const Road& road : roads) {
+        const int before = bar->value();
+        QTest::keyClick(help, road.key, road.modifiers);
+        const int moved = bar->value() > before ? 1 : bar->value() < before ? -1 : 0;
+        EXPECT_EQ(moved, road.scrolled) << road.what;
+        EXPECT_EQ(help->toPlainText(), text) << road.what;
+        EXPECT_EQ(QApplication::focusWidget(), help) << road.what;
+        EXPECT_TRUE(e.isVisible()) << road.what;
+    }
+    QTest::keyClick(help, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ControlsOf(e).cmdOk);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), help);
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_TRUE(t.State().DialogCancelled);
 }
 
 TEST(LoudspeakerInputAids, TabNeverLeavesTheShownControlsAndEscClosesAfterAnyNumber)
@@ -207,7 +271,6 @@ TEST(LoudspeakerInputAids, TabNeverLeavesTheShownControlsAndEscClosesAfterAnyNum
         const QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr) << "tab " << tab;
         EXPECT_TRUE(focus->isVisible() && focus->window() == &e) << "tab " << tab;
-        EXPECT_NE(focus, ControlsOf(e).rtbDescrizione) << "tab " << tab;
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(e.isVisible());

@@ -25,7 +25,9 @@ InteractiveGraph::InteractiveGraph(const LanguageTexts& texts, QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // a move without a button clears a dismissed menu's hold on presses
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches the graph as a click does: its arrow keys move the cursor, and a window may land
+    // the keyboard on it.
+    setFocusPolicy(Qt::StrongFocus);
     const TwipsScale twips = Twips();
     m_toolbox->LayOut(twips.TwipsPerPixelX, twips.TwipsPerPixelY);
     connect(m_toolbox, &ToolboxStrip::Clicked, this, &InteractiveGraph::ToolboxClicked);
@@ -171,8 +173,8 @@ void InteractiveGraph::DrawFocusMarkOver(QPainter& painter, GraphColour backgrou
 {
     if (!hasFocus())
         return;
-    constexpr int kInset = 2; // pixels, as the marks of the other controls that draw themselves
-    DrawFocusMarkOnGround(painter, rect().adjusted(kInset, kInset, -kInset, -kInset), ToQColor(background));
+    constexpr int kInset = 2; // pixels, clear of the picture's own outline
+    DrawFocusFrame(painter, rect().adjusted(kInset, kInset, -kInset, -kInset), ToQColor(background));
 }
 
 bool InteractiveGraph::eventFilter(QObject* watched, QEvent* event)

@@ -120,10 +120,10 @@ protected:
     virtual void PositionTyped() = 0;
 
     // The mark of the keyboard focus over the whole graph while the graph holds the focus (a
-    // keyboard user lands on the graph of a window that shows nothing else to work on), black on a
-    // light background, white on a dark one. It stands over the picture, never in it: exports and
-    // prints show the graph alone. QWidget repaints a focusable control whenever its focus comes
-    // or goes, so the mark follows the focus with no handler of its own.
+    // keyboard user lands on the graph of a window that shows nothing else to work on): the plain
+    // frame of every control, chosen against the graph's background. It stands over the picture, never in it: exports
+    // and prints show the graph alone. QWidget repaints a focusable control whenever its focus comes or goes, so the
+    // mark follows the focus with no handler of its own.
     void DrawFocusMarkOver(QPainter& painter, GraphColour background) const;
 
     void mouseReleaseEvent(QMouseEvent* event) override;
