@@ -42,8 +42,12 @@ void ActiveWindowOutline::Follow()
         palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
         edge->setPalette(palette);
     }
-    if (!active)
+    if (!active) {
+        // The mark of the control that held the keyboard under the line goes back out to its edge.
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->update();
         return;
+    }
     active->installEventFilter(this);
     Place();
 }
@@ -66,6 +70,10 @@ void ActiveWindowOutline::Place()
         m_edges[k]->raise();
         m_edges[k]->show();
     }
+    // The control that holds the keyboard draws its mark round the part of it the line leaves
+    // showing (UncoveredPart.h): where the line now lies over its edge, the mark moves in.
+    if (QWidget* focus = QApplication::focusWidget(); focus && window->isAncestorOf(focus))
+        focus->update();
 }
 
 bool ActiveWindowOutline::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "widgets/ClickKey.h"
 #include "widgets/FocusMark.h"
+#include "widgets/UncoveredPart.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -94,8 +95,9 @@ void ImageControl::paintEvent(QPaintEvent*)
     if (!hasFocus() || m_seeingUnder)
         return;
     // A pixel in from the edge, where a picture's own outline would hide it, each pixel of it
-    // standing out from what shows there at rest: the picture, and what its clear parts let through.
-    const QRect frame = rect().adjusted(1, 1, -1, -1);
+    // standing out from what shows there at rest: the picture, and what its clear parts let through;
+    // round the part that shows, where something stands over an edge (a window's outline).
+    const QRect frame = UncoveredPart(*this, rect()).adjusted(1, 1, -1, -1);
     if (m_under.size() == size())
         DrawFocusFrameOver(painter, m_under, frame, palette().color(QPalette::Window));
     else

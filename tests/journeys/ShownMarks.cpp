@@ -2,6 +2,7 @@
 
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "support/FocusMarkMeasure.h"
+#include "widgets/UncoveredPart.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -63,12 +64,13 @@ bool RingIsMark(const QImage& picture, const QRect& ring)
     return pixels > 0 && blackOrWhite * 10 >= pixels * 9 && standingOut * 2 >= pixels;
 }
 
-// Where the control's mark stands: a toolbox's at its button that holds the keyboard.
+// Where the control's mark stands: a toolbox's at its button that holds the keyboard, and round the
+// part of it that shows where a widget of its window stands over an edge of it.
 QRect MarkPlace(QWidget& window, QWidget& control)
 {
     const auto* toolbox = qobject_cast<ToolboxStrip*>(&control);
     const QRect inside = toolbox ? toolbox->ButtonRect(toolbox->KeyButton()) : control.rect();
-    return inside.translated(control.mapTo(&window, QPoint(0, 0)));
+    return UncoveredPart(control, inside).translated(control.mapTo(&window, QPoint(0, 0)));
 }
 
 // Whether another child window of the main window lies over part of the control.

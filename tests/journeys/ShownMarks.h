@@ -8,7 +8,8 @@ class QWidget;
 // The marks of the keyboard a window shows on the screen, read from a picture of it alone.
 //
 // A mark is the plain focus frame: a ring two pixels wide, at most three pixels in from the edge of
-// a control (or of a table's cell), of black and white pixels standing out 3:1 or more from what
+// a control (of the part of it that shows, where a widget stands over an edge: UncoveredPart.h; or
+// of a table's cell), of black and white pixels standing out 3:1 or more from what
 // lies beside the ring (nine in ten of its pixels black or white, so that a caption or a wire
 // touching it does not hide it). A selected cell's fill is no mark.
 bool ShowsFocusFrame(const QImage& picture, const QRect& around);

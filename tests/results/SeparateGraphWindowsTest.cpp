@@ -12,6 +12,7 @@
 #include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 #include "widgets/KeyboardLanding.h"
+#include "widgets/UncoveredPart.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -222,6 +223,9 @@ TEST_F(SeparateGraphWindowsTest, TheKeyboardLandsOnTheGraphEachWindowShowsWhichM
     frmGraficoImpedenza& impedance = *separate.Impedance();
     frmGraficoPolare& polar = *separate.Polar();
     impedance.show();
+    // The size the polar window takes on a 900 x 560 screen, where its groups lie over the graph's
+    // corner: the graph's mark goes round the part that shows.
+    polar.resize(373, 220);
     polar.show();
     results->lbl50dB_Click();
     EXPECT_EQ(KeyboardLandingOf(*results), &results->BodeGraph1(0));
@@ -237,8 +241,9 @@ TEST_F(SeparateGraphWindowsTest, TheKeyboardLandsOnTheGraphEachWindowShowsWhichM
         graph->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([graph] { return graph->hasFocus(); }, kPatienceMs));
         const QImage focused = graph->grab().toImage();
-        // The plain mark of every control, not a dotted line.
-        const FocusMarkMeasure mark = MeasureFocusMark(unfocused, focused, graph->rect());
+        // The plain mark of every control, not a dotted line, round the part of the graph that shows
+        // (the polar window's groups lie over its corner).
+        const FocusMarkMeasure mark = MeasureFocusMark(unfocused, focused, UncoveredPart(*graph, graph->rect()));
         EXPECT_TRUE(mark.Plain()) << graph->metaObject()->className() << ": a mark of " << mark.markPixels
                                   << " pixels where a ring holds " << mark.ringPixels;
         graph->clearFocus();

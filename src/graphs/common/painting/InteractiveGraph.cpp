@@ -8,6 +8,7 @@
 #include "graphs/common/painting/StandaloneGraphHost.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "widgets/FocusMark.h"
+#include "widgets/UncoveredPart.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -174,7 +175,9 @@ void InteractiveGraph::DrawFocusMarkOver(QPainter& painter, GraphColour backgrou
     if (!hasFocus())
         return;
     constexpr int kInset = 2; // pixels, clear of the picture's own outline
-    DrawFocusFrame(painter, rect().adjusted(kInset, kInset, -kInset, -kInset), ToQColor(background));
+    // Round the part of the graph that shows, where a group laid over its corner covers an edge.
+    DrawFocusFrame(painter, UncoveredPart(*this, rect()).adjusted(kInset, kInset, -kInset, -kInset),
+                   ToQColor(background));
 }
 
 bool InteractiveGraph::eventFilter(QObject* watched, QEvent* event)
