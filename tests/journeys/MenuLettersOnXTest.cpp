@@ -9,6 +9,7 @@
 #include "journeys/UrlRecorder.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
+#include "support/Patience.h"
 
 #include <QAction>
 #include <QMenu>
