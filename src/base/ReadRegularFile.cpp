@@ -19,12 +19,12 @@ bool IsOtherThanRegularFile(const QString& path)
     return info.exists() && !info.isFile();
 }
 
-std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit, QString* error)
+bool OpenRegularFile(const QString& path, qint64 limit, QFile& file, QString* error)
 {
-    const auto fail = [&](const QString& description) -> std::optional<QByteArray> {
+    const auto fail = [&](const QString& description) {
         if (error)
             *error = description;
-        return std::nullopt;
+        return false;
     };
     const QFileInfo info(path);
     if (!info.exists())
@@ -33,13 +33,31 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit, QSt
         return fail(SystemDescription(EISDIR));
     if (!info.isFile())
         return fail(SystemDescription(EINVAL));
-    QFile file(path);
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
-    QByteArray bytes = file.read(std::min(file.size(), limit) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    if (bytes.size() > limit)
+    if (file.size() > limit) {
+        file.close();
         return fail(SystemDescription(EFBIG));
+    }
+    return true;
+}
+
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit, QString* error)
+{
+    QFile file;
+    if (!OpenRegularFile(path, limit, file, error))
+        return std::nullopt;
+    QByteArray bytes = file.read(std::min(file.size(), limit) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    if (bytes.size() > limit) {
+        if (error)
+            *error = SystemDescription(EFBIG);
+        return std::nullopt;
+    }
     return bytes;
 }

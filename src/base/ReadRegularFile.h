@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -9,6 +10,10 @@
 // end), cannot be read or holds more. `error`, when given, then receives the system's description
 // of the cause.
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit, QString* error = nullptr);
+// Opens the regular file at `path` for reading when it holds at most `limit` bytes (by the file
+// system's count, before anything is read); false as ReadRegularFile gives nothing, `error`
+// receiving the cause.
+bool OpenRegularFile(const QString& path, qint64 limit, QFile& file, QString* error = nullptr);
 
 // The file at `path` exists and is something other than a regular file.
 bool IsOtherThanRegularFile(const QString& path);

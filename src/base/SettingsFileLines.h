@@ -2,9 +2,10 @@
 #include "base/WrittenForm.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // A settings file read line by line: each line is parsed on its own, so nothing on one line (a
@@ -15,30 +16,67 @@
 // line; elsewhere it is a lone CR and a CR LF, two line ends. The file's last
 // line, when the file ends inside it (no line end after it), counts as cut: it gives no item,
 // since whatever it held may be only the start of its value.
+//
+// The file is taken as its reader gets to it: a line is converted to text only when its item or
+// text is asked for, and no further than its slot can take (an item longer than that gives
+// nothing at once), and the lines before it are found by their line ends alone. A file given
+// piece by piece (FromPieces) is read no further than that.
 class SettingsFileLines
 {
 public:
+    using BytePieces = std::function<bool(QByteArray& appendTo)>;
     static SettingsFileLines FromBytes(const QByteArray& bytes);
+    // The lines of a file whose bytes `more` appends a piece at a time, false when none is left.
+    static SettingsFileLines FromPieces(BytePieces more);
 
     // The lines the file holds, a cut last line included.
-    int Count() const { return static_cast<int>(m_lines.size()); }
+    int Count() const;
     // The lines the file holds whole, each with its line end.
-    int WholeLines() const { return Count() - (m_lastLineCut ? 1 : 0); }
+    int WholeLines() const;
     // The one item of the line at `index` (from 0): nothing when the file has no such line, the
-    // line was cut, or it holds anything but exactly one well-formed item (an empty line is one
-    // Empty item).
-    std::optional<WrittenField> Item(int index) const;
+    // line was cut, it holds anything but exactly one well-formed item (an empty line is one
+    // Empty item), or its item is longer than `slot` takes.
+    std::optional<WrittenField> Item(int index, SlotItems slot = kAnyItem) const;
     // The line at `index` holds anything but blanks.
     bool HoldsSomething(int index) const;
     // The text of the line at `index`, without its line end: nothing when the file has no such
     // line or the line was cut.
     std::optional<QString> Text(int index) const;
+    // The items of the line at `index`, read as the reader gets to them (nothing when the file has
+    // no such line); Whole() tells afterwards whether the line was cut.
+    WrittenFormReader Items(int index) const;
+    // The file holds the line at `index` whole.
+    bool Whole(int index) const;
+    // The file holds the line at `index`, whole or cut.
+    bool HasLine(int index) const { return Find(index); }
 
 private:
-    QStringList m_lines;
-    bool m_lastLineCut = false;
-};
+    struct Line
+    {
+        qsizetype start;
+        qsizetype end; // where its line end starts (the file's end for a cut line)
+    };
+    // The file holds a byte at `index`: asks for pieces until it does or none is left.
+    bool HasByte(qsizetype index) const;
+    // Finds the lines up to the one at `index`: false when the file has no such line.
+    bool Find(int index) const;
+    // Finds the next line; false at the file's end.
+    bool FindNextLine() const;
+    // The first CR or LF at or after `from`; -1 when there is none.
+    qsizetype NextLineEndByte(qsizetype from) const;
+    // Every line feed of the file follows two carriage returns (the whole file is read to tell).
+    bool EveryLineEndDoubled() const;
+    // Where line `index` starts; -1 when the file has no such line, or holds only blanks from there.
+    qsizetype StartOf(int index) const;
+    // The text of the line starting at `start`, given a piece at a time up to its line end.
+    TextPieces LineText(qsizetype start) const;
 
-// The one item of a line of the written form: nothing when the line holds an unclosed text,
-// anything after a text's closing quote, or more than one item.
-std::optional<WrittenField> LoneItem(const QString& line);
+    BytePieces m_more;
+    mutable QByteArray m_bytes;
+    mutable QList<Line> m_lines;
+    mutable qsizetype m_next = 0;    // where the line after the last found starts
+    mutable bool m_allFound = false; // every line of the file is in m_lines
+    mutable bool m_lastLineCut = false;
+    enum class LineEnds { Unknown, Doubled, Single };
+    mutable LineEnds m_lineEnds = LineEnds::Unknown;
+};

@@ -35,7 +35,7 @@ std::atomic<qsizetype> g_longestNumberItemConverted{0};
 std::optional<double> WrittenNumberValue(QStringView item, bool groupSeparators)
 {
     item = item.trimmed();
-    if (item.isEmpty() || item.size() > kLongestWrittenNumber)
+    if (item.isEmpty() || LongerThanAnyNumber(item.size()))
         return std::nullopt;
     qsizetype longest = g_longestNumberItemConverted.load();
     while (item.size() > longest && !g_longestNumberItemConverted.compare_exchange_weak(longest, item.size())) {}
@@ -82,49 +82,131 @@ WrittenFormReader WrittenFormReader::FromBytes(const QByteArray& bytes)
     return WrittenFormReader(FromWindows1252(bytes));
 }
 
+namespace {
+
+// The characters of an item between the blanks around it, as the conversion of a number trims
+// them (any white space).
+struct SolidSpan
+{
+    qsizetype first = -1;
+    qsizetype last = -1;
+    void Add(qsizetype index, QChar c)
+    {
+        if (c.isSpace())
+            return;
+        if (first < 0)
+            first = index;
+        last = index;
+    }
+    qsizetype Length() const { return first < 0 ? 0 : last - first + 1; }
+};
+
+// Text already read is let go of once this much has gathered before the reading position.
+constexpr qsizetype kReadTextKept = 64 * 1024;
+
+} // namespace
+
+bool WrittenFormReader::HasAfterMore(qsizetype index)
+{
+    while (index >= m_text.size())
+        if (!m_pieces || !m_pieces(m_text))
+            return false;
+    return true;
+}
+
 void WrittenFormReader::SkipBlanks()
 {
-    while (m_pos < m_text.size() && IsBlank(m_text[m_pos]))
+    while (Has(m_pos) && IsBlank(m_text[m_pos]))
         ++m_pos;
 }
 
-bool WrittenFormReader::AtEnd() const
+bool WrittenFormReader::AtEnd()
 {
     qsizetype p = m_pos;
-    while (p < m_text.size() && (IsBlank(m_text[p]) || m_text[p] == u'\x1a'))
+    while (Has(p) && (IsBlank(m_text[p]) || m_text[p] == u'\x1a'))
         ++p;
-    return p >= m_text.size();
+    return !Has(p);
 }
 
 void WrittenFormReader::AdvanceTo(qsizetype to)
 {
     for (; m_pos < to; ++m_pos) {
         // CR LF is one line end, a lone CR or LF one each.
-        if (m_text[m_pos] == u'\n'
-            || (m_text[m_pos] == u'\r' && (m_pos + 1 >= m_text.size() || m_text[m_pos + 1] != u'\n')))
+        if (m_text[m_pos] == u'\n' || (m_text[m_pos] == u'\r' && (!Has(m_pos + 1) || m_text[m_pos + 1] != u'\n')))
             ++m_line;
     }
 }
 
 void WrittenFormReader::SkipSeparator()
 {
-    if (m_pos >= m_text.size())
+    if (!Has(m_pos))
         return;
     if (m_text[m_pos] == u',') {
         m_endedByComma = true;
         ++m_pos;
     } else if (m_text[m_pos] == u'\r') {
-        AdvanceTo(m_pos + (m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'\n' ? 2 : 1));
+        AdvanceTo(m_pos + (Has(m_pos + 1) && m_text[m_pos + 1] == u'\n' ? 2 : 1));
     } else if (m_text[m_pos] == u'\n') {
         AdvanceTo(m_pos + 1);
     }
 }
 
-WrittenField WrittenFormReader::Next()
+qsizetype WrittenFormReader::ClosingQuote(bool numberOnly)
+{
+    const QString& text = m_text; // read only: no copy is checked for at each character
+    if (!numberOnly) {
+        for (qsizetype from = m_pos + 1;;) {
+            const qsizetype close = text.indexOf(u'"', from);
+            if (close >= 0)
+                return close;
+            from = text.size();
+            if (!Has(from))
+                return -1;
+        }
+    }
+    SolidSpan span;
+    for (qsizetype p = m_pos + 1; Has(p); ++p) {
+        if (text[p] == u'"')
+            return p;
+        span.Add(p, text[p]);
+        if (LongerThanAnyNumber(span.Length())) {
+            m_overLong = true;
+            return -1;
+        }
+    }
+    return -1;
+}
+
+qsizetype WrittenFormReader::PlainItemEnd(bool valueOnly)
+{
+    const QString& text = m_text;
+    SolidSpan span;
+    qsizetype p = m_pos;
+    for (; Has(p) && text[p] != u',' && !IsLineEnd(text[p]); ++p) {
+        if (!valueOnly)
+            continue;
+        span.Add(p, text[p]);
+        if (LongerThanAnyNumber(span.Length())) {
+            m_overLong = true;
+            return -1;
+        }
+    }
+    return p;
+}
+
+WrittenField WrittenFormReader::Next(SlotItems slot)
 {
     WrittenField field;
     m_endedByComma = false;
     m_moreAfterText = false;
+    if (m_overLong) {
+        field.kind = WrittenField::Kind::Other;
+        return field;
+    }
+    if (m_pieces && m_pos > kReadTextKept) {
+        m_text.remove(0, m_pos);
+        m_pos = 0;
+    }
     if (AtEnd()) {
         m_pastEnd = true;
         m_pos = m_text.size();
@@ -134,8 +216,12 @@ WrittenField WrittenFormReader::Next()
     SkipBlanks();
     m_itemLine = m_line;
     if (m_text[m_pos] == u'"') {
-        const qsizetype close = m_text.indexOf(u'"', m_pos + 1);
+        const qsizetype close = ClosingQuote(slot.quotedNumber);
         field.kind = WrittenField::Kind::Text;
+        if (m_overLong) {
+            field.kind = WrittenField::Kind::Other;
+            return field;
+        }
         if (close < 0) {
             field.text = m_text.mid(m_pos + 1);
             AdvanceTo(m_text.size());
@@ -145,7 +231,7 @@ WrittenField WrittenFormReader::Next()
         field.text = m_text.mid(m_pos + 1, close - m_pos - 1);
         AdvanceTo(close + 1); // a text may span lines
         // Anything between the closing quote and the separator is ignored.
-        while (m_pos < m_text.size() && m_text[m_pos] != u',' && !IsLineEnd(m_text[m_pos])) {
+        while (Has(m_pos) && m_text[m_pos] != u',' && !IsLineEnd(m_text[m_pos])) {
             m_moreAfterText = m_moreAfterText || !(IsBlank(m_text[m_pos]) || m_text[m_pos] == u'\x1a');
             ++m_pos;
         }
@@ -154,9 +240,12 @@ WrittenField WrittenFormReader::Next()
     }
 
     const qsizetype start = m_pos;
-    const QString& text = m_text; // read only: no copy is checked for at each character
-    while (m_pos < text.size() && text[m_pos] != u',' && !IsLineEnd(text[m_pos]))
-        ++m_pos;
+    const qsizetype end = PlainItemEnd(slot.plainValue);
+    if (m_overLong) {
+        field.kind = WrittenField::Kind::Other;
+        return field;
+    }
+    m_pos = end;
     QString item = m_text.mid(start, m_pos - start);
     while (!item.isEmpty() && IsBlank(item.back()))
         item.chop(1);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 // The one written form of values shared by the program's text files (settings, project files,
@@ -42,6 +43,27 @@ struct WrittenField
 // bits takes 20. No slot of any file takes a longer number, so a longer item is refused without
 // being converted: the conversion would take seconds over an item of millions of digits.
 constexpr qsizetype kLongestWrittenNumber = 24;
+// The one rule of that limit: an item of `trimmedLength` characters (blanks around it left out)
+// is longer than any number's written form.
+constexpr bool LongerThanAnyNumber(qsizetype trimmedLength) { return trimmedLength > kLongestWrittenNumber; }
+
+// What a slot of a file takes, as far as the length of its item goes. `plainValue`: an unquoted
+// item only as a value of the written form (a number, #TRUE#/#FALSE#, #NULL#, a date, nothing),
+// none of which is longer than a number's written form. `quotedNumber`: a quoted item only as a
+// number text. A text has no limit of its own in any of the program's formats: its file's size
+// limit is its limit.
+struct SlotItems
+{
+    bool plainValue = false;
+    bool quotedNumber = false;
+};
+constexpr SlotItems kAnyItem{};
+constexpr SlotItems kValueOrText{true, false};
+constexpr SlotItems kNumberOnly{true, true};
+
+// Text handed to a reader piece by piece: each call appends the next piece, false when none is
+// left.
+using TextPieces = std::function<bool(QString& appendTo)>;
 
 // The number an unquoted item holds ("." as the decimal separator), blanks around it ignored; a
 // group separator ("1,000") only where `groupSeparators` allows it. Nothing when it holds no
@@ -54,12 +76,18 @@ class WrittenFormReader
 {
 public:
     explicit WrittenFormReader(QString text) : m_text(std::move(text)) {}
+    // Reads the text as it comes: a reader that stops early (a damaged item) never asks for the
+    // rest.
+    explicit WrittenFormReader(TextPieces pieces) : m_pieces(std::move(pieces)) {}
     static WrittenFormReader FromBytes(const QByteArray& bytes);
 
     // No item is left: only blanks remain, or nothing.
-    bool AtEnd() const;
-    // The next item, whatever kind; past the end an Empty item, and PastEnd() becomes true.
-    WrittenField Next();
+    bool AtEnd();
+    // The next item, whatever kind; past the end an Empty item, and PastEnd() becomes true. An
+    // item longer than its slot can take (`slot`) is read no further than that: an Other item
+    // holding nothing, OverLong() becomes true and the reader reads nothing more.
+    WrittenField Next(SlotItems slot = kAnyItem);
+    bool OverLong() const { return m_overLong; }
     // A read was attempted after the end, or a quoted text was not closed.
     bool PastEnd() const { return m_pastEnd; }
     bool Malformed() const { return m_malformed; }
@@ -72,11 +100,21 @@ public:
     int Line() const { return m_itemLine; }
 
 private:
+    // The text holds a character at `index`: asks for pieces until it does or none is left.
+    bool Has(qsizetype index) { return index < m_text.size() || HasAfterMore(index); }
+    bool HasAfterMore(qsizetype index);
     void SkipBlanks();
     void SkipSeparator();
     // Moves to `to`, counting the line ends passed.
     void AdvanceTo(qsizetype to);
+    // Where the quoted text that opens at m_pos closes; -1 when it never does, or (with
+    // `numberOnly`) when it has grown longer than any number before it does (m_overLong).
+    qsizetype ClosingQuote(bool numberOnly);
+    // Where the unquoted item at m_pos ends; -1 when it has grown longer than any value first
+    // (m_overLong).
+    qsizetype PlainItemEnd(bool valueOnly);
     QString m_text;
+    TextPieces m_pieces;
     qsizetype m_pos = 0;
     int m_line = 1;
     int m_itemLine = 1;
@@ -84,6 +122,7 @@ private:
     bool m_malformed = false;
     bool m_endedByComma = false;
     bool m_moreAfterText = false;
+    bool m_overLong = false;
 };
 
 // Item texts.

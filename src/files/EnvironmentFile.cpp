@@ -77,6 +77,13 @@ SlotForm FormOfSlot(int slot)
     }
 }
 
+// How long an item the slot can take: only a switch's or a number's slot takes no text.
+SlotItems ItemsOfSlot(int slot)
+{
+    const SlotForm form = FormOfSlot(slot);
+    return form == SlotForm::Switch || form == SlotForm::Number ? kNumberOnly : kValueOrText;
+}
+
 // The item fits its slot: an empty line (the slot unset) fits every slot; a switch takes
 // #TRUE#/#FALSE# or a finite number, a number slot a finite number, a text slot a quoted text, and
 // a slot the program does not read any item of a known form, which it keeps as it is. A start
@@ -115,7 +122,7 @@ bool ReadSettingsLines(const QByteArray& bytes, VariantArray& environment)
         return false;
     bool clean = true;
     for (int slot = 0; slot <= 50 && slot < lines.Count(); ++slot) {
-        const std::optional<WrittenField> field = lines.Item(slot);
+        const std::optional<WrittenField> field = lines.Item(slot, ItemsOfSlot(slot));
         const bool fits = field && FitsSlot(*field, slot);
         if (fits)
             environment(slot) = field->ToVariant();

@@ -74,19 +74,6 @@ bool OpenFile(FileServices& s, const QString& path, QFile& file, int16_t mode)
     return false;
 }
 
-std::optional<QByteArray> ReadWholeFile(FileServices& s, const QString& path, qint64 limit)
-{
-    QFile file;
-    if (!OpenFile(s, path, file, FileReadText))
-        return std::nullopt;
-    QByteArray bytes = file.read(std::min(file.size(), limit) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        ShowFileError(s, file.errorString(), path);
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 bool WriteWholeFile(FileServices& s, const QString& path, const QByteArray& bytes)
 {
     return ReplaceFileContents(WithForwardSlashes(path), bytes,

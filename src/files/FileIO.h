@@ -35,9 +35,6 @@ bool NamedFileExists(const QString& path);
 // returns false, the file closed.
 bool OpenFile(FileServices& s, const QString& path, QFile& file, int16_t mode);
 
-// The whole file through OpenFile, at most `limit` + 1 bytes (so that the caller can tell a file
-// that is too large); nothing after the file-error box.
-std::optional<QByteArray> ReadWholeFile(FileServices& s, const QString& path, qint64 limit);
 // Replaces the file by `bytes` through a file beside it, all or nothing, so a failed write leaves
 // the previous file as it was; the file-error box and false on any failure.
 bool WriteWholeFile(FileServices& s, const QString& path, const QByteArray& bytes);

@@ -1,7 +1,11 @@
 #include "files/ProjectItems.h"
 
+#include "base/FilePieces.h"
 #include "base/LanguageTexts.h"
+#include "engine/AppState.h"
 #include "files/FileIO.h"
+
+#include <QFile>
 
 namespace {
 
@@ -11,41 +15,33 @@ constexpr int kMalformed = 313;
 constexpr int kTooLarge = 314;
 constexpr int kOutOfRange = 325;
 
-WrittenFormReader ItemsOf(const QByteArray& bytes)
-{
-    static const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
-    if (bytes.startsWith(kUtf8Mark))
-        return WrittenFormReader(QString::fromUtf8(bytes.mid(kUtf8Mark.size())));
-    return WrittenFormReader::FromBytes(bytes);
-}
-
 bool IsBlankOfText(QChar c) { return c == u' ' || c == u'\t'; }
 
 } // namespace
 
-ProjectItemReader::ProjectItemReader(const QByteArray& bytes) : m_reader(ItemsOf(bytes)) {}
-
-WrittenField ProjectItemReader::Next()
+WrittenField ProjectItemReader::Next(SlotItems slot)
 {
     ++m_count;
-    WrittenField field = m_reader.Next();
+    WrittenField field = m_reader.Next(slot);
     m_line = m_reader.Line();
+    if (m_reader.OverLong())
+        Refuse();
     if (m_reader.PastEnd() || m_reader.Malformed())
         throw DamagedProjectFile{DamagedProjectFile::Reason::PrematureEnd, m_count, m_line};
     return field;
 }
 
-WrittenField ProjectItemReader::NextAlone()
+WrittenField ProjectItemReader::NextAlone(SlotItems slot)
 {
-    WrittenField field = Next();
+    WrittenField field = Next(slot);
     if (m_reader.EndedByComma() || m_reader.MoreAfterText())
         Refuse();
     return field;
 }
 
-WrittenField ProjectItemReader::NextBeforeComma()
+WrittenField ProjectItemReader::NextBeforeComma(SlotItems slot)
 {
-    WrittenField field = Next();
+    WrittenField field = Next(slot);
     if (!m_reader.EndedByComma() || m_reader.MoreAfterText())
         Refuse();
     return field;
@@ -89,4 +85,37 @@ void ShowDamagedFile(FileServices& s, const DamagedProjectFile& damage, const QS
               .replace(QStringLiteral("%1"), QString::number(damage.item))
               .replace(QStringLiteral("%2"), QString::number(damage.line));
     ShowFileError(s, description, path);
+}
+
+bool ReadProjectItems(FileServices& s, const QString& path, const std::function<bool(TextPieces text)>& read)
+{
+    QFile file;
+    if (!OpenFile(s, path, file, FileReadText)) {
+        s.state.DialogCancelled = true;
+        return false;
+    }
+    FilePieces pieces(file, kMaxProjectSize);
+    const DamagedProjectFile tooLarge{DamagedProjectFile::Reason::TooLarge, 0};
+    std::optional<DamagedProjectFile> damage;
+    bool taken = false;
+    if (file.size() > kMaxProjectSize)
+        damage = tooLarge;
+    else
+        try {
+            taken = read(pieces.Text(true));
+        } catch (const DamagedProjectFile& found) {
+            damage = found;
+        }
+    // What the reader took for the file's end may be where it could not be read on, or where
+    // something other than a regular file went past the size limit.
+    if (pieces.PastLimit())
+        damage = tooLarge;
+    if (pieces.ReadFailed())
+        ShowFileError(s, file.errorString(), path);
+    else if (damage)
+        ShowDamagedFile(s, *damage, path);
+    else if (taken)
+        return true;
+    s.state.DialogCancelled = true;
+    return false;
 }

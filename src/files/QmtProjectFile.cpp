@@ -154,12 +154,12 @@ QByteArray QmtBytes(const Progetto& p)
 class QmtReader
 {
 public:
-    explicit QmtReader(const QByteArray& bytes) : m_items(bytes) {}
+    explicit QmtReader(TextPieces text) : m_items(std::move(text)) {}
 
     // A plain number, quoted or not, within `range` as the single-precision value it is kept as.
     float Number(ValueRange range)
     {
-        const WrittenField f = m_items.NextAlone();
+        const WrittenField f = m_items.NextAlone(kNumberOnly);
         double value = f.number;
         if (f.kind != WrittenField::Kind::Number) {
             const std::optional<double> quoted = NumberOfText(f.text);
@@ -180,15 +180,16 @@ public:
         return value;
     }
     // The number a text holds, within `range`; 0 for an empty text.
-    double NumberText(ValueRange range) { return NumberOf(m_items.NextAlone(), range); }
+    double NumberText(ValueRange range) { return NumberOf(m_items.NextAlone(kNumberOnly), range); }
     // The same, as one of the first three items of a line of four.
-    double NumberTextBeforeComma(ValueRange range) { return NumberOf(m_items.NextBeforeComma(), range); }
-    QString Text() { return m_items.NextAlone().text; }
+    double NumberTextBeforeComma(ValueRange range) { return NumberOf(m_items.NextBeforeComma(kNumberOnly), range); }
+    // Any one item, as text: a text line has no limit of its own but the file's.
+    QString Text() { return m_items.NextAlone(kAnyItem).text; }
     // Lines that carry nothing: any one item each.
     void Pads(int count)
     {
         for (int i = 0; i < count; ++i)
-            m_items.NextAlone();
+            m_items.NextAlone(kAnyItem);
     }
 
 private:
@@ -398,22 +399,14 @@ bool CaricaQMT(FileServices& s, const QString& path, Progetto& project)
     s.state.RoutineCorrente = QStringLiteral("CaricaQMT");
     s.state.FileCorrente = path;
     HourglassPointer hourglass(s.pointer);
-    const std::optional<QByteArray> bytes = ReadWholeFile(s, path, kMaxProjectSize);
-    if (!bytes) {
-        s.state.DialogCancelled = true;
-        return false;
-    }
     Progetto read = project;
-    try {
-        if (bytes->size() > kMaxProjectSize)
-            throw DamagedProjectFile{DamagedProjectFile::Reason::TooLarge, 0};
-        QmtReader reader(*bytes);
+    const bool taken = ReadProjectItems(s, path, [&read](TextPieces text) {
+        QmtReader reader(std::move(text));
         ReadQmtProject(reader, read);
-    } catch (const DamagedProjectFile& damage) {
-        ShowDamagedFile(s, damage, path);
-        s.state.DialogCancelled = true;
+        return true;
+    });
+    if (!taken)
         return false;
-    }
     project = std::move(read);
     s.state.FormatoQMT = true;
     return true;

@@ -93,14 +93,14 @@ constexpr KindRange kDriverKinds[] = {{ParTipo, 0, 2}};
 class TarvoReader
 {
 public:
-    explicit TarvoReader(const QByteArray& bytes) : m_items(bytes) {}
+    explicit TarvoReader(TextPieces text) : m_items(std::move(text)) {}
 
     // The version the first line names: a text holding a number and nothing else, as every
     // version of the format writes it. Any other first line is no file of this format, whatever
     // number it may start with.
     double Version()
     {
-        const WrittenField f = m_items.NextAlone();
+        const WrittenField f = m_items.NextAlone(kValueOrText);
         const std::optional<double> version = NumberOfText(f.text);
         if (f.kind != WrittenField::Kind::Text || f.text.trimmed().isEmpty() || !version || !std::isfinite(*version))
             m_items.Refuse();
@@ -110,19 +110,22 @@ public:
     // True only for -1.
     int16_t Flag()
     {
-        const WrittenField f = m_items.NextAlone();
+        const WrittenField f = m_items.NextAlone(kNumberOnly);
         if (f.kind == WrittenField::Kind::Boolean)
             return RecordBoolean(f.boolean);
         return RecordBoolean(WholeNumber(f, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max())
                              == -1);
     }
 
-    TipoCella Kind() { return static_cast<TipoCella>(WholeNumber(m_items.NextAlone(), CellOpen, CellResistor)); }
+    TipoCella Kind()
+    {
+        return static_cast<TipoCella>(WholeNumber(m_items.NextAlone(kNumberOnly), CellOpen, CellResistor));
+    }
 
     // A number within `range`.
     float Single(ValueRange range)
     {
-        const WrittenField f = m_items.NextAlone();
+        const WrittenField f = m_items.NextAlone(kNumberOnly);
         if (f.kind != WrittenField::Kind::Number)
             m_items.Refuse();
         if (!range.Holds(f.number))
@@ -132,7 +135,7 @@ public:
 
     QString Text()
     {
-        const WrittenField f = m_items.NextAlone();
+        const WrittenField f = m_items.NextAlone(kValueOrText);
         if (f.kind != WrittenField::Kind::Text)
             m_items.Refuse();
         return f.text;
@@ -141,7 +144,7 @@ public:
     // Any kind the written form has a notation for; a bare word is none of them.
     Variant Value()
     {
-        const WrittenField f = m_items.NextAlone();
+        const WrittenField f = m_items.NextAlone(kValueOrText);
         if (f.kind == WrittenField::Kind::Other)
             m_items.Refuse();
         return f.ToVariant();
@@ -222,31 +225,22 @@ bool CaricaTARVO(FileServices& s, const QString& path, Progetto& project, Driver
     HourglassPointer hourglass(s.pointer);
     s.state.RoutineCorrente = QStringLiteral("CaricaTARVO");
     s.state.FileCorrente = path;
-    const std::optional<QByteArray> bytes = ReadWholeFile(s, path, kMaxProjectSize);
-    if (!bytes) {
-        s.state.DialogCancelled = true;
-        return false;
-    }
     // Read into copies, so that a refused file leaves the caller's record and curves alone.
     Progetto read = project;
     DriverCurveSet readCurves = curves;
-    try {
-        if (bytes->size() > kMaxProjectSize)
-            throw DamagedProjectFile{DamagedProjectFile::Reason::TooLarge, 0};
-        TarvoReader reader(*bytes);
+    const bool taken = ReadProjectItems(s, path, [&](TextPieces text) {
+        TarvoReader reader(std::move(text));
         if (reader.Version() > kVersionRead) {
             s.pointer.SetDefault();
             s.messages.Show(s.language.LanguageString(kNewerVersion), MessageBoxService::Icon::Critical,
                             MessageBoxService::Buttons::Ok);
-            s.state.DialogCancelled = true;
             return false;
         }
         ReadTarvoProject(reader, read, readCurves);
-    } catch (const DamagedProjectFile& damage) {
-        ShowDamagedFile(s, damage, path);
-        s.state.DialogCancelled = true;
+        return true;
+    });
+    if (!taken)
         return false;
-    }
     project = std::move(read);
     curves = std::move(readCurves);
     return true;

@@ -1,5 +1,6 @@
 #include "files/UserFolders.h"
 
+#include "base/FilePieces.h"
 #include "base/ReadRegularFile.h"
 #include "base/ReplaceFile.h"
 #include "base/SettingsFileLines.h"
@@ -135,27 +136,35 @@ bool UserFolders::ReadTable()
     }
     // Far larger than any table, a folder, a pipe or unreadable: not one this program can read,
     // and never written over.
-    const std::optional<QByteArray> bytes = ReadRegularFile(m_pathsFile, kMaxProjectSize, &m_tableError);
-    if (!bytes)
+    QFile file;
+    if (!OpenRegularFile(m_pathsFile, kMaxProjectSize, file, &m_tableError))
         return false;
-    // Each line is read on its own: a damaged one can never move a text onto the next column.
-    const SettingsFileLines lines = SettingsFileLines::FromBytes(*bytes);
-    if (lines.Count() == 0) { // an empty file holds nobody's entry
+    FilePieces pieces(file, kMaxProjectSize);
+    // Each line is read on its own: a damaged one can never move a text onto the next column. The
+    // file is read no further than its reading gets: a damaged item ends it.
+    const SettingsFileLines lines = SettingsFileLines::FromPieces(
+        [&pieces](QByteArray& more) { return pieces.More(more); });
+    const auto readFailed = [&] {
+        if (pieces.ReadFailed())
+            m_tableError = file.errorString();
+        return pieces.ReadFailed();
+    };
+    if (!lines.HasLine(0)) { // an empty file holds nobody's entry
+        if (readFailed())
+            return false;
         m_tableWritable = true;
         return true;
     }
-    const std::optional<WrittenField> version = lines.Item(0);
+    const std::optional<WrittenField> version = lines.Item(0, kValueOrText);
     if (!version || version->text != QLatin1String(TableVersion))
-        return true; // another layout: read as empty, and never written over
+        return !readFailed(); // another layout: read as empty, and never written over
     // The count line: the count, then two numbers nobody reads.
-    const std::optional<QString> countText = lines.Text(1);
-    if (!countText)
-        return false;
-    WrittenFormReader countLine(*countText);
-    const WrittenField count = countLine.Next();
+    WrittenFormReader countLine = lines.Items(1);
+    const WrittenField count = countLine.Next(kNumberOnly);
     countLine.Next();
     countLine.Next();
-    if (countLine.Malformed() || count.kind != WrittenField::Kind::Number || count.number < 0 || count.number > 32767)
+    if (countLine.OverLong() || countLine.Malformed() || count.kind != WrittenField::Kind::Number || count.number < 0
+        || count.number > 32767 || !lines.Whole(1))
         return false;
     if (count.number != std::floor(count.number))
         return true; // a count this program does not know: read as empty, and never written over
@@ -165,13 +174,15 @@ bool UserFolders::ReadTable()
         ProgramEntry entry;
         for (QString* column : {&entry.NomeProgramma, &entry.EseguibileProgramma, &entry.CartellaImpostazioni,
                                 &entry.CartellaDocumenti, &entry.CartellaDocs}) {
-            const std::optional<WrittenField> text = lines.Item(line++);
+            const std::optional<WrittenField> text = lines.Item(line++, kValueOrText);
             if (!text || text->kind != WrittenField::Kind::Text)
                 return false;
             *column = text->text;
         }
         Table.Entries.push_back(entry);
     }
+    if (readFailed())
+        return false;
     m_tableWritable = true;
     return true;
 }

@@ -145,3 +145,70 @@ TEST(WrittenForm, AnItemLongerThanAnyWrittenNumberIsNoNumberAndIsNotConverted)
     }
     EXPECT_EQ(LongestNumberItemConverted(), before);
 }
+
+namespace {
+
+// Text handed to a reader in pieces of `piece` characters, counting the pieces asked for.
+struct CountedPieces
+{
+    QString text;
+    qsizetype piece = 4096;
+    int asked = 0;
+    TextPieces Pieces()
+    {
+        return [this, at = qsizetype(0)](QString& appendTo) mutable {
+            if (at >= text.size())
+                return false;
+            ++asked;
+            appendTo += text.mid(at, piece);
+            at += piece;
+            return true;
+        };
+    }
+};
+
+} // namespace
+
+// A reader that takes its text as it comes stops at an item the moment it grows past what its slot
+// can take, without asking for the rest of it; an item its slot takes is read whole, however long,
+// and the reading goes on after it.
+TEST(WrittenForm, AnItemLongerThanItsSlotTakesIsRefusedAtThePieceThatShowsIt)
+{
+    const QString million(1'000'000, u'7');
+    const QString blanks(5000, u' ');
+    struct Case
+    {
+        const char* what;
+        QString item;
+        SlotItems slot;
+        bool overLong;
+    };
+    const Case cases[] = {
+        {"digits in a number's slot", million, kNumberOnly, true},
+        {"quoted digits in a number's slot", u'"' + million + u'"', kNumberOnly, true},
+        {"digits in a slot of a value or a text", million, kValueOrText, true},
+        {"a word after blanks in a number's slot", blanks + QString(kLongestWrittenNumber + 1, u'x'), kNumberOnly,
+         true},
+        {"a number between blanks inside quotes", u'"' + blanks + u'5' + blanks + u'"', kNumberOnly, false},
+        {"the widest number", QStringLiteral("-1.2345678901234567E-300"), kNumberOnly, false},
+        {"a long text in a slot of a value or a text", u'"' + million + u'"', kValueOrText, false},
+        {"digits where any item goes", million, kAnyItem, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CountedPieces text{c.item + QStringLiteral("\r\n5")};
+        WrittenFormReader reader(text.Pieces());
+        const WrittenField field = reader.Next(c.slot);
+        EXPECT_EQ(reader.OverLong(), c.overLong);
+        if (c.overLong) {
+            EXPECT_EQ(field.kind, WrittenField::Kind::Other);
+            EXPECT_LE(text.asked, 2);
+            continue;
+        }
+        EXPECT_EQ(field.text.size(), c.item.size() - (c.item.startsWith(u'"') ? 2 : 0));
+        EXPECT_EQ(reader.Line(), 1);
+        EXPECT_EQ(reader.Next(c.slot).number, 5);
+        EXPECT_EQ(reader.Line(), 2);
+    }
+    EXPECT_LE(LongestNumberItemConverted(), kLongestWrittenNumber);
+}

@@ -5,13 +5,21 @@
 #include "files/TarvoProjectFile.h"
 #include "support/FileBytes.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -124,6 +132,68 @@ TEST(DamagedProjectFiles, AMissingFileIsRefusedWithTheSystemsReason)
     ASSERT_EQ(f.messages.messages.size(), 2);
     EXPECT_EQ(f.messages.messages[0], "No such file or directory\rFile: " + path);
     EXPECT_TRUE(p == NewProjectDefaults());
+}
+
+// A project file is read no further than its damaged item. Its bytes come through a named pipe:
+// the lines before a number's line, then the start of an item of 50 million digits there, the
+// writer holding the pipe open until the reader is done. The reader refuses the item naming its
+// line and lets the pipe go while most of the item has still to be written (a reader that read on
+// to the file's end would wait for the writer, which gives up only after a minute).
+TEST(DamagedProjectFiles, AnItemTooLongForItsLineIsRefusedBeforeTheRestOfTheFileIsRead)
+{
+    const auto oldHandler = std::signal(SIGPIPE, SIG_IGN); // a write the reader no longer takes fails
+    struct Case
+    {
+        const char* fixture;
+        int line;
+    };
+    for (const Case& c : {Case{"decimals-two-way.tarvo", 8}, Case{"decimals-two-way.qmt", 103}}) {
+        SCOPED_TRACE(c.fixture);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(c.fixture));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QList<QByteArray> lines = ReadFileBytes(QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/")
+                                                      + QString::fromLatin1(c.fixture))
+                                            .split('\n');
+        const QByteArray head = lines.mid(0, c.line - 1).join('\n') + '\n';
+        std::atomic<bool> readerDone{false};
+        bool cutOff = false;
+        std::thread writer([&] {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+            const QByteArray digits(1 << 20, '7');
+            const auto writeAll = [fd](const QByteArray& bytes) {
+                for (qsizetype at = 0; at < bytes.size();) {
+                    const ssize_t done = ::write(fd, bytes.constData() + at, static_cast<size_t>(bytes.size() - at));
+                    if (done <= 0)
+                        return false;
+                    at += done;
+                }
+                return true;
+            };
+            cutOff = !writeAll(head);
+            for (int megabyte = 0; megabyte < 50 && !cutOff; ++megabyte)
+                cutOff = !writeAll(digits);
+            const QDeadlineTimer patience(60'000);
+            while (!cutOff && !readerDone && !patience.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ::close(fd);
+        });
+        FileServicesFixture f;
+        f.language.texts = {{311, "Damaged."}, {313, "Item %1 on line %2 has another form."}};
+        Progetto project = NewProjectDefaults();
+        DriverCurveSet curves;
+        const bool read = QString::fromLatin1(c.fixture).endsWith(".qmt")
+            ? CaricaQMT(f.services, path, project)
+            : CaricaTARVO(f.services, path, project, curves);
+        readerDone = true;
+        writer.join();
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(cutOff) << "the reader read on past the item";
+        ASSERT_EQ(f.messages.messages.size(), 1);
+        EXPECT_TRUE(f.messages.messages[0].contains(QStringLiteral(" on line %1 has another form").arg(c.line)))
+            << f.messages.messages[0].toStdString();
+    }
+    std::signal(SIGPIPE, oldHandler);
 }
 
 } // namespace

@@ -33,9 +33,9 @@ std::nullopt_t SettingsLineReader::Damaged()
     return std::nullopt;
 }
 
-std::optional<WrittenField> SettingsLineReader::LineItem()
+std::optional<WrittenField> SettingsLineReader::LineItem(SlotItems slot)
 {
-    const std::optional<WrittenField> field = m_lines.Item(m_next++);
+    const std::optional<WrittenField> field = m_lines.Item(m_next++, slot);
     if (!field)
         return Damaged();
     return field;
@@ -43,7 +43,7 @@ std::optional<WrittenField> SettingsLineReader::LineItem()
 
 std::optional<double> SettingsLineReader::Number()
 {
-    const std::optional<WrittenField> field = LineItem();
+    const std::optional<WrittenField> field = LineItem(kNumberOnly);
     if (!field)
         return std::nullopt;
     switch (field->kind) {
@@ -105,7 +105,7 @@ std::optional<float> SettingsLineReader::Single()
 
 std::optional<QString> SettingsLineReader::Text()
 {
-    const std::optional<WrittenField> field = LineItem();
+    const std::optional<WrittenField> field = LineItem(kValueOrText);
     if (!field)
         return std::nullopt;
     if (field->kind != WrittenField::Kind::Text)

@@ -56,8 +56,9 @@ public:
     Shape ShapeFor(int lineCount, int reservedAtEnd) const;
 
 private:
-    // The one item of the next line; nothing when it has none (see SettingsFileLines::Item).
-    std::optional<WrittenField> LineItem();
+    // The one item of the next line; nothing when it has none or one longer than `slot` takes
+    // (see SettingsFileLines::Item).
+    std::optional<WrittenField> LineItem(SlotItems slot);
     // The next line's item as a number, or nothing when it has no numeric reading.
     std::optional<double> Number();
     std::optional<std::int32_t> WholeNumber(std::int64_t lowest, std::int64_t highest);
