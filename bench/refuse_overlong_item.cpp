@@ -72,17 +72,17 @@ QByteArray LongItem(qsizetype size, bool quoted)
     return item;
 }
 
-// Times `refuse` over the file that `make` writes, which must be refused every time.
+// Times `refuse` over the file that `make` writes, which must be refused every time. The file is
+// written once: no reader changes the file it refuses, and a refusal that takes a fraction of a
+// millisecond runs thousands of times.
 void Time(benchmark::State& run, const std::function<QByteArray()>& make, const QString& name,
           const std::function<bool(const QString& path)>& refuse)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     const QByteArray bytes = make();
+    Write(path, bytes);
     for (auto _ : run) {
-        run.PauseTiming();
-        Write(path, bytes);
-        run.ResumeTiming();
         if (!refuse(path))
             run.SkipWithError("the file was taken");
     }
@@ -124,11 +124,8 @@ void TableItem(benchmark::State& run, int line, bool quoted, bool overLong)
         first.SalvaPercorsi();
     }
     const QString path = QDir(home.path()).filePath(QStringLiteral("Velto/paths.set"));
-    const QByteArray good = FileBytes(path);
+    Write(path, WithLine(FileBytes(path), line, overLong ? LongItem(kProjectItem, quoted) : "1x,0,0"));
     for (auto _ : run) {
-        run.PauseTiming();
-        Write(path, WithLine(good, line, overLong ? LongItem(kProjectItem, quoted) : "1x,0,0"));
-        run.ResumeTiming();
         UserFolders folders(QStringLiteral("Tarvo"), QStringLiteral("/opt/tarvo"), lookup);
         folders.CaricaPercorsi(QStringLiteral("Crossovers"));
         if (!folders.TableDamaged())
