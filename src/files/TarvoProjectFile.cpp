@@ -100,7 +100,7 @@ public:
     // number it may start with.
     double Version()
     {
-        const WrittenField f = m_items.NextAlone(kValueOrText);
+        const WrittenField f = m_items.NextAlone(kNumberOnly);
         const std::optional<double> version = NumberOfText(f.text);
         if (f.kind != WrittenField::Kind::Text || f.text.trimmed().isEmpty() || !version || !std::isfinite(*version))
             m_items.Refuse();
