@@ -1,3 +1,4 @@
+#include "CountedPieces.h"
 #include "base/SettingsFileLines.h"
 
 #include <gtest/gtest.h>
@@ -11,20 +12,12 @@ TEST(SettingsFileLines, ALineTooLongForItsSlotGivesNothingAtOnceAndCostsNoOtherL
 {
     const QByteArray longItem(10'000'000, '7');
     const QByteArray file = "\"3.1.0\"\r\n" + longItem + "\r\n\"x\"\r\n12\r\n";
-    constexpr qsizetype kPiece = 16 * 1024;
-    int asked = 0;
-    const SettingsFileLines lines = SettingsFileLines::FromPieces([&, at = qsizetype(0)](QByteArray& more) mutable {
-        if (at >= file.size())
-            return false;
-        ++asked;
-        more += file.mid(at, kPiece);
-        at += kPiece;
-        return true;
-    });
+    CountedPieces<QByteArray> pieces{file, 16 * 1024};
+    const SettingsFileLines lines = SettingsFileLines::FromPieces(pieces.Pieces());
     EXPECT_EQ(lines.Item(0, kValueOrText)->text, QStringLiteral("3.1.0"));
     EXPECT_EQ(lines.Item(1, kNumberOnly), std::nullopt);
     EXPECT_EQ(lines.Item(1, kValueOrText), std::nullopt);
-    EXPECT_LE(asked, 2);
+    EXPECT_LE(pieces.asked, 2);
     EXPECT_EQ(lines.Item(2, kValueOrText)->text, QStringLiteral("x"));
     EXPECT_EQ(lines.Item(3, kNumberOnly)->number, 12);
     EXPECT_EQ(lines.Count(), 4);

@@ -1,3 +1,4 @@
+#include "CountedPieces.h"
 #include "base/Windows1252.h"
 #include "base/WrittenForm.h"
 #include "support/LocaleScope.h"
@@ -146,29 +147,6 @@ TEST(WrittenForm, AnItemLongerThanAnyWrittenNumberIsNoNumberAndIsNotConverted)
     EXPECT_EQ(LongestNumberItemConverted(), before);
 }
 
-namespace {
-
-// Text handed to a reader in pieces of `piece` characters, counting the pieces asked for.
-struct CountedPieces
-{
-    QString text;
-    qsizetype piece = 4096;
-    int asked = 0;
-    TextPieces Pieces()
-    {
-        return [this, at = qsizetype(0)](QString& appendTo) mutable {
-            if (at >= text.size())
-                return false;
-            ++asked;
-            appendTo += text.mid(at, piece);
-            at += piece;
-            return true;
-        };
-    }
-};
-
-} // namespace
-
 // A reader that takes its text as it comes stops at an item the moment it grows past what its slot
 // can take, without asking for the rest of it; an item its slot takes is read whole, however long,
 // and the reading goes on after it.
@@ -196,7 +174,7 @@ TEST(WrittenForm, AnItemLongerThanItsSlotTakesIsRefusedAtThePieceThatShowsIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CountedPieces text{c.item + QStringLiteral("\r\n5")};
+        CountedPieces<QString> text{c.item + QStringLiteral("\r\n5")};
         WrittenFormReader reader(text.Pieces());
         const WrittenField field = reader.Next(c.slot);
         EXPECT_EQ(reader.OverLong(), c.overLong);
