@@ -28,3 +28,43 @@ TEST(SettingsFileLines, ALineTooLongForItsSlotGivesNothingAtOnceAndCostsNoOtherL
 }
 
 } // namespace
+
+namespace {
+
+// A file given in pieces gives the lines the whole file gives, wherever the pieces break it, with
+// every kind of line end: CR LF, LF, a lone CR, CR CR LF on every line or on one, a cut last line,
+// blanks after the last line end.
+TEST(SettingsFileLines, AFileReadInPiecesOfAnySizeGivesTheLinesOfTheWholeFile)
+{
+    const QByteArray files[] = {
+        "#TRUE#\r\n12\r\n\r\n\"x\"\r\n", "#TRUE#\n12\n\n\"x\"\n",
+        "#TRUE#\r12\r\n\"x\"\r",         "#TRUE#\r\r\n12\r\r\n\r\r\n\"x\"\r\r\n",
+        "#TRUE#\r\n12\r\r\n\"x\"\r\n",   "#TRUE#\r\n12\r\n\"cut",
+        "#TRUE#\r\n12\r\n \t\x1a",       "",
+    };
+    for (const QByteArray& file : files) {
+        const SettingsFileLines whole = SettingsFileLines::FromBytes(file);
+        for (qsizetype piece : {1, 2, 3, 7}) {
+            SCOPED_TRACE(file.toStdString() + " in pieces of " + std::to_string(piece));
+            CountedPieces<QByteArray> pieces{file, piece};
+            const SettingsFileLines inPieces = SettingsFileLines::FromPieces(pieces.Pieces());
+            // Asked line by line first, as a reader asks, and counted last.
+            for (int line = 0; line < 6; ++line) {
+                const std::optional<WrittenField> expected = whole.Item(line, kValueOrText);
+                const std::optional<WrittenField> got = inPieces.Item(line, kValueOrText);
+                ASSERT_EQ(got.has_value(), expected.has_value()) << line;
+                if (got)
+                    EXPECT_EQ(got->text, expected->text) << line;
+                EXPECT_EQ(inPieces.Text(line), whole.Text(line)) << line;
+                EXPECT_EQ(inPieces.HoldsSomething(line), whole.HoldsSomething(line)) << line;
+            }
+            EXPECT_EQ(inPieces.Count(), whole.Count());
+            EXPECT_EQ(inPieces.WholeLines(), whole.WholeLines());
+        }
+    }
+    EXPECT_EQ(SettingsFileLines::FromBytes(files[3]).Count(), 4);
+    EXPECT_EQ(SettingsFileLines::FromBytes(files[4]).Count(), 4);
+    EXPECT_EQ(SettingsFileLines::FromBytes(files[5]).WholeLines(), 2);
+}
+
+} // namespace

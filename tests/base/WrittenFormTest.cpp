@@ -190,3 +190,30 @@ TEST(WrittenForm, AnItemLongerThanItsSlotTakesIsRefusedAtThePieceThatShowsIt)
     }
     EXPECT_LE(LongestNumberItemConverted(), kLongestWrittenNumber);
 }
+
+// A text given in pieces reads item for item as the whole text does, wherever the pieces break it:
+// inside a CR LF, a quoted text over several lines, an item, the blanks before one.
+TEST(WrittenForm, ATextReadInPiecesOfAnySizeGivesTheItemsOfTheWholeText)
+{
+    const QString text = QStringLiteral("\"2.0\"\r\n-1\r\n 0.5 ,#TRUE#\r\"two\r\nlines\"  \n#2026-12-14#\r\n\r\n"
+                                        "\"after\" x,#NULL#,\t-1.5E-07\r\n\x1a\"never closed\r\n");
+    for (qsizetype piece : {1, 2, 3, 5, 8, 64}) {
+        SCOPED_TRACE(piece);
+        WrittenFormReader whole(text);
+        CountedPieces<QString> pieces{text, piece};
+        WrittenFormReader inPieces(pieces.Pieces());
+        for (int item = 0; item < 20 && !whole.PastEnd(); ++item) {
+            const WrittenField expected = whole.Next();
+            const WrittenField got = inPieces.Next();
+            EXPECT_EQ(got.kind, expected.kind) << item;
+            EXPECT_EQ(got.text, expected.text) << item;
+            EXPECT_EQ(got.number, expected.number) << item;
+            EXPECT_EQ(inPieces.Line(), whole.Line()) << item;
+            EXPECT_EQ(inPieces.EndedByComma(), whole.EndedByComma()) << item;
+            EXPECT_EQ(inPieces.MoreAfterText(), whole.MoreAfterText()) << item;
+            EXPECT_EQ(inPieces.Malformed(), whole.Malformed()) << item;
+            EXPECT_EQ(inPieces.PastEnd(), whole.PastEnd()) << item;
+        }
+        EXPECT_TRUE(whole.PastEnd());
+    }
+}
