@@ -39,13 +39,18 @@ bool AnyLabelsMeet(const std::vector<PolarLabel>& labels, const TextMeasure& mea
     const auto same = [](const PolarLabel& a, const PolarLabel& b) {
         return a.Text == b.Text && QLineF(a.TopLeft, b.TopLeft).length() < 1;
     };
-    for (std::size_t i = 0; i < labels.size(); ++i)
+    // Each text is measured once: shaping it is what a keystroke's repaint spends most on here,
+    // and the pairs below would measure every label once for each other label.
+    std::vector<QRectF> rects;
+    rects.reserve(labels.size());
+    for (const PolarLabel& label : labels)
+        rects.push_back(LabelRect(label, measure));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QRectF spaced = rects[i].adjusted(-kPolarLabelGap, -kPolarLabelGap, kPolarLabelGap, kPolarLabelGap);
         for (std::size_t j = i + 1; j < labels.size(); ++j)
-            if (!same(labels[i], labels[j])
-                && LabelRect(labels[i], measure)
-                       .adjusted(-kPolarLabelGap, -kPolarLabelGap, kPolarLabelGap, kPolarLabelGap)
-                       .intersects(LabelRect(labels[j], measure)))
+            if (!same(labels[i], labels[j]) && spaced.intersects(rects[j]))
                 return true;
+    }
     return false;
 }
 
