@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -106,37 +107,48 @@ TEST_F(DamagedFiles, AnImpossibleValueOrASecondValueOnALineIsRefusedNamingItsLin
 {
     const QByteArray written = DesignedProject();
     const QByteArray writtenQmt = ReadFileBytes(m_designed);
-    for (const DamagedProject& c : DamagedProjects()) {
+    const std::vector<DamagedProject> cases = DamagedProjects();
+
+    // File > Open over an open project with unsaved work. A refused file leaves the program as it
+    // was, so one running program meets the cases in turn; it is started again only after a case
+    // that left its project changed or its window gone.
+    std::optional<Progetto> unsaved;
+    for (const DamagedProject& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString line = QStringLiteral("line %1").arg(c.line);
         const QString damaged = m_home.filePath(c.qmt ? QStringLiteral("damaged.qmt")
                                                       : QStringLiteral("damaged.tarvo"));
         WriteFileBytes(damaged, WithLine(c.qmt ? writtenQmt : written, c.line, c.text));
-
-        // File > Open over an open project with unsaved work.
-        StartProgram({m_designed});
+        if (!unsaved || !(Running().Core().State.ProgettoCorrente == *unsaved) || !Running().MainWindow().isVisible()) {
+            StartProgram({m_designed});
+            Running().Core().State.ProgettoCorrente.Generale(GenAutore) = Variant::Text(QStringLiteral("unsaved work"));
+            unsaved = Running().Core().State.ProgettoCorrente;
+        }
         AppState& state = Running().Core().State;
-        state.ProgettoCorrente.Generale(GenAutore) = Variant::Text(QStringLiteral("unsaved work"));
         const Progetto before = state.ProgettoCorrente;
         m_answers.Forget();
         m_messages.clear();
         OpenThroughTheDialogs(damaged);
         EXPECT_EQ(m_answers.Seen(), (QStringList{"QFileDialog", "QMessageBox"}));
         EXPECT_EQ(m_messages.size(), 1);
-        EXPECT_TRUE(m_messages.join('\n').contains(line)) << m_messages.join('\n').toStdString();
+        EXPECT_TRUE(m_messages.join('\n').contains(QStringLiteral("line %1").arg(c.line)))
+            << m_messages.join('\n').toStdString();
         EXPECT_FALSE(m_messages.join('\n').contains("Software Error"));
         EXPECT_TRUE(state.ProgettoCorrente == before);
         EXPECT_TRUE(Running().MainWindow().isVisible());
+    }
+
+    // The same file of the complete format as the last project, at the next start.
+    for (const DamagedProject& c : cases) {
         if (c.qmt)
             continue;
-
-        // The same file as the last project, at the next start.
+        SCOPED_TRACE(c.name);
         WriteFileBytes(SettingsFolder() + QStringLiteral("/LastProject.TARVO"), WithLine(written, c.line, c.text));
         m_messages.clear();
         m_answers.Forget();
         EXPECT_TRUE(StartShowsTheMainWindow());
         EXPECT_EQ(m_messages.size(), 1);
-        EXPECT_TRUE(m_messages.join('\n').contains(line)) << m_messages.join('\n').toStdString();
+        EXPECT_TRUE(m_messages.join('\n').contains(QStringLiteral("line %1").arg(c.line)))
+            << m_messages.join('\n').toStdString();
         EXPECT_EQ(Running().Core().State.ProgettoCorrente.Aperto, RecordFalse);
     }
 }

@@ -6,15 +6,38 @@
 #include "support/FileBytes.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
+
+// A file's lines replaced one at a time, its line ends found once.
+class FileLines
+{
+public:
+    explicit FileLines(const QByteArray& file) : m_file(file)
+    {
+        for (qsizetype end = m_file.indexOf('\n'); end >= 0; end = m_file.indexOf('\n', end + 1))
+            m_ends.push_back(end);
+    }
+
+    // The file with line `line`, counted from 1, holding `value`.
+    QByteArray With(int line, const QByteArray& value) const
+    {
+        const auto index = static_cast<std::size_t>(line - 1);
+        const qsizetype begin = index == 0 ? 0 : m_ends[index - 1] + 1;
+        const qsizetype end = index < m_ends.size() ? m_ends[index] : m_file.size();
+        return m_file.left(begin) + value + '\r' + m_file.mid(end);
+    }
+
+private:
+    QByteArray m_file;
+    std::vector<qsizetype> m_ends;
+};
 
 // The file with one line's value replaced.
 QByteArray WithLine(const QByteArray& file, int line, const QByteArray& value)
 {
-    QList<QByteArray> lines = file.split('\n');
-    lines[line - 1] = value + '\r';
-    return lines.join('\n');
+    return FileLines(file).With(line, value);
 }
 
 // Lines 21 to 34 of each curve's block, and the last nine lines, hold nothing the graph reads.
@@ -37,11 +60,20 @@ QByteArray WrittenBack(const BodeCurveStore& graph)
 // The graph drawn with data in every curve: values that wander about the middle of its scale.
 BodePicture PictureOf(BodeCurveStore& graph)
 {
+    // The wave each curve follows, worked out once: the picture is drawn for thousands of files.
+    static const std::vector<double> wave = [] {
+        std::vector<double> w(static_cast<std::size_t>(BodeCurveStore::NumberOfCurves) * FrequencyGrid::PointCount);
+        for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c)
+            for (int i = 0; i < FrequencyGrid::PointCount; ++i)
+                w[static_cast<std::size_t>(c * FrequencyGrid::PointCount + i)] = std::sin(i / 40.0 + c);
+        return w;
+    }();
     for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
         graph.SetCurveEnabled(c, true);
         const double middle = graph.CurveYMin(c) + graph.CurveYRange(c) / 2.0;
+        const double* along = &wave[static_cast<std::size_t>(c * FrequencyGrid::PointCount)];
         for (int i = 0; i < FrequencyGrid::PointCount; ++i)
-            graph.SetCurves(c, i, static_cast<float>(middle + graph.CurveYRange(c) * 0.3 * std::sin(i / 40.0 + c)));
+            graph.SetCurves(c, i, static_cast<float>(middle + graph.CurveYRange(c) * 0.3 * along[i]));
     }
     graph.ClearHistory();
     BodeView view;
@@ -80,18 +112,26 @@ TEST_P(BodeSettingsFileValues, ANumberThatIsNotFiniteOnAnyLineIsNotTaken)
     ASSERT_GT(whole.GridLines.size(), 10U);
     ASSERT_FALSE(whole.Curves.empty());
 
+    // Each damaged file is read over the settings of the intact one. A case that writes the
+    // intact file back leaves the graph holding them (the picture's curves are emptied by the next
+    // read), so the intact file is read again only after a case that did not.
+    const FileLines lines(file);
+    bool holdsTheIntactFile = true;
     for (int line = 1; line <= 716; ++line) {
         for (const char* value : {"NAN", "INF", "-INF"}) {
             SCOPED_TRACE(testing::Message() << "line " << line << " holding " << value);
-            ASSERT_TRUE(WriteFileBytes(damaged + QStringLiteral(".prs"), WithLine(file, line, value)));
-            graph.SetPropertiesFile(intact);
+            ASSERT_TRUE(WriteFileBytes(damaged + QStringLiteral(".prs"), lines.With(line, value)));
+            if (!holdsTheIntactFile)
+                graph.SetPropertiesFile(intact);
             for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c)
                 graph.SetCurveEnabled(c, true);
             graph.SetPropertiesFile(damaged);
             // The file is taken, the damaged line's setting aside: the curves are emptied.
             EXPECT_FALSE(graph.CurveEnabled(0));
             EXPECT_EQ(graph.SettingsFileDamaged(), !ReservedLine(line));
-            EXPECT_EQ(WrittenBack(graph), file);
+            const QByteArray writtenBack = WrittenBack(graph);
+            EXPECT_EQ(writtenBack, file);
+            holdsTheIntactFile = writtenBack == file;
             EXPECT_TRUE(PictureOf(graph) == whole) << "drawn whole";
         }
     }

@@ -139,19 +139,27 @@ plant() {
     fi
 }
 
+# The tidy repository is made once and copied for each case: a git repository of its own for each
+# is most of a case's time.
+tidy=$work/tidy
+mkdir -p "$tidy"
+cp "$source_root/.clang-format" "$tidy/"
+(
+    cd "$tidy"
+    git init -q .
+    for ((i = 0; i < ${#base[@]}; i += 2)); do plant "${base[i]}" "${base[i + 1]}"; done
+    git add -A
+)
+
 failures=0
 for c in "${cases[@]}"; do
     IFS='|' read -r -a fields <<<"$c"
     check=${fields[0]} what=${fields[1]} named=${fields[2]:-}
     tree=$work/tree
     rm -rf "$tree"
-    mkdir -p "$tree"
-    cp "$source_root/.clang-format" "$tree/"
+    cp -a "$tidy" "$tree"
     (
         cd "$tree"
-        git init -q .
-        for ((i = 0; i < ${#base[@]}; i += 2)); do plant "${base[i]}" "${base[i + 1]}"; done
-        git add -A
         for ((i = 3; i + 1 < ${#fields[@]}; i += 2)); do
             [[ ${fields[i]} == +* ]] || plant "${fields[i]}" "${fields[i + 1]}"
         done
