@@ -236,13 +236,21 @@ protected:
         const char* name = row.dialog;
         std::vector<Stage> stages = row.opening(*this);
         stages.push_back({QString::fromLatin1(name), [name] { return OpenDialog(name); },
-                          [this, &row, what](QWidget&) {
-                              // A window that any key closes has no control to hold the keyboard.
+                          [this, &row, what](QWidget& dialog) {
                               if (row.closer) {
                                   Look(what + QStringLiteral(", opened"));
                                   RoundTheRing(what);
+                                  return Press({kEsc});
                               }
-                              return Press({kEsc});
+                              // A window that any key closes has no control to hold the keyboard: the
+                              // key goes to it once a window manager has handed it the keyboard.
+                              if (!QTest::qWaitFor([&] { return m_keys.HoldsTheFocus(dialog); }, kPatienceMs))
+                                  return QStringLiteral("it has not the X keyboard");
+                              if (const QString fault = Press({kEsc}); !fault.isEmpty())
+                                  return fault;
+                              return QTest::qWaitFor([&] { return !dialog.isVisible(); }, kPatienceMs)
+                                  ? QString()
+                                  : QStringLiteral("Esc left it open");
                           }});
         Note(Run(stages), what);
         Look(what + QStringLiteral(", closed by Esc"));
