@@ -159,13 +159,9 @@ QStringList MarksOtherThanTheOne(QWidget& window, const QImage& picture, QWidget
     const bool canMeasure = atRest.size() == picture.size();
     const bool measured = canMeasure && MeasureFocusMark(atRest, picture, holder).Plain();
     // A control too small for its frame to be read alone, with no picture of it at rest, is not
-    // judged: a walk round its ring comes back to it from another control. A frame the toolkit
-    // draws stands at the control's own edge, where the clear corners of a picture over it let it
-    // show.
+    // judged: a walk round its ring comes back to it from another control.
     const bool tooSmall = holder.width() < kSmallestPlace || holder.height() < kSmallestPlace;
-    const QRect whole(keyboard->mapTo(&window, QPoint(0, 0)), keyboard->size());
-    if (!measured && !(tooSmall && !canMeasure) && !ShowsFocusFrame(picture, holder)
-        && !ShowsFocusFrame(picture, whole))
+    if (!measured && !(tooSmall && !canMeasure) && !ShowsFocusFrame(picture, holder))
         faults << QStringLiteral("%1 holds the keyboard and shows no plain mark").arg(ControlNamed(*keyboard, holder));
     // Every place that could show a mark: each control that takes the keyboard, and each cell.
     std::vector<std::pair<QWidget*, QRect>> places;

@@ -23,6 +23,5 @@ bool ShowsFocusFrame(const QImage& picture, const QRect& around);
 // cell, whose picture's own outline may read as a frame.
 // `atRest` is a picture of the window from before the control took the keyboard (null when there is
 // none): where the control's own frame is too small to read alone, the mark is measured against it
-// as FocusMarkMeasure.h says, and with no such picture it is not judged. A frame at the control's
-// own edge counts too where a picture's clear corners stand over it.
+// as FocusMarkMeasure.h says, and with no such picture it is not judged.
 QStringList MarksOtherThanTheOne(QWidget& window, const QImage& picture, QWidget* keyboard, const QImage& atRest);
