@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // A check box or an option, which stands on its window's ground.
@@ -123,6 +125,20 @@ int FocusMarkStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, 
     if (metric == PM_DefaultFrameWidth && IsPagedBox(widget))
         return 3;
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QRect FocusMarkStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    // A text box that holds the keyboard keeps its text and its selection off its mark: in a low
+    // box the selection's band reached over the mark's inner line. Only the height is kept: the
+    // text stays where it stands, and a box as wide as before.
+    if (element == SE_LineEditContents && option && option->state.testFlag(State_HasFocus)) {
+        const int clear = 1 + kFocusFrameWidth;
+        rect.setTop(std::max(rect.top(), option->rect.top() + clear));
+        rect.setBottom(std::min(rect.bottom(), option->rect.bottom() - clear));
+    }
+    return rect;
 }
 
 void FocusMarkStyle::Install()

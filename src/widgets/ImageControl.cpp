@@ -2,6 +2,7 @@
 
 #include "widgets/ClickKey.h"
 #include "widgets/FocusMark.h"
+#include "widgets/ShownAtRest.h"
 #include "widgets/UncoveredPart.h"
 
 #include <QFocusEvent>
@@ -23,13 +24,7 @@ void ImageControl::setPicture(const QPixmap& picture)
     update();
 }
 
-void ImageControl::SeeWhatLiesUnderTheMark()
-{
-    // The control as it shows at rest, over what lies behind it, drawn without its mark.
-    m_seeingUnder = true;
-    m_under = parentWidget() ? parentWidget()->grab(geometry()).toImage() : grab().toImage();
-    m_seeingUnder = false;
-}
+void ImageControl::SeeWhatLiesUnderTheMark() { m_under = ShownAtRest(*this, m_seeingUnder); }
 
 void ImageControl::focusInEvent(QFocusEvent* event)
 {

@@ -2,20 +2,31 @@
 
 #include "widgets/ClickKey.h"
 #include "widgets/FocusMark.h"
+#include "widgets/ShownAtRest.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
 KeyCaption::KeyCaption(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::TabFocus); }
 
+void KeyCaption::focusInEvent(QFocusEvent* event)
+{
+    m_under = ShownAtRest(*this, m_seeingUnder); // what lies behind may have changed since the last time
+    QLabel::focusInEvent(event);
+}
+
 void KeyCaption::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus() || m_seeingUnder)
         return;
     QPainter painter(this);
-    // In the caption's own colour, which stands out from whatever it is written on.
-    DrawFocusFrameIn(painter, rect(), palette().color(QPalette::WindowText));
+    // Each pixel of the frame stands out from what shows there at rest: the caption is written on
+    // a picture, and its text's own colour may not stand out from every part of it.
+    if (m_under.size() == size())
+        DrawFocusFrameOver(painter, m_under, rect(), palette().color(QPalette::Window));
+    else
+        DrawFocusFrame(painter, rect(), palette().color(QPalette::Window));
 }
 
 void KeyCaption::keyPressEvent(QKeyEvent* event)

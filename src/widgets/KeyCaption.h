@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QLabel>
 
 // A caption that a click acts on, reached by the keyboard as a picture button that takes keys
@@ -17,4 +18,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // What shows at the caption's place at rest, which the mark's pixels stand out from.
+    QImage m_under;
+    bool m_seeingUnder = false;
 };

@@ -3,6 +3,8 @@
 #include "app/Program.h"
 #include "base/LanguageTexts.h"
 #include "engine/AcousticEngine.h"
+#include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
 #include "files/QmtProjectFile.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "journeys/ProjectComparison.h"
@@ -251,18 +253,23 @@ QString KeyboardJourneyOnX::DownAndEnter(QMenu& popup, QAction* item)
     return Press({kEnter});
 }
 
-void KeyboardJourneyOnX::StartInTheLanguage(const QString& project)
+void KeyboardJourneyOnX::StartInTheLanguage(const QString& project, int layout)
 {
     StartOnTheProject(project);
     m_answers.Pause();
-    if (std::get<1>(GetParam()) == 1) {
-        const QString english = Running().Core().Lingua.LanguageString(kVerifyMenuText);
+    const bool italian = std::get<1>(GetParam()) == 1;
+    if (!italian && layout == 0)
+        return;
+    const QString english = Running().Core().Lingua.LanguageString(kVerifyMenuText);
+    if (layout != 0)
+        Running().Core().State.Environment(EnvLayout) = Variant::Integer32(layout);
+    if (italian)
         ClickOn(Running().Strip().picFlag(1));
-        ExitProgram();
-        StartOnTheProject(project);
-        m_answers.Pause();
+    ExitProgram();
+    StartOnTheProject(project);
+    m_answers.Pause();
+    if (italian)
         ASSERT_NE(Running().Core().Lingua.LanguageString(kVerifyMenuText), english);
-    }
 }
 
 Progetto KeyboardJourneyOnX::ProjectAsSaved()

@@ -111,8 +111,9 @@ protected:
     QStringList Run(const std::vector<Stage>& stages);
 
     // The program started on the project in the language of the run: in Italian, the language
-    // chosen at an earlier run, which the settings keep. The keys answer every dialog.
-    void StartInTheLanguage(const QString& project);
+    // chosen at an earlier run, which the settings keep; in the layout given (0: the one the
+    // settings give at a first start), the one an earlier run left. The keys answer every dialog.
+    void StartInTheLanguage(const QString& project, int layout = 0);
 
     // The project as a save writes it and an open reads it back.
     Progetto ProjectAsSaved();

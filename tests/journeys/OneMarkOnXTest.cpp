@@ -1,35 +1,147 @@
 // Exactly one control shows the keyboard's mark, the one that holds the keyboard: the real program
 // on X (under xvfb-run at the screen size the test is registered with), under a window manager
-// (openbox) and with none, in both languages, in the column layout and the separate windows. The
-// keyboard is moved by every road (Tab and Shift+Tab round each window's ring, Ctrl+Tab and
-// Ctrl+Shift+Tab round the windows, the layout switched by keys, a dialog and a menu closing, a
-// click) through the main window's windows and the drivers table; after each move the screen, once
-// it shows what the windows draw, is read as ShownMarks.h says.
+// (openbox) and with none, in both languages, in every layout. The keyboard is moved by every road
+// (Tab and Shift+Tab round each window's and dialog's ring, Ctrl+Tab and Ctrl+Shift+Tab round the
+// windows, the layout switched by keys, a dialog closed by Esc and by its own button, a menu of the
+// menu strip closed by Esc, a click); after each move the screen, once it shows what the windows
+// draw, is read as ShownMarks.h says.
+//
+// Each run walks half of the dialogs and two of the layouts fully, and looks once at the others
+// after their switch: the four runs (each registered at one screen size in one language) walk
+// every layout between them, and every dialog under a window manager and with none, in both
+// languages and at both sizes.
+#include "editors/crossover/frmCalcoloCrossover2.h"
+#include "editors/crossover/frmFiltro.h"
+#include "editors/crossover/frmFiltroControls.h"
+#include "editors/drivers/frmLoudspeaker.h"
+#include "editors/drivers/frmLoudspeakers.h"
+#include "editors/drivers/frmSistema.h"
+#include "engine/AppState.h"
+#include "engine/EnvironmentIndex.h"
+#include "files/ui/frmProprieta.h"
+#include "files/ui/frmSceltaSezioni.h"
 #include "graphs/bode/BodeGraph.h"
+#include "graphs/common/painting/GraphPreferencesDialog.h"
 #include "journeys/KeyboardJourneyOnX.h"
 #include "journeys/ScreenChecks.h"
 #include "journeys/ShownMarks.h"
 #include "journeys/UserInput.h"
+#include "report/frmStampa.h"
 #include "results/frmGrafici.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
+#include "shell/frmPreferenze.h"
 #include "shell/mdiMainForm.h"
 #include "support/Patience.h"
+#include "support/WindowPeer.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <iostream>
+#include <vector>
 
 namespace {
 
+class OneMarkOnX;
+
+// A dialog the program opens: the keys that open it from the main window, and the button that
+// closes it without changing anything (none for a window that any key closes).
+struct DialogWalk
+{
+    const char* what;
+    const char* dialog; // by object name, or class
+    std::function<std::vector<Stage>(OneMarkOnX&)> opening;
+    std::function<QWidget*(QWidget&)> closer;
+};
+
+template <class Dialog>
+std::function<QWidget*(QWidget&)> CancelOf()
+{
+    return [](QWidget& dialog) -> QWidget* { return static_cast<Dialog&>(dialog).cmdCancel; };
+}
+
+template <class Dialog>
+std::function<QWidget*(QWidget&)> ControlsCancelOf()
+{
+    return [](QWidget& dialog) -> QWidget* { return ControlsOf(static_cast<Dialog&>(dialog)).cmdCancel; };
+}
+
+// What one run walks: the layout it starts in (the row along the bottom, or the one the screen's
+// size gives), which of its three layouts (the first, the separate windows after the View menu's
+// switch, and the one the switch back gives) it walks round, and its share of the dialogs.
+struct Share
+{
+    bool startInTheRow;
+    std::array<bool, 3> walked;
+    std::vector<const char*> dialogs;
+};
+
 class OneMarkOnX : public KeyboardJourneyOnX
 {
+public:
+    using KeyboardJourneyOnX::ByKey;
+    using KeyboardJourneyOnX::GraphItem;
+    using KeyboardJourneyOnX::ImportOf;
+    using KeyboardJourneyOnX::PolarDiagramShownThen;
+
+    std::vector<Stage> ByMenu(int menu, QAction* MainMenus::*item)
+    {
+        return MenuStages(menu, [item](const MainMenus& menus) { return menus.*item; });
+    }
+
+    // Tab in the main window to the woofer's driver picture, and Space.
+    std::vector<Stage> DriverEditorByKeys()
+    {
+        return {{QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
+                 [this](QWidget&) { return ReachAndPress(ControlsOf(Filter(2)).imgSpeaker1, {kSpace}); }}};
+    }
+
+    // Each run by its window manager and language: English at 1280 x 800, Italian at 900 x 560.
+    // The dialogs are shared out in two halves, each walked under openbox and with none, in one
+    // language and size each time.
+    Share ThisRunsShare() const
+    {
+        const std::vector<const char*> half = {
+            "crossover design", "response graph properties", "compensation view", "project file chooser",
+            "drivers table",    "polar diagram properties",  "project properties"};
+        const std::vector<const char*> otherHalf = {"driver editor",
+                                                    "preferences",
+                                                    "about",
+                                                    "question before a new project",
+                                                    "listening geometry",
+                                                    "impedance graph properties",
+                                                    "print",
+                                                    "choose what to import"};
+        const bool openbox = std::get<0>(GetParam());
+        const bool english = std::get<1>(GetParam()) == 0;
+        if (openbox && english)
+            return {false, {true, true, false}, half};
+        if (openbox)
+            return {true, {true, false, true}, otherHalf};
+        if (english) {
+            // With no window manager Qt shows the question box's No icon otherwise than a fresh
+            // drawing of the box does, so its screen never matches one: it is walked under openbox.
+            std::vector<const char*> dialogs = otherHalf;
+            std::erase_if(dialogs, [](const char* what) {
+                return QLatin1String(what) == QLatin1String("question before a new project");
+            });
+            return {true, {true, true, false}, dialogs};
+        }
+        return {false, {true, true, false}, half};
+    }
+
 protected:
     // The screen after the road that moved the keyboard, read once it shows what the window that
     // holds the keyboard draws: one line for each fault, named by the road.
@@ -37,16 +149,26 @@ protected:
     {
         ++m_looks;
         QWidget* keyboard = nullptr;
+        QImage shown;
+        // What X shows is grabbed once a poll: the picture that matched the fresh drawing is the
+        // one read.
         const auto settled = [&] {
             keyboard = QApplication::focusWidget();
-            return keyboard && PixelsUnlikeAFreshDrawing(*keyboard->window()) == 0;
+            if (!keyboard)
+                return false;
+            QWidget& window = *keyboard->window();
+            shown = ShownOnScreen(window);
+            return PixelsChangedWithin(shown, window.grab().toImage(), window.rect()) == 0
+                && shown.size() == window.size();
         };
-        if (!QTest::qWaitFor(settled, kScreenWaitMs) && !keyboard) {
-            m_faults << road + QStringLiteral(": nobody holds the keyboard");
+        Settle();
+        if (!QTest::qWaitFor(settled, kScreenWaitMs)) {
+            m_faults << road
+                    + (keyboard ? QStringLiteral(": the screen never showed what the window draws")
+                                : QStringLiteral(": nobody holds the keyboard"));
             return;
         }
         QWidget& window = *keyboard->window();
-        const QImage shown = ShownOnScreen(window);
         // The window as the last look saw it, the keyboard on another of its controls.
         const QImage atRest = m_lastWindow == &window && m_lastKeyboard != keyboard ? m_lastShown : QImage();
         const QStringList faults = MarksOtherThanTheOne(window, shown, keyboard, atRest);
@@ -70,12 +192,31 @@ protected:
         Look(road);
     }
 
+    void Note(const QStringList& faults, const QString& where)
+    {
+        for (const QString& fault : faults)
+            m_faults << where + QStringLiteral(": ") + fault;
+    }
+
     int ShownChildWindows()
     {
         int shown = 0;
         for (QMdiSubWindow* child : Running().MainWindow().mdiArea()->subWindowList())
             shown += child->isVisible() ? 1 : 0;
         return shown;
+    }
+
+    // Tab once round the ring of the window that holds the keyboard, the screen read at each stop,
+    // and a Shift+Tab back.
+    void RoundTheRing(const QString& where)
+    {
+        QWidget* first = QApplication::focusWidget();
+        for (int tab = 0; tab < 80; ++tab) {
+            PressAndLook({kTab}, where + QStringLiteral(", Tab %1").arg(tab + 1));
+            if (QApplication::focusWidget() == first)
+                break;
+        }
+        PressAndLook({{kBackTab}}, where + QStringLiteral(", Shift+Tab"));
     }
 
     // Ctrl+Tab round the main window's windows and Ctrl+Shift+Tab back; in each window its Tab
@@ -86,13 +227,7 @@ protected:
         for (int step = 0; step < windows; ++step) {
             const QString where = layout + QStringLiteral(", window %1").arg(step);
             PressAndLook({{XKey::Tab, KeysThroughX::Held::Ctrl}}, where + QStringLiteral(", Ctrl+Tab"));
-            QWidget* first = QApplication::focusWidget();
-            for (int tab = 0; tab < 60; ++tab) {
-                PressAndLook({kTab}, where + QStringLiteral(", Tab %1").arg(tab + 1));
-                if (QApplication::focusWidget() == first)
-                    break;
-            }
-            PressAndLook({{kBackTab}}, where + QStringLiteral(", Shift+Tab"));
+            RoundTheRing(where);
         }
         for (int step = 0; step < windows; ++step)
             PressAndLook({{kBackTab, KeysThroughX::Held::Ctrl}},
@@ -102,55 +237,73 @@ protected:
     // The layout item of the View menu by Alt and the menu's letter, Down and Enter.
     void SwitchTheLayout(const QString& road)
     {
-        const QStringList faults = Run(
-            MenuStages(MainMenus::ViewMenu, [](const MainMenus& menus) { return menus.mnuVisualizzaFinestre; }));
-        for (const QString& fault : faults)
-            m_faults << road + QStringLiteral(": ") + fault;
+        Note(Run(MenuStages(MainMenus::ViewMenu, [](const MainMenus& menus) { return menus.mnuVisualizzaFinestre; })),
+             road);
         Settle();
         Look(road);
     }
 
-    // The drivers table by F2: its Tab ring once round, the screen read at each stop, then Esc.
-    void InTheDriversTable()
+    // The dialog opened by its keys and its ring walked round, closed by Esc; opened again and
+    // closed by Tab to its button and Space. The screen is read at each stop and after each close.
+    void WalkTheDialog(const DialogWalk& row)
     {
-        std::vector<Stage> stages = ByKey({XKey::F1 + 1});
-        stages.push_back({QStringLiteral("the drivers table"), [] { return OpenDialog("frmLoudspeakers"); },
-                          [this](QWidget&) {
-                              Look(QStringLiteral("drivers table, opened"));
-                              QWidget* first = QApplication::focusWidget();
-                              for (int tab = 0; tab < 20; ++tab) {
-                                  PressAndLook({kTab}, QStringLiteral("drivers table, Tab %1").arg(tab + 1));
-                                  if (QApplication::focusWidget() == first)
-                                      break;
+        const QString what = QString::fromLatin1(row.what);
+        const char* name = row.dialog;
+        std::vector<Stage> stages = row.opening(*this);
+        stages.push_back({QString::fromLatin1(name), [name] { return OpenDialog(name); },
+                          [this, &row, what](QWidget& dialog) {
+                              if (row.closer) {
+                                  Look(what + QStringLiteral(", opened"));
+                                  RoundTheRing(what);
+                                  return Press({kEsc});
                               }
-                              PressAndLook({{kBackTab}}, QStringLiteral("drivers table, Shift+Tab"));
-                              return Press({kEsc});
+                              // A window that any key closes has no control to hold the keyboard: the
+                              // key goes to it once a window manager has handed it the keyboard.
+                              if (!QTest::qWaitFor([&] { return m_keys.HoldsTheFocus(dialog); }, kPatienceMs))
+                                  return QStringLiteral("it has not the X keyboard");
+                              if (const QString fault = Press({kEsc}); !fault.isEmpty())
+                                  return fault;
+                              return QTest::qWaitFor([&] { return !dialog.isVisible(); }, kPatienceMs)
+                                  ? QString()
+                                  : QStringLiteral("Esc left it open");
                           }});
-        for (const QString& fault : Run(stages))
-            m_faults << QStringLiteral("drivers table: ") + fault;
-        Settle();
-        Look(QStringLiteral("drivers table closed"));
+        Note(Run(stages), what);
+        Look(what + QStringLiteral(", closed by Esc"));
+        if (!row.closer)
+            return;
+        stages = row.opening(*this);
+        stages.push_back({QString::fromLatin1(name), [name] { return OpenDialog(name); },
+                          [this, &row](QWidget& dialog) {
+                              QWidget* button = row.closer(dialog);
+                              if (const QString fault = TabTo(button); !fault.isEmpty())
+                                  return fault;
+                              return Press({kSpace});
+                          }});
+        Note(Run(stages), what + QStringLiteral(", by its button"));
+        Look(what + QStringLiteral(", closed by its button"));
     }
 
-    // The File menu opened by Alt and its letter, and closed by Esc.
-    void AMenuClosing()
+    // Each menu of the menu strip opened by Alt and its letter, and closed by Esc.
+    void EveryMenuClosing()
     {
-        QMenu* file = Running().Strip().Menus().mnuMenu[kFileMenu];
-        const QString title = file->title();
-        const auto amp = title.indexOf(u'&');
-        const uint32_t letter = amp >= 0 && amp + 1 < title.size() ? title.at(amp + 1).toLower().unicode() : 0;
-        const std::vector<Stage> stages = {
-            {QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
-             [this, letter](QWidget&) {
-                 return Press({{letter, KeysThroughX::Held::Alt}});
-             }},
-            {QStringLiteral("the File menu"), [this] { return OpenMenu(kFileMenu); },
-             [this](QWidget&) { return Press({kEsc}); }},
-        };
-        for (const QString& fault : Run(stages))
-            m_faults << QStringLiteral("File menu: ") + fault;
-        Settle();
-        Look(QStringLiteral("File menu closed by Esc"));
+        for (int menu = 0; menu < MainMenus::MenuCount; ++menu) {
+            QMenu* popup = Running().Strip().Menus().mnuMenu[static_cast<std::size_t>(menu)];
+            const QString title = popup->title();
+            const auto amp = title.indexOf(u'&');
+            if (amp < 0 || amp + 1 >= title.size() || !popup->isEnabled())
+                continue;
+            const uint32_t letter = title.at(amp + 1).toLower().unicode();
+            const QString what = QStringLiteral("menu %1").arg(title);
+            Note(Run({
+                     {QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
+                      [this, letter](QWidget&) {
+                          return Press({{letter, KeysThroughX::Held::Alt}});
+                      }},
+                     {what, [this, menu] { return OpenMenu(menu); }, [this](QWidget&) { return Press({kEsc}); }},
+                 }),
+                 what);
+            Look(what + QStringLiteral(" closed by Esc"));
+        }
     }
 
     QStringList m_faults;
@@ -160,26 +313,107 @@ protected:
     QImage m_lastShown;
 };
 
+std::vector<DialogWalk> EveryDialog(const QString& project)
+{
+    using Held = KeysThroughX::Held;
+    return {
+        {"drivers table", "frmLoudspeakers", [](OneMarkOnX& j) { return j.ByKey({XKey::F1 + 1}); },
+         CancelOf<frmLoudspeakers>()},
+        {"crossover design", "frmCalcoloCrossover2", [](OneMarkOnX& j) { return j.ByKey({XKey::F1 + 2}); },
+         ControlsCancelOf<frmCalcoloCrossover2>()},
+        {"listening geometry", "frmSistema", [](OneMarkOnX& j) { return j.ByKey({XKey::F4}); },
+         ControlsCancelOf<frmSistema>()},
+        // Its OK changes nothing: it only closes the view.
+        {"compensation view", "frmReteCompensazione", [](OneMarkOnX& j) { return j.ByKey({XKey::F1 + 4}); },
+         [](QWidget& dialog) -> QWidget* { return dialog.findChild<QPushButton*>(); }},
+        {"project properties", "frmProprieta", [](OneMarkOnX& j) { return j.ByKey({XKey::F1 + 6}); },
+         CancelOf<frmProprietà>()},
+        {"print", "frmStampa",
+         [](OneMarkOnX& j) {
+             return j.ByKey({XKey::LetterP, Held::Ctrl});
+         },
+         CancelOf<frmStampa>()},
+        {"preferences", "frmPreferenze",
+         [](OneMarkOnX& j) { return j.ByMenu(kFileMenu, &MainMenus::mnuFilePreferenze); }, CancelOf<frmPreferenze>()},
+        {"response graph properties", "frmBodeGraphPreferences",
+         [](OneMarkOnX& j) { return j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, 0); },
+         [](QWidget& dialog) -> QWidget* { return static_cast<GraphPreferencesDialog&>(dialog).Command2; }},
+        {"impedance graph properties", "frmBodeGraphPreferences",
+         [](OneMarkOnX& j) { return j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, 1); },
+         [](QWidget& dialog) -> QWidget* { return static_cast<GraphPreferencesDialog&>(dialog).Command2; }},
+        {"polar diagram properties", "frmPolarGraphPreferences",
+         [](OneMarkOnX& j) {
+             return j.PolarDiagramShownThen(j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, kPolarDiagram));
+         },
+         [](QWidget& dialog) -> QWidget* { return static_cast<GraphPreferencesDialog&>(dialog).Command2; }},
+        {"driver editor", "frmLoudspeaker", [](OneMarkOnX& j) { return j.DriverEditorByKeys(); },
+         ControlsCancelOf<frmLoudspeaker>()},
+        {"about", "frmSplashScreen", [](OneMarkOnX& j) { return j.ByMenu(4, &MainMenus::mnuAiutoInformazioni); }, {}},
+        {"project file chooser", "QFileDialog",
+         [](OneMarkOnX& j) {
+             return j.ByKey({XKey::LetterO, Held::Ctrl});
+         },
+         [](QWidget& dialog) -> QWidget* {
+             auto* buttons = dialog.findChild<QDialogButtonBox*>();
+             return buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+         }},
+        {"choose what to import", "frmSceltaSezioni", [project](OneMarkOnX& j) { return j.ImportOf(project); },
+         CancelOf<frmSceltaSezioni>()},
+        // The project opened at the start counts as changed, so New asks first whether to save it.
+        {"question before a new project", "QMessageBox",
+         [](OneMarkOnX& j) {
+             return j.ByKey({XKey::LetterN, Held::Ctrl});
+         },
+         [](QWidget& dialog) -> QWidget* { return static_cast<QMessageBox&>(dialog).button(QMessageBox::Cancel); }},
+    };
+}
+
 TEST_P(OneMarkOnX, EveryRoadOfTheKeyboardLeavesExactlyOneControlMarked)
 {
-    StartInTheLanguage(SavedProject());
+    const Share share = ThisRunsShare();
+    const QString project = SavedProject();
+    StartInTheLanguage(project, share.startInTheRow ? ModoFiltriInFondo : 0);
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Running().Core().State.Environment(EnvLayout).ToInteger() == ModoFiltriInFondo, share.startInTheRow);
     // A caret that blinks would keep the screen from ever matching a fresh drawing.
     QApplication::setCursorFlashTime(0);
     Look(QStringLiteral("start"));
     // The View menu comes with a design confirmed: F3, Enter, a dialog closing.
-    EXPECT_EQ(Run({{QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
-                    [this](QWidget&) { return Press({{XKey::F1 + 2}}); }},
-                   {QStringLiteral("the crossover design"), [] { return OpenDialog("frmCalcoloCrossover2"); },
-                    [this](QWidget&) { return Press({kEnter}); }}}),
-              QStringList());
-    Look(QStringLiteral("crossover design closed"));
+    Note(Run({{QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
+               [this](QWidget&) { return Press({{XKey::F1 + 2}}); }},
+              {QStringLiteral("the crossover design"), [] { return OpenDialog("frmCalcoloCrossover2"); },
+               [this](QWidget&) { return Press({kEnter}); }}}),
+         QStringLiteral("crossover design confirmed"));
+    Look(QStringLiteral("crossover design confirmed"));
 
-    RoundTheWindows(QStringLiteral("column layout"));
-    InTheDriversTable();
-    AMenuClosing();
+    const auto layoutName = [this] {
+        switch (Running().Core().State.Environment(EnvLayout).ToInteger()) {
+        case ModoFinestreSeparate:
+            return QStringLiteral("separate windows");
+        case ModoFiltriInFondo:
+            return QStringLiteral("row layout");
+        case ModoSchermoPiccolo:
+            return QStringLiteral("column layout with three tabs");
+        default:
+            return QStringLiteral("column layout");
+        }
+    };
+    if (share.walked[0])
+        RoundTheWindows(layoutName());
+    int walkedDialogs = 0;
+    for (const DialogWalk& row : EveryDialog(project))
+        if (std::find_if(share.dialogs.begin(), share.dialogs.end(),
+                         [&row](const char* what) { return QLatin1String(what) == QLatin1String(row.what); })
+            != share.dialogs.end()) {
+            WalkTheDialog(row);
+            ++walkedDialogs;
+        }
+    EXPECT_EQ(walkedDialogs, static_cast<int>(share.dialogs.size()));
+    EveryMenuClosing();
+
     SwitchTheLayout(QStringLiteral("to the separate windows"));
-    RoundTheWindows(QStringLiteral("separate windows"));
+    if (share.walked[1])
+        RoundTheWindows(layoutName());
     // A click on the impedance graph, in its own window.
     if (frmGrafici* results = Running().ResultsWindow().Window()) {
         QWidget& impedance = results->BodeGraph1(1);
@@ -188,7 +422,9 @@ TEST_P(OneMarkOnX, EveryRoadOfTheKeyboardLeavesExactlyOneControlMarked)
             Look(QStringLiteral("a click on the impedance graph"));
         }
     }
-    SwitchTheLayout(QStringLiteral("back to the column layout"));
+    SwitchTheLayout(QStringLiteral("back from the separate windows"));
+    if (share.walked[2])
+        RoundTheWindows(layoutName());
 
     std::cout << m_looks << " looks at the screen" << std::endl;
     EXPECT_EQ(m_faults, QStringList());

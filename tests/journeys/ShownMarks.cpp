@@ -35,33 +35,80 @@ bool RingIsMark(const QImage& picture, const QRect& ring)
     qsizetype pixels = 0;
     qsizetype blackOrWhite = 0;
     qsizetype standingOut = 0;
-    for (int y = ring.top(); y <= ring.bottom(); ++y)
-        for (int x = ring.left(); x <= ring.right(); ++x) {
-            const bool top = y - ring.top() < kRing;
-            const bool bottom = ring.bottom() - y < kRing;
-            const bool left = x - ring.left() < kRing;
-            const bool right = ring.right() - x < kRing;
-            if (!(top || bottom || left || right))
-                continue;
-            // The pixels just inside the ring and just outside it, across it.
-            const QPoint inside = top ? QPoint(x, ring.top() + kRing)
-                : bottom              ? QPoint(x, ring.bottom() - kRing)
-                : left                ? QPoint(ring.left() + kRing, y)
-                                      : QPoint(ring.right() - kRing, y);
-            const QPoint outside = top ? QPoint(x, ring.top() - 1)
-                : bottom               ? QPoint(x, ring.bottom() + 1)
-                : left                 ? QPoint(ring.left() - 1, y)
-                                       : QPoint(ring.right() + 1, y);
-            ++pixels;
-            const QRgb pixel = picture.pixel(x, y);
-            if (!IsBlackOrWhite(pixel))
-                continue;
-            ++blackOrWhite;
-            if (ContrastRatio(pixel, picture.pixel(inside)) >= 3.0
-                || ContrastRatio(pixel, picture.pixel(outside)) >= 3.0)
-                ++standingOut;
+    const auto weigh = [&](int x, int y) {
+        const bool top = y - ring.top() < kRing;
+        const bool bottom = ring.bottom() - y < kRing;
+        const bool left = x - ring.left() < kRing;
+        // The pixels just inside the ring and just outside it, across it.
+        const QPoint inside = top ? QPoint(x, ring.top() + kRing)
+            : bottom              ? QPoint(x, ring.bottom() - kRing)
+            : left                ? QPoint(ring.left() + kRing, y)
+                                  : QPoint(ring.right() - kRing, y);
+        const QPoint outside = top ? QPoint(x, ring.top() - 1)
+            : bottom               ? QPoint(x, ring.bottom() + 1)
+            : left                 ? QPoint(ring.left() - 1, y)
+                                   : QPoint(ring.right() + 1, y);
+        ++pixels;
+        const QRgb pixel = picture.pixel(x, y);
+        if (!IsBlackOrWhite(pixel))
+            return;
+        ++blackOrWhite;
+        if (ContrastRatio(pixel, picture.pixel(inside)) >= 3.0 || ContrastRatio(pixel, picture.pixel(outside)) >= 3.0)
+            ++standingOut;
+    };
+    // The ring's pixels alone: its top and bottom rows whole, its sides between them.
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        if (y - ring.top() < kRing || ring.bottom() - y < kRing) {
+            for (int x = ring.left(); x <= ring.right(); ++x)
+                weigh(x, y);
+            continue;
         }
+        for (int k = 0; k < kRing; ++k) {
+            weigh(ring.left() + k, y);
+            weigh(ring.right() - kRing + 1 + k, y);
+        }
+    }
     return pixels > 0 && blackOrWhite * 10 >= pixels * 9 && standingOut * 2 >= pixels;
+}
+
+// Whether the ring is the edge of a fill of one of its colours, black or white (a colour swatch
+// outlined by a box): three in five of the pixels just inside it of that colour, as two in five of
+// its own. A frame stands out from what it surrounds.
+bool RingIsFill(const QImage& picture, const QRect& ring)
+{
+    const QRect inside = ring.adjusted(kRing, kRing, -kRing, -kRing);
+    const QRect within = inside.adjusted(1, 1, -1, -1);
+    for (const QRgb colour : {QRgb(0x000000), QRgb(0xffffff)}) {
+        // The share of the colour among the pixels of `area` that lie outside `hole`.
+        const auto share = [&](const QRect& area, const QRect& hole) {
+            qsizetype all = 0;
+            qsizetype same = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (hole.contains(x, y))
+                        continue;
+                    ++all;
+                    same += (picture.pixel(x, y) & 0xffffff) == colour ? 1 : 0;
+                }
+            return all > 0 ? double(same) / double(all) : 0.0;
+        };
+        if (share(inside, within) >= 0.6 && share(ring, inside) >= 0.4)
+            return true;
+    }
+    return false;
+}
+
+// Whether a ring at most kFarthestInset in from the rectangle's edge is a mark; not one round a
+// fill, where `fillIsNoMark`.
+bool ShowsMark(const QImage& picture, const QRect& around, bool fillIsNoMark)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    for (int inset = 0; inset <= kFarthestInset; ++inset) {
+        const QRect ring = around.adjusted(inset, inset, -inset, -inset);
+        if (RingIsMark(rgb, ring) && !(fillIsNoMark && RingIsFill(rgb, ring)))
+            return true;
+    }
+    return false;
 }
 
 // Where the control's mark stands: a toolbox's at its button that holds the keyboard, and round the
@@ -101,14 +148,7 @@ QString ControlNamed(const QWidget& control, const QRect& place)
 
 } // namespace
 
-bool ShowsFocusFrame(const QImage& picture, const QRect& around)
-{
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    for (int inset = 0; inset <= kFarthestInset; ++inset)
-        if (RingIsMark(rgb, around.adjusted(inset, inset, -inset, -inset)))
-            return true;
-    return false;
-}
+bool ShowsFocusFrame(const QImage& picture, const QRect& around) { return ShowsMark(picture, around, false); }
 
 QStringList MarksOtherThanTheOne(QWidget& window, const QImage& picture, QWidget* keyboard, const QImage& atRest)
 {
@@ -116,8 +156,12 @@ QStringList MarksOtherThanTheOne(QWidget& window, const QImage& picture, QWidget
         return {QStringLiteral("no control of the window holds the keyboard")};
     QStringList faults;
     const QRect holder = MarkPlace(window, *keyboard);
-    const bool measured = atRest.size() == picture.size() && MeasureFocusMark(atRest, picture, holder).Plain();
-    if (!measured && !ShowsFocusFrame(picture, holder))
+    const bool canMeasure = atRest.size() == picture.size();
+    const bool measured = canMeasure && MeasureFocusMark(atRest, picture, holder).Plain();
+    // A control too small for its frame to be read alone, with no picture of it at rest, is not
+    // judged: a walk round its ring comes back to it from another control.
+    const bool tooSmall = holder.width() < kSmallestPlace || holder.height() < kSmallestPlace;
+    if (!measured && !(tooSmall && !canMeasure) && !ShowsFocusFrame(picture, holder))
         faults << QStringLiteral("%1 holds the keyboard and shows no plain mark").arg(ControlNamed(*keyboard, holder));
     // Every place that could show a mark: each control that takes the keyboard, and each cell.
     std::vector<std::pair<QWidget*, QRect>> places;
@@ -142,7 +186,7 @@ QStringList MarksOtherThanTheOne(QWidget& window, const QImage& picture, QWidget
         if (place.width() < kSmallestPlace || place.height() < kSmallestPlace || place.contains(keyboardPlace)
             || keyboardPlace.contains(place) || Covered(*control, place, window))
             continue;
-        if (ShowsFocusFrame(picture, place))
+        if (ShowsMark(picture, place, true))
             faults << QStringLiteral("%1 shows a mark while %2 holds the keyboard")
                           .arg(ControlNamed(*control, place), ControlNamed(*keyboard, holder));
     }

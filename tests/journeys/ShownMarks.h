@@ -11,7 +11,8 @@ class QWidget;
 // a control (of the part of it that shows, where a widget stands over an edge: UncoveredPart.h; or
 // of a table's cell), of black and white pixels standing out 3:1 or more from what
 // lies beside the ring (nine in ten of its pixels black or white, so that a caption or a wire
-// touching it does not hide it). A selected cell's fill is no mark.
+// touching it does not hide it). A selected cell's fill is no mark, nor, round a control that does
+// not hold the keyboard, a box's outline round a black or white fill (a colour swatch).
 bool ShowsFocusFrame(const QImage& picture, const QRect& around);
 
 // The window as `picture` shows it (the picture of `window` alone) against the control that holds
@@ -22,5 +23,5 @@ bool ShowsFocusFrame(const QImage& picture, const QRect& around);
 // cell, whose picture's own outline may read as a frame.
 // `atRest` is a picture of the window from before the control took the keyboard (null when there is
 // none): where the control's own frame is too small to read alone, the mark is measured against it
-// as FocusMarkMeasure.h says.
+// as FocusMarkMeasure.h says, and with no such picture it is not judged.
 QStringList MarksOtherThanTheOne(QWidget& window, const QImage& picture, QWidget* keyboard, const QImage& atRest);

@@ -4,7 +4,9 @@
 #include <QRect>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 // How plain the mark of a control that holds the keyboard is, from two pictures of the same place:
 // the control at rest and the control with the focus, as the user sees them. The mark is every
@@ -22,11 +24,18 @@ struct FocusMarkMeasure
 
 inline double RelativeLuminance(QRgb colour)
 {
-    const auto linear = [](int c) {
-        const double v = c / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+    // Each channel's linear value, worked out once: the screen checks weigh millions of pixels.
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> values{};
+        for (int c = 0; c < 256; ++c) {
+            const double v = c / 255.0;
+            values[static_cast<std::size_t>(c)] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return 0.2126 * linear[static_cast<std::size_t>(qRed(colour))]
+        + 0.7152 * linear[static_cast<std::size_t>(qGreen(colour))]
+        + 0.0722 * linear[static_cast<std::size_t>(qBlue(colour))];
 }
 
 inline double ContrastRatio(QRgb a, QRgb b)
@@ -44,10 +53,14 @@ inline FocusMarkMeasure MeasureFocusMark(const QImage& atRest, const QImage& foc
     const QRect area = control.intersected(atRest.rect());
     const QImage rest = atRest.convertToFormat(QImage::Format_RGB32);
     const QImage now = focused.convertToFormat(QImage::Format_RGB32);
-    for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* was = reinterpret_cast<const QRgb*>(rest.constScanLine(y));
+        const auto* is = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+        // Most pixels are as they were: only a changed one is weighed.
         for (int x = area.left(); x <= area.right(); ++x)
-            if (ContrastRatio(rest.pixel(x, y), now.pixel(x, y)) >= kContrast)
+            if (was[x] != is[x] && ContrastRatio(was[x], is[x]) >= kContrast)
                 ++m.markPixels;
+    }
     const QRect ring = control.adjusted(2, 2, -2, -2);
     const qsizetype w = std::max(0, ring.width());
     const qsizetype h = std::max(0, ring.height());

@@ -2,6 +2,7 @@
 // every kind of the toolkit's controls the windows use, on a light, a dark and a middle ground.
 #include "support/FocusMarkMeasure.h"
 #include "support/Patience.h"
+#include "widgets/FocusMark.h"
 #include "widgets/FocusMarkStyle.h"
 
 #include <QApplication>
@@ -84,4 +85,37 @@ TEST(FocusMarkStyle, EveryKindOfControlShowsAPlainMarkOnAnyGround)
             EXPECT_TRUE(mark.Plain()) << mark.markPixels << " pixels of mark where a ring holds " << mark.ringPixels;
         }
     }
+}
+
+// A low text box with its text selected, as the dialogs' number boxes are (a number shorter than
+// the box, in its middle): the selection's band stays off the mark, whose two lines run whole
+// along every edge.
+TEST(FocusMarkStyle, ASelectionLeavesALowTextBoxItsWholeMark)
+{
+    FocusMarkStyle::Install();
+    QWidget window;
+    window.resize(120, 60);
+    auto* box = new QLineEdit(QStringLiteral("110.0"), &window);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    box->setAlignment(Qt::AlignCenter);
+    box->setGeometry(10, 10, 62, 19); // 285 twips high
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb mark = FocusMarkColourOn(box->palette().color(QPalette::Base)).rgb();
+    QStringList broken;
+    for (int x = 3; x < box->width() - 3; ++x)
+        for (const int y : {1, 2, box->height() - 3, box->height() - 2})
+            if (shown.pixel(x, y) != mark)
+                broken << QStringLiteral("%1,%2").arg(x).arg(y);
+    for (int y = 3; y < box->height() - 3; ++y)
+        for (const int x : {1, 2, box->width() - 3, box->width() - 2})
+            if (shown.pixel(x, y) != mark)
+                broken << QStringLiteral("%1,%2").arg(x).arg(y);
+    EXPECT_EQ(broken.join(u' ').toStdString(), "");
 }
