@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFont>
 #include <QLabel>
 #include <QMenu>
 
@@ -256,10 +257,26 @@ void frmFiltroControls::PlaceValueBoxes(const FilterWindowFrame& frame)
     // a wider gap would leave the five boxes no room between the "+" and the margin.
     constexpr int kGap = 2;
     std::vector<std::pair<ValueBox*, LineSpan>> topLine;
+    // The slots of one kind take the same values: the widest is found once for each kind and font,
+    // not once for each of the ladder's boxes.
+    struct Widest
+    {
+        SlotCells cells;
+        QFont font;
+        QString text;
+    };
+    std::vector<Widest> found;
+    const auto widest = [&found](SlotCells cells, const QFont& font) {
+        for (const Widest& w : found)
+            if (w.cells == cells && w.font == font)
+                return w.text;
+        found.push_back({cells, font, WidestValueText(cells, font)});
+        return found.back().text;
+    };
     for (const LadderSlot& slot : LadderSlots()) {
         ValueBox* box = SlotBox(slot.cells, slot.position);
         // Declaring the widest value fits the box to it at once: from here on it has that width.
-        SetWidestText(*box, WidestValueText(slot.cells, box->font()));
+        SetWidestText(*box, widest(slot.cells, box->font()));
         const QRect design = ToPixels(slot.box);
         const int width = std::max(box->width(), design.width());
         int left = design.left();

@@ -86,7 +86,7 @@ QImage BodeGraph::Render(QSize pixels, qreal ratio, bool keepHistoryLayer)
     const TwipsScale twips = Twips();
     const QSize logical = (QSizeF(pixels) / ratio).toSize();
     const QFont font = LabelFont();
-    const FontTextMeasure measure(font, twips);
+    const TextMeasure& measure = LabelMeasure(font);
     const std::int32_t width = ToTwipsX(logical.width());
     const std::int32_t height = ToTwipsY(logical.height());
     const PreparedRedraw prepared = PrepareRedraw(m_store, m_view, measure, width, height);

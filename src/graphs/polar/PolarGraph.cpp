@@ -2,7 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/RoundEven.h"
-#include "graphs/common/painting/FontTextMeasure.h"
+#include "graphs/common/TextMeasure.h"
 #include "graphs/common/painting/GraphCursorPanel.h"
 #include "graphs/common/painting/ToolboxStrip.h"
 #include "graphs/polar/PolarPainter.h"
@@ -54,7 +54,7 @@ void PolarGraph::SetBackgroundPicture(const QPixmap& picture)
 
 QRectF PolarGraph::DiagramBoundsFor(int widthTwips, int heightTwips) const
 {
-    const FontTextMeasure measure(LabelFont(), Twips());
+    const TextMeasure& measure = LabelMeasure(LabelFont());
     PolarGraphSettings s = m_store.Settings();
     const PolarPlot plot = LayOutPolarPlot(s, widthTwips, heightTwips, measure);
     if (!(plot.Radius > 0))
@@ -75,7 +75,7 @@ void PolarGraph::PaintBeneathCurves(PolarCurveStore& store)
 {
     const TwipsScale twips = Twips();
     const QFont labels = LabelFont();
-    const FontTextMeasure measure(labels, twips);
+    const TextMeasure& measure = LabelMeasure(labels);
     PolarGraphSettings& s = store.Settings();
     const QSize logical = PaintSize();
     const PolarPlot plot = LayOutPolarPlot(s, twips.ToTwipsX(logical.width()), twips.ToTwipsY(logical.height()),

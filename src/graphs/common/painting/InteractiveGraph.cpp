@@ -54,6 +54,14 @@ GraphHost& InteractiveGraph::ActiveHost()
 
 TwipsScale InteractiveGraph::Twips() const { return TwipsScale::FromDpi(logicalDpiX(), logicalDpiY()); }
 
+const TextMeasure& InteractiveGraph::LabelMeasure(const QFont& font) const
+{
+    const TwipsScale twips = Twips();
+    if (!m_labelMeasure || !m_labelMeasure->Measures(font, twips))
+        m_labelMeasure = std::make_unique<FontTextMeasure>(font, twips);
+    return *m_labelMeasure;
+}
+
 std::int32_t InteractiveGraph::ToTwipsX(double pixels) const { return RoundEven(Twips().ToTwipsX(pixels)); }
 
 std::int32_t InteractiveGraph::ToTwipsY(double pixels) const { return RoundEven(Twips().ToTwipsY(pixels)); }

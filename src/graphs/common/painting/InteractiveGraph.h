@@ -15,8 +15,10 @@
 #include <utility>
 #include <vector>
 
+class FontTextMeasure;
 class LanguageTexts;
 class QMenu;
+class TextMeasure;
 class QPainter;
 class StandaloneGraphHost;
 class ToolboxStrip;
@@ -70,6 +72,10 @@ protected:
     InteractiveGraph(const LanguageTexts& texts, QWidget* parent);
 
     GraphHost& ActiveHost();
+    // The measure of the labels' font on this screen, kept from one redraw to the next while the
+    // font and the screen's scale stay: each redraw measures the texts of the scales the last one
+    // measured.
+    const TextMeasure& LabelMeasure(const QFont& font) const;
     // Lets other events run; false when the graph was destroyed meanwhile.
     bool Yield();
     std::int32_t ToTwipsX(double pixels) const;
@@ -138,6 +144,8 @@ protected:
 
 private:
     void ToolboxClicked(ToolboxButton button, QPoint menuPlace);
+
+    mutable std::unique_ptr<FontTextMeasure> m_labelMeasure;
 
     GraphHost m_host;
     std::unique_ptr<StandaloneGraphHost> m_standaloneHost;
