@@ -7,7 +7,14 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-KeyCaption::KeyCaption(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::TabFocus); }
+KeyCaption::KeyCaption(QWidget* parent) : QLabel(parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+    // The mark is drawn on the caption's edges: its text keeps clear of them, so the mark never
+    // covers a letter (the text is fitted to the room left, whether or not the mark shows).
+    const int clear = kFocusFrameWidth + 1;
+    setContentsMargins(clear, 0, clear, 0);
+}
 
 void KeyCaption::focusInEvent(QFocusEvent* event)
 {

@@ -308,5 +308,9 @@ void frmFiltroControls::PlaceCaptionStrip(const FilterWindowFrame& frame)
     PlaceInTwips(imgCaption, CaptionLeft, 0, f.CaptionWidth, CaptionHeight);
     PlaceInTwips(imgOk, f.OkLeft, OkTop, OkWidth, OkHeight);
     PlaceInTwips(lblAggiorna, f.RefreshLeft, RefreshTop, RefreshWidth, RefreshHeight);
+    // The caption's text keeps clear of its keyboard mark's ring (the caption's own margins): it
+    // takes that room from the free strip on its left, so its text keeps the room it had.
+    const QMargins clear = lblAggiorna->contentsMargins();
+    lblAggiorna->setGeometry(lblAggiorna->geometry().adjusted(-(clear.left() + clear.right()), 0, 0, 0));
     PlaceInTwips(lblNomeFiltro, f.TitleLeft, TitleTop, f.TitleWidth, CaptionHeight - TitleTop);
 }
