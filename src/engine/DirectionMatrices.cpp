@@ -39,7 +39,7 @@ constexpr std::array<Direction, 36> MakeDirections()
             directions[k++] = {horizontal, vertical, horizontal == 88 ? kOuterRingWeightDB : 0.0};
     return directions;
 }
-constexpr std::array<Direction, 36> kDirections = MakeDirections();
+constexpr std::array<Direction, DirectionMatrices::FilledDirections> kDirections = MakeDirections();
 
 // Sets a flag for the life of a run; a run that finds it set must not start.
 class RunGuard
@@ -71,9 +71,18 @@ std::size_t DirectionMatrices::PolarIndex(int w, int angle)
 
 std::size_t DirectionMatrices::DirectionIndex(int w, int j, int k) const
 {
-    if (w < 0 || w >= WayCount || j < 0 || j > LastPoint || k < 0 || k >= AllocatedDirections)
+    if (w < 0 || w >= WayCount || j < 0 || j > LastPoint || k < 0 || k >= FilledDirections)
         throw std::out_of_range("direction table index");
-    return (static_cast<std::size_t>(w) * (LastPoint + 1) + j) * AllocatedDirections + k;
+    return (static_cast<std::size_t>(w) * (LastPoint + 1) + j) * FilledDirections + k;
+}
+
+float DirectionMatrices::StoredOrZero(const std::vector<float>& table, int w, int j, int k) const
+{
+    if (k >= FilledDirections && k < AllocatedDirections) {
+        static_cast<void>(DirectionIndex(w, j, 0)); // the way and point are checked all the same
+        return 0.0f;
+    }
+    return table.at(DirectionIndex(w, j, k));
 }
 
 RoutineErrors DistanceAndAngleErrors(AppState& state, ErrorReporter& reporter)
@@ -131,10 +140,20 @@ void CalcolaMatriceDirezioni(AppState& state, ErrorReporter& reporter, const Bod
     const Progetto& project = state.ProgettoCorrente;
     RoutineErrors errors = DistanceAndAngleErrors(state, reporter);
     const int P = responseGraph.Points();
-    const std::size_t size = static_cast<std::size_t>(WayCount) * (P + 1) * DirectionMatrices::AllocatedDirections;
+    const std::size_t size = static_cast<std::size_t>(WayCount) * (P + 1) * DirectionMatrices::FilledDirections;
     matrices.LastPoint = P;
-    matrices.directionLevels.assign(size, 0.0f);
-    matrices.directionPhases.assign(size, 0.0f);
+    // Tables of the same size are written over: a run writes every entry, and what a failing step
+    // or way leaves unwritten is set to 0 below, as a fresh table holds it.
+    if (matrices.directionLevels.size() != size) {
+        matrices.directionLevels.assign(size, 0.0f);
+        matrices.directionPhases.assign(size, 0.0f);
+    }
+    const auto clear = [&matrices](std::size_t from, std::size_t count) {
+        const auto first = static_cast<std::ptrdiff_t>(from);
+        const auto last = static_cast<std::ptrdiff_t>(from + count);
+        std::fill(matrices.directionLevels.begin() + first, matrices.directionLevels.begin() + last, 0.0f);
+        std::fill(matrices.directionPhases.begin() + first, matrices.directionPhases.begin() + last, 0.0f);
+    };
 
     // The path to each direction depends on the way only, not on the frequency: it is worked out
     // once per way and direction, in the order the directions are numbered. The 36 directions meet
@@ -172,10 +191,13 @@ void CalcolaMatriceDirezioni(AppState& state, ErrorReporter& reporter, const Bod
             }
             pathsKnown = true;
         });
-        if (!pathsKnown)
+        if (!pathsKnown) {
+            clear(matrices.DirectionIndex(w, 0, 0), static_cast<std::size_t>(P + 1) * kDirections.size());
             continue;
+        }
         std::vector<Complesso> piston(angles.size());
         for (int j = 0; j <= P; ++j) {
+            bool written = false;
             RunStep(errors, [&] {
                 const float f = responseGraph.Frequency(j);
                 for (std::size_t a = 0; a < angles.size(); ++a)
@@ -190,7 +212,10 @@ void CalcolaMatriceDirezioni(AppState& state, ErrorReporter& reporter, const Bod
                     matrices.directionPhases[i] = phase;
                     ++i;
                 }
+                written = true;
             });
+            if (!written)
+                clear(matrices.DirectionIndex(w, j, 0), kDirections.size());
         }
     }
     matrices.UltimaDirezione = static_cast<int16_t>(kDirections.size() - 1);

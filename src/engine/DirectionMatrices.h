@@ -21,7 +21,10 @@ struct DirectionMatrices
 {
     static constexpr int FirstAngle = -90;
     static constexpr int LastAngle = 90;
-    static constexpr int AllocatedDirections = 101; // directions 0..100; 0..35 are filled
+    static constexpr int AllocatedDirections = 101; // directions 0..100 may be read; 0..35 are filled
+    // Only the filled directions are stored; the others read 0. A recomputation of the tables on
+    // every open and geometry change writes a third of what the whole range would take.
+    static constexpr int FilledDirections = 36;
 
     // Vertical polar circle around the tweeter, radius the listening distance: per way and whole
     // degree, the distance in metres from the driver to the point and the angle it sees it at.
@@ -39,8 +42,8 @@ struct DirectionMatrices
     std::vector<float> directionLevels;
     std::vector<float> directionPhases;
     int LastPoint = -1; // last grid point of the direction tables
-    float LivelloDirezioni(int w, int j, int k) const { return directionLevels.at(DirectionIndex(w, j, k)); }
-    float FaseDirezioni(int w, int j, int k) const { return directionPhases.at(DirectionIndex(w, j, k)); }
+    float LivelloDirezioni(int w, int j, int k) const { return StoredOrZero(directionLevels, w, j, k); }
+    float FaseDirezioni(int w, int j, int k) const { return StoredOrZero(directionPhases, w, j, k); }
 
     // The last filled direction: 35 after every run.
     int16_t UltimaDirezione = -1;
@@ -49,7 +52,10 @@ struct DirectionMatrices
     bool DirectionsRunning = false;
 
     static std::size_t PolarIndex(int w, int angle);
+    // Where direction k (0..FilledDirections - 1) of way w at grid point j is stored: the filled
+    // directions of one point lie side by side.
     std::size_t DirectionIndex(int w, int j, int k) const;
+    float StoredOrZero(const std::vector<float>& table, int w, int j, int k) const;
 };
 
 // The error record for CalcolaDistanzaEAngolo; the matrices share one per run, so a failing step is

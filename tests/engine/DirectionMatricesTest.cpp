@@ -155,3 +155,22 @@ TEST_F(DirectionMatricesTest, DirectionLevelFollowsThePistonInBothPlanes)
     const double edge = -20.0 * std::log10(20.0) + 6.0206 + 2 * PistonLevel(0.2, f, 88);
     EXPECT_NEAR(matrices.LivelloDirezioni(0, 300, 35), edge, 0.001);
 }
+
+// Tables computed again over the last run's hold what fresh tables hold: a way whose paths cannot
+// be worked out reads 0, not what the run before wrote for it.
+TEST_F(DirectionMatricesTest, ARunOverTheLastOneLeavesWhatAFreshRunLeaves)
+{
+    Place(1, 20, 0);
+    Project().Altoparlante(1).Parametro(ParD) = Variant::Integer16(200);
+    CalcolaMatriceDirezioni(state, reporter, responseGraph, matrices);
+    ASSERT_NE(matrices.LivelloDirezioni(1, 300, 13), 0.0f);
+
+    Place(1, std::nanf(""), 0);
+    CalcolaMatriceDirezioni(state, reporter, responseGraph, matrices);
+    DirectionMatrices fresh;
+    CalcolaMatriceDirezioni(state, reporter, responseGraph, fresh);
+    EXPECT_EQ(matrices.LivelloDirezioni(1, 300, 13), 0.0f);
+    EXPECT_EQ(matrices.directionLevels, fresh.directionLevels);
+    EXPECT_EQ(matrices.directionPhases, fresh.directionPhases);
+    EXPECT_EQ(matrices.LastPoint, fresh.LastPoint);
+}
