@@ -5,11 +5,14 @@
 #include "graphs/bode/store/BodeView.h"
 #include "graphs/common/TextMeasure.h"
 
+#include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace BodeAxes {
 namespace {
@@ -81,15 +84,18 @@ constexpr double kLabelGap = 30;
 void KeepFrequencyLabelsClearOfScales(std::vector<ScaleLabel>& labels, std::size_t firstFrequency,
                                       std::size_t firstScale, const TextMeasure& measure)
 {
-    const auto box = [&measure](const ScaleLabel& label) {
-        return QRectF(label.X, label.Y, measure.TextWidth(label.Text), measure.TextHeight(label.Text));
-    };
+    // Each label is measured once, before the pairs are compared: measuring shapes the text, and
+    // the pairs measured every label again for each label of the other row, most of a redraw.
+    std::vector<QSizeF> sizes(labels.size());
+    for (std::size_t k = firstFrequency; k < labels.size(); ++k)
+        sizes[k] = QSizeF(measure.TextWidth(labels[k].Text), measure.TextHeight(labels[k].Text));
+    const auto box = [&labels, &sizes](std::size_t k) { return QRectF(QPointF(labels[k].X, labels[k].Y), sizes[k]); };
     std::vector<std::size_t> givingWay;
     for (std::size_t f = firstFrequency; f < firstScale; ++f) {
         bool moved = false;
         for (std::size_t k = firstScale; k < labels.size(); ++k) {
-            const QRectF frequency = box(labels[f]);
-            const QRectF scale = box(labels[k]);
+            const QRectF frequency = box(f);
+            const QRectF scale = box(k);
             if (!frequency.intersects(scale))
                 continue;
             labels[f].X = scale.center().x() > frequency.center().x()
@@ -99,9 +105,9 @@ void KeepFrequencyLabelsClearOfScales(std::vector<ScaleLabel>& labels, std::size
         }
         if (!moved)
             continue;
-        const QRectF stepped = box(labels[f]).adjusted(-kLabelGap, 0, kLabelGap, 0);
+        const QRectF stepped = box(f).adjusted(-kLabelGap, 0, kLabelGap, 0);
         for (std::size_t g = firstFrequency; g < firstScale; ++g)
-            if (g != f && stepped.intersects(box(labels[g])))
+            if (g != f && stepped.intersects(box(g)))
                 givingWay.push_back(g);
     }
     std::sort(givingWay.rbegin(), givingWay.rend());
