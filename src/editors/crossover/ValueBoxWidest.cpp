@@ -22,9 +22,12 @@ std::vector<float> WidestOfEachForm()
 QString Widest(const QFont& font, const std::vector<QString>& texts)
 {
     QString widest;
+    int widestAdvance = Advance(font, widest);
     for (const QString& text : texts)
-        if (Advance(font, text) > Advance(font, widest))
+        if (const int advance = Advance(font, text); advance > widestAdvance) {
             widest = text;
+            widestAdvance = advance;
+        }
     return widest;
 }
 

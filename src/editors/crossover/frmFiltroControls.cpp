@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFont>
 #include <QLabel>
 #include <QMenu>
 
@@ -256,10 +257,26 @@ void frmFiltroControls::PlaceValueBoxes(const FilterWindowFrame& frame)
     // a wider gap would leave the five boxes no room between the "+" and the margin.
     constexpr int kGap = 2;
     std::vector<std::pair<ValueBox*, LineSpan>> topLine;
+    // The widest value is one for all the slots of a kind of cell in one font, and finding it
+    // measures a dozen texts: each window is built anew with every project it shows.
+    struct MeasuredWidest
+    {
+        SlotCells cells;
+        QFont font;
+        QString text;
+    };
+    std::vector<MeasuredWidest> measured;
+    const auto widestValue = [&measured](SlotCells cells, const QFont& font) {
+        const auto known = std::find_if(measured.begin(), measured.end(),
+                                        [&](const MeasuredWidest& w) { return w.cells == cells && w.font == font; });
+        if (known != measured.end())
+            return known->text;
+        return measured.emplace_back(MeasuredWidest{cells, font, WidestValueText(cells, font)}).text;
+    };
     for (const LadderSlot& slot : LadderSlots()) {
         ValueBox* box = SlotBox(slot.cells, slot.position);
         // Declaring the widest value fits the box to it at once: from here on it has that width.
-        SetWidestText(*box, WidestValueText(slot.cells, box->font()));
+        SetWidestText(*box, widestValue(slot.cells, box->font()));
         const QRect design = ToPixels(slot.box);
         const int width = std::max(box->width(), design.width());
         int left = design.left();
