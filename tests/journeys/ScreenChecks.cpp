@@ -24,7 +24,7 @@ qsizetype PixelsChangedWithin(const QImage& before, const QImage& after, const Q
     // Line by line, not pixel by pixel: the screen waits compare whole windows while they poll
     // (a full-HD window in about 1 ms instead of 13), and a line that is the same in both, as
     // nearly every line of a settled screen is, is passed by one comparison of its bytes (under
-    // the sanitizers a counted loop over every pixel was a tenth of a keyboard journey's time).
+    // the sanitizers a counted loop over every pixel was a twentieth of a keyboard journey's time).
     // Pictures already in this format are shared.
     const QImage was = before.convertToFormat(QImage::Format_RGB32);
     const QImage now = after.convertToFormat(QImage::Format_RGB32);
