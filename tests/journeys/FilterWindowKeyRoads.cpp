@@ -210,9 +210,6 @@ QStringList FilterWindowKeyRoads::ValueBoxMarksAfterEachRoad(frmFiltro& window, 
     if (!box)
         return {QStringLiteral("no value box shown")};
     QWidget& main = Running().MainWindow();
-    const auto settled = [&main] {
-        static_cast<void>(QTest::qWaitFor([&main] { return PixelsUnlikeAFreshDrawing(main) == 0; }, kPatienceMs));
-    };
     const Keystrokes tooLarge = Keystrokes{{static_cast<uint32_t>('a'), Held::Ctrl}}
         + Typed("9999999999999999999999999999999999");
     struct Road
@@ -244,12 +241,10 @@ QStringList FilterWindowKeyRoads::ValueBoxMarksAfterEachRoad(frmFiltro& window, 
         Settle();
         if (QApplication::focusWidget() != box)
             faults << what + QStringLiteral("%1 holds the keyboard").arg(Named(QApplication::focusWidget()));
-        settled();
-        const QImage focused = ShownOnScreen(main);
+        const QImage focused = SettledOnScreen(main);
         if (const QString fault = Press({{XKey::Tab, Held::Shift}}); !fault.isEmpty())
             return faults << what + fault;
-        settled();
-        const QImage atRest = ShownOnScreen(main);
+        const QImage atRest = SettledOnScreen(main);
         const QRect place(box->mapTo(&main, QPoint(0, 0)), box->size());
         const FocusMarkMeasure mark = MeasureFocusMark(atRest, focused, place);
         std::cout << "value box mark: " << what.toStdString() << mark.markPixels << " of " << mark.ringPixels << " ("

@@ -121,16 +121,14 @@ protected:
     QStringList WeakMarksOfTheRing(QWidget& window, std::vector<MarkedStop>* stops = nullptr)
     {
         QStringList faults;
-        const auto settled = [&window] { return PixelsUnlikeAFreshDrawing(window) == 0; };
         // A dialog hands its first control the keyboard once it shows.
         static_cast<void>(QTest::qWaitFor(
             [&window] { return QApplication::focusWidget() && window.isAncestorOf(QApplication::focusWidget()); },
             kPatienceMs));
-        static_cast<void>(QTest::qWaitFor(settled, kPatienceMs));
+        QImage before = SettledOnScreen(window);
         QWidget* first = QApplication::focusWidget();
         if (!first || !window.isAncestorOf(first))
             return {QStringLiteral("no control of it holds the keyboard")};
-        QImage before = ShownOnScreen(window);
         for (int stop = 0; stop < 80; ++stop) {
             QWidget* was = QApplication::focusWidget();
             if (const QString fault = Press({kTab}); !fault.isEmpty())
@@ -138,8 +136,7 @@ protected:
             QWidget* now = QApplication::focusWidget();
             if (!now || !window.isAncestorOf(now))
                 return faults << QStringLiteral("Tab left the window");
-            static_cast<void>(QTest::qWaitFor(settled, kPatienceMs));
-            const QImage after = ShownOnScreen(window);
+            const QImage after = SettledOnScreen(window);
             // A stop inside a control that draws its buttons itself (the toolbox) moves the mark
             // within it: measured at the first of its stops, where it comes in.
             if (now != was) {

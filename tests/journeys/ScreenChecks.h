@@ -20,5 +20,10 @@ qsizetype PixelsUnlikeAFreshDrawing(QWidget& window, const QRect& area);
 // What X shows of a window now, the window's own pixels (it must lie whole on the screen).
 QImage ShownOnScreen(QWidget& window);
 
+// What X shows of a window once it shows what the window draws, waited for up to kScreenWaitMs;
+// where it never does, what it shows when the wait ends. The picture the wait compared is the one
+// returned, so a step that waits for the screen and then reads it grabs the screen once.
+QImage SettledOnScreen(QWidget& window);
+
 // How many pixels within the area differ between two pictures of one size.
 qsizetype PixelsChangedWithin(const QImage& before, const QImage& after, const QRect& area);
