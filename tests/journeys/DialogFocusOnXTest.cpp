@@ -53,15 +53,10 @@ class DialogFocusOnX : public KeyboardJourneyOnX
 {
 public:
     using KeyboardJourneyOnX::ByKey;
+    using KeyboardJourneyOnX::ByMenu;
     using KeyboardJourneyOnX::GraphItem;
     using KeyboardJourneyOnX::ImportOf;
     using KeyboardJourneyOnX::PolarDiagramShownThen;
-
-    // Its item of a menu of the menu bar, by Alt and the menu's letter, Down and Enter.
-    std::vector<Stage> ByMenu(int menu, QAction* MainMenus::*item)
-    {
-        return MenuStages(menu, [item](const MainMenus& menus) { return menus.*item; });
-    }
 
     // File ▸ New Project by Ctrl+N, and Enter in each of the wizard's steps before the one looked
     // at (0 the project's properties, 1 the crossover design, 2 the listening geometry).

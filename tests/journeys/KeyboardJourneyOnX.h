@@ -73,6 +73,11 @@ public:
     // File ▸ Open by Ctrl+O, and a project's path typed in the file chooser: with a project open,
     // the program asks what to take of it.
     std::vector<Stage> ImportOf(const QString& project);
+    // Its item of a menu of the menu bar, by Alt and the menu's letter, Down and Enter.
+    std::vector<Stage> ByMenu(int menu, QAction* MainMenus::*item)
+    {
+        return MenuStages(menu, [item](const MainMenus& menus) { return menus.*item; });
+    }
 
 protected:
     void SetUp() override { SetUpOnX(std::get<0>(GetParam())); }

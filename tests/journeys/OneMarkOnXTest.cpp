@@ -92,14 +92,10 @@ class OneMarkOnX : public KeyboardJourneyOnX
 {
 public:
     using KeyboardJourneyOnX::ByKey;
+    using KeyboardJourneyOnX::ByMenu;
     using KeyboardJourneyOnX::GraphItem;
     using KeyboardJourneyOnX::ImportOf;
     using KeyboardJourneyOnX::PolarDiagramShownThen;
-
-    std::vector<Stage> ByMenu(int menu, QAction* MainMenus::*item)
-    {
-        return MenuStages(menu, [item](const MainMenus& menus) { return menus.*item; });
-    }
 
     // Tab in the main window to the woofer's driver picture, and Space.
     std::vector<Stage> DriverEditorByKeys()
