@@ -78,8 +78,11 @@ Journey::Journey()
     // A question whether to save the project first: No.
     m_answers.On(QStringLiteral("QMessageBox"), [](QWidget& dialog) {
         auto& box = static_cast<QMessageBox&>(dialog);
+        // Pressed as the button itself, not by a mouse click at its place: on a busy machine
+        // without a window manager such a click at times did not reach the button, and the box,
+        // answered once, stayed open with the journey waiting on it.
         if (QAbstractButton* no = box.button(QMessageBox::No))
-            ClickOn(no);
+            no->click();
         else
             box.close();
     });

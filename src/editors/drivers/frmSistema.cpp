@@ -325,7 +325,10 @@ void frmSistema::VerificaDatiSistema()
         state.DialogCancelled = true;
         return;
     }
+    // Marked here as well: the distance's own check as it is typed runs only while its box holds
+    // the keyboard, so a text put in otherwise would be refused with nothing shown.
     if (distance <= 0) {
+        ::MarkRefusedEntry(txtDistanza_tw_mic);
         state.DialogCancelled = true;
         return;
     }

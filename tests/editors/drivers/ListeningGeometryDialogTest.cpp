@@ -98,7 +98,7 @@ TEST(ListeningGeometryDialog, AStoredDistanceOfZeroOpensAsOneHundredEvenWhenCanc
 
 TEST(ListeningGeometryDialog, OkChecksTheValuesInOrderAndMarksTheFirstWrongBox)
 {
-    enum Box { None, Height, Tweeter, Horizontal, Volume, Room, Floor };
+    enum Box { None, Height, Tweeter, Horizontal, Volume, Room, Floor, Distance };
     struct Case
     {
         const char* what;
@@ -123,7 +123,8 @@ TEST(ListeningGeometryDialog, OkChecksTheValuesInOrderAndMarksTheFirstWrongBox)
         {"height 0", 110, 0, 100, "0", "50", "0.5", "0.3", Height, true},
         {"tweeter 0", 0, 90, 100, "0", "50", "0.5", "0.3", Tweeter, true},
         {"tweeter 0, height beyond reach", 0, 110, 100, "0", "50", "0.5", "0.3", Height, true},
-        {"distance 0", 110, 110, 0, "0", "50", "0.5", "0.3", None, true},
+        // Marked on OK too: the check as it is typed runs only while the box holds the keyboard.
+        {"distance 0", 110, 110, 0, "0", "50", "0.5", "0.3", Distance, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,8 +145,9 @@ TEST(ListeningGeometryDialog, OkChecksTheValuesInOrderAndMarksTheFirstWrongBox)
                                     ControlsOf(d).txtAngoloOrizzontale,
                                     ControlsOf(d).txtVolumeAmbiente,
                                     ControlsOf(d).txtAssorbimentoAmbiente,
-                                    ControlsOf(d).txtAssorbimentoPavimento};
-        for (int b = Height; b <= Floor; ++b)
+                                    ControlsOf(d).txtAssorbimentoPavimento,
+                                    ControlsOf(d).txtDistanza_tw_mic};
+        for (int b = Height; b <= Distance; ++b)
             EXPECT_EQ(Marked(boxes[b]), b == c.marked) << b;
         if (c.marked != None) {
             EXPECT_TRUE(boxes[c.marked]->hasFocus());
