@@ -154,8 +154,7 @@ protected:
                 return false;
             QWidget& window = *keyboard->window();
             shown = ShownOnScreen(window);
-            return PixelsChangedWithin(shown, window.grab().toImage(), window.rect()) == 0
-                && shown.size() == window.size();
+            return PixelsUnlikeAFreshDrawing(window, shown, window.rect()) == 0;
         };
         Settle();
         if (!QTest::qWaitFor(settled, kScreenWaitMs)) {

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -52,8 +53,7 @@ QImage SettledOnScreen(QWidget& window)
     static_cast<void>(QTest::qWaitFor(
         [&] {
             shown = ShownOnScreen(window);
-            const QImage drawn = AsRgb(window.grab());
-            return shown.size() == drawn.size() && PixelsChangedWithin(shown, drawn, shown.rect()) == 0;
+            return PixelsUnlikeAFreshDrawing(window, shown, shown.rect()) == 0;
         },
         kScreenWaitMs));
     return shown;
@@ -61,9 +61,13 @@ QImage SettledOnScreen(QWidget& window)
 
 qsizetype PixelsUnlikeAFreshDrawing(QWidget& window, const QRect& area)
 {
-    const QImage shown = ShownOnScreen(window);
+    return PixelsUnlikeAFreshDrawing(window, ShownOnScreen(window), area);
+}
+
+qsizetype PixelsUnlikeAFreshDrawing(QWidget& window, const QImage& shown, const QRect& area)
+{
     const QImage drawn = AsRgb(window.grab());
-    if (shown.size() != drawn.size())
-        return qsizetype(area.width()) * area.height();
+    if (shown.size() != drawn.size()) // never alike, even over an empty area
+        return std::max<qsizetype>(1, qsizetype(area.width()) * area.height());
     return PixelsChangedWithin(shown, drawn, area);
 }

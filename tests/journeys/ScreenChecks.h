@@ -16,6 +16,8 @@ inline constexpr int kScreenWaitMs = kPatienceMs;
 // on the screen.
 qsizetype PixelsUnlikeAFreshDrawing(QWidget& window);
 qsizetype PixelsUnlikeAFreshDrawing(QWidget& window, const QRect& area);
+// The same for a picture of the window taken from the screen before.
+qsizetype PixelsUnlikeAFreshDrawing(QWidget& window, const QImage& shown, const QRect& area);
 
 // What X shows of a window now, the window's own pixels (it must lie whole on the screen).
 QImage ShownOnScreen(QWidget& window);
