@@ -9,6 +9,9 @@
 #                   window-free layers (base, engine, files) in the C locale, then compares its
 #                   curves of the sample projects with the sanitizer build's of make test, value by
 #                   value (CI runs it after make test)
+#   make fuzz     - builds the fuzz targets of the file readers and of what the servers send (FUZZ=1
+#                   below, in build-fuzz/) and runs each from an empty input for FUZZ_RUNS inputs; an
+#                   input that makes one fail is kept in build-fuzz/fuzz-findings/
 # TEST_LOCALE=it_IT.UTF-8 runs the tests in that locale (CI runs make test in a comma locale).
 # FUZZ=1 builds with clang and the libFuzzer instrumentation in its own folder, with the fuzz
 # targets of the file readers (tests/fuzz).
@@ -34,8 +37,9 @@ export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/sanitizer-leaks.supp:print_su
 endif
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+FUZZ_RUNS ?= 10000
 
-.PHONY: deps configure build program run check check-gcc test clean
+.PHONY: deps configure build program run check check-gcc test fuzz fuzz-run clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -65,6 +69,13 @@ check-gcc: configure
 
 test:
 	@$(MAKE) --no-print-directory SANITIZE=1 check
+
+fuzz:
+	@$(MAKE) --no-print-directory FUZZ=1 fuzz-run
+
+fuzz-run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target fuzz_targets
+	@bash scripts/run-fuzzers.sh $(BUILD)/bin $(FUZZ_RUNS) $(BUILD)/fuzz-findings
 
 clean:
 	rm -rf $(BUILD)

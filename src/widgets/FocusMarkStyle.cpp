@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -143,6 +144,7 @@ QRect FocusMarkStyle::subElementRect(SubElement element, const QStyleOption* opt
 
 void FocusMarkStyle::Install()
 {
+    QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
     if (!dynamic_cast<FocusMarkStyle*>(QApplication::style()))
         QApplication::setStyle(new FocusMarkStyle);
 }

@@ -22,6 +22,13 @@ public:
                     const QWidget* widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
 
-    // Makes it the application's style, once.
+    // The most the toolkit's pixmap cache holds, in kilobytes. The style keeps the pieces it draws
+    // (a button's face, a box's frame) there, keyed by the palette of their window; a dialog built
+    // afresh at each opening has a palette of its own and leaves a new set of pieces every time
+    // (some 20 kB for the listening-geometry dialog), so over a long session the cache filled to
+    // the toolkit's default of 10 MB with pieces no window would show again.
+    static constexpr int kPixmapCacheKilobytes = 2048;
+
+    // Makes it the application's style, once, with the pixmap cache held to kPixmapCacheKilobytes.
     static void Install();
 };

@@ -8,7 +8,8 @@
 // again cleanly as the very same settings.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = FuzzInputFile(data, size, "Tarvo.env");
+    const FuzzInputFile input(data, size, "Tarvo.env");
+    const QString& path = input.Path();
     AppState state;
     EnvironmentFile env(state, path);
     const bool clean = env.CaricaEnvironment();

@@ -6,7 +6,8 @@
 // known state, and what is written back reads again as the same records.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = FuzzInputFile(data, size, "Tarvo.ini");
+    const FuzzInputFile input(data, size, "Tarvo.ini");
+    const QString& path = input.Path();
     const ScreenTwips screen{1920 * 15.0, 1080 * 15.0, 15, 15};
     WindowPlacementFile placement(path);
     if (!placement.CaricaINIFile(screen))

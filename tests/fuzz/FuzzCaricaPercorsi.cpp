@@ -9,7 +9,8 @@
 // back and rewrites unchanged.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir home;
+    // A home of its own for each input, as for every target's file (FuzzInput.h).
+    const QTemporaryDir home;
     const QString appData = home.filePath("appdata");
     const QString table = appData + "/Velto/paths.set";
     QDir().mkpath(appData + "/Velto");

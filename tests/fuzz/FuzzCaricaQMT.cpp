@@ -5,7 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = FuzzInputFile(data, size, "input.qmt");
+    const FuzzInputFile input(data, size, "input.qmt");
+    const QString& path = input.Path();
     FileServicesFixture f;
     Progetto p = RecordBeforeReading();
     const bool read = CaricaQMT(f.services, path, p);

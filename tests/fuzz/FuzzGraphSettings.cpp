@@ -7,7 +7,8 @@
 // fault.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = FuzzInputFile(data, size, "grafon0.prs");
+    const FuzzInputFile input(data, size, "grafon0.prs");
+    const QString& path = input.Path();
     const QString propertiesFile = path.chopped(4);
     FakeLanguageTexts texts;
     BodeCurveStore bode(texts);

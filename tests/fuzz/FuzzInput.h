@@ -1,18 +1,28 @@
 #pragma once
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
 
-// The fuzzer's bytes as a file that the readers open by path.
-inline QString FuzzInputFile(const uint8_t* data, size_t size, const char* name)
+// The fuzzer's bytes as a file that the readers open by path, alone in a folder of its own: what
+// one input's load and save leave beside the file (a damaged file's kept copy, a file written at
+// a save) is gone with the folder, so that a target's checks see what its own input did.
+class FuzzInputFile
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    return path;
-}
+public:
+    FuzzInputFile(const uint8_t* data, size_t size, const char* name)
+        : m_path(m_folder.filePath(QString::fromLatin1(name)))
+    {
+        QFile file(m_path);
+        if (!m_folder.isValid() || !file.open(QIODevice::WriteOnly))
+            std::abort();
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    const QString& Path() const { return m_path; }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+};

@@ -7,7 +7,8 @@
 // table, and a lookup outside it gives the empty text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = FuzzInputFile(data, size, "english.lng");
+    const FuzzInputFile input(data, size, "english.lng");
+    const QString& path = input.Path();
     clsLanguageSupport language(QFileInfo(path).path(), [] { return QStringLiteral("English"); });
     language.Initialize();
     language.SetLanguage(QStringLiteral("english.lng"));

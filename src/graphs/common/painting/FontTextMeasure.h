@@ -19,22 +19,39 @@ public:
         const auto known = m_widths.constFind(text);
         if (known != m_widths.cend())
             return *known;
-        // A measure kept by a graph sees every title typed: it keeps no more than a few screens
-        // of scales.
-        constexpr qsizetype kMostKept = 2000;
-        if (m_widths.size() >= kMostKept)
-            m_widths.clear();
         const double width = m_twips.ToTwipsX(m_metrics.horizontalAdvance(text));
-        m_widths.insert(text, width);
+        Keep(text, width);
         return width;
     }
     double TextHeight(const QString&) const override { return m_twips.ToTwipsY(m_metrics.height()); }
     // Whether it measures the font at the scale.
     bool Measures(const QFont& font, const TwipsScale& twips) const { return font == m_font && twips == m_twips; }
 
+    // A measure kept by a graph sees every title and read-out it shows, so what it keeps is bounded
+    // by the count of its texts and by their characters together: a few screens of scales, never
+    // a pile of long titles. Once either bound would be passed it starts afresh; a text longer than
+    // the whole bound is measured and not kept.
+    static constexpr qsizetype kMostTextsKept = 2000;
+    static constexpr qsizetype kMostCharactersKept = 64 * 1024;
+    qsizetype TextsKept() const { return m_widths.size(); }
+    qsizetype CharactersKept() const { return m_charactersKept; }
+
 private:
+    void Keep(const QString& text, double width) const
+    {
+        if (text.size() > kMostCharactersKept)
+            return;
+        if (m_widths.size() >= kMostTextsKept || m_charactersKept + text.size() > kMostCharactersKept) {
+            m_widths.clear();
+            m_charactersKept = 0;
+        }
+        m_widths.insert(text, width);
+        m_charactersKept += text.size();
+    }
+
     QFont m_font;
     QFontMetricsF m_metrics;
     TwipsScale m_twips;
     mutable QHash<QString, double> m_widths;
+    mutable qsizetype m_charactersKept = 0;
 };
