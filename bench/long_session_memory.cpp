@@ -207,7 +207,6 @@ void LongSessionMemory(benchmark::State& run)
         run.counters["heap_end_MB"] = HeapMegabytes();
         run.counters["geometry_commits"] = session.GeometryCommits();
     }
-    run.counters["boxes"] = program.BoxesShown();
 }
 
 BENCHMARK(LongSessionMemory)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
