@@ -15,6 +15,7 @@
 #include "graphs/common/TwipsScale.h"
 #include "shell/HelpFiles.h"
 #include "shell/MainWindowGeometry.h"
+#include "shell/SaveElsewhereAtExit.h"
 #include "shell/WindowsBackOnScreen.h"
 #include "shell/language/clsLanguageSupport.h"
 #include "widgets/ActiveWindowOutline.h"
@@ -47,6 +48,7 @@ constexpr int kSaveProjectQuestionText = 160;
 constexpr int kDamagedSettingsText = 315;
 constexpr int kDamagedSettingsNoCopyText = 318;
 constexpr int kDamagedTableText = 319;
+constexpr int kUnreadableSettingsText = 332;
 
 // A start-action setting that cannot be read as a truth value counts as set.
 bool StartActionSet(const Variant& value)
@@ -180,15 +182,22 @@ void mdiMainForm::Form_Load()
                      message += u'\n' + m_s.folders.TableError();
                  m_s.messages.Show(message, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
              }
-             if (m_s.settings.Damaged()) {
-                 const QString message = m_s.settings.DamagedCopyKept()
-                     ? m_s.language.LanguageString(kDamagedSettingsText)
-                           .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath()))
-                     : m_s.language.LanguageString(kDamagedSettingsNoCopyText)
-                           .arg(QDir::toNativeSeparators(m_s.settings.Path()),
-                                QDir::toNativeSeparators(m_s.settings.DamagedCopyPath()));
-                 m_s.messages.Show(message, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
-             }
+             // A box that names the file and where the exit keeps it; it says that settings were
+             // kept only when some were read.
+             const auto tell = [this](int text, const QString& path, const QString& copy) {
+                 m_s.messages.Show(m_s.language.LanguageString(text).arg(QDir::toNativeSeparators(path),
+                                                                         QDir::toNativeSeparators(copy)),
+                                   MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+             };
+             if (m_s.settings.Damaged() && m_s.settings.DamagedCopyKept())
+                 m_s.messages.Show(m_s.language.LanguageString(kDamagedSettingsText)
+                                       .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath())),
+                                   MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+             else if (m_s.settings.Damaged())
+                 tell(m_s.settings.Unreadable() ? kUnreadableSettingsText : kDamagedSettingsNoCopyText,
+                      m_s.settings.Path(), m_s.settings.DamagedCopyPath());
+             if (m_s.placement.Damaged())
+                 tell(kUnreadableSettingsText, m_s.placement.Path(), m_s.placement.DamagedCopyPath());
          }},
         {"CommandLine",
          [this] {
@@ -469,11 +478,15 @@ void mdiMainForm::Form_Unload()
          [this] {
              if (!m_s.state.ProgettoCorrente.Aperto)
                  return;
+             SaveOutcome outcome = SaveOutcome::Declined;
              if (StartActionSet(m_s.state.Environment(EnvCaricaUltimo)))
-                 m_c.project->SalvaUltimoProgetto();
+                 outcome = m_c.project->SalvaUltimoProgetto();
              else if (m_s.state.ProgettoModificato
                       && m_s.messages.AskYesNo(m_s.language.LanguageString(kSaveProjectQuestionText)))
-                 m_c.project->SalvaCrossover();
+                 outcome = m_c.project->SalvaCrossover();
+             // A failed save loses the work only when the project holds changes that no file has.
+             if (outcome == SaveOutcome::Failed && m_s.state.ProgettoModificato)
+                 SaveElsewhereAtExit(*m_c.project, m_s.messages, m_s.language);
          }},
         {"StorePlacement", [this] { StorePlacement(); }},
         {"SalvaINIFile",
