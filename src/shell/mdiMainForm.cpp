@@ -175,29 +175,30 @@ void mdiMainForm::Form_Load()
          }},
         {"DamagedSettings",
          [this] {
+             const auto tell = [this](const QString& message) {
+                 m_s.messages.Show(message, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+             };
+             // The file and where the exit keeps what is in its place; the text says that settings
+             // were kept only when some were read.
+             const auto naming = [this](int text, const QString& path, const QString& copy) {
+                 return m_s.language.LanguageString(text).arg(QDir::toNativeSeparators(path),
+                                                              QDir::toNativeSeparators(copy));
+             };
              if (m_s.folders.TableDamaged()) {
                  QString message = m_s.language.LanguageString(kDamagedTableText)
                                        .arg(QDir::toNativeSeparators(m_s.folders.FilePercorsi()));
                  if (!m_s.folders.TableError().isEmpty())
                      message += u'\n' + m_s.folders.TableError();
-                 m_s.messages.Show(message, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+                 tell(message);
              }
-             // A box that names the file and where the exit keeps it; it says that settings were
-             // kept only when some were read.
-             const auto tell = [this](int text, const QString& path, const QString& copy) {
-                 m_s.messages.Show(m_s.language.LanguageString(text).arg(QDir::toNativeSeparators(path),
-                                                                         QDir::toNativeSeparators(copy)),
-                                   MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
-             };
-             if (m_s.settings.Damaged() && m_s.settings.DamagedCopyKept())
-                 m_s.messages.Show(m_s.language.LanguageString(kDamagedSettingsText)
-                                       .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath())),
-                                   MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
-             else if (m_s.settings.Damaged())
-                 tell(m_s.settings.Unreadable() ? kUnreadableSettingsText : kDamagedSettingsNoCopyText,
-                      m_s.settings.Path(), m_s.settings.DamagedCopyPath());
+             if (m_s.settings.Damaged())
+                 tell(m_s.settings.DamagedCopyKept()
+                          ? m_s.language.LanguageString(kDamagedSettingsText)
+                                .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath()))
+                          : naming(m_s.settings.Unreadable() ? kUnreadableSettingsText : kDamagedSettingsNoCopyText,
+                                   m_s.settings.Path(), m_s.settings.DamagedCopyPath()));
              if (m_s.placement.Damaged())
-                 tell(kUnreadableSettingsText, m_s.placement.Path(), m_s.placement.DamagedCopyPath());
+                 tell(naming(kUnreadableSettingsText, m_s.placement.Path(), m_s.placement.DamagedCopyPath()));
          }},
         {"CommandLine",
          [this] {
