@@ -55,7 +55,8 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                  .shortcuts = m_shortcuts,
                  .layout = m_layout,
                  .graphMenu = m_menuStrip->Menus(),
-                 .graphHost = GraphServices()}),
+                 .graphHost = GraphServices(),
+                 .settingsNotSaved = &m_core.SettingsNotSaved}),
       m_splash(std::make_unique<frmSplashScreen>(
           SplashServices{.state = m_core.State,
                          .currentLanguage = [this] { return m_core.Lingua.CurrentLanguage(); },

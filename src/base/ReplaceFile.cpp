@@ -27,6 +27,12 @@ std::function<void(const QString&)>& BeforeRenameHook()
     return hook;
 }
 
+std::function<int(const QString&)>& WriteFaultHook()
+{
+    static std::function<int(const QString&)> hook;
+    return hook;
+}
+
 QString RandomLetters()
 {
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -146,9 +152,22 @@ bool WriteProtected(const QString& target)
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0;
 }
 
+// A folder the user has write-protected likewise: a new file in it would go round the protection
+// that holds for this user's own programs, also the administrator's.
+bool FolderWriteProtected(const QString& target)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(target).absolutePath());
+    struct stat info = {};
+    if (::stat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0;
+}
+
 } // namespace
 
 void SetBeforeRenameHook(std::function<void(const QString& temporary)> hook) { BeforeRenameHook() = std::move(hook); }
+
+void SetWriteFaultHook(std::function<int(const QString& target)> hook) { WriteFaultHook() = std::move(hook); }
 
 void RemoveAbandonedSaves(const QString& folder) { RemoveAbandonedTemporaries(QDir(folder), QString()); }
 
@@ -161,7 +180,7 @@ bool ReplaceFileContents(const QString& path, const QByteArray& bytes, const Fil
     // (through a link, a rename would put a file where the system keeps a device).
     if (const QFileInfo existing(target); existing.exists() && !existing.isFile()) {
         failure = QString::fromLocal8Bit(std::strerror(existing.isDir() ? EISDIR : EINVAL));
-    } else if (WriteProtected(target)) {
+    } else if (WriteProtected(target) || FolderWriteProtected(target)) {
         failure = QString::fromLocal8Bit(std::strerror(EACCES));
     } else if (!CreateTemporary(target, temporary)) {
         failure = temporary.errorString();
@@ -173,6 +192,12 @@ bool ReplaceFileContents(const QString& path, const QByteArray& bytes, const Fil
         if (written && ::fsync(temporary.handle()) != 0) {
             written = false;
             failure = QString::fromLocal8Bit(std::strerror(errno));
+        }
+        if (const auto fault = WriteFaultHook(); written && fault) {
+            if (const int error = fault(target); error != 0) {
+                written = false;
+                failure = QString::fromLocal8Bit(std::strerror(error));
+            }
         }
         if (!written && failure.isEmpty())
             failure = temporary.errorString();

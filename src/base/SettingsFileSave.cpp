@@ -21,9 +21,9 @@ const QByteArray& LineOr(const QList<QByteArray>& lines, qsizetype index, const 
     return index < lines.size() ? lines[index] : otherwise;
 }
 
-// Moves whatever is in the file's place aside to the damaged copy's name, so that nothing of it is
-// lost and a whole file can be written there.
-bool MoveAside(const QString& path, QString* cause)
+} // namespace
+
+bool MoveAsideAsDamaged(const QString& path, QString* cause)
 {
     const QString aside = DamagedSettingsCopyPath(path);
     if (const QFileInfo older(aside); older.isSymLink() || older.isFile())
@@ -33,8 +33,6 @@ bool MoveAside(const QString& path, QString* cause)
     *cause = QString::fromLocal8Bit(std::strerror(errno));
     return false;
 }
-
-} // namespace
 
 QList<QByteArray> WrittenLines(const QByteArray& bytes)
 {
@@ -74,7 +72,7 @@ bool SaveSettingsFile(const QString& path, const QByteArray& asLoaded, const QBy
             lines = MergedSettingsLines(asLoaded, ours, disk.lines);
             if (!disk.clean && !ReplaceFileContents(DamagedSettingsCopyPath(path), *bytes, onFileError))
                 return false;
-        } else if (!MoveAside(path, &cause)) {
+        } else if (!MoveAsideAsDamaged(path, &cause)) {
             if (onFileError)
                 onFileError(cause, path);
             return false;

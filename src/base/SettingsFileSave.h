@@ -26,6 +26,12 @@ QList<QByteArray> WrittenLines(const QByteArray& bytes);
 // Where a settings file that did not read clean is kept before a new one takes its place.
 QString DamagedSettingsCopyPath(const QString& path);
 
+// Moves whatever is in a settings file's place that cannot be read whole aside to
+// DamagedSettingsCopyPath() (an older copy there that is a file or a link gives way), so that
+// nothing of it is lost and a whole file can be written in its place. False, with the system's
+// cause, when it cannot be moved.
+bool MoveAsideAsDamaged(const QString& path, QString* cause);
+
 // The lines a settings file gets at a save, each written form CR LF ended: where a setting changed
 // since the program read the file (its line in `ours` differs from the one in `asLoaded`), the
 // program's line; elsewhere the file's own line as it now stands (`onDisk`), which another running

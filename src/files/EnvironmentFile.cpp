@@ -220,12 +220,14 @@ bool EnvironmentFile::CaricaEnvironment()
     m_state.FileCorrente = m_path;
     m_damaged = false;
     m_copyKept = false;
+    m_unreadable = false;
     m_state.Environment = EnvironmentDefaults();
     if (QFileInfo::exists(m_path)) {
         // Anything but a readable regular file of a settings file's size in its place (a folder, a
         // named pipe, a device) is damage too: the user is told, and its content is kept aside
         // before a new file takes its place (SaveSettingsFile).
         const std::optional<QByteArray> bytes = ReadRegularFile(m_path, kMaxSettingsFileSize);
+        m_unreadable = !bytes;
         m_damaged = !bytes || !ReadOver(*bytes, m_state.Environment);
         if (m_damaged && bytes)
             m_copyKept = ReplaceFileContents(DamagedCopyPath(), *bytes, {});

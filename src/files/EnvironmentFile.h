@@ -33,6 +33,8 @@ public:
     // The last load kept a copy of the damaged file as DamagedCopyPath(); without one, the next
     // save keeps what is in the file's place there before it writes.
     bool DamagedCopyKept() const { return m_copyKept; }
+    // The last load could read nothing of what is in the file's place: no setting came from it.
+    bool Unreadable() const { return m_unreadable; }
     QString DamagedCopyPath() const { return DamagedSettingsCopyPath(m_path); }
     // Writes the 51 slots, skipped until a load ran or the array was filled another way
     // (ArrayFilled). Only the slots this run changed since the load go into the file as it now
@@ -61,4 +63,5 @@ private:
     bool m_writable = false;
     bool m_damaged = false;
     bool m_copyKept = false;
+    bool m_unreadable = false;
 };

@@ -3,15 +3,16 @@
 #include "base/ReadRegularFile.h"
 #include "base/ReplaceFile.h"
 #include "base/RoundEven.h"
+#include "base/SettingsFileSave.h"
 #include "engine/AppState.h"
 #include "files/MainWindowOnNarrowScreen.h"
-#include "files/ReadAtMost.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -109,31 +110,29 @@ void WindowPlacementFile::NoteRoutine(const QString& routine)
     }
 }
 
+QString WindowPlacementFile::DamagedCopyPath() const { return DamagedSettingsCopyPath(m_path); }
+
 bool WindowPlacementFile::CaricaINIFile(const ScreenTwips& screen)
 {
     NoteRoutine("CaricaINIFile");
-    bool loaded = true;
-    // Opening a named pipe would wait for a writer forever; anything but a regular file is left
-    // alone, and never written over.
-    if (IsOtherThanRegularFile(m_path)) {
-        loaded = false;
-    } else if (QFileInfo::exists(m_path)) {
-        QFile file(m_path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.read(RecordBytes);
-            ReadRecord(bytes, 0, PosizioneFinestraPrincipale);
-            ReadRecord(bytes, 20, PosizioneFinestraAltoparlante);
-            loaded = file.error() == QFile::NoError;
-        } else {
-            loaded = false;
-            if (m_onFileError)
-                m_onFileError(file.errorString(), m_path);
+    m_damaged = false;
+    // Opening a named pipe would wait for a writer forever: only a regular file of a settings
+    // file's size is read, and a failed read takes nothing.
+    if (QFileInfo::exists(m_path)) {
+        QFile file;
+        const std::optional<QByteArray> bytes = OpenRegularFile(m_path, kMaxSettingsFileSize, file)
+            ? std::optional<QByteArray>(file.read(RecordBytes))
+            : std::nullopt;
+        m_damaged = !bytes || file.error() != QFile::NoError;
+        if (!m_damaged) {
+            ReadRecord(*bytes, 0, PosizioneFinestraPrincipale);
+            ReadRecord(*bytes, 20, PosizioneFinestraAltoparlante);
         }
     }
-    m_writable = loaded;
+    m_writable = true;
     FitPlacementToScreen(PosizioneFinestraPrincipale, screen);
     m_asLoaded = PlacementBytes(PosizioneFinestraPrincipale, PosizioneFinestraAltoparlante);
-    return loaded;
+    return !m_damaged;
 }
 
 bool WindowPlacementFile::SalvaINIFile()
@@ -141,23 +140,19 @@ bool WindowPlacementFile::SalvaINIFile()
     NoteRoutine("SalvaINIFile");
     if (!m_writable)
         return false;
-    if (IsOtherThanRegularFile(m_path))
-        return false;
     const FileErrorHandler& notSaved = m_onNotSaved ? m_onNotSaved : m_onFileError;
     QByteArray bytes;
-    QFile old(m_path);
-    if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly)) {
+    if (QFileInfo::exists(m_path)) {
+        // The bytes beyond the records are kept; what cannot be read whole (a file far larger
+        // than any placement file is none) is kept aside instead.
+        QString cause;
+        if (const std::optional<QByteArray> kept = ReadRegularFile(m_path, kMaxSettingsFileSize, &cause)) {
+            bytes = *kept;
+        } else if (!MoveAsideAsDamaged(m_path, &cause)) {
             if (notSaved)
-                notSaved(old.errorString(), m_path);
+                notSaved(cause, m_path);
             return false;
         }
-        // The bytes beyond the records are kept; a file far larger than any placement file is
-        // not one, and is left alone.
-        const std::optional<QByteArray> kept = ReadAtMost(old);
-        if (!kept)
-            return false;
-        bytes = *kept;
     }
     const QByteArray records = PlacementBytes(PosizioneFinestraPrincipale, PosizioneFinestraAltoparlante);
     if (bytes.size() < RecordBytes)

@@ -53,12 +53,18 @@ public:
                         FileErrorHandler onNotSaved = {});
 
     // Reads both records when the file exists (a shorter file leaves the fields beyond its end as
-    // they were), then fits the main record to the screen. False when the file could not be read.
+    // they were), then fits the main record to the screen. False when what is in the file's place
+    // could not be read (a folder, a named pipe, a device, no permission, more bytes than any
+    // settings file has): Damaged() tells the caller to let the user know, and nothing is taken.
     bool CaricaINIFile(const ScreenTwips& screen);
+    // The last load could not read what is in the file's place.
+    bool Damaged() const { return m_damaged; }
+    QString DamagedCopyPath() const;
     // Writes both records over the first 40 bytes, keeping any bytes beyond them, through a
-    // temporary file renamed over the old one. Skipped (false) after a failed read, so a file
-    // that could not be read is never written over, and for a file far larger than any placement
-    // file.
+    // temporary file renamed over the old one. Skipped (false) until a load ran or the records were
+    // filled another way. Whatever is in the file's place and cannot be read whole is first moved
+    // aside to DamagedCopyPath(), and a file of the two records alone is written; where it cannot
+    // be moved, nothing is written and onNotSaved is told.
     bool SalvaINIFile();
     // A record differs from what the last load left (or the records were filled from elsewhere):
     // a failed save loses a change.
@@ -86,4 +92,5 @@ private:
     // The records as the last load left them; empty when they were filled from elsewhere.
     QByteArray m_asLoaded;
     bool m_writable = false;
+    bool m_damaged = false;
 };

@@ -4,6 +4,7 @@
 class GraphMenu;
 class LanguageTexts;
 class SharedPictures;
+class SettingsNotSavedBox;
 class ShortcutHandler;
 class UserFolders;
 class WindowLayout;
@@ -13,8 +14,9 @@ struct AppState;
 
 // What the results window works with: the model and its flags, the engine (its result graphs and
 // the filter windows it addresses), the texts, the pictures lent by the main window, the folder
-// of the graphs' preset files, the shell's shortcuts, window layout and Graph menu, and what the
-// graphs' own menus and dialogs need.
+// of the graphs' preset files, the shell's shortcuts, window layout and Graph menu, what the
+// graphs' own menus and dialogs need, and the program's box for a preset file not saved (none: no
+// box).
 struct ResultsWindowServices
 {
     AppState& state;
@@ -27,4 +29,5 @@ struct ResultsWindowServices
     WindowLayout& layout;
     GraphMenu& graphMenu;
     GraphHost graphHost;
+    SettingsNotSavedBox* settingsNotSaved = nullptr;
 };

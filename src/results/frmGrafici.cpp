@@ -10,7 +10,7 @@
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
 #include "files/MessageBoxService.h"
-#include "files/SettingsNotSaved.h"
+#include "files/SettingsNotSavedBox.h"
 #include "files/UserFolders.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/common/SettingsLineReader.h"
@@ -169,24 +169,24 @@ QString frmGrafici::PresetFile(const QString& name) const
     return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
-void frmGrafici::TellOfDamagedSettingsFile(bool damaged, const QString& presetFile) const
+void frmGrafici::TellOfDamagedSettingsFile(bool damaged, bool gaveNothing, const QString& presetFile) const
 {
-    constexpr int kDamagedGraphSettingsText = 327;
+    // The box says that settings were kept only when the file gave some.
+    constexpr int kSomeKeptText = 327;
+    constexpr int kNoneTakenText = 332;
     if (!damaged || !m_s.graphHost.messages)
         return;
     const QString file = SettingsLineReader::SettingsFilePath(presetFile);
     m_s.graphHost.messages->Show(
-        m_s.texts.LanguageString(kDamagedGraphSettingsText)
+        m_s.texts.LanguageString(gaveNothing ? kNoneTakenText : kSomeKeptText)
             .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(DamagedSettingsCopyPath(file))),
         MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
 }
 
 void frmGrafici::TellOfUnsavedSettingsFile(const QString& cause, const QString& path, bool changed) const
 {
-    if (!m_s.graphHost.messages)
-        return;
-    m_s.graphHost.messages->Show(SettingsNotSavedMessage(m_s.texts, path, cause, changed),
-                                 MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+    if (m_s.settingsNotSaved)
+        m_s.settingsNotSaved->Tell(path, cause, changed);
 }
 
 void frmGrafici::ImpostaGrafici()
@@ -205,10 +205,14 @@ void frmGrafici::ImpostaGrafici()
     graphs.FineResponse.SetEnableCurveScale(CurvaGrafico::TotalLevel, true);
     graphs.VerticalPolar.SetCurveWidth(0, 1);
     graphs.VerticalPolar.SetPropertiesFile(PresetFile(QStringLiteral("grafon10")));
-    TellOfDamagedSettingsFile(graphs.Response.SettingsFileDamaged(), PresetFile(QStringLiteral("grafon0")));
-    TellOfDamagedSettingsFile(graphs.Impedance.SettingsFileDamaged(), PresetFile(QStringLiteral("grafon1")));
-    TellOfDamagedSettingsFile(graphs.FineResponse.SettingsFileDamaged(), PresetFile(QStringLiteral("grafon2")));
-    TellOfDamagedSettingsFile(graphs.VerticalPolar.SettingsFileDamaged(), PresetFile(QStringLiteral("grafon10")));
+    TellOfDamagedSettingsFile(graphs.Response.SettingsFileDamaged(), graphs.Response.SettingsFileGaveNothing(),
+                              PresetFile(QStringLiteral("grafon0")));
+    TellOfDamagedSettingsFile(graphs.Impedance.SettingsFileDamaged(), graphs.Impedance.SettingsFileGaveNothing(),
+                              PresetFile(QStringLiteral("grafon1")));
+    TellOfDamagedSettingsFile(graphs.FineResponse.SettingsFileDamaged(), graphs.FineResponse.SettingsFileGaveNothing(),
+                              PresetFile(QStringLiteral("grafon2")));
+    TellOfDamagedSettingsFile(graphs.VerticalPolar.SettingsFileDamaged(),
+                              graphs.VerticalPolar.SettingsFileGaveNothing(), PresetFile(QStringLiteral("grafon10")));
     AllowResultGraphEdits(graphs);
     AggiornaColoriCornici();
     frmGraficiDesign::SetTextColour(lblFRef, graphs.VerticalPolar.CurveColor(0));

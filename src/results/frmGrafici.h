@@ -199,7 +199,7 @@ private:
     void PaintPanelBorder(int index);
     QString PresetFile(const QString& name) const;
     // Names to the user a settings file that a graph could not read whole.
-    void TellOfDamagedSettingsFile(bool damaged, const QString& presetFile) const;
+    void TellOfDamagedSettingsFile(bool damaged, bool gaveNothing, const QString& presetFile) const;
     // A graph's settings file could not be written at exit.
     void TellOfUnsavedSettingsFile(const QString& cause, const QString& path, bool changed) const;
     std::array<NumberBox*, 6> AllFields() const;

@@ -1,6 +1,7 @@
 #pragma once
 #include "editors/crossover/ViewMenu.h"
 #include "files/ui/MenuRefresh.h"
+#include "files/ui/SaveOutcome.h"
 #include "results/WindowLayout.h"
 
 #include <QString>
@@ -90,9 +91,9 @@ public:
     virtual bool ApriProgetto(const QString& file) = 0;
     virtual void NewProjectCommand() = 0; // the new-project wizard
     virtual void CaricaUltimoProgetto() = 0;
-    virtual void FileOpenCommand() = 0;     // the open dialog
-    virtual void SalvaUltimoProgetto() = 0; // the automatic last-project file
-    virtual void SalvaCrossover() = 0;      // the save dialog of the open project
+    virtual void FileOpenCommand() = 0;            // the open dialog
+    virtual SaveOutcome SalvaUltimoProgetto() = 0; // the automatic last-project file
+    virtual SaveOutcome SalvaCrossover() = 0;      // the save dialog of the open project
 };
 
 // Everything of the above that the main window is given.

@@ -44,7 +44,7 @@ public:
     void NewProjectCommand() override {}
     void CaricaUltimoProgetto() override {}
     void FileOpenCommand() override {}
-    void SalvaUltimoProgetto() override {}
-    void SalvaCrossover() override {}
+    SaveOutcome SalvaUltimoProgetto() override { return SaveOutcome::Declined; }
+    SaveOutcome SalvaCrossover() override { return SaveOutcome::Declined; }
     void OrdinaFinestreFiltro() override {}
 };

@@ -15,6 +15,7 @@
 #include "graphs/common/TwipsScale.h"
 #include "shell/HelpFiles.h"
 #include "shell/MainWindowGeometry.h"
+#include "shell/SaveElsewhereAtExit.h"
 #include "shell/WindowsBackOnScreen.h"
 #include "shell/language/clsLanguageSupport.h"
 #include "widgets/ActiveWindowOutline.h"
@@ -47,6 +48,7 @@ constexpr int kSaveProjectQuestionText = 160;
 constexpr int kDamagedSettingsText = 315;
 constexpr int kDamagedSettingsNoCopyText = 318;
 constexpr int kDamagedTableText = 319;
+constexpr int kUnreadableSettingsText = 332;
 
 // A start-action setting that cannot be read as a truth value counts as set.
 bool StartActionSet(const Variant& value)
@@ -173,22 +175,30 @@ void mdiMainForm::Form_Load()
          }},
         {"DamagedSettings",
          [this] {
+             const auto tell = [this](const QString& message) {
+                 m_s.messages.Show(message, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+             };
+             // The file and where the exit keeps what is in its place; the text says that settings
+             // were kept only when some were read.
+             const auto naming = [this](int text, const QString& path, const QString& copy) {
+                 return m_s.language.LanguageString(text).arg(QDir::toNativeSeparators(path),
+                                                              QDir::toNativeSeparators(copy));
+             };
              if (m_s.folders.TableDamaged()) {
                  QString message = m_s.language.LanguageString(kDamagedTableText)
                                        .arg(QDir::toNativeSeparators(m_s.folders.FilePercorsi()));
                  if (!m_s.folders.TableError().isEmpty())
                      message += u'\n' + m_s.folders.TableError();
-                 m_s.messages.Show(message, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
+                 tell(message);
              }
-             if (m_s.settings.Damaged()) {
-                 const QString message = m_s.settings.DamagedCopyKept()
-                     ? m_s.language.LanguageString(kDamagedSettingsText)
-                           .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath()))
-                     : m_s.language.LanguageString(kDamagedSettingsNoCopyText)
-                           .arg(QDir::toNativeSeparators(m_s.settings.Path()),
-                                QDir::toNativeSeparators(m_s.settings.DamagedCopyPath()));
-                 m_s.messages.Show(message, MessageBoxService::Icon::Exclamation, MessageBoxService::Buttons::Ok);
-             }
+             if (m_s.settings.Damaged())
+                 tell(m_s.settings.DamagedCopyKept()
+                          ? m_s.language.LanguageString(kDamagedSettingsText)
+                                .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath()))
+                          : naming(m_s.settings.Unreadable() ? kUnreadableSettingsText : kDamagedSettingsNoCopyText,
+                                   m_s.settings.Path(), m_s.settings.DamagedCopyPath()));
+             if (m_s.placement.Damaged())
+                 tell(naming(kUnreadableSettingsText, m_s.placement.Path(), m_s.placement.DamagedCopyPath()));
          }},
         {"CommandLine",
          [this] {
@@ -469,11 +479,15 @@ void mdiMainForm::Form_Unload()
          [this] {
              if (!m_s.state.ProgettoCorrente.Aperto)
                  return;
+             SaveOutcome outcome = SaveOutcome::Declined;
              if (StartActionSet(m_s.state.Environment(EnvCaricaUltimo)))
-                 m_c.project->SalvaUltimoProgetto();
+                 outcome = m_c.project->SalvaUltimoProgetto();
              else if (m_s.state.ProgettoModificato
                       && m_s.messages.AskYesNo(m_s.language.LanguageString(kSaveProjectQuestionText)))
-                 m_c.project->SalvaCrossover();
+                 outcome = m_c.project->SalvaCrossover();
+             // A failed save loses the work only when the project holds changes that no file has.
+             if (outcome == SaveOutcome::Failed && m_s.state.ProgettoModificato)
+                 SaveElsewhereAtExit(*m_c.project, m_s.messages, m_s.language);
          }},
         {"StorePlacement", [this] { StorePlacement(); }},
         {"SalvaINIFile",

@@ -147,8 +147,26 @@ struct FakeProject : ProjectActions
     void NewProjectCommand() override { Open("NewProjectCommand"); }
     void CaricaUltimoProgetto() override { Open("CaricaUltimoProgetto"); }
     void FileOpenCommand() override { Open("FileOpenCommand"); }
-    void SalvaUltimoProgetto() override { log("Project.SalvaUltimoProgetto"); }
-    void SalvaCrossover() override { log("Project.SalvaCrossover"); }
+    SaveOutcome SalvaUltimoProgetto() override
+    {
+        log("Project.SalvaUltimoProgetto");
+        return NextOutcome();
+    }
+    SaveOutcome SalvaCrossover() override
+    {
+        log("Project.SalvaCrossover");
+        return NextOutcome();
+    }
+    // The saves end as `outcomes` says, one after the other, and then are written.
+    SaveOutcome NextOutcome()
+    {
+        if (outcomes.empty())
+            return SaveOutcome::Written;
+        const SaveOutcome next = outcomes.front();
+        outcomes.erase(outcomes.begin());
+        return next;
+    }
+    std::vector<SaveOutcome> outcomes;
     Log& log;
     AcousticEngine& engine;
     AppState& state;
@@ -184,15 +202,21 @@ struct FakeRefresh : NoWindowsToRefresh
     Log& log;
 };
 
-// Questions are noted and answered Yes; file errors are noted with their file.
+// Questions are noted and answered Yes; file errors are noted with their file. A box with Yes
+// and No takes the answers of `answers`, one after the other.
 struct FakeMessages : MessageBoxService
 {
     explicit FakeMessages(Log& log) : log(log) {}
-    Answer Show(const QString& message, Icon, Buttons) override
+    Answer Show(const QString& message, Icon, Buttons buttons) override
     {
         log("Message " + message);
-        return Answer::Ok;
+        if (buttons != Buttons::YesNo || answers.empty())
+            return Answer::Ok;
+        const Answer next = answers.front();
+        answers.erase(answers.begin());
+        return next;
     }
+    std::vector<Answer> answers;
     bool AskYesNo(const QString& text) override
     {
         log("Question " + text);
@@ -457,19 +481,44 @@ TEST_F(StartupSequence, StartActionFollowsSettingsAndLanguageFollowsSettingsThen
     }
 }
 
+// A save that failed is followed by the offer to save elsewhere, as long as saves fail and the
+// answer is Yes; a project whose changes are in no file but the one not written is offered only.
 TEST_F(StartupSequence, ShutDownSavesProjectThenPlacementThenSettings)
 {
+    using Answer = MessageBoxService::Answer;
+    const QString asked = "Question The project has been modified. Do you want to save it?";
+    const QString offer
+        = "Message The project was not saved. Do you want to save it in another folder or under another "
+          "name? If you answer No, the program ends and the changes made to the project are lost.";
     struct Case
     {
         const char* name;
         bool lastProject;
         QStringList projectSave;
+        std::vector<SaveOutcome> outcomes;
+        std::vector<Answer> answers;
+        bool modified = true;
     };
     const Case cases[] = {
         {"last project", true, {"Project.SalvaUltimoProgetto"}},
-        {"modified project asks",
+        {"modified project asks", false, {asked, "Project.SalvaCrossover"}},
+        {"the last project not written, saved elsewhere at the second try",
+         true,
+         {"Project.SalvaUltimoProgetto", offer, "Project.SalvaCrossover", offer, "Project.SalvaCrossover"},
+         {SaveOutcome::Failed, SaveOutcome::Failed},
+         {Answer::Yes, Answer::Yes}},
+        {"the chosen file not written, another place cancelled, then No",
          false,
-         {"Question The project has been modified. Do you want to save it?", "Project.SalvaCrossover"}},
+         {asked, "Project.SalvaCrossover", offer, "Project.SalvaCrossover", offer},
+         {SaveOutcome::Failed, SaveOutcome::Declined},
+         {Answer::Yes, Answer::No}},
+        {"a cancelled dialog is the user's choice", false, {asked, "Project.SalvaCrossover"}, {SaveOutcome::Declined}},
+        {"the last project not written, nothing changed since the project's own file was written",
+         true,
+         {"Project.SalvaUltimoProgetto"},
+         {SaveOutcome::Failed},
+         {},
+         false},
     };
     for (const Case& c : cases) {
         QFile::remove(SettingsPath());
@@ -479,6 +528,9 @@ TEST_F(StartupSequence, ShutDownSavesProjectThenPlacementThenSettings)
         window->Form_Load();
         ASSERT_TRUE(state.ProgettoCorrente.Aperto);
         state.Environment(EnvCaricaUltimo) = Variant::Boolean(c.lastProject);
+        state.ProgettoModificato = c.modified;
+        m_project->outcomes = c.outcomes;
+        m_messages.answers = c.answers;
         QFile::remove(SettingsPath());
         m_log.entries.clear();
         window->close();

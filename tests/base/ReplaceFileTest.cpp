@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
 namespace {
 
 TEST(ReplaceFile, AWriteCutShortLeavesTheTargetAsItWasAndReportsIt)
@@ -142,4 +146,43 @@ TEST(ReplaceFile, ASaveThroughALinkReplacesTheFileItNamesWithItsPermissions)
     EXPECT_EQ(ReadFileBytes(real), "second");
     const QFileDevice::Permissions ownerGroupOther(0x7077);
     EXPECT_EQ(QFile::permissions(real) & ownerGroupOther, owner);
+}
+
+// A folder without write permission (for this user, or for anyone, which the administrator's saves
+// respect too) takes no new file, and a write that meets a full disk leaves the file it would have
+// replaced as it was: each is told with the system's cause, and no temporary stays.
+TEST(ReplaceFile, AWriteProtectedFolderOrAFullDiskLeavesTheFolderAsItWas)
+{
+    struct Case
+    {
+        const char* name;
+        int error;
+        std::function<void(const QString& folder)> make;
+        std::function<void(const QString& folder)> undo;
+    };
+    const QFileDevice::Permissions readAndList = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+        | QFileDevice::ExeGroup;
+    const Case cases[] = {
+        {"a folder without write permission", EACCES,
+         [&](const QString& folder) { ASSERT_TRUE(QFile::setPermissions(folder, readAndList)); },
+         [&](const QString& folder) { QFile::setPermissions(folder, readAndList | QFileDevice::WriteOwner); }},
+        {"a full disk", ENOSPC, [](const QString&) { SetWriteFaultHook([](const QString&) { return ENOSPC; }); },
+         [](const QString&) { SetWriteFaultHook({}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString kept = dir.filePath("kept.tarvo");
+        ASSERT_TRUE(ReplaceFileContents(kept, "as it was", FileErrorHandler()));
+        c.make(dir.path());
+        QStringList told;
+        for (const QString& target : {kept, dir.filePath("new.tarvo")})
+            EXPECT_FALSE(ReplaceFileContents(
+                target, "new", [&](const QString& cause, const QString& path) { told << path + ": " + cause; }));
+        c.undo(dir.path());
+        const QString cause = QString::fromLocal8Bit(std::strerror(c.error));
+        EXPECT_EQ(told, (QStringList{kept + ": " + cause, dir.filePath("new.tarvo") + ": " + cause}));
+        EXPECT_EQ(Entries(dir.path()), QStringList{"kept.tarvo"});
+        EXPECT_EQ(ReadFileBytes(kept), "as it was");
+    }
 }

@@ -1,10 +1,14 @@
 #include "files/WindowPlacementFile.h"
 #include "support/FileBytes.h"
+#include "support/HostileFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -93,6 +97,64 @@ TEST(WindowPlacementFile, SavedPlacementIsFittedToTheScreen)
         FitPlacementToScreen(p, c.screen);
         EXPECT_EQ(p, c.out) << c.name;
     }
+}
+
+// Whatever stands in the file's place and cannot be read whole (a file far larger than any
+// settings file, a folder, a named pipe) gives nothing at the load, which says so, and is kept
+// aside as Tarvo.ini.damaged at the save, which writes the two records alone. Where it cannot be
+// moved aside (an older copy there is a folder that holds a file), nothing is written and the
+// save says why, naming the file.
+TEST(WindowPlacementFile, WhatCannotBeReadWholeIsKeptAsideBeforeAWholeFileIsWritten)
+{
+    struct InTheWay
+    {
+        const char* name;
+        std::function<bool(const QString& path)> make;
+        std::function<bool(const QString& kept)> keptAside;
+    };
+    const InTheWay things[] = {
+        {"a 100 MB file", [](const QString& path) { return MakeHostileFile(path, HostileFile::Huge); },
+         [](const QString& kept) { return QFileInfo(kept).size() == 100 * 1000 * 1000; }},
+        {"a folder holding a file", [](const QString& path) { return WriteFileBytes(path + "/notes.txt", "mine"); },
+         [](const QString& kept) { return ReadFileBytes(kept + "/notes.txt") == "mine"; }},
+        {"a named pipe", [](const QString& path) { return MakeHostileFile(path, HostileFile::NamedPipe); },
+         [](const QString& kept) { return QFileInfo(kept).exists() && !QFileInfo(kept).isFile(); }},
+    };
+    for (const InTheWay& thing : things) {
+        SCOPED_TRACE(thing.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Tarvo.ini");
+        ASSERT_TRUE(thing.make(path));
+        QStringList notSaved;
+        WindowPlacementFile ini(path, nullptr, {},
+                                [&](const QString& cause, const QString& file) { notSaved << file + ": " + cause; });
+        ini.PosizioneFinestraAltoparlante = {1, 2, 3, 4, 0};
+        EXPECT_FALSE(ini.CaricaINIFile(Screen(1920, 1080)));
+        EXPECT_TRUE(ini.Damaged());
+        EXPECT_EQ(ini.PosizioneFinestraAltoparlante, (PosizioneFinestra{1, 2, 3, 4, 0}));
+        EXPECT_EQ(ini.DamagedCopyPath(), path + ".damaged");
+        ASSERT_TRUE(ini.SalvaINIFile());
+        EXPECT_EQ(ReadFileBytes(path),
+                  PlacementBytes(ini.PosizioneFinestraPrincipale, ini.PosizioneFinestraAltoparlante));
+        EXPECT_TRUE(thing.keptAside(ini.DamagedCopyPath()));
+        EXPECT_EQ(notSaved, QStringList());
+
+        WindowPlacementFile again(path);
+        EXPECT_TRUE(again.CaricaINIFile(Screen(1920, 1080)));
+        EXPECT_FALSE(again.Damaged());
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tarvo.ini");
+    ASSERT_TRUE(WriteFileBytes(path + "/notes.txt", "mine"));
+    ASSERT_TRUE(WriteFileBytes(path + ".damaged/older.txt", "older"));
+    QStringList notSaved;
+    WindowPlacementFile ini(path, nullptr, {}, [&](const QString& cause, const QString& file) { notSaved << file; });
+    ini.CaricaINIFile(Screen(1920, 1080));
+    EXPECT_FALSE(ini.SalvaINIFile());
+    EXPECT_EQ(notSaved, QStringList{path});
+    EXPECT_EQ(ReadFileBytes(path + "/notes.txt"), "mine");
+    EXPECT_EQ(ReadFileBytes(path + ".damaged/older.txt"), "older");
 }
 
 } // namespace

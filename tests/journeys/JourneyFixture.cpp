@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -58,7 +60,14 @@ void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path)
 
 void AnswerTheSaveDialogWith(DialogAnswers& answers, const QString& path)
 {
-    answers.On(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
+    AnswerTheSaveDialogWith(answers, QStringList{path});
+}
+
+void AnswerTheSaveDialogWith(DialogAnswers& answers, const QStringList& paths)
+{
+    // The answer is copied for each dialog: the count of dialogs answered is shared.
+    answers.On(QStringLiteral("QFileDialog"), [paths, next = std::make_shared<qsizetype>(0)](QWidget& dialog) {
+        const QString path = paths.at(std::min((*next)++, paths.size() - 1));
         auto* name = FileNameBoxOnceActive(dialog);
         ASSERT_NE(name, nullptr);
         name->setFocus();
@@ -237,27 +246,29 @@ void Journey::OpenWithCtrlO(const QString& path)
     Key(Qt::Key_O, Qt::ControlModifier);
 }
 
-bool Journey::ChooseTheLayoutItemByMouse()
+bool Journey::ChooseByMouse(int menu, QAction* item)
 {
     CustomMenu& bar = Running().Strip().CustomMenu1();
-    QMenu* view = Running().Strip().Menus().mnuMenu[MainMenus::ViewMenu];
-    QAction* item = Running().Strip().Menus().mnuVisualizzaFinestre;
+    QMenu* shown = Running().Strip().Menus().mnuMenu[menu];
     bool clicked = false;
     QTimer chooser;
     chooser.setInterval(20);
     QObject::connect(&chooser, &QTimer::timeout, [&] {
-        if (clicked || QApplication::activePopupWidget() != view || !view->windowHandle()
-            || !view->windowHandle()->isExposed())
+        if (clicked || QApplication::activePopupWidget() != shown || !shown->windowHandle()
+            || !shown->windowHandle()->isExposed())
             return;
         clicked = true;
-        ClickOn(view, view->actionGeometry(item).center());
+        ClickOn(shown, shown->actionGeometry(item).center());
     });
     chooser.start();
-    ClickOn(
-        &bar,
-        QPoint(bar.ButtonLeft(MainMenus::ViewMenu) + CustomMenu::ButtonWidth() / 2, CustomMenu::ButtonHeight() / 2));
+    ClickOn(&bar, QPoint(bar.ButtonLeft(menu) + CustomMenu::ButtonWidth() / 2, CustomMenu::ButtonHeight() / 2));
     chooser.stop();
     return clicked;
+}
+
+bool Journey::ChooseTheLayoutItemByMouse()
+{
+    return ChooseByMouse(MainMenus::ViewMenu, Running().Strip().Menus().mnuVisualizzaFinestre);
 }
 
 frmFiltro& Journey::Filter(int way)

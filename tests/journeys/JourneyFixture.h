@@ -7,13 +7,16 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QWidget;
 class frmFiltro;
 
 // The open dialog takes this path as typed into its name box, and the section choice its OK.
 void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path);
-// The save dialog takes this path typed over the name it proposes.
+// The save dialog takes this path typed over the name it proposes; with several, each save dialog
+// the next, and the last one from then on.
 void AnswerTheSaveDialogWith(DialogAnswers& answers, const QString& path);
+void AnswerTheSaveDialogWith(DialogAnswers& answers, const QStringList& paths);
 
 // The real program as a person starts and drives it: the composition root on a fresh home, the
 // main window shown at a desktop size, the program's own dialogs answered as they open. A
@@ -61,8 +64,10 @@ protected:
     void SaveWithCtrlS(const QString& path);
     void OpenWithCtrlO(const QString& path);
 
-    // Layout ▸ the layout item, by a click on the menu's button and, once the window system shows
-    // the menu, one on the item. Whether the item was clicked.
+    // An item of a menu of the menu bar (MainMenus' order), by a click on the menu's button and,
+    // once the window system shows the menu, one on the item. Whether the item was clicked.
+    bool ChooseByMouse(int menu, QAction* item);
+    // Layout ▸ the layout item.
     bool ChooseTheLayoutItemByMouse();
 
     frmFiltro& Filter(int way);

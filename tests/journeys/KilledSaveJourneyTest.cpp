@@ -11,16 +11,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-namespace {
-
-// What killed saves left in a folder.
-QStringList Temporaries(const QString& folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*-save-*")}, QDir::Files | QDir::Hidden | QDir::System);
-}
-
-} // namespace
-
 // Saves stopped between writing their temporary and the rename, each in a process of its own that
 // the fault hook ends there as a kill would: the project's, while the program runs, and those of
 // the last project, the settings and the window placement once it has exited. The next save of the
@@ -35,7 +25,7 @@ TEST_F(Journey, WhatKilledSavesLeftGoesWithTheNextSaveAndTheNextStart)
     ASSERT_EQ(core.State.FileProgettoCorrente, project);
     const QByteArray saved = ReadFileBytes(project);
     EXPECT_TRUE(RunKilledBeforeRename([&] { SalvaQMT(core.Files, project, core.State.ProgettoCorrente); }));
-    EXPECT_EQ(Temporaries(projectFolder).size(), 1u);
+    EXPECT_EQ(SaveTemporaries(projectFolder).size(), 1u);
     EXPECT_EQ(ReadFileBytes(project), saved);
 
     // Ctrl+S over the open file, and Yes to replacing it.
@@ -44,7 +34,7 @@ TEST_F(Journey, WhatKilledSavesLeftGoesWithTheNextSaveAndTheNextStart)
                  [](QWidget& dialog) { ClickOn(static_cast<QMessageBox&>(dialog).button(QMessageBox::Yes)); });
     SaveWithCtrlS(project);
     EXPECT_EQ(m_answers.Seen().filter(QStringLiteral("QMessageBox")).size(), 1);
-    EXPECT_EQ(Temporaries(projectFolder), QStringList());
+    EXPECT_EQ(SaveTemporaries(projectFolder), QStringList());
 
     const QString settingsFolder = core.Folders.SettingsFolder();
     const QString makerFolder = QFileInfo(core.Folders.FileINI()).path();
@@ -57,11 +47,11 @@ TEST_F(Journey, WhatKilledSavesLeftGoesWithTheNextSaveAndTheNextStart)
         ASSERT_FALSE(bytes.isEmpty());
         EXPECT_TRUE(RunKilledBeforeRename([&] { ReplaceFileContents(file, bytes + bytes, FileErrorHandler()); }));
     }
-    EXPECT_EQ(Temporaries(settingsFolder).size() + Temporaries(makerFolder).size(), 3u);
+    EXPECT_EQ(SaveTemporaries(settingsFolder).size() + SaveTemporaries(makerFolder).size(), 3u);
 
     StartProgram();
     EXPECT_NE(Running().Core().State.ProgettoCorrente.Aperto, RecordFalse); // the last project, whole
-    EXPECT_EQ(Temporaries(settingsFolder), QStringList());
-    EXPECT_EQ(Temporaries(makerFolder), QStringList());
-    EXPECT_EQ(Temporaries(projectFolder), QStringList());
+    EXPECT_EQ(SaveTemporaries(settingsFolder), QStringList());
+    EXPECT_EQ(SaveTemporaries(makerFolder), QStringList());
+    EXPECT_EQ(SaveTemporaries(projectFolder), QStringList());
 }

@@ -1,4 +1,5 @@
 #include "engine/EnvironmentIndex.h"
+#include "files/WindowPlacementFile.h"
 #include "journeys/DamagedFileJourney.h"
 #include "support/FileBytes.h"
 
@@ -52,15 +53,22 @@ const InTheWay kInTheWay[] = {
      }},
 };
 
-// The program's settings files, with the lines each holds when written whole.
+// The program's settings files (by their place in the settings folder), with the lines each holds
+// when written whole; the window placement, beside the folder, holds its two records.
 struct SettingsFile
 {
     const char* name;
     int lines;
 };
 const SettingsFile kSettingsFiles[] = {
-    {"Tarvo.env", 51}, {"grafon0.prs", 716}, {"grafon1.prs", 716}, {"grafon2.prs", 716}, {"grafon10.prs", 158},
+    {"Tarvo.env", 51},    {"grafon0.prs", 716},  {"grafon1.prs", 716},
+    {"grafon2.prs", 716}, {"grafon10.prs", 158}, {"../Tarvo.ini", 0},
 };
+
+bool WrittenWhole(const SettingsFile& file, const QByteArray& bytes)
+{
+    return file.lines > 0 ? bytes.count("\r\n") == file.lines : bytes.size() == WindowPlacementFile::RecordBytes;
+}
 
 using SettingsFileInTheWay = DamagedFileJourney;
 
@@ -75,7 +83,7 @@ TEST_F(SettingsFileInTheWay, EachIsToldOfKeptAsideAndReplacedByAWholeFile)
     StartProgram();
     ExitProgram(); // the settings folder and its files, as a first run leaves them
     for (const SettingsFile& file : kSettingsFiles) {
-        const QString path = QDir(SettingsFolder()).filePath(QString::fromLatin1(file.name));
+        const QString path = QDir::cleanPath(QDir(SettingsFolder()).filePath(QString::fromLatin1(file.name)));
         const QString kept = path + QStringLiteral(".damaged");
         for (const InTheWay& thing : kInTheWay) {
             if (std::string(thing.name) == "a file without read permission" && geteuid() == 0)
@@ -91,7 +99,7 @@ TEST_F(SettingsFileInTheWay, EachIsToldOfKeptAsideAndReplacedByAWholeFile)
             ExitProgram();
             EXPECT_EQ(m_messages.size(), 1) << "the exit had nothing to say";
             EXPECT_TRUE(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
-            EXPECT_EQ(ReadFileBytes(path).count("\r\n"), file.lines);
+            EXPECT_TRUE(WrittenWhole(file, ReadFileBytes(path)));
             EXPECT_TRUE(thing.keptAside(kept));
             QDir(kept).removeRecursively();
             QFile::remove(kept);
@@ -120,9 +128,10 @@ TEST_F(SettingsFileInTheWay, EachIsToldOfKeptAsideAndReplacedByAWholeFile)
     }
 }
 
-// A settings file the user has write-protected stays as it is: the exit's box names it and says
-// that the settings were not saved, and that the changes of the session are lost only when the
-// session changed one of them.
+// A settings file the user has write-protected stays as it is: the box of the save that fails
+// names it and says that the settings were not saved, and that the changes of the session are lost
+// only when the session changed one of them. That nothing is lost is said once a run: the
+// settings, which the start saves too, have it said at the start, and the exit says only a loss.
 TEST_F(SettingsFileInTheWay, AWriteProtectedFileStaysAndTheExitSaysTheSettingsWereNotSaved)
 {
     StartProgram();
@@ -138,24 +147,27 @@ TEST_F(SettingsFileInTheWay, AWriteProtectedFileStaysAndTheExitSaysTheSettingsWe
         {"grafon10.prs", [](ProgramCore& c) { c.Core.VerticalPolar.SetTitle(QStringLiteral("Changed")); }},
         {"../Tarvo.ini", [](ProgramCore& c) { c.Placement.PosizioneFinestraAltoparlante.Left += 15; }},
     };
-    std::vector<SettingsFile> files(std::begin(kSettingsFiles), std::end(kSettingsFiles));
-    files.push_back({"../Tarvo.ini", 0}); // the window placement, beside the settings folder
-    for (const SettingsFile& file : files) {
+    for (const SettingsFile& file : kSettingsFiles) {
         const QString path = QDir::cleanPath(QDir(SettingsFolder()).filePath(QString::fromLatin1(file.name)));
         const QByteArray before = ReadFileBytes(path);
         ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+        const bool savedAtStart = std::string(file.name) == "Tarvo.env";
         for (const bool changed : {false, true}) {
             SCOPED_TRACE(std::string(file.name) + (changed ? ", a setting changed" : ", nothing changed"));
+            m_messages.clear();
             ASSERT_TRUE(StartShowsTheMainWindow());
             if (changed)
                 changes.at(file.name)(Running().Core());
-            m_messages.clear();
-            const QString expected = Running()
-                                         .Core()
-                                         .Lingua.LanguageString(changed ? 328 : 330)
-                                         .arg(QDir::toNativeSeparators(path), cause);
+            const auto box = [&](int text) {
+                return Running().Core().Lingua.LanguageString(text).arg(QDir::toNativeSeparators(path), cause);
+            };
+            QStringList expected;
+            if (savedAtStart || !changed)
+                expected << box(330);
+            if (changed)
+                expected << box(328);
             ExitProgram();
-            EXPECT_EQ(m_messages, QStringList{expected});
+            EXPECT_EQ(m_messages, expected);
             EXPECT_EQ(ReadFileBytes(path), before);
             // What this user may do (for the superuser, anything) aside.
             EXPECT_EQ(QFile::permissions(path) & readOnly, readOnly);

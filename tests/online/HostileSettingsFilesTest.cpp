@@ -36,8 +36,9 @@ TEST(SettingsReaders, RefuseANamedPipeAndAHugeFile)
         {"window placement", "Tarvo.ini",
          [](const QString& folder) {
              WindowPlacementFile placement(folder + "/Tarvo.ini");
-             placement.CaricaINIFile({1920 * 15, 1080 * 15});
-             return !placement.SalvaINIFile();
+             placement.PosizioneFinestraAltoparlante.Left = 7;
+             return !placement.CaricaINIFile({1920 * 15, 1080 * 15}) && placement.Damaged()
+                 && placement.PosizioneFinestraAltoparlante.Left == 7;
          }},
         {"table of installed programs", "appdata/Velto/paths.set",
          [](const QString& folder) {

@@ -5,7 +5,12 @@
 #include "support/FakeGraphHost.h"
 #include "support/FileBytes.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,6 +176,31 @@ TEST_P(BodeSettingsFileValues, ADamagedLineCostsOnlyItsSettingAndTheBoxNamesTheF
         EXPECT_EQ(host.messages.icons, std::vector{MessageBoxService::Icon::Exclamation});
         window.Form_Unload();
         EXPECT_EQ(ReadFileBytes(File()), custom);
+    }
+}
+
+// A file that gives the graph nothing (cut short, or a folder in its place): the box says that
+// none of its settings was taken, not that they were kept.
+TEST_P(BodeSettingsFileValues, AFileThatGaveNothingIsNotSaidToHaveKeptSettings)
+{
+    Create()->Form_Unload();
+    const QByteArray own = WithLine(ReadFileBytes(File()), 2, "255");
+    t.language.texts.insert(327, QStringLiteral("Damaged: %1"));
+    t.language.texts.insert(332, QStringLiteral("None taken: %1"));
+    const std::pair<const char*, std::function<bool()>> damages[] = {
+        {"cut short", [&] { return WriteFileBytes(File(), own.left(own.size() / 2)); }},
+        {"a folder", [&] { return QDir().mkpath(File()); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(damage());
+        FakeGraphHost host;
+        ResultsWindowServices services = Services();
+        services.graphHost = host.Host();
+        frmGrafici window(services);
+        EXPECT_EQ(host.messages.messages, QStringList{"None taken: " + QDir::toNativeSeparators(File())});
+        QDir(File()).removeRecursively();
+        QFile::remove(File());
     }
 }
 

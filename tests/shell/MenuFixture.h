@@ -87,12 +87,17 @@ struct RecordingProjectFiles : ProjectActions, NewProjectFiles
     void NewProjectCommand() override { log("NewProjectCommand"); }
     void CaricaUltimoProgetto() override { log("CaricaUltimoProgetto"); }
     void FileOpenCommand() override { log("FileOpenCommand"); }
-    void SalvaUltimoProgetto() override { log("SalvaUltimoProgetto"); }
-    void SalvaCrossover() override
+    SaveOutcome SalvaUltimoProgetto() override
+    {
+        log("SalvaUltimoProgetto");
+        return SaveOutcome::Written;
+    }
+    SaveOutcome SalvaCrossover() override
     {
         log("SalvaCrossover");
         if (onSave)
             onSave();
+        return SaveOutcome::Written;
     }
     bool WriteLastProject() override
     {

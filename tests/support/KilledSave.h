@@ -1,6 +1,9 @@
 #pragma once
 #include "base/ReplaceFile.h"
 
+#include <QDir>
+#include <QStringList>
+
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,4 +22,10 @@ inline bool RunKilledBeforeRename(const std::function<void()>& save)
     }
     int status = -1;
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The temporaries that saves left in a folder.
+inline QStringList SaveTemporaries(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*-save-*")}, QDir::Files | QDir::Hidden | QDir::System);
 }

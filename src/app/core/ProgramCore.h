@@ -5,6 +5,7 @@
 #include "files/EnvironmentFile.h"
 #include "files/ErrorReportBox.h"
 #include "files/FileServices.h"
+#include "files/SettingsNotSavedBox.h"
 #include "files/SystemFolders.h"
 #include "files/UserFolders.h"
 #include "files/WindowPlacementFile.h"
@@ -49,6 +50,8 @@ public:
     // What the settings, placement and folder routines do when a file cannot be opened: the
     // file-error box (a failed save of the settings or the placement says more).
     FileErrorHandler OnFileError;
+    // A settings, placement or graph settings file that could not be saved: the box names it.
+    SettingsNotSavedBox SettingsNotSaved;
     UserFolders Folders;
     EnvironmentFile Settings;      // its place is known once the folders are resolved
     WindowPlacementFile Placement; // likewise
@@ -56,9 +59,4 @@ public:
     EngineCore Core;
 
     AcousticEngine& Engine() { return Core.Engine; }
-
-private:
-    // A settings or placement file that could not be saved: the box names it, says that the
-    // settings were not saved and whether this session's changes to them are lost.
-    void TellSettingsNotSaved(const QString& cause, const QString& path, bool changed);
 };

@@ -20,14 +20,16 @@ constexpr int kOverwriteLastProjectQuestion = 158;
 
 } // namespace
 
-bool SalvaUltimoProgetto(ProjectFlowServices& s)
+SaveOutcome SalvaUltimoProgetto(ProjectFlowServices& s)
 {
     AppState& state = s.files.state;
     if (state.Environment(EnvSaveConfirm).ToBoolean()
         && !s.files.messages.AskYesNo(s.files.language.LanguageString(kOverwriteLastProjectQuestion)))
-        return false;
+        return SaveOutcome::Declined;
     const QString path = LastProjectPath(s.folders);
-    return !path.isEmpty() && SalvaTARVO(s.files, path, state.ProgettoCorrente, state.CurveAltoparlanti);
+    return !path.isEmpty() && SalvaTARVO(s.files, path, state.ProgettoCorrente, state.CurveAltoparlanti)
+        ? SaveOutcome::Written
+        : SaveOutcome::Failed;
 }
 
 void CaricaUltimoProgetto(ProjectFlowServices& s)

@@ -1,4 +1,5 @@
 #pragma once
+#include "files/ui/SaveOutcome.h"
 
 struct ProjectSnapshot;
 
@@ -8,7 +9,7 @@ class NewProjectFiles
 {
 public:
     virtual ~NewProjectFiles() = default;
-    virtual void SalvaCrossover() = 0;
+    virtual SaveOutcome SalvaCrossover() = 0;
     // Writes the open project into the last-project file; true when it was written.
     virtual bool WriteLastProject() = 0;
     virtual void CaricaUltimoProgetto() = 0;

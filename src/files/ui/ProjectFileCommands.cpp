@@ -42,9 +42,12 @@ void ProjectFileCommands::FileOpenCommand()
     m_s->engine.Graphs.FineResponse.ForceAutoscale();
 }
 
-void ProjectFileCommands::SalvaUltimoProgetto() { WriteLastProject(); }
+SaveOutcome ProjectFileCommands::SalvaUltimoProgetto()
+{
+    return m_s ? ::SalvaUltimoProgetto(*m_s) : SaveOutcome::Declined;
+}
 
-bool ProjectFileCommands::WriteLastProject() { return m_s && ::SalvaUltimoProgetto(*m_s); }
+bool ProjectFileCommands::WriteLastProject() { return SalvaUltimoProgetto() == SaveOutcome::Written; }
 
 void ProjectFileCommands::Reinstate(const ProjectSnapshot& snapshot)
 {
@@ -52,13 +55,15 @@ void ProjectFileCommands::Reinstate(const ProjectSnapshot& snapshot)
         ReinstateProject(*m_s, snapshot);
 }
 
-void ProjectFileCommands::SalvaCrossover()
+SaveOutcome ProjectFileCommands::SalvaCrossover()
 {
     if (!m_s)
-        return;
+        return SaveOutcome::Declined;
     QString path = ProposedSaveName(*m_s);
-    if (::SalvaCrossover(*m_s, path))
+    const SaveOutcome outcome = ::SalvaCrossover(*m_s, path);
+    if (outcome == SaveOutcome::Written)
         m_s->files.state.ProgettoModificato = false;
+    return outcome;
 }
 
 void ProjectFileCommands::PropertiesCommand()

@@ -25,8 +25,8 @@ public:
     void NewProjectCommand() override;
     void CaricaUltimoProgetto() override;
     void FileOpenCommand() override;
-    void SalvaUltimoProgetto() override;
-    void SalvaCrossover() override; // the Save command: the save dialog over the proposed name
+    SaveOutcome SalvaUltimoProgetto() override;
+    SaveOutcome SalvaCrossover() override; // the Save command: the save dialog over the proposed name
     // NewProjectFiles
     bool WriteLastProject() override;
     void Reinstate(const ProjectSnapshot& snapshot) override;

@@ -59,7 +59,7 @@ QString ProposedSaveName(const ProjectFlowServices& s)
     return title.isEmpty() ? QString() : DocumentsFolder(s.folders) + TitleAsFileName(title) + QStringLiteral(".qmt");
 }
 
-bool SalvaCrossover(ProjectFlowServices& s, QString& path)
+SaveOutcome SalvaCrossover(ProjectFlowServices& s, QString& path)
 {
     AppState& state = s.files.state;
     state.RoutineCorrente = QStringLiteral("SalvaCrossover");
@@ -75,7 +75,7 @@ bool SalvaCrossover(ProjectFlowServices& s, QString& path)
         QStringLiteral("*.QMT"));
     state.FileCorrente = chosen;
     if (chosen.isEmpty())
-        return false;
+        return SaveOutcome::Declined;
 
     // Title and date are prepared on a copy: a failed write leaves the project as it was. The
     // title is the file's name without its extension, whole, or the title itself when the file is
@@ -90,7 +90,7 @@ bool SalvaCrossover(ProjectFlowServices& s, QString& path)
                                        : SalvaTARVO(s.files, chosen, project, state.CurveAltoparlanti);
     if (!written) {
         state.DialogCancelled = true;
-        return false;
+        return SaveOutcome::Failed;
     }
     path = chosen;
     state.FileProgettoCorrente = chosen;
@@ -99,5 +99,5 @@ bool SalvaCrossover(ProjectFlowServices& s, QString& path)
     TakeUndoSnapshot(s.engine);
     s.plate.SetText(project.Generale(GenTitolo).ToText());
     s.windows.ShowGraphTitles();
-    return true;
+    return SaveOutcome::Written;
 }

@@ -104,7 +104,7 @@ TEST_F(SaveFlow, EmptyDateBecomesToday)
     m.P().Generale(GenData) = Variant();
     chooser.answer = Path("Dated.tarvo");
     QString path;
-    ASSERT_TRUE(SalvaCrossover(s, path));
+    ASSERT_EQ(SalvaCrossover(s, path), SaveOutcome::Written);
     EXPECT_EQ(m.P().Generale(GenData).AsDate().date(), QDate::currentDate());
     EXPECT_EQ(ReadBack(path).Generale(GenData).ToText(), m.P().Generale(GenData).ToText());
 }
@@ -118,13 +118,16 @@ TEST_F(SaveFlow, ACancelledOrFailedSaveChangesNothingAndKeepsTheExitQuestion)
     const Progetto before = m.P();
     plate.text = "untouched";
 
-    for (const QString& answer : {QString(), Path("missing folder/Box.qmt")}) {
+    // Cancelled, then a file that cannot be written: each tells which, for the exit to offer
+    // another place only after a failure.
+    for (const auto& [answer, outcome] : {std::pair{QString(), SaveOutcome::Declined},
+                                          std::pair{Path("missing folder/Box.qmt"), SaveOutcome::Failed}}) {
         SCOPED_TRACE(answer.toStdString());
         chooser.answer = answer;
         m.state.ProgettoModificato = true;
         QString path = previous;
-        EXPECT_FALSE(SalvaCrossover(s, path));
-        commands.SalvaCrossover();
+        EXPECT_EQ(SalvaCrossover(s, path), outcome);
+        EXPECT_EQ(commands.SalvaCrossover(), outcome);
         EXPECT_EQ(path, previous);
         EXPECT_TRUE(m.P() == before);
         EXPECT_EQ(m.state.FileProgettoCorrente, previous);
@@ -138,18 +141,18 @@ TEST_F(SaveFlow, ACancelledOrFailedSaveChangesNothingAndKeepsTheExitQuestion)
 TEST_F(SaveFlow, LastProjectFileIsWrittenAfterTheConfirmationOnly)
 {
     const QString last = LastProjectPath(folders);
-    ASSERT_TRUE(SalvaUltimoProgetto(s));
+    ASSERT_EQ(SalvaUltimoProgetto(s), SaveOutcome::Written);
     const QByteArray first = ReadFileBytes(last);
 
     m.P().Generale(GenTitolo) = Variant::Text("Changed");
     m.state.Environment(EnvSaveConfirm) = Variant::Boolean(true);
     messages.answer = MessageBoxService::Answer::No;
-    EXPECT_FALSE(SalvaUltimoProgetto(s));
+    EXPECT_EQ(SalvaUltimoProgetto(s), SaveOutcome::Declined);
     EXPECT_EQ(messages.questions, QStringList{"LS158"});
     EXPECT_EQ(ReadFileBytes(last), first);
 
     messages.answer = MessageBoxService::Answer::Yes;
-    EXPECT_TRUE(SalvaUltimoProgetto(s));
+    EXPECT_EQ(SalvaUltimoProgetto(s), SaveOutcome::Written);
     EXPECT_NE(ReadFileBytes(last), first);
 }
 

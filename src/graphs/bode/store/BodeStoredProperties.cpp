@@ -204,10 +204,11 @@ void BodeCurveStore::LoadProperties()
     std::optional<SettingsLineReader> reader = SettingsLineReader::FromPropertiesFile(m_settings.PropertiesFile,
                                                                                       &inPlace);
     m_settingsFileDamaged = inPlace && !reader;
-    if (!reader) {
-        m_settingsAsLoaded = BodePropertiesFile::Write(m_settings, m_curves).ToBytes();
+    const QByteArray before = BodePropertiesFile::Write(m_settings, m_curves).ToBytes();
+    m_settingsAsLoaded = before;
+    m_settingsFileGaveNothing = true;
+    if (!reader)
         return;
-    }
     BodeGraphSettings working = m_settings;
     // The curves lose their data; each keeps the look it had where the file gives it none.
     BodePropertiesFile::CurveRecords curves = m_curves;
@@ -222,6 +223,7 @@ void BodeCurveStore::LoadProperties()
     m_settings = working;
     m_curves = curves;
     m_settingsAsLoaded = BodePropertiesFile::Write(m_settings, m_curves).ToBytes();
+    m_settingsFileGaveNothing = m_settingsAsLoaded == before;
     SetPenRange(RoundEven(m_settings.PenDown), RoundEven(m_settings.PenUp));
     m_captureDue = true;
 }

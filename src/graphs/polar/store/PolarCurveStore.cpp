@@ -461,10 +461,11 @@ void PolarCurveStore::LoadProperties()
     std::optional<SettingsLineReader> reader = SettingsLineReader::FromPropertiesFile(m_settings.PropertiesFile,
                                                                                       &inPlace);
     m_settingsFileDamaged = inPlace && !reader;
-    if (!reader) {
-        m_settingsAsLoaded = PolarPropertiesFile::Write(m_settings, m_curves).ToBytes();
+    const QByteArray before = PolarPropertiesFile::Write(m_settings, m_curves).ToBytes();
+    m_settingsAsLoaded = before;
+    m_settingsFileGaveNothing = true;
+    if (!reader)
         return;
-    }
     PolarGraphSettings settings = m_settings;
     // The curves lose their data; each keeps the look it had where the file gives it none.
     PolarPropertiesFile::CurveRecords curves = m_curves;
@@ -477,6 +478,7 @@ void PolarCurveStore::LoadProperties()
     m_settings = settings;
     m_curves = curves;
     m_settingsAsLoaded = PolarPropertiesFile::Write(m_settings, m_curves).ToBytes();
+    m_settingsFileGaveNothing = m_settingsAsLoaded == before;
     LimitAngleMax();
     m_settings.RMax = m_settings.RMin + m_settings.RRange;
     // The cursor line shows CursorColor, which the file has just set.

@@ -190,6 +190,9 @@ public:
     // The last load found a line of the file that gave nothing, a value kept back, or something in
     // the file's place that could not be read: the host tells the user.
     bool SettingsFileDamaged() const { return m_settingsFileDamaged; }
+    // The last load left every setting the file holds as it was: no file, one that could not be
+    // read or gave nothing, or one whose values were the graph's own.
+    bool SettingsFileGaveNothing() const { return m_settingsFileGaveNothing; }
     // A setting the file holds differs from what the last load left: a failed save loses a change.
     bool SettingsChangedSinceLoad() const;
 
@@ -226,6 +229,7 @@ private:
     GraphColour m_rangeColor = 0;
     bool m_rangeEnabled = false;
     bool m_settingsFileDamaged = false;
+    bool m_settingsFileGaveNothing = true;
     // The settings file's written form as the last load left the graph.
     QByteArray m_settingsAsLoaded;
 };
