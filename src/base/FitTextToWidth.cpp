@@ -5,15 +5,35 @@
 #include <vector>
 
 namespace {
-// Where each whole character ends: a cut may fall at any of these and nowhere else.
-std::vector<qsizetype> CharacterEnds(const QString& text)
+// Where the text's whole characters end, found from its start only as far as they are asked for:
+// what shows of a long text is its beginning.
+class CharacterEnds
 {
-    std::vector<qsizetype> ends;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary())
-        ends.push_back(end);
-    return ends;
-}
+public:
+    explicit CharacterEnds(const QString& text) : m_finder(QTextBoundaryFinder::Grapheme, text) {}
+
+    // The length in code units of the first k whole characters; -1 when the text has fewer.
+    qsizetype LengthOf(qsizetype k)
+    {
+        while (static_cast<qsizetype>(m_ends.size()) < k && !m_last) {
+            const qsizetype end = m_finder.toNextBoundary();
+            if (end > 0)
+                m_ends.push_back(end);
+            else
+                m_last = true;
+        }
+        if (k == 0)
+            return 0;
+        return k <= static_cast<qsizetype>(m_ends.size()) ? m_ends[static_cast<std::size_t>(k - 1)] : -1;
+    }
+    // How many whole characters the text has; known once LengthOf has been asked past the last.
+    qsizetype Count() const { return static_cast<qsizetype>(m_ends.size()); }
+
+private:
+    QTextBoundaryFinder m_finder;
+    std::vector<qsizetype> m_ends;
+    bool m_last = false;
+};
 
 // The first `length` code units of the text, as shown when cut there.
 QString CutAt(const QString& text, qsizetype length, CutMark mark)
@@ -30,19 +50,31 @@ QString FitTextToWidth(const QString& text, double room, const TextWidthMeasure&
 {
     if (text.isEmpty() || width(text) <= room)
         return text;
-    // Cut after k whole characters, for k from 0 (the mark alone) to all but the last; the widths
-    // grow with k, so the longest cut that fits is found by halving between one that fits (lo)
-    // and one that does not (hi), -1 and the whole text standing for them at first.
-    const std::vector<qsizetype> ends = CharacterEnds(text);
-    const auto lengthAfter = [&ends](qsizetype k) { return k == 0 ? 0 : ends[static_cast<std::size_t>(k - 1)]; };
-    qsizetype fits = -1;
-    auto tooWide = static_cast<qsizetype>(ends.size());
-    while (tooWide - fits > 1) {
-        const qsizetype k = fits + (tooWide - fits) / 2;
-        if (width(CutAt(text, lengthAfter(k), mark)) <= room)
-            fits = k;
+    // The cut after k whole characters, k from 0 (the mark alone) to all but the last, is wider the
+    // larger k is. The longest that fits lies between a k that fits and one too wide (-1 and the
+    // whole text at first): k doubles from 1 until one is too wide, and the span is then halved.
+    // So only about twice what shows is ever measured, besides the whole text once.
+    CharacterEnds ends(text);
+    const auto fits = [&](qsizetype k) { return width(CutAt(text, ends.LengthOf(k), mark)) <= room; };
+    qsizetype fitting = -1;
+    qsizetype tooWide = 0;
+    for (;;) {
+        const qsizetype length = ends.LengthOf(tooWide);
+        if (length < 0 || length == text.size()) {
+            tooWide = length < 0 ? ends.Count() : tooWide;
+            break;
+        }
+        if (!fits(tooWide))
+            break;
+        fitting = tooWide;
+        tooWide = tooWide == 0 ? 1 : 2 * tooWide;
+    }
+    while (tooWide - fitting > 1) {
+        const qsizetype k = fitting + (tooWide - fitting) / 2;
+        if (fits(k))
+            fitting = k;
         else
             tooWide = k;
     }
-    return fits < 0 ? QString() : CutAt(text, lengthAfter(fits), mark);
+    return fitting < 0 ? QString() : CutAt(text, ends.LengthOf(fitting), mark);
 }

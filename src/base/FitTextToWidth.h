@@ -15,6 +15,7 @@ using TextWidthMeasure = std::function<double(const QString& text)>;
 // The text as it is shown in `room`: whole when it fits; otherwise its longest beginning that
 // fits with its mark after it. The cut falls between whole characters, never between the halves
 // of a surrogate pair nor between a letter and its combining marks. Where not even the mark alone
-// fits, nothing is shown. The beginning is found by halving, so a text of n characters is
-// measured about log2(n) + 2 times, never once for each character cut.
+// fits, nothing is shown. The whole text is measured once; the beginning is then found by doubling
+// and halving its length, so one that shows m characters costs about 2 log2(m) measures of texts
+// no longer than 2m, never a measure for each character cut.
 QString FitTextToWidth(const QString& text, double room, const TextWidthMeasure& width, CutMark mark);

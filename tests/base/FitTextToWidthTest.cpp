@@ -55,18 +55,22 @@ TEST(FitTextToWidth, TheLongestBeginningThatFitsInWholeCharacters)
         EXPECT_EQ(FitTextToWidth(c.text, c.room, TenAPiece, c.mark), c.shown) << qPrintable(c.text) << " in " << c.room;
 }
 
-// A name pasted to the box's limit is cut after a few measures, not one for each character cut.
-TEST(FitTextToWidth, ALongTextIsMeasuredAFewTimesOnly)
+// A name pasted up to a box's limit is measured whole once, and then only in beginnings about as
+// long as what shows, a few times: never once for each character cut.
+TEST(FitTextToWidth, ALongTextIsMeasuredWholeOnceAndThenOnlyAsFarAsItShows)
 {
     const QString name(30000, QLatin1Char('W'));
     for (const CutMark mark : {CutMark::None, CutMark::EllipsisWithoutBlanks}) {
-        int measured = 0;
-        const auto counted = [&measured](const QString& text) {
-            ++measured;
+        int measures = 0;
+        qsizetype characters = 0;
+        const auto counted = [&](const QString& text) {
+            ++measures;
+            characters += text.size();
             return TenAPiece(text);
         };
         const QString shown = FitTextToWidth(name, 1995, counted, mark);
         EXPECT_EQ(shown.size(), 199); // 199 letters, or 198 and the ellipsis
-        EXPECT_LE(measured, std::ceil(std::log2(name.size())) + 2);
+        EXPECT_LE(measures, 2 * std::ceil(std::log2(shown.size())) + 4);
+        EXPECT_LE(characters, name.size() + 16 * shown.size());
     }
 }
