@@ -1,5 +1,6 @@
 #include "shell/MenuStripPanel.h"
 
+#include "base/FitTextToWidth.h"
 #include "engine/AppState.h"
 #include "files/ui/AggiornaMenu.h"
 #include "graphs/common/TwipsScale.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -270,7 +272,7 @@ void MenuStripPanel::PlaceNamePlateAndFlags()
     m_plate->setVisible(plateWidth > nameMargin);
     m_name->resize(std::max(0, plateWidth - nameMargin), m_name->height());
     m_name->setVisible(m_plate->isVisible());
-    m_name->setText(m_name->fontMetrics().elidedText(m_title, Qt::ElideRight, m_name->width()));
+    ShowTitleOnPlate();
     m_plate->move(plateLeft, (barHeight - m_plate->height()) / 2);
     m_name->move(plateLeft + (m_plate->width() - m_name->width()) / 2, (barHeight - m_name->height()) / 2);
     const int flag0 = plateLeft + m_plate->width() + gap;
@@ -294,10 +296,18 @@ void MenuStripPanel::SetLanguageFlags(int shownLanguage)
 void MenuStripPanel::SetText(const QString& title)
 {
     m_title = title;
-    m_name->setText(m_name->fontMetrics().elidedText(m_title, Qt::ElideRight, m_name->width()));
+    ShowTitleOnPlate();
 }
 
 QString MenuStripPanel::ProjectName() const { return m_title; }
+
+void MenuStripPanel::ShowTitleOnPlate()
+{
+    const QFontMetricsF metrics(m_name->font());
+    m_name->setText(FitTextToWidth(
+        m_title, m_name->width(), [&metrics](const QString& text) { return metrics.horizontalAdvance(text); },
+        CutMark::Ellipsis));
+}
 
 void MenuStripPanel::imgWebLink_Click()
 {

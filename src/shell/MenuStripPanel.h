@@ -99,6 +99,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The title, cut short with an ellipsis where the plate's name is too narrow for it.
+    void ShowTitleOnPlate();
+
     MenuStripServices m_s;
     MainMenus* m_menus;
     CustomMenu* m_bar;

@@ -191,3 +191,28 @@ TEST_F(Strip, TheWebLinkKeepsItsDistanceFromTheRightEdge)
     EXPECT_EQ(strip.imgWebLink()->x(), 900 - strip.imgWebLink()->width() - 16);
     EXPECT_EQ(strip.CustomMenu1().width(), 900);
 }
+
+// The plate shows the project's title, cut short with an ellipsis where it is wider than the
+// plate's name, whether the title changes or the strip narrows the plate; a title pasted up to a
+// box's limit is cut as fast as a short one.
+TEST_F(Strip, ThePlateShowsTheTitleCutToItsWidth)
+{
+    const QLabel* name = strip.findChild<QLabel*>(QStringLiteral("lblNomeProgetto"));
+    ASSERT_NE(name, nullptr);
+    QString longest;
+    while (longest.size() < 30000)
+        longest += QStringLiteral("Bookshelf");
+    // The cut of the last but one falls after a blank, which stays before the ellipsis.
+    const QString titles[] = {"Box", "Two-way bookshelf monitor, third revision", "Kit_tre_vie_con_cassa_chiusa_v12",
+                              "Two-way booksh xyzxyz", longest};
+    for (const QString& title : titles) {
+        strip.resize(1200, strip.height());
+        strip.SetText(title);
+        EXPECT_EQ(strip.ProjectName(), title);
+        for (const int width : {1200, 900, 800}) {
+            strip.resize(width, strip.height());
+            EXPECT_EQ(name->text(), name->fontMetrics().elidedText(title, Qt::ElideRight, name->width()))
+                << width << " " << qPrintable(title.left(50));
+        }
+    }
+}

@@ -1,3 +1,4 @@
+#include "base/FitTextToWidth.h"
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
 #include "editors/crossover/DriverTypeName.h"
@@ -104,10 +105,9 @@ void frmCalcoloCrossover2::ShowNameCut(int16_t way)
 {
     QLineEdit* box = txtAltoparlante.at(way);
     const QFontMetrics metrics(font());
-    const int room = box->width() - 6;
-    QString text = m_names.at(way);
-    while (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
-        text.chop(1);
+    const QString text = FitTextToWidth(
+        m_names.at(way), box->width() - 6, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); },
+        CutMark::None);
     if (text == box->text())
         return;
     m_showingCut = true;

@@ -591,18 +591,73 @@ TEST(CrossoverDesignDialog, AThreeWayDesignShowsTheSynthesisedCellsAndItsCurvesM
         }
 }
 
+namespace {
+// The box shows the longest beginning of the name that fits its width less 6 pixels, measured in
+// the dialog's font.
+bool ShowsTheLongestBeginningThatFits(const frmCalcoloCrossover2& d, const QLineEdit& box, const QString& name)
+{
+    const QString shown = box.text();
+    const int room = box.width() - 6;
+    const QFontMetrics metrics = d.fontMetrics();
+    return name.startsWith(shown) && metrics.horizontalAdvance(shown) <= room
+        && (shown.size() == name.size() || metrics.horizontalAdvance(name.left(shown.size() + 1)) > room);
+}
+} // namespace
+
+// A name wider than its box is cut from its end, whether it is put in while the box is at rest or
+// typed while it has the keyboard and cut when the box loses it.
 TEST(CrossoverDesignDialog, ANameWiderThanItsBoxIsCutFromItsEnd)
 {
+    const QString names[] = {"Short name", "TW-1 25mm, silk dome, ferrofluid cooled, 4 ohm",
+                             "Scan-Speak Illuminator D2904/710003", QString(200, QChar('W')),
+                             QStringLiteral("Seas Excel T25CF002 \u00e0 d\u00f4me, \u00e9dition sp\u00e9ciale")};
     CrossoverDialog f;
-    f.m.P().Altoparlante(2).Parametro(ParNome) = Variant::Text(QString(200, QChar('W')));
+    f.Design(3, 3000, 400);
     frmCalcoloCrossover2& d = f.Open();
-    const QString loaded = ControlsOf(d).txtAltoparlante[2]->text();
-    EXPECT_LT(loaded.size(), 200);
-    EXPECT_GT(loaded.size(), 3);
-    EXPECT_LE(d.fontMetrics().horizontalAdvance(loaded), ControlsOf(d).txtAltoparlante[2]->width() - 6);
-    EXPECT_GT(d.fontMetrics().horizontalAdvance(loaded + "W"), ControlsOf(d).txtAltoparlante[2]->width() - 6);
-    ControlsOf(d).txtAltoparlante[2]->setText("Short name");
-    EXPECT_EQ(ControlsOf(d).txtAltoparlante[2]->text(), "Short name");
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QLineEdit* atRest = ControlsOf(d).txtAltoparlante[2];
+    QLineEdit* typed = ControlsOf(d).txtAltoparlante[1];
+    for (const QString& name : names) {
+        atRest->setText(name);
+        EXPECT_TRUE(ShowsTheLongestBeginningThatFits(d, *atRest, name)) << qPrintable(atRest->text());
+        typed->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(typed->hasFocus());
+        typed->setText(name);
+        EXPECT_EQ(typed->text(), name);
+        ControlsOf(d).txtRe[1]->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(ShowsTheLongestBeginningThatFits(d, *typed, name)) << qPrintable(typed->text());
+    }
+    EXPECT_EQ(atRest->text(), names[4].left(atRest->text().size()));
+    EXPECT_LT(atRest->text().size(), names[4].size());
+}
+
+// A name pasted up to the box's limit is cut as fast as a short one: loaded, and when its box loses
+// the keyboard. OK stores it whole.
+TEST(CrossoverDesignDialog, ANameOfThirtyThousandLettersIsCutWithoutDelay)
+{
+    QString name;
+    while (name.size() < 30000)
+        name += QStringLiteral("SilkDomeTweeter ");
+    name.truncate(30000);
+    CrossoverDialog f;
+    f.m.P().Altoparlante(0).Parametro(ParNome) = Variant::Text(name);
+    frmCalcoloCrossover2& d = f.Open();
+    QLineEdit* box = ControlsOf(d).txtAltoparlante[0];
+    EXPECT_TRUE(ShowsTheLongestBeginningThatFits(d, *box, name));
+    d.show();
+    QApplication::setActiveWindow(&d);
+    box->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), name);
+    ControlsOf(d).txtRe[0]->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(ShowsTheLongestBeginningThatFits(d, *box, name));
+    d.cmdOk_Click();
+    EXPECT_EQ(f.m.P().Altoparlante(0).Parametro(ParNome).ToText(), name);
 }
 
 // The cut is only what the box shows: OK stores the name whole, a name typed while the box has

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -135,6 +136,28 @@ TEST_F(PolarGraphDrawing, AControlTooSmallOrALevelSpanOfZeroDrawsNoCurve)
         for (int x = 0; x < picture.width(); ++x)
             ASSERT_NE(picture.pixelColor(x, y), ToColor(Curve)) << x << ", " << y;
     }
+}
+
+// A title pasted up to a box's limit is drawn as soon as a short one, cut short before the
+// toolbox: no pixel of its colour reaches the toolbox.
+TEST_F(PolarGraphDrawing, ATitleOfThirtyThousandCharactersIsCutBeforeTheToolbox)
+{
+    constexpr GraphColour TitleColour = RgbColour(0, 0, 221);
+    store.SetTitleColor(TitleColour);
+    store.SetTitle(QString(30000, QLatin1Char('T')));
+    graph.show();
+    QCoreApplication::processEvents();
+    const QImage& picture = graph.Picture();
+    ASSERT_FALSE(picture.isNull());
+    const TwipsScale twips = graph.Twips();
+    const int toolbox = twips.RoundToPixelsX(PolarGraph::ToolboxPlaceFor(twips.RoundToTwipsX(graph.width())).left());
+    int rightmost = -1;
+    for (int y = 0; y < twips.RoundToPixelsY(480); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) == ToColor(TitleColour))
+                rightmost = std::max(rightmost, x);
+    EXPECT_GT(rightmost, toolbox / 2);
+    EXPECT_LT(rightmost, toolbox);
 }
 
 TEST_F(PolarGraphDrawing, AnswersItsHosts)

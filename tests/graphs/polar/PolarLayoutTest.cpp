@@ -94,6 +94,25 @@ TEST(PolarLayout, TheTitleGivesWayToTheToolbox)
     }
 }
 
+// A title pasted up to a box's limit is measured a few times, not once for each character cut.
+TEST(PolarLayout, ATitleOfThirtyThousandCharactersIsMeasuredAFewTimes)
+{
+    struct CountingMeasure : FixedTextMeasure
+    {
+        double TextWidth(const QString& text) const override
+        {
+            ++measured;
+            return FixedTextMeasure::TextWidth(text);
+        }
+        mutable int measured = 0;
+    };
+    const CountingMeasure measure;
+    const PolarLabel title = PlacePolarTitle(QString(30000, QLatin1Char('T')), 400, 120, 120, 1640, measure);
+    EXPECT_EQ(title.Text, QString(13, QLatin1Char('T')) + QChar(0x2026));
+    EXPECT_EQ(title.TopLeft, QPointF(120, 120));
+    EXPECT_LE(measure.measured, 20);
+}
+
 TEST(PolarLayout, SpokesRunFrom60PastTheRimWithTheirAnglesBeyond)
 {
     const PolarGraphSettings s = LaidOut(Span(-90, 180));

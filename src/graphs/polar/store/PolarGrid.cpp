@@ -1,5 +1,6 @@
 #include "graphs/polar/store/PolarGrid.h"
 
+#include "base/FitTextToWidth.h"
 #include "graphs/polar/store/PolarCurve.h"
 
 #include <QLocale>
@@ -177,16 +178,9 @@ PolarLabel PlacePolarTitle(const QString& title, double left, double top, double
     const double start = std::min(left, std::max(leftMost, room - width));
     if (start + width <= room)
         return {title, QPointF(start, top)};
-    // Whole characters, never half of a pair that makes one character, before the ellipsis.
-    const QString ellipsis(QChar(0x2026));
-    QString shown = title;
-    while (!shown.isEmpty()) {
-        shown.chop(shown.size() >= 2 && shown.at(shown.size() - 1).isLowSurrogate() ? 2 : 1);
-        while (shown.endsWith(QLatin1Char(' ')))
-            shown.chop(1);
-        const QString text = shown + ellipsis;
-        if (start + measure.TextWidth(text) <= room)
-            return {text, QPointF(start, top)};
-    }
-    return {start + measure.TextWidth(ellipsis) <= room ? ellipsis : QString(), QPointF(start, top)};
+    // Measured as where the title would end, from where it starts.
+    return {FitTextToWidth(
+                title, room, [&measure, start](const QString& text) { return start + measure.TextWidth(text); },
+                CutMark::EllipsisWithoutBlanks),
+            QPointF(start, top)};
 }
