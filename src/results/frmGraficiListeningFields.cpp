@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 void frmGrafici::txtFVert_Change()
 {
@@ -355,8 +356,17 @@ void frmGrafici::CommitPolarFrequency()
 
 void frmGrafici::StepPolarFrequency(bool up)
 {
+    // A text that writes no frequency ("2 kHz", "12,500" in English) gives the step no start: the
+    // number it begins with is none anybody wrote. The step does nothing, and the text stays marked
+    // to be mended. An empty box steps from the start of the audio band, and a number beyond the
+    // box's range from itself, to the band's end.
+    const std::optional<double> written = txtFVert->Number();
+    if (!written) {
+        MarkRefused(txtFVert);
+        return;
+    }
     const BodeCurveStore& response = Graphs().Response;
-    int k = response.SearchCursorFrequency(FieldValue(txtFVert));
+    int k = response.SearchCursorFrequency(static_cast<float>(*written));
     k += up ? 1 : -2;
     const int hi = response.SearchCursorFrequency(20000);
     const int lo = response.SearchCursorFrequency(20);

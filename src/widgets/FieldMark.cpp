@@ -3,6 +3,7 @@
 #include "graphs/common/GraphColour.h"
 #include "widgets/QtColour.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -16,15 +17,24 @@ constexpr GraphColour kBlack = 0;
 constexpr GraphColour kDisabledBack = RgbColour(240, 240, 240);
 constexpr GraphColour kDisabledText = RgbColour(128, 128, 128);
 
-void SetColours(QWidget* control, GraphColour back, GraphColour text, bool greyWhenDisabled)
+// The text of a refused field is selected to be typed anew: its selection is a darker red, so
+// that a box its text fills still shows red from end to end, not a sliver beside the selection.
+constexpr GraphColour kInvalidSelection = RgbColour(128, 0, 0);
+
+void SetColours(QWidget* control, GraphColour back, GraphColour text, bool invalid)
 {
     QPalette palette = control->palette();
+    const QPalette standard = QApplication::palette(control);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const bool grey = greyWhenDisabled && group == QPalette::Disabled;
+        const bool grey = !invalid && group == QPalette::Disabled;
         for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
             palette.setColor(group, role, ToQColor(grey ? kDisabledBack : back));
         for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
             palette.setColor(group, role, ToQColor(grey ? kDisabledText : text));
+        palette.setColor(group, QPalette::Highlight,
+                         invalid ? ToQColor(kInvalidSelection) : standard.color(group, QPalette::Highlight));
+        palette.setColor(group, QPalette::HighlightedText,
+                         invalid ? ToQColor(kWhite) : standard.color(group, QPalette::HighlightedText));
     }
     control->setPalette(palette);
     control->setAutoFillBackground(true);
@@ -33,5 +43,5 @@ void SetColours(QWidget* control, GraphColour back, GraphColour text, bool greyW
 
 void PaintFieldMark(QWidget* control, bool invalid)
 {
-    SetColours(control, invalid ? kInvalidBack : kWhite, invalid ? kWhite : kBlack, !invalid);
+    SetColours(control, invalid ? kInvalidBack : kWhite, invalid ? kWhite : kBlack, invalid);
 }

@@ -234,7 +234,8 @@ const std::vector<WindowEdit>& WindowEdits()
              j.ConfirmRoomVolume(QStringLiteral("60"));
              return true;
          },
-         {R"(^Sistema\(3\)=)"}},
+         // OK stores every value of the dialog as a number: an item the file left empty too.
+         {R"(^Sistema\(3\)=)", R"(^Sistema\(\d+\)=\(empty\)->0$)"}},
         {"the woofer's Spl in the drivers table",
          [](RoundTrip& j) {
              constexpr int kSplRow = 9;

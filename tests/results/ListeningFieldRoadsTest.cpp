@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -52,12 +53,25 @@ const ResultsBox kResultsBoxes[] = {
 class ListeningFieldRoads : public ResultsWindowTest
 {};
 
+// The boxes of the window whose value is not the one the project holds for them.
+std::string BoxesShowingOtherValues(frmGrafici& window, const Progetto& project)
+{
+    std::string named;
+    for (const ResultsBox& field : kResultsBoxes) {
+        const std::optional<float> value = field.box(window)->Value();
+        if (value && *value != field.stored(project))
+            named += std::string(field.name) + " shows " + field.box(window)->ShownText().toStdString() + "; ";
+    }
+    return named;
+}
+
 } // namespace
 
 // Every road a text takes into each box of the results window, every text of the number grammar,
 // in both locales, then Enter: the project holds exactly the number of the text (after Up and
 // Down in the polar frequency, the frequency the box then shows), or the box is marked and the
-// project keeps its value.
+// project keeps its value. A step on a refused text (never from 20 Hz, where the grid's audio band
+// begins) or beside one leaves every box showing what the project holds.
 TEST_F(ListeningFieldRoads, EnterStoresTheNumberOfTheTextOrRefusesIt)
 {
     t.GeometryChain();
@@ -84,7 +98,14 @@ TEST_F(ListeningFieldRoads, EnterStoresTheNumberOfTheTextOrRefusesIt)
             return box;
         };
         open(0);
-        check(CommittedNumberBox{field.name, open, PressEnter, [this, &field] { return field.stored(t.P()); },
-                                 field.range, field.stored(t.P())});
+        CommittedNumberBox committed{field.name,  open,
+                                     PressEnter,  [this, &field] { return field.stored(t.P()); },
+                                     field.range, field.stored(t.P())};
+        // The polar frequency beside the distance on its tab, every other box beside the frequency.
+        NumberBox* polar = ControlsOf(*window).txtFVert;
+        NumberBox* beside = &box == polar ? ControlsOf(*window).txtDistanza_mic[1] : polar;
+        committed.sibling = [beside]() -> NumberBox& { return *beside; };
+        committed.boxesShowingOtherValues = [this, &window] { return BoxesShowingOtherValues(*window, t.P()); };
+        check(committed);
     });
 }

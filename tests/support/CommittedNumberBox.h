@@ -54,6 +54,17 @@ struct CommittedNumberBox
     // Whether Up and Down are keys of the box (a step, or nothing), not keys of the window that
     // move to another box (the drivers table's cells).
     bool upAndDownInBox = true;
+
+    // ---- Steps on a refused text ----
+    // A box of the same window beside this one, shown, which holds a refused text while this one
+    // steps (none: the window has no other).
+    std::function<NumberBox&()> sibling;
+    // The window's own roads that step the box, beyond the keys and the wheel: the +/− pictures, a
+    // slot popup's conversion.
+    std::vector<StepRoad> ownSteps;
+    // The boxes of the window that show another value than the project holds, named ("" for
+    // none); a box holding a text it refuses shows no value and is left aside.
+    std::function<std::string()> boxesShowingOtherValues;
 };
 
 // Puts every text of the grammar into the box by every road and commits: the window stores
@@ -106,9 +117,16 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
             const float stored = c.stored();
             const bool own = value && c.windowsOwn == *value;
             if (road.kind == RoadKind::Stepped) {
+                // A text that writes no number gives a step no start (never the number it begins
+                // with, nor where the window's grid begins): the steps do nothing, and the text
+                // stays for the commit to refuse.
+                if (text.enters && (std::isnan(text.number) || QLocale().language() == text.thousandsIn)) {
+                    EXPECT_EQ(shown.toStdString(), text.text.trimmed().toStdString());
+                    EXPECT_EQ(stored, c.start);
+                    continue;
+                }
                 // A text that holds a value, or none at all, steps to a value the box shows, which
-                // the box refuses only beyond its range; one that holds none is marked, or stepped
-                // from where the window's grid begins.
+                // the box refuses only beyond its range; one that holds none is marked.
                 if (box.Refused()) {
                     EXPECT_EQ(stored, c.start);
                     if (!text.enters || value) {
@@ -148,6 +166,65 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
     return cases;
 }
 
+// Every step road crossed with a text every box refuses, in the box and in the box beside it. The
+// rule, the same in every box: a step on a refused text does nothing, the text stays, and after it
+// the commit still refuses it with the mark; a step beside a refused text leaves that text as it
+// is; after each step every box of the window shows what the project holds (but those holding a
+// refused text). The cases tried, for the trace of the run.
+inline int CheckStepsOnRefusedTexts(const CommittedNumberBox& c)
+{
+    std::vector<StepRoad> roads;
+    for (const StepRoad& road : KeyAndWheelSteps())
+        if (c.upAndDownInBox || !road.upOrDown)
+            roads.push_back(road);
+    roads.insert(roads.end(), c.ownSteps.begin(), c.ownSteps.end());
+    int cases = 0;
+    int index = 0;
+    for (const QString& text : TextsEveryBoxRefuses())
+        for (const bool beside : {false, true}) {
+            if (beside && !c.sibling)
+                continue;
+            for (const StepRoad& road : roads) {
+                if (index++ % c.textsEvery != c.textsOffset % c.textsEvery)
+                    continue;
+                SCOPED_TRACE(c.name + ", " + QLocale().name().toStdString() + ": " + Named(text)
+                             + (beside ? " beside it, " : " in it, ") + road.name);
+                NumberBox& box = c.open(c.start);
+                NumberBox& holder = beside ? c.sibling() : box;
+                const QString before = holder.ShownText();
+                holder.setFocus();
+                holder.PasteText(text);
+                if (holder.ShownText() != text) {
+                    ADD_FAILURE() << "the refused text did not enter: " << holder.ShownText().toStdString();
+                    continue;
+                }
+                box.setFocus();
+                if (!road.step(box))
+                    continue;
+                ++cases;
+                EXPECT_EQ(holder.ShownText().toStdString(), text.toStdString()) << "a refused text stays";
+                if (c.boxesShowingOtherValues) {
+                    EXPECT_EQ(c.boxesShowingOtherValues(), "");
+                }
+                if (beside) {
+                    holder.PasteText(before); // as the window showed it, for the next case
+                    continue;
+                }
+                EXPECT_EQ(c.stored(), c.start);
+                // Refused at the commit, the mark stays through a step too.
+                c.commit(box);
+                EXPECT_TRUE(box.Refused());
+                if (!box.Refused())
+                    continue;
+                road.step(box);
+                EXPECT_EQ(box.ShownText().toStdString(), text.toStdString());
+                EXPECT_TRUE(box.Refused()) << "the mark stays";
+                EXPECT_EQ(c.stored(), c.start);
+            }
+        }
+    return cases;
+}
+
 // The every-road check of a window's number boxes in English and in Italian (a comma locale), the
 // cases tried printed for the trace of the run. For each item, `each(item, check)` opens what the
 // item needs and calls `check(box)` with the item's CommittedNumberBox, or `check(box, toClipboard)`
@@ -158,6 +235,7 @@ template <typename Items, typename Each>
 void CheckEveryRoadCommitsInBothLocales(const Items& items, Each&& each, int textsEvery = 1)
 {
     int cases = 0;
+    int steps = 0;
     int offset = 0;
     const auto check =
         [&](CommittedNumberBox box,
@@ -165,13 +243,14 @@ void CheckEveryRoadCommitsInBothLocales(const Items& items, Each&& each, int tex
             box.textsEvery = textsEvery;
             box.textsOffset = offset++;
             cases += CheckEveryRoadCommits(box, toClipboard);
+            steps += CheckStepsOnRefusedTexts(box);
         };
     for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), LocaleScope::Italian()}) {
         const LocaleScope scope(locale);
         for (const auto& item : items)
             each(item, check);
     }
-    std::cout << cases << " cases\n";
+    std::cout << cases + steps << " cases, " << steps << " of them steps on a refused text\n";
 }
 
 // The same for a window of one number box.

@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <cmath>
 #include <functional>
@@ -304,4 +306,68 @@ inline std::string Named(const QString& text)
     for (QChar c : text)
         named += c == u'\t' ? QStringLiteral("\\t") : c == u'\n' ? QStringLiteral("\\n") : QString(c);
     return "\"" + named.toStdString() + "\"";
+}
+
+// ---- Steps on a refused text ----
+// The roads that step a box's value from the text it holds, and texts every box refuses, for the
+// tables that cross every step with a refused text in the box and in a box beside it.
+
+struct StepRoad
+{
+    const char* name;
+    // Steps the box, which has the keyboard; false where the box offers no such road.
+    std::function<bool(NumberBox& box)> step;
+    // Whether the road is a key that a window whose Up and Down move to another box takes as that.
+    bool upOrDown = false;
+};
+
+namespace number_box_roads {
+
+// A notch of the wheel over the box, away from the person or towards them, as the window system
+// delivers it: to the box's window, at the pointer over the box.
+inline bool Wheel(NumberBox& box, bool away)
+{
+    QWindow* window = box.window()->windowHandle();
+    if (!window)
+        return false;
+    const QPoint global = box.mapToGlobal(box.rect().center());
+    QWheelEvent event(window->mapFromGlobal(QPointF(global)), QPointF(global), QPoint(), QPoint(0, away ? 120 : -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &event);
+    return true;
+}
+
+inline StepRoad KeyStep(const char* name, Qt::Key key, bool upOrDown)
+{
+    return {name,
+            [key](NumberBox& box) {
+                QTest::keyClick(&box, key);
+                return true;
+            },
+            upOrDown};
+}
+
+} // namespace number_box_roads
+
+// The keys and the wheel, which reach every box: where they step nothing they change nothing.
+inline const std::vector<StepRoad>& KeyAndWheelSteps()
+{
+    using namespace number_box_roads;
+    static const std::vector<StepRoad> roads = {
+        KeyStep("Up", Qt::Key_Up, true),
+        KeyStep("Down", Qt::Key_Down, true),
+        KeyStep("Page Up", Qt::Key_PageUp, false),
+        KeyStep("Page Down", Qt::Key_PageDown, false),
+        {"the wheel turned away", [](NumberBox& box) { return Wheel(box, true); }},
+        {"the wheel turned back", [](NumberBox& box) { return Wheel(box, false); }},
+    };
+    return roads;
+}
+
+// Texts that write no number in any box, whatever letter case or reading of units a box takes: a
+// unit with a prefix no box takes, and the number written with the locale's thousands separator.
+inline QStringList TextsEveryBoxRefuses()
+{
+    return {QStringLiteral("2 kHz"), QStringLiteral("3 kohm"),
+            QStringLiteral("12") + QLocale().groupSeparator() + "500"};
 }

@@ -101,10 +101,16 @@ void SchematicEditor::Command(int32_t kind)
     ImageControl* image = w.SlotImage(slot.cells, p);
     ValueBox* box = w.SlotBox(slot.cells, p);
     Progetto& project = m_s.state.ProgettoCorrente;
+    // A command carries the box's number over to the new kind and shows the whole position again
+    // from the way: while a box holds a text it refuses, the command does nothing and that box is
+    // marked with the keyboard in it, so no number is read from a text nobody wrote as one and no
+    // refused text is dropped unseen. A delete reads nothing from its own box.
+    const bool element = kind != CellShort;
+    if (!m_host.TypedValuesAcceptedBeside(element ? nullptr : box))
+        return;
 
     image->setPicture(m_s.pictures.Element(kind, IsHorizontalPosition(p)));
     image->Tag = CellTag(kind);
-    const bool element = kind != CellShort;
     box->setEnabled(element);
     box->setVisible(element);
     if (!element)

@@ -21,6 +21,9 @@ public:
     virtual void LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, ValueBox* box) = 0;
     // Redisplays every slot of one position of the way from the project.
     virtual void MostraPosizione(int16_t way, int16_t position) = 0;
+    // Whether every element box holds a text it takes, other than the one given; those that do not
+    // are marked, and the first takes the keyboard.
+    virtual bool TypedValuesAcceptedBeside(const ValueBox* aside) = 0;
     // The control of the window that has the focus, or had it last.
     virtual QWidget* FocusedControl() const = 0;
 };

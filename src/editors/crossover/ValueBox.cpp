@@ -45,8 +45,11 @@ ValueBox::ValueBox(ValueBoxHost& host, Clipboard& clipboard, std::function<int32
     // middle-click), each through the box's check.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
-    // Down to 0 or below, or to a value below the least a cell takes, gives the floor.
-    SetStepRule([](double held, bool up) -> std::optional<double> {
+    // Down to 0 or below, or to a value below the least a cell takes, gives the floor. No step
+    // while the window may not take one.
+    SetStepRule([this](double held, bool up) -> std::optional<double> {
+        if (!m_host.ValueBoxMayStep())
+            return std::nullopt;
         const double value = held + (up ? kStep : -kStep);
         return !up && value < TypedValueLimits::kCellValue.tiniest ? kStepFloor : value;
     });

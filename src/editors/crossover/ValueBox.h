@@ -22,6 +22,9 @@ public:
     virtual void ValueBoxCommit() = 0;
     // Esc: the last committed project comes back.
     virtual void ValueBoxRestore() = 0;
+    // Whether Up or Down may step the box: a step writes every box of the window into the way, so
+    // while another box holds a text it refuses there is none (that box is marked instead).
+    virtual bool ValueBoxMayStep() = 0;
     // Up or Down stepped the box's value: the way follows at once.
     virtual void ValueBoxStepped() = 0;
     // The person changed the box's text (a key, a paste, a cut): a value not yet confirmed.

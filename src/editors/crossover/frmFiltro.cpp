@@ -228,12 +228,16 @@ void frmFiltro::LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* im
 }
 
 // Every element box read by the commit holds a value it accepts; those that do not show the
-// invalid look, and the first of them takes the focus. A commit or a step then writes nothing, so
-// the project never takes part of a window that holds a refused value.
-bool frmFiltro::TypedValuesAccepted(bool focusFirstRefused)
+// invalid look, and the first of them takes the focus. A commit, a step or a slot's command then
+// writes nothing, so the project never takes part of a window that holds a refused value. A slot's
+// delete command leaves its own box aside: its text goes with the component, and no value is read
+// from it.
+bool frmFiltro::TypedValuesAccepted(bool focusFirstRefused, const ValueBox* aside)
 {
     ValueBox* first = nullptr;
     const auto check = [&](ImageControl* image, ValueBox* box, bool resistorBox) {
+        if (box == aside)
+            return;
         const std::optional<int32_t> kind = TagKind(image->Tag);
         const bool element = resistorBox ? kind == CellResistor : kind && *kind != CellOpen && *kind != CellShort;
         const bool refused = element && !box->Value();
@@ -346,11 +350,10 @@ void frmFiltro::ValueBoxLeft(Qt::FocusReason reason)
     Commit(false, false);
 }
 
-// A step changes the project without a snapshot: the results window's Undo goes back past it.
+// A step changes the project without a snapshot: the results window's Undo goes back past it. The
+// box took no step while another held a refused text (ValueBoxMayStep).
 void frmFiltro::ValueBoxStepped()
 {
-    if (!TypedValuesAccepted())
-        return;
     m_neighbours.AbilitaUndo();
     AggiornaFiltro();
 }

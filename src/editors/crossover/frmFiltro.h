@@ -105,14 +105,17 @@ private:
     void ValueBoxHovered(ValueBox& box) override;
     void ValueBoxCommit() override;
     void ValueBoxRestore() override;
+    bool ValueBoxMayStep() override { return TypedValuesAccepted(); }
     void ValueBoxStepped() override;
     void ValueBoxTyped() override;
     void ValueBoxLeft(Qt::FocusReason reason) override;
     frmFiltroControls& Controls() override { return *this; }
     QWidget* FocusedControl() const override { return focusWidget(); }
     void LeggiCella(int16_t position, CellaFiltro& cell, ImageControl* image, ValueBox* box) override;
-    // Marks the refused boxes; the first takes the focus unless told otherwise.
-    bool TypedValuesAccepted(bool focusFirstRefused = true);
+    // Marks the refused boxes (the one aside left as it is); the first takes the focus unless told
+    // otherwise.
+    bool TypedValuesAccepted(bool focusFirstRefused = true, const ValueBox* aside = nullptr);
+    bool TypedValuesAcceptedBeside(const ValueBox* aside) override { return TypedValuesAccepted(true, aside); }
     // The commit; from the way switch it still writes the way's flag when a box is refused. The
     // window comes forward unless the commit confirms what was typed as the window loses the
     // keyboard to another.

@@ -295,8 +295,7 @@ void frmLoudspeakers::ChooseCell()
         return;
     PlaceEditor();
     Editor()->show();
-    m_editStart = Cell(row, column);
-    SetEditorText(m_editStart);
+    SetEditorText(Cell(row, column));
     ShowHelpOfCurrentRow();
     Editor()->setFocus();
     Editor()->selectAll();
@@ -337,11 +336,9 @@ void frmLoudspeakers::ShowHelpOfCurrentRow()
 // An arrow key moves the editor to the neighbouring data cell; at the table's edge the key stays
 // with the editor (Left and Right move the caret). While a refused empty cell keeps the grid
 // disabled, the arrow keys do nothing. Enter runs OK, as the dialog's default button does from
-// anywhere: the cell keeps what was typed, and a refused cell comes back in the editor. Esc ends
-// the cell's edit only, as in a spreadsheet: it puts back the cell's text from before the editor
-// opened and gives the grid the keyboard, where Esc runs Cancel; Cancel at once would drop every
-// other cell's edit. While a refused empty cell keeps the grid disabled the editor is the only
-// place to type, and Esc goes to the dialog's Cancel at once.
+// anywhere: the cell keeps what was typed, and a refused cell comes back in the editor. Esc runs
+// Cancel from the editor too, as the dialog's cancel button does from anywhere: nothing of the
+// table is stored.
 bool frmLoudspeakers::EditorKey(int key)
 {
     int row = MSFlexGrid1->currentRow();
@@ -350,13 +347,11 @@ bool frmLoudspeakers::EditorKey(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (MSFlexGrid1->isEnabled())
-            CloseEditor(true);
+            CloseEditor();
         cmdOk_Click();
         return true;
     case Qt::Key_Escape:
-        if (!MSFlexGrid1->isEnabled())
-            return false;
-        CloseEditor(false);
+        cmdCancel_Click();
         return true;
     case Qt::Key_Up:
         row -= row > 1 ? 1 : 0;
@@ -385,10 +380,8 @@ bool frmLoudspeakers::EditorKey(int key)
     return true;
 }
 
-void frmLoudspeakers::CloseEditor(bool keepTyped)
+void frmLoudspeakers::CloseEditor()
 {
-    if (!keepTyped)
-        SetEditorText(m_editStart);
     MSFlexGrid1->setFocus();
     txtEditValue->hide();
     txtEditName->hide();
@@ -494,8 +487,7 @@ void frmLoudspeakers::VerificaTabella()
         MSFlexGrid1->setEnabled(false);
         PlaceEditor();
         Editor()->show();
-        m_editStart = Cell(*refused, ColumnOf(way));
-        SetEditorText(m_editStart);
+        SetEditorText(Cell(*refused, ColumnOf(way)));
         ShowHelpOfCurrentRow();
         MarkRefusedEntry(Editor());
         state.DialogCancelled = true;

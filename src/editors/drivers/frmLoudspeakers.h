@@ -91,9 +91,8 @@ private:
     bool EditorKey(int key);
     // A key or a typed text that reached the grid itself, with no editor open.
     bool GridKey(QEvent* event);
-    // Leaves the editor for the grid: the cell keeps what was typed, or takes back its text from
-    // before the editor opened.
-    void CloseEditor(bool keepTyped);
+    // Leaves the editor for the grid: the cell keeps what was typed.
+    void CloseEditor();
     // The grid's current cell moved.
     void CurrentCellMoved();
     void ShowHelpOfCurrentRow();
@@ -111,8 +110,6 @@ private:
     std::array<std::array<QString, Rows>, 3> m_shown;
     // Whether each driver passed the check with an Re above 0, for OK to store.
     std::array<bool, 3> m_defined{};
-    // The current cell's text when the editor opened on it, which Esc in the editor puts back.
-    QString m_editStart;
     // Moving the current cell as part of choosing one, which keeps the editor.
     bool m_choosing = false;
     bool m_unloaded = false;

@@ -441,11 +441,12 @@ void frmSistema::WriteGeometry(Progetto& p, const std::function<void()>& afterEa
     StoreChanged(sistema(SisAngoloVerticale), p.Altoparlante(0).Geometria(GeoAngoloVerticale));
 }
 
-// A value whose box gives it back as it was keeps its stored form (an empty one included); a
-// changed one is stored in single precision.
+// A value whose box gives it back as it was keeps its stored form; a changed one is stored in
+// single precision, and so is an item that held none (a new project's angles), which OK confirms
+// as the number its box showed.
 void frmSistema::StoreChanged(Variant& stored, float value)
 {
-    if (value != stored.ToSingle())
+    if (stored.IsEmpty() || value != stored.ToSingle())
         stored = Variant::Single(value);
 }
 

@@ -182,10 +182,11 @@ TEST(DriversTable, ARefusedEmptyCellDisablesTheGridUntilATextIsTyped)
     d.dialog->cmdOk_Click();
     EXPECT_TRUE(d.t.State().DialogCancelled);
     EXPECT_TRUE(d.Grid().isEnabled());
-    QTest::keyClick(&d.Editor(), Qt::Key_Escape); // and Esc leaves the editor for the grid
-    EXPECT_FALSE(d.Editor().isVisible());
-    EXPECT_TRUE(d.dialog->isVisible());
-    EXPECT_EQ(d.Cell(9, 2), "120");
+    const Progetto before = d.t.P();
+    QTest::keyClick(&d.Editor(), Qt::Key_Escape); // and Esc in the editor cancels the dialog
+    EXPECT_FALSE(d.dialog->isVisible());
+    EXPECT_TRUE(d.t.State().DialogCancelled);
+    EXPECT_TRUE(d.t.P() == before) << "nothing of the table stored";
 }
 
 TEST(DriversTable, ArrowKeysMoveTheEditorWithinTheDataCells)
@@ -246,8 +247,7 @@ TEST(DriversTable, OnlyAChosenCellTakesTheEditorsText)
 // first data cell. The grid's own keys move the current cell without the editor; a character
 // typed on a data cell opens the editor there with that character (never a jump to a cell whose
 // text begins with it); F2 and Space open it on the cell's text. In the editor Enter runs OK with
-// what was typed, and Esc puts back the old text and gives the grid the keyboard, where Enter
-// runs OK and Esc Cancel.
+// what was typed, and Esc runs Cancel, the cell's text not stored, as on the grid.
 TEST(DriversTable, TheKeyboardAloneChoosesEditsAndConfirmsACell)
 {
     struct Case
@@ -267,12 +267,12 @@ TEST(DriversTable, TheKeyboardAloneChoosesEditsAndConfirmsACell)
         {"F2 opens the editor on the text", "Down F2", {2, 1}, true, nullptr, "editor"},
         {"Space opens it likewise", "Down Space", {2, 1}, true, nullptr, "editor"},
         {"a character on a header cell does nothing", "Up 5 F2", {0, 1}, false, nullptr, "grid"},
-        {"Esc in the editor puts the text back", "Down F2 7 Esc", {2, 1}, false, nullptr, "grid"},
-        {"after the editor, the arrows move on", "Down 8 Esc Down", {3, 1}, false, nullptr, "grid"},
+        {"Esc in the editor runs Cancel", "Down F2 7 Esc", {2, 1}, false, nullptr, "closed"},
+        {"Esc in a typed cell's editor likewise", "Down 8 Esc", {2, 1}, false, nullptr, "closed"},
         {"the arrows in the editor move it", "Down 8 Down", {3, 1}, true, nullptr, "editor"},
         {"one Enter in the editor stores the cell and runs OK", "Down 8 8 Enter", {2, 1}, false, "88", "closed"},
         {"Enter on the grid runs OK", "Enter", {1, 1}, false, nullptr, "closed"},
-        {"Esc on the grid runs Cancel", "Down 8 Esc Esc", {2, 1}, false, nullptr, "closed"},
+        {"Esc on the grid runs Cancel", "Down Esc", {2, 1}, false, nullptr, "closed"},
         {"Tab leaves the grid, not its cell", "Tab", {1, 1}, false, nullptr, "away"},
     };
     const std::map<QString, int> named = {{"Down", Qt::Key_Down},  {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},

@@ -390,6 +390,10 @@ TEST(ListeningGeometryDialog, InTheWizardOkStoresWithoutRecomputing)
     f.m.P().Aperto = RecordFalse;
     f.Via(1).Attiva = RecordFalse;
     f.windows.CloseAll(); // the wizard may run before any filter window exists
+    // A new project holds no angles yet: OK stores the 0 their boxes show, as numbers, which the
+    // report and the saved file write.
+    for (const int angle : {SisAngoloVerticale, SisAngoloOrizzontale})
+        f.m.P().Sistema.Valore(angle) = Variant();
     frmSistema& d = f.Open();
     EXPECT_TRUE(ControlsOf(d).txtDistanza_tw[1]->isHidden());
     EXPECT_FALSE(ControlsOf(d).txtDistanza_tw[2]->isHidden());
@@ -399,6 +403,9 @@ TEST(ListeningGeometryDialog, InTheWizardOkStoresWithoutRecomputing)
     d.cmdOk_Click();
     EXPECT_FALSE(f.m.state.DialogCancelled);
     EXPECT_EQ(f.m.P().Sistema.Valore(SisAltezzaTweeter).ToDouble(), 95);
+    for (const int angle : {SisAngoloVerticale, SisAngoloOrizzontale}) {
+        EXPECT_EQ(f.m.P().Sistema.Valore(angle), Variant::Single(0));
+    }
     EXPECT_EQ(f.m.response.Curves(12, 100), 77);
     EXPECT_FALSE(f.m.state.ProgettoModificato);
 }

@@ -16,7 +16,8 @@
 // texts of the number grammar, in both locales, then OK: the driver (the setting, for the angle)
 // holds exactly the number of the text, after Up and Down the two-decimal value the field shows,
 // or the field is marked, the editor stays and nothing is stored. Each opening synthesises the
-// driver's curves: each field takes every other text, the next field the others.
+// driver's curves: each field takes every other text, the next field the others. Every step (the
+// keys, the wheel, the +/- pictures) on a refused text does nothing, and OK still refuses it.
 TEST(LoudspeakerEditorRoads, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
 {
     struct Field
@@ -55,8 +56,19 @@ TEST(LoudspeakerEditorRoads, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefuses
                 return *ControlsOf(editor).txtAngoloFuoriAsse;
             return *qobject_cast<NumberBox*>(editor.Field(f.parameter));
         };
-        check(
-            CommittedNumberBox{f.name, open, [&t](NumberBox&) { t.editor->cmdOk_Click(); }, stored, f.range, f.start});
+        CommittedNumberBox field{f.name, open, [&t](NumberBox&) { t.editor->cmdOk_Click(); }, stored, f.range, f.start};
+        // Re beside every other field, Spl beside Re.
+        const int beside = f.parameter == ParRe ? ParSpl : ParRe;
+        field.sibling = [&t, beside]() -> NumberBox& { return *qobject_cast<NumberBox*>(t.editor->Field(beside)); };
+        if (f.parameter >= 0)
+            for (const bool plus : {true, false})
+                field.ownSteps.push_back({plus ? "the + picture" : "the - picture", [&t, &f, plus](NumberBox&) {
+                                              const auto& pictures = plus ? ControlsOf(*t.editor).imgPlus
+                                                                          : ControlsOf(*t.editor).imgMinus;
+                                              emit pictures.at(f.parameter)->clicked();
+                                              return true;
+                                          }});
+        check(field);
     };
     CheckEveryRoadCommitsInBothLocales(fields, each, 2);
 }
