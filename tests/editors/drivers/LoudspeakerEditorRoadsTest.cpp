@@ -25,14 +25,15 @@ TEST(LoudspeakerEditorRoads, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefuses
         int parameter; // -1: the off-axis angle
         ValueRange range;
         float start;
+        const char* unit; // as the field's caption shows it
     };
     using namespace TypedValueLimits;
     const Field fields[] = {
-        {"Re", ParRe, kRe, 6.25f},
-        {"Spl", ParSpl, kSensitivity, 89.5f},
-        {"slope", ParPendenza, kResponseSlope, 1.5f},
-        {"Qa", ParQa, kQ, 0.75f},
-        {"off-axis angle", -1, kOffAxisAngle, 45},
+        {"Re", ParRe, kRe, 6.25f, "ohm"},
+        {"Spl", ParSpl, kSensitivity, 89.5f, "dB"},
+        {"slope", ParPendenza, kResponseSlope, 1.5f, ""},
+        {"Qa", ParQa, kQ, 0.75f, ""},
+        {"off-axis angle", -1, kOffAxisAngle, 45, "\u00b0"},
     };
     constexpr int kWay = 1;
     LoudspeakerEditorFixture t;
@@ -55,8 +56,10 @@ TEST(LoudspeakerEditorRoads, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefuses
                 return *ControlsOf(editor).txtAngoloFuoriAsse;
             return *qobject_cast<NumberBox*>(editor.Field(f.parameter));
         };
-        check(
-            CommittedNumberBox{f.name, open, [&t](NumberBox&) { t.editor->cmdOk_Click(); }, stored, f.range, f.start});
+        CommittedNumberBox committed{f.name, open,    [&t](NumberBox&) { t.editor->cmdOk_Click(); },
+                                     stored, f.range, f.start};
+        committed.captionUnit = QString::fromUtf8(f.unit);
+        check(committed);
     };
     CheckEveryRoadCommitsInBothLocales(fields, each, 2);
 }
