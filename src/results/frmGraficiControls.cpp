@@ -40,7 +40,7 @@ NumberBox* Box(QWidget* parent, const TwipsRect& place, const ValueRange& range,
     auto* box = new NumberBox(range, decimals, parent);
     Place(box, place);
     box->SetMaxCharacters(maxLength);
-    // The window reads each box as its Parts do: a number, and a blank and any text after it.
+    // The window reads each box as a number, and a blank and any text after it left unread.
     box->SetReadsPastBlank(true);
     EvidenziaCampo(box, false);
     return box;

@@ -147,7 +147,7 @@ NumberBox::RestReading NumberBox::ReadRest(const QString& text) const
         return reading;
     }
     if (m_readsPastBlank && split.blankAfter) {
-        // The text after the blank is read as the box's Parts read it, ignored, unless its first
+        // The text after the blank is read as the box's window reads it, ignored, unless its first
         // word is a unit other than the box's own or a prefix (or what is written of one so far),
         // or a second number ("12 34" is no 12).
         QString word = split.rest;

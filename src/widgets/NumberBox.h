@@ -23,7 +23,7 @@
 // ("0,5mH" in a box of µF, any unit in a box without one) enters and stands for no value, so that
 // no number is read in a unit other than the one written. Every space character is a blank: one
 // typed after the number never enters, so the digits typed on join it, except in a box that reads
-// past the blank as its Parts do (`SetReadsPastBlank`). A key types its character whole or is
+// past the blank as its window reads it (`SetReadsPastBlank`). A key types its character whole or is
 // refused visibly, a refused letter with the rest of its word (`RefusesTypedKey`). A text with a character or a place
 // no number has ("77abc", "4-5", "12 34") never enters; one the person may still mend enters and stands for no value: a
 // number not yet whole
@@ -67,7 +67,7 @@ public:
     void SetOwnUnitForms(const QStringList& forms) { m_captionForms = forms; }
     // The forms of the unit the box's numbers are in: the one it writes, else its caption's.
     QStringList OwnUnitForms() const;
-    // Where the box's Parts read a number followed by a blank and any text, the box does too: a
+    // Where the box's window reads a number followed by a blank and any text, the box does too: a
     // blank typed after the number enters, and the text after it is read as nothing unless its
     // first word is another unit, a prefix, or a second number (`ReadRest`).
     void SetReadsPastBlank(bool reads) { m_readsPastBlank = reads; }

@@ -23,7 +23,7 @@ struct ResultsBox
     float (*stored)(const Progetto& project);
     ValueRange range;
     const char* unit; // as the box's caption shows it
-    // The Parts' own text of the box: a number with the unit its caption shows.
+    // The box's own text: a number with the unit its caption shows.
     GrammarText partsText;
 };
 

@@ -53,10 +53,10 @@ struct CommittedNumberBox
     int textsEvery = 1;
     int textsOffset = 0;
     // The unit the box's caption shows, which it takes as its own ("" for none, or where the box
-    // writes its unit after its numbers), and whether its Parts read a number, a blank and any text.
+    // writes its unit after its numbers), and whether its window reads a number, a blank and any text.
     QString captionUnit;
     bool readsPastBlank = false;
-    // The examples the box's Parts give, with the Parts' outcomes.
+    // The box's own examples (a number with the unit its window shows), with what the window makes of them.
     std::vector<GrammarText> partsTexts;
     // Whether Up and Down are keys of the box (a step, or nothing), not keys of the window that
     // move to another box (the drivers table's cells).

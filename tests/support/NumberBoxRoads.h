@@ -308,12 +308,13 @@ inline std::string Named(const QString& text)
     return "\"" + named.toStdString() + "\"";
 }
 
-// ---- Letter case and the Parts' own texts -------------------------------------------------------
+// ---- Letter case and the boxes' own texts -------------------------------------------------------
 // What a box reads beyond the number grammar: its own unit in any letter case, and, where its
-// Parts read "a number, a blank and any text", that text left unread unless it names another unit.
+// window reads "a number, a blank and any text", that text left unread unless it names another
+// unit.
 
 // How a box reads what follows its number: the unit its numbers are in (the one it writes, else
-// the one its caption shows) and whether its Parts read past the first blank.
+// the one its caption shows) and whether its window reads past the first blank.
 struct BoxReading
 {
     QString unit;
@@ -382,7 +383,7 @@ inline GrammarText AsReadPastBlank(GrammarText text)
 }
 
 // Every text a box of the reading is tried with: the grammar's, the letter cases of units and the
-// texts after a blank, then the box's Parts' own examples with their outcomes.
+// texts after a blank, then the box's own examples with their outcomes.
 inline std::vector<GrammarText> TextsOfBox(const ValueRange& range, const BoxReading& reading,
                                            const std::vector<GrammarText>& partsTexts)
 {

@@ -35,7 +35,7 @@ struct BoxKind
     int shownCharacters;
     const char* unit = "";        // written after the number, the blank included
     const char* captionUnit = ""; // shown in the box's caption, where it writes none
-    bool readsPastBlank = false;  // its Parts read a number, a blank and any text
+    bool readsPastBlank = false;  // its window reads a number, a blank and any text
 };
 
 const BoxKind kKinds[] = {
@@ -59,7 +59,7 @@ const BoxKind kUnitKinds[] = {
     {"resistor cell", TypedValueLimits::kCellValue, 2, 0, 8, " \u03a9"},
 };
 
-// The boxes whose caption shows their unit, and those whose Parts read past the first blank (the
+// The boxes whose caption shows their unit, and those whose windows read past the first blank (the
 // drivers table, the results window, the graphs' cursors).
 const BoxKind kCaptionKinds[] = {
     {"drivers table Re cell", FileValueLimits::kFiniteSingle, 2, 0, 0, "", "ohm", true},

@@ -553,7 +553,7 @@ TEST(DriversTable, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
         ValueRange range;
         float start;
         const char* unit; // as the row's label shows it
-        // The Part's own text: a number, a blank and the row's unit reads as the number.
+        // The row's own text: a number, a blank and the row's unit reads as the number.
         GrammarText partsText;
     };
     using namespace TypedValueLimits;

@@ -118,7 +118,7 @@ TEST(PolarGraphWindow, AWidthTypedOrPastedIsOneWidth)
                           {"0,4", "1", true},
                           {"-1", "1", true},
                           {"25", "2", true},
-                          // The Parts read the leading number and leave the rest unread, unless it
+                          // The window reads the leading number and leaves the rest unread, unless it
                           // names another quantity's unit or prefix ("MM": mega, not milli).
                           {"2 mm", "2", false},
                           {"2 MM", "1", true},
