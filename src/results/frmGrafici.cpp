@@ -31,6 +31,7 @@
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/ShortcutHandler.h"
+#include "widgets/UnitForms.h"
 #include "widgets/WindowsRefresh.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -286,6 +288,17 @@ void frmGrafici::InizializzaCaptions()
     frmGraficiDesign::SetAutoSizeCaption(lblAngoloOrizzontale[0], ls(frmGraficiDesign::kHorizontalAngle) + degrees);
     frmGraficiDesign::SetAutoSizeCaption(lblAngoloOrizzontale[1], ls(frmGraficiDesign::kHorizontalAngle) + degrees);
     frmGraficiDesign::SetAutoSizeCaption(lblAngoloVerticale, ls(frmGraficiDesign::kVerticalAngle) + degrees);
+    // Each box takes the unit its caption shows ("140 cm", "-3,5°").
+    const std::pair<QLabel*, NumberBox*> captioned[] = {
+        {lblDistanza[0], txtDistanza_mic[0]},
+        {lblDistanza[1], txtDistanza_mic[1]},
+        {lblAngoloOrizzontale[0], txtAngolo_Orizzontale_mic[0]},
+        {lblAngoloOrizzontale[1], txtAngolo_Orizzontale_mic[1]},
+        {lblAngoloVerticale, txtAngolo_Verticale_mic},
+        {lblVert, txtFVert},
+    };
+    for (const auto& [label, box] : captioned)
+        box->SetCaptionUnit(UnitInCaption(label->text()));
     SistemaTextBoxGrafico();
     graphs.VerticalPolar.SetTitle(ls(frmGraficiDesign::kPolarTitle));
     graphs.VerticalPolar.SetCurveCaption(0, ls(frmGraficiDesign::kPolarCurve));

@@ -40,6 +40,8 @@ NumberBox* Box(QWidget* parent, const TwipsRect& place, const ValueRange& range,
     auto* box = new NumberBox(range, decimals, parent);
     Place(box, place);
     box->SetMaxCharacters(maxLength);
+    // The window reads each box as a number, and a blank and any text after it left unread.
+    box->SetReadsPastBlank(true);
     EvidenziaCampo(box, false);
     return box;
 }

@@ -18,6 +18,7 @@
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
+#include "widgets/UnitForms.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QCheckBox>
@@ -175,6 +176,9 @@ void frmPreferenze::ImpostaTestiPreferenze()
     Label9->setText(t.LanguageString(kAbsorptionText) + u':');
     Label10->setText(t.LanguageString(kFloorAbsorptionText) + u':');
     lblAngoloFuoriAsse->setText(t.LanguageString(kOffAxisText) + QStringLiteral(" (\u00B0):"));
+    // Each box takes the unit its caption shows.
+    txtVolumeAmbiente->SetCaptionUnit(UnitInCaption(Label8->text()));
+    txtAngoloFuoriAsse->SetCaptionUnit(UnitInCaption(lblAngoloFuoriAsse->text()));
     cmdOk->setText(t.LanguageString(kOkText));
     cmdCancel->setText(t.LanguageString(kCancelText));
 }

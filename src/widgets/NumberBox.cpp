@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -58,6 +59,24 @@ NumberAndRest SplitNumber(const QString& text)
     return split;
 }
 
+// How long a refused key shows the box's refused look.
+constexpr int kRefusedKeyShownMs = 400;
+
+// A character of a word after the number (a unit's), not of the number nor a blank.
+bool IsWordCharacter(QChar c) { return !c.isDigit() && !c.isSpace() && !QStringLiteral("+-.,").contains(c); }
+
+// The text a key types, for the keys a line edit inserts: printable characters without Ctrl.
+QString TypedText(const QKeyEvent& event)
+{
+    if (event.modifiers() & Qt::ControlModifier)
+        return {};
+    const QString text = event.text();
+    for (QChar c : text)
+        if (!c.isPrint())
+            return {};
+    return text;
+}
+
 // The decimal key of the keypad, whatever character the keyboard's map gives it.
 bool IsKeypadDecimal(const QKeyEvent& event)
 {
@@ -72,6 +91,15 @@ NumberBox::NumberBox(const ValueRange& range, int decimals, QWidget* parent)
       m_decimals(decimals)
 {
     setValidator(new NumberBoxValidator(*this));
+    m_refusedKeyTimer = new QTimer(this);
+    m_refusedKeyTimer->setSingleShot(true);
+    m_refusedKeyTimer->setInterval(kRefusedKeyShownMs);
+    const auto endRefusedKey = [this] {
+        if (std::exchange(m_refusedKeyShown, false))
+            PaintRefused(m_refused);
+    };
+    connect(m_refusedKeyTimer, &QTimer::timeout, this, endRefusedKey);
+    connect(this, &QLineEdit::textChanged, this, endRefusedKey);
 }
 
 QString NumberBox::TextFor(double value) const
@@ -91,37 +119,82 @@ void NumberBox::ShowValue(const QString& text, float value)
         setText(text);
 }
 
-QString NumberBox::NumberPart(const QString& text) const
+void NumberBox::SetCaptionUnit(const QString& unit) { m_captionForms = FormsOfUnit(unit); }
+
+QStringList NumberBox::OwnUnitForms() const
+{
+    const QString written = Unit().trimmed();
+    return written.isEmpty() ? m_captionForms : FormsOfUnit(written);
+}
+
+NumberBox::RestReading NumberBox::ReadRest(const QString& text) const
 {
     const NumberAndRest split = SplitNumber(text);
-    if (split.rest.isEmpty() || FormsOfUnit(Unit()).contains(split.rest))
-        return split.number;
-    return text.trimmed();
+    const QStringList own = OwnUnitForms();
+    RestReading reading{split.number, RestKind::Read};
+    if (split.rest.isEmpty()) {
+        // After the number a blank stands only before a unit: a blank typed after it never enters,
+        // so that the digits typed on join the number ("12 34" is 1234, never 12); where the box
+        // reads past a blank, the blank is the person's and the number stands.
+        if (split.blankAfter && !m_readsPastBlank)
+            reading.kind = RestKind::Never;
+        return reading;
+    }
+    if (split.number.isEmpty()) {
+        // A unit needs its number: the unit left of a text whose number was deleted stands for no
+        // value, and letters with no number never enter.
+        reading.kind = JudgeUnitWord(split.rest, own) == UnitWord::NoUnit ? RestKind::Never : RestKind::NoValue;
+        return reading;
+    }
+    if (m_readsPastBlank && split.blankAfter) {
+        // The text after the blank is read as the box's window reads it, ignored, unless its first
+        // word is a unit other than the box's own or a prefix (or what is written of one so far),
+        // or a second number ("12 34" is no 12).
+        QString word = split.rest;
+        for (qsizetype i = 0; i < word.size(); ++i)
+            if (word[i].isSpace()) {
+                word.truncate(i);
+                break;
+            }
+        const bool numberAgain = word[0].isDigit() || QStringLiteral("+-.,").contains(word[0]);
+        reading.kind = numberAgain || JudgeUnitWord(word, own) == UnitWord::NotOwn ? RestKind::NoValue : RestKind::Read;
+        return reading;
+    }
+    switch (JudgeUnitWord(split.rest, own)) {
+    case UnitWord::Own:
+        break;
+    case UnitWord::NotOwn:
+        reading.kind = RestKind::NoValue;
+        break;
+    case UnitWord::NoUnit:
+        reading.kind = RestKind::Never;
+        break;
+    }
+    return reading;
+}
+
+QString NumberBox::NumberPart(const QString& text) const
+{
+    const RestReading reading = ReadRest(text);
+    return reading.kind == RestKind::Read ? reading.number : text.trimmed();
 }
 
 QValidator::State NumberBox::Check(const QString& text) const
 {
     if (m_kept && text == m_keptText)
         return QValidator::Acceptable;
-    const NumberAndRest split = SplitNumber(text);
-    const QStringList ownUnit = FormsOfUnit(Unit());
-    // After the number a blank stands only before a unit: a blank typed after it never enters, so
-    // that the digits typed on join the number ("12 34" is 1234, never 12), and a text with
-    // something after its blank that is no unit is refused.
-    if (split.rest.isEmpty() && split.blankAfter)
-        return QValidator::Invalid;
     // Another unit than the box's own, or a unit not yet written whole (or cut short), enters and
     // stands for no value: a number is never read in a unit other than the one written, and a
     // commit refuses it with the mark, whichever road brought it. What is no unit never enters.
-    bool unitPending = false;
-    if (!split.rest.isEmpty() && !ownUnit.contains(split.rest)) {
-        if (split.number.isEmpty() || !(IsPartOfSomeUnit(split.rest) || IsPartOfUnit(split.rest, ownUnit)))
-            return QValidator::Invalid;
-        unitPending = true;
-    }
-    if (split.number.isEmpty())
+    const RestReading reading = ReadRest(text);
+    if (reading.kind == RestKind::Never)
+        return QValidator::Invalid;
+    if (reading.number.isEmpty()) {
+        if (reading.kind == RestKind::NoValue)
+            return QValidator::Intermediate;
         return m_range.Holds(0) ? QValidator::Acceptable : QValidator::Intermediate;
-    switch (FormOfNumberText(split.number)) {
+    }
+    switch (FormOfNumberText(reading.number)) {
     case NumberTextForm::NoNumber:
         return QValidator::Invalid;
     case NumberTextForm::Unfinished:
@@ -129,9 +202,10 @@ QValidator::State NumberBox::Check(const QString& text) const
     case NumberTextForm::Whole:
         break;
     }
-    if (unitPending || ReadsAsThousands(split.number) || (m_maxCharacters > 0 && split.number.size() > m_maxCharacters))
+    if (reading.kind == RestKind::NoValue || ReadsAsThousands(reading.number)
+        || (m_maxCharacters > 0 && reading.number.size() > m_maxCharacters))
         return QValidator::Intermediate;
-    const std::optional<double> value = WholeNumberText(split.number);
+    const std::optional<double> value = WholeNumberText(reading.number);
     return value ? CheckNumber(*value) : QValidator::Intermediate;
 }
 
@@ -151,6 +225,14 @@ std::optional<float> NumberBox::Value() const
         return std::nullopt;
     const QString number = NumberPart(text());
     return number.isEmpty() ? 0.0f : static_cast<float>(WholeNumberText(number).value_or(0));
+}
+
+std::optional<double> NumberBox::AcceptedNumber(const QString& text) const
+{
+    if (Check(text) != QValidator::Acceptable)
+        return std::nullopt;
+    const QString number = NumberPart(text);
+    return number.isEmpty() ? 0.0 : WholeNumberText(number);
 }
 
 std::optional<double> NumberBox::Number() const
@@ -313,7 +395,54 @@ void NumberBox::keyPressEvent(QKeyEvent* event)
     }
     if (EndOfNumberKey(*event))
         return;
+    if (RefusesTypedKey(*event)) {
+        event->accept();
+        return;
+    }
+    const QString before = text();
+    const int caret = cursorPosition();
+    const int selected = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+    const int selectedFrom = hasSelectedText() ? selectionStart() : caret;
     QLineEdit::keyPressEvent(event);
+    // A typed character the check kept out: refused as visibly as one the filter refused first.
+    const QString typed = TypedText(*event);
+    if (!typed.isEmpty() && !isReadOnly() && text() == before) {
+        const QString wanted = QString(before).replace(selectedFrom, selected, typed);
+        if (wanted != before) {
+            if (IsWordCharacter(typed.back()))
+                m_refusedWordAt = std::make_pair(text(), cursorPosition());
+            ShowRefusedKey();
+        }
+    }
+}
+
+bool NumberBox::RefusesTypedKey(const QKeyEvent& event)
+{
+    const QString typed = TypedText(event);
+    if (typed.isEmpty() || isReadOnly())
+        return false;
+    // The letters typed on after a refused one are refused with it, while the box is as the
+    // refusal left it.
+    const bool wordGoesOn = m_refusedWordAt && m_refusedWordAt->first == text()
+        && m_refusedWordAt->second == cursorPosition() && IsWordCharacter(typed.front());
+    if (!wordGoesOn) {
+        m_refusedWordAt.reset();
+        // A unit needs its number: a letter typed where no number stands before it never enters.
+        const QString upToCaret = text().left(hasSelectedText() ? selectionStart() : cursorPosition());
+        const bool numberBefore = std::any_of(upToCaret.begin(), upToCaret.end(), [](QChar c) { return c.isDigit(); });
+        if (numberBefore || !IsWordCharacter(typed.front()))
+            return false;
+        m_refusedWordAt = std::make_pair(text(), cursorPosition());
+    }
+    ShowRefusedKey();
+    return true;
+}
+
+void NumberBox::ShowRefusedKey()
+{
+    m_refusedKeyShown = true;
+    PaintRefused(true);
+    m_refusedKeyTimer->start();
 }
 
 bool NumberBox::EndOfNumberKey(QKeyEvent& event)
@@ -353,6 +482,7 @@ void NumberBox::focusInEvent(QFocusEvent* event)
 void NumberBox::focusOutEvent(QFocusEvent* event)
 {
     m_focusingClick = false;
+    m_refusedWordAt.reset(); // a word typed after the person comes back is a new one
     QLineEdit::focusOutEvent(event);
 }
 

@@ -2,10 +2,12 @@
 #include "base/TypedValueLimits.h"
 
 #include <QLineEdit>
+#include <QStringList>
 #include <QValidator>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // The box of every window that edits a number. It is made with its quantity's range and its
 // display rule, and holds what the number is:
@@ -15,13 +17,16 @@
 // - whether its text is refused (`SetRefused`, also through `EvidenziaCampo`), as a state, never
 //   read from its colours.
 // One check judges every text that would enter the box, typed, pasted (the keys, the context
-// menu's Paste, a middle-click, a drop), or stepped: `Check`. The box's own unit, in any form it is
-// written in (`FormsOfUnit`: "2,2 µF", "2,2uF"), may follow the number with a blank or right after
-// it; any other unit of the program ("0,5mH" in a box of µF, any unit in a box without one) enters
-// and stands for no value, so that no number is read in a unit other than the one written. Every
-// space character is a blank: one typed after the number never enters, so the digits typed on join
-// it. A text with a character or a place no number has ("77abc", "4-5", "12 34") never enters; one the person may still
-// mend enters and stands for no value: a number not yet whole
+// menu's Paste, a middle-click, a drop), or stepped: `Check`. The box's own unit (the one it writes,
+// else its caption's), in any form and letter case it is written in (`JudgeUnitWord`: "2,2 µF",
+// "2,2uf"), may follow the number with a blank or right after it; any other unit of the program
+// ("0,5mH" in a box of µF, any unit in a box without one) enters and stands for no value, so that
+// no number is read in a unit other than the one written. Every space character is a blank: one
+// typed after the number never enters, so the digits typed on join it, except in a box that reads
+// past the blank as its window reads it (`SetReadsPastBlank`). A key types its character whole or is
+// refused visibly, a refused letter with the rest of its word (`RefusesTypedKey`). A text with a character or a place
+// no number has ("77abc", "4-5", "12 34") never enters; one the person may still mend enters and stands for no value: a
+// number not yet whole
 // ("-", ".", "1E"; "3." is 3, as a person who stops after the separator means), with two decimal separators
 // ("3,074.16": never the 3.07416 its first separator would give), with the user's thousands separator before three
 // digits ("12,500" in English, "12.500" in Italian), longer than the box's length or beyond its range; a whole number
@@ -29,6 +34,8 @@
 // back ("1E+30"). The focus selects the number when Tab or a click brings it, and at the box's first focus (a dialog
 // opened on it); when it comes back from a menu, a dialog or another window, the caret and selection stay as the user
 // left them. End goes to the end of the number, before the unit.
+class QTimer;
+
 class NumberBox : public QLineEdit
 {
     Q_OBJECT
@@ -52,6 +59,19 @@ public:
     void SetShownCharacters(int characters) { m_shownCharacters = characters; }
     // The unit written after the number (the blank included), "" for none.
     virtual QString Unit() const { return QString(); }
+    // The unit the box's caption shows for a box that writes none after its numbers ("Re (ohm)",
+    // "Distance (cm)"): the box takes it, in every form, as its own, as a box takes the unit it
+    // writes. Or the forms themselves, for a box whose quantity the program writes in several
+    // units (a pen's width, a length on the screen: `LengthForms`).
+    void SetCaptionUnit(const QString& unit);
+    void SetOwnUnitForms(const QStringList& forms) { m_captionForms = forms; }
+    // The forms of the unit the box's numbers are in: the one it writes, else its caption's.
+    QStringList OwnUnitForms() const;
+    // Where the box's window reads a number followed by a blank and any text, the box does too: a
+    // blank typed after the number enters, and the text after it is read as nothing unless its
+    // first word is another unit, a prefix, or a second number (`ReadRest`).
+    void SetReadsPastBlank(bool reads) { m_readsPastBlank = reads; }
+    bool ReadsPastBlank() const { return m_readsPastBlank; }
 
     // The text the box shows for a value: the display rule, then the unit.
     QString TextFor(double value) const;
@@ -69,6 +89,9 @@ public:
     // The value the box stands for: the kept one for the kept text, else the text's whole number
     // when the check accepts it (an empty text reads 0); nothing otherwise.
     std::optional<float> Value() const;
+    // The number the box would stand for were it to show the text (an empty text reads 0), for a
+    // window whose one box edits the texts of many cells; nothing where the check refuses it.
+    std::optional<double> AcceptedNumber(const QString& text) const;
     // The number the text writes, whatever the range: for a window that tells a number beyond
     // the range from no number (nothing when it writes none, is longer than the box's length, or
     // writes a number other than 0 too small for a single, which a window would read as 0).
@@ -76,6 +99,9 @@ public:
     // The number the text writes as the person sees it, by the same rule as Number but never the
     // exact value kept behind a text the program wrote (a twin box shows what this one shows).
     std::optional<double> TextNumber() const;
+
+    // Whether the box shows that it refused the last key typed (its refused look, for a moment).
+    bool ShowsRefusedKey() const { return m_refusedKeyShown; }
 
     // Whether Tab and a click that bring the focus select the number (they do unless told).
     void SetSelectsOnFocus(bool selects) { m_selectsOnFocus = selects; }
@@ -148,6 +174,20 @@ protected:
     bool EndOfNumberKey(QKeyEvent& event);
 
 private:
+    // What follows the number of a text: read as nothing more (nothing, the box's own unit, or
+    // where the box reads past a blank any text there), standing for no value (another unit, or
+    // one being written), or never entering (what is no unit).
+    enum class RestKind { Read, NoValue, Never };
+    struct RestReading
+    {
+        QString number;
+        RestKind kind;
+    };
+    RestReading ReadRest(const QString& text) const;
+    // The key filter: a typed character enters whole, or the key is refused and the box shows it.
+    bool RefusesTypedKey(const QKeyEvent& event);
+    void ShowRefusedKey();
+
     ValueRange m_range;
     int m_decimals;
     int m_maxCharacters = 0;
@@ -160,4 +200,11 @@ private:
     bool m_selectsOnFocus = true;
     bool m_focusedBefore = false;
     bool m_focusingClick = false; // the focus came with a press whose release is still to come
+    QStringList m_captionForms;
+    bool m_readsPastBlank = false;
+    // The box as it was when it refused a letter: the next letters typed on there are refused
+    // too, so that no half of a word stays ("77abc" leaves 77, never the "c" of "cm").
+    std::optional<std::pair<QString, int>> m_refusedWordAt;
+    bool m_refusedKeyShown = false;
+    QTimer* m_refusedKeyTimer = nullptr;
 };

@@ -23,6 +23,9 @@ struct ResultsBox
     NumberBox* (*box)(frmGrafici& window);
     float (*stored)(const Progetto& project);
     ValueRange range;
+    const char* unit; // as the box's caption shows it
+    // The box's own text: a number with the unit its caption shows.
+    GrammarText partsText;
 };
 
 // The position and frequency every case starts from, each box at a value of its own.
@@ -35,19 +38,42 @@ float VerticalAngle(const Progetto& p) { return p.Sistema.Valore(SisAngoloVertic
 float HorizontalAngle(const Progetto& p) { return p.Sistema.Valore(SisAngoloOrizzontale).ToSingle(); }
 
 const ResultsBox kResultsBoxes[] = {
-    {"listening distance", [](frmGrafici& w) { return ControlsOf(w).txtDistanza_mic[0]; }, Distance,
-     TypedValueLimits::kListeningDistance},
-    {"listening distance on the polar tab", [](frmGrafici& w) { return ControlsOf(w).txtDistanza_mic[1]; }, Distance,
-     TypedValueLimits::kListeningDistance},
-    {"vertical angle", [](frmGrafici& w) { return ControlsOf(w).txtAngolo_Verticale_mic; }, VerticalAngle,
-     TypedValueLimits::kListeningAngle},
-    {"horizontal angle", [](frmGrafici& w) { return ControlsOf(w).txtAngolo_Orizzontale_mic[0]; }, HorizontalAngle,
-     TypedValueLimits::kListeningAngle},
-    {"horizontal angle on the polar tab", [](frmGrafici& w) { return ControlsOf(w).txtAngolo_Orizzontale_mic[1]; },
-     HorizontalAngle, TypedValueLimits::kListeningAngle},
-    {"polar frequency", [](frmGrafici& w) { return ControlsOf(w).txtFVert; },
+    {"listening distance",
+     [](frmGrafici& w) { return ControlsOf(w).txtDistanza_mic[0]; },
+     Distance,
+     TypedValueLimits::kListeningDistance,
+     "cm",
+     {"140 cm", true, 140}},
+    {"listening distance on the polar tab",
+     [](frmGrafici& w) { return ControlsOf(w).txtDistanza_mic[1]; },
+     Distance,
+     TypedValueLimits::kListeningDistance,
+     "cm",
+     {"140 cm", true, 140}},
+    {"vertical angle",
+     [](frmGrafici& w) { return ControlsOf(w).txtAngolo_Verticale_mic; },
+     VerticalAngle,
+     TypedValueLimits::kListeningAngle,
+     "\u00b0",
+     {"-3,5\u00b0", true, -3.5}},
+    {"horizontal angle",
+     [](frmGrafici& w) { return ControlsOf(w).txtAngolo_Orizzontale_mic[0]; },
+     HorizontalAngle,
+     TypedValueLimits::kListeningAngle,
+     "\u00b0",
+     {"-3,5\u00b0", true, -3.5}},
+    {"horizontal angle on the polar tab",
+     [](frmGrafici& w) { return ControlsOf(w).txtAngolo_Orizzontale_mic[1]; },
+     HorizontalAngle,
+     TypedValueLimits::kListeningAngle,
+     "\u00b0",
+     {"-3,5 \u00b0", true, -3.5}},
+    {"polar frequency",
+     [](frmGrafici& w) { return ControlsOf(w).txtFVert; },
      [](const Progetto& p) { return p.Generale(GenFrequenzaRiferimento).ToSingle(); },
-     TypedValueLimits::kPolarFrequency},
+     TypedValueLimits::kPolarFrequency,
+     "Hz",
+     {"2000 Hz", true, 2000}},
 };
 
 class ListeningFieldRoads : public ResultsWindowTest
@@ -75,6 +101,7 @@ std::string BoxesShowingOtherValues(frmGrafici& window, const Progetto& project)
 TEST_F(ListeningFieldRoads, EnterStoresTheNumberOfTheTextOrRefusesIt)
 {
     t.GeometryChain();
+    t.language.texts[299] = QStringLiteral("cm"); // the distance's unit, as the language files give it
     CheckEveryRoadCommitsInBothLocales(kResultsBoxes, [this](const ResultsBox& field, const auto& check) {
         const std::unique_ptr<frmGrafici> window = Create();
         window->show();
@@ -106,6 +133,9 @@ TEST_F(ListeningFieldRoads, EnterStoresTheNumberOfTheTextOrRefusesIt)
         NumberBox* beside = &box == polar ? ControlsOf(*window).txtDistanza_mic[1] : polar;
         committed.sibling = [beside]() -> NumberBox& { return *beside; };
         committed.boxesShowingOtherValues = [this, &window] { return BoxesShowingOtherValues(*window, t.P()); };
+        committed.captionUnit = QString::fromUtf8(field.unit);
+        committed.readsPastBlank = true;
+        committed.partsTexts = {field.partsText};
         check(committed);
     });
 }

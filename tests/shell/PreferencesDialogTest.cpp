@@ -314,28 +314,35 @@ TEST_F(PreferencesDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
         int setting;
         ValueRange range;
         float start;
+        const char* unit; // as the box's caption shows it
     };
     using namespace TypedValueLimits;
     const Box boxes[] = {
-        {"room volume", &frmPreferenze::txtVolumeAmbiente, EnvVolumeAmbiente, kRoomVolume, 42.5f},
-        {"room absorption", &frmPreferenze::txtAssorbimentoAmbiente, EnvAssorbimentoAmbiente, kRoomAbsorption, 0.5f},
-        {"floor absorption", &frmPreferenze::txtAssorbimentoPavimento, EnvAssorbimentoPavimento, kFloorAbsorption,
-         0.3f},
-        {"off-axis angle", &frmPreferenze::txtAngoloFuoriAsse, EnvAngoloFuoriAsse, kOffAxisAngle, 42.5f},
+        {"room volume", &frmPreferenze::txtVolumeAmbiente, EnvVolumeAmbiente, kRoomVolume, 42.5f, "m\u00b3"},
+        {"room absorption", &frmPreferenze::txtAssorbimentoAmbiente, EnvAssorbimentoAmbiente, kRoomAbsorption, 0.5f,
+         ""},
+        {"floor absorption", &frmPreferenze::txtAssorbimentoPavimento, EnvAssorbimentoPavimento, kFloorAbsorption, 0.3f,
+         ""},
+        {"off-axis angle", &frmPreferenze::txtAngoloFuoriAsse, EnvAngoloFuoriAsse, kOffAxisAngle, 42.5f, "\u00b0"},
     };
+    texts.texts[296] = QStringLiteral("m\u00b3"); // the volume's unit, as the language files give it
     std::unique_ptr<frmPreferenze> dialog;
     CheckEveryRoadCommitsInBothLocales(boxes, [&](const Box& b, const auto& check) {
-        check(CommittedNumberBox{b.name,
-                                 [&](float start) -> NumberBox& {
-                                     dialog.reset();
-                                     state.Environment(b.setting) = Variant::Single(start);
-                                     dialog = Open();
-                                     dialog->show();
-                                     dialog->activateWindow();
-                                     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get(), kPatienceMs));
-                                     return *((*dialog).*b.box);
-                                 },
-                                 [&dialog](NumberBox&) { dialog->cmdOk_Click(); },
-                                 [&] { return state.Environment(b.setting).ToSingle(); }, b.range, b.start});
+        CommittedNumberBox committed{b.name,
+                                     [&](float start) -> NumberBox& {
+                                         dialog.reset();
+                                         state.Environment(b.setting) = Variant::Single(start);
+                                         dialog = Open();
+                                         dialog->show();
+                                         dialog->activateWindow();
+                                         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get(), kPatienceMs));
+                                         return *((*dialog).*b.box);
+                                     },
+                                     [&dialog](NumberBox&) { dialog->cmdOk_Click(); },
+                                     [&] { return state.Environment(b.setting).ToSingle(); },
+                                     b.range,
+                                     b.start};
+        committed.captionUnit = QString::fromUtf8(b.unit);
+        check(committed);
     });
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // A number box of a real window with the commit that stores what it holds (Enter, OK), for the
 // tables that put every text of the number grammar into the box by every road, commit, and read
@@ -51,6 +52,12 @@ struct CommittedNumberBox
     // window together take every text.
     int textsEvery = 1;
     int textsOffset = 0;
+    // The unit the box's caption shows, which it takes as its own ("" for none, or where the box
+    // writes its unit after its numbers), and whether its window reads a number, a blank and any text.
+    QString captionUnit;
+    bool readsPastBlank = false;
+    // The box's own examples (a number with the unit its window shows), with what the window makes of them.
+    std::vector<GrammarText> partsTexts;
     // Whether Up and Down are keys of the box (a step, or nothing), not keys of the window that
     // move to another box (the drivers table's cells).
     bool upAndDownInBox = true;
@@ -77,9 +84,9 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
     int cases = 0;
     int index = 0;
     NumberBox& probe = c.open(c.start);
-    const QString unit = probe.Unit();
+    const QString unit = probe.Unit().trimmed().isEmpty() ? c.captionUnit : probe.Unit();
     const int maxCharacters = probe.MaxCharacters();
-    for (const GrammarText& grammar : GrammarTexts(c.range, unit)) {
+    for (const GrammarText& grammar : TextsOfBox(c.range, {unit, c.readsPastBlank}, c.partsTexts)) {
         if (index++ % c.textsEvery != c.textsOffset % c.textsEvery)
             continue;
         // A box that shows no unit refuses every unit alike, after a blank or right after the
@@ -112,6 +119,10 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
             // so that another unit is refused at the commit, never dropped to leave a number.
             if (road.kind == RoadKind::Typed && !text.unit.isEmpty()) {
                 EXPECT_TRUE(shown.endsWith(text.unit)) << shown.toStdString();
+            }
+            // Typed, no half of a word stays: a refused key takes the rest of its word with it.
+            if (road.kind == RoadKind::Typed) {
+                EXPECT_TRUE(number_box_roads::KeepsNoHalfWord(text.text, shown)) << shown.toStdString();
             }
             c.commit(box);
             const float stored = c.stored();

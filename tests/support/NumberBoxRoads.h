@@ -207,8 +207,10 @@ inline const std::vector<QStringList>& UnitsAndTheirForms()
         {"dB"},
         {"deg", QStringLiteral("\u00b0")},
         {"cm"},
+        {"mm"},
         {QStringLiteral("m\u00b3")},
         {"msec"},
+        {"dB/oct"},
     };
     return units;
 }
@@ -218,7 +220,7 @@ inline const std::vector<QStringList>& UnitsAndTheirForms()
 inline QStringList OwnUnitForms(const QString& unit)
 {
     for (const QStringList& forms : UnitsAndTheirForms())
-        if (!unit.trimmed().isEmpty() && forms.front() == unit.trimmed())
+        if (!unit.trimmed().isEmpty() && forms.contains(unit.trimmed()))
             return forms;
     return {};
 }
@@ -307,6 +309,118 @@ inline std::string Named(const QString& text)
         named += c == u'\t' ? QStringLiteral("\\t") : c == u'\n' ? QStringLiteral("\\n") : QString(c);
     return "\"" + named.toStdString() + "\"";
 }
+
+// ---- Letter case and the boxes' own texts -------------------------------------------------------
+// What a box reads beyond the number grammar: its own unit in any letter case, and, where its
+// window reads "a number, a blank and any text", that text left unread unless it names another
+// unit.
+
+// How a box reads what follows its number: the unit its numbers are in (the one it writes, else
+// the one its caption shows) and whether its window reads past the first blank.
+struct BoxReading
+{
+    QString unit;
+    bool readsPastBlank = false;
+};
+
+namespace number_box_roads {
+
+// The form with its ASCII letters in small letters (0), capitals (1), or a capital first (2).
+inline QString InCase(const QString& form, int letterCase)
+{
+    QString written = form;
+    for (qsizetype i = 0; i < written.size(); ++i)
+        if (written[i].unicode() < 0x80)
+            written[i] = letterCase == 1 || (letterCase == 2 && i == 0) ? written[i].toUpper() : written[i].toLower();
+    return written;
+}
+
+// Whether the form begins with the prefix that tells milli from mega ("mH", "mm", "msec").
+inline bool HasMilliPrefix(const QString& form) { return form.size() > 1 && form[0] == u'm' && form[1].isLetter(); }
+
+} // namespace number_box_roads
+
+// Every form of the box's own unit in other letter cases ("uf", "UF", "Ohm", "OHM", "hz", "DEG"), which
+// the box takes, except a milli prefix written as mega ("MH", "MSEC"), which names another unit;
+// for a box without a unit, two units in capitals, which it refuses as every unit. Right after the
+// number and after a blank in turn.
+inline std::vector<GrammarText> LetterCaseTexts(const QString& unit)
+{
+    using namespace number_box_roads;
+    std::vector<GrammarText> texts;
+    const QStringList own = OwnUnitForms(unit);
+    int turn = 0;
+    for (const QString& form : own.isEmpty() ? QStringList{"Hz", "ohm"} : own)
+        for (const int letterCase : {0, 1, 2}) {
+            const QString written = InCase(form, letterCase);
+            if (written == form || (letterCase == 2 && written == InCase(form, 1)))
+                continue;
+            const bool mega = HasMilliPrefix(form) && written[0] == u'M';
+            const QString gap = turn++ % 2 == 0 ? QString() : QStringLiteral(" ");
+            texts.push_back(
+                {"4,7" + gap + written, true, own.isEmpty() || mega ? NAN : 4.7, QLocale::AnyLanguage, written});
+        }
+    return texts;
+}
+
+// A number, a blank and text after it: read as the number where the box reads past the blank,
+// unless the text's first word is a prefix ("4,7 k") or a second number ("12 34"); elsewhere a
+// text that is no unit never enters.
+inline std::vector<GrammarText> PastBlankTexts(bool readsPastBlank)
+{
+    return {
+        {"0,5 abc", readsPastBlank, readsPastBlank ? 0.5 : NAN},
+        {"77 x y", readsPastBlank, readsPastBlank ? 77 : NAN},
+        {"4,7 k", true, NAN},
+    };
+}
+
+// The grammar's texts as a box that reads past the blank takes them: a second number after a
+// blank enters (the blank is the person's) and stands for no value.
+inline GrammarText AsReadPastBlank(GrammarText text)
+{
+    if (text.text == QStringLiteral("12 34"))
+        text.enters = true;
+    return text;
+}
+
+// Every text a box of the reading is tried with: the grammar's, the letter cases of units and the
+// texts after a blank, then the box's own examples with their outcomes.
+inline std::vector<GrammarText> TextsOfBox(const ValueRange& range, const BoxReading& reading,
+                                           const std::vector<GrammarText>& partsTexts)
+{
+    std::vector<GrammarText> texts;
+    for (const GrammarText& text : GrammarTexts(range, reading.unit))
+        texts.push_back(reading.readsPastBlank ? AsReadPastBlank(text) : text);
+    for (std::vector<GrammarText> more :
+         {LetterCaseTexts(reading.unit), PastBlankTexts(reading.readsPastBlank), partsTexts})
+        for (GrammarText& text : more)
+            texts.push_back(std::move(text));
+    return texts;
+}
+
+namespace number_box_roads {
+
+// Whether the text typed key by key keeps no half of a word: within each run of letters typed, the
+// box keeps a beginning (what was typed up to the key it refused), never letters after a refused
+// one ("77abc" leaves 77, never "77c"; "Fu4,7" never "u4,7").
+inline bool KeepsNoHalfWord(const QString& typed, const QString& shown)
+{
+    qsizetype at = 0;
+    bool previousKept = true;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const bool kept = at < shown.size() && shown[at] == typed[i];
+        if (kept) {
+            if (typed[i].isLetter() && i > 0 && typed[i - 1].isLetter() && !previousKept)
+                return false;
+            ++at;
+        }
+        previousKept = kept;
+    }
+    return at == shown.size();
+}
+
+} // namespace number_box_roads
 
 // ---- Steps on a refused text ----
 // The roads that step a box's value from the text it holds, and texts every box refuses, for the

@@ -33,7 +33,9 @@ struct BoxKind
     int decimals;
     int maxCharacters;
     int shownCharacters;
-    const char* unit = ""; // written after the number, the blank included
+    const char* unit = "";        // written after the number, the blank included
+    const char* captionUnit = ""; // shown in the box's caption, where it writes none
+    bool readsPastBlank = false;  // its window reads a number, a blank and any text
 };
 
 const BoxKind kKinds[] = {
@@ -57,11 +59,34 @@ const BoxKind kUnitKinds[] = {
     {"resistor cell", TypedValueLimits::kCellValue, 2, 0, 8, " \u03a9"},
 };
 
-// A number box with a unit after its number, as the cursor read-outs and the filter cells have.
+// The boxes whose caption shows their unit, and those whose windows read past the first blank (the
+// drivers table, the results window, the graphs' cursors).
+const BoxKind kCaptionKinds[] = {
+    {"drivers table Re cell", FileValueLimits::kFiniteSingle, 2, 0, 0, "", "ohm", true},
+    {"drivers table slope cell", FileValueLimits::kFiniteSingle, 2, 0, 0, "", "dB/oct", true},
+    {"results distance", TypedValueLimits::kListeningDistance, 0, 0, 0, "", "cm", true},
+    {"results angle", TypedValueLimits::kListeningAngle, 1, 10, 0, "", "\u00b0", true},
+    {"frequency read-out", FileValueLimits::kFiniteSingle, 1, 0, 0, " Hz", "", true},
+    {"preferences room volume", TypedValueLimits::kRoomVolume, 1, 0, 0, "", "m\u00b3", false},
+};
+
+// What the box reads after its number.
+BoxReading ReadingOf(const BoxKind& kind)
+{
+    const QString written = QString::fromUtf8(kind.unit);
+    return {written.trimmed().isEmpty() ? QString::fromUtf8(kind.captionUnit) : written, kind.readsPastBlank};
+}
+
+// A number box with a unit after its number, as the cursor read-outs and the filter cells have,
+// or in its caption.
 class UnitBox : public NumberBox
 {
 public:
-    UnitBox(const BoxKind& kind) : NumberBox(kind.range, kind.decimals), m_unit(QString::fromUtf8(kind.unit)) {}
+    UnitBox(const BoxKind& kind) : NumberBox(kind.range, kind.decimals), m_unit(QString::fromUtf8(kind.unit))
+    {
+        SetCaptionUnit(QString::fromUtf8(kind.captionUnit));
+        SetReadsPastBlank(kind.readsPastBlank);
+    }
     QString Unit() const override { return m_unit; }
 
 private:
@@ -161,11 +186,11 @@ TEST(NumberBox, OneCheckJudgesEveryTextTypedPastedInsertedOrStepped)
                 {"1,500", "1,500", 1.5, QLocale::English},
                 {"12.500", "12.500", 12.5, QLocale::Italian},
                 {"0,125", "0,125", 0.125, QLocale::AnyLanguage},
-                // A letter that may begin a unit ("c" of "cm") enters, and the text then stands for no
-                // value; the keys that follow it and make no unit are kept out as the others.
-                {"77abc", "77c", NAN, QLocale::AnyLanguage},
+                // A letter that makes no unit is kept out with the rest of its word, never leaving
+                // the "c" of "cm" behind; the digits typed after the word are the number's.
+                {"77abc", "77", 77, QLocale::AnyLanguage},
                 {"3.axy07", "3.07", 3.07, QLocale::AnyLanguage},
-                {"3.abc07", "3.c", NAN, QLocale::AnyLanguage},
+                {"3.abc07", "3.07", 3.07, QLocale::AnyLanguage},
                 {"0.5e", "0.5e", NAN, QLocale::AnyLanguage},
                 {"1.0000001e30", "1.0000001e30", 1.0000001e30, QLocale::AnyLanguage},
                 {"-45", "-45", -45, QLocale::AnyLanguage},
@@ -548,6 +573,7 @@ void TryRoad(BoxWindow& w, const BoxKind& kind, const TextRoad& road, const Gram
         } else {
             EXPECT_NE(box.ShownText().trimmed(), text.text.trimmed());
         }
+        EXPECT_TRUE(number_box_roads::KeepsNoHalfWord(text.text, box.ShownText())) << box.ShownText().toStdString();
         return;
     case RoadKind::Whole:
         // The whole text, blanks around it dropped, or nothing at all.
@@ -589,13 +615,14 @@ TEST(NumberBox, EveryRoadGivesTheNumberOfTheTextItPutsIn)
 {
     std::vector<BoxKind> kinds(std::begin(kKinds), std::end(kKinds));
     kinds.insert(kinds.end(), std::begin(kUnitKinds), std::end(kUnitKinds));
+    kinds.insert(kinds.end(), std::begin(kCaptionKinds), std::end(kCaptionKinds));
     int cases = 0;
     for (const QLocale& locale : kLocales) {
         const LocaleScope scope(locale);
         for (const BoxKind& kind : kinds) {
             BoxWindow w(kind);
             w.box->SetStepRule([](double held, bool up) -> std::optional<double> { return held + (up ? 0.5 : -0.5); });
-            for (const GrammarText& text : GrammarTexts(kind.range, QString::fromUtf8(kind.unit))) {
+            for (const GrammarText& text : TextsOfBox(kind.range, ReadingOf(kind), {})) {
                 std::vector<RoadOutcome> whole;
                 for (const TextRoad& road : TextRoads()) {
                     SCOPED_TRACE(Trace(kind, locale, QString()) + Named(text.text) + " by " + road.name);
@@ -610,4 +637,61 @@ TEST(NumberBox, EveryRoadGivesTheNumberOfTheTextItPutsIn)
         }
     }
     std::cout << cases << " cases\n";
+}
+
+// A key either types its character or is refused, and the box shows the refusal (its refused look,
+// for a moment); a refused letter takes the rest of its word with it, so the box never keeps half
+// of a word. The box's own unit is taken in any letter case, another unit typed whole.
+TEST(NumberBox, AKeyTypesItsCharacterOrIsRefusedVisiblyWithTheRestOfItsWord)
+{
+    const LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct
+    {
+        const BoxKind& kind;
+        const char* typed;
+        const char* shows;
+        std::optional<float> value;
+        bool refusedLast; // the last key was refused, and the box shows it
+    } rows[] = {
+        {kUnitKinds[2], "77abc", "77", 77, true},
+        {kUnitKinds[2], "Fu4.7", "4.7", 4.7f, false},
+        {kUnitKinds[2], "4.7UF", "4.7UF", 4.7f, false},
+        {kUnitKinds[2], "4.7OHM", "4.7OHM", std::nullopt, false},
+        {kUnitKinds[3], "4.7MH", "4.7MH", std::nullopt, false},
+        {kUnitKinds[3], "4.7mh", "4.7mh", 4.7f, false},
+        {kUnitKinds[4], "8.2 Ohm", "8.2Ohm", 8.2f, false},
+        {kUnitKinds[0], "15 DEG", "15DEG", 15, false},
+        {kUnitKinds[2], "u", "", 0, true},
+        {kCaptionKinds[4], "3000 hz", "3000 hz", 3000, false},
+        {kCaptionKinds[4], "3000 khz", "3000 khz", std::nullopt, false},
+        {kCaptionKinds[0], "8 ohm", "8 ohm", 8, false},
+        {kCaptionKinds[0], "8 OHMS", "8 OHMS", 8, false},
+        {kCaptionKinds[0], "8 mH", "8 mH", std::nullopt, false},
+        {kCaptionKinds[2], "140 cm", "140 cm", 140, false},
+        {kCaptionKinds[2], "140 mm", "140 mm", std::nullopt, false},
+        {kCaptionKinds[3], "-3.5\u00b0", "-3.5\u00b0", -3.5f, false},
+        {kCaptionKinds[3], "-3.5 degrees", "-3.5 degrees", -3.5f, false},
+    };
+    for (const auto& row : rows) {
+        const QString typed = QString::fromUtf8(row.typed);
+        SCOPED_TRACE(row.kind.name + (" " + Named(typed)));
+        BoxWindow w(row.kind);
+        w.box->ShowValue(42);
+        number_box_roads::Empty(*w.box);
+        for (QChar c : typed)
+            number_box_roads::TypeCharacter(*w.box, c);
+        EXPECT_EQ(w.box->ShownText().toStdString(), QString::fromUtf8(row.shows).toStdString());
+        EXPECT_EQ(w.box->Value(), row.value);
+        EXPECT_EQ(w.box->ShowsRefusedKey(), row.refusedLast);
+        EXPECT_FALSE(w.box->Refused()); // a refused key is no refused text
+    }
+    // The refusal shows for a moment, and goes with the next key the box takes.
+    BoxWindow w(kUnitKinds[2]);
+    number_box_roads::Empty(*w.box);
+    number_box_roads::TypeCharacter(*w.box, u'x');
+    EXPECT_TRUE(w.box->ShowsRefusedKey());
+    number_box_roads::TypeCharacter(*w.box, u'5');
+    EXPECT_FALSE(w.box->ShowsRefusedKey());
+    number_box_roads::TypeCharacter(*w.box, u'x');
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.box->ShowsRefusedKey(); }, kPatienceMs));
 }

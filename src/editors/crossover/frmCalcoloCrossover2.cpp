@@ -16,6 +16,7 @@
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/UnitForms.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QCheckBox>
@@ -104,6 +105,10 @@ void frmCalcoloCrossover2::ImpostaCaptions()
     lblAmpiezzaPicco->setText(t.LanguageString(46) + QStringLiteral(" (dB):"));
     for (QLabel* label : lblFt)
         label->setText(t.LanguageString(36) + QStringLiteral(" (Hz):"));
+    // Each box takes the unit its caption shows.
+    txtAmpiezzaPicco->SetCaptionUnit(UnitInCaption(lblAmpiezzaPicco->text()));
+    for (std::size_t i = 0; i < txtFt.size(); ++i)
+        txtFt.at(i)->SetCaptionUnit(UnitInCaption(lblFt.at(i)->text()));
     lblAggiornaGrafici->setText(t.LanguageString(261));
     cmdOk->setText(t.LanguageString(kOkText));
     cmdCancel->setText(t.LanguageString(kCancelText));

@@ -28,6 +28,7 @@
 #include "widgets/NumberBoxText.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/UnitForms.h"
 #include "widgets/WheelCatcher.h"
 
 #include <QApplication>
@@ -156,6 +157,8 @@ void frmLoudspeaker::ImpostaCaptions()
     lblVarWoofer.at(ParTipo)->setText(t.LanguageString(kTypeText));
     lblVarWoofer.at(ParNome)->setText(t.LanguageString(kNameCaption));
     lblAngoloFuoriAsse->setText(t.LanguageString(kAngleText) + QStringLiteral(" (°):"));
+    // The box takes the unit its caption shows.
+    txtAngoloFuoriAsse->SetCaptionUnit(UnitInCaption(lblAngoloFuoriAsse->text()));
     lblAngoloFuoriAsse->adjustSize();
     cmdOk->setText(t.LanguageString(kOkText));
     cmdCancel->setText(t.LanguageString(kCancelText));

@@ -9,6 +9,7 @@
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
+#include "widgets/UnitForms.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QComboBox>
@@ -121,6 +122,9 @@ void frmLoudspeakerControls::BuildParameterPanel(QWidget* form, const SharedPict
         const int fieldLeft = f.left == frmLoudspeakerDesign::kLeftLabel ? frmLoudspeakerDesign::kLeftField
                                                                          : frmLoudspeakerDesign::kRightField;
         QLineEdit* field = makeField(f.parameter, fieldLeft, f.top, frmLoudspeakerDesign::kFieldWidth, f.range);
+        // The field takes the unit its caption shows ("Re (ohm):", "dB/oct.:" shows none).
+        if (auto* box = qobject_cast<NumberBox*>(field))
+            box->SetCaptionUnit(UnitInCaption(QString::fromLatin1(f.caption)));
         field->setProperty("Tag", frmLoudspeakerDesign::kNumericTag);
         QWidget::setTabOrder(previous, field);
         previous = field;

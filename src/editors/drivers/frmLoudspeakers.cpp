@@ -29,6 +29,7 @@
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
+#include "widgets/UnitForms.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QCoreApplication>
@@ -69,6 +70,9 @@ QString ShownText(const Variant& value, int row)
         return value.ToText();
     return value.IsNull() ? QString() : FormatDecimals(value, 2);
 }
+
+// The unit a number row's label shows, which its cells take as their own ("8 ohm" in Re).
+QString RowUnit(int row) { return row >= 2 ? UnitInCaption(QString::fromLatin1(kRowLabels[row - 2])) : QString(); }
 
 QTableWidgetItem* FixedItem(const QString& text = QString())
 {
@@ -146,6 +150,9 @@ void frmLoudspeakers::BuildControls()
 
     // The rows' own checks hold each number to its range, in their order, when the table is checked.
     txtEditValue = new NumberBox(FileValueLimits::kFiniteSingle, 2, picBackGround);
+    // A cell reads its number as the table's OK does: a blank and any text after it are left
+    // unread, unless the text names another unit.
+    txtEditValue->SetReadsPastBlank(true);
     txtEditName = new QLineEdit(picBackGround);
     SelectAllOnFocus::Install(txtEditName);
     QFont editorFont = font();
@@ -295,6 +302,7 @@ void frmLoudspeakers::ChooseCell()
         return;
     PlaceEditor();
     Editor()->show();
+    txtEditValue->SetCaptionUnit(RowUnit(row));
     SetEditorText(Cell(row, column));
     ShowHelpOfCurrentRow();
     Editor()->setFocus();
@@ -456,9 +464,14 @@ float frmLoudspeakers::CellNumber(int way, int row) const
     // driver editor: the row's check refuses it rather than storing a 0 nobody typed.
     const QString text = Cell(row, ColumnOf(way));
     const double none = std::numeric_limits<double>::quiet_NaN();
-    if (text.trimmed().isEmpty() || txtEditValue->Check(text) != QValidator::Acceptable)
+    if (text.trimmed().isEmpty())
         return static_cast<float>(none);
-    return static_cast<float>(WholeNumberText(text).value_or(none));
+    // Read in the cell's own row: the editor may stand over another one.
+    const QStringList editorUnit = txtEditValue->OwnUnitForms();
+    txtEditValue->SetCaptionUnit(RowUnit(row));
+    const std::optional<double> number = txtEditValue->AcceptedNumber(text);
+    txtEditValue->SetOwnUnitForms(editorUnit);
+    return static_cast<float>(number.value_or(none));
 }
 
 DriversTableColumn frmLoudspeakers::Column(int way) const
@@ -487,6 +500,7 @@ void frmLoudspeakers::VerificaTabella()
         MSFlexGrid1->setEnabled(false);
         PlaceEditor();
         Editor()->show();
+        txtEditValue->SetCaptionUnit(RowUnit(*refused));
         SetEditorText(Cell(*refused, ColumnOf(way)));
         ShowHelpOfCurrentRow();
         MarkRefusedEntry(Editor());

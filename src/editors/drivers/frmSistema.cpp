@@ -25,6 +25,7 @@
 #include "widgets/QtColour.h"
 #include "widgets/ResultsColours.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/UnitForms.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QCheckBox>
@@ -38,6 +39,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr int kLengthUnit = 299;
@@ -163,6 +166,23 @@ void frmSistema::ImpostaCaptionsSistema()
     }
     cmdOk->setText(t.LanguageString(kOkText));
     cmdCancel->setText(t.LanguageString(kCancelText));
+    // Each box takes the unit its caption shows.
+    const auto named = [this](const char* name) { return findChild<QLabel*>(QString::fromLatin1(name)); };
+    std::vector<std::pair<QLabel*, NumberBox*>> captioned = {
+        {named("lblAltezzatweeter"), txtAltezza_tw},
+        {named("Label21"), txtDistanza_tw_mic},
+        {lblAngolo_Verticale_mic[0], txtAngolo_Verticale_mic},
+        {named("lblAltezza_mic"), txtAltezza_mic},
+        {named("Label22"), txtAngoloOrizzontale},
+        {named("lblVolumeAmbiente"), txtVolumeAmbiente},
+    };
+    for (int w = 1; w < 3; ++w) {
+        captioned.emplace_back(lblDistanza_Tw[w], txtDistanza_tw[w]);
+        captioned.emplace_back(lblOffset_tw[w], txtOffset_tw[w]);
+    }
+    for (const auto& [label, box] : captioned)
+        if (label && box)
+            box->SetCaptionUnit(UnitInCaption(label->text()));
 }
 
 void frmSistema::ConnectControls()

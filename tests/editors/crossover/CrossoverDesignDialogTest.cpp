@@ -706,16 +706,17 @@ TEST(CrossoverDesignDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesI
         float (*stored)(const Progetto& p);
         ValueRange range;
         float start;
+        const char* unit = ""; // as the box's caption shows it
     };
     const Box boxes[] = {
         {"upper cut-off", 2, [](frmCalcoloCrossover2& d) { return ControlsOf(d).txtFt[0]; },
          [](const Progetto& p) { return p.Via(0).Parametro(ViaFtPA).ToSingle(); }, TypedValueLimits::kCutOffFrequency,
-         3000},
+         3000, "Hz"},
         {"lower cut-off", 3, [](frmCalcoloCrossover2& d) { return ControlsOf(d).txtFt[1]; },
-         [](const Progetto& p) { return p.Via(2).Parametro(ViaFtPB).ToSingle(); }, ValueRange{20, 9999.999}, 400},
+         [](const Progetto& p) { return p.Via(2).Parametro(ViaFtPB).ToSingle(); }, ValueRange{20, 9999.999}, 400, "Hz"},
         {"peak", 2, [](frmCalcoloCrossover2& d) { return ControlsOf(d).txtAmpiezzaPicco; },
          [](const Progetto& p) { return p.Via(0).Parametro(ViaAmpiezzaPicco).ToSingle(); },
-         TypedValueLimits::kPeakAmplitude, 1.5f},
+         TypedValueLimits::kPeakAmplitude, 1.5f, "dB"},
         {"tweeter's Re", 2, [](frmCalcoloCrossover2& d) { return ControlsOf(d).txtRe[0]; },
          [](const Progetto& p) { return p.Altoparlante(0).Parametro(ParRe).ToSingle(); },
          ValueRange{std::numeric_limits<float>::denorm_min(), TypedValueLimits::kRe.highest}, 6.5f},
@@ -737,7 +738,10 @@ TEST(CrossoverDesignDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesI
             EXPECT_EQ(b.stored(p), start);
             return *b.box(d);
         };
-        check(CommittedNumberBox{b.name, open, [&f](NumberBox&) { f.dialog->cmdOk_Click(); },
-                                 [&f, &b] { return b.stored(f.m.P()); }, b.range, b.start});
+        CommittedNumberBox committed{
+            b.name,  open,   [&f](NumberBox&) { f.dialog->cmdOk_Click(); }, [&f, &b] { return b.stored(f.m.P()); },
+            b.range, b.start};
+        committed.captionUnit = QString::fromUtf8(b.unit);
+        check(committed);
     });
 }

@@ -318,8 +318,13 @@ TEST(ValueBox, TypedSteppedAndPastedValuesAreStoredAsMeantInEitherLocale)
             {"3.074,16", false, std::nullopt},
             {"3,074.16", true, std::nullopt},
             {"77axy", false, 77.0f},
-            // The "c" that may begin a unit ("cm") enters, and no cell's unit follows it.
-            {"77abc", false, std::nullopt},
+            // A refused letter takes the rest of its word with it: never the "c" of "cm" left.
+            {"77abc", false, 77.0f},
+            // The cell's own unit in any letter case; another unit typed whole, and refused.
+            {"4,7UF", false, 4.7f},
+            {"4,7OHM", false, std::nullopt},
+            // A letter with no number before it never enters: no "u" left to read as 0.
+            {"Fu4,7", false, 4.7f},
             {"1E+30", false, 1e30f},
             {"0.5e", false, std::nullopt},
             {"1.0000001e30", false, std::nullopt},

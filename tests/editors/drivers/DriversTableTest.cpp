@@ -98,9 +98,11 @@ TEST(DriversTable, TheCheckMarksOnlyTheFirstRefusedCellTweeterFirst)
         {{{1, 1, "   "}}, std::nullopt},
         {{{1, 1, ""}}, std::pair{1, 1}},
         {{{2, 2, "2,2"}}, std::nullopt},
-        // A cell shows no unit, so a unit typed after its number is none of its own, the row's
-        // quantity's included: refused, never read as the number alone.
-        {{{1, 2, "8 ohm"}}, std::pair{1, 2}},
+        // A number followed by the unit its row's label shows reads as the number, in any letter
+        // case; another quantity's unit is refused, never read as the number alone.
+        {{{1, 2, "8 ohm"}, {0, 2, "8 OHM"}, {2, 4, "30 hz"}, {0, 11, "100 mm"}}, std::nullopt},
+        {{{1, 2, "8 mH"}}, std::pair{1, 2}},
+        {{{1, 11, "10 cm"}}, std::pair{1, 11}},
         {{{0, 5, "abc"}}, std::nullopt},     // letters are not typed: the cell keeps its number
         {{{0, 3, "0.5e"}}, std::pair{0, 3}}, // no whole number: refused, never read as its leading 0.5
         // Beyond these the driver's curves or its stored values would not be finite.
@@ -550,13 +552,16 @@ TEST(DriversTable, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
         int row;
         ValueRange range;
         float start;
+        const char* unit; // as the row's label shows it
+        // The row's own text: a number, a blank and the row's unit reads as the number.
+        GrammarText partsText;
     };
     using namespace TypedValueLimits;
     const Row rows[] = {
-        {"Re", 2, kRe, 6.5f},
-        {"Le", 3, kLe, 0.25f},
-        {"Spl", 9, kSensitivity, 89.5f},
-        {"slope", 10, kResponseSlope, 1.5f},
+        {"Re", 2, kRe, 6.5f, "ohm", {"8 ohm", true, 8}},
+        {"Le", 3, kLe, 0.25f, "mH", {"0,5 mH", true, 0.5}},
+        {"Spl", 9, kSensitivity, 89.5f, "dB", {"88 dB", true, 88}},
+        {"slope", 10, kResponseSlope, 1.5f, "dB/oct", {"-1,5 dB/oct", true, -1.5}},
     };
     DriversTable d;
     CheckEveryRoadCommitsInBothLocales(rows, [&d](const Row& r, const auto& check) {
@@ -572,6 +577,9 @@ TEST(DriversTable, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
         };
         CommittedNumberBox cell{r.name, open, PressEnter, stored, r.range, r.start};
         cell.upAndDownInBox = false;
+        cell.captionUnit = QString::fromUtf8(r.unit);
+        cell.readsPastBlank = true;
+        cell.partsTexts = {r.partsText};
         check(cell);
     });
 }

@@ -335,23 +335,24 @@ TEST(ListeningGeometryDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefuse
         int geometry; // that item
         ValueRange range;
         float start;
+        const char* unit; // as the box's caption shows it
     };
     using namespace TypedValueLimits;
     // A way lies no lower than the tweeter's 110 cm below it, and at least 30 cm from the listening
     // point 100 cm away.
     const Box boxes[] = {
         {"room volume", [](frmSistema& d) -> NumberBox* { return ControlsOf(d).txtVolumeAmbiente; }, SisVolumeAmbiente,
-         -1, kRoomVolume, 42.5f},
+         -1, kRoomVolume, 42.5f, "m\u00b3"},
         {"room absorption", [](frmSistema& d) -> NumberBox* { return ControlsOf(d).txtAssorbimentoAmbiente; },
-         SisAssorbimentoAmbiente, -1, kRoomAbsorption, 0.5f},
+         SisAssorbimentoAmbiente, -1, kRoomAbsorption, 0.5f, ""},
         {"floor absorption", [](frmSistema& d) -> NumberBox* { return ControlsOf(d).txtAssorbimentoPavimento; },
-         SisAssorbimentoPavimento, -1, kFloorAbsorption, 0.3f},
+         SisAssorbimentoPavimento, -1, kFloorAbsorption, 0.3f, ""},
         {"horizontal angle", [](frmSistema& d) -> NumberBox* { return ControlsOf(d).txtAngoloOrizzontale; },
-         SisAngoloOrizzontale, -1, kListeningAngle, 42.5f},
+         SisAngoloOrizzontale, -1, kListeningAngle, 42.5f, "\u00b0"},
         {"midrange's distance", [](frmSistema& d) -> NumberBox* { return ControlsOf(d).txtDistanza_tw[1]; }, -1,
-         GeoOffsetVerticale, ValueRange{kWayOffset.lowest, 110}, 12.5f},
+         GeoOffsetVerticale, ValueRange{kWayOffset.lowest, 110}, 12.5f, "cm"},
         {"midrange's offset", [](frmSistema& d) -> NumberBox* { return ControlsOf(d).txtOffset_tw[1]; }, -1,
-         GeoOffsetProfondita, ValueRange{30 - 100, kWayOffset.highest}, 2.5f},
+         GeoOffsetProfondita, ValueRange{30 - 100, kWayOffset.highest}, 2.5f, "cm"},
     };
     const auto each = [](const Box& b, const auto& check) {
         GeometryDialog f;
@@ -359,6 +360,9 @@ TEST(ListeningGeometryDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefuse
             return b.system >= 0 ? f.m.P().Sistema.Valore(b.system).ToSingle()
                                  : f.m.P().Altoparlante(1).Geometria(b.geometry);
         };
+        // The units of length and volume, as the language files give them.
+        f.m.language.texts[299] = QStringLiteral("cm");
+        f.m.language.texts[296] = QStringLiteral("m\u00b3");
         const auto open = [&f, &b](float start) -> NumberBox& {
             f.dialog.reset();
             if (b.system >= 0)
@@ -367,8 +371,10 @@ TEST(ListeningGeometryDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefuse
                 f.m.P().Altoparlante(1).Geometria(b.geometry) = start;
             return *b.box(f.Open());
         };
-        check(
-            CommittedNumberBox{b.name, open, [&f](NumberBox&) { f.dialog->cmdOk_Click(); }, stored, b.range, b.start});
+        CommittedNumberBox committed{b.name, open,    [&f](NumberBox&) { f.dialog->cmdOk_Click(); },
+                                     stored, b.range, b.start};
+        committed.captionUnit = QString::fromUtf8(b.unit);
+        check(committed);
     };
     CheckEveryRoadCommitsInBothLocales(boxes, each, 2);
 }

@@ -26,14 +26,15 @@ TEST(LoudspeakerEditorRoads, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefuses
         int parameter; // -1: the off-axis angle
         ValueRange range;
         float start;
+        const char* unit; // as the field's caption shows it
     };
     using namespace TypedValueLimits;
     const Field fields[] = {
-        {"Re", ParRe, kRe, 6.25f},
-        {"Spl", ParSpl, kSensitivity, 89.5f},
-        {"slope", ParPendenza, kResponseSlope, 1.5f},
-        {"Qa", ParQa, kQ, 0.75f},
-        {"off-axis angle", -1, kOffAxisAngle, 45},
+        {"Re", ParRe, kRe, 6.25f, "ohm"},
+        {"Spl", ParSpl, kSensitivity, 89.5f, "dB"},
+        {"slope", ParPendenza, kResponseSlope, 1.5f, ""},
+        {"Qa", ParQa, kQ, 0.75f, ""},
+        {"off-axis angle", -1, kOffAxisAngle, 45, "\u00b0"},
     };
     constexpr int kWay = 1;
     LoudspeakerEditorFixture t;
@@ -68,6 +69,7 @@ TEST(LoudspeakerEditorRoads, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefuses
                                               emit pictures.at(f.parameter)->clicked();
                                               return true;
                                           }});
+        field.captionUnit = QString::fromUtf8(f.unit);
         check(field);
     };
     CheckEveryRoadCommitsInBothLocales(fields, each, 2);

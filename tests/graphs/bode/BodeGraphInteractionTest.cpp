@@ -243,6 +243,9 @@ TEST_F(BodeGraphInteraction, EnterPutsTheCursorAtTheNumberOfEveryTextPutInByAnyR
         return store.Frequency(std::min(store.SearchCursorFrequency(frequency), FrequencyGrid::LastPoint));
     };
     cursor.upAndDownInBox = false;
+    // "Typing 1000, a blank and any unit, then Enter": the graph reads the number before the blank.
+    cursor.readsPastBlank = true;
+    cursor.partsTexts = {{"1000 hz", true, 1000}, {"1000 Hz", true, 1000}};
     CheckEveryRoadCommitsInBothLocales(cursor);
 }
 

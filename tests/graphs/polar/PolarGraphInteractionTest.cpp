@@ -229,6 +229,9 @@ TEST_F(PolarGraphInteraction, EnterPutsTheCursorAtTheNumberOfEveryTextPutInByAny
             std::clamp(RoundEven(angle), RoundEven(store.AngleMin()), RoundEven(store.AngleMax())));
     };
     cursorAngle.upAndDownInBox = false;
+    // The graph reads the number in front of the box's first blank, as the box shows it ("-30 deg").
+    cursorAngle.readsPastBlank = true;
+    cursorAngle.partsTexts = {{"-30 deg", true, -30}, {"-30 DEG", true, -30}};
     CheckEveryRoadCommitsInBothLocales(cursorAngle);
 }
 

@@ -109,9 +109,21 @@ TEST(PolarGraphWindow, AWidthTypedOrPastedIsOneWidth)
         const char* width;
         bool beep;
     };
-    const Case cases[] = {{"1,4", "1", false},     {"1.6", "2", false},   {"2,5", "2", false},
-                          {"3,074.16", "1", true}, {"12.500", "2", true}, {"12,500", "1", true},
-                          {"0,4", "1", true},      {"-1", "1", true},     {"25", "2", true}};
+    const Case cases[] = {{"1,4", "1", false},
+                          {"1.6", "2", false},
+                          {"2,5", "2", false},
+                          {"3,074.16", "1", true},
+                          {"12.500", "2", true},
+                          {"12,500", "1", true},
+                          {"0,4", "1", true},
+                          {"-1", "1", true},
+                          {"25", "2", true},
+                          // The window reads the leading number and leaves the rest unread, unless it
+                          // names another quantity's unit or prefix ("MM": mega, not milli).
+                          {"2 mm", "2", false},
+                          {"2 MM", "1", true},
+                          {"1.6 px", "2", false},
+                          {"2 Hz", "1", true}};
     for (const bool confirmed : {false, true})
         for (const Case& c : cases)
             for (const TextRoad& road : TextRoads()) {

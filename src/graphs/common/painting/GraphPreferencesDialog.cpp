@@ -10,6 +10,7 @@
 #include "widgets/FocusMarked.h"
 #include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
+#include "widgets/UnitForms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -240,6 +241,10 @@ void GraphPreferencesDialog::WatchWidthBox(NumberBox& box)
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     box.setPalette(palette);
+    // A width is read as its number, the text after a blank left unread unless it names another
+    // quantity's unit ("2 mm" is 2, "2 Hz" none).
+    box.SetReadsPastBlank(true);
+    box.SetOwnUnitForms(LengthForms());
     // The program's own width, and a text dropped into the box from elsewhere, is brought to 1 or 2
     // at once; the person's text in the box as a whole once the person leaves the box or confirms
     // the window, so that a width typed key by key is the width the same text pasted gives ("1,4"
