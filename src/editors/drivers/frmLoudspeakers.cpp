@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
+#include "base/TextLimits.h"
 #include "base/TypedValueLimits.h"
 #include "editors/crossover/DriverTypeName.h"
 #include "editors/crossover/FilterWindowSet.h"
@@ -147,6 +148,7 @@ void frmLoudspeakers::BuildControls()
     // The rows' own checks hold each number to its range, in their order, when the table is checked.
     txtEditValue = new NumberBox(FileValueLimits::kFiniteSingle, 2, picBackGround);
     txtEditName = new QLineEdit(picBackGround);
+    txtEditName->setMaxLength(static_cast<int>(kLongestLineText));
     SelectAllOnFocus::Install(txtEditName);
     QFont editorFont = font();
     editorFont.setBold(true);
