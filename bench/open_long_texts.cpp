@@ -2,7 +2,7 @@
 // beside the same project with its own short texts: the time to start with the file on the command
 // line (read, installed, every window shown), to show the drivers table (F2) and the crossover
 // design dialog (F3), and to compose the whole report into a PDF file.
-#include "BenchProgram.h"
+#include "RunningBenchProgram.h"
 #include "app/core/ProgramCore.h"
 #include "base/TextLimits.h"
 #include "files/TarvoProjectFile.h"
@@ -28,13 +28,6 @@ public:
     void Beep() override {}
 };
 
-// The program, started once with its designed three-way project, for every benchmark.
-BenchProgram& TheProgram()
-{
-    static BenchProgram* program = new BenchProgram; // ended with the process: Qt's objects outlive main
-    return *program;
-}
-
 // A text of `length` characters: lines of 78 letters ended by CR LF when `lines`, else one line.
 QString LongText(qsizetype length, bool lines)
 {
@@ -56,8 +49,9 @@ using Change = std::function<void(Progetto&)>;
 QString SavedProject(const QString& fileName, const Change& change)
 {
     static QTemporaryDir folder;
-    ProgramCore& core = TheProgram().Running().Core();
-    Progetto project = core.State.ProgettoCorrente;
+    ProgramCore& core = Program().Running().Core();
+    static const Progetto designed = core.State.ProgettoCorrente; // before any case is opened
+    Progetto project = designed;
     if (change)
         change(project);
     const QString path = folder.filePath(fileName);
@@ -101,14 +95,14 @@ enum class Road { Open, DriversTable, CrossoverDesign, Report };
 
 void Run(benchmark::State& run, const char* fileName, Road road, const Change& change)
 {
-    BenchProgram& bench = TheProgram();
+    BenchProgram& bench = Program();
     const QString path = SavedProject(QString::fromLatin1(fileName), change);
     bench.StartWith(path);
     const int boxesBefore = bench.BoxesShown();
     QTemporaryDir out;
     Quiet quiet;
     for (auto _ : run) {
-        Program& program = bench.Running();
+        auto& program = bench.Running();
         switch (road) {
         case Road::Open:
             bench.StartWith(path);

@@ -13,9 +13,9 @@
 // using it: no road of the program writes a text there but one it read.
 inline constexpr qsizetype kLongestLineText = 32767;
 
-// A project's notes as they are stored, a line break counting two characters (CR LF): some thirty
-// printed pages.
-inline constexpr qsizetype kLongestNotes = 65535;
+// A project's notes as they are stored, a line break counting two characters (CR LF): some fifteen
+// pages of the report, which prints them whole.
+inline constexpr qsizetype kLongestNotes = 32767;
 
 // A folder or a program's path in the table of installed programs, which the maker's programs on
 // other systems share: the longest path Windows takes in its extended form, longer than any path

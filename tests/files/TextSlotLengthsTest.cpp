@@ -464,6 +464,7 @@ TEST(TextSlotLengths, EverySlotTakesItsLongestItemAndRefusesALongerOneAtItsLine)
         ASSERT_EQ(format.read(path, 0), ReadResult::Taken) << format.name;
         const qint64 formatStart = clock.elapsed();
         std::set<std::string> farLongerTried; // one far longer item for each use and quoting
+        bool fileFilled = false;              // a text slot of the file's size limit filled once
         for (const Slot& slot : format.fields) {
             const QByteArray own = OwnItem(format.intact, slot);
             for (bool quoted : {true, false}) {
@@ -472,7 +473,12 @@ TEST(TextSlotLengths, EverySlotTakesItsLongestItemAndRefusesALongerOneAtItsLine)
                 // The longest item the slot takes, one longer, and one far longer: in a slot that
                 // takes none of this quoting, as long as the slot would take of the other.
                 const qsizetype base = longest == kNone ? std::max(slot.quoted, slot.plain) : longest;
-                std::vector<qsizetype> lengths{std::min(base, room)};
+                // A slot whose text is limited by its file's size alone is filled to that limit
+                // once in each file; its other slots take a long text short of it.
+                const bool fileLimited = base >= format.sizeLimit;
+                const qsizetype longestTried = fileLimited && fileFilled ? kFarLonger / 16 : std::min(base, room);
+                fileFilled = fileFilled || fileLimited;
+                std::vector<qsizetype> lengths{longestTried};
                 if (base < room)
                     lengths.push_back(base + 1);
                 const std::string kind = slot.use + (quoted ? " quoted" : " unquoted");
