@@ -59,6 +59,15 @@ public:
 
     Program& Running() { return *m_program; }
 
+    // The program ended and started anew with `project` on its command line, as a person opens a
+    // file with it, its main window shown and settled.
+    void StartWith(const QString& project)
+    {
+        m_program.reset();
+        Settle();
+        m_program = Start({project});
+    }
+
     // Lets every posted event, layout and paint run, then makes a round trip to the display
     // server so that the server has the frame, and takes what it answered.
     static void Settle()

@@ -1,7 +1,7 @@
 // How long a reader takes to refuse a file with one item far longer than any value of its line,
 // beside the time to refuse the same file with a short damaged item (a decimal comma) there: a
-// project file with a 50 MB item at a number line and at a text line, "paths.set" likewise, and
-// each settings file with an item just under its 1 MiB limit.
+// project file with a 50 MB item at a number line and at its text lines (quoted and not), "paths.set"
+// likewise, and each settings file with an item just under its 1 MiB limit.
 #include "SilentServices.h"
 #include "base/SettingsFileSave.h"
 #include "engine/AppState.h"
@@ -14,6 +14,7 @@
 #include "files/UserFolders.h"
 #include "graphs/bode/store/BodeCurveStore.h"
 #include "graphs/polar/store/PolarCurveStore.h"
+#include "shell/language/clsLanguageSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,14 +104,19 @@ bool RefusedProject(const QString& path)
 
 const QString kFixtures = QStringLiteral(TARVO_SOURCE_DIR "/tests/fixtures/");
 
-// Line 8 of the complete format holds a number, line 3 the title; line 103 of the QMT file a
-// number (its text lines take any item as text, and have no limit of their own).
-void ProjectItem(benchmark::State& run, const char* fixture, int line, bool quoted, bool overLong)
+// Line 8 of the complete format holds a number, line 3 the title, line 7 the notes; line 103 of
+// the QMT file a number, line 38 a driver's three number texts and its name (`before` the item),
+// line 179 the first piece of the notes.
+void ProjectItem(benchmark::State& run, const char* fixture, int line, bool quoted, bool overLong,
+                 const char* before = "")
 {
     const QString name = QString::fromLatin1(fixture);
     Time(
         run,
-        [&] { return WithLine(FileBytes(kFixtures + name), line, overLong ? LongItem(kProjectItem, quoted) : "0,5"); },
+        [&] {
+            return WithLine(FileBytes(kFixtures + name), line,
+                            before + (overLong ? LongItem(kProjectItem, quoted) : QByteArray("0,5")));
+        },
         name, RefusedProject);
 }
 
@@ -130,6 +136,23 @@ void TableItem(benchmark::State& run, int line, bool quoted, bool overLong)
         folders.CaricaPercorsi(QStringLiteral("Crossovers"));
         if (!folders.TableDamaged())
             run.SkipWithError("the table was taken");
+    }
+}
+
+// The English language file with entry `line` (from 1) holding a 50 MB text, or a damaged number:
+// the entries before it are taken, the rest not read.
+void LanguageItem(benchmark::State& run, int line, bool quoted, bool overLong)
+{
+    QTemporaryDir folder;
+    const QByteArray good = FileBytes(QStringLiteral(TARVO_SOURCE_DIR "/lang/english.lng"));
+    const QByteArray entry = overLong ? QByteArray::number(line - 1) + ',' + LongItem(kProjectItem, quoted)
+                                      : "1x,\"a\"";
+    Write(folder.filePath(QStringLiteral("english.lng")), WithLine(good, line, entry));
+    for (auto _ : run) {
+        clsLanguageSupport language(folder.path(), [] { return QStringLiteral("English (United States)"); });
+        language.Initialize();
+        if (!language.LanguageString(line - 1).isEmpty() || language.LanguageString(line - 2).isEmpty())
+            run.SkipWithError("the entry was taken, or those before it not");
     }
 }
 
@@ -198,17 +221,30 @@ BENCHMARK_CAPTURE(ProjectItem, TarvoNumberLine50MB, "decimals-two-way.tarvo", 8,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProjectItem, TarvoTextLine50MB, "decimals-two-way.tarvo", 3, false, true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProjectItem, TarvoQuotedNumberLine50MB, "decimals-two-way.tarvo", 8, true, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProjectItem, TarvoQuotedTitle50MB, "decimals-two-way.tarvo", 3, true, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProjectItem, TarvoQuotedNotes50MB, "decimals-two-way.tarvo", 7, true, true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProjectItem, TarvoShortDamagedItem, "decimals-two-way.tarvo", 8, false, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProjectItem, QmtNumberLine50MB, "decimals-two-way.qmt", 103, false, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProjectItem, QmtQuotedNumberLine50MB, "decimals-two-way.qmt", 103, true, true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProjectItem, QmtQuotedName50MB, "decimals-two-way.qmt", 38, true, true, "\" 1\",\" 1\",\" 1\",")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProjectItem, QmtQuotedNotes50MB, "decimals-two-way.qmt", 179, true, true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProjectItem, QmtShortDamagedItem, "decimals-two-way.qmt", 103, false, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TableItem, PathsSetNumberLine50MB, 2, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TableItem, PathsSetTextLine50MB, 3, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableItem, PathsSetQuotedFolder50MB, 5, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TableItem, PathsSetShortDamagedItem, 2, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LanguageItem, LanguageEntry50MB, 60, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LanguageItem, LanguageShortDamagedEntry, 60, false, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EnvironmentItem, TarvoEnvJustUnder1MiB, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EnvironmentItem, TarvoEnvShortDamagedItem, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BodeGraphItem, Grafon0JustUnder1MiB, "grafon0.prs", 2, true)->Unit(benchmark::kMillisecond);

@@ -88,11 +88,15 @@ double ReadLeadingNumber(const QString& source)
 
 double ReadNumberText(const QString& input)
 {
-    QString text = input;
-    while (text.startsWith(u' '))
-        text.remove(0, 1);
-    while (text.endsWith(u' '))
-        text.chop(1);
+    // Blanks around the number are passed over by index: removed one at a time, they would cost
+    // the square of their count.
+    qsizetype first = 0;
+    qsizetype end = input.size();
+    while (first < end && input[first] == u' ')
+        ++first;
+    while (end > first && input[end - 1] == u' ')
+        --end;
+    QString text = input.mid(first, end - first);
     if (text.isEmpty())
         return 0.0;
     bool hasDigit = false;

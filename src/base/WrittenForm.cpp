@@ -151,21 +151,29 @@ void WrittenFormReader::SkipSeparator()
     }
 }
 
-qsizetype WrittenFormReader::ClosingQuote(bool numberOnly)
+qsizetype WrittenFormReader::ClosingQuote(SlotItems slot)
 {
     const QString& text = m_text; // read only: no copy is checked for at each character
-    if (!numberOnly) {
-        for (qsizetype from = m_pos + 1;;) {
-            const qsizetype close = text.indexOf(u'"', from);
+    const qsizetype first = m_pos + 1;
+    if (!slot.quotedNumber) {
+        // The closing quote may stand no further than right after the longest text the slot takes.
+        const qsizetype last = slot.LimitsText() ? first + slot.longestText : std::numeric_limits<qsizetype>::max() - 1;
+        for (qsizetype from = first;;) {
+            const qsizetype until = std::min(text.size(), last + 1);
+            const qsizetype close = QStringView(text).sliced(from, until - from).indexOf(u'"');
             if (close >= 0)
-                return close;
-            from = text.size();
+                return from + close;
+            from = until;
+            if (from > last) {
+                m_overLong = true;
+                return -1;
+            }
             if (!Has(from))
                 return -1;
         }
     }
     SolidSpan span;
-    for (qsizetype p = m_pos + 1; Has(p); ++p) {
+    for (qsizetype p = first; Has(p); ++p) {
         if (text[p] == u'"')
             return p;
         span.Add(p, text[p]);
@@ -177,16 +185,20 @@ qsizetype WrittenFormReader::ClosingQuote(bool numberOnly)
     return -1;
 }
 
-qsizetype WrittenFormReader::PlainItemEnd(bool valueOnly)
+qsizetype WrittenFormReader::PlainItemEnd(SlotItems slot)
 {
     const QString& text = m_text;
+    const bool limited = slot.plainValue || slot.LimitsText();
+    const auto tooLong = [slot](qsizetype length) {
+        return slot.plainValue ? LongerThanAnyNumber(length) : length > slot.longestText;
+    };
     SolidSpan span;
     qsizetype p = m_pos;
     for (; Has(p) && text[p] != u',' && !IsLineEnd(text[p]); ++p) {
-        if (!valueOnly)
+        if (!limited)
             continue;
         span.Add(p, text[p]);
-        if (LongerThanAnyNumber(span.Length())) {
+        if (tooLong(span.Length())) {
             m_overLong = true;
             return -1;
         }
@@ -216,7 +228,7 @@ WrittenField WrittenFormReader::Next(SlotItems slot)
     SkipBlanks();
     m_itemLine = m_line;
     if (m_text[m_pos] == u'"') {
-        const qsizetype close = ClosingQuote(slot.quotedNumber);
+        const qsizetype close = ClosingQuote(slot);
         field.kind = WrittenField::Kind::Text;
         if (m_overLong) {
             field.kind = WrittenField::Kind::Other;
@@ -240,7 +252,7 @@ WrittenField WrittenFormReader::Next(SlotItems slot)
     }
 
     const qsizetype start = m_pos;
-    const qsizetype end = PlainItemEnd(slot.plainValue);
+    const qsizetype end = PlainItemEnd(slot);
     if (m_overLong) {
         field.kind = WrittenField::Kind::Other;
         return field;

@@ -50,16 +50,27 @@ constexpr bool LongerThanAnyNumber(qsizetype trimmedLength) { return trimmedLeng
 // What a slot of a file takes, as far as the length of its item goes. `plainValue`: an unquoted
 // item only as a value of the written form (a number, #TRUE#/#FALSE#, #NULL#, a date, nothing),
 // none of which is longer than a number's written form. `quotedNumber`: a quoted item only as a
-// number text. A text has no limit of its own in any of the program's formats: its file's size
-// limit is its limit.
+// number text. `longestText`: the longest item read as a text (a quoted one, and an unquoted one
+// where the slot takes more than a value), by the text's use (base/TextLimits.h); a slot without
+// one takes a text as long as its file.
 struct SlotItems
 {
     bool plainValue = false;
     bool quotedNumber = false;
+    qsizetype longestText = -1;
+
+    constexpr bool LimitsText() const { return longestText >= 0; }
 };
 constexpr SlotItems kAnyItem{};
 constexpr SlotItems kValueOrText{true, false};
 constexpr SlotItems kNumberOnly{true, true};
+// A value of the written form, or a quoted text of at most `longest` characters.
+constexpr SlotItems ValueOrTextUpTo(qsizetype longest) { return {true, false, longest}; }
+// Any one item, read as a text of at most `longest` characters.
+constexpr SlotItems TextUpTo(qsizetype longest) { return {false, false, longest}; }
+// A code the program writes as a character or two and reads only by comparing it (a polarity, a
+// kind letter, a switch, a pad): any item no longer than a value of the written form.
+constexpr SlotItems kCode = TextUpTo(kLongestWrittenNumber);
 
 // Text handed to a reader piece by piece: each call appends the next piece, false when none is
 // left.
@@ -107,12 +118,12 @@ private:
     void SkipSeparator();
     // Moves to `to`, counting the line ends passed.
     void AdvanceTo(qsizetype to);
-    // Where the quoted text that opens at m_pos closes; -1 when it never does, or (with
-    // `numberOnly`) when it has grown longer than any number before it does (m_overLong).
-    qsizetype ClosingQuote(bool numberOnly);
-    // Where the unquoted item at m_pos ends; -1 when it has grown longer than any value first
+    // Where the quoted text that opens at m_pos closes; -1 when it never does, or when it has grown
+    // longer than the slot takes before it does (m_overLong).
+    qsizetype ClosingQuote(SlotItems slot);
+    // Where the unquoted item at m_pos ends; -1 when it has grown longer than the slot takes first
     // (m_overLong).
-    qsizetype PlainItemEnd(bool valueOnly);
+    qsizetype PlainItemEnd(SlotItems slot);
     QString m_text;
     TextPieces m_pieces;
     qsizetype m_pos = 0;

@@ -5,6 +5,7 @@
 #include "base/RoundEven.h"
 #include "base/SettingsFileLines.h"
 #include "base/SettingsFileSave.h"
+#include "base/TextLimits.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
 #include "files/EnvironmentFile.h"
@@ -82,7 +83,9 @@ std::optional<std::array<Variant, kOldSlots>> ReadOldSettings(const QString& pat
     const SettingsFileLines lines = SettingsFileLines::FromBytes(*bytes);
     std::array<Variant, kOldSlots> values;
     for (int slot = 0; slot < kOldSlots; ++slot) {
-        const std::optional<WrittenField> field = lines.Item(slot);
+        // No slot of the settings takes a longer text: a longer one would be written into a file
+        // that no longer reads it (the author goes into new projects as theirs).
+        const std::optional<WrittenField> field = lines.Item(slot, ValueOrTextUpTo(kLongestLineText));
         if (!field)
             return std::nullopt;
         values[static_cast<std::size_t>(slot)] = field->ToVariant();

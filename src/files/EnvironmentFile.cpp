@@ -4,6 +4,7 @@
 #include "base/ReplaceFile.h"
 #include "base/SettingsFileLines.h"
 #include "base/SettingsFileSave.h"
+#include "base/TextLimits.h"
 #include "base/TypedValueLimits.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
@@ -77,11 +78,12 @@ SlotForm FormOfSlot(int slot)
     }
 }
 
-// How long an item the slot can take: only a switch's or a number's slot takes no text.
+// How long an item the slot can take: a switch's or a number's slot takes no text; every other
+// slot a text of a line (the author goes into new projects, whose author is one).
 SlotItems ItemsOfSlot(int slot)
 {
     const SlotForm form = FormOfSlot(slot);
-    return form == SlotForm::Switch || form == SlotForm::Number ? kNumberOnly : kValueOrText;
+    return form == SlotForm::Switch || form == SlotForm::Number ? kNumberOnly : ValueOrTextUpTo(kLongestLineText);
 }
 
 // The item fits its slot: an empty line (the slot unset) fits every slot; a switch takes

@@ -1,5 +1,7 @@
 #include "files/ProjectValueRanges.h"
 
+#include "base/TextLimits.h"
+
 #include <cmath>
 
 namespace {
@@ -47,6 +49,20 @@ const RangedValue* Ranged(ValueArray array, int index)
 } // namespace
 
 std::span<const RangedValue> RangedValues() { return kRangedValues; }
+
+SlotItems EntryItems(ValueArray array, int index)
+{
+    const bool kind = (array == ValueArray::Way && (index == ViaTipoFiltro || index == ViaOrdine))
+        || (array == ValueArray::Driver && index == ParTipo);
+    if (kind || IsCompensationValue(array, index) || Ranged(array, index))
+        return kNumberOnly;
+    if (array == ValueArray::General && index == GenNote)
+        return ValueOrTextUpTo(kLongestNotes);
+    if (array == ValueArray::Way && index == ViaAllineamento)
+        return ValueOrTextUpTo(kLongestLanguageEntry);
+    // The title, date and author, a driver's name, and every carried entry.
+    return ValueOrTextUpTo(kLongestLineText);
+}
 
 ValueRange FileValueRange(ValueArray array, int index)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/TypedValueLimits.h"
+#include "base/WrittenForm.h"
 #include "engine/Progetto.h"
 
 #include <span>
@@ -22,6 +23,13 @@ struct RangedValue
 
 // Every entry of the four arrays that the computation reads as a number, with its range.
 std::span<const RangedValue> RangedValues();
+
+// What entry `index` of `array` takes, as far as the length of its item goes: a number where the
+// program reads one (RangedValues(), the kinds of filter and driver, the compensation network's
+// values); a text as long as its use where the program shows, prints or compares one (title, date
+// and author, notes, a driver's name, a way's alignment, base/TextLimits.h); elsewhere a value or
+// a text of a line, which the program carries as it read it.
+SlotItems EntryItems(ValueArray array, int index);
 
 // Whether `value`, read into entry `index` of `array`, may stand in the record: within its range
 // where the computation reads it, else finite when it is a number. The compensation values of a

@@ -1,5 +1,6 @@
 #include "files/QmtProjectFile.h"
 
+#include "base/TextLimits.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
 #include "engine/FilterSynthesis.h"
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -183,13 +185,15 @@ public:
     double NumberText(ValueRange range) { return NumberOf(m_items.NextAlone(kNumberOnly), range); }
     // The same, as one of the first three items of a line of four.
     double NumberTextBeforeComma(ValueRange range) { return NumberOf(m_items.NextBeforeComma(kNumberOnly), range); }
-    // Any one item, as text: a text line has no limit of its own but the file's.
-    QString Text() { return m_items.NextAlone(kAnyItem).text; }
-    // Lines that carry nothing: any one item each.
+    // Any one item, as a text as long as `slot` takes.
+    QString Text(SlotItems slot) { return m_items.NextAlone(slot).text; }
+    // A code read only by comparing it: a kind letter, a switch, a polarity.
+    QString Code() { return Text(kCode); }
+    // Lines that carry nothing: any one item each, as short as a code.
     void Pads(int count)
     {
         for (int i = 0; i < count; ++i)
-            m_items.NextAlone(kAnyItem);
+            m_items.NextAlone(kCode);
     }
 
 private:
@@ -227,7 +231,7 @@ void ReadFilterBlock(QmtReader& r, int way, DatiVia& via)
     r.Pads(1); // the tenth number carries nothing
     std::array<char, kReactivePositions> letters = kInitialLetters[static_cast<size_t>(way)];
     for (char& letter : letters) {
-        const QString text = r.Text().toUpper();
+        const QString text = r.Code().toUpper();
         if (text == QStringLiteral("L") || text == QStringLiteral("C"))
             letter = static_cast<char>(text[0].unicode());
     }
@@ -255,7 +259,7 @@ void ReadDriverBlock(QmtReader& r, int way, DatiAltoparlante& driver)
     r.Pads(1); // the way-active flag: the driver's Re decides
     for (int index : {ParSpl, ParPendenza, ParD})
         params(index) = Variant::Double(r.NumberTextBeforeComma(FileValueRange(ValueArray::Driver, index)));
-    params(ParNome) = Variant::Text(r.Text());
+    params(ParNome) = Variant::Text(r.Text(TextUpTo(kLongestLineText)));
     params(ParTipo) = Variant::Integer16(static_cast<int16_t>(2 - way));
     driver.CurveDisponibili = RecordFalse;
     r.Pads(10);
@@ -279,8 +283,8 @@ void ReadGeometryBlock(QmtReader& r, Progetto& p)
     std::array<double, 7> numbers{};
     for (size_t i = 0; i < numbers.size(); ++i)
         numbers[i] = r.NumberText(ranges[i]);
-    const QString polarity0 = r.Text();
-    const QString polarity1 = r.Text();
+    const QString polarity0 = r.Code();
+    const QString polarity1 = r.Code();
 
     int16_t named = 0;
     for (const DatiAltoparlante& driver : p.Altoparlante)
@@ -326,16 +330,22 @@ void ReadSystemBlock(QmtReader& r, Progetto& p)
     for (int index :
          {SisAltezzaTweeter, SisAltezzaAscolto, SisVolumeAmbiente, SisAssorbimentoAmbiente, SisAssorbimentoPavimento})
         sys(index) = Variant::Double(r.NumberText(FileValueRange(ValueArray::System, index)));
-    sys(SisRiflessionePavimento) = Variant::Boolean(r.Text() == QStringLiteral("S"));
+    sys(SisRiflessionePavimento) = Variant::Boolean(r.Code() == QStringLiteral("S"));
     r.Pads(4);
-    sys(SisUsaRisposta) = Variant::Boolean(r.Text().toUpper() == QStringLiteral("S"));
-    sys(SisUsaImpedenza) = Variant::Boolean(r.Text().toUpper() == QStringLiteral("S"));
-    p.Generale(GenScalaFine) = Variant::Boolean(r.Text().toUpper() == QStringLiteral("S"));
-    sys(SisFiltriAttivi) = Variant::Boolean(r.Text().toUpper() != QStringLiteral("N"));
+    sys(SisUsaRisposta) = Variant::Boolean(r.Code().toUpper() == QStringLiteral("S"));
+    sys(SisUsaImpedenza) = Variant::Boolean(r.Code().toUpper() == QStringLiteral("S"));
+    p.Generale(GenScalaFine) = Variant::Boolean(r.Code().toUpper() == QStringLiteral("S"));
+    sys(SisFiltriAttivi) = Variant::Boolean(r.Code().toUpper() != QStringLiteral("N"));
     r.Pads(9);
+    // The notes joined are no longer than the notes box holds: each piece takes what the pieces
+    // before it and their line breaks leave.
     QStringList pieces;
-    for (int i = 0; i < kNotePieces; ++i)
-        pieces.append(r.Text());
+    qsizetype joined = 0;
+    for (int i = 0; i < kNotePieces; ++i) {
+        const qsizetype left = kLongestNotes - joined - i * kCrLf.size();
+        pieces.append(r.Text(TextUpTo(std::max<qsizetype>(left, 0))));
+        joined += pieces.back().size();
+    }
     p.Generale(GenNote) = Variant::Text(JoinNotePieces(pieces));
     r.Pads(5);
 }

@@ -133,18 +133,20 @@ public:
         return static_cast<float>(f.number);
     }
 
-    QString Text()
+    // A driver's polarity, "+" or "-".
+    QString Polarity()
     {
-        const WrittenField f = m_items.NextAlone(kValueOrText);
+        const WrittenField f = m_items.NextAlone(kCode);
         if (f.kind != WrittenField::Kind::Text)
             m_items.Refuse();
         return f.text;
     }
 
-    // Any kind the written form has a notation for; a bare word is none of them.
-    Variant Value()
+    // Any kind the written form has a notation for, as long as `slot` takes; a bare word is none
+    // of them.
+    Variant Value(SlotItems slot)
     {
-        const WrittenField f = m_items.NextAlone(kValueOrText);
+        const WrittenField f = m_items.NextAlone(slot);
         if (f.kind == WrittenField::Kind::Other)
             m_items.Refuse();
         return f.ToVariant();
@@ -153,7 +155,7 @@ public:
     void Values(VariantArray& values, ValueArray array, std::span<const KindRange> kinds = {})
     {
         for (int k = VariantArray::FirstIndex; k <= VariantArray::LastIndex; ++k) {
-            values(k) = Value();
+            values(k) = Value(EntryItems(array, k));
             if (!FileValueAccepted(array, k, values(k)))
                 m_items.RefuseValue();
             for (const KindRange& kind : kinds)
@@ -200,7 +202,7 @@ void ReadTarvoProject(TarvoReader& r, Progetto& project, DriverCurveSet& curves)
         driver.RispostaPresente = r.Flag();
         driver.ImpedenzaPresente = r.Flag();
         driver.CurveDisponibili = r.Flag();
-        driver.Polarita = r.Text();
+        driver.Polarita = r.Polarity();
         r.Values(driver.Parametro, ValueArray::Driver, kDriverKinds);
         for (int g = 0; g <= 10; ++g)
             driver.Geometria(g) = r.Single(GeometryRange(g));

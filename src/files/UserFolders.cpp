@@ -4,6 +4,7 @@
 #include "base/ReadRegularFile.h"
 #include "base/ReplaceFile.h"
 #include "base/SettingsFileLines.h"
+#include "base/TextLimits.h"
 #include "base/Windows1252.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
@@ -155,14 +156,14 @@ bool UserFolders::ReadTable()
         m_tableWritable = true;
         return true;
     }
-    const std::optional<WrittenField> version = lines.Item(0, kValueOrText);
+    const std::optional<WrittenField> version = lines.Item(0, kCode);
     if (!version || version->text != QLatin1String(TableVersion))
         return !readFailed(); // another layout: read as empty, and never written over
     // The count line: the count, then two numbers nobody reads.
     WrittenFormReader countLine = lines.Items(1);
     const WrittenField count = countLine.Next(kNumberOnly);
-    countLine.Next();
-    countLine.Next();
+    countLine.Next(kNumberOnly);
+    countLine.Next(kNumberOnly);
     if (countLine.OverLong() || countLine.Malformed() || count.kind != WrittenField::Kind::Number || count.number < 0
         || count.number > 32767 || !lines.Whole(1))
         return false;
@@ -172,9 +173,11 @@ bool UserFolders::ReadTable()
     int line = 2;
     for (int i = 0; i < number; ++i) {
         ProgramEntry entry;
+        // The program's name, then its four paths.
         for (QString* column : {&entry.NomeProgramma, &entry.EseguibileProgramma, &entry.CartellaImpostazioni,
                                 &entry.CartellaDocumenti, &entry.CartellaDocs}) {
-            const std::optional<WrittenField> text = lines.Item(line++, kValueOrText);
+            const qsizetype longest = column == &entry.NomeProgramma ? kLongestLineText : kLongestPath;
+            const std::optional<WrittenField> text = lines.Item(line++, ValueOrTextUpTo(longest));
             if (!text || text->kind != WrittenField::Kind::Text)
                 return false;
             *column = text->text;

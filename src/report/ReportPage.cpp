@@ -121,10 +121,23 @@ void ReportPage::EnsureRoom(double height)
     MoveTo(x, MargineSuperiore);
 }
 
-void ReportPage::DrawPiece(const QString& piece)
+QString ReportPage::OnPaper(const QString& piece) const
 {
-    if (piece.isEmpty())
+    const double room = PageWidth() - m_x;
+    for (qsizetype length = 64; length < piece.size(); length *= 2) {
+        const qsizetype cut = piece[length - 1].isHighSurrogate() ? length + 1 : length; // never half a character
+        const QString start = piece.first(cut);
+        if (TextWidth(start) > room)
+            return start;
+    }
+    return piece;
+}
+
+void ReportPage::DrawPiece(const QString& whole)
+{
+    if (whole.isEmpty())
         return;
+    const QString piece = OnPaper(whole);
     BeforeDrawing();
     m_surface.DrawText(QPointF(m_x, m_y), piece, m_foreColour);
     m_x += TextWidth(piece);

@@ -95,6 +95,10 @@ private:
     void BeforeDrawing();
     double BottomLimit() const;
     void DrawPiece(const QString& piece);
+    // The start of the piece that reaches past the paper's right edge from the current position;
+    // the whole piece when it ends on the paper. What follows would be drawn beyond the paper, and a
+    // text far longer than a line would cost its whole length in each measure and drawing.
+    QString OnPaper(const QString& piece) const;
 
     ReportSurface& m_surface;
     double m_x = 0;

@@ -235,8 +235,10 @@ void WidenIntoFreeRoom(QLabel& label, const QString& text)
         return;
     QFont design = label.font();
     design.setPointSizeF(DesignPointSize(label));
-    const int need = label.width() - LabelRoom(label, design) + Advance(design, text);
-    const int width = std::min(need, FreeRight(label) - label.x());
+    const int free = FreeRight(label) - label.x();
+    const int room = LabelRoom(label, design);
+    const int need = label.width() - room + AdvanceUpTo(design, text, free - label.width() + room);
+    const int width = std::min(need, free);
     if (width > label.width())
         label.resize(width, label.height());
 }
@@ -296,7 +298,10 @@ void FitLabel(QLabel& label)
         return;
     }
     const int cut = label.width() - RoomBeforeNextControl(label);
-    ShrinkFontToFit(label, [&](const QFont& font) { return Advance(font, text) <= LabelRoom(label, font) - cut; });
+    ShrinkFontToFit(label, [&](const QFont& font) {
+        const int room = LabelRoom(label, font) - cut;
+        return AdvanceUpTo(font, text, room) <= room;
+    });
     // A caption sized to a smaller font that gets a larger one back grows to its height.
     const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
     const int height = label.fontMetrics().height() * lines + label.height() - label.contentsRect().height();
@@ -315,7 +320,7 @@ void FitButton(QAbstractButton& button)
         WidenForDesignedFont(
             button, text, [&](const QFont&) { return ButtonRoom(button); }, [](int lacking) { return lacking; });
     const int room = ButtonRoom(button);
-    ShrinkFontToFit(button, [&](const QFont& font) { return Advance(font, text) <= room; });
+    ShrinkFontToFit(button, [&](const QFont& font) { return AdvanceUpTo(font, text, room) <= room; });
 }
 
 void FitLineEdit(QLineEdit& box)

@@ -67,6 +67,28 @@ int Advance(const QFont& font, const QString& text)
     return static_cast<int>(std::ceil(widest));
 }
 
+int AdvanceUpTo(const QFont& font, const QString& text, int most)
+{
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (qsizetype start = 0; start <= text.size() && widest <= most;) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        // Ever longer starts of the line, until one is wider than `most` or the line is whole.
+        for (qsizetype length = 64;; length *= 2) {
+            qsizetype cut = std::min(start + length, end);
+            if (cut < end && text[cut - 1].isHighSurrogate())
+                ++cut; // never half a character
+            widest = std::max(widest, metrics.horizontalAdvance(text.sliced(start, cut - start)));
+            if (cut == end || widest > most)
+                break;
+        }
+        start = end + 1;
+    }
+    return static_cast<int>(std::ceil(widest));
+}
+
 bool IsRichLabel(const QLabel& label)
 {
     return label.textFormat() == Qt::RichText

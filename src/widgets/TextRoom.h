@@ -50,6 +50,10 @@ inline constexpr int kFramedTextMargin = 2;
 QString VisibleText(const QString& text);
 // The width of the widest line of the text.
 int Advance(const QFont& font, const QString& text);
+// The same where it is at most `most`; else some width beyond `most`: each line is measured no
+// further than it takes to pass `most`, so that a long text costs in proportion to the room it is
+// fitted to rather than to its length.
+int AdvanceUpTo(const QFont& font, const QString& text, int most);
 bool IsRichLabel(const QLabel& label);
 // A framed caption that shows a value (a number, or one whose widest value is declared): a box,
 // not a caption.

@@ -171,6 +171,12 @@ TEST(WrittenForm, AnItemLongerThanItsSlotTakesIsRefusedAtThePieceThatShowsIt)
         {"the widest number", QStringLiteral("-1.2345678901234567E-300"), kNumberOnly, false},
         {"a long text in a slot of a value or a text", u'"' + million + u'"', kValueOrText, false},
         {"digits where any item goes", million, kAnyItem, false},
+        {"a text past its slot's limit", u'"' + million + u'"', TextUpTo(1000), true},
+        {"an unquoted text past its slot's limit", million, TextUpTo(1000), true},
+        {"a text at its slot's limit", u'"' + QString(1000, u' ') + u'"', TextUpTo(1000), false},
+        {"an unquoted text at its slot's limit", QString(1000, u'x'), TextUpTo(1000), false},
+        {"a text in a code's slot", QStringLiteral("\"+\""), kCode, false},
+        {"a text past a code's limit", u'"' + QString(kLongestWrittenNumber + 1, u'+') + u'"', kCode, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

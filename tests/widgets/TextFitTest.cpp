@@ -146,6 +146,25 @@ TEST(TextFit, ACaptionsTextEndsApartFromTheBoxBesideIt)
     EXPECT_GE(box->x() - (caption->x() + caption->fontMetrics().horizontalAdvance(caption->text())), kCaptionBoxGap);
 }
 
+// A text is measured against a room no further than it takes to tell: the width itself where it
+// fits, a width past the room where it does not, whether the text is short, of several lines or
+// far longer than any room (a caption holding a driver's name of 32,767 letters).
+TEST(TextFit, ATextIsMeasuredAgainstItsRoomAsFarAsItTakesToTell)
+{
+    const QFont font;
+    for (const QString& text : {QStringLiteral("Woofer"), QStringLiteral("two\nlines of text"),
+                                QString(200, u'w') + QStringLiteral("\nshort"), QString(32767, u'm')}) {
+        const int whole = Advance(font, text);
+        for (int most : {0, whole / 2, whole, whole + 10}) {
+            const int measured = AdvanceUpTo(font, text, most);
+            if (whole <= most)
+                EXPECT_EQ(measured, whole) << text.size() << " in " << most;
+            else
+                EXPECT_GT(measured, most) << text.size() << " in " << most;
+        }
+    }
+}
+
 } // namespace
 
 // A command button whose caption lacks room keeps the font it was designed with and widens by the

@@ -1,5 +1,6 @@
 #include "editors/crossover/frmCalcoloCrossover2Controls.h"
 
+#include "base/TextLimits.h"
 #include "base/TypedValueLimits.h"
 #include "editors/crossover/frmCalcoloCrossover2Design.h"
 #include "engine/NumericHelpers.h"
@@ -51,6 +52,7 @@ void frmCalcoloCrossover2Controls::BuildControls(QWidget* form, const SharedPict
     };
     auto box = [&](QWidget* panel) {
         auto* edit = new QLineEdit(panel);
+        edit->setMaxLength(static_cast<int>(kLongestLineText));
         edit->setFont(bold);
         SelectAllOnFocus::Install(edit);
         return edit;

@@ -1,5 +1,6 @@
 #include "editors/drivers/frmLoudspeakerControls.h"
 
+#include "base/TextLimits.h"
 #include "base/TypedValueLimits.h"
 #include "editors/drivers/frmLoudspeakerDesign.h"
 #include "engine/NumericHelpers.h"
@@ -78,8 +79,10 @@ void frmLoudspeakerControls::BuildParameterPanel(QWidget* form, const SharedPict
         field->setFont(fieldFont);
         frmLoudspeakerDesign::SetColours(field, Qt::white, Qt::black);
         PlaceInTwips(field, left, top, width, frmLoudspeakerDesign::kFieldHeight);
-        if (!range)
+        if (!range) {
+            field->setMaxLength(static_cast<int>(kLongestLineText));
             SelectAllOnFocus::Install(field);
+        }
         txtValue[parameter] = field;
         return field;
     };

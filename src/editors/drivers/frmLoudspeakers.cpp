@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberText.h"
+#include "base/TextLimits.h"
 #include "base/TypedValueLimits.h"
 #include "editors/crossover/DriverTypeName.h"
 #include "editors/crossover/FilterWindowSet.h"
@@ -154,6 +155,7 @@ void frmLoudspeakers::BuildControls()
     // unread, unless the text names another unit.
     txtEditValue->SetReadsPastBlank(true);
     txtEditName = new QLineEdit(picBackGround);
+    txtEditName->setMaxLength(static_cast<int>(kLongestLineText));
     SelectAllOnFocus::Install(txtEditName);
     QFont editorFont = font();
     editorFont.setBold(true);

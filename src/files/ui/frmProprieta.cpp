@@ -1,6 +1,7 @@
 #include "files/ui/frmProprieta.h"
 
 #include "base/LanguageTexts.h"
+#include "base/TextLimits.h"
 #include "engine/AppState.h"
 #include "engine/ProjectOperations.h"
 #include "files/FileIO.h"
@@ -16,6 +17,7 @@
 #include "widgets/PanelColour.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/SharedPictures.h"
+#include "widgets/StoredTextLength.h"
 #include "widgets/WidgetTwips.h"
 
 #include <QLabel>
@@ -58,6 +60,8 @@ frmProprietà::frmProprietà(ProjectPropertiesServices services, QWidget* parent
     BuildControls();
     SetTexts();
     LoadFields();
+    // What the project files read back; a hand-edited file's longer notes are left as they are.
+    HoldStoredTextLength(*rtbNote, kLongestNotes);
 }
 
 frmProprietà::~frmProprietà() { m_s.state.DialogoModaleAperto = false; }
@@ -83,6 +87,7 @@ void frmProprietà::BuildControls()
         label = new QLabel(picProprietà);
         PlaceInTwips(label, 120, 120 + index * kRowPitch, kBoxLeft - 180, kRowHeight);
         auto* box = new QLineEdit(picProprietà);
+        box->setMaxLength(static_cast<int>(kLongestLineText));
         box->setFont(bold);
         SelectAllOnFocus::Install(box);
         PlaceInTwips(box, kBoxLeft, 120 + index * kRowPitch, width, kRowHeight);

@@ -1,6 +1,8 @@
 #include "shell/language/clsLanguageSupport.h"
 
+#include "base/FilePieces.h"
 #include "base/ReadRegularFile.h"
+#include "base/TextLimits.h"
 #include "base/WrittenForm.h"
 #include "engine/AppState.h"
 #include "files/ProjectItems.h"
@@ -110,29 +112,35 @@ bool clsLanguageSupport::ReadLanguageStrings(const QString& fileName)
     if (fileName.isEmpty())
         return false;
     // A file far larger than any language file is not one, nor is a pipe: the language in force stays.
-    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxProjectSize);
-    if (!bytes)
+    QFile file;
+    if (!OpenRegularFile(path, kMaxProjectSize, file))
         return false;
-    WrittenFormReader reader = WrittenFormReader::FromBytes(*bytes);
+    // Read as the reading gets to it: an entry longer than any text of a language file ends it.
+    FilePieces pieces(file, kMaxProjectSize);
+    WrittenFormReader reader(pieces.Text(false));
 
     // The whole file is read at once, without yielding, so no other handler can see or change a
     // half-filled table.
     std::array<QString, MaxEntries> strings;
     int count = 0;
     while (count < MaxEntries && !reader.AtEnd()) {
-        const WrittenField number = reader.Next();
+        const WrittenField number = reader.Next(kNumberOnly);
         const bool numberFits = number.kind == WrittenField::Kind::Number && number.number == std::floor(number.number)
             && number.number >= std::numeric_limits<int16_t>::min()
             && number.number <= std::numeric_limits<int16_t>::max();
         if (!numberFits || reader.AtEnd())
             break; // a damaged entry or a file ending inside one: keep what was read so far
-        const WrittenField text = reader.Next();
+        const WrittenField text = reader.Next(TextUpTo(kLongestLanguageEntry));
+        if (reader.OverLong())
+            break;
         QString value = text.text;
         const int marker = value.indexOf(QStringLiteral("[cr]"));
         if (marker >= 0)
             value.replace(marker, 4, QStringLiteral("\r\n"));
         strings[count++] = value;
     }
+    if (pieces.ReadFailed() || pieces.PastLimit())
+        return false;
     // Slots beyond the count keep their old texts but are never answered.
     for (int k = 0; k < count; ++k)
         m_strings[k] = strings[k];
