@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -125,6 +126,81 @@ TEST_F(TemporaryHome, EveryDamagedLineOfTheTableIsReportedAndTheTableLeftAsItWas
         EXPECT_EQ(ReadFileBytes(TablePath()), joined(lines));
     }
     EXPECT_EQ(cases, 15 * 6);
+}
+
+// The same table with its line count changed or cut short: a line deleted, doubled, joined to the
+// next or split in the middle of its text, a line added at the end, the table cut at every byte of
+// its last three lines. Each is reported and left as it was, or reads exactly the three entries;
+// a version line that is no longer "3.1.0" alone makes the table one of another layout, read as
+// empty and never written over. No entry ever takes a column from another line.
+TEST_F(TemporaryHome, ATableWhoseLinesMovedOrWereCutIsReportedOrReadExactly)
+{
+    const QByteArray table = "\"3.1.0\"\r\n3,0,0\r\n"
+                             "\"Altro\"\r\n\"/a/altro\"\r\n\"/a/set\"\r\n\"/a/doc\"\r\n\"/a/docs\"\r\n"
+                             "\"Tarvo\"\r\n\"/o/tarvo\"\r\n\"/o/set\"\r\n\"/o/doc\"\r\n\"/o/docs\"\r\n"
+                             "\"Terzo\"\r\n\"/t\"\r\n\"/t/set\"\r\n\"/t/doc\"\r\n\"/t/docs\"\r\n";
+    ASSERT_TRUE(WriteFileBytes(TablePath(), table));
+    const std::vector<ProgramEntry> entries = [&] {
+        UserFolders intact = Make();
+        EXPECT_TRUE(intact.CaricaPercorsi("Crossovers"));
+        return intact.Table.Entries;
+    }();
+    ASSERT_EQ(entries.size(), 3u);
+    QList<QByteArray> lines = table.split('\n');
+    lines.removeLast();
+    for (QByteArray& line : lines)
+        line.chop(1);
+    const auto joined = [](const QList<QByteArray>& all) {
+        QByteArray bytes;
+        for (const QByteArray& line : all)
+            bytes += line + "\r\n";
+        return bytes;
+    };
+    struct Damaged
+    {
+        std::string what;
+        QByteArray bytes;
+        bool versionLine;
+    };
+    std::vector<Damaged> damaged;
+    for (int i = 0; i < lines.size(); ++i) {
+        const std::string at = " line " + std::to_string(i + 1);
+        QList<QByteArray> deleted = lines;
+        deleted.removeAt(i);
+        QList<QByteArray> doubled = lines;
+        doubled.insert(i, lines[i]);
+        QList<QByteArray> split = lines;
+        split[i] = lines[i].left(lines[i].size() / 2);
+        split.insert(i + 1, lines[i].mid(lines[i].size() / 2));
+        damaged.push_back({"deleted" + at, joined(deleted), i == 0});
+        damaged.push_back({"doubled" + at, joined(doubled), i == 0});
+        damaged.push_back({"split" + at, joined(split), i == 0});
+        if (i + 1 < lines.size()) {
+            QList<QByteArray> join = lines;
+            join[i] += join.takeAt(i + 1);
+            damaged.push_back({"joined to the next" + at, joined(join), i == 0});
+        }
+    }
+    damaged.push_back({"last line added again", table + lines.last() + "\r\n", false});
+    damaged.push_back({"empty line added", table + "\r\n", false});
+    for (qsizetype cut = table.size() - lines.last().size() - lines[lines.size() - 2].size()
+             - lines[lines.size() - 3].size() - 6;
+         cut < table.size(); ++cut)
+        damaged.push_back({"cut to " + std::to_string(cut) + " bytes", table.left(cut), false});
+    for (const Damaged& d : damaged) {
+        SCOPED_TRACE(d.what);
+        ASSERT_TRUE(WriteFileBytes(TablePath(), d.bytes));
+        UserFolders folders = Make();
+        const bool read = folders.CaricaPercorsi("Crossovers");
+        folders.SalvaPercorsi();
+        if (read && folders.Table.Entries == entries)
+            continue;
+        EXPECT_EQ(ReadFileBytes(TablePath()), d.bytes);
+        const bool anotherLayout = read && d.versionLine && folders.Table.NumeroProgrammi() == 1
+            && folders.ThisProgram().CartellaImpostazioni == AppData() + "/Velto/Tarvo";
+        EXPECT_TRUE(folders.TableDamaged() || anotherLayout);
+    }
+    EXPECT_EQ(damaged.size(), 100u);
 }
 
 // The table belongs to the other programs too: a table this program cannot read whole is left
