@@ -122,9 +122,17 @@ DamagedCopyItems::DamagedCopyItems(const IntactItems& intact, int first, int las
       m_shift(static_cast<int>(replacement.count('\n')) - (last - first + 1)),
       m_replacement(QString::fromLatin1(replacement)),
       m_next(startItem)
-{}
+{
+    Give(0);
+}
 
-const ItemRead& DamagedCopyItems::Next(SlotItems slot)
+void DamagedCopyItems::Give(int shift)
+{
+    m_given = shift >= -1 && shift <= 1 ? m_intact.items.data() : nullptr;
+    m_givenMoved = m_given ? m_intact.moved[static_cast<size_t>(shift + 1)].data() : nullptr;
+}
+
+const ItemRead& DamagedCopyItems::NextOtherwise(SlotItems slot)
 {
     if (m_reader)
         return NextRead(slot);
@@ -173,6 +181,7 @@ ProjectItemSource& DamagedCopyItems::ReadOnFromIntactLine(int line)
 
 void DamagedCopyItems::StartReading(TextPieces pieces, int linesBefore)
 {
+    m_given = nullptr;
     m_reader.emplace(std::move(pieces));
     m_linesBefore = linesBefore;
 }
@@ -196,6 +205,7 @@ const ItemRead& DamagedCopyItems::NextRead(SlotItems slot)
     if (SameIntactItem(same, m_read)) {
         m_next = k + 1;
         m_reader.reset();
+        Give(m_shift);
     }
     return m_read;
 }

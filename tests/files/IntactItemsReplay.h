@@ -74,10 +74,21 @@ class DamagedCopyItems : public ProjectItemSource
 public:
     DamagedCopyItems(const IntactItems& intact, int first, int last, const QByteArray& replacement,
                      size_t startItem = 0);
-    const ItemRead& Next(SlotItems slot) override;
+    // Most items of most copies are given again: that road is kept short.
+    const ItemRead& Next(SlotItems slot) override
+    {
+        if (m_given && m_next < m_intact.items.size() && m_given[m_next].slot.plainValue == slot.plainValue
+            && m_given[m_next].slot.quotedNumber == slot.quotedNumber
+            && (m_pastDamage || m_given[m_next].item.line < m_first))
+            return m_givenMoved[m_next++];
+        return NextOtherwise(slot);
+    }
     int NextLineHoldingSomething() override;
 
 private:
+    const ItemRead& NextOtherwise(SlotItems slot);
+    // Gives the intact read's items from m_next on, their lines moved by `shift` (-1 to 1).
+    void Give(int shift);
     const ItemRead& Replayed(SlotItems slot);
     // Reads on for real from the start of the intact file's line `line`, past the damage.
     ProjectItemSource& ReadOnFromIntactLine(int line);
@@ -94,4 +105,6 @@ private:
     std::optional<WrittenFormReader> m_reader;
     int m_linesBefore = 0;
     ItemRead m_read;
+    const IntactItem* m_given = nullptr;    // while the intact read's items are given
+    const ItemRead* m_givenMoved = nullptr; // the same with their lines moved
 };

@@ -45,18 +45,23 @@ struct CopyDamage
 
 bool InsideQuotes(const QByteArray& line, qsizetype at) { return line.left(at).count('"') % 2 == 1; }
 
+CopyDamage Replaced(std::string what, int first, int last, QByteArray replacement, bool insideText = false)
+{
+    return {std::move(what), first, last, std::move(replacement), insideText, std::nullopt};
+}
+
 std::vector<CopyDamage> DamagesAtLine(const FileLines& f, int n)
 {
     const QByteArray line = f.Line(n);
     const std::string at = " line " + std::to_string(n);
     std::vector<CopyDamage> damages;
-    damages.push_back({"deleted" + at, n, n, {}});
-    damages.push_back({"doubled" + at, n, n, line + "\r\n" + line + "\r\n"});
+    damages.push_back(Replaced("deleted" + at, n, n, {}));
+    damages.push_back(Replaced("doubled" + at, n, n, line + "\r\n" + line + "\r\n"));
     if (n < f.Count())
-        damages.push_back({"joined to the next" + at, n, n + 1, line + f.Line(n + 1) + "\r\n"});
+        damages.push_back(Replaced("joined to the next" + at, n, n + 1, line + f.Line(n + 1) + "\r\n"));
     const qsizetype middle = line.size() / 2;
-    damages.push_back(
-        {"split" + at, n, n, line.left(middle) + "\r\n" + line.mid(middle) + "\r\n", InsideQuotes(line, middle)});
+    damages.push_back(Replaced("split" + at, n, n, line.left(middle) + "\r\n" + line.mid(middle) + "\r\n",
+                               InsideQuotes(line, middle)));
     return damages;
 }
 
@@ -65,8 +70,8 @@ std::vector<CopyDamage> DamagesAtTheEnd(const FileLines& f)
     const QByteArray& b = f.bytes;
     const int after = f.Count() + 1;
     std::vector<CopyDamage> damages;
-    damages.push_back({"last line added again", after, after - 1, f.Line(f.Count()) + "\r\n"});
-    damages.push_back({"empty line added", after, after - 1, "\r\n"});
+    damages.push_back(Replaced("last line added again", after, after - 1, f.Line(f.Count()) + "\r\n"));
+    damages.push_back(Replaced("empty line added", after, after - 1, "\r\n"));
     for (qsizetype cut = f.Start(f.Count() - 2); cut < b.size(); ++cut)
         damages.push_back({"cut to " + std::to_string(cut) + " of " + std::to_string(b.size()) + " bytes",
                            0,
