@@ -39,6 +39,23 @@ protected:
     AppState m_state;
 };
 
+// A table of three programs, this one the second, line by line without the line ends.
+QList<QByteArray> ThreeProgramsTable()
+{
+    return {"\"3.1.0\"",   "3,0,0",     "\"Altro\"",    "\"/a/altro\"", "\"/a/set\"", "\"/a/doc\"",
+            "\"/a/docs\"", "\"Tarvo\"", "\"/o/tarvo\"", "\"/o/set\"",   "\"/o/doc\"", "\"/o/docs\"",
+            "\"Terzo\"",   "\"/t\"",    "\"/t/set\"",   "\"/t/doc\"",   "\"/t/docs\""};
+}
+
+// The lines, each ending CR LF but the one at `crOnly` (when given), which ends with a lone CR.
+QByteArray TableBytes(const QList<QByteArray>& lines, int crOnly = -1)
+{
+    QByteArray bytes;
+    for (int i = 0; i < lines.size(); ++i)
+        bytes += lines[i] + (i == crOnly ? "\r" : "\r\n");
+    return bytes;
+}
+
 TEST_F(TemporaryHome, FirstStartCreatesTheFoldersAndWritesASevenLineTable)
 {
     UserFolders folders = Make();
@@ -81,16 +98,8 @@ TEST_F(TemporaryHome, OwnEntryFoundByTrimmedNameAndOtherProgramsKeptInOrder)
 // entry moves onto its neighbour's lines. A line that ends in a lone CR is no damage.
 TEST_F(TemporaryHome, EveryDamagedLineOfTheTableIsReportedAndTheTableLeftAsItWas)
 {
-    const QList<QByteArray> lines = {"\"3.1.0\"",  "3,0,0",       "\"Altro\"", "\"/a/altro\"", "\"/a/set\"",
-                                     "\"/a/doc\"", "\"/a/docs\"", "\"Tarvo\"", "\"/o/tarvo\"", "\"/o/set\"",
-                                     "\"/o/doc\"", "\"/o/docs\"", "\"Terzo\"", "\"/t\"",       "\"/t/set\"",
-                                     "\"/t/doc\"", "\"/t/docs\""};
-    const auto joined = [](QList<QByteArray> all, int crOnly = -1) {
-        QByteArray bytes;
-        for (int i = 0; i < all.size(); ++i)
-            bytes += all[i] + (i == crOnly ? "\r" : "\r\n");
-        return bytes;
-    };
+    const QList<QByteArray> lines = ThreeProgramsTable();
+    const auto joined = [](const QList<QByteArray>& all, int crOnly = -1) { return TableBytes(all, crOnly); };
     struct Damage
     {
         const char* name;
@@ -135,10 +144,8 @@ TEST_F(TemporaryHome, EveryDamagedLineOfTheTableIsReportedAndTheTableLeftAsItWas
 // empty and never written over. No entry ever takes a column from another line.
 TEST_F(TemporaryHome, ATableWhoseLinesMovedOrWereCutIsReportedOrReadExactly)
 {
-    const QByteArray table = "\"3.1.0\"\r\n3,0,0\r\n"
-                             "\"Altro\"\r\n\"/a/altro\"\r\n\"/a/set\"\r\n\"/a/doc\"\r\n\"/a/docs\"\r\n"
-                             "\"Tarvo\"\r\n\"/o/tarvo\"\r\n\"/o/set\"\r\n\"/o/doc\"\r\n\"/o/docs\"\r\n"
-                             "\"Terzo\"\r\n\"/t\"\r\n\"/t/set\"\r\n\"/t/doc\"\r\n\"/t/docs\"\r\n";
+    const QList<QByteArray> lines = ThreeProgramsTable();
+    const QByteArray table = TableBytes(lines);
     ASSERT_TRUE(WriteFileBytes(TablePath(), table));
     const std::vector<ProgramEntry> entries = [&] {
         UserFolders intact = Make();
@@ -146,16 +153,7 @@ TEST_F(TemporaryHome, ATableWhoseLinesMovedOrWereCutIsReportedOrReadExactly)
         return intact.Table.Entries;
     }();
     ASSERT_EQ(entries.size(), 3u);
-    QList<QByteArray> lines = table.split('\n');
-    lines.removeLast();
-    for (QByteArray& line : lines)
-        line.chop(1);
-    const auto joined = [](const QList<QByteArray>& all) {
-        QByteArray bytes;
-        for (const QByteArray& line : all)
-            bytes += line + "\r\n";
-        return bytes;
-    };
+    const auto joined = [](const QList<QByteArray>& all) { return TableBytes(all); };
     struct Damaged
     {
         std::string what;
