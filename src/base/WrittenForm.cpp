@@ -145,10 +145,24 @@ void WrittenFormReader::SkipSeparator()
         m_endedByComma = true;
         ++m_pos;
     } else if (m_text[m_pos] == u'\r') {
+        m_endedByLineEnd = true;
         AdvanceTo(m_pos + (Has(m_pos + 1) && m_text[m_pos + 1] == u'\n' ? 2 : 1));
     } else if (m_text[m_pos] == u'\n') {
+        m_endedByLineEnd = true;
         AdvanceTo(m_pos + 1);
     }
+}
+
+int WrittenFormReader::NextLineHoldingSomething()
+{
+    while (Has(m_pos) && (IsBlank(m_text[m_pos]) || IsLineEnd(m_text[m_pos]) || m_text[m_pos] == u'\x1a')) {
+        AdvanceTo(m_pos + 1);
+        if (m_pieces && m_pos > kReadTextKept) {
+            m_text.remove(0, m_pos);
+            m_pos = 0;
+        }
+    }
+    return Has(m_pos) ? m_line : 0;
 }
 
 qsizetype WrittenFormReader::ClosingQuote(SlotItems slot)
@@ -210,6 +224,7 @@ WrittenField WrittenFormReader::Next(SlotItems slot)
 {
     WrittenField field;
     m_endedByComma = false;
+    m_endedByLineEnd = false;
     m_moreAfterText = false;
     if (m_overLong) {
         field.kind = WrittenField::Kind::Other;

@@ -104,6 +104,11 @@ public:
     bool Malformed() const { return m_malformed; }
     // The last item was ended by a comma: another item follows on its line.
     bool EndedByComma() const { return m_endedByComma; }
+    // The last item was ended by a line end (CR LF, LF or a lone CR), not by the end of the text.
+    bool EndedByLineEnd() const { return m_endedByLineEnd; }
+    // The line, counted from 1, of the first character after the last item that is not a blank,
+    // a line end or the old end-of-file mark; 0 when only empty lines follow. Reads on to it.
+    int NextLineHoldingSomething();
     // The last item was a quoted text with more than blanks between its closing quote and the
     // separator (that rest is not read).
     bool MoreAfterText() const { return m_moreAfterText; }
@@ -132,6 +137,7 @@ private:
     bool m_pastEnd = false;
     bool m_malformed = false;
     bool m_endedByComma = false;
+    bool m_endedByLineEnd = false;
     bool m_moreAfterText = false;
     bool m_overLong = false;
 };

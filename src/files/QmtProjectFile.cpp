@@ -156,7 +156,7 @@ QByteArray QmtBytes(const Progetto& p)
 class QmtReader
 {
 public:
-    explicit QmtReader(TextPieces text) : m_items(std::move(text)) {}
+    explicit QmtReader(ProjectItemReader& items) : m_items(items) {}
 
     // A plain number, quoted or not, within `range` as the single-precision value it is kept as.
     float Number(ValueRange range)
@@ -211,7 +211,7 @@ private:
         return value;
     }
 
-    ProjectItemReader m_items;
+    ProjectItemReader& m_items;
 };
 
 // A cell at or below the threshold is no element: a short or an open, which holds 0 as the filter
@@ -404,20 +404,33 @@ bool SalvaQMT(FileServices& s, const QString& path, const Progetto& project)
     return true;
 }
 
-bool CaricaQMT(FileServices& s, const QString& path, Progetto& project)
+namespace {
+
+// Reads `items`, or when there are none the file at `path`.
+bool ReadQmt(FileServices& s, ProjectItemSource* items, const QString& path, Progetto& project)
 {
     s.state.RoutineCorrente = QStringLiteral("CaricaQMT");
     s.state.FileCorrente = path;
     HourglassPointer hourglass(s.pointer);
     Progetto read = project;
-    const bool taken = ReadProjectItems(s, path, [&read](TextPieces text) {
-        QmtReader reader(std::move(text));
+    const ProjectItemsRead readItems = [&read](ProjectItemReader& itemReader) {
+        QmtReader reader(itemReader);
         ReadQmtProject(reader, read);
         return true;
-    });
+    };
+    const bool taken = items ? ReadProjectItems(s, *items, path, readItems) : ReadProjectItems(s, path, readItems);
     if (!taken)
         return false;
     project = std::move(read);
     s.state.FormatoQMT = true;
     return true;
+}
+
+} // namespace
+
+bool CaricaQMT(FileServices& s, const QString& path, Progetto& project) { return ReadQmt(s, nullptr, path, project); }
+
+bool CaricaQMT(FileServices& s, ProjectItemSource& items, const QString& path, Progetto& project)
+{
+    return ReadQmt(s, &items, path, project);
 }

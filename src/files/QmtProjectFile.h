@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class ProjectItemSource;
+
 // The QMT project file (".qmt"): 197 fields on 188 lines carrying part of a project - per way the
 // first ladder cells, the driver's main parameters and the way-active flag, then the listening
 // geometry, the room, four switches and the notes. Both routines set FormatoQMT.
@@ -19,3 +21,5 @@ bool SalvaQMT(FileServices& s, const QString& path, const Progetto& project);
 // are normalised. A file that cannot be opened or is damaged is refused with a message:
 // DialogCancelled is set, false is returned, and project and FormatoQMT are left as they were.
 bool CaricaQMT(FileServices& s, const QString& path, Progetto& project);
+// The same over items already read from the file, or from bytes in memory; `path` names the file.
+bool CaricaQMT(FileServices& s, ProjectItemSource& items, const QString& path, Progetto& project);

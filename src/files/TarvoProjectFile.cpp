@@ -93,7 +93,11 @@ constexpr KindRange kDriverKinds[] = {{ParTipo, 0, 2}};
 class TarvoReader
 {
 public:
-    explicit TarvoReader(TextPieces text) : m_items(std::move(text)) {}
+    // `itemsBefore`: the items of the file that a resumed read takes as read (see CaricaTARVO).
+    TarvoReader(ProjectItemReader& items, int itemsBefore) : m_items(items), m_itemsBefore(itemsBefore) {}
+
+    // Whether the next item of the file is read, not one that a resumed read takes as read.
+    bool Reads() { return m_item++ >= m_itemsBefore; }
 
     // The version the first line names: a text holding a number and nothing else, as every
     // version of the format writes it. Any other first line is no file of this format, whatever
@@ -155,6 +159,8 @@ public:
     void Values(VariantArray& values, ValueArray array, std::span<const KindRange> kinds = {})
     {
         for (int k = VariantArray::FirstIndex; k <= VariantArray::LastIndex; ++k) {
+            if (!Reads())
+                continue;
             values(k) = Value(EntryItems(array, k));
             if (!FileValueAccepted(array, k, values(k)))
                 m_items.RefuseValue();
@@ -169,8 +175,10 @@ public:
 
     void Cell(CellaFiltro& cell, bool rCell)
     {
-        cell.Tipo = Kind();
-        cell.Valore = Single(CellValueRange(cell.Tipo, rCell));
+        if (Reads())
+            cell.Tipo = Kind();
+        if (Reads())
+            cell.Valore = Single(CellValueRange(cell.Tipo, rCell));
     }
 
 private:
@@ -182,33 +190,41 @@ private:
         return f.number;
     }
 
-    ProjectItemReader m_items;
+    ProjectItemReader& m_items;
+    int m_itemsBefore;
+    int m_item = 0;
 };
 
 void ReadTarvoProject(TarvoReader& r, Progetto& project, DriverCurveSet& curves)
 {
-    project.Aperto = r.Flag();
+    if (r.Reads())
+        project.Aperto = r.Flag();
     r.Values(project.Generale, ValueArray::General);
     r.Values(project.Sistema.Valore, ValueArray::System);
     for (DatiVia& via : project.Via) {
-        via.Attiva = r.Flag();
-        via.FiltroUsato = r.Flag();
+        if (r.Reads())
+            via.Attiva = r.Flag();
+        if (r.Reads())
+            via.FiltroUsato = r.Flag();
         r.Values(via.Parametro, ValueArray::Way, kWayKinds);
         ForEachCell(via, [&](CellaFiltro& cell, bool rCell) { r.Cell(cell, rCell); });
     }
     for (int d = 0; d <= 2; ++d) {
         DatiAltoparlante& driver = project.Altoparlante(d);
-        driver.Definito = r.Flag();
-        driver.RispostaPresente = r.Flag();
-        driver.ImpedenzaPresente = r.Flag();
-        driver.CurveDisponibili = r.Flag();
-        driver.Polarita = r.Polarity();
+        for (int16_t* flag :
+             {&driver.Definito, &driver.RispostaPresente, &driver.ImpedenzaPresente, &driver.CurveDisponibili})
+            if (r.Reads())
+                *flag = r.Flag();
+        if (r.Reads())
+            driver.Polarita = r.Polarity();
         r.Values(driver.Parametro, ValueArray::Driver, kDriverKinds);
         for (int g = 0; g <= 10; ++g)
-            driver.Geometria(g) = r.Single(GeometryRange(g));
+            if (r.Reads())
+                driver.Geometria(g) = r.Single(GeometryRange(g));
         for (int i = 0; i < GridPointCount; ++i)
             for (int c = 0; c <= 3; ++c)
-                curves(d).Valore(c)(i) = r.Single(CurveValueRange(c));
+                if (r.Reads())
+                    curves(d).Valore(c)(i) = r.Single(CurveValueRange(c));
     }
 }
 
@@ -222,7 +238,11 @@ bool SalvaTARVO(FileServices& s, const QString& path, const Progetto& project, c
     return WriteWholeFile(s, path, ProjectBytes(project, curves));
 }
 
-bool CaricaTARVO(FileServices& s, const QString& path, Progetto& project, DriverCurveSet& curves)
+namespace {
+
+// Reads `items`, or when there are none the file at `path`.
+bool ReadTarvo(FileServices& s, ProjectItemSource* items, const QString& path, Progetto& project,
+               DriverCurveSet& curves, int itemsBefore)
 {
     HourglassPointer hourglass(s.pointer);
     s.state.RoutineCorrente = QStringLiteral("CaricaTARVO");
@@ -230,9 +250,9 @@ bool CaricaTARVO(FileServices& s, const QString& path, Progetto& project, Driver
     // Read into copies, so that a refused file leaves the caller's record and curves alone.
     Progetto read = project;
     DriverCurveSet readCurves = curves;
-    const bool taken = ReadProjectItems(s, path, [&](TextPieces text) {
-        TarvoReader reader(std::move(text));
-        if (reader.Version() > kVersionRead) {
+    const ProjectItemsRead readItems = [&](ProjectItemReader& itemReader) {
+        TarvoReader reader(itemReader, itemsBefore);
+        if (reader.Reads() && reader.Version() > kVersionRead) {
             s.pointer.SetDefault();
             s.messages.Show(s.language.LanguageString(kNewerVersion), MessageBoxService::Icon::Critical,
                             MessageBoxService::Buttons::Ok);
@@ -240,10 +260,25 @@ bool CaricaTARVO(FileServices& s, const QString& path, Progetto& project, Driver
         }
         ReadTarvoProject(reader, read, readCurves);
         return true;
-    });
+    };
+    const bool taken = items ? ReadProjectItems(s, *items, path, readItems, itemsBefore)
+                             : ReadProjectItems(s, path, readItems);
     if (!taken)
         return false;
     project = std::move(read);
     curves = std::move(readCurves);
     return true;
+}
+
+} // namespace
+
+bool CaricaTARVO(FileServices& s, const QString& path, Progetto& project, DriverCurveSet& curves)
+{
+    return ReadTarvo(s, nullptr, path, project, curves, 0);
+}
+
+bool CaricaTARVO(FileServices& s, ProjectItemSource& items, const QString& path, Progetto& project,
+                 DriverCurveSet& curves, int itemsBefore)
+{
+    return ReadTarvo(s, &items, path, project, curves, itemsBefore);
 }

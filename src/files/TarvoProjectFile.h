@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class ProjectItemSource;
+
 // The complete project file (".tarvo", and the automatic last project): every field of the record
 // and the four curves of each driver, one value a line, 6,626 lines.
 constexpr int kTarvoFileLines = 6626;
@@ -15,3 +17,9 @@ bool SalvaTARVO(FileServices& s, const QString& path, const Progetto& project, c
 // cannot be opened is refused with a message: DialogCancelled is set, false is returned and
 // project and curves are left as they were.
 bool CaricaTARVO(FileServices& s, const QString& path, Progetto& project, DriverCurveSet& curves);
+// The same over items already read from the file, or from bytes in memory; `path` names the file.
+// With `itemsBefore`, the read goes on from where a read of the file's first `itemsBefore` items
+// stood: `items` begins after them, and project and curves hold what those items gave. The many
+// damaged copies of one file in the tests read the beginning they share with it only once.
+bool CaricaTARVO(FileServices& s, ProjectItemSource& items, const QString& path, Progetto& project,
+                 DriverCurveSet& curves, int itemsBefore = 0);

@@ -184,6 +184,11 @@ bool UserFolders::ReadTable()
         }
         Table.Entries.push_back(entry);
     }
+    // Only empty lines may follow the last entry: anything there is a line moved down or added,
+    // and every column from the moved line on would have been read from its neighbour's line.
+    for (int rest = line; lines.HasLine(rest); ++rest)
+        if (lines.HoldsSomething(rest))
+            return false;
     if (readFailed())
         return false;
     m_tableWritable = true;

@@ -247,8 +247,9 @@ TEST(DamagedLines, EveryDamagedNumberOfEveryFixtureIsRefusedNamingItsLine)
 }
 
 // Both formats take a file alike: a UTF-8 byte-order mark, which an editor may put before a file
-// edited by hand, marks the rest as UTF-8; lines after the last item are not read, while a second
-// item on the last item's line is refused like one on any other line.
+// edited by hand, marks the rest as UTF-8; only empty lines may follow the last item's line, whose
+// line end may be CR LF, LF or a lone CR but not missing (the file may have been cut inside the
+// item), and a second item on the last item's line is refused like one on any other line.
 TEST(DamagedLines, BothFormatsTakeAByteOrderMarkAndWhatFollowsTheLastItemAlike)
 {
     Progetto project = NewProjectDefaults();
@@ -277,8 +278,16 @@ TEST(DamagedLines, BothFormatsTakeAByteOrderMarkAndWhatFollowsTheLastItemAlike)
         const QString utf8Text = QString::fromLatin1(written); // the Windows-1252 bytes of the note are Latin-1 here
         EXPECT_EQ(notesRead(written), QString::fromUtf8("Perché no"));
         EXPECT_EQ(notesRead("\xEF\xBB\xBF" + utf8Text.toUtf8()), QString::fromUtf8("Perché no"));
-        EXPECT_EQ(notesRead(written + "1\r\n\"more\",2\r\n"), QString::fromUtf8("Perché no"));
-        EXPECT_EQ(notesRead(written.chopped(2) + ",1\r\n"), std::nullopt);
+        for (const QByteArray& end :
+             {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r"), QByteArray("\r\n\r\n \t\r\n\x1a")}) {
+            SCOPED_TRACE(end.toStdString());
+            EXPECT_EQ(notesRead(written.chopped(2) + end), QString::fromUtf8("Perché no"));
+        }
+        for (const QByteArray& end :
+             {QByteArray(), QByteArray(",1\r\n"), QByteArray("\r\n1\r\n"), QByteArray("\r\n\r\n\"more\"\r\n")}) {
+            SCOPED_TRACE(end.toStdString());
+            EXPECT_EQ(notesRead(written.chopped(2) + end), std::nullopt);
+        }
     }
 }
 

@@ -342,19 +342,23 @@ TEST(QmtProjectFile, SwitchesPolaritiesAndNumberTexts)
         EXPECT_EQ(damaged.RefusedLine(), kSistema);
     }
 
-    // No Re: the way is inactive and its filter not solved. Lines after the last are ignored, and
-    // so is whatever single item stands in a pad or in the tenth number of a filter block.
+    // No Re: the way is inactive and its filter not solved. Whatever single item stands in a pad or
+    // in the tenth number of a filter block is ignored.
     QmtLines lines(NewProjectDefaults());
     lines[kDriverVia1] = "0";
     lines[kWay0Filter + 9] = "\"none\"";
     lines[kWay0Filter + 14] = "x";
     lines[kDriverVia0 + 7] = "\"\"";
     lines[kSistema + 1] = "#TRUE#";
-    lines[188] += "\r\n\"extra\",5\r\ngarbage";
     const Progetto read = lines.Load();
     EXPECT_EQ(read.Via(1).Attiva, RecordFalse);
     EXPECT_EQ(read.Via(1).FiltroUsato, RecordFalse);
     EXPECT_EQ(read.Via(0).Attiva, RecordTrue);
+    // Empty lines may follow the last line; anything else there is refused, naming its line.
+    lines[188] += "\r\n \r\n";
+    EXPECT_EQ(lines.RefusedLine(), 0);
+    lines[188] += "\"extra\",5";
+    EXPECT_EQ(lines.RefusedLine(), 190);
 }
 
 TEST(QmtProjectFile, NotesComeBackAsTheyWent)

@@ -136,12 +136,12 @@ TEST(TarvoProjectFile, VersionLineAndFlags)
         EXPECT_FALSE(f.pointer.waiting);
     }
 
-    // A flag of 1 is not -1: false. Lines after the last are not read.
+    // A flag of 1 is not -1: false. Empty lines may follow the last line.
     FileServicesFixture f;
     const QString path = dir.filePath("flags.tarvo");
     QByteArray flags = good;
     flags.replace(7, 1, "1");
-    ASSERT_TRUE(WriteFileBytes(path, flags + "garbage,\"\r\n"));
+    ASSERT_TRUE(WriteFileBytes(path, flags + "\r\n \t\r\n"));
     Progetto read;
     read.Aperto = RecordTrue;
     DriverCurveSet curves;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,23 @@ protected:
     QTemporaryDir m_home;
     AppState m_state;
 };
+
+// A table of three programs, this one the second, line by line without the line ends.
+QList<QByteArray> ThreeProgramsTable()
+{
+    return {"\"3.1.0\"",   "3,0,0",     "\"Altro\"",    "\"/a/altro\"", "\"/a/set\"", "\"/a/doc\"",
+            "\"/a/docs\"", "\"Tarvo\"", "\"/o/tarvo\"", "\"/o/set\"",   "\"/o/doc\"", "\"/o/docs\"",
+            "\"Terzo\"",   "\"/t\"",    "\"/t/set\"",   "\"/t/doc\"",   "\"/t/docs\""};
+}
+
+// The lines, each ending CR LF but the one at `crOnly` (when given), which ends with a lone CR.
+QByteArray TableBytes(const QList<QByteArray>& lines, int crOnly = -1)
+{
+    QByteArray bytes;
+    for (int i = 0; i < lines.size(); ++i)
+        bytes += lines[i] + (i == crOnly ? "\r" : "\r\n");
+    return bytes;
+}
 
 TEST_F(TemporaryHome, FirstStartCreatesTheFoldersAndWritesASevenLineTable)
 {
@@ -80,16 +98,8 @@ TEST_F(TemporaryHome, OwnEntryFoundByTrimmedNameAndOtherProgramsKeptInOrder)
 // entry moves onto its neighbour's lines. A line that ends in a lone CR is no damage.
 TEST_F(TemporaryHome, EveryDamagedLineOfTheTableIsReportedAndTheTableLeftAsItWas)
 {
-    const QList<QByteArray> lines = {"\"3.1.0\"",  "3,0,0",       "\"Altro\"", "\"/a/altro\"", "\"/a/set\"",
-                                     "\"/a/doc\"", "\"/a/docs\"", "\"Tarvo\"", "\"/o/tarvo\"", "\"/o/set\"",
-                                     "\"/o/doc\"", "\"/o/docs\"", "\"Terzo\"", "\"/t\"",       "\"/t/set\"",
-                                     "\"/t/doc\"", "\"/t/docs\""};
-    const auto joined = [](QList<QByteArray> all, int crOnly = -1) {
-        QByteArray bytes;
-        for (int i = 0; i < all.size(); ++i)
-            bytes += all[i] + (i == crOnly ? "\r" : "\r\n");
-        return bytes;
-    };
+    const QList<QByteArray> lines = ThreeProgramsTable();
+    const auto joined = [](const QList<QByteArray>& all, int crOnly = -1) { return TableBytes(all, crOnly); };
     struct Damage
     {
         const char* name;
@@ -125,6 +135,70 @@ TEST_F(TemporaryHome, EveryDamagedLineOfTheTableIsReportedAndTheTableLeftAsItWas
         EXPECT_EQ(ReadFileBytes(TablePath()), joined(lines));
     }
     EXPECT_EQ(cases, 15 * 6);
+}
+
+// The same table with its line count changed or cut short: a line deleted, doubled, joined to the
+// next or split in the middle of its text, a line added at the end, the table cut at every byte of
+// its last three lines. Each is reported and left as it was, or reads exactly the three entries;
+// a version line that is no longer "3.1.0" alone makes the table one of another layout, read as
+// empty and never written over. No entry ever takes a column from another line.
+TEST_F(TemporaryHome, ATableWhoseLinesMovedOrWereCutIsReportedOrReadExactly)
+{
+    const QList<QByteArray> lines = ThreeProgramsTable();
+    const QByteArray table = TableBytes(lines);
+    ASSERT_TRUE(WriteFileBytes(TablePath(), table));
+    const std::vector<ProgramEntry> entries = [&] {
+        UserFolders intact = Make();
+        EXPECT_TRUE(intact.CaricaPercorsi("Crossovers"));
+        return intact.Table.Entries;
+    }();
+    ASSERT_EQ(entries.size(), 3u);
+    const auto joined = [](const QList<QByteArray>& all) { return TableBytes(all); };
+    struct Damaged
+    {
+        std::string what;
+        QByteArray bytes;
+        bool versionLine;
+    };
+    std::vector<Damaged> damaged;
+    for (int i = 0; i < lines.size(); ++i) {
+        const std::string at = " line " + std::to_string(i + 1);
+        QList<QByteArray> deleted = lines;
+        deleted.removeAt(i);
+        QList<QByteArray> doubled = lines;
+        doubled.insert(i, lines[i]);
+        QList<QByteArray> split = lines;
+        split[i] = lines[i].left(lines[i].size() / 2);
+        split.insert(i + 1, lines[i].mid(lines[i].size() / 2));
+        damaged.push_back({"deleted" + at, joined(deleted), i == 0});
+        damaged.push_back({"doubled" + at, joined(doubled), i == 0});
+        damaged.push_back({"split" + at, joined(split), i == 0});
+        if (i + 1 < lines.size()) {
+            QList<QByteArray> join = lines;
+            join[i] += join.takeAt(i + 1);
+            damaged.push_back({"joined to the next" + at, joined(join), i == 0});
+        }
+    }
+    damaged.push_back({"last line added again", table + lines.last() + "\r\n", false});
+    damaged.push_back({"empty line added", table + "\r\n", false});
+    for (qsizetype cut = table.size() - lines.last().size() - lines[lines.size() - 2].size()
+             - lines[lines.size() - 3].size() - 6;
+         cut < table.size(); ++cut)
+        damaged.push_back({"cut to " + std::to_string(cut) + " bytes", table.left(cut), false});
+    for (const Damaged& d : damaged) {
+        SCOPED_TRACE(d.what);
+        ASSERT_TRUE(WriteFileBytes(TablePath(), d.bytes));
+        UserFolders folders = Make();
+        const bool read = folders.CaricaPercorsi("Crossovers");
+        folders.SalvaPercorsi();
+        if (read && folders.Table.Entries == entries)
+            continue;
+        EXPECT_EQ(ReadFileBytes(TablePath()), d.bytes);
+        const bool anotherLayout = read && d.versionLine && folders.Table.NumeroProgrammi() == 1
+            && folders.ThisProgram().CartellaImpostazioni == AppData() + "/Velto/Tarvo";
+        EXPECT_TRUE(folders.TableDamaged() || anotherLayout);
+    }
+    EXPECT_EQ(damaged.size(), 100u);
 }
 
 // The table belongs to the other programs too: a table this program cannot read whole is left
