@@ -223,6 +223,7 @@ bool EnvironmentFile::CaricaEnvironment()
     m_damaged = false;
     m_copyKept = false;
     m_unreadable = false;
+    m_nothingTaken = false;
     m_state.Environment = EnvironmentDefaults();
     if (QFileInfo::exists(m_path)) {
         // Anything but a readable regular file of a settings file's size in its place (a folder, a
@@ -236,6 +237,11 @@ bool EnvironmentFile::CaricaEnvironment()
     }
     Force(m_state.Environment);
     m_asLoaded = SlotLines(m_state.Environment);
+    if (m_damaged) {
+        VariantArray defaults = EnvironmentDefaults();
+        Force(defaults);
+        m_nothingTaken = m_unreadable || m_asLoaded == SlotLines(defaults);
+    }
     m_writable = true;
     return !m_damaged;
 }

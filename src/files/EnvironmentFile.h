@@ -35,6 +35,9 @@ public:
     bool DamagedCopyKept() const { return m_copyKept; }
     // The last load could read nothing of what is in the file's place: no setting came from it.
     bool Unreadable() const { return m_unreadable; }
+    // The last load found the file damaged and took no setting from it: it could not be read, or
+    // no line of it held a value its setting could take.
+    bool NothingTaken() const { return m_nothingTaken; }
     QString DamagedCopyPath() const { return DamagedSettingsCopyPath(m_path); }
     // Writes the 51 slots, skipped until a load ran or the array was filled another way
     // (ArrayFilled). Only the slots this run changed since the load go into the file as it now
@@ -64,4 +67,5 @@ private:
     bool m_damaged = false;
     bool m_copyKept = false;
     bool m_unreadable = false;
+    bool m_nothingTaken = false;
 };

@@ -49,6 +49,7 @@ constexpr int kDamagedSettingsText = 315;
 constexpr int kDamagedSettingsNoCopyText = 318;
 constexpr int kDamagedTableText = 319;
 constexpr int kUnreadableSettingsText = 332;
+constexpr int kNothingTakenSettingsText = 333;
 
 // A start-action setting that cannot be read as a truth value counts as set.
 bool StartActionSet(const Variant& value)
@@ -191,12 +192,14 @@ void mdiMainForm::Form_Load()
                      message += u'\n' + m_s.folders.TableError();
                  tell(message);
              }
-             if (m_s.settings.Damaged())
+             if (m_s.settings.Damaged()) {
+                 const bool nothingTaken = m_s.settings.NothingTaken();
                  tell(m_s.settings.DamagedCopyKept()
-                          ? m_s.language.LanguageString(kDamagedSettingsText)
+                          ? m_s.language.LanguageString(nothingTaken ? kNothingTakenSettingsText : kDamagedSettingsText)
                                 .arg(QDir::toNativeSeparators(m_s.settings.DamagedCopyPath()))
-                          : naming(m_s.settings.Unreadable() ? kUnreadableSettingsText : kDamagedSettingsNoCopyText,
+                          : naming(nothingTaken ? kUnreadableSettingsText : kDamagedSettingsNoCopyText,
                                    m_s.settings.Path(), m_s.settings.DamagedCopyPath()));
+             }
              if (m_s.placement.Damaged())
                  tell(naming(kUnreadableSettingsText, m_s.placement.Path(), m_s.placement.DamagedCopyPath()));
          }},

@@ -577,6 +577,24 @@ TEST_F(StartupSequence, DamagedSettingsAreReportedOnceInTheChosenLanguageAndNoth
     EXPECT_EQ(State().Environment(EnvLingua), Variant::Text("italiano.lng"));
 }
 
+// A settings file none of whose lines holds a value its setting can take: the start says that no
+// setting was taken from it, never that the readable ones were kept.
+TEST_F(StartupSequence, ASettingsFileOfWhichNothingWasTakenIsReportedSo)
+{
+    QList<QByteArray> lines(51, "x,y");
+    QDir().mkpath(QFileInfo(SettingsPath()).path());
+    ASSERT_TRUE(WriteFileBytes(SettingsPath(), lines.join("\r\n") + "\r\n"));
+
+    auto window = Make({"/s"});
+    window->Form_Load();
+    const QStringList messages = m_log.entries.filter(QRegularExpression("^Message "));
+    ASSERT_EQ(messages.size(), 1) << Lines(m_log.entries);
+    EXPECT_TRUE(messages[0].startsWith("Message The settings file could not be read: none of the settings"))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(SettingsPath() + ".damaged")));
+    EXPECT_TRUE(QFileInfo(SettingsPath() + ".damaged").isFile());
+}
+
 // A damaged table of installed programs, or a damaged settings file of which no copy can be kept
 // (a folder holds the copy's name): one message each that says what happened, the program's own
 // folders in use, and neither file written over. The settings' save of the start then names the
