@@ -78,3 +78,14 @@ QString FitTextToWidth(const QString& text, double room, const TextWidthMeasure&
     }
     return fitting < 0 ? QString() : CutAt(text, ends.LengthOf(fitting), mark);
 }
+
+StartPastRoom StartWiderThan(const QString& text, double room, const TextWidthMeasure& width)
+{
+    for (qsizetype length = 64; length < text.size(); length *= 2) {
+        const qsizetype cut = text[length - 1].isHighSurrogate() ? length + 1 : length;
+        const double measured = width(text.first(cut));
+        if (measured > room)
+            return {cut, measured};
+    }
+    return {text.size(), -1};
+}

@@ -19,3 +19,14 @@ using TextWidthMeasure = std::function<double(const QString& text)>;
 // and halving its length, so one that shows m characters costs about 2 log2(m) measures of texts
 // no longer than 2m, never a measure for each character cut.
 QString FitTextToWidth(const QString& text, double room, const TextWidthMeasure& width, CutMark mark);
+
+// How far a long text must be measured to know it is wider than a room: its shortest start among
+// those of 64, 128, 256 ... code units (never half a surrogate pair) that is wider than `room`,
+// with that width; where no such start is, the whole text, unmeasured (width below 0). A text far
+// longer than its room thus costs about twice what passes the room, never its whole length.
+struct StartPastRoom
+{
+    qsizetype length;
+    double width;
+};
+StartPastRoom StartWiderThan(const QString& text, double room, const TextWidthMeasure& width);

@@ -1,5 +1,6 @@
 #include "report/ReportPage.h"
 
+#include "base/FitTextToWidth.h"
 #include "base/RoundEven.h"
 #include "graphs/bode/GraphPrint.h"
 #include "report/ReportSurface.h"
@@ -123,14 +124,8 @@ void ReportPage::EnsureRoom(double height)
 
 QString ReportPage::OnPaper(const QString& piece) const
 {
-    const double room = PageWidth() - m_x;
-    for (qsizetype length = 64; length < piece.size(); length *= 2) {
-        const qsizetype cut = piece[length - 1].isHighSurrogate() ? length + 1 : length; // never half a character
-        const QString start = piece.first(cut);
-        if (TextWidth(start) > room)
-            return start;
-    }
-    return piece;
+    const auto width = [this](const QString& text) { return TextWidth(text); };
+    return piece.first(StartWiderThan(piece, PageWidth() - m_x, width).length);
 }
 
 void ReportPage::DrawPiece(const QString& whole)

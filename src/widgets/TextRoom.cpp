@@ -1,5 +1,7 @@
 #include "widgets/TextRoom.h"
 
+#include "base/FitTextToWidth.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,20 +72,16 @@ int Advance(const QFont& font, const QString& text)
 int AdvanceUpTo(const QFont& font, const QString& text, int most)
 {
     const QFontMetricsF metrics(font);
+    const auto width = [&metrics](const QString& piece) { return metrics.horizontalAdvance(piece); };
     double widest = 0;
     for (qsizetype start = 0; start <= text.size() && widest <= most;) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
         if (end < 0)
             end = text.size();
-        // Ever longer starts of the line, until one is wider than `most` or the line is whole.
-        for (qsizetype length = 64;; length *= 2) {
-            qsizetype cut = std::min(start + length, end);
-            if (cut < end && text[cut - 1].isHighSurrogate())
-                ++cut; // never half a character
-            widest = std::max(widest, metrics.horizontalAdvance(text.sliced(start, cut - start)));
-            if (cut == end || widest > most)
-                break;
-        }
+        // Each line measured only as far as it takes to pass `most`.
+        const QString line = text.sliced(start, end - start);
+        const StartPastRoom past = StartWiderThan(line, most, width);
+        widest = std::max(widest, past.width >= 0 ? past.width : width(line));
         start = end + 1;
     }
     return static_cast<int>(std::ceil(widest));

@@ -74,3 +74,23 @@ TEST(FitTextToWidth, ALongTextIsMeasuredWholeOnceAndThenOnlyAsFarAsItShows)
         EXPECT_LE(characters, name.size() + 16 * shown.size());
     }
 }
+
+// Knowing a long text passes its room takes measures of starts twice as long each time, whole
+// characters only, and stops at the first that passes; a text that never does is left unmeasured.
+TEST(FitTextToWidth, AStartPastTheRoomIsFoundWithoutMeasuringTheWholeText)
+{
+    QString text(30000, QLatin1Char('a'));
+    text[63] = QChar(0xD834); // a pair of surrogates across the first cut
+    text[64] = QChar(0xDD1E);
+    qsizetype measured = 0;
+    const auto width = [&measured](const QString& start) {
+        measured += start.size();
+        return TenAPiece(start);
+    };
+    const StartPastRoom past = StartWiderThan(text, 1000, width);
+    EXPECT_EQ(past.length, 128);
+    EXPECT_EQ(past.width, TenAPiece(text.first(128)));
+    EXPECT_EQ(measured, 65 + 128);
+    EXPECT_EQ(StartWiderThan(text.first(100), 1000, width).length, 100); // 99 characters: fits
+    EXPECT_LT(StartWiderThan(text.first(100), 1000, width).width, 0);
+}
