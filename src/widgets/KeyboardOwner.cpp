@@ -263,7 +263,9 @@ void KeyboardOwner::ActiveAtAKeyFromTheWindowSystem(const Happening& happening)
         return;
     QWidget* window = m_area->window();
     QWindow* handle = window->windowHandle();
-    if (happening.watched != handle || QGuiApplication::focusWindow() == handle || QApplication::activePopupWidget()
+    // Qt may count no window active even while the window system's focus is on this one: the focus
+    // came back while a menu it had given it to was still closing. Only Qt's own count tells.
+    if (happening.watched != handle || QApplication::activeWindow() == window || QApplication::activePopupWidget()
         || QApplication::activeModalWidget() || !window->isVisible())
         return;
     // The window system gave the key to this window: it is the one the user works in.
