@@ -7,14 +7,20 @@ rule and the exact value behind a text the program wrote; a window reads it thro
 (`Value`, `Number`, `TextNumber`). The compiler holds most of the rule: a number box's `text()` is
 its own, so a window cannot read it at all (tests/planted shows it); what is left to this check is
 a plain line edit read as a number, and the text a number box shows (`ShownText`, for showing and
-comparing) read as one. A box whose text is read through one of the program's number
-readers (`LeadingNumber`, `TextToNumber`, `ReadNumberText`, `NumberAtStart`, `WholeNumberText`) or
-Qt's `toDouble`, `toFloat` and `toInt` is either a `QLineEdit` left plain or a number box read
-past its check (which reads "3,074.16" as 3.07416, where the box takes no number). The check reads
-each source under src/ as text: a name declared there, or as a member in a header, as a
-`QLineEdit`, a `NumberBox` or a class derived from it (pointer, reference or object), or a function
-a header declares to return one (`FrequencyBox()`), read so in that source, is named with its
-line; so is a string the source takes from such a box's text and then reads so. The text a box
+comparing) read as one. A box whose text is read as a number by anything that reads one (the
+program's number readers `LeadingNumber`, `TextToNumber`, `ReadNumberText`, `NumberAtStart`,
+`WholeNumberText`; Qt's `toDouble`, `toFloat`, `toInt` and their kin, of the string, of a locale
+(`QLocale().toDouble(box->text())`) or of a variant; the standard library's `stod`, `strtod`,
+`atof` and their kin), whether the text is the call's argument or what the call is made on
+(`box->text().trimmed().toInt()`), is either a `QLineEdit` left plain or a number box read past its
+check (which reads "3,074.16" as 3.07416, where the box takes no number). The check reads each
+source under src/ as text: a name declared there, or as a member in a header, as a `QLineEdit`, a
+`NumberBox` or a class derived from it (pointer, reference or object), or a function a header
+declares to return one (`FrequencyBox()`, `Editor()`), read so in that source, is named with its
+line; so is a string that holds such a box's text (declared from it, assigned it later, or a copy
+of another such string, in any of the ways a string is declared) and is then read so. A name is
+followed through the whole source, not one function: a string of the same name elsewhere in the
+source counts too, so that no copy escapes (rename the other one). The text a box
 displays (`displayText()`) and the line edit's own text called by its qualified name
 (`box->QLineEdit::text()`) count as its text. A box taken as a plain line edit by a cast
 (`static_cast<QLineEdit*>(box)`, `qobject_cast`, a C cast) and read as a number is named as a plain
@@ -35,14 +41,18 @@ DERIVED = re.compile(r"\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+NumberBox\b")
 # returns (with its arguments) included.
 BOX_TEXT = (r"(?:\w+(?:\(\))?\s*(?:\.|->)\s*)*(\w+)(?:\[[^\]]*\]|\.at\([^()]*\)|\([^()]*\))?\s*(?:\.|->)"
             r"(?:QLineEdit::)?(?:text|displayText|ShownText)\(\)")
-READERS = r"\b(?:LeadingNumber|TextToNumber|ReadNumberText|NumberAtStart|WholeNumberText)\("
-READ = re.compile(READERS + r"\s*\*?\s*" + BOX_TEXT)
-CONVERTED = re.compile(BOX_TEXT + r"\s*\.\s*to(?:Double|Float|Int)\(")
-# A string taken from a box's text, and a reader's argument (to its closing parenthesis, one level
-# of parentheses inside).
-TAKEN = re.compile(r"\bQString\s*&?\s*(\w+)\s*=\s*" + BOX_TEXT + r"\s*;")
+# Whatever reads a text as a number: the program's number readers, Qt's conversions (of a string, a
+# locale, a variant: "QLocale().toDouble(t)", "t.trimmed().toInt()") and the standard library's.
+NUMBER_READ = re.compile(r"\b(?:LeadingNumber|TextToNumber|ReadNumberText|NumberAtStart|WholeNumberText"
+                         r"|to(?:Double|Float|Int|UInt|Long|ULong|LongLong|ULongLong|Short|UShort)"
+                         r"|sto(?:d|f|ld|i|l|ll|ul|ull)|strto(?:d|f|ld|l|ll|ul|ull)|ato(?:f|i|l|ll)|sscanf)\s*\(")
+# A string that holds a box's text: declared from it (any of the ways a string is declared), or
+# assigned or appended it later; copies of such a string hold it too.
+STRING = r"\b(?:QString|QStringView|QByteArray|std::string|auto)\s*(?:&&?\s*)?(\w+)\s*"
+STRING_NAMED = re.compile(STRING + r"[=({;,]")
+STRING_DECLARED = re.compile(STRING + r"(?:=(?!=)|\(|\{)")
+ASSIGNED = re.compile(r"(?<![\w.>:])(\w+)\s*\+?=(?!=)")
 BOX_TEXT_ANYWHERE = re.compile(BOX_TEXT)
-READ_ARGUMENT = re.compile(READERS + r"((?:[^()]|\([^()]*\))*)\)")
 # A box taken as a plain line edit by a cast (a C++ cast with its argument, one level of parentheses
 # inside, or a C cast of a name or a parenthesised expression, in parentheses of its own or not): read
 # as the plain line edit it is cast to.
@@ -64,6 +74,63 @@ def declared(kinds, text):
     for kind in kinds:
         names.update(re.findall(DECLARED.format(kind=r"\b" + kind), text))
     return names
+
+
+def closing(text, at):
+    """The index just past the bracket that closes the one opened at text[at - 1]."""
+    depth = 1
+    while at < len(text) and depth:
+        depth += {"(": 1, "[": 1, "{": 1, ")": -1, "]": -1, "}": -1}.get(text[at], 0)
+        at += 1
+    return at
+
+
+def statement_end(text, at):
+    """The index of the semicolon that ends the statement going on at `at` (brackets kept whole)."""
+    depth = 0
+    while at < len(text):
+        c = text[at]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            if depth == 0:
+                return at
+            depth -= 1
+        elif c == ";" and depth == 0:
+            return at
+        at += 1
+    return at
+
+
+def receiver(text, at):
+    """The expression a member call at `at` (its "." or "->") is called on: names, calls, elements,
+    members, from the right back to where the chain begins."""
+    end = at
+    while at > 0:
+        while at > 0 and text[at - 1].isspace():
+            at -= 1
+        if at > 0 and text[at - 1] in ")]":
+            depth = 0
+            while at > 0:
+                at -= 1
+                depth += {")": 1, "]": 1, "(": -1, "[": -1}.get(text[at], 0)
+                if depth == 0:
+                    break
+            continue
+        name = at
+        while name > 0 and (text[name - 1].isalnum() or text[name - 1] == "_"):
+            name -= 1
+        if name == at:
+            break
+        at = name
+        before = at
+        while before > 0 and text[before - 1].isspace():
+            before -= 1
+        if text[before - 2:before] in ("->", "::") or text[before - 1:before] == ".":
+            at = before - (1 if text[before - 1] == "." else 2)
+            continue
+        break
+    return text[at:end]
 
 
 def main() -> int:
@@ -106,19 +173,40 @@ def main() -> int:
             what = "a number box read past its check" if box in boxed else "a plain line edit read as a number"
             offenders.append(f"{where}:{line}: {box} is {what}")
 
-        for pattern in (READ, CONVERTED):
-            for m in pattern.finditer(text):
-                if m.group(1) in plain or m.group(1) in boxed:
-                    name(m.group(1), m.start())
-        taken = {m.group(1): m.group(2) for m in TAKEN.finditer(text) if m.group(2) in plain | boxed}
-        for m in READ_ARGUMENT.finditer(text):
-            for string, box in taken.items():
-                if re.search(r"\b" + string + r"\b", m.group(1)) and not BOX_TEXT_ANYWHERE.search(m.group(1)):
+        # The boxes whose text a piece of code holds: read there, or through a string that holds it.
+        readable = plain | boxed | {CAST_NAME}
+
+        def boxes_in(code, holders):
+            found = [m.group(1) for m in BOX_TEXT_ANYWHERE.finditer(code) if m.group(1) in readable]
+            found += [box for string, box in holders.items() if re.search(r"\b" + string + r"\b", code)]
+            return found
+
+        strings = {m.group(1) for m in STRING_NAMED.finditer(text)}
+        holders = {}
+        while True:
+            before = len(holders)
+            for pattern in (STRING_DECLARED, ASSIGNED):
+                for m in pattern.finditer(text):
+                    string = m.group(1)
+                    if string in holders or string not in strings:
+                        continue
+                    held = boxes_in(text[m.end():statement_end(text, m.end())], holders)
+                    if held:
+                        holders[string] = held[0]
+            if len(holders) == before:
+                break
+        named = set()
+        for m in NUMBER_READ.finditer(text):
+            # What is read: the call's argument, and for a member call what it is called on.
+            code = text[m.end():closing(text, m.end())]
+            before = text[:m.start()].rstrip()
+            if before.endswith((".", "->")):
+                code += " " + receiver(text, len(before) - (1 if before.endswith(".") else 2))
+            for box in boxes_in(code, holders)[:1]:
+                line = text.count("\n", 0, m.start()) + 1
+                if (line, box) not in named:
+                    named.add((line, box))
                     name(box, m.start())
-        # A string taken from a box's text and then converted by Qt ("t.toDouble()").
-        for string, box in taken.items():
-            for m in re.finditer(r"\b" + string + r"\s*\.\s*to(?:Double|Float|Int)\(", text):
-                name(box, m.start())
     for offender in sorted(offenders):
         print(offender)
     if offenders:

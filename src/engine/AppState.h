@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/FilterTransferTable.h"
 #include "engine/Progetto.h"
+#include "engine/UndoSnapshot.h"
 
 #include <QString>
 
@@ -15,7 +16,7 @@ struct AppState
     // The open project, the just-read project awaiting the section choice, and the undo snapshot.
     Progetto ProgettoCorrente;
     Progetto ProgettoImportato;
-    Progetto CopiaProgetto;
+    UndoSnapshot CopiaProgetto;
     // Each driver's curves; not part of Progetto, so copies and restores leave them alone.
     DriverCurveSet CurveAltoparlanti;
     // Each way's filter transfer on the grid; sized once at start-up by DimensionaTrasferimento.

@@ -169,6 +169,6 @@ void SwitchWayCurvesAndTakeSnapshot(AcousticEngine& engine, int16_t way, bool ac
 
 void TakeUndoSnapshot(AcousticEngine& engine)
 {
-    engine.State.CopiaProgetto = engine.State.ProgettoCorrente;
+    engine.State.CopiaProgetto.m_project = engine.State.ProgettoCorrente;
     engine.Undo().DisabilitaUndo();
 }

@@ -1,5 +1,6 @@
 #include "engine/AppState.h"
 #include "engine/Progetto.h"
+#include "support/UndoSnapshotPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(Progetto, CopiesAreIndependentAndRestoreEveryField)
     current.Altoparlante(2).Geometria(GeoDistanza) = 100.0f;
     state.CurveAltoparlanti(0).Valore(2)(10) = 8.0f;
 
-    state.CopiaProgetto = current;
+    SetUndoSnapshot(state, current);
     const Progetto before = current;
     current.Generale(GenTitolo) = Variant::Text("altro");
     current.Via(1).Parametro(ViaOrdine) = Variant::Double(3);

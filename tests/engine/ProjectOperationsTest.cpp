@@ -4,6 +4,7 @@
 #include "engine/LadderCells.h"
 #include "engine/ProjectOperations.h"
 #include "support/TestEngine.h"
+#include "support/UndoSnapshotPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ TEST(UndoRestore, ResynthesisesCurvesFromParametersKeepsCurvesFromAFileAndLeaves
     for (int i = 0; i < GridPointCount; ++i)
         m.state.CurveAltoparlanti(1).Valore(0)(i) = 77; // a measured curve read from the project
     m.engine.FileCurves.at(1) = {true, CurveMakingParametersOf(m.P().Altoparlante(1)), m.state.CurveAltoparlanti(1)};
-    m.state.CopiaProgetto = m.P();
+    SetUndoSnapshot(m.state, m.P());
     const CurveVia synthesised = m.state.CurveAltoparlanti(0);
     const CurveVia measured = m.state.CurveAltoparlanti(1);
 
@@ -168,7 +169,7 @@ TEST(WayCommitEnd, SwitchesOnlyTheWaysLevelAndImpedanceCurvesAndSnapshotsTheProj
             SCOPED_TRACE(testing::Message() << "way " << way << (active ? " on" : " off"));
             TestEngine m;
             NuovoProgetto(m.engine);
-            m.state.CopiaProgetto = m.P();
+            SetUndoSnapshot(m.state, m.P());
             m.P().Via(way).R(1).Valore = 4.7f; // an edit the snapshot does not hold yet
             for (int c = 0; c < BodeCurveStore::NumberOfCurves; ++c) {
                 m.response.SetCurveEnabled(c, !active);

@@ -5,6 +5,7 @@
 #include "results/CurveFamilies.h"
 #include "results/ResultsWindowFixture.h"
 #include "results/ScaleBadge.h"
+#include "support/UndoSnapshotPeer.h"
 #include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
 #include "widgets/QtColour.h"
@@ -54,7 +55,7 @@ TEST_F(Interaction, UndoGoesBackToTheSnapshotCommitsWayZeroAndClearsEveryTrace)
         SCOPED_TRACE(byKeys ? "Space" : "click");
         t.filters.commits.clear();
         t.filters.onCommit = [&](int) { window->SetUndoEnabled(false); }; // as the filter window's commit
-        t.state.CopiaProgetto = t.P();
+        SetUndoSnapshot(t.state, t.P());
         t.P().Via(1).R(1).Valore = 4.7f;
         window->SetUndoEnabled(true);
         QSignalSpy response(&t.response, &BodeCurveStore::HistoryCleared),

@@ -26,7 +26,7 @@ base=(
 )
 
 # The one undo helper, as the undo cases plant it.
-undo_helper='src/engine/ProjectOperations.cpp|void TakeUndoSnapshot(AcousticEngine\& engine)\n{\n    engine.State.CopiaProgetto = engine.State.ProgettoCorrente;\n    engine.Undo().DisabilitaUndo();\n}\n'
+undo_helper='src/engine/ProjectOperations.cpp|void TakeUndoSnapshot(AcousticEngine\& engine)\n{\n    engine.State.CopiaProgetto.m_project = engine.State.ProgettoCorrente;\n    engine.Undo().DisabilitaUndo();\n}\n'
 
 # A case: the check | what it shows | what its report must name ("" when the tree passes) | files
 # planted on the tidy repository, as path and text pairs (a text "-" deletes a tracked file). A path
@@ -92,9 +92,12 @@ cases=(
     "numbers|a number box's line edit text called by its qualified name|src/results/Box.cpp:3: box is a number box read past its check|src/results/Box.cpp|double Width(const NumberBox* box)\n{\n    return LeadingNumber(box->QLineEdit::text());\n}\n"
     "numbers|a text read by the property's name|src/results/Box.cpp:3: a text read by the property's name|src/results/Box.cpp|double Width(const NumberBox& box)\n{\n    return box.property(\"text\").toDouble();\n}\n"
     "numbers|a box cast to a line edit for what is no number||src/results/Box.cpp|void Mark(NumberBox* box, QWidget* w)\n{\n    static_cast<QLineEdit*>(box)->selectAll();\n    Show(qobject_cast<QLineEdit*>(w)->displayText());\n}\n"
+    "numbers|the text of a line edit a call returns, read by a locale|src/editors/Table.cpp:3: Editor is a plain line edit read as a number|src/editors/Table.h|#pragma once\nstruct Table\n{\n    QLineEdit* Editor() const;\n};\n|src/editors/Table.cpp|double Typed(const Table& w)\n{\n    return QLocale().toDouble(w.Editor()->text());\n}\n"
+    "numbers|a copy of a box's text, assigned, copied again and converted by Qt|src/editors/Table.cpp:6: Editor is a plain line edit read as a number|src/editors/Table.h|#pragma once\nstruct Table\n{\n    QLineEdit* Editor() const;\n};\n|src/editors/Table.cpp|double Typed(const Table& w)\n{\n    QString t;\n    t = w.Editor()->text();\n    const auto u(t.trimmed());\n    return u.toDouble();\n}\n"
+    "numbers|a line edit's text trimmed and read by the standard library|src/results/Box.cpp:1: width is a plain line edit read as a number|src/results/Box.cpp|int Width(const QLineEdit& width) { return std::stoi(width.text().trimmed().toStdString()); }\n"
+    "numbers|a copy of a box's text shown, a number read from another text||src/editors/Table.h|#pragma once\nstruct Table\n{\n    QLineEdit* Editor() const;\n};\n|src/editors/Table.cpp|double Typed(const Table& w, const QString& stored)\n{\n    const QString t = w.Editor()->text();\n    Show(t.trimmed());\n    return QLocale().toDouble(stored);\n}\n"
     "numbers|a number box's shown text compared and shown||src/results/Twin.cpp|void Mirror(const NumberBox* from, QLineEdit* twin)\n{\n    if (twin->text() != from->ShownText())\n        twin->setText(from->ShownText());\n}\n"
     "undo|the snapshot taken by the one helper passes||$undo_helper|src/files/ui/Open.cpp|bool Same(const AppState\& s) { return s.CopiaProgetto == s.ProgettoCorrente; }\n"
-    "undo|an open that takes the snapshot itself|src/files/ui/Open.cpp:3:    state.CopiaProgetto = state.ProgettoCorrente;|$undo_helper|src/files/ui/Open.cpp|void Open(AppState\& state)\n{\n    state.CopiaProgetto = state.ProgettoCorrente;\n}\n"
     "undo|a window that darkens the Undo image itself|src/results/Undo.cpp:1:void Done(UndoImage\& undo) { undo.DisabilitaUndo(); }|$undo_helper|src/results/Undo.cpp|void Done(UndoImage\& undo) { undo.DisabilitaUndo(); }\n"
     "precompiled|a tidy tree passes|"
     "precompiled|a pointer kept in a header that does not include its class|src/results/Outline.h:6: QPointer without <QPointer>|src/results/Outline.h|#pragma once\n#include <QWidget>\n\nclass Outline\n{\n    QPointer<QWidget> m_window;\n};\n"
@@ -140,14 +143,20 @@ plant() {
 }
 
 # The tidy repository is made once and copied for each case: a git repository of its own for each
-# is most of a case's time.
+# is most of a case's time. Only the layout and word checks ask git which files are the
+# repository's; the others read the files alone, and their cases start from the files without git.
+files=$work/files
+mkdir -p "$files"
+cp "$source_root/.clang-format" "$files/"
+(
+    cd "$files"
+    for ((i = 0; i < ${#base[@]}; i += 2)); do plant "${base[i]}" "${base[i + 1]}"; done
+)
 tidy=$work/tidy
-mkdir -p "$tidy"
-cp "$source_root/.clang-format" "$tidy/"
+cp -a "$files" "$tidy"
 (
     cd "$tidy"
     git init -q .
-    for ((i = 0; i < ${#base[@]}; i += 2)); do plant "${base[i]}" "${base[i + 1]}"; done
     git add -A
 )
 
@@ -157,13 +166,16 @@ for c in "${cases[@]}"; do
     check=${fields[0]} what=${fields[1]} named=${fields[2]:-}
     tree=$work/tree
     rm -rf "$tree"
-    cp -a "$tidy" "$tree"
+    tracked=false
+    [[ $check == format || $check == words ]] && tracked=true
+    if $tracked; then cp -a "$tidy" "$tree"; else cp -a "$files" "$tree"; fi
     (
         cd "$tree"
         for ((i = 3; i + 1 < ${#fields[@]}; i += 2)); do
             [[ ${fields[i]} == +* ]] || plant "${fields[i]}" "${fields[i + 1]}"
         done
-        git add --ignore-removal . # a deleted file stays tracked, as until its deletion is committed
+        # A deleted file stays tracked, as until its deletion is committed.
+        ! $tracked || git add --ignore-removal .
         for ((i = 3; i + 1 < ${#fields[@]}; i += 2)); do
             [[ ${fields[i]} != +* ]] || plant "${fields[i]#+}" "${fields[i + 1]}"
         done

@@ -1,5 +1,6 @@
 #include "editors/crossover/FilterWindowFixture.h"
 #include "editors/crossover/LadderCellText.h"
+#include "support/UndoSnapshotPeer.h"
 #include "support/WindowPeer.h"
 
 #include <QAction>
@@ -150,7 +151,7 @@ TEST(SchematicEditor, ComponentCommandsRewriteThePositionWithoutRecomputingOrSna
         if (p % 2 == 0)
             via.Zb(p) = c.before.zb;
         f.Reload(0);
-        f.m.state.CopiaProgetto = f.m.P();
+        SetUndoSnapshot(f.m.state, f.m.P());
         const Progetto snapshot = f.m.P();
         f.m.state.ProgettoModificato = false;
         frmFiltro& w = f.ShownActive();

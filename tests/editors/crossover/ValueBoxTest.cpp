@@ -2,6 +2,7 @@
 #include "engine/CurvaGrafico.h"
 #include "engine/ProjectOperations.h"
 #include "support/LocaleScope.h"
+#include "support/UndoSnapshotPeer.h"
 #include "support/WindowPeer.h"
 
 #include <QCheckBox>
@@ -52,7 +53,7 @@ TEST(ValueBox, UpAndDownStepTheValueAndRecomputeTheWayWithoutASnapshot)
         LoadedWindows f;
         CellOf(f.Via(0), c.cells, c.position) = {c.kind, c.value};
         f.Reload(0);
-        f.m.state.CopiaProgetto = f.m.P();
+        SetUndoSnapshot(f.m.state, f.m.P());
         f.m.state.ProgettoModificato = false;
         const QPixmap icon = ControlsOf(f.W(0)).imgOk->picture();
         QSignalSpy redraws(&f.m.response, &BodeCurveStore::RedrawRequested);

@@ -9,6 +9,7 @@
 #include "files/ui/frmSceltaSezioni.h"
 #include "results/frmGrafici.h"
 #include "support/FileBytes.h"
+#include "support/UndoSnapshotPeer.h"
 #include "support/WindowPeer.h"
 #include "widgets/NumberBox.h"
 
@@ -344,7 +345,7 @@ TEST_F(OpenFlow, AFileThatIsNotTakenLeavesTheProjectAndItsWindowsAsTheyWere)
         const Progetto before = m.P();
         const auto windowsBefore = Windows();
         const QString fileBefore = m.state.FileProgettoCorrente;
-        m.state.CopiaProgetto = Progetto{};
+        SetUndoSnapshot(m.state, Progetto{});
         plate.text = "untouched";
         EXPECT_FALSE(Open(c.path));
         EXPECT_TRUE(m.P() == before);
