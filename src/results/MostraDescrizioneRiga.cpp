@@ -2,12 +2,17 @@
 
 #include "base/LanguageTexts.h"
 
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -57,6 +62,62 @@ void Format(QTextEdit* box, const QTextCharFormat& format, int start, int end)
     box->setTextCursor(cursor);
 }
 
+// The help wraps at word ends only where its widest word fits a line: else the line breaks inside
+// the word. So the box takes the largest font, from the size it was built with down to seven
+// points by half points (the steps and the floor of the captions' rule, widgets/TextFit.h), at
+// which every word of every help text of the language fits a line beside the scroll bar, the
+// headings and the warning in bold as they are shown: one size for every row, so that it does not
+// change from row to row. Below seven points the box keeps that size, and a word still too wide
+// breaks.
+constexpr double kSmallestPointSize = 7.0;
+constexpr double kPointSizeStep = 0.5;
+const char* const kDesignPointSize = "helpDesignPointSize";
+
+QStringList Words(const QString& text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return text.split(blanks, Qt::SkipEmptyParts);
+}
+
+// The widest word at the font, the bold words in bold.
+double WidestWord(QFont font, const QStringList& plain, const QStringList& bold)
+{
+    double widest = 0;
+    for (const QStringList* words : {&plain, &bold}) {
+        font.setBold(words == &bold);
+        const QFontMetricsF metrics(font);
+        for (const QString& word : *words)
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return widest;
+}
+
+void FitHelpFont(QTextEdit* box, const LanguageTexts& texts)
+{
+    if (!box->property(kDesignPointSize).isValid())
+        box->setProperty(kDesignPointSize, box->font().pointSizeF());
+    QStringList plain;
+    QStringList bold = Words(texts.LanguageString(kWarningText));
+    for (int row = 1; row <= static_cast<int>(kHelpRows.size()); ++row) {
+        const QString text = DriverHelpText(texts, row);
+        const qsizetype headingEnd = text.indexOf(kParagraphBreak);
+        bold += Words(text.left(headingEnd));
+        if (headingEnd >= 0)
+            plain += Words(text.mid(headingEnd));
+    }
+    const int scrollBar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box->verticalScrollBar());
+    const double line = box->contentsRect().width() - scrollBar - 2 * box->document()->documentMargin();
+    QFont font = box->font();
+    double size = box->property(kDesignPointSize).toDouble();
+    font.setPointSizeF(size);
+    while (size > kSmallestPointSize && WidestWord(font, plain, bold) > line) {
+        size -= kPointSizeStep;
+        font.setPointSizeF(size);
+    }
+    if (font != box->font())
+        box->setFont(font);
+}
+
 // The heading (the parameter's name) stays in view whatever line the caret is on.
 void ShowHeading(QTextEdit* box) { box->verticalScrollBar()->setValue(box->verticalScrollBar()->minimum()); }
 } // namespace
@@ -82,6 +143,7 @@ void MostraDescrizioneRiga(QTextEdit* box, const LanguageTexts& texts, int16_t r
     if (!box || Hidden(box))
         return;
     const QString text = DriverHelpText(texts, row);
+    FitHelpFont(box, texts);
     box->setPlainText(text);
     if (text.isEmpty())
         return;

@@ -17,6 +17,8 @@ QString DriverHelpText(const LanguageTexts& texts, int row);
 
 // Replaces the box's text by the row's help text and formats it; another row leaves the box empty.
 // A hidden box is left alone. The language texts are shown as plain text, never read as markup.
+// The box's font is the largest, down to seven points, at which every help text of the language
+// wraps at word ends (the widest word fits a line).
 void MostraDescrizioneRiga(QTextEdit* box, const LanguageTexts& texts, int16_t row);
 
 // The same for a driver-parameter index (1, 9, 11, 12, 17, 19, 21, 22, 31, 32 or 33); any other

@@ -4,11 +4,14 @@
 #include "engine/GeometryChain.h"
 #include "engine/ProjectOperations.h"
 #include "engine/Recompute.h"
+#include "results/MostraDescrizioneRiga.h"
+#include "shell/language/clsLanguageSupport.h"
 #include "support/CommittedNumberBox.h"
 #include "support/LocaleScope.h"
 #include "support/Patience.h"
 #include "support/WindowPeer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,7 +21,10 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -368,6 +374,58 @@ TEST(DriversTable, TheHelpExplainsTheCellThatHasTheFocus)
         c.act(d);
         EXPECT_TRUE(d.dialog->rtbDescrizione->toPlainText().startsWith(QString::fromLatin1(c.help)))
             << d.dialog->rtbDescrizione->toPlainText().left(40).toStdString();
+    }
+}
+
+// Each line of the box's help that ends inside a word ("manufacture / r's"), and each line wider
+// than the box's room for text (a word that does not fit, cut at the edge): "" when every line
+// ends at a blank, after a hyphen or after a slash ("dB/ oct"), and fits.
+QStringList LinesBrokenInsideAWord(const QTextEdit& box)
+{
+    QStringList faults;
+    QTextDocument* document = box.document();
+    document->documentLayout()->blockBoundingRect(document->lastBlock()); // laid out to its end
+    const qreal room = document->textWidth() - 2 * document->documentMargin();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int end = line.textStart() + line.textLength();
+            const QString shown = text.mid(line.textStart(), line.textLength());
+            if (line.naturalTextWidth() > room)
+                faults << QStringLiteral("wider than the box: ") + shown;
+            if (end < text.size() && !text[end - 1].isSpace() && !text[end].isSpace() && text[end - 1] != u'-'
+                && text[end - 1] != u'/')
+                faults << shown + QStringLiteral(" / ") + text.mid(end).section(u' ', 0, 0);
+        }
+    }
+    return faults;
+}
+
+// Every help text of both shipped languages, as the table shows it for each row, wraps at word
+// ends in the box's own font: the longest words ("dell'altoparlante,", "manufacturer's") are wider
+// than the box's line at the font the platform gives.
+TEST(DriversTable, TheHelpWrapsAtWordEndsInBothLanguages)
+{
+    clsLanguageSupport shipped(TARVO_BINARY_DIR "/bin", [] { return QString("English (United States)"); });
+    shipped.Initialize();
+    DriversTable d;
+    for (const char* file : {"english.lng", "italiano.lng"}) {
+        shipped.SetLanguage(file);
+        for (int k = 200; k <= 310; ++k)
+            d.t.f.m.language.texts[k] = shipped.LanguageString(k);
+        for (int row = 1; row < frmLoudspeakers::Rows; ++row) {
+            SCOPED_TRACE(testing::Message() << file << ", row " << row);
+            d.Press(row, frmLoudspeakers::ColumnOf(0));
+            QApplication::processEvents(); // the scroll bar shown, the text laid out again beside it
+            const QTextEdit& box = *d.dialog->rtbDescrizione;
+            ASSERT_EQ(box.toPlainText().section(u'\n', 0, 0),
+                      DriverHelpText(d.t.f.m.language, row).section(u'\r', 0, 0));
+            EXPECT_EQ(LinesBrokenInsideAWord(box).join(QStringLiteral(" | ")).toStdString(), "")
+                << "at " << box.font().pointSizeF() << " points";
+            EXPECT_GE(box.font().pointSizeF(), 7.0);
+        }
     }
 }
 
