@@ -8,7 +8,8 @@
 #   make check-gcc - builds the program of make run and runs, in that GCC build, the tests of the
 #                   window-free layers (base, engine, files) in the C locale, then compares its
 #                   curves of the sample projects with the sanitizer build's of make test, value by
-#                   value (CI runs it after make test)
+#                   value (CI runs it after make test; on a fresh clone it first builds the sanitizer
+#                   build's curvedump alone, the window-free layers under the sanitizers)
 #   make fuzz     - builds the fuzz targets of the file readers and of what the servers send (FUZZ=1
 #                   below, in build-fuzz/) and runs each from an empty input for FUZZ_RUNS inputs; an
 #                   input that makes one fail is kept in build-fuzz/fuzz-findings/
@@ -39,7 +40,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 FUZZ_RUNS ?= 10000
 
-.PHONY: deps configure build program run check check-gcc test fuzz fuzz-run clean
+.PHONY: deps configure build program run check check-gcc curvedump test fuzz fuzz-run clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -62,10 +63,19 @@ check: build
 # The sample projects whose curves the two builds must compute alike.
 SAMPLE_PROJECTS = $(wildcard tests/fixtures/*.qmt tests/fixtures/*.tarvo)
 
+# The curves are compared with the sanitizer build's curvedump: after make test it is there and up
+# to date (nothing is built); on a fresh clone it is built alone, which needs neither the windows
+# nor any test of that build.
 check-gcc: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tarvo curvedump test_base test_engine test_graphs_common test_files
+	@$(MAKE) --no-print-directory SANITIZE=1 BUILD=build-sanitize curvedump
 	cd $(BUILD) && LC_ALL=$(or $(TEST_LOCALE),C) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L '^tarvo_(base|engine|files)$$'
 	@bash scripts/compare-curves.sh $(BUILD)/bin/curvedump build-sanitize/bin/curvedump $(SAMPLE_PROJECTS)
+
+# curvedump alone in the build chosen, configured first where that build is not yet there.
+curvedump:
+	@test -f $(BUILD)/build.ninja || $(MAKE) --no-print-directory configure
+	@cmake --build $(BUILD) -j $(JOBS) --target curvedump
 
 test:
 	@$(MAKE) --no-print-directory SANITIZE=1 check
