@@ -28,7 +28,8 @@ base=(
 # The one undo helper, as the undo cases plant it.
 undo_helper='src/engine/ProjectOperations.cpp|void TakeUndoSnapshot(AcousticEngine\& engine)\n{\n    engine.State.CopiaProgetto.m_project = engine.State.ProgettoCorrente;\n    engine.Undo().DisabilitaUndo();\n}\n'
 
-# A case: the check | what it shows | what its report must name ("" when the tree passes) | files
+# A case: the check | what it shows | what its report must name ("" when the tree passes; several
+# offenders of one planted tree separated by ";;") | files
 # planted on the tidy repository, as path and text pairs (a text "-" deletes a tracked file). A path
 # that begins with "+" is planted after the others are added, so git sees it as untracked (a new
 # file not yet added), and is ignored when the planted .gitignore says so.
@@ -92,9 +93,7 @@ cases=(
     "numbers|a number box's line edit text called by its qualified name|src/results/Box.cpp:3: box is a number box read past its check|src/results/Box.cpp|double Width(const NumberBox* box)\n{\n    return LeadingNumber(box->QLineEdit::text());\n}\n"
     "numbers|a text read by the property's name|src/results/Box.cpp:3: a text read by the property's name|src/results/Box.cpp|double Width(const NumberBox& box)\n{\n    return box.property(\"text\").toDouble();\n}\n"
     "numbers|a box cast to a line edit for what is no number||src/results/Box.cpp|void Mark(NumberBox* box, QWidget* w)\n{\n    static_cast<QLineEdit*>(box)->selectAll();\n    Show(qobject_cast<QLineEdit*>(w)->displayText());\n}\n"
-    "numbers|the text of a line edit a call returns, read by a locale|src/editors/Table.cpp:3: Editor is a plain line edit read as a number|src/editors/Table.h|#pragma once\nstruct Table\n{\n    QLineEdit* Editor() const;\n};\n|src/editors/Table.cpp|double Typed(const Table& w)\n{\n    return QLocale().toDouble(w.Editor()->text());\n}\n"
-    "numbers|a copy of a box's text, assigned, copied again and converted by Qt|src/editors/Table.cpp:6: Editor is a plain line edit read as a number|src/editors/Table.h|#pragma once\nstruct Table\n{\n    QLineEdit* Editor() const;\n};\n|src/editors/Table.cpp|double Typed(const Table& w)\n{\n    QString t;\n    t = w.Editor()->text();\n    const auto u(t.trimmed());\n    return u.toDouble();\n}\n"
-    "numbers|a line edit's text trimmed and read by the standard library|src/results/Box.cpp:1: width is a plain line edit read as a number|src/results/Box.cpp|int Width(const QLineEdit& width) { return std::stoi(width.text().trimmed().toStdString()); }\n"
+    "numbers|a line edit's text read by a locale, from copies of it, and by the standard library|src/editors/Table.cpp:3: Editor is a plain line edit read as a number;;src/editors/Table.cpp:10: Editor is a plain line edit read as a number;;src/editors/Table.cpp:12: width is a plain line edit read as a number|src/editors/Table.h|#pragma once\nstruct Table\n{\n    QLineEdit* Editor() const;\n};\n|src/editors/Table.cpp|double Typed(const Table& w)\n{\n    return QLocale().toDouble(w.Editor()->text());\n}\ndouble Copied(const Table& w)\n{\n    QString t;\n    t = w.Editor()->text();\n    const auto u(t.trimmed());\n    return u.toDouble();\n}\nint Width(const QLineEdit& width) { return std::stoi(width.text().trimmed().toStdString()); }\n"
     "numbers|a copy of a box's text shown, a number read from another text||src/editors/Table.h|#pragma once\nstruct Table\n{\n    QLineEdit* Editor() const;\n};\n|src/editors/Table.cpp|double Typed(const Table& w, const QString& stored)\n{\n    const QString t = w.Editor()->text();\n    Show(t.trimmed());\n    return QLocale().toDouble(stored);\n}\n"
     "numbers|a number box's shown text compared and shown||src/results/Twin.cpp|void Mirror(const NumberBox* from, QLineEdit* twin)\n{\n    if (twin->text() != from->ShownText())\n        twin->setText(from->ShownText());\n}\n"
     "undo|the snapshot taken by the one helper passes||$undo_helper|src/files/ui/Open.cpp|bool Same(const AppState\& s) { return s.CopiaProgetto == s.ProgettoCorrente; }\n"
@@ -140,6 +139,16 @@ plant() {
         mkdir -p "$(dirname "$path")"
         printf '%b' "$2" >"$path"
     fi
+}
+
+# The offenders of a case ("a;;b") that the check's report ($2) does not name, one a line.
+unnamed() {
+    local rest=$1 one
+    while [[ -n $rest ]]; do
+        one=${rest%%;;*}
+        if [[ $rest == *';;'* ]]; then rest=${rest#*;;}; else rest=; fi
+        grep -q -F -- "$one" <<<"$2" || echo "$one"
+    done
 }
 
 # The tidy repository is made once and copied for each case: a git repository of its own for each
@@ -189,8 +198,8 @@ for c in "${cases[@]}"; do
         echo "FAIL $check, $what: the check ended with $status instead of failing:"
         echo "$report"
         failures=$((failures + 1))
-    elif [[ -n "$named" ]] && ! grep -q -F -- "$named" <<<"$report"; then
-        echo "FAIL $check, $what: the report does not name \"$named\":"
+    elif [[ -n "$named" ]] && missing=$(unnamed "$named" "$report") && [[ -n $missing ]]; then
+        echo "FAIL $check, $what: the report does not name \"$missing\":"
         echo "$report"
         failures=$((failures + 1))
     else
