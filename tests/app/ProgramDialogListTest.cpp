@@ -4,7 +4,6 @@
 #include "ProgramRoot.h"
 #include "app/EveryProgramDialog.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QDirIterator>
 #include <QFile>
@@ -12,14 +11,12 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <functional>
 #include <map>
 #include <set>
 #include <typeinfo>
@@ -74,42 +71,22 @@ QStringList HeadersOfTheProgram()
     return headers;
 }
 
-// The first dialog a call opens, past the message boxes before it (offscreen, the about window
-// first says that it cannot be translucent): what it shows (its object name, else its class, as
-// the journeys find it) and its class, which RTTI gives also to a dialog without Q_OBJECT.
+// What a dialog shows (its object name, else its class, as the journeys find it) and its class,
+// which RTTI gives also to a dialog without Q_OBJECT.
 struct OpenedDialog
 {
     QString shows;
     QString className;
 };
 
-OpenedDialog OpenedBy(const std::function<void()>& open, QTimer& boxCloser)
+OpenedDialog OpenedDialogOf(QWidget& dialog)
 {
-    boxCloser.stop();
-    OpenedDialog opened;
-    QTimer worker;
-    worker.setInterval(20);
-    QObject::connect(&worker, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
-        if (opened.className.isEmpty() && !qobject_cast<QMessageBox*>(dialog)) {
-            const QString qtClass = QString::fromUtf8(dialog->metaObject()->className());
-            opened.shows = dialog->objectName().isEmpty() ? qtClass : dialog->objectName();
-            int status = 0;
-            char* name = abi::__cxa_demangle(typeid(*dialog).name(), nullptr, nullptr, &status);
-            opened.className = QString::fromUtf8(status == 0 ? name : typeid(*dialog).name());
-            std::free(name);
-        }
-        if (auto* box = qobject_cast<QDialog*>(dialog))
-            box->done(QDialog::Rejected);
-        else
-            dialog->close();
-    });
-    worker.start();
-    open();
-    worker.stop();
-    boxCloser.start();
+    const QString qtClass = QString::fromUtf8(dialog.metaObject()->className());
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(dialog).name(), nullptr, nullptr, &status);
+    const OpenedDialog opened{dialog.objectName().isEmpty() ? qtClass : dialog.objectName(),
+                              QString::fromUtf8(status == 0 ? name : typeid(dialog).name())};
+    std::free(name);
     return opened;
 }
 
@@ -154,7 +131,17 @@ TEST_F(ProgramDialogList, HoldsEveryDialogClassOfTheProgramAndEachRowOpensTheDia
             EXPECT_TRUE(row.shows.startsWith(u'Q') || !row.sameAs.isEmpty());
             continue;
         }
-        const OpenedDialog opened = OpenedBy(row.open, m_boxCloser);
+        // Offscreen the about window first says, in a message box, that it cannot be translucent:
+        // the box is closed, and the window after it looked at.
+        OpenedDialog opened;
+        EXPECT_TRUE(LookAtModal(
+            m_boxCloser, row.open, [&](QWidget& dialog) { opened = OpenedDialogOf(dialog); },
+            [&row](QWidget& dialog) {
+                if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                    box->done(QDialog::Rejected);
+                else if (row.prepare)
+                    row.prepare(dialog);
+            }));
         EXPECT_EQ(opened.shows.toStdString(), row.shows.toStdString());
         shown.insert(opened.className);
     }
