@@ -6,6 +6,7 @@
 // then is what it is after Tab and Shift+Tab), a group of options has it on the chosen option,
 // and a stray Space, then Esc, changes nothing saved; once the dialog has closed, the main window
 // has the X keyboard and its active window is outlined, before any key.
+#include "app/EveryProgramDialog.h"
 #include "engine/AppState.h"
 #include "journeys/KeyboardJourneyOnX.h"
 #include "journeys/ScreenChecks.h"
@@ -37,45 +38,9 @@
 
 namespace {
 
-class DialogFocusOnX;
-
-// A dialog and the keys that open it from the main window.
-struct DialogRow
-{
-    const char* name;
-    const char* dialog; // by object name, or class
-    std::function<std::vector<Stage>(DialogFocusOnX&)> opening;
-    // A window with no controls, which any key closes (the about window).
-    bool closedByAnyKey = false;
-};
-
 class DialogFocusOnX : public KeyboardJourneyOnX
 {
 public:
-    using KeyboardJourneyOnX::ByKey;
-    using KeyboardJourneyOnX::ByMenu;
-    using KeyboardJourneyOnX::GraphItem;
-    using KeyboardJourneyOnX::ImportOf;
-    using KeyboardJourneyOnX::PolarDiagramShownThen;
-
-    // File ▸ New Project by Ctrl+N, and Enter in each of the wizard's steps before the one looked
-    // at (0 the project's properties, 1 the crossover design, 2 the listening geometry).
-    std::vector<Stage> WizardStep(int step)
-    {
-        std::vector<Stage> stages = ByKey({XKey::LetterN, KeysThroughX::Held::Ctrl});
-        // The project opened at the start counts as changed (its curves were computed after the
-        // load), so New asks first whether to save it.
-        stages.push_back({QStringLiteral("the question to save"), [] { return OpenDialog("QMessageBox"); },
-                          [this](QWidget& box) { return AnswerNo(box); }});
-        static const char* const kSteps[] = {"frmProprieta", "frmCalcoloCrossover2"};
-        for (int before = 0; before < step; ++before) {
-            const char* name = kSteps[before];
-            stages.push_back({QString::fromLatin1(name), [name] { return OpenDialog(name); },
-                              [this](QWidget&) { return Press({kEnter}); }});
-        }
-        return stages;
-    }
-
     // At the dialog's opening: its focus marked and on a chosen option. The faults. Only the area
     // of the control with the focus is looked at, where its mark is drawn: Qt draws an icon a
     // little differently once its button has had the focus (a question box's No, 163 pixels).
@@ -146,15 +111,12 @@ public:
                                                                                  : QStringLiteral("Space left it open");
     }
 
+protected:
     // A question box, its focus marked at its opening, answered No by Tab and Space.
-    QString AnswerNo(QWidget& box)
+    QString AnswerNo(QWidget& box) override
     {
         QStringList faults = MarkedAtOpening(box);
-        auto* question = qobject_cast<QMessageBox*>(&box);
-        faults << (question ? TabTo(question->button(QMessageBox::No)) : QStringLiteral("not a question box"));
-        faults.removeAll(QString());
-        if (faults.isEmpty())
-            faults << Press({kSpace});
+        faults << KeyboardJourneyOnX::AnswerNo(box);
         faults.removeAll(QString());
         return faults.join(QStringLiteral("; "));
     }
@@ -165,48 +127,19 @@ TEST_P(DialogFocusOnX, EveryDialogOpensWithItsFocusMarkedAndAStraySpaceChangesNo
     const QString project = SavedProject();
     StartInTheLanguage(project);
     ASSERT_FALSE(HasFatalFailure());
-    using Held = KeysThroughX::Held;
-    const std::vector<DialogRow> rows = {
-        {"drivers table", "frmLoudspeakers", [](DialogFocusOnX& j) { return j.ByKey({XKey::F1 + 1}); }},
-        {"crossover design", "frmCalcoloCrossover2", [](DialogFocusOnX& j) { return j.ByKey({XKey::F1 + 2}); }},
-        {"listening geometry", "frmSistema", [](DialogFocusOnX& j) { return j.ByKey({XKey::F4}); }},
-        {"compensation view", "frmReteCompensazione", [](DialogFocusOnX& j) { return j.ByKey({XKey::F1 + 4}); }},
-        {"project properties", "frmProprieta", [](DialogFocusOnX& j) { return j.ByKey({XKey::F1 + 6}); }},
-        {"print", "frmStampa",
-         [](DialogFocusOnX& j) {
-             return j.ByKey({XKey::LetterP, Held::Ctrl});
-         }},
-        {"preferences", "frmPreferenze", [](DialogFocusOnX& j) { return j.ByMenu(0, &MainMenus::mnuFilePreferenze); }},
-        {"response graph properties", "frmBodeGraphPreferences",
-         [](DialogFocusOnX& j) { return j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, 0); }},
-        {"impedance graph properties", "frmBodeGraphPreferences",
-         [](DialogFocusOnX& j) { return j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, 1); }},
-        {"polar diagram properties", "frmPolarGraphPreferences",
-         [](DialogFocusOnX& j) {
-             return j.PolarDiagramShownThen(j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, kPolarDiagram));
-         }},
-        {"graph picture file chooser", "QFileDialog",
-         [](DialogFocusOnX& j) { return j.GraphItem(&MainMenus::mnuGraficoSalvaIndex, 0); }},
-        {"project file chooser", "QFileDialog",
-         [](DialogFocusOnX& j) {
-             return j.ByKey({XKey::LetterO, Held::Ctrl});
-         }},
-        {"about", "frmSplashScreen", [](DialogFocusOnX& j) { return j.ByMenu(4, &MainMenus::mnuAiutoInformazioni); },
-         true},
-        {"wizard: project properties", "frmProprieta", [](DialogFocusOnX& j) { return j.WizardStep(0); }},
-        {"wizard: crossover design", "frmCalcoloCrossover2", [](DialogFocusOnX& j) { return j.WizardStep(1); }},
-        {"wizard: listening geometry", "frmSistema", [](DialogFocusOnX& j) { return j.WizardStep(2); }},
-        {"choose what to import", "frmSceltaSezioni", [project](DialogFocusOnX& j) { return j.ImportOf(project); }},
-    };
     mdiMainForm& main = Running().MainWindow();
-    for (const DialogRow& row : rows) {
-        SCOPED_TRACE(row.name);
+    for (const ProgramDialog& row : DialogsOpenedByKeys(Running())) {
+        // The question before a new project is walked in each step of the wizard, answered No
+        // there: a stray Space on it would answer it.
+        if (row.name == QLatin1String("question-before-a-new-project"))
+            continue;
+        SCOPED_TRACE(row.name.toStdString());
         const SavedState before = AsSaved();
-        std::vector<Stage> stages = row.opening(*this);
-        const char* name = row.dialog;
+        std::vector<Stage> stages = OpeningByKeys(row, project);
+        const QByteArray name = row.shows.toUtf8();
         stages.push_back(
-            {QString::fromLatin1(name), [name] { return OpenDialog(name); },
-             [this, &row](QWidget& dialog) { return row.closedByAnyKey ? ClosedByAKey(dialog) : AtOpening(dialog); }});
+            {row.shows, [name] { return OpenDialog(name.constData()); },
+             [this, &row](QWidget& dialog) { return row.closer ? AtOpening(dialog) : ClosedByAKey(dialog); }});
         EXPECT_EQ(Run(stages), QStringList());
         EXPECT_EQ(ChangesSaved(before), QStringList());
         // Before any key the main window has the X keyboard back, and its active window is outlined.

@@ -5,9 +5,7 @@
 // its command opens it, in the layout with the filter windows at the left and in the one with the
 // separate graph windows, and its frame, as X has it once the dialog shows, must lie within the
 // screen's work area.
-#include "editors/crossover/FilterPictures.h"
-#include "editors/crossover/ModificaAltoparlante.h"
-#include "files/ui/frmSceltaSezioni.h"
+#include "app/EveryProgramDialog.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
 #include "journeys/JourneyFixture.h"
@@ -149,37 +147,18 @@ TEST_P(DialogsOnScreenOnX, EveryDialogOpensWholeOnTheScreen)
     StartFillingTheScreen(project);
     Program& program = Running();
     frmGrafici& results = *program.ResultsWindow().Window();
-    const std::vector<std::pair<QString, std::function<void()>>> dialogs{
-        {QStringLiteral("project properties"), [&] { program.Dialogs().ShowProperties(); }},
-        {QStringLiteral("print"), [&] { program.Dialogs().ShowPrint(); }},
-        {QStringLiteral("preferences"), [&] { program.Dialogs().ShowPreferences(); }},
-        {QStringLiteral("drivers table"), [&] { program.Dialogs().ShowDriversTable(); }},
-        {QStringLiteral("crossover design"), [&] { program.Dialogs().ShowCrossoverDesign(); }},
-        {QStringLiteral("listening geometry"), [&] { program.Dialogs().ShowListeningGeometry(); }},
-        {QStringLiteral("compensation"), [&] { program.Dialogs().ShowCompensation(); }},
-        {QStringLiteral("about"), [&] { program.Commands().mnuAiutoInformazioni_Click(); }},
-        {QStringLiteral("driver editor"), [&] { ModificaAltoparlante(program.DriverEditors(), 2); }},
-        {QStringLiteral("section choice"),
-         [&] {
-             AppState& state = program.Core().State;
-             state.ProgettoImportato = state.ProgettoCorrente;
-             ImportChoice choice;
-             const FilterPictures& elements = program.FilterWindows().Pictures();
-             frmSceltaSezioni dialog({state, program.Core().Lingua, program.Pictures(), choice,
-                                      elements.Element(CellInductor, true), elements.Element(CellCapacitor, false)},
-                                     &program.MainWindow());
-             dialog.exec();
-         }},
-        {QStringLiteral("response properties"), [&] { results.BodeGraph1(0).ShowProperties(); }},
-        {QStringLiteral("impedance properties"), [&] { results.BodeGraph1(1).ShowProperties(); }},
-        {QStringLiteral("polar properties"),
-         [&] {
-             results.imgTab_Click(1);
-             results.pgrpVerticale().ShowProperties();
-         }},
-    };
+    std::vector<std::pair<QString, std::function<void()>>> dialogs;
+    for (const ProgramDialog& dialog : EveryProgramDialog(program)) {
+        // The polar diagram's properties open beside it: its tab is shown first.
+        const bool polar = dialog.shows == QLatin1String("frmPolarGraphPreferences");
+        dialogs.emplace_back(dialog.name, [&results, polar, open = dialog.open] {
+            if (polar)
+                results.imgTab_Click(1);
+            open();
+            results.imgTab_Click(0);
+        });
+    }
     EXPECT_EQ(DialogsNotWhole(dialogs), QStringList()) << "filter windows at the left";
-    results.imgTab_Click(0);
 
     // The separate graph windows: the polar one stands below the filter windows at the left.
     QAction* separate = program.Strip().Menus().mnuVisualizzaFinestre;

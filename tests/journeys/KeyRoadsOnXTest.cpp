@@ -11,6 +11,7 @@
 // The mark is measured as FocusMarkMeasure.h says: the pixels of a control that change by 3:1 or
 // more in contrast between the screen with the keyboard on the control before it in Tab order and
 // the screen with the keyboard on it, at least as many as a ring two pixels wide along its outline.
+#include "app/EveryProgramDialog.h"
 #include "editors/crossover/ValueBox.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/crossover/frmFiltroControls.h"
@@ -44,6 +45,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -327,30 +329,19 @@ TEST_P(KeyRoadsOnX, TheMarkOfEveryControlThatTakesTheKeyboardIsPlain)
         EXPECT_EQ(CtrlTabTo(ControlsOf(Results()).imgTab[0]), QString());
         EXPECT_EQ(WeakMarksOfTheRing(main), QStringList());
     }
-    using Held = KeysThroughX::Held;
-    struct DialogRow
-    {
-        const char* what;
-        std::vector<Stage> opening;
-        const char* dialog;
-    };
-    const std::vector<DialogRow> dialogs = {
-        {"drivers table", ByKey({XKey::F1 + 1}), "frmLoudspeakers"},
-        {"project properties", ByKey({XKey::F1 + 6}), "frmProprieta"},
-        {"crossover design", ByKey({XKey::F1 + 2}), "frmCalcoloCrossover2"},
-        {"listening geometry", ByKey({XKey::F4}), "frmSistema"},
-        {"print", ByKey({XKey::LetterP, Held::Ctrl}), "frmStampa"},
-        {"response graph properties", GraphItem(&MainMenus::mnuGraficoProprietàIndex, 0), "frmBodeGraphPreferences"},
-        {"impedance graph properties", GraphItem(&MainMenus::mnuGraficoProprietàIndex, 1), "frmBodeGraphPreferences"},
-        {"polar diagram properties",
-         PolarDiagramShownThen(GraphItem(&MainMenus::mnuGraficoProprietàIndex, kPolarDiagram)),
-         "frmPolarGraphPreferences"},
-        {"choose what to import", ImportOf(project), "frmSceltaSezioni"},
-    };
-    for (const DialogRow& row : dialogs) {
-        SCOPED_TRACE(row.what);
-        EXPECT_EQ(WeakMarksOfDialog(row.opening, row.dialog), QStringList());
+    // Its share of the program's dialogs (ProgramDialogs), each opened by its keys.
+    const std::vector<QString> walked{"drivers-table", "project-properties", "crossover-design",  "listening-geometry",
+                                      "print",         "bode-properties",    "bode-properties-1", "polar-properties",
+                                      "section-choice"};
+    std::size_t found = 0;
+    for (const ProgramDialog& row : DialogsOpenedByKeys(Running())) {
+        if (std::find(walked.begin(), walked.end(), row.name) == walked.end())
+            continue;
+        ++found;
+        SCOPED_TRACE(row.name.toStdString());
+        EXPECT_EQ(WeakMarksOfDialog(OpeningByKeys(row, project), row.shows.toUtf8().constData()), QStringList());
     }
+    EXPECT_EQ(found, walked.size());
 }
 
 } // namespace

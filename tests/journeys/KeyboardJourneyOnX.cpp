@@ -1,7 +1,9 @@
 #include "journeys/KeyboardJourneyOnX.h"
 
+#include "app/EveryProgramDialog.h"
 #include "app/Program.h"
 #include "base/LanguageTexts.h"
+#include "editors/crossover/frmFiltroControls.h"
 #include "engine/AcousticEngine.h"
 #include "engine/AppState.h"
 #include "engine/EnvironmentIndex.h"
@@ -26,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -173,6 +176,80 @@ std::vector<Stage> KeyboardJourneyOnX::PolarDiagramShownThen(std::vector<Stage> 
     then.front().ready = [polar, ready = then.front().ready]() { return polar->isVisible() ? ready() : nullptr; };
     stages.insert(stages.end(), then.begin(), then.end());
     return stages;
+}
+
+std::vector<Stage> KeyboardJourneyOnX::DriverEditorByKeys()
+{
+    return {{QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
+             [this](QWidget&) { return ReachAndPress(ControlsOf(Filter(2)).imgSpeaker1, {kSpace}); }}};
+}
+
+std::vector<Stage> KeyboardJourneyOnX::WizardStep(int step)
+{
+    std::vector<Stage> stages = ByKey({XKey::LetterN, KeysThroughX::Held::Ctrl});
+    // The project opened at the start counts as changed (its curves were computed after the
+    // load), so New asks first whether to save it.
+    stages.push_back({QStringLiteral("the question to save"), [] { return OpenDialog("QMessageBox"); },
+                      [this](QWidget& box) { return AnswerNo(box); }});
+    static const char* const kSteps[] = {"frmProprieta", "frmCalcoloCrossover2"};
+    for (int before = 0; before < step; ++before) {
+        const char* name = kSteps[before];
+        stages.push_back({QString::fromLatin1(name), [name] { return OpenDialog(name); },
+                          [this](QWidget&) { return Press({kEnter}); }});
+    }
+    return stages;
+}
+
+QString KeyboardJourneyOnX::AnswerNo(QWidget& box)
+{
+    auto* question = qobject_cast<QMessageBox*>(&box);
+    if (!question)
+        return QStringLiteral("not a question box");
+    if (const QString fault = TabTo(question->button(QMessageBox::No)); !fault.isEmpty())
+        return fault;
+    return Press({kSpace});
+}
+
+namespace {
+
+// The key X sends for a key of the list: a function key or a letter, Ctrl held or not.
+Keystroke KeystrokeOf(QKeyCombination key)
+{
+    const int code = key.key();
+    const uint32_t symbol = code >= Qt::Key_F1 && code <= Qt::Key_F12
+        ? XKey::F1 + static_cast<uint32_t>(code - Qt::Key_F1)
+        : code >= Qt::Key_A && code <= Qt::Key_Z ? static_cast<uint32_t>('a' + (code - Qt::Key_A))
+                                                 : 0;
+    EXPECT_NE(symbol, 0U) << "no X key for " << code;
+    return {symbol,
+            key.keyboardModifiers().testFlag(Qt::ControlModifier) ? KeysThroughX::Held::Ctrl
+                                                                  : KeysThroughX::Held::None};
+}
+
+} // namespace
+
+std::vector<Stage> KeyboardJourneyOnX::OpeningByKeys(const ProgramDialog& dialog, const QString& project)
+{
+    const KeyRoad& road = dialog.keys;
+    switch (road.kind) {
+    case KeyRoad::Kind::Key:
+        return ByKey(KeystrokeOf(road.key));
+    case KeyRoad::Kind::MenuItem:
+        return ByMenu(road.menu, road.item);
+    case KeyRoad::Kind::GraphItem:
+        return road.graph == kPolarDiagram ? PolarDiagramShownThen(GraphItem(road.submenu, road.graph))
+                                           : GraphItem(road.submenu, road.graph);
+    case KeyRoad::Kind::DriverPicture:
+        return DriverEditorByKeys();
+    case KeyRoad::Kind::Import:
+        return ImportOf(project);
+    case KeyRoad::Kind::WizardStep:
+        return WizardStep(road.step);
+    case KeyRoad::Kind::None:
+        break;
+    }
+    ADD_FAILURE() << dialog.name.toStdString() << " has no road of keys";
+    return {};
 }
 
 std::vector<Stage> KeyboardJourneyOnX::ImportOf(const QString& project)

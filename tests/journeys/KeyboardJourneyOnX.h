@@ -18,6 +18,7 @@
 
 class MainMenus;
 class QAction;
+struct ProgramDialog;
 class QMenu;
 class QWidget;
 class ToolboxStrip;
@@ -78,9 +79,21 @@ public:
     {
         return MenuStages(menu, [item](const MainMenus& menus) { return menus.*item; });
     }
+    // Tab in the main window to the woofer's driver picture, and Space.
+    std::vector<Stage> DriverEditorByKeys();
+    // File ▸ New Project by Ctrl+N, the question to save first answered No (AnswerNo), and Enter
+    // in each of the wizard's steps before `step` (0 the project's properties, 1 the crossover
+    // design, 2 the listening geometry).
+    std::vector<Stage> WizardStep(int step);
+    // The dialog's road of keys from the main window (ProgramDialogs); `project` is the open
+    // project, whose path an import types.
+    std::vector<Stage> OpeningByKeys(const ProgramDialog& dialog, const QString& project);
 
 protected:
     void SetUp() override { SetUpOnX(std::get<0>(GetParam())); }
+
+    // The question whether to save first, answered No by Tab to its button and Space; the faults.
+    virtual QString AnswerNo(QWidget& box);
 
     // The keys pressed in turn through X; why one could not be sent, or nothing.
     QString Press(const Keystrokes& keys);

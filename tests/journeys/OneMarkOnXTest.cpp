@@ -10,6 +10,7 @@
 // after their switch: the four runs (each registered at one screen size in one language) walk
 // every layout between them, and every dialog under a window manager and with none, in both
 // languages and at both sizes.
+#include "app/EveryProgramDialog.h"
 #include "editors/crossover/frmCalcoloCrossover2.h"
 #include "editors/crossover/frmFiltro.h"
 #include "editors/crossover/frmFiltroControls.h"
@@ -54,30 +55,6 @@
 
 namespace {
 
-class OneMarkOnX;
-
-// A dialog the program opens: the keys that open it from the main window, and the button that
-// closes it without changing anything (none for a window that any key closes).
-struct DialogWalk
-{
-    const char* what;
-    const char* dialog; // by object name, or class
-    std::function<std::vector<Stage>(OneMarkOnX&)> opening;
-    std::function<QWidget*(QWidget&)> closer;
-};
-
-template <class Dialog>
-std::function<QWidget*(QWidget&)> CancelOf()
-{
-    return [](QWidget& dialog) -> QWidget* { return static_cast<Dialog&>(dialog).cmdCancel; };
-}
-
-template <class Dialog>
-std::function<QWidget*(QWidget&)> ControlsCancelOf()
-{
-    return [](QWidget& dialog) -> QWidget* { return ControlsOf(static_cast<Dialog&>(dialog)).cmdCancel; };
-}
-
 // What one run walks: the layout it starts in (the row along the bottom, or the one the screen's
 // size gives), which of its three layouts (the first, the separate windows after the View menu's
 // switch, and the one the switch back gives) it walks round, and its share of the dialogs.
@@ -85,23 +62,19 @@ struct Share
 {
     bool startInTheRow;
     std::array<bool, 3> walked;
-    std::vector<const char*> dialogs;
+    std::vector<QString> dialogs;
 };
 
 class OneMarkOnX : public KeyboardJourneyOnX
 {
 public:
-    using KeyboardJourneyOnX::ByKey;
-    using KeyboardJourneyOnX::ByMenu;
-    using KeyboardJourneyOnX::GraphItem;
-    using KeyboardJourneyOnX::ImportOf;
-    using KeyboardJourneyOnX::PolarDiagramShownThen;
-
-    // Tab in the main window to the woofer's driver picture, and Space.
-    std::vector<Stage> DriverEditorByKeys()
+    // The dialogs shared out in two halves: every dialog of the list is in one of them.
+    static std::array<std::vector<QString>, 2> Halves()
     {
-        return {{QStringLiteral("the main window"), [this]() -> QWidget* { return &Running().MainWindow(); },
-                 [this](QWidget&) { return ReachAndPress(ControlsOf(Filter(2)).imgSpeaker1, {kSpace}); }}};
+        return {std::vector<QString>{"crossover-design", "bode-properties", "compensation", "project-file-chooser",
+                                     "drivers-table", "polar-properties", "project-properties"},
+                std::vector<QString>{"driver-editor-2", "preferences", "about", "question-before-a-new-project",
+                                     "listening-geometry", "bode-properties-1", "print", "section-choice"}};
     }
 
     // Each run by its window manager and language: English at 1280 x 800, Italian at 900 x 560.
@@ -109,17 +82,7 @@ public:
     // language and size each time.
     Share ThisRunsShare() const
     {
-        const std::vector<const char*> half = {
-            "crossover design", "response graph properties", "compensation view", "project file chooser",
-            "drivers table",    "polar diagram properties",  "project properties"};
-        const std::vector<const char*> otherHalf = {"driver editor",
-                                                    "preferences",
-                                                    "about",
-                                                    "question before a new project",
-                                                    "listening geometry",
-                                                    "impedance graph properties",
-                                                    "print",
-                                                    "choose what to import"};
+        const auto [half, otherHalf] = Halves();
         const bool openbox = std::get<0>(GetParam());
         const bool english = std::get<1>(GetParam()) == 0;
         if (openbox && english)
@@ -129,10 +92,8 @@ public:
         if (english) {
             // With no window manager Qt shows the question box's No icon otherwise than a fresh
             // drawing of the box does, so its screen never matches one: it is walked under openbox.
-            std::vector<const char*> dialogs = otherHalf;
-            std::erase_if(dialogs, [](const char* what) {
-                return QLatin1String(what) == QLatin1String("question before a new project");
-            });
+            std::vector<QString> dialogs = otherHalf;
+            std::erase(dialogs, QStringLiteral("question-before-a-new-project"));
             return {true, {true, true, false}, dialogs};
         }
         return {false, {true, true, false}, half};
@@ -240,12 +201,12 @@ protected:
 
     // The dialog opened by its keys and its ring walked round, closed by Esc; opened again and
     // closed by Tab to its button and Space. The screen is read at each stop and after each close.
-    void WalkTheDialog(const DialogWalk& row)
+    void WalkTheDialog(const ProgramDialog& row, const QString& project)
     {
-        const QString what = QString::fromLatin1(row.what);
-        const char* name = row.dialog;
-        std::vector<Stage> stages = row.opening(*this);
-        stages.push_back({QString::fromLatin1(name), [name] { return OpenDialog(name); },
+        const QString& what = row.name;
+        const QByteArray name = row.shows.toUtf8();
+        std::vector<Stage> stages = OpeningByKeys(row, project);
+        stages.push_back({row.shows, [name] { return OpenDialog(name.constData()); },
                           [this, &row, what](QWidget& dialog) {
                               if (row.closer) {
                                   Look(what + QStringLiteral(", opened"));
@@ -266,8 +227,8 @@ protected:
         Look(what + QStringLiteral(", closed by Esc"));
         if (!row.closer)
             return;
-        stages = row.opening(*this);
-        stages.push_back({QString::fromLatin1(name), [name] { return OpenDialog(name); },
+        stages = OpeningByKeys(row, project);
+        stages.push_back({row.shows, [name] { return OpenDialog(name.constData()); },
                           [this, &row](QWidget& dialog) {
                               QWidget* button = row.closer(dialog);
                               if (const QString fault = TabTo(button); !fault.isEmpty())
@@ -308,61 +269,6 @@ protected:
     QImage m_lastShown;
 };
 
-std::vector<DialogWalk> EveryDialog(const QString& project)
-{
-    using Held = KeysThroughX::Held;
-    return {
-        {"drivers table", "frmLoudspeakers", [](OneMarkOnX& j) { return j.ByKey({XKey::F1 + 1}); },
-         CancelOf<frmLoudspeakers>()},
-        {"crossover design", "frmCalcoloCrossover2", [](OneMarkOnX& j) { return j.ByKey({XKey::F1 + 2}); },
-         ControlsCancelOf<frmCalcoloCrossover2>()},
-        {"listening geometry", "frmSistema", [](OneMarkOnX& j) { return j.ByKey({XKey::F4}); },
-         ControlsCancelOf<frmSistema>()},
-        // Its OK changes nothing: it only closes the view.
-        {"compensation view", "frmReteCompensazione", [](OneMarkOnX& j) { return j.ByKey({XKey::F1 + 4}); },
-         [](QWidget& dialog) -> QWidget* { return dialog.findChild<QPushButton*>(); }},
-        {"project properties", "frmProprieta", [](OneMarkOnX& j) { return j.ByKey({XKey::F1 + 6}); },
-         CancelOf<frmProprietà>()},
-        {"print", "frmStampa",
-         [](OneMarkOnX& j) {
-             return j.ByKey({XKey::LetterP, Held::Ctrl});
-         },
-         CancelOf<frmStampa>()},
-        {"preferences", "frmPreferenze",
-         [](OneMarkOnX& j) { return j.ByMenu(kFileMenu, &MainMenus::mnuFilePreferenze); }, CancelOf<frmPreferenze>()},
-        {"response graph properties", "frmBodeGraphPreferences",
-         [](OneMarkOnX& j) { return j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, 0); },
-         [](QWidget& dialog) -> QWidget* { return static_cast<GraphPreferencesDialog&>(dialog).Command2; }},
-        {"impedance graph properties", "frmBodeGraphPreferences",
-         [](OneMarkOnX& j) { return j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, 1); },
-         [](QWidget& dialog) -> QWidget* { return static_cast<GraphPreferencesDialog&>(dialog).Command2; }},
-        {"polar diagram properties", "frmPolarGraphPreferences",
-         [](OneMarkOnX& j) {
-             return j.PolarDiagramShownThen(j.GraphItem(&MainMenus::mnuGraficoProprietàIndex, kPolarDiagram));
-         },
-         [](QWidget& dialog) -> QWidget* { return static_cast<GraphPreferencesDialog&>(dialog).Command2; }},
-        {"driver editor", "frmLoudspeaker", [](OneMarkOnX& j) { return j.DriverEditorByKeys(); },
-         ControlsCancelOf<frmLoudspeaker>()},
-        {"about", "frmSplashScreen", [](OneMarkOnX& j) { return j.ByMenu(4, &MainMenus::mnuAiutoInformazioni); }, {}},
-        {"project file chooser", "QFileDialog",
-         [](OneMarkOnX& j) {
-             return j.ByKey({XKey::LetterO, Held::Ctrl});
-         },
-         [](QWidget& dialog) -> QWidget* {
-             auto* buttons = dialog.findChild<QDialogButtonBox*>();
-             return buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
-         }},
-        {"choose what to import", "frmSceltaSezioni", [project](OneMarkOnX& j) { return j.ImportOf(project); },
-         CancelOf<frmSceltaSezioni>()},
-        // The project opened at the start counts as changed, so New asks first whether to save it.
-        {"question before a new project", "QMessageBox",
-         [](OneMarkOnX& j) {
-             return j.ByKey({XKey::LetterN, Held::Ctrl});
-         },
-         [](QWidget& dialog) -> QWidget* { return static_cast<QMessageBox&>(dialog).button(QMessageBox::Cancel); }},
-    };
-}
-
 TEST_P(OneMarkOnX, EveryRoadOfTheKeyboardLeavesExactlyOneControlMarked)
 {
     const Share share = ThisRunsShare();
@@ -395,14 +301,21 @@ TEST_P(OneMarkOnX, EveryRoadOfTheKeyboardLeavesExactlyOneControlMarked)
     };
     if (share.walked[0])
         RoundTheWindows(layoutName());
+    // Each dialog of the list once: one opened by another road of keys is walked as its own row.
+    const auto [half, otherHalf] = Halves();
     int walkedDialogs = 0;
-    for (const DialogWalk& row : EveryDialog(project))
-        if (std::find_if(share.dialogs.begin(), share.dialogs.end(),
-                         [&row](const char* what) { return QLatin1String(what) == QLatin1String(row.what); })
-            != share.dialogs.end()) {
-            WalkTheDialog(row);
+    for (const ProgramDialog& row : DialogsOpenedByKeys(Running())) {
+        if (!row.sameAs.isEmpty())
+            continue;
+        const auto in = [&row](const std::vector<QString>& dialogs) {
+            return std::find(dialogs.begin(), dialogs.end(), row.name) != dialogs.end();
+        };
+        EXPECT_TRUE(in(half) || in(otherHalf)) << row.name.toStdString() << " is in neither half";
+        if (in(share.dialogs)) {
+            WalkTheDialog(row, project);
             ++walkedDialogs;
         }
+    }
     EXPECT_EQ(walkedDialogs, static_cast<int>(share.dialogs.size()));
     EveryMenuClosing();
 

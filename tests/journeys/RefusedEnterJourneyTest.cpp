@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -247,8 +248,10 @@ protected:
         Settle();
     }
 
-    // The dialog opened, its boxes found, then each text of each box in the dialog opened anew.
-    // `open` opens it with its answer given.
+    // The dialog opened, its boxes found, then each text of each box. One dialog serves the texts of
+    // a box as long as each leaves it as a fresh one would be: still open, and once the box's own
+    // text is typed back, no box of it marked refused; else the next text has the dialog opened
+    // anew. Each box starts in a dialog opened for it. `open` opens it with its answer given.
     void RefuseInDialog(const QString& name, const std::function<void(DialogAnswers::Answer)>& open)
     {
         std::vector<BoxSite> sites;
@@ -258,18 +261,41 @@ protected:
             Close(dialog);
         });
         m_boxes[name] += static_cast<int>(sites.size());
-        for (const BoxSite& site : sites)
-            for (const QString& text : site.texts.texts)
+        for (const BoxSite& site : sites) {
+            const QString where = name + QStringLiteral(" / ") + site.name;
+            for (qsizetype next = 0; next < site.texts.texts.size();)
                 open([&, this](QWidget& dialog) {
+                    ++m_openings;
                     Settle();
                     QLineEdit* box = site.find(dialog);
                     if (!box) {
-                        ADD_FAILURE() << qPrintable(name) << " / " << qPrintable(site.name) << ": not found again";
-                    } else {
-                        EnterRefused(box, text, site.texts.refused, name + QStringLiteral(" / ") + site.name);
+                        ADD_FAILURE() << qPrintable(where) << ": not found again";
+                        next = site.texts.texts.size();
+                    }
+                    const QString original = box ? box->text() : QString();
+                    while (box && next < site.texts.texts.size()) {
+                        const QString& text = site.texts.texts[next++];
+                        const bool refused = EnterRefused(box, text, site.texts.refused, where);
+                        if (!refused || !AsOpenedOnceTypedBack(dialog, box, original))
+                            break;
                     }
                     Close(dialog);
                 });
+        }
+    }
+
+    // The box's own text typed back: whether the dialog stands as it opened, open, with the box
+    // holding that text and no box of it marked refused.
+    static bool AsOpenedOnceTypedBack(QWidget& dialog, QLineEdit* box, const QString& original)
+    {
+        if (!dialog.isVisible() || !box->isVisible())
+            return false;
+        TypeOrEmpty(box, original);
+        Settle();
+        if (box->text() != original)
+            return false;
+        const QList<QLineEdit*> boxes = dialog.findChildren<QLineEdit*>();
+        return std::none_of(boxes.begin(), boxes.end(), [](const QLineEdit* b) { return MarkedInvalid(*b); });
     }
 
     // Esc, the dialog's own cancel; a dialog that still stands is closed.
@@ -314,7 +340,8 @@ protected:
             std::printf("refused with a message: %s\n", qPrintable(where));
         for (const QString& where : m_elsewhere)
             std::printf("refused at another box: %s\n", qPrintable(where));
-        std::printf("%d boxes, %d Enters, %d refused\n", boxes, m_entered, refusals);
+        std::printf("%d boxes, %d Enters, %d refused, %d dialogs opened for them\n", boxes, m_entered, refusals,
+                    m_openings);
     }
 
     std::map<QString, int> m_boxes;
@@ -322,6 +349,7 @@ protected:
     std::set<QString> m_byMessage;
     std::set<QString> m_elsewhere;
     int m_entered = 0;
+    int m_openings = 0;
 };
 
 // The filter windows, the results window and the graphs' cursors, in the column layout and in the
