@@ -15,13 +15,13 @@ QMimeType TypeByName(const QFileInfo& info)
     return types.isEmpty() ? QMimeType() : types.constFirst();
 }
 
-bool IsRoot(const QFileInfo& info) { return QDir(info.absoluteFilePath()).isRoot(); }
+bool IsDriveRoot(const QFileInfo& info) { return QDir(info.absoluteFilePath()).isRoot(); }
 
 } // namespace
 
 QIcon FileIconsByName::icon(const QFileInfo& info) const
 {
-    if (IsRoot(info))
+    if (IsDriveRoot(info))
         return icon(Drive);
     if (info.isDir())
         return icon(Folder);
@@ -37,7 +37,7 @@ QIcon FileIconsByName::icon(const QFileInfo& info) const
 QString FileIconsByName::type(const QFileInfo& info) const
 {
     // A folder, a drive and a link are named by their kind, which asks nothing of their content.
-    if (!info.isFile() || IsRoot(info))
+    if (!info.isFile() || IsDriveRoot(info))
         return QFileIconProvider::type(info);
     const QMimeType type = TypeByName(info);
     if (type.isValid())

@@ -226,6 +226,8 @@ TEST_P(PlatformDialogsOnX, EachOpensWholeOnTheScreenAndTheFileDialogsReadNoFile)
         },
         kOpeningsOfEachOtherDialog);
 
+    EXPECT_EQ(faults, QStringList());
+
     // Where the program hangs, it hangs for good: the watchdog ends the run and names the step.
     std::atomic<long long> progress{MillisecondsNow()};
     QTimer beat;
@@ -237,16 +239,16 @@ TEST_P(PlatformDialogsOnX, EachOpensWholeOnTheScreenAndTheFileDialogsReadNoFile)
 
     // A message box as the windows show one (last: the journey's own answer to the question
     // whether to save first is replaced here).
-    faults << OpeningsNotWhole(
-        QStringLiteral("message box"), "QMessageBox",
-        [&] {
-            QTimer::singleShot(0, &main, [&] {
-                services.messages->Show(QStringLiteral("?"), MessageBoxService::Icon::Exclamation,
-                                        MessageBoxService::Buttons::Ok);
-            });
-        },
-        kOpeningsOfEachOtherDialog);
-    EXPECT_EQ(faults, QStringList());
+    EXPECT_EQ(OpeningsNotWhole(
+                  QStringLiteral("message box"), "QMessageBox",
+                  [&] {
+                      QTimer::singleShot(0, &main, [&] {
+                          services.messages->Show(QStringLiteral("?"), MessageBoxService::Icon::Exclamation,
+                                                  MessageBoxService::Buttons::Ok);
+                      });
+                  },
+                  kOpeningsOfEachOtherDialog),
+              QStringList());
 }
 
 } // namespace

@@ -104,7 +104,7 @@ TEST(QtFileChooser, ListsAFolderWithoutOpeningItsFiles)
         });
         EXPECT_EQ(chooser.Choose(mode, "Open", dir.path(), "", "QMT|*.qmt|All|*", "qmt"), QString());
     }
-    EXPECT_EQ(opens.FilesOpened(), QStringList());
+    EXPECT_EQ(opens.FilesOpened().join(QStringLiteral(", ")).toStdString(), "");
 }
 
 // What the dialog shows of an entry is judged by its name: the kind a folder or a known extension
