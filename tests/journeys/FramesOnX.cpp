@@ -44,3 +44,17 @@ FramesOnX::Shown FramesOnX::Of(const QWidget& window)
     return {QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border),
             top != client};
 }
+
+QString FrameNotWholeOn(const QRect& work, const QString& name, const QRect& frame)
+{
+    if (work.contains(frame))
+        return {};
+    return QStringLiteral("%1 at %2,%3 %4x%5 on a work area of %6x%7")
+        .arg(name)
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(work.width())
+        .arg(work.height());
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QRect>
+#include <QString>
 
 #include <memory>
 #include <xcb/xcb.h>
@@ -28,3 +29,7 @@ public:
 private:
     std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> m_connection;
 };
+
+// Empty when the frame lies whole on the work area; else a line naming the window and where its
+// frame lies on the work area.
+QString FrameNotWholeOn(const QRect& work, const QString& name, const QRect& frame);

@@ -129,15 +129,9 @@ protected:
                                   .arg(which)
                                   .arg(frame.x())
                                   .arg(frame.y());
-            } else if (!work.contains(frame))
-                faults << QStringLiteral("%1: frame at %2,%3 %4x%5 on a work area of %6x%7")
-                              .arg(which)
-                              .arg(frame.x())
-                              .arg(frame.y())
-                              .arg(frame.width())
-                              .arg(frame.height())
-                              .arg(work.width())
-                              .arg(work.height());
+            } else if (const QString fault = FrameNotWholeOn(work, which, frame); !fault.isEmpty()) {
+                faults << fault;
+            }
         }
         return faults;
     }
