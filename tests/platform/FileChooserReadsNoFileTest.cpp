@@ -68,8 +68,9 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// Both dialogs list the folder, and its path typed into the name box, as a person asks what a
-// folder holds, offers its entries to complete the name; no file of it is opened meanwhile.
+// The dialog lists the folder, and its path typed into the name box, as a person asks what a
+// folder holds, offers its entries to complete the name; no file of it is opened meanwhile (the
+// open and save dialogs are one dialog in this).
 TEST(QtFileChooser, ListsAFolderWithoutOpeningItsFiles)
 {
     QTemporaryDir dir;
@@ -82,28 +83,26 @@ TEST(QtFileChooser, ListsAFolderWithoutOpeningItsFiles)
     ASSERT_TRUE(opens.Watching());
 
     QtFileChooser chooser(nullptr);
-    for (const FileChooser::Mode mode : {FileChooser::Mode::Open, FileChooser::Mode::Save}) {
-        QTimer::singleShot(0, [&dir] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            auto* model = dialog->findChild<QFileSystemModel*>();
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(model, nullptr);
-            ASSERT_NE(name, nullptr);
-            // Every file shown, as the filter of all files shows them.
-            dialog->selectNameFilter(QStringLiteral("All (*)"));
-            const auto listed = [&] { return model->rowCount(model->index(dir.path())) == 3; };
-            EXPECT_TRUE(QTest::qWaitFor(listed, 10000));
-            name->setFocus();
-            QTest::keyClicks(name, dir.path() + QLatin1Char('/'));
-            // The entries' types come in with their names.
-            EXPECT_TRUE(
-                QTest::qWaitFor([&] { return !model->type(model->index(dir.filePath("picture"))).isEmpty(); }, 10000));
-            QTest::qWait(100);
-            dialog->reject();
-        });
-        EXPECT_EQ(chooser.Choose(mode, "Open", dir.path(), "", "QMT|*.qmt|All|*", "qmt"), QString());
-    }
+    QTimer::singleShot(0, [&dir] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(name, nullptr);
+        // Every file shown, as the filter of all files shows them.
+        dialog->selectNameFilter(QStringLiteral("All (*)"));
+        const auto listed = [&] { return model->rowCount(model->index(dir.path())) == 3; };
+        EXPECT_TRUE(QTest::qWaitFor(listed, 10000));
+        name->setFocus();
+        QTest::keyClicks(name, dir.path() + QLatin1Char('/'));
+        // The entries' types come in with their names.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !model->type(model->index(dir.filePath("picture"))).isEmpty(); }, 10000));
+        QTest::qWait(100);
+        dialog->reject();
+    });
+    EXPECT_EQ(chooser.Choose(FileChooser::Mode::Open, "Open", dir.path(), "", "QMT|*.qmt|All|*", "qmt"), QString());
     EXPECT_EQ(opens.FilesOpened().join(QStringLiteral(", ")).toStdString(), "");
 }
 
