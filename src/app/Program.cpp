@@ -214,6 +214,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
     m_keyboard.KeepArea(*m_mainWindow->mdiArea());
     m_keyboard.SetBusy([this] { return Yielding(); });
     qApp->installEventFilter(&m_dialogMenuKeys);
+    qApp->installEventFilter(&m_dialogPlacement);
     FocusMarkStyle::Install();
     qApp->installEventFilter(&m_plainTextPaste);
     // The engine starts without windows; the results window is built before the area that holds it.

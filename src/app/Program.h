@@ -33,6 +33,7 @@
 #include "shell/mdiMainForm.h"
 #include "shell/modLayout.h"
 #include "widgets/DialogMenuKeys.h"
+#include "widgets/DialogPlacement.h"
 #include "widgets/KeyboardOwner.h"
 #include "widgets/PlainTextPaste.h"
 #include "widgets/SharedPictures.h"
@@ -108,6 +109,7 @@ private:
     MenuStripPanel* m_menuStrip;              // owned by the main window once it holds it
     ShortcutRelay m_shortcuts;                // to the menu commands, once they exist
     DialogMenuKeys m_dialogMenuKeys;          // on the application: Alt with a letter types nothing in a dialog
+    DialogPlacement m_dialogPlacement;        // on the application: every dialog whole on the screen
     KeyboardOwner m_keyboard;                 // on the application: where the keyboard goes, and its mark shown
     KeyboardBackFromNobodyOnX m_keyboardBack; // X's part of it: the keyboard taken back from nobody
     PlainTextPaste m_plainTextPaste; // on the application: a paste takes text alone, and nothing when there is none

@@ -1,6 +1,7 @@
 #include "platform/QtFileChooser.h"
 
 #include "files/PathPieces.h"
+#include "platform/FileIconsByName.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -33,7 +34,11 @@ QString QtFileChooser::QtFilter(const QString& filter)
 QString QtFileChooser::Choose(Mode mode, const QString& title, const QString& folder, const QString& fileName,
                               const QString& filter, const QString& defaultExtension)
 {
+    // Outlives the dialog, whose folder model asks it for every entry it lists.
+    FileIconsByName icons;
     QFileDialog dialog(m_owner, title);
+    // Before the event loop turns: the model types the entries it lists when their names come in.
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(mode == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(mode == Mode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program asks its own overwrite question.

@@ -15,14 +15,17 @@ namespace {
 // A window whose place is held to the work area once it is framed.
 constexpr const char* kKeptWholeProperty = "tarvoKeptWholeOnceFramed";
 
-// The frame the window system draws round the window: its own once it has one, else the one
-// round its owner, as the window system will frame it alike.
+// Whether the window system shows the window, framed as it frames it.
+bool OnScreen(const QWidget& window) { return window.windowHandle() && window.windowHandle()->isExposed(); }
+
+// The frame the window system draws round the window: its own once it shows, else the one round
+// its owner, as the window system will frame it alike.
 QMargins FrameOf(const QWidget& window)
 {
-    if (window.windowHandle() && window.isVisible())
+    if (OnScreen(window))
         return window.windowHandle()->frameMargins();
     const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-    if (owner && owner->windowHandle() && owner->isVisible())
+    if (owner && OnScreen(*owner))
         return owner->windowHandle()->frameMargins();
     return {};
 }
@@ -57,6 +60,9 @@ public:
     {
         window.setProperty(kKeptWholeProperty, true);
         window.installEventFilter(this);
+        // A window placed as it shows has its handle already.
+        if (QWindow* handle = window.windowHandle())
+            handle->installEventFilter(this);
     }
 
 protected:
@@ -70,8 +76,12 @@ protected:
             const QPoint topLeft = m_window.pos();
             const QPoint whole = WholeOnWorkArea(m_window, topLeft, outside,
                                                  topLeft + QRect(QPoint(), outside).center());
-            if (whole != topLeft)
-                m_window.move(whole);
+            // Told to the window system even where Qt holds that the frame stands there already:
+            // a place asked for before the window was mapped is at times not the one a window
+            // manager maps it at (the title bar above the screen), and Qt's idea of it is then
+            // wrong. A frame's place, so the manager puts the frame, not the inside, there; no
+            // move of the widget, so a dialog the toolkit places at each showing still is.
+            handle->setFramePosition(whole);
             handle->removeEventFilter(this);
             m_window.removeEventFilter(this);
             m_window.setProperty(kKeptWholeProperty, false);
@@ -84,14 +94,26 @@ private:
     QWidget& m_window;
 };
 
+// A window whose frame is larger than the work area is made smaller to fit, as far as its least
+// size lets it.
+void FitToWorkArea(QWidget& window, const QMargins& frame, const QRect& work)
+{
+    const QSize room = work.size().shrunkBy(frame);
+    if (!work.isValid() || (window.width() <= room.width() && window.height() <= room.height()))
+        return;
+    window.resize(window.size().boundedTo(room).expandedTo(window.minimumSize()));
+}
+
 // Puts the window's frame with its centre at the point, moved in as far as it takes to lie whole
 // on the work area there.
 void PlaceFrameAround(QWidget& window, const QPoint& centre)
 {
-    const QSize outside = window.size().grownBy(FrameOf(window));
+    const QMargins frame = FrameOf(window);
+    FitToWorkArea(window, frame, WorkAreaAt(window, centre));
+    const QSize outside = window.size().grownBy(frame);
     const QPoint wanted(centre.x() - outside.width() / 2, centre.y() - outside.height() / 2);
     window.move(WholeOnWorkArea(window, wanted, outside, centre)); // a window's position is its frame's
-    if (!window.isVisible() && !window.property(kKeptWholeProperty).toBool())
+    if (!OnScreen(window) && !window.property(kKeptWholeProperty).toBool())
         new KeepWholeOnceFramed(window);
 }
 

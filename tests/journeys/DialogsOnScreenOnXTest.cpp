@@ -8,6 +8,7 @@
 #include "app/EveryProgramDialog.h"
 #include "graphs/bode/BodeGraph.h"
 #include "graphs/polar/PolarGraph.h"
+#include "journeys/FramesOnX.h"
 #include "journeys/JourneyFixture.h"
 #include "journeys/UserInput.h"
 #include "journeys/WindowManagerOnX.h"
@@ -124,15 +125,8 @@ protected:
             const QRect frame = FrameOfDialogOpenedBy(open);
             if (frame.isNull())
                 faults << name + QStringLiteral(" did not open");
-            else if (!work.contains(frame))
-                faults << QStringLiteral("%1 at %2,%3 %4x%5 on a work area of %6x%7")
-                              .arg(name)
-                              .arg(frame.x())
-                              .arg(frame.y())
-                              .arg(frame.width())
-                              .arg(frame.height())
-                              .arg(work.width())
-                              .arg(work.height());
+            else if (const QString fault = FrameNotWholeOn(work, name, frame); !fault.isEmpty())
+                faults << fault;
         }
         return faults;
     }
