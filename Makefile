@@ -33,7 +33,12 @@ export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 # the tests that print, whose printing library is loaded at run time). Without the interceptor
 # nothing is lost on this glibc: it gives every other block no range to scan, and the checker still
 # reaches what thread-local data holds through the thread's block table.
-export ASAN_OPTIONS = detect_leaks=1:intercept_tls_get_addr=0
+# quarantine_size_mb=16: freed memory is held back from reuse for the last 16 MB freed, not 256.
+# The tests free and allocate without pause (a dialog per case, a screen grab per stop); with the
+# default every allocation took fresh pages, and faulting them in was most of the suite's system
+# time (a quarter to two fifths of an entry's processor time). A use after free is still caught
+# while the block lies among the last 16 MB freed, which covers a test's immediate use.
+export ASAN_OPTIONS = detect_leaks=1:intercept_tls_get_addr=0:quarantine_size_mb=16
 export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/sanitizer-leaks.supp:print_suppressions=0
 endif
 BUILD ?= build
