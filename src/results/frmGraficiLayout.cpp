@@ -148,8 +148,9 @@ void frmGrafici::LayOutWindow()
     imgCaption->resize(this->width(), kTwips.RoundToPixelsY(frmGraficiDesign::kCaptionStripHeight + secondLine));
     if (lefts)
         for (std::size_t i = 0; i < strip.size(); ++i)
-            MoveBox(*strip[i], QPoint(kTwips.RoundToPixelsX((*lefts)[i]),
-                                      kTwips.RoundToPixelsY(frmGraficiDesign::kStripTop + secondLine)));
+            MoveBox(*strip[i],
+                    QPoint(kTwips.RoundToPixelsX((*lefts)[i]),
+                           kTwips.RoundToPixelsY(frmGraficiDesign::kStripTop + secondLine)));
     for (QWidget* item : strip)
         item->raise();
 

@@ -102,7 +102,7 @@ void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption* opt
             proxy()->drawPrimitive(element == CE_CheckBox ? PE_IndicatorCheckBox : PE_IndicatorRadioButton, &indicator,
                                    painter, widget);
             if (MarkedByKeys(*option))
-                DrawFocusFrame(*painter, option->rect, option->palette.color(QPalette::Window));
+                DrawFocusFrame(*painter, option->rect, MarkGroundOf(*widget));
             return;
         }
     }

@@ -3,7 +3,6 @@
 #include "widgets/FocusMark.h"
 
 #include <QColor>
-#include <QPalette>
 #include <QRect>
 #include <QVariant>
 #include <QWidget>
@@ -11,18 +10,20 @@
 namespace {
 
 constexpr const char* kMarkRoomProperty = "tarvoMarkRoom";
+constexpr const char* kMarkGroundProperty = "tarvoMarkGround";
 
 } // namespace
 
 int MarkRoomOf(const QWidget& control) { return control.property(kMarkRoomProperty).toInt(); }
 
+QColor MarkGroundOf(const QWidget& control) { return control.property(kMarkGroundProperty).value<QColor>(); }
+
 void PlaceWithMarkRoom(QWidget& toggle, const QRect& box, const QColor& ground)
 {
     toggle.setProperty(kMarkRoomProperty, kFocusFrameWidth);
+    // Beside the palette, whose window colour would also shade the box's own outline.
+    toggle.setProperty(kMarkGroundProperty, ground);
     toggle.setGeometry(box.adjusted(-kFocusFrameWidth, -kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth));
-    QPalette palette = toggle.palette();
-    palette.setColor(QPalette::Window, ground);
-    toggle.setPalette(palette);
 }
 
 QRect BoxPlace(const QWidget& control)

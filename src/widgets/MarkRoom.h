@@ -14,6 +14,8 @@ class QWidget;
 void PlaceWithMarkRoom(QWidget& toggle, const QRect& box, const QColor& ground);
 // How many pixels of room the control keeps round its box: 0 where it keeps none.
 int MarkRoomOf(const QWidget& control);
+// The colour of the picture under the room, given with it.
+QColor MarkGroundOf(const QWidget& control);
 // Where a control's box stands: its place less the room round it (its whole place where it has none).
 QRect BoxPlace(const QWidget& control);
 // Moves a control so that its box stands at `topLeft`.

@@ -86,8 +86,8 @@ void WhenShown(const char* className, std::function<void(QDialog&)> act, int tri
 {
     QTimer::singleShot(10, [=] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<QDialog*>(w); window && window->inherits(className) && window->isVisible()
-                && window->isActiveWindow()) {
+            if (auto* window = qobject_cast<QDialog*>(w);
+                window && window->inherits(className) && window->isVisible() && window->isActiveWindow()) {
                 act(*window);
                 return;
             }

@@ -15,8 +15,7 @@
 namespace {
 
 class CaptionStripMarks : public ResultsWindowTest
-{
-};
+{};
 
 TEST_F(CaptionStripMarks, EverySwitchOfTheStripShowsAPlainMarkOnTheStrip)
 {
