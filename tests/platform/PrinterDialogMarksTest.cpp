@@ -82,7 +82,7 @@ QStringList WeakMarksOfEveryTab(QDialog& window)
 
 // Runs `act` on the active window of the class named, once the toolkit shows it from inside its
 // modal loop; after some seconds without it, closes what it shows.
-void WhenShown(const char* className, std::function<void(QDialog&)> act, int triesLeft = 500)
+void ActOnceShown(const char* className, std::function<void(QDialog&)> act, int triesLeft = 500)
 {
     QTimer::singleShot(10, [=] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -92,7 +92,7 @@ void WhenShown(const char* className, std::function<void(QDialog&)> act, int tri
                 return;
             }
         if (triesLeft > 0)
-            WhenShown(className, act, triesLeft - 1);
+            ActOnceShown(className, act, triesLeft - 1);
         else {
             ADD_FAILURE() << className << " was not shown";
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -115,14 +115,14 @@ TEST(PrinterDialogMarks, EveryTabStopOfThePrinterDialogAndItsPropertiesShowsAPla
     QStringList printerDialog;
     QStringList properties;
     bool propertiesShown = false;
-    WhenShown("QPrintDialog", [&](QDialog& shown) {
+    ActOnceShown("QPrintDialog", [&](QDialog& shown) {
         printerDialog = WeakMarksOfEveryTab(shown);
         auto* open = shown.findChild<QAbstractButton*>(QStringLiteral("properties"));
         if (!open) {
             shown.reject();
             return;
         }
-        WhenShown("QPrintPropertiesDialog", [&](QDialog& window) {
+        ActOnceShown("QPrintPropertiesDialog", [&](QDialog& window) {
             propertiesShown = true;
             properties = WeakMarksOfEveryTab(window);
             window.reject();
