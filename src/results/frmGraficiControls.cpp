@@ -12,10 +12,12 @@
 #include "results/frmGraficiDesign.h"
 #include "widgets/CaptionGroup.h"
 #include "widgets/ImageControl.h"
+#include "widgets/MarkRoom.h"
 #include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 #include "widgets/ReachCheck.h"
 #include "widgets/ResultsColours.h"
+#include "widgets/SharedPictures.h"
 #include "widgets/TextFit.h"
 #include "widgets/WidgetTwips.h"
 
@@ -75,6 +77,7 @@ void frmGraficiControls::BuildControls(QWidget* form, const ResultGraphs& graphs
     for (QCheckBox** box : {&chkFlagFiltro, &chkFlagRisposta, &chkFlagImpedenza, &chkFlagPavimento}) {
         *box = new QCheckBox(form);
         Place(*box, {0, frmGraficiDesign::kStripTop, 195, 195});
+        PlaceWithMarkRoom(**box, (*box)->geometry(), SharedPictures::CaptionDarkGround());
     }
     for (QLabel** label : {&lblFlagFiltro, &lblFlagRisposta, &lblFlagImpedenza, &lblFlagPavimento})
         *label = AutoSizeLabel(form, 0, frmGraficiDesign::kStripTop, frmGraficiDesign::kWhite);

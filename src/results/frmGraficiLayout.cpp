@@ -13,6 +13,7 @@
 #include "results/frmGrafici.h"
 #include "results/frmGraficiDesign.h"
 #include "widgets/ImageControl.h"
+#include "widgets/MarkRoom.h"
 #include "widgets/NumberBox.h"
 #include "widgets/QtColour.h"
 #include "widgets/TextFit.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPoint>
 #include <QResizeEvent>
 
 #include <limits>
@@ -95,7 +97,7 @@ void frmGrafici::LayOutWindow()
     const auto stripLefts = [&](int leftEnd) {
         std::array<int, 8> widths{};
         for (std::size_t i = 0; i < strip.size(); ++i)
-            widths[i] = WidthTwips(strip[i]);
+            widths[i] = kTwips.RoundToTwipsX(BoxPlace(*strip[i]).width()); // a switch's box, not its mark's room
         return SwitchStripLefts(width, widths, leftEnd);
     };
     constexpr int kAgainstTheRightEdge = std::numeric_limits<int>::min() / 2;
@@ -146,8 +148,9 @@ void frmGrafici::LayOutWindow()
     imgCaption->resize(this->width(), kTwips.RoundToPixelsY(frmGraficiDesign::kCaptionStripHeight + secondLine));
     if (lefts)
         for (std::size_t i = 0; i < strip.size(); ++i)
-            strip[i]->move(kTwips.RoundToPixelsX((*lefts)[i]),
-                           kTwips.RoundToPixelsY(frmGraficiDesign::kStripTop + secondLine));
+            MoveBox(*strip[i],
+                    QPoint(kTwips.RoundToPixelsX((*lefts)[i]),
+                           kTwips.RoundToPixelsY(frmGraficiDesign::kStripTop + secondLine)));
     for (QWidget* item : strip)
         item->raise();
 

@@ -6,7 +6,9 @@
 // toolkit shares with the default button's, so that Tab onto a dialog's OK changed nothing on the
 // screen; a check box, an option, a list box and a tool button, which the toolkit marks with a
 // pale rectangle that vanishes on a coloured or translucent ground; a text box, which it marks
-// with a one-pixel outline or, written over several lines, with nothing but the caret; a table.
+// with a one-pixel outline or, written over several lines, with nothing but the caret; a table; a
+// tab, which it marks with a pale tint; a number box with arrows; a pane of controls that scrolls,
+// which it marks with nothing.
 class FocusMarkStyle : public QProxyStyle
 {
 public:
@@ -21,6 +23,8 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override;
 
     // The most the toolkit's pixmap cache holds, in kilobytes. The style keeps the pieces it draws
     // (a button's face, a box's frame) there, keyed by the palette of their window; a dialog built

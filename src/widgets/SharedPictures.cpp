@@ -9,6 +9,9 @@ namespace {
 constexpr int kCaptionWidth = 64;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 112;
+// The dark caption strip's shade, from its top to its bottom.
+const QColor kCaptionDarkTop(0x5A, 0x5A, 0x5A);
+const QColor kCaptionDarkBottom(0x2A, 0x2A, 0x2A);
 
 QPixmap CaptionStrip(QColor top, QColor bottom, QColor line)
 {
@@ -70,12 +73,19 @@ QPixmap Speaker(int diameter)
 } // namespace
 
 SharedPictures::SharedPictures()
-    : m_captionDark(CaptionStrip(QColor(0x5A, 0x5A, 0x5A), QColor(0x2A, 0x2A, 0x2A), AccentColour())),
+    : m_captionDark(CaptionStrip(kCaptionDarkTop, kCaptionDarkBottom, AccentColour())),
       m_captionLight(CaptionStrip(QColor(0xF0, 0xF0, 0xF0), QColor(0xC8, 0xC8, 0xC8), AccentColour())),
       m_button(ButtonFace(QColor(0x55, 0x55, 0x55), QColor(0x30, 0x30, 0x30))),
       m_buttonMouseMove(ButtonFace(QColor(0x6E, 0x6E, 0x6E), AccentColour())),
       m_speakerTypes{Speaker(72), Speaker(52), Speaker(32)}
 {}
+
+QColor SharedPictures::CaptionDarkGround()
+{
+    return QColor((kCaptionDarkTop.red() + kCaptionDarkBottom.red()) / 2,
+                  (kCaptionDarkTop.green() + kCaptionDarkBottom.green()) / 2,
+                  (kCaptionDarkTop.blue() + kCaptionDarkBottom.blue()) / 2);
+}
 
 const QPixmap& SharedPictures::imgSpeakerType(int type) const
 {

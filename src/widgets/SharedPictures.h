@@ -29,6 +29,8 @@ public:
     static QColor AccentColour() { return QColor(0xCC, 0x00, 0x00); }
     // The main window's back colour (&H464646).
     static QColor BackColour() { return QColor(0x46, 0x46, 0x46); }
+    // The dark caption strip's colour halfway down: the ground of what stands on the strip.
+    static QColor CaptionDarkGround();
 
 private:
     QPixmap m_captionDark;

@@ -8,6 +8,7 @@
 #include "support/UndoSnapshotPeer.h"
 #include "support/WindowPeer.h"
 #include "widgets/ImageControl.h"
+#include "widgets/MarkRoom.h"
 #include "widgets/QtColour.h"
 
 #include <QCheckBox>
@@ -259,7 +260,7 @@ TEST_F(Interaction, PanelsWithoutTabsMoveUpAndTakeABorderOfTheirOwn)
     // caption strip, and the panels start a line lower; one too narrow even for that leaves it.
     const int stripWidth = window->width() - ControlsOf(*window).chkFlagFiltro->x();
     window->resize(stripWidth + 20, 519);
-    EXPECT_EQ(ControlsOf(*window).chkFlagPavimento->y(), 28); // 75 + 345 twips
+    EXPECT_EQ(BoxPlace(*ControlsOf(*window).chkFlagPavimento).y(), 28); // 75 + 345 twips
     EXPECT_EQ(ControlsOf(*window).imgCaption->height(), 46);
     EXPECT_EQ(ControlsOf(*window).picTabPanel[0]->y(), 55); // 480 + 345 twips
     EXPECT_GE(ControlsOf(*window).chkFlagFiltro->x(), 0);

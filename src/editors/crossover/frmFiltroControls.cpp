@@ -11,6 +11,7 @@
 #include "widgets/ImageControl.h"
 #include "widgets/KeyCaption.h"
 #include "widgets/LineControl.h"
+#include "widgets/MarkRoom.h"
 #include "widgets/SharedPictures.h"
 #include "widgets/SpreadAlongLine.h"
 #include "widgets/TextFit.h"
@@ -86,7 +87,8 @@ void frmFiltroControls::BuildControls(QWidget* form, ValueBoxHost& boxHost, cons
     imgCaption = new ImageControl(form);
     imgCaption->setMouseTracking(true); // a move without a button restores the pointer
     chkWayEnabled = new QCheckBox(imgCaption);
-    chkWayEnabled->setGeometry(ToPixels(QRect(CheckLeft - CaptionLeft, CheckTop, CheckSize, CheckSize)));
+    PlaceWithMarkRoom(*chkWayEnabled, ToPixels(QRect(CheckLeft - CaptionLeft, CheckTop, CheckSize, CheckSize)),
+                      SharedPictures::CaptionDarkGround());
 
     lblNomeFiltro = new QLabel(form);
     lblNomeFiltro->setMouseTracking(true);
