@@ -7,26 +7,19 @@
 #include "results/ResultsWindowOnDemand.h"
 #include "results/frmGrafici.h"
 
-#include <QApplication>
-#include <QPointer>
-
 namespace {
 
-// The read-out takes the new texts by closing and opening again. Closing it would send the keyboard
-// on from its position box to the next control: a person typing there finds it back in the box.
+// The read-out takes the new texts by closing and opening again; the keyboard owner gives the
+// keyboard back to its box where a person was typing.
 template <class Graph>
 void RedrawKeepingCursor(Graph& graph)
 {
     const bool cursor = graph.CursorVisible();
-    const QPointer<QWidget> typing = QApplication::focusWidget();
-    const bool inReadOut = cursor && typing && graph.CursorPanel().isAncestorOf(typing);
     if (cursor)
         graph.SetCursorVisible(false);
     graph.Store().SetCurvesChanged(true);
     if (cursor)
         graph.SetCursorVisible(true);
-    if (inReadOut && typing && typing->isVisible())
-        typing->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace

@@ -78,6 +78,10 @@ const KeyboardOwner::RuleEntry KeyboardOwner::kRules[] = {
     // the toolkit's own controls included (they draw it only once a key has moved the focus in
     // their window): a dialog's first control, a check box of the main window.
     {Kind::WindowShown, &KeyboardOwner::MarkFromTheOpening},
+    // The main window opens (the start shows it): it takes the window system's keyboard at once.
+    // Without a window manager nothing else gives it: X leaves it with the screen's root, and the
+    // first key reaches no window.
+    {Kind::WindowShown, &KeyboardOwner::KeysToTheMainWindowAtItsOpening},
     // A window that opens or comes back gives its keyboard to the chosen option of a group of
     // options, not to the first, where a stray Space would choose another.
     {Kind::FocusMoved, &KeyboardOwner::ChosenOptionFirst},
@@ -89,13 +93,20 @@ const KeyboardOwner::RuleEntry KeyboardOwner::kRules[] = {
     {Kind::WidgetHidden, &KeyboardOwner::KeysBackWhenADialogCloses},
     // A control that holds the keyboard hides, or a window around it: Qt may leave the focus on it,
     // or move it on to the next control as Tab would (a text box, its text selected). Neither is
-    // the person's choice: the focus is handed on.
+    // the person's choice: the focus is handed on. Where only a part inside the window hid (a
+    // panel the program closes and opens again to redraw it, as the graphs' read-out at a change
+    // of language) and it shows again before the hand-on, the control takes the keyboard back.
     {Kind::WidgetHidden, &KeyboardOwner::NoteAHiddenHolder},
     // The focus comes to rest where a key reaches no control (a sub-window's frame, the area, a
     // hidden control, no control while the area's window is active), or on a text box Qt moved it
     // to from a hidden control: it is handed on. A move from where a hide left it is the person's
     // or a command's (a box of its choice), and is kept.
     {Kind::FocusMoved, &KeyboardOwner::HandOnFromWhereNoKeyReaches},
+    // A control of the area's window is disabled with the keyboard in it (one of a pair of choices
+    // that stands aside for the other, as the results window's scale badges do): the keyboard goes
+    // to the control of its kind beside it, which the person uses in its stead, not on to wherever
+    // Tab would lead.
+    {Kind::FocusMoved, &KeyboardOwner::OnToTheControlOfItsKindBeside},
     // A sub-window is activated while the control it remembers is hidden (a layout hides the
     // windows, changes their frames and shows them again): it would take the focus on its frame.
     {Kind::SubWindowActivated, &KeyboardOwner::HandOnInAnActivatedWindow},
@@ -190,6 +201,12 @@ void KeyboardOwner::MarkFromTheOpening(const Happening& happening)
     static_cast<QWidget*>(happening.watched)->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
+void KeyboardOwner::KeysToTheMainWindowAtItsOpening(const Happening& happening)
+{
+    if (m_main && happening.watched == m_main.data())
+        GiveKeyboardTo(*m_main);
+}
+
 void KeyboardOwner::ChosenOptionFirst(const Happening& happening)
 {
     auto* option = qobject_cast<QRadioButton*>(happening.now);
@@ -227,6 +244,10 @@ void KeyboardOwner::NoteAHiddenHolder(const Happening& happening)
     auto* hidden = static_cast<QWidget*>(happening.watched);
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus->window() == m_area->window() && (focus == hidden || hidden->isAncestorOf(focus))) {
+        // The first hide tells what went (the hides of the controls inside it follow): a window or
+        // a sub-window's frame that shows again is laid out anew, and is handed on as it opens.
+        if (!m_focusHidden || m_hiddenHolder != focus)
+            m_shownAgain = hidden->isWindow() || qobject_cast<QMdiSubWindow*>(hidden) ? nullptr : focus;
         m_focusHidden = true;
         m_hiddenHolder = focus;
         Queue(FocusOnAControl);
@@ -252,6 +273,23 @@ void KeyboardOwner::HandOnFromWhereNoKeyReaches(const Happening& happening)
         // user had pressed Tab: a landing, not the user's choice.
         m_landedOn = now;
         Queue(FocusOnAControl);
+    }
+}
+
+void KeyboardOwner::OnToTheControlOfItsKindBeside(const Happening& happening)
+{
+    const QWidget* old = happening.old;
+    // Qt's own step away from a control just disabled, which it takes before anything else.
+    if (!m_area || !old || old->isEnabled() || !old->isVisible() || !old->parentWidget()
+        || old->window() != m_area->window())
+        return;
+    for (QWidget* other : old->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != old && other->metaObject() == old->metaObject() && other->isVisible() && other->isEnabled()
+            && (other->focusPolicy() & Qt::TabFocus)) {
+            if (other != happening.now)
+                other->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 
@@ -321,8 +359,10 @@ void KeyboardOwner::TakeBackFromNobody()
     if (!m_system || QCoreApplication::closingDown() || QApplication::activePopupWidget()
         || !m_system->NobodyHoldsTheKeyboard())
         return;
-    if (QWidget* window = LastActive())
+    if (QWidget* window = LastActive()) {
         m_system->GiveKeyboardTo(*window);
+        GiveKeyboardTo(*window);
+    }
 }
 
 QWidget* KeyboardOwner::LastActive() const
@@ -354,8 +394,14 @@ void KeyboardOwner::HandOn()
     // Where the focus went from a control that hid, Qt chose, not the user.
     const bool fromHidden = std::exchange(m_focusHidden, false);
     const QWidget* landedOn = std::exchange(m_landedOn, nullptr);
+    const QPointer<QWidget> shownAgain = std::exchange(m_shownAgain, nullptr);
     if (!m_area)
         return;
+    if (fromHidden && shownAgain && shownAgain->isVisible() && shownAgain->isEnabled()
+        && shownAgain->window() == m_area->window()) {
+        shownAgain->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const bool landed = focus && focus->window() == m_area->window()
         && (focus == landedOn || (fromHidden && IsTextBox(focus)));
     if (!landed && !Stranded(focus))

@@ -13,9 +13,9 @@ class QMdiArea;
 class QWidget;
 
 // The one object that decides where the keyboard goes whenever the program, not the person, moves
-// it: a window or a dialog that opens or closes, a control that hides with the keyboard in it, a
-// layout that shows the windows anew, a key the window system hands a window Qt counts inactive,
-// and the keyboard fallen to nobody when another program's window goes. It also has every window
+// it: the main window or a dialog that opens or closes, a control that hides or is disabled with
+// the keyboard in it, a layout that shows the windows anew, a key the window system hands a window
+// Qt counts inactive, and the keyboard fallen to nobody when another program's window goes. It also has every window
 // show the mark of the control that holds the keyboard from the window's opening. The program
 // builds one. What it does is one ordered list of rules (kRules in KeyboardOwner.cpp); whatever
 // must wait until the event that moved the focus is over waits in one queue, which runs once the
@@ -54,9 +54,6 @@ public:
     // Hands the focus on now when it rests where no key reaches a control of the area's window.
     void HandOn();
 
-    // Gives the window the window system's keyboard focus, and Qt's.
-    static void GiveKeyboardTo(QWidget& window);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -94,11 +91,13 @@ private:
 
     // The rules (kRules says what each decides).
     void MarkFromTheOpening(const Happening& happening);
+    void KeysToTheMainWindowAtItsOpening(const Happening& happening);
     void ChosenOptionFirst(const Happening& happening);
     void RememberTheActiveWindow(const Happening& happening);
     void KeysBackWhenADialogCloses(const Happening& happening);
     void NoteAHiddenHolder(const Happening& happening);
     void HandOnFromWhereNoKeyReaches(const Happening& happening);
+    void OnToTheControlOfItsKindBeside(const Happening& happening);
     void HandOnInAnActivatedWindow(const Happening& happening);
     void ActiveAtAKeyFromTheWindowSystem(const Happening& happening);
     void BackFromNobody(const Happening& happening);
@@ -107,6 +106,11 @@ private:
     void RunQueue();
     void GiveKeysBack(QWidget* under);
     void TakeBackFromNobody();
+    // Gives the window the window system's keyboard focus, and Qt's.
+    static void GiveKeyboardTo(QWidget& window);
+    // Gives the keyboard back to the control that hid with it, when it is shown again and may take
+    // it; whether it did.
+    bool BackToTheControlShownAgain();
 
     // Whether the focus widget lies in the area's window where a key reaches no control.
     bool Stranded(const QWidget* focus) const;
@@ -126,6 +130,9 @@ private:
     bool m_focusHidden = false;       // the control that held the focus hid since the last hand-on,
                                       // and the focus has moved on only from it since
     QPointer<QWidget> m_hiddenHolder; // that control
+    QPointer<QWidget> m_shownAgain;   // that control again, when a part inside its window hid, not
+                                      // the window or its frame: it takes the keyboard back if
+                                      // the part shows again before the hand-on
 
     QList<QPointer<QWidget>> m_activeLately; // the program's windows active lately, the last first
 

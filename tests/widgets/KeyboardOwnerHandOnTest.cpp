@@ -1,5 +1,5 @@
 #include "support/Patience.h"
-#include "widgets/AreaFocusKeeper.h"
+#include "widgets/KeyboardOwner.h"
 #include "widgets/SelectAllOnFocus.h"
 
 #include <QApplication>
@@ -25,7 +25,8 @@ struct Hiding
     const char* name;
     const char* first;  // the active window's controls
     const char* second; // the other window's
-    int hidden;         // the control of the active window that has the focus and is hidden
+    int hidden;         // the control of the active window that has the focus and is hidden (or
+                        // disabled)
     int window;         // where the focus must go: the window
     int control;        // and its control
 };
@@ -40,6 +41,12 @@ const Hiding kHidings[] = {
     {"to the other window when none is left", "tl", "c", 0, 1, 0},
 };
 
+// A control disabled with the keyboard in it, as a scale badge that stands aside for the other.
+const Hiding kDisablings[] = {
+    {"to the other of its kind, past a text box", "ctc", "c", 0, 0, 2},
+    {"where Qt's Tab step goes when none of its kind can take it", "ctl", "c", 0, 0, 1},
+};
+
 class AreaFocus : public testing::Test
 {
 protected:
@@ -49,7 +56,9 @@ protected:
         main.resize(800, 600);
         area->resize(main.size());
         area->show();
-        keeper = new AreaFocusKeeper(*area);
+        // The owner goes with the area, as it would with the program.
+        keeper = new KeyboardOwner(area);
+        keeper->KeepArea(*area);
         for (const char* letters : {c.second, c.first}) {
             auto* content = new QWidget;
             auto* layout = new QVBoxLayout(content);
@@ -103,7 +112,7 @@ protected:
 
     QWidget main;
     QMdiArea* area = nullptr;
-    AreaFocusKeeper* keeper = nullptr;
+    KeyboardOwner* keeper = nullptr;
     std::vector<QMdiSubWindow*> windows;
     std::vector<std::vector<QWidget*>> controls;
 };
@@ -152,6 +161,62 @@ TEST_F(AreaFocus, AMoveChosenWhileTheHandOnWaitsIsKept)
     Control(0, 2)->setFocus(Qt::OtherFocusReason);
     busy = false;
     EXPECT_EQ(Place(Settled()), Place(Control(0, 2)));
+}
+
+TEST_F(AreaFocus, AControlDisabledWithTheKeyboardHandsItToTheOneOfItsKindBeside)
+{
+    for (const Hiding& c : kDisablings) {
+        SCOPED_TRACE(c.name);
+        windows.clear();
+        controls.clear();
+        delete area;
+        Build(c);
+        Control(0, c.hidden)->setEnabled(false);
+        EXPECT_EQ(Place(Settled()), Place(Control(c.window, c.control)));
+    }
+}
+
+TEST_F(AreaFocus, AControlWhosePartOfTheWindowShowsAgainBeforeTheHandOnGetsTheKeyboardBack)
+{
+    struct Case
+    {
+        const char* name;
+        bool frame;  // the sub-window's frame hides, not a part inside it
+        int control; // where the focus goes in the active window
+    };
+    const Case cases[] = {
+        // A panel the program closes and opens again to redraw it: the person typing there
+        // finds the keyboard back in the box.
+        {"a part inside the window", false, 1},
+        // A layout that hides the window and shows it anew: handed on, as the window opens.
+        {"the window's frame", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.clear();
+        controls.clear();
+        delete area;
+        Build({"", "ctt", "c", 1, 0, 0});
+        bool busy = true;
+        keeper->SetBusy([&busy] { return busy; });
+        QWidget* part = c.frame ? windows[0] : Control(0, 1)->parentWidget();
+        part->hide();
+        QCoreApplication::processEvents();
+        part->show();
+        area->setActiveSubWindow(windows[0]);
+        busy = false;
+        EXPECT_EQ(Place(Settled()), Place(Control(0, c.control)));
+    }
+}
+
+TEST_F(AreaFocus, AKeyTheWindowSystemHandsTheWindowWhileQtCountsNoneActiveMakesItActive)
+{
+    Build(kHidings[1]);
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QTest::keyClick(main.windowHandle(), Qt::Key_Shift);
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+    EXPECT_EQ(Place(Settled()), Place(Control(0, 1)));
 }
 
 } // namespace
