@@ -81,7 +81,7 @@ const KeyboardOwner::RuleEntry KeyboardOwner::kRules[] = {
     // The main window opens (the start shows it): it takes the window system's keyboard at once.
     // Without a window manager nothing else gives it: X leaves it with the screen's root, and the
     // first key reaches no window.
-    {Kind::WindowShown, &KeyboardOwner::KeysToTheMainWindowAtItsOpening},
+    {Kind::WindowOpened, &KeyboardOwner::KeysToTheMainWindowAtItsOpening},
     // A window that opens or comes back gives its keyboard to the chosen option of a group of
     // options, not to the first, where a stray Space would choose another.
     {Kind::FocusMoved, &KeyboardOwner::ChosenOptionFirst},
@@ -173,6 +173,10 @@ bool KeyboardOwner::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
             Happened({.kind = Kind::WindowShown, .watched = watched});
+        break;
+    case QEvent::ShowToParent:
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            Happened({.kind = Kind::WindowOpened, .watched = watched});
         break;
     case QEvent::Hide:
         if (watched->isWidgetType())
@@ -286,8 +290,9 @@ void KeyboardOwner::OnToTheControlOfItsKindBeside(const Happening& happening)
     for (QWidget* other : old->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other != old && other->metaObject() == old->metaObject() && other->isVisible() && other->isEnabled()
             && (other->focusPolicy() & Qt::TabFocus)) {
-            if (other != happening.now)
-                other->setFocus(Qt::OtherFocusReason);
+            // Once Qt's step and the window's own answer to it are over.
+            m_standIn = other;
+            Queue(FocusOnTheStandIn);
             return;
         }
     }
@@ -338,6 +343,9 @@ void KeyboardOwner::RunQueue()
         GiveKeysBack(std::exchange(m_under, nullptr));
     if (steps.test(KeyboardBackFromNobody))
         TakeBackFromNobody();
+    if (QWidget* standIn = std::exchange(m_standIn, nullptr);
+        steps.test(FocusOnTheStandIn) && standIn && standIn->isVisible() && standIn->isEnabled())
+        standIn->setFocus(Qt::OtherFocusReason);
     if (steps.test(FocusOnAControl))
         HandOn();
 }

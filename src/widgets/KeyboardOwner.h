@@ -62,7 +62,8 @@ private:
     struct Happening
     {
         enum class Kind {
-            WindowShown,        // watched: the window
+            WindowShown,        // watched: the window, as it shows
+            WindowOpened,       // watched: the window, shown by the program and the window system
             WidgetHidden,       // watched: the widget
             KeyToWindow,        // watched: the window system's window the key came to
             FocusMoved,         // old and now: the widgets that held the focus
@@ -85,7 +86,7 @@ private:
     static const RuleEntry kRules[];
 
     // The steps the queue can hold, in the order it runs them.
-    enum Step { KeysBackToTheWindowUnder, KeyboardBackFromNobody, FocusOnAControl, kSteps };
+    enum Step { KeysBackToTheWindowUnder, KeyboardBackFromNobody, FocusOnTheStandIn, FocusOnAControl, kSteps };
 
     void Happened(const Happening& happening);
 
@@ -138,5 +139,6 @@ private:
 
     std::bitset<kSteps> m_steps; // the steps queued
     QPointer<QWidget> m_under;   // the window under the dialog that closed last
+    QPointer<QWidget> m_standIn; // the control of its kind beside the one disabled with the keyboard
     bool m_queued = false;       // the queue will run
 };

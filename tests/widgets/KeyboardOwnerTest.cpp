@@ -148,11 +148,11 @@ protected:
 
 TEST_F(KeyboardOwnerOfOne, TheMainWindowTakesTheKeysAsItOpensThoughTheWindowSystemGivesThemNobody)
 {
-    // Without a window manager X gives a window it shows no keyboard: a window shown without
-    // activating stands for it.
+    // Without a window manager X gives a window it shows no keyboard. The offscreen platform gives
+    // it to every window it shows but a tool tip: shown as one, the main window stands for it.
     QWidget before;
     Open(before);
-    main.setAttribute(Qt::WA_ShowWithoutActivating);
+    main.setWindowFlags(Qt::ToolTip);
     main.show();
     Settle();
     EXPECT_EQ(QApplication::activeWindow(), &main);
