@@ -6,20 +6,24 @@
 #include "graphs/polar/PolarGraph.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "results/frmGrafici.h"
+#include "widgets/KeyboardOwner.h"
 
 namespace {
 
-// The read-out takes the new texts by closing and opening again; the keyboard owner gives the
-// keyboard back to its box where a person was typing.
+// The read-out takes the new texts by closing and opening again; the keyboard owner decides where
+// the keyboard goes once it is over.
 template <class Graph>
-void RedrawKeepingCursor(Graph& graph)
+void RedrawKeepingCursor(Graph& graph, KeyboardOwner& keyboard)
 {
-    const bool cursor = graph.CursorVisible();
-    if (cursor)
+    if (!graph.CursorVisible()) {
+        graph.Store().SetCurvesChanged(true);
+        return;
+    }
+    keyboard.RedrawClosingAndOpening(graph.CursorPanel(), [&graph] {
         graph.SetCursorVisible(false);
-    graph.Store().SetCurvesChanged(true);
-    if (cursor)
+        graph.Store().SetCurvesChanged(true);
         graph.SetCursorVisible(true);
+    });
 }
 
 } // namespace
@@ -36,6 +40,6 @@ void ProjectWindowsLanguage::FollowLanguage()
     if (!window)
         return;
     for (int g = 0; g < 3; ++g)
-        RedrawKeepingCursor(window->BodeGraph1(g));
-    RedrawKeepingCursor(window->pgrpVerticale());
+        RedrawKeepingCursor(window->BodeGraph1(g), m_keyboard);
+    RedrawKeepingCursor(window->pgrpVerticale(), m_keyboard);
 }

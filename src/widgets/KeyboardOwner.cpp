@@ -93,15 +93,17 @@ const KeyboardOwner::RuleEntry KeyboardOwner::kRules[] = {
     {Kind::WidgetHidden, &KeyboardOwner::KeysBackWhenADialogCloses},
     // A control that holds the keyboard hides, or a window around it: Qt may leave the focus on it,
     // or move it on to the next control as Tab would (a text box, its text selected). Neither is
-    // the person's choice: the focus is handed on. Where only a part inside the window hid (a
-    // panel the program closes and opens again to redraw it, as the graphs' read-out at a change
-    // of language) and it shows again before the hand-on, the control takes the keyboard back.
+    // the person's choice: the focus is handed on.
     {Kind::WidgetHidden, &KeyboardOwner::NoteAHiddenHolder},
     // The focus comes to rest where a key reaches no control (a sub-window's frame, the area, a
     // hidden control, no control while the area's window is active), or on a text box Qt moved it
     // to from a hidden control: it is handed on. A move from where a hide left it is the person's
     // or a command's (a box of its choice), and is kept.
     {Kind::FocusMoved, &KeyboardOwner::HandOnFromWhereNoKeyReaches},
+    // The program redrew a part of a window by closing it and opening it again (the graphs'
+    // read-out at a change of language): the control in it that held the keyboard takes it back,
+    // where the person was typing. Nothing is handed on while the part is redrawn.
+    {Kind::PartRedrawn, &KeyboardOwner::BackToTheControlOfARedrawnPart},
     // A control of the area's window is disabled with the keyboard in it (one of a pair of choices
     // that stands aside for the other, as the results window's scale badges do): the keyboard goes
     // to the control of its kind beside it, which the person uses in its stead, not on to wherever
@@ -149,6 +151,17 @@ void KeyboardOwner::KeepArea(QMdiArea& area)
 }
 
 void KeyboardOwner::KeyboardFellToNobody() { Happened({.kind = Kind::FellToNobody}); }
+
+void KeyboardOwner::RedrawClosingAndOpening(QWidget& part, const std::function<void()>& redraw)
+{
+    const QPointer<QWidget> holder = QApplication::focusWidget();
+    ++m_redrawing;
+    redraw();
+    --m_redrawing;
+    Happened({.kind = Kind::PartRedrawn,
+              .watched = &part,
+              .now = holder && part.isAncestorOf(holder) ? holder.data() : nullptr});
+}
 
 bool KeyboardOwner::BelongsHere(const QWidget& window) const
 {
@@ -248,10 +261,6 @@ void KeyboardOwner::NoteAHiddenHolder(const Happening& happening)
     auto* hidden = static_cast<QWidget*>(happening.watched);
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus->window() == m_area->window() && (focus == hidden || hidden->isAncestorOf(focus))) {
-        // The first hide tells what went (the hides of the controls inside it follow): a window or
-        // a sub-window's frame that shows again is laid out anew, and is handed on as it opens.
-        if (!m_focusHidden || m_hiddenHolder != focus)
-            m_shownAgain = hidden->isWindow() || qobject_cast<QMdiSubWindow*>(hidden) ? nullptr : focus;
         m_focusHidden = true;
         m_hiddenHolder = focus;
         Queue(FocusOnAControl);
@@ -278,6 +287,17 @@ void KeyboardOwner::HandOnFromWhereNoKeyReaches(const Happening& happening)
         m_landedOn = now;
         Queue(FocusOnAControl);
     }
+}
+
+void KeyboardOwner::BackToTheControlOfARedrawnPart(const Happening& happening)
+{
+    QWidget* holder = happening.now;
+    if (!holder || !holder->isVisible() || !holder->isEnabled())
+        return;
+    // The hide the redraw made is over: where Qt moved the focus meanwhile is no landing.
+    m_focusHidden = false;
+    m_landedOn = nullptr;
+    holder->setFocus(Qt::OtherFocusReason);
 }
 
 void KeyboardOwner::OnToTheControlOfItsKindBeside(const Happening& happening)
@@ -333,7 +353,7 @@ void KeyboardOwner::RunQueue()
 {
     // A layout lets the event loop turn between its steps (to show and size the windows): a step
     // in one of those turns would find the windows half placed.
-    if (m_busy && m_busy()) {
+    if ((m_busy && m_busy()) || m_redrawing > 0) {
         QTimer::singleShot(kBusyRetryMilliseconds, this, [this] { RunQueue(); });
         return;
     }
@@ -402,14 +422,8 @@ void KeyboardOwner::HandOn()
     // Where the focus went from a control that hid, Qt chose, not the user.
     const bool fromHidden = std::exchange(m_focusHidden, false);
     const QWidget* landedOn = std::exchange(m_landedOn, nullptr);
-    const QPointer<QWidget> shownAgain = std::exchange(m_shownAgain, nullptr);
     if (!m_area)
         return;
-    if (fromHidden && shownAgain && shownAgain->isVisible() && shownAgain->isEnabled()
-        && shownAgain->window() == m_area->window()) {
-        shownAgain->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     const bool landed = focus && focus->window() == m_area->window()
         && (focus == landedOn || (fromHidden && IsTextBox(focus)));
     if (!landed && !Stranded(focus))

@@ -14,13 +14,12 @@ class QWidget;
 
 // The one object that decides where the keyboard goes whenever the program, not the person, moves
 // it: the main window or a dialog that opens or closes, a control that hides or is disabled with
-// the keyboard in it, a layout that shows the windows anew, a key the window system hands a window
-// Qt counts inactive, and the keyboard fallen to nobody when another program's window goes. It also has every window
-// show the mark of the control that holds the keyboard from the window's opening. The program
-// builds one. What it does is one ordered list of rules (kRules in KeyboardOwner.cpp); whatever
-// must wait until the event that moved the focus is over waits in one queue, which runs once the
-// program is not busy inside other work, and always in one order: first the window that takes the
-// keys, then the control in it.
+// the keyboard in it, a part of a window redrawn, a layout that shows the windows anew, a key the window system hands a
+// window Qt counts inactive, and the keyboard fallen to nobody when another program's window goes. It also has every
+// window show the mark of the control that holds the keyboard from the window's opening. The program builds one. What
+// it does is one ordered list of rules (kRules in KeyboardOwner.cpp); whatever must wait until the event that moved the
+// focus is over waits in one queue, which runs once the program is not busy inside other work, and always in one order:
+// first the window that takes the keys, then the control in it.
 //
 // Where the keyboard lands inside a window (the window's landing, else a control a stray key
 // changes no value in) is KeyboardControlOf (KeyboardLanding.h), which Ctrl+Tab asks too.
@@ -53,6 +52,9 @@ public:
     bool BelongsHere(const QWidget& window) const;
     // Hands the focus on now when it rests where no key reaches a control of the area's window.
     void HandOn();
+    // Runs the redraw of a part of a window that closes the part and opens it again; the owner
+    // decides where the keyboard goes once it is over.
+    void RedrawClosingAndOpening(QWidget& part, const std::function<void()>& redraw);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +72,7 @@ private:
             SubWindowActivated, // in the area
             WindowActivated,    // the window system's focus moved to another window, or none
             FellToNobody,       // from another program's window
+            PartRedrawn,        // watched: the part; now: the control in it that held the focus
         };
         Kind kind;
         QObject* watched = nullptr;
@@ -98,6 +101,7 @@ private:
     void KeysBackWhenADialogCloses(const Happening& happening);
     void NoteAHiddenHolder(const Happening& happening);
     void HandOnFromWhereNoKeyReaches(const Happening& happening);
+    void BackToTheControlOfARedrawnPart(const Happening& happening);
     void OnToTheControlOfItsKindBeside(const Happening& happening);
     void HandOnInAnActivatedWindow(const Happening& happening);
     void ActiveAtAKeyFromTheWindowSystem(const Happening& happening);
@@ -109,9 +113,6 @@ private:
     void TakeBackFromNobody();
     // Gives the window the window system's keyboard focus, and Qt's.
     static void GiveKeyboardTo(QWidget& window);
-    // Gives the keyboard back to the control that hid with it, when it is shown again and may take
-    // it; whether it did.
-    bool BackToTheControlShownAgain();
 
     // Whether the focus widget lies in the area's window where a key reaches no control.
     bool Stranded(const QWidget* focus) const;
@@ -131,9 +132,6 @@ private:
     bool m_focusHidden = false;       // the control that held the focus hid since the last hand-on,
                                       // and the focus has moved on only from it since
     QPointer<QWidget> m_hiddenHolder; // that control
-    QPointer<QWidget> m_shownAgain;   // that control again, when a part inside its window hid, not
-                                      // the window or its frame: it takes the keyboard back if
-                                      // the part shows again before the hand-on
 
     QList<QPointer<QWidget>> m_activeLately; // the program's windows active lately, the last first
 
@@ -141,4 +139,5 @@ private:
     QPointer<QWidget> m_under;   // the window under the dialog that closed last
     QPointer<QWidget> m_standIn; // the control of its kind beside the one disabled with the keyboard
     bool m_queued = false;       // the queue will run
+    int m_redrawing = 0;         // parts being redrawn, which hold the queue
 };

@@ -176,36 +176,39 @@ TEST_F(AreaFocus, AControlDisabledWithTheKeyboardHandsItToTheOneOfItsKindBeside)
     }
 }
 
-TEST_F(AreaFocus, AControlWhosePartOfTheWindowShowsAgainBeforeTheHandOnGetsTheKeyboardBack)
+TEST_F(AreaFocus, APartRedrawnByClosingAndOpeningGivesTheKeyboardBackToItsControl)
 {
     struct Case
     {
         const char* name;
-        bool frame;  // the sub-window's frame hides, not a part inside it
-        int control; // where the focus goes in the active window
+        bool inPart; // the keyboard is in the part redrawn
     };
     const Case cases[] = {
-        // A panel the program closes and opens again to redraw it: the person typing there
-        // finds the keyboard back in the box.
-        {"a part inside the window", false, 1},
-        // A layout that hides the window and shows it anew: handed on, as the window opens.
-        {"the window's frame", true, 0},
+        {"where the person was typing", true},
+        {"a control outside the part keeps it", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         windows.clear();
         controls.clear();
         delete area;
-        Build({"", "ctt", "c", 1, 0, 0});
-        bool busy = true;
-        keeper->SetBusy([&busy] { return busy; });
-        QWidget* part = c.frame ? windows[0] : Control(0, 1)->parentWidget();
-        part->hide();
-        QCoreApplication::processEvents();
-        part->show();
-        area->setActiveSubWindow(windows[0]);
-        busy = false;
-        EXPECT_EQ(Place(Settled()), Place(Control(0, c.control)));
+        Build({"", "ct", "c", 0, 0, 0});
+        // A read-out panel of two boxes at the foot of the active window.
+        auto* part = new QWidget;
+        auto* layout = new QVBoxLayout(part);
+        auto* box = new QLineEdit(QStringLiteral("1000"));
+        layout->addWidget(box);
+        layout->addWidget(new QLineEdit(QStringLiteral("2")));
+        windows[0]->widget()->layout()->addWidget(part);
+        QWidget* holder = c.inPart ? box : Control(0, 0);
+        holder->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(Settled(), holder);
+        keeper->RedrawClosingAndOpening(*part, [part] {
+            part->hide();
+            Settled(); // a redraw that lets the event loop turn
+            part->show();
+        });
+        EXPECT_EQ(Settled(), holder) << Place(QApplication::focusWidget());
     }
 }
 
