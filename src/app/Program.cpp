@@ -91,7 +91,7 @@ Program::Program(const ProgramSetup& setup, MainWindowSetup windowSetup)
                        .placement = m_core.Placement,
                        .specialFolders = setup.specialFolders},
                       m_update, m_news, setup.updateAddress),
-      m_languageFollowers(FilterWindowOf(m_filterWindows), m_results)
+      m_languageFollowers(FilterWindowOf(m_filterWindows), m_results, m_keyboard)
 {
     // Every window and dialog, and the report's header, take the application's icon.
     QApplication::setWindowIcon(ProgramIcon());

@@ -151,5 +151,4 @@ void KeyboardBackFromNobodyOnX::GiveKeyboardTo(QWidget& window)
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()),
                         XCB_CURRENT_TIME);
     xcb_flush(connection);
-    KeyboardOwner::GiveKeyboardTo(window);
 }

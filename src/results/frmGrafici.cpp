@@ -424,10 +424,9 @@ void frmGrafici::ShowResponseScale(bool fine)
     txtAngolo_Orizzontale_mic[0]->setEnabled(!fine);
     ScaleBadge* const selected = fine ? lbl5dB : lbl50dB;
     ScaleBadge* const other = fine ? lbl50dB : lbl5dB;
-    // The keyboard focus on the badge just chosen goes to the other one, which chooses back.
+    // The other badge is enabled first: the keyboard on the badge just chosen goes to it, which
+    // chooses back (the keyboard owner's rule for a control disabled with the keyboard in it).
     other->setEnabled(true);
-    if (selected->hasFocus())
-        other->setFocus(Qt::OtherFocusReason);
     selected->setEnabled(false);
     m_s.state.ProgettoCorrente.Generale(GenScalaFine) = Variant::Boolean(fine);
     if (fine && !m_s.state.StoriaFineAzzerata) {

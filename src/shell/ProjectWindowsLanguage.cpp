@@ -6,27 +6,24 @@
 #include "graphs/polar/PolarGraph.h"
 #include "results/ResultsWindowOnDemand.h"
 #include "results/frmGrafici.h"
-
-#include <QApplication>
-#include <QPointer>
+#include "widgets/KeyboardOwner.h"
 
 namespace {
 
-// The read-out takes the new texts by closing and opening again. Closing it would send the keyboard
-// on from its position box to the next control: a person typing there finds it back in the box.
+// The read-out takes the new texts by closing and opening again; the keyboard owner decides where
+// the keyboard goes once it is over.
 template <class Graph>
-void RedrawKeepingCursor(Graph& graph)
+void RedrawKeepingCursor(Graph& graph, KeyboardOwner& keyboard)
 {
-    const bool cursor = graph.CursorVisible();
-    const QPointer<QWidget> typing = QApplication::focusWidget();
-    const bool inReadOut = cursor && typing && graph.CursorPanel().isAncestorOf(typing);
-    if (cursor)
+    if (!graph.CursorVisible()) {
+        graph.Store().SetCurvesChanged(true);
+        return;
+    }
+    keyboard.RedrawClosingAndOpening(graph.CursorPanel(), [&graph] {
         graph.SetCursorVisible(false);
-    graph.Store().SetCurvesChanged(true);
-    if (cursor)
+        graph.Store().SetCurvesChanged(true);
         graph.SetCursorVisible(true);
-    if (inReadOut && typing && typing->isVisible())
-        typing->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 } // namespace
@@ -43,6 +40,6 @@ void ProjectWindowsLanguage::FollowLanguage()
     if (!window)
         return;
     for (int g = 0; g < 3; ++g)
-        RedrawKeepingCursor(window->BodeGraph1(g));
-    RedrawKeepingCursor(window->pgrpVerticale());
+        RedrawKeepingCursor(window->BodeGraph1(g), m_keyboard);
+    RedrawKeepingCursor(window->pgrpVerticale(), m_keyboard);
 }

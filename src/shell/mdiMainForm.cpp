@@ -19,7 +19,6 @@
 #include "shell/WindowsBackOnScreen.h"
 #include "shell/language/clsLanguageSupport.h"
 #include "widgets/ActiveWindowOutline.h"
-#include "widgets/KeyboardOwner.h"
 #include "widgets/ResumePaints.h"
 #include "widgets/ShortcutHandler.h"
 #include "widgets/TextFit.h"
@@ -253,10 +252,8 @@ void mdiMainForm::Form_Load()
         // A step of its own: whatever failed before it, a start ends with the window shown.
         {"ShowWindows",
          [this] {
+             // The keyboard owner gives the window the window system's keys as it shows.
              show();
-             // The window the start leaves active takes the keys from the window system at once,
-             // also where no window manager hands them out.
-             KeyboardOwner::GiveKeyboardTo(*this);
              // The window manager frames the window after this, in the events to come.
              if (m_centreFrameWhenShown && windowHandle())
                  windowHandle()->installEventFilter(this);

@@ -78,6 +78,10 @@ const KeyboardOwner::RuleEntry KeyboardOwner::kRules[] = {
     // the toolkit's own controls included (they draw it only once a key has moved the focus in
     // their window): a dialog's first control, a check box of the main window.
     {Kind::WindowShown, &KeyboardOwner::MarkFromTheOpening},
+    // The main window opens (the start shows it): it takes the window system's keyboard at once.
+    // Without a window manager nothing else gives it: X leaves it with the screen's root, and the
+    // first key reaches no window.
+    {Kind::WindowOpened, &KeyboardOwner::KeysToTheMainWindowAtItsOpening},
     // A window that opens or comes back gives its keyboard to the chosen option of a group of
     // options, not to the first, where a stray Space would choose another.
     {Kind::FocusMoved, &KeyboardOwner::ChosenOptionFirst},
@@ -96,6 +100,15 @@ const KeyboardOwner::RuleEntry KeyboardOwner::kRules[] = {
     // to from a hidden control: it is handed on. A move from where a hide left it is the person's
     // or a command's (a box of its choice), and is kept.
     {Kind::FocusMoved, &KeyboardOwner::HandOnFromWhereNoKeyReaches},
+    // The program redrew a part of a window by closing it and opening it again (the graphs'
+    // read-out at a change of language): the control in it that held the keyboard takes it back,
+    // where the person was typing. Nothing is handed on while the part is redrawn.
+    {Kind::PartRedrawn, &KeyboardOwner::BackToTheControlOfARedrawnPart},
+    // A control of the area's window is disabled with the keyboard in it (one of a pair of choices
+    // that stands aside for the other, as the results window's scale badges do): the keyboard goes
+    // to the control of its kind beside it, which the person uses in its stead, not on to wherever
+    // Tab would lead.
+    {Kind::FocusMoved, &KeyboardOwner::OnToTheControlOfItsKindBeside},
     // A sub-window is activated while the control it remembers is hidden (a layout hides the
     // windows, changes their frames and shows them again): it would take the focus on its frame.
     {Kind::SubWindowActivated, &KeyboardOwner::HandOnInAnActivatedWindow},
@@ -139,6 +152,17 @@ void KeyboardOwner::KeepArea(QMdiArea& area)
 
 void KeyboardOwner::KeyboardFellToNobody() { Happened({.kind = Kind::FellToNobody}); }
 
+void KeyboardOwner::RedrawClosingAndOpening(QWidget& part, const std::function<void()>& redraw)
+{
+    const QPointer<QWidget> holder = QApplication::focusWidget();
+    ++m_redrawing;
+    redraw();
+    --m_redrawing;
+    Happened({.kind = Kind::PartRedrawn,
+              .watched = &part,
+              .now = holder && part.isAncestorOf(holder) ? holder.data() : nullptr});
+}
+
 bool KeyboardOwner::BelongsHere(const QWidget& window) const
 {
     const QWidget* top = &window;
@@ -162,6 +186,10 @@ bool KeyboardOwner::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
             Happened({.kind = Kind::WindowShown, .watched = watched});
+        break;
+    case QEvent::ShowToParent:
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            Happened({.kind = Kind::WindowOpened, .watched = watched});
         break;
     case QEvent::Hide:
         if (watched->isWidgetType())
@@ -188,6 +216,12 @@ void KeyboardOwner::MarkFromTheOpening(const Happening& happening)
 {
     // As though the keyboard had moved the focus in the window: Qt's controls draw the mark.
     static_cast<QWidget*>(happening.watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void KeyboardOwner::KeysToTheMainWindowAtItsOpening(const Happening& happening)
+{
+    if (m_main && happening.watched == m_main.data())
+        GiveKeyboardTo(*m_main);
 }
 
 void KeyboardOwner::ChosenOptionFirst(const Happening& happening)
@@ -255,6 +289,35 @@ void KeyboardOwner::HandOnFromWhereNoKeyReaches(const Happening& happening)
     }
 }
 
+void KeyboardOwner::BackToTheControlOfARedrawnPart(const Happening& happening)
+{
+    QWidget* holder = happening.now;
+    if (!holder || !holder->isVisible() || !holder->isEnabled())
+        return;
+    // The hide the redraw made is over: where Qt moved the focus meanwhile is no landing.
+    m_focusHidden = false;
+    m_landedOn = nullptr;
+    holder->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyboardOwner::OnToTheControlOfItsKindBeside(const Happening& happening)
+{
+    const QWidget* old = happening.old;
+    // Qt's own step away from a control just disabled, which it takes before anything else.
+    if (!m_area || !old || old->isEnabled() || !old->isVisible() || !old->parentWidget()
+        || old->window() != m_area->window())
+        return;
+    for (QWidget* other : old->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != old && other->metaObject() == old->metaObject() && other->isVisible() && other->isEnabled()
+            && (other->focusPolicy() & Qt::TabFocus)) {
+            // Once Qt's step and the window's own answer to it are over.
+            m_standIn = other;
+            Queue(FocusOnTheStandIn);
+            return;
+        }
+    }
+}
+
 void KeyboardOwner::HandOnInAnActivatedWindow(const Happening&) { Queue(FocusOnAControl); }
 
 void KeyboardOwner::ActiveAtAKeyFromTheWindowSystem(const Happening& happening)
@@ -290,7 +353,7 @@ void KeyboardOwner::RunQueue()
 {
     // A layout lets the event loop turn between its steps (to show and size the windows): a step
     // in one of those turns would find the windows half placed.
-    if (m_busy && m_busy()) {
+    if ((m_busy && m_busy()) || m_redrawing > 0) {
         QTimer::singleShot(kBusyRetryMilliseconds, this, [this] { RunQueue(); });
         return;
     }
@@ -300,6 +363,9 @@ void KeyboardOwner::RunQueue()
         GiveKeysBack(std::exchange(m_under, nullptr));
     if (steps.test(KeyboardBackFromNobody))
         TakeBackFromNobody();
+    if (QWidget* standIn = std::exchange(m_standIn, nullptr);
+        steps.test(FocusOnTheStandIn) && standIn && standIn->isVisible() && standIn->isEnabled())
+        standIn->setFocus(Qt::OtherFocusReason);
     if (steps.test(FocusOnAControl))
         HandOn();
 }
@@ -321,8 +387,10 @@ void KeyboardOwner::TakeBackFromNobody()
     if (!m_system || QCoreApplication::closingDown() || QApplication::activePopupWidget()
         || !m_system->NobodyHoldsTheKeyboard())
         return;
-    if (QWidget* window = LastActive())
+    if (QWidget* window = LastActive()) {
         m_system->GiveKeyboardTo(*window);
+        GiveKeyboardTo(*window);
+    }
 }
 
 QWidget* KeyboardOwner::LastActive() const

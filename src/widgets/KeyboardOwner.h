@@ -13,14 +13,13 @@ class QMdiArea;
 class QWidget;
 
 // The one object that decides where the keyboard goes whenever the program, not the person, moves
-// it: a window or a dialog that opens or closes, a control that hides with the keyboard in it, a
-// layout that shows the windows anew, a key the window system hands a window Qt counts inactive,
-// and the keyboard fallen to nobody when another program's window goes. It also has every window
-// show the mark of the control that holds the keyboard from the window's opening. The program
-// builds one. What it does is one ordered list of rules (kRules in KeyboardOwner.cpp); whatever
-// must wait until the event that moved the focus is over waits in one queue, which runs once the
-// program is not busy inside other work, and always in one order: first the window that takes the
-// keys, then the control in it.
+// it: the main window or a dialog that opens or closes, a control that hides or is disabled with
+// the keyboard in it, a part of a window redrawn, a layout that shows the windows anew, a key the window system hands a
+// window Qt counts inactive, and the keyboard fallen to nobody when another program's window goes. It also has every
+// window show the mark of the control that holds the keyboard from the window's opening. The program builds one. What
+// it does is one ordered list of rules (kRules in KeyboardOwner.cpp); whatever must wait until the event that moved the
+// focus is over waits in one queue, which runs once the program is not busy inside other work, and always in one order:
+// first the window that takes the keys, then the control in it.
 //
 // Where the keyboard lands inside a window (the window's landing, else a control a stray key
 // changes no value in) is KeyboardControlOf (KeyboardLanding.h), which Ctrl+Tab asks too.
@@ -53,9 +52,9 @@ public:
     bool BelongsHere(const QWidget& window) const;
     // Hands the focus on now when it rests where no key reaches a control of the area's window.
     void HandOn();
-
-    // Gives the window the window system's keyboard focus, and Qt's.
-    static void GiveKeyboardTo(QWidget& window);
+    // Runs the redraw of a part of a window that closes the part and opens it again; the owner
+    // decides where the keyboard goes once it is over.
+    void RedrawClosingAndOpening(QWidget& part, const std::function<void()>& redraw);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,13 +64,15 @@ private:
     struct Happening
     {
         enum class Kind {
-            WindowShown,        // watched: the window
+            WindowShown,        // watched: the window, as it shows
+            WindowOpened,       // watched: the window, shown by the program and the window system
             WidgetHidden,       // watched: the widget
             KeyToWindow,        // watched: the window system's window the key came to
             FocusMoved,         // old and now: the widgets that held the focus
             SubWindowActivated, // in the area
             WindowActivated,    // the window system's focus moved to another window, or none
             FellToNobody,       // from another program's window
+            PartRedrawn,        // watched: the part; now: the control in it that held the focus
         };
         Kind kind;
         QObject* watched = nullptr;
@@ -88,17 +89,20 @@ private:
     static const RuleEntry kRules[];
 
     // The steps the queue can hold, in the order it runs them.
-    enum Step { KeysBackToTheWindowUnder, KeyboardBackFromNobody, FocusOnAControl, kSteps };
+    enum Step { KeysBackToTheWindowUnder, KeyboardBackFromNobody, FocusOnTheStandIn, FocusOnAControl, kSteps };
 
     void Happened(const Happening& happening);
 
     // The rules (kRules says what each decides).
     void MarkFromTheOpening(const Happening& happening);
+    void KeysToTheMainWindowAtItsOpening(const Happening& happening);
     void ChosenOptionFirst(const Happening& happening);
     void RememberTheActiveWindow(const Happening& happening);
     void KeysBackWhenADialogCloses(const Happening& happening);
     void NoteAHiddenHolder(const Happening& happening);
     void HandOnFromWhereNoKeyReaches(const Happening& happening);
+    void BackToTheControlOfARedrawnPart(const Happening& happening);
+    void OnToTheControlOfItsKindBeside(const Happening& happening);
     void HandOnInAnActivatedWindow(const Happening& happening);
     void ActiveAtAKeyFromTheWindowSystem(const Happening& happening);
     void BackFromNobody(const Happening& happening);
@@ -107,6 +111,8 @@ private:
     void RunQueue();
     void GiveKeysBack(QWidget* under);
     void TakeBackFromNobody();
+    // Gives the window the window system's keyboard focus, and Qt's.
+    static void GiveKeyboardTo(QWidget& window);
 
     // Whether the focus widget lies in the area's window where a key reaches no control.
     bool Stranded(const QWidget* focus) const;
@@ -131,5 +137,7 @@ private:
 
     std::bitset<kSteps> m_steps; // the steps queued
     QPointer<QWidget> m_under;   // the window under the dialog that closed last
+    QPointer<QWidget> m_standIn; // the control of its kind beside the one disabled with the keyboard
     bool m_queued = false;       // the queue will run
+    int m_redrawing = 0;         // parts being redrawn, which hold the queue
 };

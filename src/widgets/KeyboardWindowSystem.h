@@ -13,6 +13,6 @@ public:
     // Whether no window holds the window system's keyboard now and no window manager hands it
     // out: then the program may take it without robbing another program's window.
     virtual bool NobodyHoldsTheKeyboard() const = 0;
-    // Gives the window the window system's keyboard focus now, and Qt's once it comes.
+    // Gives the window the window system's keyboard focus now; the owner then asks Qt to follow.
     virtual void GiveKeyboardTo(QWidget& window) = 0;
 };

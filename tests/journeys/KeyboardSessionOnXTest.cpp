@@ -217,7 +217,8 @@ TEST_P(KeyboardSessionOnX, ATwoWayFromNothingReadSteppedUndonePrintedAndLeftByKe
         EXPECT_NEAR(*read, response.Store().CursorFrequency(), 0.05);
         EXPECT_EQ(TabTo(&readOut), QString());
         EXPECT_EQ(SwitchTo(Shown()), QString());
-        EXPECT_EQ(QApplication::focusWidget(), &readOut) << "the keyboard left the read-out";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &readOut; }, kPatienceMs))
+            << "the keyboard left the read-out";
         EXPECT_EQ(readOut.TextNumber(), read);
         EXPECT_EQ(TabToButton(response.Toolbox(), GraphToolbox::CursorButton), QString());
         EXPECT_EQ(Press({kSpace}), QString());

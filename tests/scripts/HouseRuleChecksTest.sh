@@ -2,7 +2,7 @@
 # The checks of the house rules (scripts/window-includes.sh --check, check-format.sh,
 # check-words.sh, check-widest-texts.sh, check-unity-names.py, check-bode-members.py,
 # check-include-pairs.py, check-number-boxes.py, check-undo-snapshot.sh,
-# check-precompiled-includes.py) on small made-up
+# check-precompiled-includes.py, check-focus-moves.sh) on small made-up
 # repositories: each lets a tidy one through and fails on every planted offender, naming it. Words
 # and numbers the check bans are split in two here ('spe''c'),
 # so that this file passes it. Each run plants its repositories in a fresh temporary folder of its
@@ -98,6 +98,9 @@ cases=(
     "numbers|a number box's shown text compared and shown||src/results/Twin.cpp|void Mirror(const NumberBox* from, QLineEdit* twin)\n{\n    if (twin->text() != from->ShownText())\n        twin->setText(from->ShownText());\n}\n"
     "undo|the snapshot taken by the one helper passes||$undo_helper|src/files/ui/Open.cpp|bool Same(const AppState\& s) { return s.CopiaProgetto == s.ProgettoCorrente; }\n"
     "undo|a window that darkens the Undo image itself|src/results/Undo.cpp:1:void Done(UndoImage\& undo) { undo.DisabilitaUndo(); }|$undo_helper|src/results/Undo.cpp|void Done(UndoImage\& undo) { undo.DisabilitaUndo(); }\n"
+    "focus|a dialog that gives itself the keys back after another closes|src/graphs/Prefs.cpp:4: activateWindow();|src/graphs/Prefs.cpp|void Prefs::Pick()\n{\n    Ask();\n    activateWindow();\n    m_swatch->setFocus(Qt::OtherFocusReason); // back where it was\n}\n"
+    "focus|a window made active by Qt's application, behind a comment|src/results/Tabs.cpp:2: void Back(QWidget* window) { QApplication::setActiveWindow(window);|src/results/Tabs.cpp|// setFocus() is the owner's\nvoid Back(QWidget* window) { QApplication::setActiveWindow(window); /* the owner's? */ }\n"
+    "focus|the owner's own moves, a listed move of the person's, and names that only hold a move's||src/widgets/KeyboardOwner.cpp|void KeyboardOwner::HandOn(QWidget\& c) { c.setFocus(Qt::OtherFocusReason); }\n|src/widgets/ResultsColours.cpp|void Mark(QWidget* control)\n{\n    control->setFocus();\n}\n|src/results/Box.cpp|void Box() { setFocusPolicy(Qt::TabFocus); hasFocus(); }\n"
     "precompiled|a tidy tree passes|"
     "precompiled|a pointer kept in a header that does not include its class|src/results/Outline.h:6: QPointer without <QPointer>|src/results/Outline.h|#pragma once\n#include <QWidget>\n\nclass Outline\n{\n    QPointer<QWidget> m_window;\n};\n"
     "precompiled|an optional in a source that does not include it|src/engine/Gain.cpp:3: std::optional without <optional>|src/engine/Gain.cpp|#include <vector>\n\nstd::optional<double> Gain(const std::vector<double>& v) { return v.empty() ? std::nullopt : std::optional(v[0]); }\n"
@@ -122,6 +125,7 @@ run_check() {
     pairs) python3 "$scripts/check-include-pairs.py" "$1" ;;
     numbers) python3 "$scripts/check-number-boxes.py" "$1" ;;
     undo) bash "$scripts/check-undo-snapshot.sh" "$1" ;;
+    focus) bash "$scripts/check-focus-moves.sh" "$1" ;;
     precompiled)
         mkdir -p "$1/cmake" && cp "$source_root/cmake/PrecompiledHeaders.cmake" "$1/cmake/"
         python3 "$scripts/check-precompiled-includes.py" "$1"

@@ -173,7 +173,6 @@ void BodeGraph::ShowProperties()
                                              : look.Smoothing == 6 ? 2
                                                                    : -1);
 
-    window.FocusChosenOption(window.OptGriglia);
     window.CentreOver(*this);
 
     host.modal->RunModal(window);

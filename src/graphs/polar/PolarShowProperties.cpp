@@ -103,7 +103,6 @@ void PolarGraph::ShowProperties()
     window.cmbRMin->setEnabled(s.EnableScaleChange);
     window.cmbRRange->setEnabled(s.EnableScaleChange);
 
-    window.FocusChosenOption(window.OptGriglia);
     window.CentreOver(*this);
 
     host.modal->RunModal(window);

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 const QColor WindowBackground(70, 70, 70); // &H464646
@@ -189,15 +188,6 @@ void GraphPreferencesDialog::FillColours(const QString& title, const std::array<
     }
 }
 
-void GraphPreferencesDialog::FocusChosenOption(std::span<QRadioButton* const> options)
-{
-    for (QRadioButton* option : options)
-        if (option->isChecked()) {
-            option->setFocus();
-            return;
-        }
-}
-
 void GraphPreferencesDialog::CentreOver(const QWidget& graph)
 {
     CentreOverArea(*this, QRect(graph.mapToGlobal(QPoint(0, 0)), graph.size()));
@@ -257,21 +247,10 @@ void GraphPreferencesDialog::WatchWidthBox(NumberBox& box)
     m_widthBoxes.push_back(&box);
 }
 
-QColor GraphPreferencesDialog::PickColourFor(QWidget& control, const QColor& start)
-{
-    const QColor chosen = m_colours.PickColour(start, this);
-    // With no window manager the X server hands the keyboard to the root window when the colour
-    // dialog closes, and the keys then reach whatever window lies under the pointer, not this one:
-    // it takes the keyboard back itself, on the control the choice came from.
-    activateWindow();
-    control.setFocus(Qt::OtherFocusReason);
-    return chosen;
-}
-
 void GraphPreferencesDialog::SwatchClicked(int k)
 {
     QLabel& swatch = *LblColore.at(static_cast<std::size_t>(k - FirstSwatch));
-    const QColor chosen = PickColourFor(swatch, ToQColor(SwatchColour(k)));
+    const QColor chosen = m_colours.PickColour(ToQColor(SwatchColour(k)), this);
     SetSwatchColour(k, FromQColor(chosen));
     if (k == FirstSwatch && TxtTitle)
         SetBackground(*TxtTitle, chosen);
@@ -302,7 +281,7 @@ void GraphPreferencesDialog::ApplyWidthRule(NumberBox& box)
 void GraphPreferencesDialog::PickCurveColour(QLineEdit& box)
 {
     const QColor start = box.palette().color(QPalette::Text);
-    SetTextColour(box, PickColourFor(box, start));
+    SetTextColour(box, m_colours.PickColour(start, this));
 }
 
 // A click on a swatch, or Space while it has the focus, picks its colour. A double click on a

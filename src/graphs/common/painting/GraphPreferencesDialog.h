@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 class ColourPicker;
@@ -18,7 +17,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 struct AppState;
 
 // What the properties windows of the graphs share: the look (dark background, white texts, places
@@ -71,9 +69,6 @@ public:
     // the graph's colours (background, plot area, fine grid, grid, title), shown and usable only
     // where the graph lets its colours change.
     void FillColours(const QString& title, const std::array<std::int32_t, 5>& colours, bool editable);
-    // The window opens with the keyboard on the chosen one of the options, as a group of options
-    // is entered (on the first when none is chosen).
-    static void FocusChosenOption(std::span<QRadioButton* const> options);
     // Centres the window over the graph on the screen.
     void CentreOver(const QWidget& graph);
 
@@ -130,8 +125,8 @@ protected:
     TwipsScale m_twips;
 
 private:
-    // The colour dialog from this control, which holds the keyboard again once it returns.
-    QColor PickColourFor(QWidget& control, const QColor& start);
+    // The colour dialog from a swatch or a caption box, which holds the keyboard again once it
+    // closes (the keyboard owner gives the keys back to this dialog).
     void SwatchClicked(int k);
     void PickCurveColour(QLineEdit& box);
     // The width the box's whole text gives: its number rounded (halves to even), 1 for none or

@@ -10,9 +10,11 @@
 #include "support/FakeGraphHost.h"
 #include "support/FakeLanguageTexts.h"
 #include "support/Patience.h"
+#include "widgets/KeyboardOwner.h"
 #include "widgets/QtColour.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,10 +41,12 @@ void ChooseFineGrid(BodeCurveStore& store)
 void ChooseFineGrid(PolarCurveStore& store) { store.SetGridStyle(kFineGrid); }
 
 // A graph of each kind on fakes, with two curves and every colour open to change, its grid the
-// fine one; the dialog is shown and active while `work` presses keys in it.
+// fine one; the dialog is shown and active while `work` presses keys in it. The keyboard has the
+// program's owner.
 template <class Store, class Graph, class Dialog>
 struct GraphUnderKeys
 {
+    KeyboardOwner keyboard;
     FakeLanguageTexts texts;
     FakeGraphHost host;
     Store store{texts};
@@ -186,10 +190,15 @@ void TheKeyboardComesBackAfterTheColourDialog()
         SCOPED_TRACE(k);
         Under g;
         QWidget elsewhere;
+        // The colour dialog opens over the properties window, as the platform's does, and another
+        // window takes the keyboard before it closes.
         g.host.colours.whileOpen = [&elsewhere] {
+            QDialog colours(QApplication::activeWindow());
+            colours.show();
             elsewhere.show();
             elsewhere.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere, kPatienceMs));
+            colours.hide();
         };
         g.Open([&](auto& window) {
             QWidget* control = Under::ColourControls(window)[k];

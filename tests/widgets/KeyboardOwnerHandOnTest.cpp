@@ -1,5 +1,5 @@
 #include "support/Patience.h"
-#include "widgets/AreaFocusKeeper.h"
+#include "widgets/KeyboardOwner.h"
 #include "widgets/SelectAllOnFocus.h"
 
 #include <QApplication>
@@ -25,7 +25,8 @@ struct Hiding
     const char* name;
     const char* first;  // the active window's controls
     const char* second; // the other window's
-    int hidden;         // the control of the active window that has the focus and is hidden
+    int hidden;         // the control of the active window that has the focus and is hidden (or
+                        // disabled)
     int window;         // where the focus must go: the window
     int control;        // and its control
 };
@@ -40,6 +41,12 @@ const Hiding kHidings[] = {
     {"to the other window when none is left", "tl", "c", 0, 1, 0},
 };
 
+// A control disabled with the keyboard in it, as a scale badge that stands aside for the other.
+const Hiding kDisablings[] = {
+    {"to the other of its kind, past a text box", "ctc", "c", 0, 0, 2},
+    {"where Qt's Tab step goes when none of its kind can take it", "ctl", "c", 0, 0, 1},
+};
+
 class AreaFocus : public testing::Test
 {
 protected:
@@ -49,7 +56,9 @@ protected:
         main.resize(800, 600);
         area->resize(main.size());
         area->show();
-        keeper = new AreaFocusKeeper(*area);
+        // The owner goes with the area, as it would with the program.
+        keeper = new KeyboardOwner(area);
+        keeper->KeepArea(*area);
         for (const char* letters : {c.second, c.first}) {
             auto* content = new QWidget;
             auto* layout = new QVBoxLayout(content);
@@ -103,7 +112,7 @@ protected:
 
     QWidget main;
     QMdiArea* area = nullptr;
-    AreaFocusKeeper* keeper = nullptr;
+    KeyboardOwner* keeper = nullptr;
     std::vector<QMdiSubWindow*> windows;
     std::vector<std::vector<QWidget*>> controls;
 };
@@ -152,6 +161,65 @@ TEST_F(AreaFocus, AMoveChosenWhileTheHandOnWaitsIsKept)
     Control(0, 2)->setFocus(Qt::OtherFocusReason);
     busy = false;
     EXPECT_EQ(Place(Settled()), Place(Control(0, 2)));
+}
+
+TEST_F(AreaFocus, AControlDisabledWithTheKeyboardHandsItToTheOneOfItsKindBeside)
+{
+    for (const Hiding& c : kDisablings) {
+        SCOPED_TRACE(c.name);
+        windows.clear();
+        controls.clear();
+        delete area;
+        Build(c);
+        Control(0, c.hidden)->setEnabled(false);
+        EXPECT_EQ(Place(Settled()), Place(Control(c.window, c.control)));
+    }
+}
+
+TEST_F(AreaFocus, APartRedrawnByClosingAndOpeningGivesTheKeyboardBackToItsControl)
+{
+    struct Case
+    {
+        const char* name;
+        bool inPart; // the keyboard is in the part redrawn
+    };
+    const Case cases[] = {
+        {"where the person was typing", true},
+        {"a control outside the part keeps it", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.clear();
+        controls.clear();
+        delete area;
+        Build({"", "ct", "c", 0, 0, 0});
+        // A read-out panel of two boxes at the foot of the active window.
+        auto* part = new QWidget;
+        auto* layout = new QVBoxLayout(part);
+        auto* box = new QLineEdit(QStringLiteral("1000"));
+        layout->addWidget(box);
+        layout->addWidget(new QLineEdit(QStringLiteral("2")));
+        windows[0]->widget()->layout()->addWidget(part);
+        QWidget* holder = c.inPart ? box : Control(0, 0);
+        holder->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(Settled(), holder);
+        keeper->RedrawClosingAndOpening(*part, [part] {
+            part->hide();
+            Settled(); // a redraw that lets the event loop turn
+            part->show();
+        });
+        EXPECT_EQ(Settled(), holder) << Place(QApplication::focusWidget());
+    }
+}
+
+TEST_F(AreaFocus, AKeyTheWindowSystemHandsTheWindowWhileQtCountsNoneActiveMakesItActive)
+{
+    Build(kHidings[1]);
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QTest::keyClick(main.windowHandle(), Qt::Key_Shift);
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+    EXPECT_EQ(Place(Settled()), Place(Control(0, 1)));
 }
 
 } // namespace
