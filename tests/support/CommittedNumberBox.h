@@ -58,6 +58,10 @@ struct CommittedNumberBox
     // window together take every text.
     int textsEvery = 1;
     int textsOffset = 0;
+    // Whether `open` builds the window anew (a dialog opened for each case): a case then takes up
+    // the window the case before left open where it serves (OpenedBox), since building and drawing
+    // it is most of a case's time. A window that stays open between cases is opened by `open` alone.
+    bool builtAnew = false;
     // The unit the box's caption shows, which it takes as its own ("" for none, or where the box
     // writes its unit after its numbers), and whether its window reads a number, a blank and any text.
     QString captionUnit;
@@ -95,7 +99,7 @@ public:
 
     NumberBox& Open()
     {
-        if (m_box && TakenBack())
+        if (m_c.builtAnew && m_box && TakenBack())
             return *m_box;
         NumberBox& box = m_c.open(m_c.start);
         m_box = &box;
