@@ -113,23 +113,26 @@ cases=(
     "bode|a listed name that is no member|src/graphs/bode/store/README.md lists CopyCurve|src/graphs/bode/store/BodeCurveStore.h|#pragma once\nclass BodeCurveStore\n{\npublic:\n    int Title() const;\n    void SetTitle(int title);\n\nsignals:\n    void RedrawRequested();\n\nprivate:\n    int Hidden() const;\n};\n|src/graphs/bode/store/BodeView.h|#pragma once\nclass BodeView\n{\npublic:\n    int XCoord() const;\n};\n|src/results/Use.cpp|void Use(BodeCurveStore& s) { s.SetTitle(s.Title()); }\n|src/graphs/bode/store/README.md|A Bode store's public members kept without a caller: \`RedrawRequested\`, \`XCoord\`, \`CopyCurve\`.\n"
 )
 
-# Runs one check on the repository at $1; its report goes to stdout, its status is returned.
+# The checks written in Python, each run once over all its repositories (RunCheckOverTrees.py):
+# starting the interpreter is most of a small repository's check.
+declare -A python_checks=(
+    [names]=check-unity-names.py
+    [bode]=check-bode-members.py
+    [pairs]=check-include-pairs.py
+    [numbers]=check-number-boxes.py
+    [precompiled]=check-precompiled-includes.py
+)
+
+# Runs one check written in shell on the repository at $1; its report goes to stdout, its status is
+# returned.
 run_check() {
     case $2 in
     includes) bash "$scripts/window-includes.sh" --check "$1/src" ;;
     format) bash "$scripts/check-format.sh" "$1" ;;
     words) bash "$scripts/check-words.sh" "$1" ;;
     widest) bash "$scripts/check-widest-texts.sh" "$1" ;;
-    names) python3 "$scripts/check-unity-names.py" "$1" ;;
-    bode) python3 "$scripts/check-bode-members.py" "$1" ;;
-    pairs) python3 "$scripts/check-include-pairs.py" "$1" ;;
-    numbers) python3 "$scripts/check-number-boxes.py" "$1" ;;
     undo) bash "$scripts/check-undo-snapshot.sh" "$1" ;;
     focus) bash "$scripts/check-focus-moves.sh" "$1" ;;
-    precompiled)
-        mkdir -p "$1/cmake" && cp "$source_root/cmake/PrecompiledHeaders.cmake" "$1/cmake/"
-        python3 "$scripts/check-precompiled-includes.py" "$1"
-        ;;
     esac
 }
 
@@ -173,12 +176,13 @@ cp -a "$files" "$tidy"
     git add -A
 )
 
-failures=0
-for c in "${cases[@]}"; do
-    IFS='|' read -r -a fields <<<"$c"
-    check=${fields[0]} what=${fields[1]} named=${fields[2]:-}
-    tree=$work/tree
-    rm -rf "$tree"
+# Each case's repository is planted first, in a folder of its own; then each check runs over all
+# of its cases' repositories; then every case is judged, in the table's order.
+declare -A trees_of_check=()
+for n in "${!cases[@]}"; do
+    IFS='|' read -r -a fields <<<"${cases[n]}"
+    check=${fields[0]}
+    tree=$work/case-$n
     tracked=false
     [[ $check == format || $check == words ]] && tracked=true
     if $tracked; then cp -a "$tidy" "$tree"; else cp -a "$files" "$tree"; fi
@@ -193,7 +197,32 @@ for c in "${cases[@]}"; do
             [[ ${fields[i]} != +* ]] || plant "${fields[i]#+}" "${fields[i + 1]}"
         done
     )
-    report=$(run_check "$tree" "$check") && status=0 || status=$?
+    # The include check reads which headers are precompiled from the build's own list.
+    if [[ $check == precompiled ]]; then
+        mkdir -p "$tree/cmake" && cp "$source_root/cmake/PrecompiledHeaders.cmake" "$tree/cmake/"
+    fi
+    trees_of_check[$check]+="$tree"$'\n'
+done
+
+for check in "${!trees_of_check[@]}"; do
+    mapfile -t trees <<<"${trees_of_check[$check]%$'\n'}"
+    if [[ -n ${python_checks[$check]:-} ]]; then
+        python3 "$source_root/tests/scripts/RunCheckOverTrees.py" "$scripts/${python_checks[$check]}" "${trees[@]}"
+        continue
+    fi
+    for tree in "${trees[@]}"; do
+        run_check "$tree" "$check" >"$tree.report" && status=0 || status=$?
+        echo "$status" >"$tree.status"
+    done
+done
+
+failures=0
+for n in "${!cases[@]}"; do
+    IFS='|' read -r -a fields <<<"${cases[n]}"
+    check=${fields[0]} what=${fields[1]} named=${fields[2]:-}
+    tree=$work/case-$n
+    report=$(<"$tree.report")
+    status=$(<"$tree.status")
     if [[ -z "$named" && $status -ne 0 ]]; then
         echo "FAIL $check, $what: the check failed ($status):"
         echo "$report"

@@ -343,6 +343,7 @@ TEST_F(PreferencesDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
                                      b.range,
                                      b.start};
         committed.captionUnit = QString::fromUtf8(b.unit);
+        committed.builtAnew = true;
         check(committed);
     });
 }

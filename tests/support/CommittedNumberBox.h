@@ -1,7 +1,13 @@
 #pragma once
 #include "support/LocaleScope.h"
 #include "support/NumberBoxRoads.h"
+#include "support/Patience.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,6 +58,10 @@ struct CommittedNumberBox
     // window together take every text.
     int textsEvery = 1;
     int textsOffset = 0;
+    // Whether `open` builds the window anew (a dialog opened for each case): a case then takes up
+    // the window the case before left open where it serves (OpenedBox), since building and drawing
+    // it is most of a case's time. A window that stays open between cases is opened by `open` alone.
+    bool builtAnew = false;
     // The unit the box's caption shows, which it takes as its own ("" for none, or where the box
     // writes its unit after its numbers), and whether its window reads a number, a blank and any text.
     QString captionUnit;
@@ -74,6 +84,97 @@ struct CommittedNumberBox
     std::function<std::string()> boxesShowingOtherValues;
 };
 
+// The box a case starts from: the window opened anew with the start value, or the window the case
+// before left open (its commit refused, or the text kept out) given back as it opened: the box shows
+// the text it showed then, for the value it stood for, unmarked, and the keyboard is where the
+// opening put it, after leaving the box as a person does (so that the box forgets a word it refused).
+// A dialog that is built and drawn anew for each case costs most of a table's time; one that
+// serves is taken up only when everything the case can see of it is as the opening left it (every
+// line edit's text, place and mark, each list's current cell, the keyboard's owner, the active
+// window) and the window still stores the start value, else it is opened anew.
+class OpenedBox
+{
+public:
+    explicit OpenedBox(const CommittedNumberBox& c) : m_c(c) {}
+
+    NumberBox& Open()
+    {
+        if (m_c.builtAnew && m_box && TakenBack())
+            return *m_box;
+        NumberBox& box = m_c.open(m_c.start);
+        m_box = &box;
+        m_shown = box.ShownText();
+        m_value = box.Value();
+        m_focus = QApplication::focusWidget();
+        m_look = Look();
+        return box;
+    }
+
+private:
+    // What a case can see of the window, the keyboard and the window's place among the others.
+    QStringList Look() const
+    {
+        QWidget* window = m_box->window();
+        const auto id = [](const void* p) { return QString::number(reinterpret_cast<quintptr>(p), 16); };
+        QStringList look{id(QApplication::activeWindow()), id(QApplication::focusWidget()),
+                         id(QApplication::activePopupWidget()), id(QApplication::activeModalWidget())};
+        for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+            const auto* number = qobject_cast<const NumberBox*>(edit);
+            const QRect at = edit->geometry();
+            look << QStringLiteral("%1 %2 %3,%4 %5x%6 %7 %8")
+                        .arg(id(edit), edit->text())
+                        .arg(at.x())
+                        .arg(at.y())
+                        .arg(at.width())
+                        .arg(at.height())
+                        .arg(edit->isVisible())
+                        .arg(number && number->Refused());
+        }
+        for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+            look << QStringLiteral("%1 %2,%3")
+                        .arg(id(view))
+                        .arg(view->currentIndex().row())
+                        .arg(view->currentIndex().column());
+        return look;
+    }
+
+    bool TakenBack()
+    {
+        // What the case before left to happen happens first (a popup's closing gives the activation
+        // back through the window system).
+        QCoreApplication::processEvents();
+        if (!m_box)
+            return false;
+        QWidget* window = m_box->window();
+        if (!window->isVisible() || QApplication::activePopupWidget() || m_c.stored() != m_c.start)
+            return false;
+        // A popup closed (the context menu) leaves no window active until the window system gives
+        // the activation back, as it gives it to a window opened anew.
+        if (QApplication::activeWindow() != window) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window, kPatienceMs) || !m_box)
+                return false;
+        }
+        if (m_value)
+            m_box->ShowValue(m_shown, *m_value);
+        else
+            m_box->setText(m_shown);
+        m_box->SetRefused(false);
+        if (m_box->hasFocus())
+            m_box->clearFocus();
+        if (m_focus)
+            m_focus->setFocus(Qt::ActiveWindowFocusReason);
+        return m_c.stored() == m_c.start && m_box && m_box->Value() == m_value && Look() == m_look;
+    }
+
+    const CommittedNumberBox& m_c;
+    QPointer<NumberBox> m_box;
+    QString m_shown;
+    std::optional<float> m_value;
+    QPointer<QWidget> m_focus;
+    QStringList m_look;
+};
+
 // Puts every text of the grammar into the box by every road and commits: the window stores
 // exactly the number of the text the road put in (after Up and Down, the number the box then
 // shows, never a single-precision neighbour of it), or the box is refused and marked and the
@@ -83,7 +184,8 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
 {
     int cases = 0;
     int index = 0;
-    NumberBox& probe = c.open(c.start);
+    OpenedBox opened(c);
+    NumberBox& probe = opened.Open();
     const QString unit = probe.Unit().trimmed().isEmpty() ? c.captionUnit : probe.Unit();
     const int maxCharacters = probe.MaxCharacters();
     for (const GrammarText& grammar : TextsOfBox(c.range, {unit, c.readsPastBlank}, c.partsTexts)) {
@@ -102,7 +204,7 @@ inline int CheckEveryRoadCommits(const CommittedNumberBox& c, const std::functio
             if (road.kind == RoadKind::Stepped && !c.upAndDownInBox)
                 continue;
             SCOPED_TRACE(c.name + ", " + QLocale().name().toStdString() + ": " + Named(text.text) + " by " + road.name);
-            NumberBox& box = c.open(c.start);
+            NumberBox& box = opened.Open();
             if (c.stored() != c.start) {
                 ADD_FAILURE() << "the window did not store the start value";
                 continue;
@@ -191,6 +293,7 @@ inline int CheckStepsOnRefusedTexts(const CommittedNumberBox& c)
     roads.insert(roads.end(), c.ownSteps.begin(), c.ownSteps.end());
     int cases = 0;
     int index = 0;
+    OpenedBox opened(c);
     for (const QString& text : TextsEveryBoxRefuses())
         for (const bool beside : {false, true}) {
             if (beside && !c.sibling)
@@ -200,7 +303,7 @@ inline int CheckStepsOnRefusedTexts(const CommittedNumberBox& c)
                     continue;
                 SCOPED_TRACE(c.name + ", " + QLocale().name().toStdString() + ": " + Named(text)
                              + (beside ? " beside it, " : " in it, ") + road.name);
-                NumberBox& box = c.open(c.start);
+                NumberBox& box = opened.Open();
                 NumberBox& holder = beside ? c.sibling() : box;
                 const QString before = holder.ShownText();
                 holder.setFocus();

@@ -742,6 +742,7 @@ TEST(CrossoverDesignDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesI
             b.name,  open,   [&f](NumberBox&) { f.dialog->cmdOk_Click(); }, [&f, &b] { return b.stored(f.m.P()); },
             b.range, b.start};
         committed.captionUnit = QString::fromUtf8(b.unit);
+        committed.builtAnew = true;
         check(committed);
     });
 }

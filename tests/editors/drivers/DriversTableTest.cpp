@@ -638,6 +638,7 @@ TEST(DriversTable, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefusesIt)
         cell.captionUnit = QString::fromUtf8(r.unit);
         cell.readsPastBlank = true;
         cell.partsTexts = {r.partsText};
+        cell.builtAnew = true;
         check(cell);
     });
 }

@@ -374,6 +374,7 @@ TEST(ListeningGeometryDialog, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefuse
         CommittedNumberBox committed{b.name, open,    [&f](NumberBox&) { f.dialog->cmdOk_Click(); },
                                      stored, b.range, b.start};
         committed.captionUnit = QString::fromUtf8(b.unit);
+        committed.builtAnew = true;
         check(committed);
     };
     CheckEveryRoadCommitsInBothLocales(boxes, each, 2);

@@ -70,6 +70,7 @@ TEST(LoudspeakerEditorRoads, OkStoresTheNumberOfEveryTextPutInByAnyRoadOrRefuses
                                               return true;
                                           }});
         field.captionUnit = QString::fromUtf8(f.unit);
+        field.builtAnew = true;
         check(field);
     };
     CheckEveryRoadCommitsInBothLocales(fields, each, 2);
