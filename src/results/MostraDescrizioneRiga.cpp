@@ -1,6 +1,7 @@
 #include "results/MostraDescrizioneRiga.h"
 
 #include "base/LanguageTexts.h"
+#include "widgets/TextFit.h"
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
@@ -63,16 +64,10 @@ void Format(QTextEdit* box, const QTextCharFormat& format, int start, int end)
 }
 
 // The help wraps at word ends only where its widest word fits a line: else the line breaks inside
-// the word. So the box takes the largest font, from the size it was built with down to seven
-// points by half points (the steps and the floor of the captions' rule, widgets/TextFit.h), at
-// which every word of every help text of the language fits a line beside the scroll bar, the
-// headings and the warning in bold as they are shown: one size for every row, so that it does not
-// change from row to row. Below seven points the box keeps that size, and a word still too wide
-// breaks.
-constexpr double kSmallestPointSize = 7.0;
-constexpr double kPointSizeStep = 0.5;
-const char* const kDesignPointSize = "helpDesignPointSize";
-
+// the word. So the box takes the largest font by the captions' steps (widgets/TextFit.h) at which
+// every word of every help text of the language fits a line beside the scroll bar, the headings
+// and the warning in bold as they are shown: one size for every row, so that it does not change
+// from row to row. At seven points a word still too wide breaks.
 QStringList Words(const QString& text)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -94,8 +89,6 @@ double WidestWord(QFont font, const QStringList& plain, const QStringList& bold)
 
 void FitHelpFont(QTextEdit* box, const LanguageTexts& texts)
 {
-    if (!box->property(kDesignPointSize).isValid())
-        box->setProperty(kDesignPointSize, box->font().pointSizeF());
     QStringList plain;
     QStringList bold = Words(texts.LanguageString(kWarningText));
     for (int row = 1; row <= static_cast<int>(kHelpRows.size()); ++row) {
@@ -107,15 +100,7 @@ void FitHelpFont(QTextEdit* box, const LanguageTexts& texts)
     }
     const int scrollBar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box->verticalScrollBar());
     const double line = box->contentsRect().width() - scrollBar - 2 * box->document()->documentMargin();
-    QFont font = box->font();
-    double size = box->property(kDesignPointSize).toDouble();
-    font.setPointSizeF(size);
-    while (size > kSmallestPointSize && WidestWord(font, plain, bold) > line) {
-        size -= kPointSizeStep;
-        font.setPointSizeF(size);
-    }
-    if (font != box->font())
-        box->setFont(font);
+    ShrinkFontToFit(*box, [&](const QFont& font) { return WidestWord(font, plain, bold) <= line; });
 }
 
 // The heading (the parameter's name) stays in view whatever line the caret is on.

@@ -37,24 +37,6 @@ double DesignPointSize(QWidget& control)
     return control.property(kDesignPointSize).toDouble();
 }
 
-// The largest font, from the design size down, at which fits() holds; the control keeps it.
-void ShrinkFontToFit(QWidget& control, const std::function<bool(const QFont&)>& fits)
-{
-    if (control.font().pointSizeF() <= 0)
-        return; // a pixel-sized font is drawn as designed
-    const double design = DesignPointSize(control);
-    QFont font = control.font();
-    double size = design;
-    font.setPointSizeF(size);
-    while (size > kSmallestCaptionSize && !fits(font)) {
-        size = std::max(size - 0.5, kSmallestCaptionSize);
-        font.setPointSizeF(size);
-    }
-    if (std::abs(control.font().pointSizeF() - size) > 0.01)
-        control.setFont(font);
-    control.setProperty(kFittedPointSize, size);
-}
-
 bool IsTextControl(const QWidget& w)
 {
     return qobject_cast<const QLabel*>(&w) || qobject_cast<const QLineEdit*>(&w)
@@ -370,6 +352,23 @@ void FitControl(QWidget& w)
 }
 
 } // namespace
+
+void ShrinkFontToFit(QWidget& control, const std::function<bool(const QFont&)>& fits)
+{
+    if (control.font().pointSizeF() <= 0)
+        return; // a pixel-sized font is drawn as designed
+    const double design = DesignPointSize(control);
+    QFont font = control.font();
+    double size = design;
+    font.setPointSizeF(size);
+    while (size > kSmallestCaptionSize && !fits(font)) {
+        size = std::max(size - 0.5, kSmallestCaptionSize);
+        font.setPointSizeF(size);
+    }
+    if (std::abs(control.font().pointSizeF() - size) > 0.01)
+        control.setFont(font);
+    control.setProperty(kFittedPointSize, size);
+}
 
 void SetTextShadow(QLabel& shadow, QLabel& label)
 {

@@ -6,8 +6,10 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class QFont;
 class QLabel;
 class QWidget;
 
@@ -41,6 +43,9 @@ QString WidestText(const QWidget& control);
 // control whose design size differs from the font it has now is given first.
 void FitText(QWidget& control);
 void SetDesignPointSize(QWidget& control, double pointSize);
+// The caption rule's font steps: the largest font, from the control's design size down by half
+// points to seven, at which fits() holds; the control keeps it (at seven when nothing fits).
+void ShrinkFontToFit(QWidget& control, const std::function<bool(const QFont&)>& fits);
 // Applies the rule to the window and every control in it, shown or not.
 void FitTexts(QWidget& window);
 // ... to every top-level window of the application (after a language switch).
