@@ -24,7 +24,7 @@ ifeq ($(SANITIZE),1)
 BUILD ?= build-sanitize
 # File by file, not in batches: the build that runs the tests is also the guard that every source
 # compiles on its own, at little cost since the headers every source parses are precompiled once
-# for each target (cmake/PrecompiledHeaders.cmake; .ci/README.md).
+# for each layer and kind of target (cmake/PrecompiledHeaders.cmake; .ci/README.md).
 CONFIG_OPTIONS = -DSANITIZE=ON -DCMAKE_UNITY_BUILD=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 # intercept_tls_get_addr=0: this runtime (clang 14 and up to 16) reads a library's thread-local block
