@@ -76,8 +76,10 @@ QList<QByteArray> Lines(const QByteArray& bytes) { return WrittenLines(bytes); }
 QByteArray Joined(const QList<QByteArray>& lines, int lineWithCrOnly = -1)
 {
     QByteArray bytes;
-    for (int i = 0; i < lines.size(); ++i)
-        bytes += lines[i] + (i == lineWithCrOnly ? "\r" : "\r\n");
+    for (int i = 0; i < lines.size(); ++i) {
+        bytes += lines[i];
+        bytes += i == lineWithCrOnly ? "\r" : "\r\n";
+    }
     return bytes;
 }
 
@@ -441,8 +443,10 @@ const std::vector<LineCountDamage>& LineCountDamages()
 QByteArray JoinedDoubling(const QList<QByteArray>& lines, int doubled)
 {
     QByteArray bytes;
-    for (int i = 0; i < lines.size(); ++i)
-        bytes += lines[i] + (i == doubled || doubled == lines.size() ? "\r\r\n" : "\r\n");
+    for (int i = 0; i < lines.size(); ++i) {
+        bytes += lines[i];
+        bytes += i == doubled || doubled == lines.size() ? "\r\r\n" : "\r\n";
+    }
     return bytes;
 }
 
