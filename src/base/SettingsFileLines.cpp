@@ -155,7 +155,8 @@ TextPieces SettingsFileLines::LineText(qsizetype start) const
             ++stop;
         if (stop == at)
             return false;
-        appendTo += FromWindows1252(m_bytes.mid(at, stop - at));
+        // Converted from the file's own bytes: no copy of the piece is made on the way.
+        appendTo += FromWindows1252(QByteArray::fromRawData(m_bytes.constData() + at, stop - at));
         at = stop;
         return true;
     };

@@ -3,22 +3,35 @@
 #include "base/ReadRegularFile.h"
 #include "base/ReplaceFile.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+constexpr QByteArrayView kLineEnd = "\r\n";
 
-const QByteArray& LineOr(const QList<QByteArray>& lines, qsizetype index, const QByteArray& otherwise)
+// The lines of a settings file as the program writes them, without their line ends, as views of
+// `bytes`: a save compares and copies them without a copy of each line of its own.
+QList<QByteArrayView> WrittenLineViews(QByteArrayView bytes)
 {
-    return index < lines.size() ? lines[index] : otherwise;
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    for (qsizetype lf; (lf = bytes.indexOf('\n', start)) >= 0; start = lf + 1)
+        lines.append(bytes.sliced(start, lf - start));
+    if (start < bytes.size())
+        lines.append(bytes.sliced(start));
+    for (QByteArrayView& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return lines;
 }
 
 } // namespace
@@ -36,12 +49,9 @@ bool MoveAsideAsDamaged(const QString& path, QString* cause)
 
 QList<QByteArray> WrittenLines(const QByteArray& bytes)
 {
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    for (QByteArray& line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
+    QList<QByteArray> lines;
+    for (const QByteArrayView line : WrittenLineViews(bytes))
+        lines.append(line.toByteArray());
     return lines;
 }
 
@@ -49,13 +59,15 @@ QString DamagedSettingsCopyPath(const QString& path) { return path + QStringLite
 
 QByteArray MergedSettingsLines(const QByteArray& asLoaded, const QByteArray& ours, const QByteArray& onDisk)
 {
-    const QList<QByteArray> loadedLines = WrittenLines(asLoaded);
-    const QList<QByteArray> ourLines = WrittenLines(ours);
-    const QList<QByteArray> diskLines = WrittenLines(onDisk);
+    const QList<QByteArrayView> loadedLines = WrittenLineViews(asLoaded);
+    const QList<QByteArrayView> ourLines = WrittenLineViews(ours);
+    const QList<QByteArrayView> diskLines = WrittenLineViews(onDisk);
     QByteArray merged;
+    merged.reserve(std::max(ours.size(), onDisk.size()) + kLineEnd.size() * ourLines.size());
     for (qsizetype i = 0; i < ourLines.size(); ++i) {
         const bool changedHere = i >= loadedLines.size() || ourLines[i] != loadedLines[i];
-        merged += (changedHere ? ourLines[i] : LineOr(diskLines, i, ourLines[i])) + kLineEnd;
+        merged += changedHere || i >= diskLines.size() ? ourLines[i] : diskLines[i];
+        merged += kLineEnd;
     }
     return merged;
 }

@@ -116,14 +116,14 @@ bool WrittenFormReader::HasAfterMore(qsizetype index)
 
 void WrittenFormReader::SkipBlanks()
 {
-    while (Has(m_pos) && IsBlank(m_text[m_pos]))
+    while (Has(m_pos) && IsBlank(m_text.at(m_pos)))
         ++m_pos;
 }
 
 bool WrittenFormReader::AtEnd()
 {
     qsizetype p = m_pos;
-    while (Has(p) && (IsBlank(m_text[p]) || m_text[p] == u'\x1a'))
+    while (Has(p) && (IsBlank(m_text.at(p)) || m_text.at(p) == u'\x1a'))
         ++p;
     return !Has(p);
 }
@@ -132,7 +132,8 @@ void WrittenFormReader::AdvanceTo(qsizetype to)
 {
     for (; m_pos < to; ++m_pos) {
         // CR LF is one line end, a lone CR or LF one each.
-        if (m_text[m_pos] == u'\n' || (m_text[m_pos] == u'\r' && (!Has(m_pos + 1) || m_text[m_pos + 1] != u'\n')))
+        if (m_text.at(m_pos) == u'\n'
+            || (m_text.at(m_pos) == u'\r' && (!Has(m_pos + 1) || m_text.at(m_pos + 1) != u'\n')))
             ++m_line;
     }
 }
@@ -141,13 +142,13 @@ void WrittenFormReader::SkipSeparator()
 {
     if (!Has(m_pos))
         return;
-    if (m_text[m_pos] == u',') {
+    if (m_text.at(m_pos) == u',') {
         m_endedByComma = true;
         ++m_pos;
-    } else if (m_text[m_pos] == u'\r') {
+    } else if (m_text.at(m_pos) == u'\r') {
         m_endedByLineEnd = true;
-        AdvanceTo(m_pos + (Has(m_pos + 1) && m_text[m_pos + 1] == u'\n' ? 2 : 1));
-    } else if (m_text[m_pos] == u'\n') {
+        AdvanceTo(m_pos + (Has(m_pos + 1) && m_text.at(m_pos + 1) == u'\n' ? 2 : 1));
+    } else if (m_text.at(m_pos) == u'\n') {
         m_endedByLineEnd = true;
         AdvanceTo(m_pos + 1);
     }
@@ -155,7 +156,7 @@ void WrittenFormReader::SkipSeparator()
 
 int WrittenFormReader::NextLineHoldingSomething()
 {
-    while (Has(m_pos) && (IsBlank(m_text[m_pos]) || IsLineEnd(m_text[m_pos]) || m_text[m_pos] == u'\x1a')) {
+    while (Has(m_pos) && (IsBlank(m_text.at(m_pos)) || IsLineEnd(m_text.at(m_pos)) || m_text.at(m_pos) == u'\x1a')) {
         AdvanceTo(m_pos + 1);
         if (m_pieces && m_pos > kReadTextKept) {
             m_text.remove(0, m_pos);
@@ -242,7 +243,7 @@ WrittenField WrittenFormReader::Next(SlotItems slot)
     }
     SkipBlanks();
     m_itemLine = m_line;
-    if (m_text[m_pos] == u'"') {
+    if (m_text.at(m_pos) == u'"') {
         const qsizetype close = ClosingQuote(slot);
         field.kind = WrittenField::Kind::Text;
         if (m_overLong) {
@@ -258,8 +259,8 @@ WrittenField WrittenFormReader::Next(SlotItems slot)
         field.text = m_text.mid(m_pos + 1, close - m_pos - 1);
         AdvanceTo(close + 1); // a text may span lines
         // Anything between the closing quote and the separator is ignored.
-        while (Has(m_pos) && m_text[m_pos] != u',' && !IsLineEnd(m_text[m_pos])) {
-            m_moreAfterText = m_moreAfterText || !(IsBlank(m_text[m_pos]) || m_text[m_pos] == u'\x1a');
+        while (Has(m_pos) && m_text.at(m_pos) != u',' && !IsLineEnd(m_text.at(m_pos))) {
+            m_moreAfterText = m_moreAfterText || !(IsBlank(m_text.at(m_pos)) || m_text.at(m_pos) == u'\x1a');
             ++m_pos;
         }
         SkipSeparator();
@@ -281,10 +282,11 @@ WrittenField WrittenFormReader::Next(SlotItems slot)
     field.text = item;
     if (item.isEmpty()) {
         field.kind = WrittenField::Kind::Empty;
-    } else if (item.compare("#TRUE#", Qt::CaseInsensitive) == 0 || item.compare("#FALSE#", Qt::CaseInsensitive) == 0) {
+    } else if (item.compare(QLatin1StringView("#TRUE#"), Qt::CaseInsensitive) == 0
+               || item.compare(QLatin1StringView("#FALSE#"), Qt::CaseInsensitive) == 0) {
         field.kind = WrittenField::Kind::Boolean;
-        field.boolean = item.compare("#TRUE#", Qt::CaseInsensitive) == 0;
-    } else if (item.compare("#NULL#", Qt::CaseInsensitive) == 0) {
+        field.boolean = item.compare(QLatin1StringView("#TRUE#"), Qt::CaseInsensitive) == 0;
+    } else if (item.compare(QLatin1StringView("#NULL#"), Qt::CaseInsensitive) == 0) {
         field.kind = WrittenField::Kind::Null;
     } else if (item.size() >= 2 && item.front() == u'#' && item.back() == u'#'
                && ParseDate(item.mid(1, item.size() - 2), &field.date)) {

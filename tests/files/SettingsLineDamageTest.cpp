@@ -76,8 +76,10 @@ QList<QByteArray> Lines(const QByteArray& bytes) { return WrittenLines(bytes); }
 QByteArray Joined(const QList<QByteArray>& lines, int lineWithCrOnly = -1)
 {
     QByteArray bytes;
-    for (int i = 0; i < lines.size(); ++i)
-        bytes += lines[i] + (i == lineWithCrOnly ? "\r" : "\r\n");
+    for (int i = 0; i < lines.size(); ++i) {
+        bytes += lines[i];
+        bytes += i == lineWithCrOnly ? "\r" : "\r\n";
+    }
     return bytes;
 }
 
@@ -286,21 +288,35 @@ protected:
         Reference r;
         r.own = Lines(StartAndExit(std::nullopt).written);
         r.lines = r.own;
-        for (int i = 0; i < r.own.size(); ++i) {
-            bool kept = false;
-            for (const QByteArray& candidate : Candidates(r.own[i])) {
-                QList<QByteArray> trial = r.own;
-                trial[i] = candidate;
-                const QList<QByteArray> after = Lines(StartAndExit(Joined(trial)).written);
-                if (after.size() == r.own.size() && after[i] == candidate) {
-                    r.lines[i] = candidate;
-                    kept = true;
-                    break;
+        // Each line's candidates are tried on every undecided line at once, one round per
+        // candidate: a line is read on its own, so what one line holds decides nothing for another,
+        // and the reference must read back as itself with every line's value in place anyway.
+        std::vector<std::vector<QByteArray>> candidates;
+        std::vector<bool> decided(static_cast<std::size_t>(r.own.size()), false);
+        for (const QByteArray& line : r.own)
+            candidates.push_back(Candidates(line));
+        for (std::size_t round = 0;; ++round) {
+            QList<QByteArray> trial = r.lines;
+            std::vector<int> trying;
+            for (int i = 0; i < r.own.size(); ++i) {
+                const auto at = static_cast<std::size_t>(i);
+                if (!decided[at] && round < candidates[at].size()) {
+                    trial[i] = candidates[at][round];
+                    trying.push_back(i);
                 }
             }
-            if (!kept)
-                r.exempt.insert(i + 1);
+            if (trying.empty())
+                break;
+            const QList<QByteArray> after = Lines(StartAndExit(Joined(trial)).written);
+            for (int i : trying)
+                if (after.size() == r.own.size() && after[i] == trial[i]) {
+                    r.lines[i] = trial[i];
+                    decided[static_cast<std::size_t>(i)] = true;
+                }
         }
+        for (int i = 0; i < r.own.size(); ++i)
+            if (!decided[static_cast<std::size_t>(i)])
+                r.exempt.insert(i + 1);
         return made.emplace(GetParam().name, r).first->second;
     }
 };
@@ -427,8 +443,10 @@ const std::vector<LineCountDamage>& LineCountDamages()
 QByteArray JoinedDoubling(const QList<QByteArray>& lines, int doubled)
 {
     QByteArray bytes;
-    for (int i = 0; i < lines.size(); ++i)
-        bytes += lines[i] + (i == doubled || doubled == lines.size() ? "\r\r\n" : "\r\n");
+    for (int i = 0; i < lines.size(); ++i) {
+        bytes += lines[i];
+        bytes += i == doubled || doubled == lines.size() ? "\r\r\n" : "\r\n";
+    }
     return bytes;
 }
 
