@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -140,6 +141,13 @@ QString Journey::SavedProject()
     EXPECT_TRUE(SalvaQMT(m_program->Core().Files, path, m_program->Core().State.ProgettoCorrente));
     m_program.reset();
     Settle();
+    return path;
+}
+
+QString Journey::SavedProjectCopy()
+{
+    const QString path = m_home.filePath(QStringLiteral("three-way.qmt"));
+    EXPECT_TRUE(QFile::copy(QString::fromUtf8(kWizardProjectFixture), path));
     return path;
 }
 

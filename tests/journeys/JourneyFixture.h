@@ -11,6 +11,9 @@ class QAction;
 class QWidget;
 class frmFiltro;
 
+// The file the wizard's proposals give, as SavedProject writes it.
+inline constexpr const char* kWizardProjectFixture = TARVO_SOURCE_DIR "/tests/fixtures/wizard-three-way.qmt";
+
 // The open dialog takes this path as typed into its name box, and the section choice its OK.
 void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path);
 // The save dialog takes this path typed over the name it proposes; with several, each save dialog
@@ -37,6 +40,9 @@ protected:
     void NewProjectWithTheWizard();
     // A project file with a designed three-way crossover, saved by the program itself.
     QString SavedProject();
+    // The file SavedProject writes, kept in the fixtures (kWizardProjectFixture) and copied into
+    // the home: for a journey that needs the project but not a run of the wizard to make it.
+    QString SavedProjectCopy();
 
     // From now on the crossover design dialog is confirmed by a click on its OK.
     void ConfirmTheCrossoverDesignWithOk();

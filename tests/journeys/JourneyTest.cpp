@@ -11,6 +11,7 @@
 #include "shell/MainMenus.h"
 #include "shell/mdiMainForm.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/FileBytes.h"
 #include "support/HeldHistoryRest.h"
 #include "support/Patience.h"
 #include "support/ShownBodeGraphs.h"
@@ -96,6 +97,9 @@ TEST_F(Journey, F3AndOkAfterAClickOnAFilterWindowsEmptySchematicGivesNewWindowsI
 TEST_F(Journey, CommandsThatRemakeTheFilterWindowsRunFromWhereverTheFocusIs)
 {
     const QString project = SavedProject();
+    // The journeys that start from the copy of this file see what the wizard gives today.
+    EXPECT_EQ(ReadFileBytes(project), ReadFileBytes(QString::fromUtf8(kWizardProjectFixture)))
+        << "the wizard's project changed: copy it over " << kWizardProjectFixture;
     AnswerTheOpenDialogWith(m_answers, project);
     ConfirmTheCrossoverDesignWithOk();
     StartProgram({project});
