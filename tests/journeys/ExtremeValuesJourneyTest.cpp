@@ -86,7 +86,7 @@ class ExtremeValues : public Journey, public testing::WithParamInterface<int>
 protected:
     ExtremeValues()
     {
-        m_project = SavedProjectCopy();
+        m_project = SavedProject();
         m_answers.On(QStringLiteral("QMessageBox"), [this](QWidget& dialog) {
             auto& box = static_cast<QMessageBox&>(dialog);
             m_messages << box.text();

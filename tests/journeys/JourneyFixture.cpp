@@ -14,12 +14,12 @@
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
+#include "support/FileBytes.h"
 #include "support/Patience.h"
 #include "support/WindowPeer.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -133,7 +133,7 @@ void Journey::NewProjectWithTheWizard()
     Settle();
 }
 
-QString Journey::SavedProject()
+QString Journey::WizardSavedProject()
 {
     const QString path = m_home.filePath(QStringLiteral("three-way.qmt"));
     StartProgram();
@@ -144,10 +144,13 @@ QString Journey::SavedProject()
     return path;
 }
 
-QString Journey::SavedProjectCopy()
+QString Journey::SavedProject()
 {
     const QString path = m_home.filePath(QStringLiteral("three-way.qmt"));
-    EXPECT_TRUE(QFile::copy(QString::fromUtf8(kWizardProjectFixture), path));
+    // Written anew (not copied with the checkout's permissions), over an earlier one.
+    const QByteArray bytes = ReadFileBytes(QString::fromUtf8(kWizardProjectFixture));
+    EXPECT_FALSE(bytes.isEmpty()) << kWizardProjectFixture;
+    EXPECT_TRUE(WriteFileBytes(path, bytes)) << path.toStdString();
     return path;
 }
 
