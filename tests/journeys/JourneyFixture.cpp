@@ -14,6 +14,7 @@
 #include "shell/CustomMenu.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuStripPanel.h"
+#include "support/FileBytes.h"
 #include "support/Patience.h"
 #include "support/WindowPeer.h"
 
@@ -132,7 +133,7 @@ void Journey::NewProjectWithTheWizard()
     Settle();
 }
 
-QString Journey::SavedProject()
+QString Journey::WizardSavedProject()
 {
     const QString path = m_home.filePath(QStringLiteral("three-way.qmt"));
     StartProgram();
@@ -140,6 +141,16 @@ QString Journey::SavedProject()
     EXPECT_TRUE(SalvaQMT(m_program->Core().Files, path, m_program->Core().State.ProgettoCorrente));
     m_program.reset();
     Settle();
+    return path;
+}
+
+QString Journey::SavedProject()
+{
+    const QString path = m_home.filePath(QStringLiteral("three-way.qmt"));
+    // Written anew (not copied with the checkout's permissions), over an earlier one.
+    const QByteArray bytes = ReadFileBytes(QString::fromUtf8(kWizardProjectFixture));
+    EXPECT_FALSE(bytes.isEmpty()) << kWizardProjectFixture;
+    EXPECT_TRUE(WriteFileBytes(path, bytes)) << path.toStdString();
     return path;
 }
 

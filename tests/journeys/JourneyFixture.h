@@ -11,6 +11,9 @@ class QAction;
 class QWidget;
 class frmFiltro;
 
+// The file the wizard's proposals give, as WizardSavedProject writes it.
+inline constexpr const char* kWizardProjectFixture = TARVO_SOURCE_DIR "/tests/fixtures/wizard-three-way.qmt";
+
 // The open dialog takes this path as typed into its name box, and the section choice its OK.
 void AnswerTheOpenDialogWith(DialogAnswers& answers, const QString& path);
 // The save dialog takes this path typed over the name it proposes; with several, each save dialog
@@ -35,7 +38,11 @@ protected:
 
     // Ctrl+N in the menu bar, then Enter in each of the wizard's three dialogs.
     void NewProjectWithTheWizard();
-    // A project file with a designed three-way crossover, saved by the program itself.
+    // A project file with a designed three-way crossover, saved by the program itself: the
+    // program started, the wizard's proposals confirmed and the project saved.
+    QString WizardSavedProject();
+    // The file WizardSavedProject writes, kept in the fixtures (kWizardProjectFixture) and copied
+    // into the home: what a journey that needs the project but not its making starts from.
     QString SavedProject();
 
     // From now on the crossover design dialog is confirmed by a click on its OK.

@@ -11,6 +11,7 @@
 #include "shell/MainMenus.h"
 #include "shell/mdiMainForm.h"
 #include "support/FakeLanguageTexts.h"
+#include "support/FileBytes.h"
 #include "support/HeldHistoryRest.h"
 #include "support/Patience.h"
 #include "support/ShownBodeGraphs.h"
@@ -95,7 +96,10 @@ TEST_F(Journey, F3AndOkAfterAClickOnAFilterWindowsEmptySchematicGivesNewWindowsI
 // Every command that makes the filter windows anew, from every place that can hold the focus.
 TEST_F(Journey, CommandsThatRemakeTheFilterWindowsRunFromWhereverTheFocusIs)
 {
-    const QString project = SavedProject();
+    const QString project = WizardSavedProject();
+    // The journeys that start from the copy of this file see what the wizard gives today.
+    EXPECT_EQ(ReadFileBytes(project), ReadFileBytes(QString::fromUtf8(kWizardProjectFixture)))
+        << "the wizard's project changed: copy it over " << kWizardProjectFixture;
     AnswerTheOpenDialogWith(m_answers, project);
     ConfirmTheCrossoverDesignWithOk();
     StartProgram({project});
