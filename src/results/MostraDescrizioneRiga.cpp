@@ -87,20 +87,35 @@ double WidestWord(QFont font, const QStringList& plain, const QStringList& bold)
     return widest;
 }
 
+// What the fit last found was found for: the texts, the line's width and the font the box kept.
+constexpr const char* kHelpFittedForProperty = "tarvoHelpFittedFor";
+
+QString FittedFor(const QTextEdit* box, const QStringList& texts, double line)
+{
+    return texts.join(QChar(0)) + QChar(0) + QString::number(line) + QChar(0) + box->font().toString();
+}
+
+// Measured once for each language, width and font, not again at every row the person moves to.
 void FitHelpFont(QTextEdit* box, const LanguageTexts& texts)
 {
+    QStringList all{texts.LanguageString(kWarningText)};
+    for (int row = 1; row <= static_cast<int>(kHelpRows.size()); ++row)
+        all += DriverHelpText(texts, row);
+    const int scrollBar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box->verticalScrollBar());
+    const double line = box->contentsRect().width() - scrollBar - 2 * box->document()->documentMargin();
+    if (box->property(kHelpFittedForProperty).toString() == FittedFor(box, all, line))
+        return;
     QStringList plain;
-    QStringList bold = Words(texts.LanguageString(kWarningText));
-    for (int row = 1; row <= static_cast<int>(kHelpRows.size()); ++row) {
-        const QString text = DriverHelpText(texts, row);
+    QStringList bold = Words(all.constFirst());
+    for (qsizetype t = 1; t < all.size(); ++t) {
+        const QString& text = all.at(t);
         const qsizetype headingEnd = text.indexOf(kParagraphBreak);
         bold += Words(text.left(headingEnd));
         if (headingEnd >= 0)
             plain += Words(text.mid(headingEnd));
     }
-    const int scrollBar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box->verticalScrollBar());
-    const double line = box->contentsRect().width() - scrollBar - 2 * box->document()->documentMargin();
     ShrinkFontToFit(*box, [&](const QFont& font) { return WidestWord(font, plain, bold) <= line; });
+    box->setProperty(kHelpFittedForProperty, FittedFor(box, all, line));
 }
 
 // The heading (the parameter's name) stays in view whatever line the caret is on.
